@@ -1,0 +1,15 @@
+# lumora_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>])
+# Builds a GoogleTest program and registers it with ctest; the toolchain's
+# emulator runs it under Wine. One ctest entry per program: its cases are the
+# GoogleTest cases inside, and a failing case fails the entry.
+enable_testing()
+function(lumora_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()

@@ -1,0 +1,73 @@
+#include "winapp.h"
+
+#include <string.h>
+
+namespace {
+CWinApp* g_app = nullptr;
+HINSTANCE g_instance = nullptr;
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName)
+{
+    g_app = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_app == this) g_app = nullptr;
+}
+
+void CWinApp::Attach(HINSTANCE instance, LPSTR cmdLine, int cmdShow)
+{
+    m_hInstance = instance;
+    m_lpCmdLine = cmdLine;
+    m_nCmdShow = cmdShow;
+    GetModuleFileNameA(instance, exeName_, MAX_PATH);
+    // The class library's exe name is the file's title without its extension.
+    char* base = strrchr(exeName_, '\\');
+    base = base ? base + 1 : exeName_;
+    memmove(exeName_, base, strlen(base) + 1);
+    if (char* dot = strrchr(exeName_, '.')) *dot = '\0';
+    m_pszExeName = exeName_;
+    if (!m_pszAppName) m_pszAppName = m_pszExeName;
+}
+
+int CWinApp::Run()
+{
+    MSG msg;
+    BOOL r;
+    while ((r = GetMessageA(&msg, nullptr, 0, 0)) != 0 && r != -1) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    exitCode_ = (r == -1) ? -1 : (int)msg.wParam;
+    return ExitInstance();
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+HINSTANCE AfxGetInstanceHandle() { return g_instance; }
+HINSTANCE AfxGetResourceHandle() { return g_instance; }
+
+int AfxRunApp(HINSTANCE instance, LPSTR cmdLine, int cmdShow)
+{
+    g_instance = instance;
+    CWinApp* app = AfxGetApp();
+    if (!app) return -1;
+    app->Attach(instance, cmdLine, cmdShow);
+    if (!app->InitInstance()) return app->ExitInstance();
+    return app->Run();
+}
+
+BOOL AfxDllAttach(HINSTANCE instance)
+{
+    g_instance = instance;
+    CWinApp* app = AfxGetApp();
+    if (!app) return TRUE;
+    app->Attach(instance, GetCommandLineA(), SW_SHOWNORMAL);
+    return app->InitInstance();
+}
+
+void AfxDllDetach()
+{
+    if (CWinApp* app = AfxGetApp()) app->ExitInstance();
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every deliverable and test, and runs all tests
+# under Wine on a virtual screen. Exits non-zero when any test fails.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+
+"$ROOT/scripts/setup.sh"
+build_all
+prepare_wine
+start_screen
+trap stop_all EXIT
+
+status=0
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@" || status=$?
+exit $status
