@@ -1,0 +1,8 @@
+// The KiteLib framework's public headers in one include.
+#pragma once
+
+#include "kite_export.h"
+#include "kite_geometry.h"
+#include "kite_string.h"
+#include "ptr_array.h"
+#include "string_map.h"
