@@ -1,7 +1,7 @@
 # Third-party code: installed on the machine, never kept in the tree.
 
 # zlib from Debian's mingw package.
-find_library(ZLIB_LIB NAMES z libz PATHS /usr/i686-w64-mingw32/lib REQUIRED)
+find_library(ZLIB_LIB NAMES libz.a z REQUIRED)
 add_library(zlib_mingw INTERFACE)
 target_link_libraries(zlib_mingw INTERFACE ${ZLIB_LIB})
 

@@ -1,27 +1,78 @@
-# Shared by the test and run commands: build folder, Wine prefix, virtual screen.
+# Shared by the test and run commands: build folders, Wine prefix, virtual screen.
 # Source it; it defines functions and exports the environment the programs expect.
+#
+# The product is 32-bit Windows software and is always built for i686. Tests run
+# it under 32-bit Wine. Some machines cannot execute 32-bit programs at all (no
+# 32-bit Wine there); on those the tests run a 64-bit build of the same sources
+# under wine64 instead, and the 32-bit deliverables are still built beside it.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build}"
-export WINEPREFIX="$BUILD/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono/Gecko prompts in a new prefix
 export LC_ALL=zh_CN.UTF-8                   # Wine's ANSI code page becomes 936 (GBK)
 
-build_all() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    # BUILD_TARGETS (space-separated) builds only those targets, for a quick partial run.
-    if [ -n "${BUILD_TARGETS:-}" ]; then
-        cmake --build "$BUILD" -j "$(nproc)" --target $BUILD_TARGETS
+can_run_32bit() {
+    [ -x /lib/ld-linux.so.2 ] && timeout 10 /lib/ld-linux.so.2 --version >/dev/null 2>&1
+}
+
+choose_test_arch() {
+    if [ -n "${LUMORA_TEST_ARCH:-}" ]; then
+        TEST_ARCH="$LUMORA_TEST_ARCH"
+    elif can_run_32bit; then
+        TEST_ARCH=i686
     else
-        cmake --build "$BUILD" -j "$(nproc)"
+        TEST_ARCH=x86_64
+    fi
+    if [ "$TEST_ARCH" = i686 ]; then
+        TEST_BUILD="$BUILD"
+        WINE=wine
+    else
+        TEST_BUILD="$BUILD/x64"
+        WINE=/usr/lib/wine/wine64
+    fi
+    export WINEPREFIX="$TEST_BUILD/wineprefix"
+    export WINE TEST_ARCH TEST_BUILD
+}
+choose_test_arch
+
+configure() {  # configure <folder> <arch> [cmake args...]
+    local dir=$1 arch=$2; shift 2
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" "$@" >/dev/null
+}
+
+build_tree() {  # build_tree <folder> [targets...]
+    local dir=$1; shift
+    if [ $# -gt 0 ]; then
+        cmake --build "$dir" -j "$(nproc)" --target "$@"
+    else
+        cmake --build "$dir" -j "$(nproc)"
+    fi
+}
+
+# Builds the 32-bit deliverables and the tests. BUILD_TARGETS (space-separated)
+# builds only those targets of the test tree, for a quick partial run.
+build_all() {
+    if [ -n "${BUILD_TARGETS:-}" ]; then
+        configure "$TEST_BUILD" "$TEST_ARCH"
+        # shellcheck disable=SC2086
+        build_tree "$TEST_BUILD" $BUILD_TARGETS
+        return
+    fi
+    configure "$BUILD" i686
+    build_tree "$BUILD"
+    if [ "$TEST_ARCH" != i686 ]; then
+        echo "tests: this machine cannot run 32-bit programs; testing a 64-bit build under wine64"
+        configure "$TEST_BUILD" "$TEST_ARCH"
+        build_tree "$TEST_BUILD"
     fi
 }
 
 prepare_wine() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         echo "wine: creating the prefix in $WINEPREFIX (once)"
-        wineboot -i >/dev/null 2>&1 || true
-        wineserver -w
+        "$WINE" wineboot -i >/dev/null 2>&1 || true
+        wineserver -w || true
     fi
     wineserver -p >/dev/null 2>&1 || true   # one server for the whole run
 }

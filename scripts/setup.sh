@@ -4,9 +4,9 @@
 set -euo pipefail
 
 DEPS_CACHE="${DEPS_CACHE:-/var/cache/lumora-deps}"
-PACKAGES=(cmake make g++-mingw-w64-i686 mingw-w64-tools wine wine32 wine64 xvfb
+PACKAGES=(cmake make g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools wine wine32 wine64 xvfb
           libz-mingw-w64-dev libstb-dev googletest xdotool fonts-wqy-microhei
-          python3 x11-apps imagemagick ccache)
+          python3 x11-apps imagemagick ccache locales)
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -51,6 +51,16 @@ SRC
     [ -f "$dir/contrib/minizip/unzip.c" ]
 }
 
+# Wine takes its ANSI code page (936) from the zh_CN locale; glibc needs it generated.
+make_locale() {
+    locale -a 2>/dev/null | grep -qi '^zh_CN.utf8$' && return 0
+    echo "setup: generating the zh_CN.UTF-8 locale"
+    as_root sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
+    grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+    as_root locale-gen >/dev/null
+}
+
 install_packages
+make_locale
 fetch_minizip
 echo "setup: ready (minizip sources in $DEPS_CACHE/zlib-src)"

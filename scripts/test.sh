@@ -11,5 +11,5 @@ start_screen
 trap stop_all EXIT
 
 status=0
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "$@" || status=$?
+ctest --test-dir "$TEST_BUILD" --output-on-failure -j "$(nproc)" "$@" || status=$?
 exit $status
