@@ -1,0 +1,150 @@
+#include "plugin_wrappers.h"
+
+#include "dmsoft_dispids.h"
+#include "plugin_call.h"
+
+namespace {
+
+void SetNotFound(VARIANT* v)
+{
+    if (!v) return;
+    // The caller's variant may be uninitialised: overwrite, never clear.
+    v->vt = VT_I4;
+    v->lVal = -1;
+}
+
+long WindowArg(HWND wnd) { return (long)(LONG_PTR)wnd; }
+
+}  // namespace
+
+long FindPic(long x1, long y1, long x2, long y2, const char* pictures, const char* delta,
+             double similarity, long direction, VARIANT* x, VARIANT* y)
+{
+    SetNotFound(x);
+    SetNotFound(y);
+    return PluginCall(DISPID_DM_FINDPIC, "FindPic")
+        .Int(x1).Int(y1).Int(x2).Int(y2).Text(pictures).Text(delta).Real(similarity)
+        .Int(direction).Out(x).Out(y)
+        .RunLong(-1);
+}
+
+CString FindPicEx(long x1, long y1, long x2, long y2, const char* pictures, const char* delta,
+                  double similarity, long direction)
+{
+    return PluginCall(DISPID_DM_FINDPICEX, "FindPicEx")
+        .Int(x1).Int(y1).Int(x2).Int(y2).Text(pictures).Text(delta).Real(similarity)
+        .Int(direction)
+        .RunText();
+}
+
+long FindStr(long x1, long y1, long x2, long y2, const char* text, const char* colour,
+             double similarity, VARIANT* x, VARIANT* y)
+{
+    SetNotFound(x);
+    SetNotFound(y);
+    return PluginCall(DISPID_DM_FINDSTR, "FindStr")
+        .Int(x1).Int(y1).Int(x2).Int(y2).Text(text).Text(colour).Real(similarity).Out(x).Out(y)
+        .RunLong(-1);
+}
+
+long FindStrFast(long x1, long y1, long x2, long y2, const char* text, const char* colour,
+                 double similarity, VARIANT* x, VARIANT* y)
+{
+    SetNotFound(x);
+    SetNotFound(y);
+    return PluginCall(DISPID_DM_FINDSTRFAST, "FindStrFast")
+        .Int(x1).Int(y1).Int(x2).Int(y2).Text(text).Text(colour).Real(similarity).Out(x).Out(y)
+        .RunLong(-1);
+}
+
+CString Ocr(long x1, long y1, long x2, long y2, const char* colour, double similarity)
+{
+    return PluginCall(DISPID_DM_OCR, "Ocr")
+        .Int(x1).Int(y1).Int(x2).Int(y2).Text(colour).Real(similarity)
+        .RunText();
+}
+
+long FindColor(long x1, long y1, long x2, long y2, const char* colour, double similarity,
+               long direction, VARIANT* x, VARIANT* y)
+{
+    SetNotFound(x);
+    SetNotFound(y);
+    return PluginCall(DISPID_DM_FINDCOLOR, "FindColor")
+        .Int(x1).Int(y1).Int(x2).Int(y2).Text(colour).Real(similarity).Int(direction)
+        .Out(x).Out(y)
+        .RunLong(0);
+}
+
+CString GetColor(long x, long y)
+{
+    return PluginCall(DISPID_DM_GETCOLOR, "GetColor").Int(x).Int(y).RunText();
+}
+
+long GetCursorPos(VARIANT* x, VARIANT* y)
+{
+    SetNotFound(x);
+    SetNotFound(y);
+    return PluginCall(DISPID_DM_GETCURSORPOS, "GetCursorPos").Out(x).Out(y).RunLong(0);
+}
+
+CString GetCursorShape()
+{
+    return PluginCall(DISPID_DM_GETCURSORSHAPE, "GetCursorShape").RunText();
+}
+
+long KeyPress(long vk) { return PluginCall(DISPID_DM_KEYPRESS, "KeyPress").Int(vk).RunLong(0); }
+long KeyDown(long vk) { return PluginCall(DISPID_DM_KEYDOWN, "KeyDown").Int(vk).RunLong(0); }
+long KeyUp(long vk) { return PluginCall(DISPID_DM_KEYUP, "KeyUp").Int(vk).RunLong(0); }
+
+long LeftClick() { return PluginCall(DISPID_DM_LEFTCLICK, "LeftClick").RunLong(0); }
+long LeftDown() { return PluginCall(DISPID_DM_LEFTDOWN, "LeftDown").RunLong(0); }
+long LeftUp() { return PluginCall(DISPID_DM_LEFTUP, "LeftUp").RunLong(0); }
+long RightDown() { return PluginCall(DISPID_DM_RIGHTDOWN, "RightDown").RunLong(0); }
+long WheelUp() { return PluginCall(DISPID_DM_WHEELUP, "WheelUp").RunLong(0); }
+long WheelDown() { return PluginCall(DISPID_DM_WHEELDOWN, "WheelDown").RunLong(0); }
+
+long MoveR(long dx, long dy)
+{
+    return PluginCall(DISPID_DM_MOVER, "MoveR").Int(dx).Int(dy).RunLong(0);
+}
+
+long SendString(HWND wnd, const char* text)
+{
+    return PluginCall(DISPID_DM_SENDSTRING, "SendString").Int(WindowArg(wnd)).Text(text).RunLong(0);
+}
+
+long SendString2(HWND wnd, const char* text)
+{
+    return PluginCall(DISPID_DM_SENDSTRING2, "SendString2").Int(WindowArg(wnd)).Text(text).RunLong(0);
+}
+
+long GetWindowState(HWND wnd, long flag)
+{
+    return PluginCall(DISPID_DM_GETWINDOWSTATE, "GetWindowState").Int(WindowArg(wnd)).Int(flag)
+        .RunLong(0);
+}
+
+long GetClientSize(HWND wnd, VARIANT* width, VARIANT* height)
+{
+    SetNotFound(width);
+    SetNotFound(height);
+    return PluginCall(DISPID_DM_GETCLIENTSIZE, "GetClientSize").Int(WindowArg(wnd)).Out(width)
+        .Out(height).RunLong(0);
+}
+
+long SetDict(long index, const char* file)
+{
+    return PluginCall(DISPID_DM_SETDICT, "SetDict").Int(index).Text(file).RunLong(0);
+}
+
+long UseDict(long index) { return PluginCall(DISPID_DM_USEDICT, "UseDict").Int(index).RunLong(0); }
+
+long SetShowErrorMsg(long show)
+{
+    return PluginCall(DISPID_DM_SETSHOWERRORMSG, "SetShowErrorMsg").Int(show).RunLong(0);
+}
+
+long SetPath(const char* folder)
+{
+    return PluginCall(DISPID_DM_SETPATH, "SetPath").Text(folder).RunLong(0);
+}

@@ -1,0 +1,540 @@
+// A small stand-in for the photo editor that the guide client drives, for tests.
+//
+//   editor_standin.exe <scenario.ini> <log.txt>
+//
+// It shows the windows the guide looks for (main window "Photoshop", panels
+// "PSFloatC", document view "PSViewC", filter windows, "#32770" dialogs with
+// buttons and edits, real pop-up menus), paints template pictures at the
+// screen positions the scenario gives, changes what it shows when it receives
+// a given click or key, and appends one line per input it receives to the log.
+// The scenario format is described in scenario_format.md beside this file.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT WM_RUN_DEFERRED = WM_APP + 1;  // wParam: reaction index
+const char kStandinClass[] = "EditorStandinWindow";
+
+struct Picture {
+    std::string path;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool visible = true;
+    HBITMAP bitmap = nullptr;
+};
+
+struct Window {
+    std::string cls, title;
+    RECT rect = {};  // screen coordinates
+    COLORREF colour = RGB(0x53, 0x53, 0x53);
+    bool visible = true;
+    bool child = false;  // a child of the main window (document views)
+    HWND wnd = nullptr;
+};
+
+struct Reaction {
+    enum Kind { LeftClick, RightClick, Key } kind = LeftClick;
+    RECT area = {};
+    int vk = 0;
+    std::vector<std::string> effects;
+};
+
+std::string g_LogPath;
+std::string g_Scenario;
+HWND g_Main = nullptr;
+COLORREF g_MainColour = RGB(0x28, 0x28, 0x28);
+std::vector<Picture> g_Pictures;
+std::vector<Window> g_Windows;
+std::vector<Reaction> g_Reactions;
+
+void Log(const char* format, ...)
+{
+    FILE* f = fopen(g_LogPath.c_str(), "ab");
+    if (!f) return;
+    va_list args;
+    va_start(args, format);
+    vfprintf(f, format, args);
+    va_end(args);
+    fputc('\n', f);
+    fclose(f);
+}
+
+std::string ReadValue(const char* section, const char* key, const char* fallback = "")
+{
+    char buf[4096];
+    GetPrivateProfileStringA(section, key, fallback, buf, sizeof(buf), g_Scenario.c_str());
+    return buf;
+}
+
+int ReadInt(const char* section, const char* key, int fallback)
+{
+    return (int)GetPrivateProfileIntA(section, key, fallback, g_Scenario.c_str());
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
+std::string Trim(const std::string& s)
+{
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+COLORREF ParseColour(const std::string& hex, COLORREF fallback)
+{
+    if (hex.size() != 6) return fallback;
+    unsigned long v = strtoul(hex.c_str(), nullptr, 16);
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+void ClassOf(HWND wnd, char* out, int size)
+{
+    out[0] = '\0';
+    if (wnd) GetClassNameA(wnd, out, size);
+}
+
+// ---------------------------------------------------------------- scenario
+
+void LoadScenario()
+{
+    g_MainColour = ParseColour(ReadValue("main", "colour", "282828"), RGB(0x28, 0x28, 0x28));
+
+    int pictures = ReadInt("pictures", "count", 0);
+    for (int i = 0; i < pictures; ++i) {
+        char key[16];
+        sprintf(key, "%d", i);
+        std::vector<std::string> f = Split(ReadValue("pictures", key), ',');
+        Picture p;
+        if (f.size() >= 3) {
+            p.path = Trim(f[0]);
+            p.x = atoi(f[1].c_str());
+            p.y = atoi(f[2].c_str());
+            p.visible = !(f.size() >= 4 && Trim(f[3]) == "hidden");
+            p.bitmap = (HBITMAP)LoadImageA(nullptr, p.path.c_str(), IMAGE_BITMAP, 0, 0,
+                                           LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+            BITMAP bm = {};
+            if (p.bitmap && GetObjectA(p.bitmap, sizeof(bm), &bm)) { p.w = bm.bmWidth; p.h = bm.bmHeight; }
+            if (!p.bitmap) Log("error picture %s", p.path.c_str());
+        }
+        g_Pictures.push_back(p);
+    }
+
+    int windows = ReadInt("windows", "count", 0);
+    for (int i = 0; i < windows; ++i) {
+        char key[16];
+        sprintf(key, "%d", i);
+        std::vector<std::string> f = Split(ReadValue("windows", key), ',');
+        Window w;
+        if (f.size() >= 6) {
+            w.cls = Trim(f[0]);
+            w.title = Trim(f[1]);
+            int l = atoi(f[2].c_str()), t = atoi(f[3].c_str());
+            SetRect(&w.rect, l, t, l + atoi(f[4].c_str()), t + atoi(f[5].c_str()));
+            for (size_t k = 6; k < f.size(); ++k) {
+                std::string flag = Trim(f[k]);
+                if (flag == "hidden") w.visible = false;
+                else if (flag == "child") w.child = true;
+                else if (flag.size() == 6) w.colour = ParseColour(flag, w.colour);
+            }
+            if (w.cls == "PSViewC") w.child = true;
+        }
+        g_Windows.push_back(w);
+    }
+
+    int reactions = ReadInt("reactions", "count", 0);
+    for (int i = 0; i < reactions; ++i) {
+        char key[16];
+        sprintf(key, "%d", i);
+        std::string line = ReadValue("reactions", key);
+        size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        Reaction r;
+        char kind[16] = "";
+        int a = 0, b = 0, c = 0, d = 0;
+        int n = sscanf(line.substr(0, colon).c_str(), "%15s %d %d %d %d", kind, &a, &b, &c, &d);
+        if (!strcmp(kind, "click") && n == 5) r.kind = Reaction::LeftClick;
+        else if (!strcmp(kind, "rclick") && n == 5) r.kind = Reaction::RightClick;
+        else if (!strcmp(kind, "key") && n == 2) r.kind = Reaction::Key;
+        else continue;
+        SetRect(&r.area, a, b, c, d);
+        r.vk = a;
+        for (const std::string& e : Split(line.substr(colon + 1), ';'))
+            if (!Trim(e).empty()) r.effects.push_back(Trim(e));
+        g_Reactions.push_back(r);
+    }
+}
+
+// ---------------------------------------------------------------- painting
+
+void PaintScene(HWND wnd, HDC dc, COLORREF background)
+{
+    RECT client;
+    GetClientRect(wnd, &client);
+    HBRUSH brush = CreateSolidBrush(background);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+
+    POINT origin = {0, 0};
+    ClientToScreen(wnd, &origin);
+    HDC mem = CreateCompatibleDC(dc);
+    for (const Picture& p : g_Pictures) {
+        if (!p.visible || !p.bitmap) continue;
+        HGDIOBJ old = SelectObject(mem, p.bitmap);
+        BitBlt(dc, p.x - origin.x, p.y - origin.y, p.w, p.h, mem, 0, 0, SRCCOPY);
+        SelectObject(mem, old);
+    }
+    DeleteDC(mem);
+}
+
+void RepaintAll()
+{
+    RedrawWindow(g_Main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    for (Window& w : g_Windows)
+        if (w.wnd) RedrawWindow(w.wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// ---------------------------------------------------------------- reactions
+
+void OpenPopupMenu(const std::string& items, POINT at)
+{
+    HMENU menu = CreatePopupMenu();
+    std::vector<std::string> texts = Split(items, '|');
+    for (size_t i = 0; i < texts.size(); ++i)
+        AppendMenuA(menu, MF_STRING, 1000 + i, Trim(texts[i]).c_str());
+    SetForegroundWindow(g_Main);
+    Log("menu open %d %d", (int)at.x, (int)at.y);
+    int id = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, g_Main, nullptr);
+    if (id >= 1000 && id - 1000 < (int)texts.size())
+        Log("menu %d %s", id - 1000, Trim(texts[id - 1000]).c_str());
+    else
+        Log("menu cancel");
+    DestroyMenu(menu);
+    PostMessageA(g_Main, WM_NULL, 0, 0);
+}
+
+void RunEffects(const Reaction& r)
+{
+    for (const std::string& effect : r.effects) {
+        char verb[16] = "";
+        int n = 0;
+        sscanf(effect.c_str(), "%15s %d", verb, &n);
+        if (!strcmp(verb, "show") || !strcmp(verb, "hide")) {
+            if (n >= 0 && n < (int)g_Pictures.size()) g_Pictures[n].visible = !strcmp(verb, "show");
+            RepaintAll();
+        } else if (!strcmp(verb, "showwin") || !strcmp(verb, "hidewin")) {
+            if (n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd)
+                ShowWindow(g_Windows[n].wnd, !strcmp(verb, "showwin") ? SW_SHOWNOACTIVATE : SW_HIDE);
+        } else if (!strcmp(verb, "menu")) {
+            POINT at;
+            GetCursorPos(&at);
+            OpenPopupMenu(effect.substr(5), at);
+        } else if (!strcmp(verb, "close")) {
+            PostMessageA(g_Main, WM_CLOSE, 0, 0);
+        }
+        Log("effect %s", effect.c_str());
+    }
+}
+
+void React(Reaction::Kind kind, POINT screen, int vk)
+{
+    for (size_t i = 0; i < g_Reactions.size(); ++i) {
+        const Reaction& r = g_Reactions[i];
+        if (r.kind != kind) continue;
+        if (kind == Reaction::Key ? r.vk != vk : !PtInRect(&r.area, screen)) continue;
+        // Run after the input message has been handled, so a menu does not
+        // open inside the button's press.
+        PostMessageA(g_Main, WM_RUN_DEFERRED, i, 0);
+    }
+}
+
+// ---------------------------------------------------------------- input log
+
+bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    char cls[128];
+    ClassOf(wnd, cls, sizeof(cls));
+    POINT pt = {(short)LOWORD(lp), (short)HIWORD(lp)};
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_LBUTTONDBLCLK: {
+        ClientToScreen(wnd, &pt);
+        const char* name = msg == WM_LBUTTONDOWN ? "lbuttondown" : msg == WM_LBUTTONUP ? "lbuttonup"
+                         : msg == WM_RBUTTONDOWN ? "rbuttondown" : msg == WM_RBUTTONUP ? "rbuttonup"
+                         : "lbuttondblclk";
+        Log("%s %d %d %s", name, (int)pt.x, (int)pt.y, cls);
+        if (msg == WM_LBUTTONDOWN) React(Reaction::LeftClick, pt, 0);
+        if (msg == WM_RBUTTONDOWN) React(Reaction::RightClick, pt, 0);
+        return true;
+    }
+    case WM_MOUSEWHEEL:
+        Log("mousewheel %d %d %d %s", (int)(short)HIWORD(wp), (int)pt.x, (int)pt.y, cls);
+        return true;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        Log("keydown %d %s", (int)wp, cls);
+        React(Reaction::Key, pt, (int)wp);
+        return true;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        Log("keyup %d %s", (int)wp, cls);
+        return true;
+    case WM_CHAR:
+        Log("char %d %s", (int)wp, cls);
+        return true;
+    case WM_INPUTLANGCHANGEREQUEST:
+        Log("inputlangchangerequest %lu %s", (unsigned long)(ULONG_PTR)lp, cls);
+        return true;
+    case WM_INPUTLANGCHANGE:
+        Log("inputlangchange %lu %s", (unsigned long)(ULONG_PTR)lp, cls);
+        return true;
+    case WM_IME_NOTIFY:
+        Log("imenotify %d %s", (int)wp, cls);
+        return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    LogInput(wnd, msg, wp, lp);
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(wnd, &ps);
+        COLORREF colour = g_MainColour;
+        for (const Window& w : g_Windows)
+            if (w.wnd == wnd) colour = w.colour;
+        PaintScene(wnd, dc, colour);
+        EndPaint(wnd, &ps);
+        return 0;
+    }
+    case WM_COMMAND:
+        Log("command %d", (int)LOWORD(wp));
+        return 0;
+    case WM_RUN_DEFERRED:
+        if (wp < g_Reactions.size()) RunEffects(g_Reactions[wp]);
+        return 0;
+    case WM_CLOSE:
+        if (wnd == g_Main) {
+            Log("close");
+            DestroyWindow(wnd);
+        } else {
+            ShowWindow(wnd, SW_HIDE);
+        }
+        return 0;
+    case WM_DESTROY:
+        if (wnd == g_Main) PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(wnd, msg, wp, lp);
+}
+
+// Controls of the dialogs report their input through a subclass.
+WNDPROC g_ButtonProc = nullptr;
+WNDPROC g_EditProc = nullptr;
+
+LRESULT CALLBACK ControlProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    LogInput(wnd, msg, wp, lp);
+    char cls[32];
+    ClassOf(wnd, cls, sizeof(cls));
+    WNDPROC base = !lstrcmpiA(cls, "Button") ? g_ButtonProc : g_EditProc;
+    return CallWindowProcA(base, wnd, msg, wp, lp);
+}
+
+INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp)
+{
+    LogInput(dlg, msg, wp, lp);
+    switch (msg) {
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_COMMAND:
+        if (HIWORD(wp) == BN_CLICKED) {
+            char text[256] = "";
+            GetWindowTextA((HWND)lp, text, sizeof(text));
+            char title[256] = "";
+            GetWindowTextA(dlg, title, sizeof(title));
+            Log("button %s %s", text, title);
+        } else if (HIWORD(wp) == EN_CHANGE) {
+            char text[512] = "";
+            GetWindowTextA((HWND)lp, text, sizeof(text));
+            Log("edit %d %s", (int)LOWORD(wp), text);
+        }
+        return TRUE;
+    case WM_CLOSE:
+        ShowWindow(dlg, SW_HIDE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+HWND CreateStandinDialog(Window& w, int index)
+{
+    // An empty in-memory template: style, no menu, the dialog class, no title.
+    struct {
+        DLGTEMPLATE t;
+        WORD menu, cls, title;
+    } tpl = {};
+    tpl.t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    tpl.t.cx = 100;
+    tpl.t.cy = 60;
+    HWND dlg = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &tpl.t, g_Main, DialogProc, 0);
+    if (!dlg) return nullptr;
+    SetWindowTextA(dlg, w.title.c_str());
+    SetWindowPos(dlg, nullptr, w.rect.left, w.rect.top, w.rect.right - w.rect.left,
+                 w.rect.bottom - w.rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    char section[32];
+    sprintf(section, "window%d", index);
+    int y = 10;
+    std::string buttons = ReadValue(section, "buttons");
+    if (!buttons.empty()) {
+        int x = 10;
+        std::vector<std::string> texts = Split(buttons, '|');
+        for (size_t i = 0; i < texts.size(); ++i) {
+            HWND b = CreateWindowExA(0, "Button", Trim(texts[i]).c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                     x, y, 80, 26, dlg, (HMENU)(INT_PTR)(100 + i), nullptr, nullptr);
+            g_ButtonProc = (WNDPROC)SetWindowLongPtrA(b, GWLP_WNDPROC, (LONG_PTR)ControlProc);
+            x += 90;
+        }
+        y += 36;
+    }
+    int edits = ReadInt(section, "edits", 0);
+    for (int i = 0; i < edits; ++i) {
+        char key[16];
+        sprintf(key, "edit%d", i);
+        HWND e = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", ReadValue(section, key).c_str(),
+                                 WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, y, 200, 24, dlg,
+                                 (HMENU)(INT_PTR)(200 + i), nullptr, nullptr);
+        g_EditProc = (WNDPROC)SetWindowLongPtrA(e, GWLP_WNDPROC, (LONG_PTR)ControlProc);
+        y += 30;
+    }
+    if (ReadInt(section, "listview", 0)) {
+        CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 10, y, 200, 80, dlg,
+                        (HMENU)300, nullptr, nullptr);
+        y += 86;
+    }
+    int scrollbars = ReadInt(section, "scrollbars", 0);
+    HWND host = dlg;
+    for (int i = 0; i < scrollbars; ++i) {
+        // The second and later bars sit inside a plain child, as in Explorer's views.
+        if (i == 1) {
+            host = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 220, 10, 40, 200, dlg,
+                                   (HMENU)400, nullptr, nullptr);
+        }
+        HWND bar = CreateWindowExA(0, "ScrollBar", "", WS_CHILD | WS_VISIBLE | SBS_VERT,
+                                   host == dlg ? 270 : 10, 10, 16, 150, host,
+                                   (HMENU)(INT_PTR)(500 + i), nullptr, nullptr);
+        SetScrollRange(bar, SB_CTL, 0, ReadInt(section, "scrollmax", 100), FALSE);
+    }
+    return dlg;
+}
+
+void CreateWindows(HINSTANCE instance)
+{
+    for (size_t i = 0; i < g_Windows.size(); ++i) {
+        Window& w = g_Windows[i];
+        if (w.cls.empty()) continue;
+        if (w.cls == "#32770") {
+            w.wnd = CreateStandinDialog(w, (int)i);
+        } else {
+            WNDCLASSEXA wc = {sizeof(wc)};
+            if (!GetClassInfoExA(instance, w.cls.c_str(), &wc)) {
+                wc.cbSize = sizeof(wc);
+                wc.style = CS_DBLCLKS;
+                wc.lpfnWndProc = StandinWndProc;
+                wc.hInstance = instance;
+                wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+                wc.lpszClassName = w.cls.c_str();
+                RegisterClassExA(&wc);
+            }
+            RECT r = w.rect;
+            DWORD style = w.child ? WS_CHILD : WS_POPUP;
+            if (w.child) MapWindowPoints(nullptr, g_Main, (POINT*)&r, 2);
+            w.wnd = CreateWindowExA(w.child ? 0 : WS_EX_TOOLWINDOW, w.cls.c_str(), w.title.c_str(),
+                                    style | WS_CLIPSIBLINGS, r.left, r.top, r.right - r.left,
+                                    r.bottom - r.top, g_Main, nullptr, instance, nullptr);
+        }
+        if (!w.wnd) { Log("error window %d %s", (int)i, w.cls.c_str()); continue; }
+        if (w.visible) ShowWindow(w.wnd, SW_SHOWNOACTIVATE);
+    }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    if (__argc < 3) {
+        MessageBoxA(nullptr, "editor_standin.exe <scenario.ini> <log.txt>", "editor_standin", MB_OK);
+        return 2;
+    }
+    char full[MAX_PATH];
+    GetFullPathNameA(__argv[1], MAX_PATH, full, nullptr);
+    g_Scenario = full;
+    GetFullPathNameA(__argv[2], MAX_PATH, full, nullptr);
+    g_LogPath = full;
+
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&icc);
+    LoadScenario();
+
+    WNDCLASSEXA wc = {sizeof(wc)};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = StandinWndProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = "Photoshop";
+    RegisterClassExA(&wc);
+
+    int left = ReadInt("main", "left", 0), top = ReadInt("main", "top", 0);
+    int width = ReadInt("main", "width", GetSystemMetrics(SM_CXSCREEN));
+    int height = ReadInt("main", "height", GetSystemMetrics(SM_CYSCREEN));
+    std::string title = ReadValue("main", "title", "Adobe Photoshop CS6 Extended");
+    g_Main = CreateWindowExA(0, "Photoshop", title.c_str(), WS_POPUP | WS_CLIPCHILDREN, left, top, width,
+                             height, nullptr, nullptr, instance, nullptr);
+    if (!g_Main) return 1;
+    ShowWindow(g_Main, SW_SHOW);
+    CreateWindows(instance);
+    SetForegroundWindow(g_Main);
+    SetFocus(g_Main);
+    RepaintAll();
+    Log("ready %d", (int)GetCurrentProcessId());
+
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        // Dialogs get their keyboard handling; their controls log what they receive.
+        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        char cls[16];
+        ClassOf(root, cls, sizeof(cls));
+        if (!strcmp(cls, "#32770") && IsDialogMessageA(root, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    for (Picture& p : g_Pictures)
+        if (p.bitmap) DeleteObject(p.bitmap);
+    return 0;
+}

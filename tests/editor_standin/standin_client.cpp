@@ -1,0 +1,176 @@
+#include "standin_client.h"
+
+#include <stdio.h>
+
+#include <fstream>
+
+namespace {
+
+bool WriteBmp(const std::string& path, int w, int h, const std::vector<unsigned>& pixels)
+{
+    if (w <= 0 || h <= 0) return false;
+    int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER fh = {};
+    BITMAPINFOHEADER ih = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof(fh) + sizeof(ih);
+    fh.bfSize = fh.bfOffBits + stride * h;
+    ih.biSize = sizeof(ih);
+    ih.biWidth = w;
+    ih.biHeight = h;  // bottom-up
+    ih.biPlanes = 1;
+    ih.biBitCount = 24;
+    ih.biCompression = BI_RGB;
+    ih.biSizeImage = stride * h;
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return false;
+    out.write((const char*)&fh, sizeof(fh));
+    out.write((const char*)&ih, sizeof(ih));
+    std::vector<unsigned char> row(stride, 0);
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            unsigned rgb = pixels[y * w + x];
+            row[x * 3 + 0] = rgb & 0xFF;
+            row[x * 3 + 1] = (rgb >> 8) & 0xFF;
+            row[x * 3 + 2] = (rgb >> 16) & 0xFF;
+        }
+        out.write((const char*)row.data(), stride);
+    }
+    return (bool)out;
+}
+
+}  // namespace
+
+bool WriteTemplateBmp(const std::string& path, int w, int h, unsigned seed)
+{
+    std::vector<unsigned> pixels(w > 0 && h > 0 ? w * h : 0);
+    unsigned state = seed * 2654435761u + 12345u;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        state = state * 1103515245u + 12345u;
+        pixels[i] = (state >> 8) & 0xFFFFFF;
+    }
+    return WriteBmp(path, w, h, pixels);
+}
+
+bool WriteSolidBmp(const std::string& path, int w, int h, unsigned rgb)
+{
+    std::vector<unsigned> pixels(w > 0 && h > 0 ? w * h : 0, rgb & 0xFFFFFF);
+    return WriteBmp(path, w, h, pixels);
+}
+
+std::string FullPath(const std::string& name)
+{
+    char full[MAX_PATH];
+    if (!GetFullPathNameA(name.c_str(), MAX_PATH, full, nullptr)) return name;
+    return full;
+}
+
+void PumpFor(DWORD ms)
+{
+    DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (GetTickCount() - start < ms);
+}
+
+bool EditorStandin::Start(const std::string& name, const std::string& scenario, DWORD timeoutMs)
+{
+    Stop();
+    std::string ini = FullPath(name + ".ini");
+    log_ = FullPath(name + ".log");
+    {
+        std::ofstream out(ini, std::ios::binary);
+        out << scenario;
+        if (!out) return false;
+    }
+    DeleteFileA(log_.c_str());
+
+    std::string line = "\"" + FullPath("editor_standin.exe") + "\" \"" + ini + "\" \"" + log_ + "\"";
+    std::vector<char> buf(line.begin(), line.end());
+    buf.push_back('\0');
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    if (!CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
+        return false;
+    DWORD pid = process_.dwProcessId;
+    bool ready = PumpUntil([&] { return LogHas("ready"); }, timeoutMs);
+    if (!ready) return false;
+    // The main window of that process.
+    HWND wnd = nullptr;
+    while ((wnd = FindWindowExA(nullptr, wnd, "Photoshop", nullptr)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(wnd, &owner);
+        if (owner == pid) break;
+    }
+    main_ = wnd;
+    PumpFor(200);  // let the first paint reach the screen
+    return main_ != nullptr;
+}
+
+void EditorStandin::Stop()
+{
+    if (!process_.hProcess) return;
+    if (main_ && IsWindow(main_)) PostMessageA(main_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0)
+        TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    process_ = {};
+    main_ = nullptr;
+}
+
+std::vector<std::string> EditorStandin::LogLines() const
+{
+    std::vector<std::string> lines;
+    std::ifstream in(log_, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool EditorStandin::LogHas(const std::string& text) const
+{
+    for (const std::string& line : LogLines())
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool EditorStandin::WaitForLog(const std::string& text, DWORD timeoutMs) const
+{
+    return PumpUntil([&] { return LogHas(text); }, timeoutMs);
+}
+
+void EditorStandin::ClearLog() const
+{
+    std::ofstream out(log_, std::ios::binary | std::ios::trunc);
+}
+
+bool LearnerInput(const std::string& xdotoolArguments)
+{
+    // Wine starts a Unix program given by its Unix path; it runs apart from
+    // the Windows process list, so its handle cannot be waited on.
+    std::string line = "/usr/bin/xdotool " + xdotoolArguments;
+    std::vector<char> buf(line.begin(), line.end());
+    buf.push_back('\0');
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    if (pi.hProcess) CloseHandle(pi.hProcess);
+    if (pi.hThread) CloseHandle(pi.hThread);
+    return true;
+}
+
+bool LearnerInputAvailable()
+{
+    return GetFileAttributesA("Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
+}

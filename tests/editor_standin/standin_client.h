@@ -1,0 +1,69 @@
+// Driving the stand-in editor from a test: template pictures, the scenario,
+// the editor's process and its input log, and learner input from outside.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Writes a 24-bit BMP of w x h with a pattern of its own for each seed (no two
+// seeds look alike, and no pattern contains a plain area the size of the
+// picture). true when written.
+bool WriteTemplateBmp(const std::string& path, int w, int h, unsigned seed);
+// A 24-bit BMP of one colour (0xRRGGBB).
+bool WriteSolidBmp(const std::string& path, int w, int h, unsigned rgb);
+
+// The full path of a file in the current folder.
+std::string FullPath(const std::string& name);
+
+class EditorStandin {
+public:
+    EditorStandin() = default;
+    ~EditorStandin() { Stop(); }
+    EditorStandin(const EditorStandin&) = delete;
+    EditorStandin& operator=(const EditorStandin&) = delete;
+
+    // Writes the scenario (INI text, GBK) to <name>.ini, starts
+    // editor_standin.exe from the current folder with the log <name>.log, and
+    // waits until it reports ready and its main window is shown.
+    bool Start(const std::string& name, const std::string& scenario, DWORD timeoutMs = 15000);
+    // Closes the main window and waits for the process; kills it when it hangs.
+    void Stop();
+
+    HWND MainWindow() const { return main_; }
+    std::vector<std::string> LogLines() const;
+    // Waits until a log line contains the text; pumps this thread's messages meanwhile.
+    bool WaitForLog(const std::string& text, DWORD timeoutMs = 5000) const;
+    bool LogHas(const std::string& text) const;
+    void ClearLog() const;
+    const std::string& LogPath() const { return log_; }
+
+private:
+    std::string log_;
+    HWND main_ = nullptr;
+    PROCESS_INFORMATION process_ = {};
+};
+
+// Pumps this thread's messages for the given time (the hook and the windows
+// of the test thread need it).
+void PumpFor(DWORD ms);
+// Pumps messages until pred() holds or the time is up.
+template <class Pred>
+bool PumpUntil(Pred pred, DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (pred()) return true;
+        if (GetTickCount() - start > timeoutMs) return pred();
+        PumpFor(10);
+    }
+}
+
+// Learner input from outside the program: runs xdotool under the test's
+// DISPLAY, e.g. LearnerInput("mousemove 300 200 click 1"). The X server sees
+// real device events, so Windows hooks see them without LLMHF_INJECTED.
+// Returns at once; the events arrive a little later.
+bool LearnerInput(const std::string& xdotoolArguments);
+// True when xdotool can be started (the test is skipped otherwise).
+bool LearnerInputAvailable();
