@@ -6,3 +6,8 @@
 #include "kite_string.h"
 #include "ptr_array.h"
 #include "string_map.h"
+#include "markup.h"
+#include "paint_manager.h"
+#include "resource_manager.h"
+#include "skin_archive.h"
+#include "skin_archive_settings.h"

@@ -1,0 +1,75 @@
+// The render engine: stateless drawing and image services that every control
+// paints through. Its members are spread over files by concern:
+//   render_clip.cpp    bitmaps for composing, colour fix-ups, hue/saturation/lightness
+//   render_image.cpp   nine-grid image drawing and the alpha-blend fallback
+//   render_shapes.cpp  gradients, lines and rounded rectangles
+//   image_loader.cpp   loading images into premultiplied DIB sections
+#pragma once
+
+#include <windows.h>
+
+#include "kite_export.h"
+#include "kite_geometry.h"
+#include "kite_string.h"
+
+namespace Gdiplus {
+class Image;
+}
+
+namespace KiteLib {
+
+// A loaded image. The caller of the loader owns the record, the bitmap and both
+// pixel buffers and gives them back through CRenderEngine::FreeImage.
+struct KITELIB_API tagTImageInfo {
+    HBITMAP hBitmap;         // 32-bit top-down DIB section, premultiplied BGRA
+    DWORD* pPixels;          // owned; the loader leaves it empty
+    DWORD* pSavedPixels;     // owned; saved copy for hue/saturation/lightness
+    int nWidth;
+    int nHeight;
+    bool bHasAlpha;          // some pixel is not opaque, or was keyed out
+    bool bUseHSL;
+    CKiteString sResType;
+    DWORD dwMask;
+};
+typedef tagTImageInfo TImageInfo;
+
+class KITELIB_API CRenderEngine {
+public:
+    // Composing surfaces and colours.
+    static HBITMAP CreateARGB32Bitmap(HDC hDC, int cx, int cy, BYTE** pBits);
+    static void CheckAlphaColor(DWORD& dwColor);
+    static DWORD AdjustColor(DWORD dwColor, short H, short S, short L);
+    static void AdjustImage(bool bUseHSL, tagTImageInfo* imageInfo, short H, short S, short L);
+
+    // Images.
+    static void DrawImage(HDC hDC, HBITMAP hBitmap, const RECT& rc, const RECT& rcPaint,
+                          const RECT& rcBmpPart, const RECT& rcCorners, bool bAlpha,
+                          BYTE uFade = 255, bool hole = false, bool xtiled = false,
+                          bool ytiled = false);
+
+    // Shapes.
+    static void DrawGradient(HDC hDC, const RECT& rc, DWORD dwFirst, DWORD dwSecond,
+                             bool bVertical, int nSteps);
+    static void DrawLine(HDC hDC, const RECT& rc, int nSize, DWORD dwPenColor,
+                         int nStyle = PS_SOLID);
+    static void DrawRoundRect(HDC hDC, const RECT& rc, int nSize, int width, int height,
+                              DWORD dwPenColor, int nStyle = PS_SOLID);
+
+    // Loading. (The system headers turn LoadImage into LoadImageA.)
+    static tagTImageInfo* LoadImage(STRINGorID bitmap, LPCSTR type = NULL, DWORD mask = 0,
+                                    HINSTANCE instance = NULL);
+    static tagTImageInfo* LoadImage(LPCSTR bitmap, LPCSTR type = NULL, DWORD mask = 0,
+                                    HINSTANCE instance = NULL);
+    static tagTImageInfo* LoadImage(UINT nID, LPCSTR type = NULL, DWORD mask = 0,
+                                    HINSTANCE instance = NULL);
+    static void FreeImage(tagTImageInfo* bitmap, bool bDelete = true);
+#if !KITE_SHARED_REVISION
+    static Gdiplus::Image* LoadGdiplusImage(LPCSTR pstrPath);
+#endif
+};
+
+// Makes a GDI+ image from bytes in memory (a GIF, PNG, ...), or NULL. The image
+// keeps its stream alive; the caller deletes the image. GDI+ must be started.
+KITELIB_API Gdiplus::Image* LoadGifFromMemory(const void* pBuf, UINT dwSize);
+
+}  // namespace KiteLib
