@@ -88,3 +88,17 @@ static char s_KeyPressName[KEY_PRESS_NAME_SIZE];
 char* g_key_press_name = s_KeyPressName;
 
 CMenuList g_MenuList;
+
+int g_ScreenWidth = 0;
+int g_ScreenHeight = 0;
+int g_PhotoshopReady = 0;
+int g_LeftButtonDown = 0;
+int g_FrameClicked = 0;
+int g_KeepTipOnClick = 0;
+int g_TipAwaitsNext = 0;
+int g_GuidedVoiceOn = 0;
+int g_DragToOtherDocActive = 0;
+int g_DemoTakenOver = 0;
+int g_GradientStopClickX = -1;
+int g_ShadowRestoreMainPic = 0;
+int g_bAdjustPicUntouched = 0;

@@ -115,3 +115,18 @@ extern char* g_key_press_name;
 
 // ---- Menus ----------------------------------------------------------------
 extern CMenuList g_MenuList;           // from MenuList.ini, file order
+
+// ---- Photoshop interface: screen, plug-in start and the mouse hook ---------
+extern int g_ScreenWidth;              // 0; SM_CXFULLSCREEN, set at start-up
+extern int g_ScreenHeight;             // 0; SM_CYFULLSCREEN, set at start-up
+extern int g_PhotoshopReady;           // 0; 1 once the start-up thread has prepared Photoshop
+extern int g_LeftButtonDown;           // 0; 1 while the learner holds the left button (hook)
+extern int g_FrameClicked;             // 0; 1 when a click ended the menu-frame wait (hook)
+extern int g_KeepTipOnClick;           // 0; 1: the hook leaves the step bubble up
+extern int g_TipAwaitsNext;            // 0; 1 while the bubble shows its next-step line
+extern int g_GuidedVoiceOn;            // 0; voice of a guided step; a click clears it
+extern int g_DragToOtherDocActive;     // 0; 1 while a drag into another document is guided
+extern int g_DemoTakenOver;            // 0; 1 after the learner took over a demonstration
+extern int g_GradientStopClickX;       // -1; x of a press in the gradient editor's stop strip
+extern int g_ShadowRestoreMainPic;     // 0; 1 asks the comparison window for its main picture
+extern int g_bAdjustPicUntouched;      // 0; cleared by every left press
