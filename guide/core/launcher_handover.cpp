@@ -1,0 +1,113 @@
+#include "launcher_handover.h"
+
+#include <windows.h>
+#include <string.h>
+
+#include "globals.h"
+#include "scoped.h"
+
+namespace {
+
+class ScopedMapView {
+public:
+    explicit ScopedMapView(void* view) : view_(view) {}
+    ~ScopedMapView() { if (view_) UnmapViewOfFile(view_); }
+    ScopedMapView(const ScopedMapView&) = delete;
+    ScopedMapView& operator=(const ScopedMapView&) = delete;
+    const char* Get() const { return (const char*)view_; }
+
+private:
+    void* view_;
+};
+
+bool EndsWith(const CString& text, const char* suffix)
+{
+    int n = (int)strlen(suffix);
+    return text.GetLength() >= n && strcmp(text.GetString() + text.GetLength() - n, suffix) == 0;
+}
+
+}  // namespace
+
+int ReadLauncherSharedText(CString* out)
+{
+    if (!out) return 0;
+    AutoCloseHandle mapping(OpenFileMappingA(FILE_MAP_READ, FALSE, LAUNCHER_SHARED_MEMORY_NAME));
+    if (!mapping.Valid()) return 0;
+    ScopedMapView view(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, LAUNCHER_SHARED_MEMORY_SIZE));
+    if (!view.Get()) return 0;
+    // The launcher may fill all 100 bytes: never read past them.
+    const char* text = view.Get();
+    size_t len = 0;
+    while (len < LAUNCHER_SHARED_MEMORY_SIZE && text[len]) ++len;
+    *out = CString(text, (int)len);
+    return 0;
+}
+
+int ParseNoobSuffix(CString& argument)
+{
+    if (EndsWith(argument, "#NoobBack")) {
+        argument.Truncate(argument.GetLength() - 9);
+        return 2;
+    }
+    if (EndsWith(argument, "#Noob")) {
+        argument.Truncate(argument.GetLength() - 5);
+        return 1;
+    }
+    return 0;
+}
+
+CString CoursePathFromCommandLine(const char* commandLine)
+{
+    CString line = commandLine ? commandLine : "";
+    int quote = line.ReverseFind('"');
+    CString path = line.Mid(quote + 1);
+    path.Trim();
+    int hash = path.Find('#');
+    if (hash >= 0) path = path.Left(hash);
+    return path;
+}
+
+void ApplyLaunchCommandLine(const char* commandLine)
+{
+    CString line = commandLine ? commandLine : "";
+    CString tail = line.Mid(line.ReverseFind('"') + 1);
+    tail.Trim();
+    g_NoobMode = ParseNoobSuffix(tail);
+    g_CoursePath = CoursePathFromCommandLine(commandLine);
+}
+
+CString InstallDirFromProtocolCommand(const char* command)
+{
+    CString text = command ? command : "";
+    int at = text.Find("login.exe");
+    if (at < 0) return CString();
+    CString folder = text.Left(at);
+    folder.Remove('"');
+    folder.Trim();
+    return folder;
+}
+
+int LoadInstallDir()
+{
+    ScopedRegKey key;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, "zidado\\shell\\open\\command", 0, KEY_READ, key.Out()) != ERROR_SUCCESS)
+        return 0;
+    char buffer[1024] = {};
+    DWORD type = 0, size = sizeof buffer - 1;
+    if (RegQueryValueExA(key, nullptr, nullptr, &type, (BYTE*)buffer, &size) != ERROR_SUCCESS ||
+        (type != REG_SZ && type != REG_EXPAND_SZ))
+        return 0;
+    buffer[sizeof buffer - 1] = '\0';
+    CString folder = InstallDirFromProtocolCommand(buffer);
+    if (folder.IsEmpty()) return 0;
+    g_InstallDir = folder;
+    return 1;
+}
+
+CString CourseFolderFromTitle(const char* title)
+{
+    CString name = title ? title : "";
+    const char* forbidden = "\\/:*?\"<>|";
+    for (const char* c = forbidden; *c; ++c) name.Remove(*c);
+    return name;
+}

@@ -1,0 +1,37 @@
+// What the launcher hands the guide client: the shared-memory text, the
+// command line's course path and novice suffix, and the install folder.
+#pragma once
+
+#include "cstring.h"
+
+// Name and size of the launcher's shared-memory block.
+#define LAUNCHER_SHARED_MEMORY_NAME "VXSharedMemory"
+enum { LAUNCHER_SHARED_MEMORY_SIZE = 100 };
+
+// Copies the zero-terminated text of "VXSharedMemory" (at most its 100 bytes)
+// into out; out is unchanged when the block does not exist or cannot be
+// mapped. Always 0. Field 0 is the launch type, field 1 the user id.
+int ReadLauncherSharedText(CString* out);
+
+// Removes a trailing "#Noob" (gives 1) or "#NoobBack" (gives 2) from the
+// argument, exact and case-sensitive; 0 and the argument unchanged otherwise.
+int ParseNoobSuffix(CString& argument);
+
+// The course argument: the text after the last double quote of the command
+// line, trimmed of blanks, up to its first '#'.
+CString CoursePathFromCommandLine(const char* commandLine);
+
+// Sets g_CoursePath and g_NoobMode from the command line.
+void ApplyLaunchCommandLine(const char* commandLine);
+
+// The install folder from the URL-protocol command
+// ("\"<folder>\login.exe\" \"%1\""): the text before "login.exe" with its
+// quotes removed. Empty when the registration or "login.exe" is missing.
+CString InstallDirFromProtocolCommand(const char* command);
+
+// Reads HKCR "zidado\shell\open\command" into g_InstallDir; 1 when found,
+// 0 with g_InstallDir unchanged otherwise.
+int LoadInstallDir();
+
+// A course title as a folder name: the characters \ / : * ? " < > | removed.
+CString CourseFolderFromTitle(const char* title);

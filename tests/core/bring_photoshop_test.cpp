@@ -1,0 +1,84 @@
+// Photoshop, its filter and plug-in dialogs to the front, with stand-in windows.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "bring_photoshop.h"
+
+namespace {
+
+HWND MakeWindow(const char* className, int x)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = className;
+    RegisterClassA(&wc);
+    HWND wnd = CreateWindowA(className, className, WS_POPUP | WS_VISIBLE, x, 100, 150, 150, nullptr, nullptr,
+                             wc.hInstance, nullptr);
+    UpdateWindow(wnd);
+    return wnd;
+}
+
+class Stand {
+public:
+    Stand(const char* className, int x) : wnd_(MakeWindow(className, x)) {}
+    ~Stand() { if (wnd_) DestroyWindow(wnd_); }
+    operator HWND() const { return wnd_; }
+
+private:
+    HWND wnd_;
+};
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+}  // namespace
+
+TEST(BringPhotoshopToFrontTest, FilterAndPluginWinOverTheMainWindow)
+{
+    Stand other("OtherWindow", 700);
+    Stand photoshop("Photoshop", 10);
+    struct Case {
+        bool filter, plugin;
+        const char* front;
+    } cases[] = {
+        {false, false, "Photoshop"},
+        {true, false, "PSFilter_WindowClass"},
+        {true, true, "StandardMultiplugin_WindowClass"},  // the filter first, the plug-in last
+    };
+    for (const Case& c : cases) {
+        Stand* filter = c.filter ? new Stand("PSFilter_WindowClass", 200) : nullptr;
+        Stand* plugin = c.plugin ? new Stand("StandardMultiplugin_WindowClass", 400) : nullptr;
+        SetForegroundWindow(other);
+        Pump();
+        if (GetForegroundWindow() != (HWND)other) {
+            delete filter;
+            delete plugin;
+            GTEST_SKIP() << "no foreground window on this screen";
+        }
+        BringPhotoshopToFront();
+        Pump();
+        char name[64] = {};
+        GetClassNameA(GetForegroundWindow(), name, sizeof name);
+        EXPECT_STREQ(name, c.front);
+        delete filter;
+        delete plugin;
+    }
+}
+
+TEST(BringPhotoshopToFrontTest, WithoutPhotoshopTheWindowUnderTheCursor)
+{
+    Stand under("UnderCursor", 300);
+    Stand other("OtherWindow", 700);
+    SetForegroundWindow(other);
+    SetCursorPos(350, 150);
+    Pump();
+    if (GetForegroundWindow() != (HWND)other) GTEST_SKIP() << "no foreground window on this screen";
+    BringPhotoshopToFront();
+    Pump();
+    EXPECT_EQ(GetForegroundWindow(), (HWND)under);
+}
