@@ -84,8 +84,7 @@ int g_press_key_time_t = 0;
 int g_shisheqi_exist = 0;
 int g_b_check_yalidaxiao = 0;
 CString str_fast_key_name;
-static char s_KeyPressName[KEY_PRESS_NAME_SIZE];
-char* g_key_press_name = s_KeyPressName;
+char* g_key_press_name = new char[KEY_PRESS_NAME_SIZE]();
 
 CMenuList g_MenuList;
 

@@ -109,7 +109,8 @@ extern int g_shisheqi_exist;           // 0
 extern int g_b_check_yalidaxiao;       // 0
 extern CString str_fast_key_name;      // ""
 // The key combination ("%d,%d,%d") the key-checking threads wait for: a
-// 100-byte buffer in static storage, so it outlives every thread.
+// zeroed 100-byte buffer allocated (new[]) by the static initialiser. Threads
+// may still read it while the program closes, so it is never freed.
 enum { KEY_PRESS_NAME_SIZE = 100 };
 extern char* g_key_press_name;
 

@@ -75,6 +75,8 @@ class CList {
 
 public:
     CList() = default;
+    // The class library's block size only tunes its allocator; every node is allocated alone here.
+    explicit CList(INT_PTR blockSize) { (void)blockSize; }
     CList(const CList& o) { for (Node* n = o.head_; n; n = n->next) AddTail(n->data); }
     CList& operator=(const CList& o)
     {

@@ -43,6 +43,10 @@ public:
     virtual bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
     CString GetFilePath() const { return m_Path; }
 
+    // Whole-file operations by name; TRUE on success.
+    static BOOL Remove(const char* path) { return path && DeleteFileA(path); }
+    static BOOL Rename(const char* from, const char* to) { return from && to && MoveFileA(from, to); }
+
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
 
 protected:

@@ -5,6 +5,8 @@
 #include <string.h>
 
 #include "data_drive.h"
+#include "globals.h"
+#include "shell_folders.h"
 
 TEST(PickDataDriveTest, LowestFixedNtfsDriveOtherThanTheSystemOne)
 {
@@ -39,4 +41,33 @@ TEST(IsWow64Test, AgreesWithTheSystem)
     BOOL wow = FALSE;
     IsWow64Process(GetCurrentProcess(), &wow);
     EXPECT_EQ(IsWow64() != FALSE, wow != FALSE);
+}
+
+TEST(InitCourseDataRootTest, RootIsTheDriveWithItsFoldersOrDocuments)
+{
+    // A drive letter of its own for a scratch folder, so nothing lands on a real drive.
+    char cwd[MAX_PATH] = {};
+    GetCurrentDirectoryA(sizeof cwd, cwd);
+    CString folder = CString(cwd) + "\\tmp_data_drive";
+    CreateDirectoryA(folder, nullptr);
+    CString saved = g_CourseDataRoot;
+    DWORD a;
+    if (DefineDosDeviceA(0, "Q:", folder) && GetFileAttributesA("Q:\\") != INVALID_FILE_ATTRIBUTES) {
+        InitCourseDataRootOn("Q");
+        EXPECT_EQ(g_CourseDataRoot, "Q:");
+        a = GetFileAttributesA(folder + "\\Vesk\\PS");
+        EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY));
+    }
+    DefineDosDeviceA(DDD_REMOVE_DEFINITION, "Q:", nullptr);
+    RemoveDirectoryA(folder + "\\Vesk\\PS");
+    RemoveDirectoryA(folder + "\\Vesk");
+    RemoveDirectoryA(folder);
+
+    char documents[1024] = {};
+    ASSERT_TRUE(GetDocumentsPath(documents));
+    InitCourseDataRootOn("");
+    EXPECT_EQ(g_CourseDataRoot, documents);
+    a = GetFileAttributesA(g_CourseDataRoot + "\\Vesk\\PS");
+    EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY));
+    g_CourseDataRoot = saved;
 }

@@ -109,3 +109,21 @@ TEST(GetLayerGroupDepthTest, CycleInTheModelEnds)
     CLayerInfoArray layers = Layers({Layer("甲", 0, 0, "乙"), Layer("乙", 1, 1, "甲")});
     EXPECT_LE(GetLayerGroupDepth(layers, 0), 2);
 }
+
+TEST(PresetMapTest, ListOfCellsKeepsOrder)
+{
+    CList<Huabiyushe_map_info, Huabiyushe_map_info&> map(10);
+    for (int n = 1; n <= 78; ++n) {
+        Huabiyushe_map_info cell;
+        cell.num = n;
+        cell.x = ((n - 1) % 8) * 32;
+        cell.y = ((n - 1) / 8) * 32;
+        map.AddTail(cell);
+    }
+    ASSERT_EQ(map.GetCount(), 78);
+    EXPECT_EQ(map.GetHead().num, 1);
+    EXPECT_EQ(map.GetTail().num, 78);
+    EXPECT_EQ(map.GetTail().y, 9 * 32);
+    map.RemoveAll();
+    EXPECT_TRUE(map.IsEmpty());
+}
