@@ -240,6 +240,14 @@ void RunEffects(const Reaction& r)
         if (!strcmp(verb, "show") || !strcmp(verb, "hide")) {
             if (n >= 0 && n < (int)g_Pictures.size()) g_Pictures[n].visible = !strcmp(verb, "show");
             RepaintAll();
+        } else if (!strcmp(verb, "scene")) {
+            // Exactly the listed pictures are shown ("scene" alone: none).
+            for (Picture& p : g_Pictures) p.visible = false;
+            for (const std::string& id : Split(effect.substr(5), ',')) {
+                int k = atoi(id.c_str());
+                if (!Trim(id).empty() && k >= 0 && k < (int)g_Pictures.size()) g_Pictures[k].visible = true;
+            }
+            RepaintAll();
         } else if (!strcmp(verb, "showwin") || !strcmp(verb, "hidewin")) {
             if (n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd)
                 ShowWindow(g_Windows[n].wnd, !strcmp(verb, "showwin") ? SW_SHOWNOACTIVATE : SW_HIDE);

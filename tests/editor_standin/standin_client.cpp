@@ -1,6 +1,7 @@
 #include "standin_client.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <fstream>
 
@@ -58,6 +59,15 @@ bool WriteSolidBmp(const std::string& path, int w, int h, unsigned rgb)
     return WriteBmp(path, w, h, pixels);
 }
 
+std::string ProgramFolder()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    char* slash = strrchr(path, '\\');
+    if (slash) *slash = '\0';
+    return path;
+}
+
 std::string FullPath(const std::string& name)
 {
     char full[MAX_PATH];
@@ -90,7 +100,7 @@ bool EditorStandin::Start(const std::string& name, const std::string& scenario, 
     }
     DeleteFileA(log_.c_str());
 
-    std::string line = "\"" + FullPath("editor_standin.exe") + "\" \"" + ini + "\" \"" + log_ + "\"";
+    std::string line = "\"" + ProgramFolder() + "\\editor_standin.exe" + "\" \"" + ini + "\" \"" + log_ + "\"";
     std::vector<char> buf(line.begin(), line.end());
     buf.push_back('\0');
     STARTUPINFOA si = {};
@@ -122,6 +132,21 @@ void EditorStandin::Stop()
     CloseHandle(process_.hThread);
     process_ = {};
     main_ = nullptr;
+}
+
+bool EditorStandin::Trigger(int vk, DWORD timeoutMs)
+{
+    if (!main_) return false;
+    size_t before = LogLines().size();
+    PostMessageA(main_, WM_KEYDOWN, vk, 1);
+    bool done = PumpUntil([&] {
+        std::vector<std::string> lines = LogLines();
+        for (size_t i = before; i < lines.size(); ++i)
+            if (lines[i].compare(0, 7, "effect ") == 0) return true;
+        return false;
+    }, timeoutMs);
+    PumpFor(100);  // the repaint reaches the screen
+    return done;
 }
 
 std::vector<std::string> EditorStandin::LogLines() const

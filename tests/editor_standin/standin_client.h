@@ -14,6 +14,8 @@ bool WriteTemplateBmp(const std::string& path, int w, int h, unsigned seed);
 // A 24-bit BMP of one colour (0xRRGGBB).
 bool WriteSolidBmp(const std::string& path, int w, int h, unsigned rgb);
 
+// The folder of the running program (where editor_standin.exe lies too).
+std::string ProgramFolder();
 // The full path of a file in the current folder.
 std::string FullPath(const std::string& name);
 
@@ -32,6 +34,9 @@ public:
     void Stop();
 
     HWND MainWindow() const { return main_; }
+    // Posts a key press to the main window (as a scenario "key" trigger) and
+    // waits until the editor has run its reaction and repainted.
+    bool Trigger(int vk, DWORD timeoutMs = 5000);
     std::vector<std::string> LogLines() const;
     // Waits until a log line contains the text; pumps this thread's messages meanwhile.
     bool WaitForLog(const std::string& text, DWORD timeoutMs = 5000) const;

@@ -1,0 +1,25 @@
+// Keyboard focus and visibility of Photoshop's windows and our overlays.
+#pragma once
+
+#include <windows.h>
+
+// The filter or plug-in window ("StandardMultiplugin_WindowClass"), else a
+// floating panel ("PSFloatC"), else the window under the cursor, is brought
+// to the foreground and given the keyboard focus; then 200 ms pass.
+void FocusPhotoshopPanel();
+
+// A floating panel ("PSFloatC"), else the main window ("Photoshop"), else the
+// window under the cursor, is brought to the foreground and given the focus.
+void FocusPhotoshopWindow();
+
+// Gives the keyboard focus to the window under the cursor.
+void FocusWindowAtCursor();
+
+// Hides a window (SW_HIDE); harmless when it was never created.
+void HideWnd(HWND wnd);
+// The same for a window object of the UI framework (anything with GetHWND()).
+template <class Window>
+void HideWnd(Window* window)
+{
+    if (window) HideWnd(window->GetHWND());
+}

@@ -1,0 +1,130 @@
+#include "simulated_input.h"
+
+#include <windows.h>
+
+#include <stdlib.h>
+
+#include "demo_takeover.h"
+#include "plugin_wrappers.h"
+
+namespace {
+
+const int kFarAway = 200;
+
+void Button(DWORD flags) { mouse_event(flags, 0, 0, 0, 0); }
+
+POINT CursorNow()
+{
+    POINT pt = {0, 0};
+    ::GetCursorPos(&pt);
+    return pt;
+}
+
+int RandomBelow(int limit) { return limit > 0 ? rand() % limit : 0; }
+
+}  // namespace
+
+int MoveCursorHumanlike(int x, int y)
+{
+    POINT start = CursorNow();
+    if (abs(x - start.x) < kFarAway && abs(y - start.y) < kFarAway) {
+        SetCursorPos(x, y);
+        return 0;
+    }
+    // Each stage measures from where the cursor really is, so pointer
+    // acceleration on relative moves cannot carry it off course.
+    const int kStages = 11, kFirstPart = 6;
+    for (int stage = 0; stage < kStages; ++stage) {
+        if (DemoTakeoverCheck() == 2) return 2;
+        POINT now = CursorNow();
+        int dx = x - now.x, dy = y - now.y;
+        int sx, sy, pause;
+        if (stage < kFirstPart) {
+            // Four fifths of the way in six equal parts.
+            int left = kFirstPart - stage;
+            int fx = (x - start.x) / 5, fy = (y - start.y) / 5;  // the fifth kept for the end
+            sx = (dx - fx) / left;
+            sy = (dy - fy) / left;
+            pause = stage < 3 ? 100 : 150;
+        } else {
+            int left = kStages - stage;  // the rest in fifths
+            sx = dx / left;
+            sy = dy / left;
+            pause = 200;
+        }
+        if (sx || sy) MoveR(sx, sy);
+        Sleep(1 + RandomBelow(pause));
+    }
+    POINT end = CursorNow();
+    if (end.x != x || end.y != y) SetCursorPos(x, y);
+    return 0;
+}
+
+void MoveCursorJitter(int x, int y)
+{
+    POINT start = CursorNow();
+    int sx = (x - start.x) / 10, sy = (y - start.y) / 10;
+    for (int i = 1; i <= 10; ++i) {
+        SetCursorPos(start.x + sx * i, start.y + sy * i);
+        Sleep(RandomBelow(2) ? 300 : 100);
+    }
+    SetCursorPos(x, y);
+}
+
+void SimulateLeftClick(int flag)
+{
+    DemoTakeoverCheck();
+    if (flag) CursorNow();
+    Button(MOUSEEVENTF_LEFTDOWN);
+    Sleep(33);
+    Button(MOUSEEVENTF_LEFTUP);
+    DemoTakeoverCheck();
+    Sleep(300);
+}
+
+void SimulateRightClick()
+{
+    DemoTakeoverCheck();
+    Sleep(33);
+    Button(MOUSEEVENTF_RIGHTDOWN);
+    Sleep(33);
+    Button(MOUSEEVENTF_RIGHTUP);
+    DemoTakeoverCheck();
+}
+
+void SimulateLeftDown()
+{
+    Sleep(10);
+    Button(MOUSEEVENTF_LEFTDOWN);
+}
+
+void SimulateLeftDownDelayed()
+{
+    Sleep(333);
+    LeftDown();
+}
+
+void SimulateLeftUp()
+{
+    Button(MOUSEEVENTF_LEFTUP);
+    Sleep(300);
+}
+
+void SimulateDoubleClick()
+{
+    Button(MOUSEEVENTF_LEFTDOWN);
+    Sleep(33);
+    Button(MOUSEEVENTF_LEFTUP);
+    Sleep(100);
+    Button(MOUSEEVENTF_LEFTDOWN);
+    Sleep(33);
+    Button(MOUSEEVENTF_LEFTUP);
+    Sleep(300);
+}
+
+int SimulateMoveRelative(int dx, int dy)
+{
+    DemoTakeoverCheck();
+    MoveR(dx, dy);
+    return DemoTakeoverCheck();
+}

@@ -1,0 +1,33 @@
+// Simulated mouse input of the teacher demonstrations. Our own input is
+// injected (SendInput and mouse_event), so the mouse hook can tell it from the
+// learner's.
+#pragma once
+
+// Moves the cursor to (x, y). At 200 px or more on either axis: eleven paced
+// relative moves through the plug-in (six covering most of the way, five
+// covering the rest in fifths), each preceded by DemoTakeoverCheck and
+// followed by a random pause; the cursor ends exactly on the target. Nearer:
+// one SetCursorPos. 2 when a takeover check reported a takeover (the move
+// stops there), else 0.
+int MoveCursorHumanlike(int x, int y);
+
+// Moves the cursor to (x, y) in ten steps of a tenth of the distance with a
+// pause of 100 or 300 ms (at random) after each, then the remainder.
+void MoveCursorJitter(int x, int y);
+
+// DemoTakeoverCheck; left button down; 33 ms; up; DemoTakeoverCheck; 300 ms.
+// A non-zero flag only reads the cursor position first.
+void SimulateLeftClick(int flag = 0);
+// DemoTakeoverCheck; 33 ms; right down; 33 ms; right up; DemoTakeoverCheck.
+void SimulateRightClick();
+// 10 ms, then the left button down.
+void SimulateLeftDown();
+// 333 ms, then the left button down through the plug-in.
+void SimulateLeftDownDelayed();
+// Left button up, then 300 ms.
+void SimulateLeftUp();
+// Two left clicks (33 ms down to up, 100 ms between them), then 300 ms.
+void SimulateDoubleClick();
+// DemoTakeoverCheck; relative move through the plug-in; the result of a
+// second DemoTakeoverCheck.
+int SimulateMoveRelative(int dx, int dy);

@@ -1,0 +1,81 @@
+// A painted Photoshop scene for the tests: a private working folder with the
+// template pictures the finders look for, the stand-in editor showing them,
+// and the plug-in server created by its ProgID (when it has been built).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "dmsoft_test_support.h"
+#include "globals.h"
+#include "image_plugin.h"
+#include "standin_client.h"
+
+class PhotoshopScene : public ::testing::Test {
+protected:
+    // Each test program works in its own folder under bin, so relative
+    // picture paths ("./findpic/...") resolve there and nowhere else.
+    static void SetUpTestSuite()
+    {
+        std::string folder = ProgramFolder() + "\\" + SuiteFolderName();
+        CreateDirectoryA(folder.c_str(), nullptr);
+        SetCurrentDirectoryA(folder.c_str());
+        CreateDirectoryA("findpic", nullptr);
+        CreateDirectoryA("findpic\\图层", nullptr);
+        CoInitialize(nullptr);
+        std::string dll = ProgramFolder() + "\\dm.dll";
+        if (GetFileAttributesA(dll.c_str()) != INVALID_FILE_ATTRIBUTES && RegisterDmsoftForTests(dll.c_str()))
+            s_Plugin = CreateDmsoftForTests();
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_Plugin) s_Plugin->Release();
+        s_Plugin = nullptr;
+        SetCurrentDirectoryA(ProgramFolder().c_str());
+    }
+    // "scene_<program name>".
+    static std::string SuiteFolderName()
+    {
+        char path[MAX_PATH] = "";
+        GetModuleFileNameA(nullptr, path, MAX_PATH);
+        std::string name = path;
+        name = name.substr(name.find_last_of('\\') + 1);
+        return "scene_" + name.substr(0, name.find('.'));
+    }
+
+    void SetUp() override
+    {
+        g_ScreenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
+        g_ScreenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
+        saved_ = g_ImagePlugin;
+        g_ImagePlugin = s_Plugin;
+    }
+    void TearDown() override
+    {
+        editor_.Stop();
+        g_ImagePlugin = saved_;
+    }
+
+    // Skips the test when the plug-in server is not there.
+    bool NeedPlugin()
+    {
+        return s_Plugin != nullptr;
+    }
+
+    // The scenario's [main] section: the whole screen in the working-area grey.
+    static std::string MainSection(const char* colour = "282828")
+    {
+        return std::string("[main]\nleft=0\ntop=0\nwidth=") + std::to_string(GetSystemMetrics(SM_CXSCREEN)) +
+               "\nheight=" + std::to_string(GetSystemMetrics(SM_CYSCREEN)) + "\ncolour=" + colour + "\n";
+    }
+
+    EditorStandin editor_;
+    Idmsoft* saved_ = nullptr;
+    static Idmsoft* s_Plugin;
+};
+
+#define SKIP_WITHOUT_PLUGIN() \
+    if (!NeedPlugin()) GTEST_SKIP() << "the plug-in server dm.dll has not been built"
