@@ -33,6 +33,7 @@ CString GbkName(int bytes)
 
 TEST(CreateDirectoryPathTest, CreatesEveryMissingLevel)
 {
+    ASSERT_EQ(GetACP(), 936u) << "the GBK cases need the zh_CN locale";
     TempTree tree("mkpath");
     struct Case {
         const char* relative;

@@ -359,6 +359,35 @@ TEST_F(SnapshotTest, RestoreGoesOnPastMissingFiles)
     EXPECT_EQ(g_SelectedLayers.GetSize(), 1);
 }
 
+TEST_F(SnapshotTest, LongGbkFolderAndNamesRoundTrip)
+{
+    CString longName;
+    while (longName.GetLength() < 300) longName += "图层,名字";
+    CString folder = tree_.Root() + "\\";
+    for (int i = 0; i < 30; ++i) folder += "快照";
+    folder += "\\";
+    ASSERT_GT(folder.GetLength(), 100);
+    CreateDirectoryA(folder, nullptr);
+    g_SnapshotDir = folder;
+
+    File_info d = AwkwardDocument(4, 1);
+    d.doing_layer = longName;
+    d.layer_info[0].group_name = longName;
+    g_DocumentList.Add(d);
+    g_step_name = "12.长步骤名";
+    ASSERT_TRUE(SaveAllFileInfo());
+    ASSERT_TRUE(SaveBeforeKeys());
+    g_DocumentList.RemoveAll();
+    g_step_name.Empty();
+
+    ASSERT_TRUE(LoadAllFileInfo());
+    ASSERT_EQ(g_DocumentList.GetSize(), 1);
+    EXPECT_EQ(g_DocumentList[0], d);
+    EXPECT_EQ(RestoreBeforeKeys(), kBeforeKeyCount);
+    EXPECT_EQ(g_step_name, "12.长步骤名");
+    g_step_name.Empty();
+}
+
 TEST(SnapshotDirTest, UnderDocumentsEndingInABackslash)
 {
     CString saved = g_SnapshotDir;
