@@ -9,6 +9,16 @@ HWND WindowAtCursor()
     return WindowFromPoint(pt);
 }
 
+// The first shown top-level window of the class: hidden panels and closed
+// filter windows linger as windows, and keys sent to them would be lost.
+HWND FindShownWindow(const char* cls)
+{
+    HWND wnd = nullptr;
+    while ((wnd = FindWindowExA(nullptr, wnd, cls, nullptr)) != nullptr)
+        if (IsWindowVisible(wnd)) return wnd;
+    return nullptr;
+}
+
 void FrontAndFocus(HWND wnd)
 {
     if (!wnd) return;
@@ -20,8 +30,8 @@ void FrontAndFocus(HWND wnd)
 
 void FocusPhotoshopPanel()
 {
-    HWND wnd = FindWindowA("StandardMultiplugin_WindowClass", nullptr);
-    if (!wnd) wnd = FindWindowA("PSFloatC", nullptr);
+    HWND wnd = FindShownWindow("StandardMultiplugin_WindowClass");
+    if (!wnd) wnd = FindShownWindow("PSFloatC");
     if (!wnd) wnd = WindowAtCursor();
     FrontAndFocus(wnd);
     Sleep(200);
@@ -29,8 +39,8 @@ void FocusPhotoshopPanel()
 
 void FocusPhotoshopWindow()
 {
-    HWND wnd = FindWindowA("PSFloatC", nullptr);
-    if (!wnd) wnd = FindWindowA("Photoshop", nullptr);
+    HWND wnd = FindShownWindow("PSFloatC");
+    if (!wnd) wnd = FindShownWindow("Photoshop");
     if (!wnd) wnd = WindowAtCursor();
     FrontAndFocus(wnd);
 }

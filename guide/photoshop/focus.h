@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+// Only shown windows are taken: a hidden panel would swallow the keys.
+//
 // The filter or plug-in window ("StandardMultiplugin_WindowClass"), else a
 // floating panel ("PSFloatC"), else the window under the cursor, is brought
 // to the foreground and given the keyboard focus; then 200 ms pass.

@@ -1,0 +1,224 @@
+// Simulated input and focus against the stand-in editor: the editor logs the
+// clicks and keys it receives, at the points where they should land.
+#include <gtest/gtest.h>
+
+#include "demo_takeover.h"
+#include "focus.h"
+#include "plugin_wrappers.h"
+#include "scene_fixture.h"
+#include "simulated_input.h"
+
+Idmsoft* PhotoshopScene::s_Plugin = nullptr;
+
+namespace {
+
+// One editor for the whole suite; each test starts with an empty log and
+// only the main window shown.
+class SimulatedInput : public PhotoshopScene {
+protected:
+    static void SetUpTestSuite()
+    {
+        PhotoshopScene::SetUpTestSuite();
+        s_Editor = new EditorStandin;
+        s_Started = s_Editor->Start("input", MainSection() +
+                                                 "[windows]\ncount=2\n"
+                                                 "0=PSFloatC,图层,900,100,300,400,535353,hidden\n"
+                                                 "1=StandardMultiplugin_WindowClass,滤镜,200,200,300,300,hidden\n"
+                                                 "[reactions]\ncount=2\n"
+                                                 "0=key 80: showwin 0\n"
+                                                 "1=key 70: showwin 1\n");
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_Editor;
+        s_Editor = nullptr;
+        PhotoshopScene::TearDownTestSuite();
+    }
+
+    void SetUp() override
+    {
+        PhotoshopScene::SetUp();
+        ASSERT_TRUE(s_Started);
+        g_DemoMayRun = 1;
+        g_DemoTakenOver = 0;
+        for (const char* cls : {"PSFloatC", "StandardMultiplugin_WindowClass"}) {
+            HWND wnd = FindWindowA(cls, nullptr);
+            if (wnd) ShowWindowAsync(wnd, SW_HIDE);
+        }
+        SetForegroundWindow(editor().MainWindow());
+        PumpFor(100);
+        editor().ClearLog();
+    }
+
+    EditorStandin& editor() { return *s_Editor; }
+    static EditorStandin* s_Editor;
+    static bool s_Started;
+
+    // Where the cursor is once Wine has settled the pointer: a warp that the
+    // X server reports late can briefly show an older position.
+    POINT Cursor()
+    {
+        PumpFor(60);
+        POINT pt;
+        ::GetCursorPos(&pt);
+        return pt;
+    }
+    void PlaceCursor(int x, int y)
+    {
+        SetCursorPos(x, y);
+        PumpUntil([&] { POINT pt; ::GetCursorPos(&pt); return pt.x == x && pt.y == y; }, 500);
+        PumpFor(60);
+    }
+};
+
+TEST_F(SimulatedInput, LeftClickLandsAtTheCursor)
+{
+    PlaceCursor(400, 300);
+    SimulateLeftClick(1);
+    EXPECT_TRUE(editor().WaitForLog("lbuttondown 400 300 Photoshop"));
+    EXPECT_TRUE(editor().WaitForLog("lbuttonup 400 300 Photoshop"));
+}
+
+TEST_F(SimulatedInput, RightClickAndDoubleClick)
+{
+    PlaceCursor(420, 310);
+    SimulateRightClick();
+    EXPECT_TRUE(editor().WaitForLog("rbuttondown 420 310 Photoshop"));
+    EXPECT_TRUE(editor().WaitForLog("rbuttonup 420 310 Photoshop"));
+    SimulateDoubleClick();
+    EXPECT_TRUE(editor().WaitForLog("lbuttondblclk 420 310 Photoshop"));
+}
+
+TEST_F(SimulatedInput, DragFromPressToRelease)
+{
+    PlaceCursor(200, 200);
+    SimulateLeftDown();
+    MoveCursorJitter(260, 230);
+    EXPECT_EQ(260, Cursor().x);
+    EXPECT_EQ(230, Cursor().y);
+    SimulateLeftUp();
+    EXPECT_TRUE(editor().WaitForLog("lbuttondown 200 200 Photoshop"));
+    EXPECT_TRUE(editor().WaitForLog("lbuttonup 260 230 Photoshop"));
+}
+
+TEST_F(SimulatedInput, HumanlikeMoveEndsOnTheTarget)
+{
+    struct Case { POINT from, to; } cases[] = {
+        {{100, 100}, {150, 180}},   // near: one jump
+        {{100, 100}, {900, 700}},   // far: paced relative moves
+        {{1000, 900}, {40, 30}},    // far, up and left
+        {{300, 500}, {300, 799}},   // far on one axis only
+    };
+    for (const Case& c : cases) {
+        PlaceCursor(c.from.x, c.from.y);
+        EXPECT_EQ(0, MoveCursorHumanlike(c.to.x, c.to.y));
+        EXPECT_EQ(c.to.x, Cursor().x);
+        EXPECT_EQ(c.to.y, Cursor().y);
+    }
+    // Without the plug-in the far move still arrives.
+    g_ImagePlugin = nullptr;
+    PlaceCursor(100, 100);
+    EXPECT_EQ(0, MoveCursorHumanlike(800, 600));
+    EXPECT_EQ(800, Cursor().x);
+    EXPECT_EQ(600, Cursor().y);
+}
+
+TEST_F(SimulatedInput, TakeoverStopsAFarMoveAndHandsTheStepBack)
+{
+    PlaceCursor(100, 100);
+    g_DemoMayRun = 0;  // as the hook leaves it when the learner moved the mouse
+    EXPECT_EQ(2, MoveCursorHumanlike(900, 700));
+    EXPECT_EQ(1, g_DemoTakenOver);
+    EXPECT_EQ(1, g_DemoMayRun);
+    EXPECT_LT(Cursor().x, 900);  // the move stopped
+    EXPECT_EQ(1, DemoTakeoverCheck());
+
+    // A takeover before a relative move is handled by the first check; the
+    // result is the second check's, which finds the demonstration going on.
+    g_DemoMayRun = 0;
+    g_DemoTakenOver = 0;
+    EXPECT_EQ(1, SimulateMoveRelative(5, 5));
+    EXPECT_EQ(1, g_DemoTakenOver);
+}
+
+TEST_F(SimulatedInput, PluginMouseCallsReachTheEditor)
+{
+    SKIP_WITHOUT_PLUGIN();
+    PlaceCursor(500, 400);
+    EXPECT_NE(0, LeftClick());
+    EXPECT_TRUE(editor().WaitForLog("lbuttonup 500 400 Photoshop"));
+    EXPECT_NE(0, RightDown());
+    EXPECT_TRUE(editor().WaitForLog("rbuttondown 500 400 Photoshop"));
+    mouse_event(MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
+    EXPECT_NE(0, WheelUp());
+    EXPECT_TRUE(editor().WaitForLog("mousewheel 120 500 400"));
+    EXPECT_NE(0, WheelDown());
+    EXPECT_TRUE(editor().WaitForLog("mousewheel -120 500 400"));
+
+    VARIANT x, y;
+    EXPECT_NE(0, GetCursorPos(&x, &y));
+    EXPECT_EQ(500, PluginCoord(x));
+    EXPECT_EQ(400, PluginCoord(y));
+}
+
+TEST_F(SimulatedInput, KeysGoToTheWindowTheFocusHelpersChoose)
+{
+    SKIP_WITHOUT_PLUGIN();
+    // Only the main window: it gets the focus.
+    FocusPhotoshopWindow();
+    PumpFor(200);
+    char cls[64] = "";
+    GetClassNameA(GetForegroundWindow(), cls, sizeof(cls));
+    EXPECT_STREQ("Photoshop", cls);
+    KeyPress('A');
+    EXPECT_TRUE(editor().WaitForLog("keydown 65 Photoshop"));
+    EXPECT_TRUE(editor().WaitForLog("keyup 65 Photoshop"));
+
+    // With a floating panel shown, the panel comes first.
+    ASSERT_TRUE(editor().Trigger('P'));
+    FocusPhotoshopWindow();
+    PumpFor(200);
+    KeyDown(VK_CONTROL);
+    KeyPress('B');
+    KeyUp(VK_CONTROL);
+    EXPECT_TRUE(editor().WaitForLog("keydown 17 PSFloatC"));
+    EXPECT_TRUE(editor().WaitForLog("keydown 66 PSFloatC"));
+    EXPECT_TRUE(editor().WaitForLog("keyup 17 PSFloatC"));
+
+    // The window under the cursor.
+    PlaceCursor(300, 300);
+    FocusWindowAtCursor();
+    EXPECT_EQ(editor().MainWindow(), WindowFromPoint({300, 300}));
+}
+
+TEST_F(SimulatedInput, PanelFocusPrefersFilterWindows)
+{
+    ASSERT_TRUE(editor().Trigger('P'));
+    ASSERT_TRUE(editor().Trigger('F'));
+    DWORD start = GetTickCount();
+    FocusPhotoshopPanel();
+    EXPECT_GE(GetTickCount() - start, 190u);
+    EXPECT_EQ(FindWindowA("StandardMultiplugin_WindowClass", nullptr), GetForegroundWindow());
+
+    ShowWindow(FindWindowA("StandardMultiplugin_WindowClass", nullptr), SW_HIDE);
+    FocusPhotoshopPanel();
+    EXPECT_EQ(FindWindowA("PSFloatC", nullptr), GetForegroundWindow());
+}
+
+TEST_F(SimulatedInput, HideWndHidesAndToleratesNoWindow)
+{
+    HWND panel = FindWindowA("PSFloatC", nullptr);
+    ASSERT_TRUE(editor().Trigger('P'));
+    ASSERT_TRUE(IsWindowVisible(panel));
+    HideWnd(panel);
+    EXPECT_FALSE(IsWindowVisible(panel));
+    HideWnd((HWND) nullptr);
+    struct NoWindow { HWND GetHWND() const { return nullptr; } } none;
+    HideWnd(&none);
+    HideWnd((NoWindow*)nullptr);
+}
+
+EditorStandin* SimulatedInput::s_Editor = nullptr;
+bool SimulatedInput::s_Started = false;
+
+}  // namespace
