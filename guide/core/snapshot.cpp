@@ -309,7 +309,9 @@ void InitSnapshotDir()
 
 CString SnapshotPath(const char* name)
 {
-    return g_SnapshotDir + name;
+    // Before the folder is set, the working folder (a bare INI name would
+    // send the private-profile calls to the Windows folder).
+    return (g_SnapshotDir.IsEmpty() ? CString(".\\") : g_SnapshotDir) + name;
 }
 
 // ---- savers ---------------------------------------------------------------------------

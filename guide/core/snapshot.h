@@ -23,7 +23,7 @@
 // Sets g_SnapshotDir to "<Documents>\vesk\noob\" ("C:\Program Files (x86)"
 // in place of Documents when the shell cannot give it) and creates it.
 void InitSnapshotDir();
-// g_SnapshotDir + name.
+// g_SnapshotDir + name (".\" + name while g_SnapshotDir is empty).
 CString SnapshotPath(const char* name);
 
 // Savers. Each gives TRUE when its file was written completely.

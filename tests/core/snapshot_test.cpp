@@ -395,5 +395,7 @@ TEST(SnapshotDirTest, UnderDocumentsEndingInABackslash)
     EXPECT_EQ(g_SnapshotDir.Right(11), "\\vesk\\noob\\");
     EXPECT_TRUE(IsDir(g_SnapshotDir));
     EXPECT_EQ(SnapshotPath("param.ini"), g_SnapshotDir + "param.ini");
+    g_SnapshotDir.Empty();
+    EXPECT_EQ(SnapshotPath("param.ini"), ".\\param.ini");
     g_SnapshotDir = saved;
 }
