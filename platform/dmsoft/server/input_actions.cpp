@@ -1,0 +1,130 @@
+#include "input_actions.h"
+
+#include <vector>
+
+namespace {
+
+bool IsExtendedKey(UINT vk)
+{
+    switch (vk) {
+    case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_NUMLOCK: case VK_DIVIDE:
+    case VK_RCONTROL: case VK_RMENU: case VK_LWIN: case VK_RWIN: case VK_APPS: case VK_SNAPSHOT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+INPUT KeyInput(UINT vk, bool up)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = (WORD)vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+    return in;
+}
+
+INPUT MouseInput(DWORD flags, LONG data = 0)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    in.mi.mouseData = (DWORD)data;
+    return in;
+}
+
+bool Send(std::vector<INPUT>& inputs)
+{
+    return SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT)) == inputs.size();
+}
+
+}  // namespace
+
+bool SendKey(long virtualKey, KeyAction action)
+{
+    if (virtualKey <= 0 || virtualKey > 0xFE) return false;
+    std::vector<INPUT> inputs;
+    if (action != KeyAction::Up) inputs.push_back(KeyInput((UINT)virtualKey, false));
+    if (action != KeyAction::Down) inputs.push_back(KeyInput((UINT)virtualKey, true));
+    return Send(inputs);
+}
+
+bool SendMouseButton(MouseButton button, ButtonAction action)
+{
+    DWORD down = button == MouseButton::Left    ? MOUSEEVENTF_LEFTDOWN
+                 : button == MouseButton::Right ? MOUSEEVENTF_RIGHTDOWN
+                                                : MOUSEEVENTF_MIDDLEDOWN;
+    DWORD up = down << 1;  // each button's up flag follows its down flag
+    std::vector<INPUT> inputs;
+    int clicks = action == ButtonAction::DoubleClick ? 2 : 1;
+    for (int i = 0; i < clicks; ++i) {
+        if (action != ButtonAction::Up) inputs.push_back(MouseInput(down));
+        if (action != ButtonAction::Down) inputs.push_back(MouseInput(up));
+    }
+    return Send(inputs);
+}
+
+bool SendWheel(bool up)
+{
+    std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_WHEEL, up ? WHEEL_DELTA : -WHEEL_DELTA)};
+    return Send(inputs);
+}
+
+bool MoveCursorTo(long x, long y)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    if (w <= 0 || h <= 0) return false;
+    if (x < 0) x = 0;
+    if (y < 0) y = 0;
+    if (x > w - 1) x = w - 1;
+    if (y > h - 1) y = h - 1;
+    // Normalised 0..65535 coordinates; rounded up so that the system's
+    // scaling back lands on the intended pixel.
+    INPUT in = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    in.mi.dx = (LONG)(((long long)x * 65536 + w - 1) / w);
+    in.mi.dy = (LONG)(((long long)y * 65536 + h - 1) / h);
+    std::vector<INPUT> inputs{in};
+    bool sent = Send(inputs);
+    POINT now;
+    if (GetCursorPos(&now) && (now.x != x || now.y != y)) return SetCursorPos(x, y) != FALSE;
+    return sent;
+}
+
+bool MoveCursorBy(long dx, long dy)
+{
+    // Relative mouse input is scaled by the pointer speed setting; an
+    // absolute move lands exactly.
+    POINT now;
+    if (!GetCursorPos(&now)) return false;
+    return MoveCursorTo(now.x + dx, now.y + dy);
+}
+
+bool SendText(HWND window, const std::wstring& text, bool wait)
+{
+    if (!IsWindow(window)) return false;
+    auto deliver = [&](bool wide, WPARAM ch) {
+        if (wait) {
+            DWORD_PTR ignored;
+            if (wide)
+                SendMessageTimeoutW(window, WM_CHAR, ch, 1, SMTO_ABORTIFHUNG, 1000, &ignored);
+            else
+                SendMessageTimeoutA(window, WM_CHAR, ch, 1, SMTO_ABORTIFHUNG, 1000, &ignored);
+        } else if (wide) {
+            PostMessageW(window, WM_CHAR, ch, 1);
+        } else {
+            PostMessageA(window, WM_CHAR, ch, 1);
+        }
+    };
+    if (IsWindowUnicode(window)) {
+        for (wchar_t c : text) deliver(true, c);
+        return true;
+    }
+    // An ANSI window takes a double-byte character as two WM_CHARs, lead byte first.
+    int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), (int)text.size(), nullptr, 0, nullptr, nullptr);
+    std::string bytes(n > 0 ? n : 0, '\0');
+    if (n > 0) WideCharToMultiByte(CP_ACP, 0, text.c_str(), (int)text.size(), &bytes[0], n, nullptr, nullptr);
+    for (char c : bytes) deliver(false, (unsigned char)c);
+    return true;
+}
