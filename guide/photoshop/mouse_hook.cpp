@@ -1,6 +1,7 @@
 #include "mouse_hook.h"
 
 #include "globals.h"
+#include "simulated_input.h"
 
 HWND g_hDiaRectModel = nullptr;
 HWND g_hRectOther = nullptr;
@@ -117,8 +118,10 @@ void DialogsOnLeftPress(POINT pt)
 
 void LearnerTakeover(const MSLLHOOKSTRUCT* info)
 {
-    // Our own simulated input arrives injected; only the learner's hand counts.
+    // Our own simulated input arrives injected, and the echoes of our own
+    // cursor warps come back at the warped point: only the learner's hand counts.
     if (info->flags & LLMHF_INJECTED) return;
+    if (IsOwnCursorWarp(info->pt)) return;
     if (g_bRadio) g_DemoMayRun = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "demo_takeover.h"
+#include "lock.h"
 #include "plugin_wrappers.h"
 
 namespace {
@@ -22,13 +23,44 @@ POINT CursorNow()
 
 int RandomBelow(int limit) { return limit > 0 ? rand() % limit : 0; }
 
+// Our recent warps, newest last.
+struct Warp {
+    POINT pt;
+    DWORD tick;
+};
+const int kWarps = 32;
+const DWORD kWarpEchoMs = 1000;
+Warp s_Warps[kWarps];
+int s_NextWarp = 0;
+CLockCS s_WarpLock;
+
 }  // namespace
+
+void WarpCursor(int x, int y)
+{
+    {
+        CAutoLock lock(s_WarpLock);
+        s_Warps[s_NextWarp].pt = {x, y};
+        s_Warps[s_NextWarp].tick = GetTickCount();
+        s_NextWarp = (s_NextWarp + 1) % kWarps;
+    }
+    SetCursorPos(x, y);
+}
+
+bool IsOwnCursorWarp(POINT pt)
+{
+    DWORD now = GetTickCount();
+    CAutoLock lock(s_WarpLock);
+    for (const Warp& w : s_Warps)
+        if (w.tick && now - w.tick <= kWarpEchoMs && w.pt.x == pt.x && w.pt.y == pt.y) return true;
+    return false;
+}
 
 int MoveCursorHumanlike(int x, int y)
 {
     POINT start = CursorNow();
     if (abs(x - start.x) < kFarAway && abs(y - start.y) < kFarAway) {
-        SetCursorPos(x, y);
+        WarpCursor(x, y);
         return 0;
     }
     // Each stage measures from where the cursor really is, so pointer
@@ -56,7 +88,7 @@ int MoveCursorHumanlike(int x, int y)
         Sleep(1 + RandomBelow(pause));
     }
     POINT end = CursorNow();
-    if (end.x != x || end.y != y) SetCursorPos(x, y);
+    if (end.x != x || end.y != y) WarpCursor(x, y);
     return 0;
 }
 
@@ -65,10 +97,10 @@ void MoveCursorJitter(int x, int y)
     POINT start = CursorNow();
     int sx = (x - start.x) / 10, sy = (y - start.y) / 10;
     for (int i = 1; i <= 10; ++i) {
-        SetCursorPos(start.x + sx * i, start.y + sy * i);
+        WarpCursor(start.x + sx * i, start.y + sy * i);
         Sleep(RandomBelow(2) ? 300 : 100);
     }
-    SetCursorPos(x, y);
+    WarpCursor(x, y);
 }
 
 void SimulateLeftClick(int flag)

@@ -3,6 +3,16 @@
 // learner's.
 #pragma once
 
+#include <windows.h>
+
+// Moves the cursor at once, like SetCursorPos, and notes the move as ours:
+// under Wine the X server reports a warp back as if the mouse had moved, and
+// the mouse hook must not take that for the learner's hand.
+void WarpCursor(int x, int y);
+// Whether a move that arrived without the injected flag is the echo of one of
+// our recent warps (same point, within a second). Used by the mouse hook.
+bool IsOwnCursorWarp(POINT pt);
+
 // Moves the cursor to (x, y). At 200 px or more on either axis: eleven paced
 // relative moves through the plug-in (six covering most of the way, five
 // covering the rest in fifths), each preceded by DemoTakeoverCheck and

@@ -1,0 +1,208 @@
+// The low-level mouse hook under real input: the learner's clicks come from
+// outside the program (xdotool), our own demonstration input is injected.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "globals.h"
+#include "mouse_hook.h"
+#include "scene_fixture.h"
+#include "simulated_input.h"
+
+Idmsoft* PhotoshopScene::s_Plugin = nullptr;
+
+namespace {
+
+LRESULT CALLBACK PlainProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(wnd, msg, wp, lp); }
+
+// A top-most borderless window of ours standing in for an overlay.
+HWND MakeOverlay(const char* cls, int x, int y, int w, int h)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = PlainProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+    wc.lpszClassName = cls;
+    RegisterClassA(&wc);
+    HWND wnd = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, cls, cls, WS_POPUP, x, y, w, h,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ShowWindow(wnd, SW_SHOWNOACTIVATE);
+    return wnd;
+}
+
+class MouseHook : public PhotoshopScene {
+protected:
+    static void SetUpTestSuite()
+    {
+        PhotoshopScene::SetUpTestSuite();
+        s_Editor = new EditorStandin;
+        s_Started = s_Editor->Start("hook", MainSection());
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_Editor;
+        s_Editor = nullptr;
+        PhotoshopScene::TearDownTestSuite();
+    }
+
+    void SetUp() override
+    {
+        PhotoshopScene::SetUp();
+        if (!LearnerInputAvailable()) GTEST_SKIP() << "xdotool is not installed";
+        ASSERT_TRUE(s_Started);
+        g_bRadio = 0;
+        g_DemoMayRun = 1;
+        g_IgnoreLearnerClicks = g_KeepTipOnClick = g_TipAwaitsNext = 0;
+        g_FrameClicked = g_LeftButtonDown = g_StopVoice = 0;
+        frame_ = MakeOverlay("DiaRectModelTest", 300, 300, 200, 100);
+        bubble_ = MakeOverlay("LineTipWnd", 800, 100, 200, 80);
+        g_hDiaRectModel = frame_;
+        SetForegroundWindow(s_Editor->MainWindow());
+        PumpFor(100);
+        ASSERT_TRUE(InstallMouseHook());
+        s_Editor->ClearLog();
+    }
+    void TearDown() override
+    {
+        RemoveMouseHook();
+        LearnerInput("mouseup 1");
+        PumpFor(100);
+        g_hDiaRectModel = nullptr;
+        DestroyWindow(frame_);
+        DestroyWindow(bubble_);
+        g_bRadio = 0;
+        PhotoshopScene::TearDown();
+    }
+
+    // A learner's click at (x, y); waits until it has gone through (the
+    // editor saw the release, or the condition holds for clicks on our windows).
+    template <class Pred>
+    bool ClickUntil(int x, int y, Pred done)
+    {
+        LearnerInput("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        // Done, and the release has gone through too (it could act on the next case).
+        return PumpUntil([&] { return done() && g_LeftButtonDown == 0 && g_FrameClicked == 1; }, 3000) ||
+               PumpUntil(done, 10);
+    }
+    bool ClickOnEditor(int x, int y, const char* button = "1")
+    {
+        std::string released = std::string(button[0] == '3' ? "rbuttonup " : "lbuttonup ") + std::to_string(x) +
+                               " " + std::to_string(y);
+        LearnerInput("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " + button);
+        bool ok = s_Editor->WaitForLog(released, 3000);
+        PumpFor(50);
+        return ok;
+    }
+    void ShowFrame()
+    {
+        ShowWindow(frame_, SW_SHOWNOACTIVATE);
+        g_FrameClicked = 0;
+    }
+
+    HWND frame_ = nullptr, bubble_ = nullptr;
+    static EditorStandin* s_Editor;
+    static bool s_Started;
+};
+
+EditorStandin* MouseHook::s_Editor = nullptr;
+bool MouseHook::s_Started = false;
+
+TEST_F(MouseHook, LearnerClickInsideTheMenuFrameHidesIt)
+{
+    // The frame's client rectangle is (300, 300)-(500, 400); a left click
+    // counts within [l - 8, r + 7) x [t - 8, b + 8).
+    struct Case { int x, y; bool hides; } cases[] = {
+        {400, 350, true}, {292, 350, true}, {506, 350, true}, {400, 292, true}, {400, 407, true},
+        {291, 350, false}, {507, 350, false}, {400, 291, false}, {400, 408, false},
+    };
+    for (const Case& c : cases) {
+        ShowFrame();
+        if (c.hides) {
+            EXPECT_TRUE(ClickUntil(c.x, c.y, [&] { return !IsWindowVisible(frame_); })) << c.x << "," << c.y;
+            EXPECT_EQ(1, g_FrameClicked) << c.x << "," << c.y;
+        } else {
+            ASSERT_TRUE(ClickOnEditor(c.x, c.y)) << c.x << "," << c.y;
+            EXPECT_TRUE(IsWindowVisible(frame_)) << c.x << "," << c.y;
+            EXPECT_EQ(0, g_FrameClicked) << c.x << "," << c.y;
+        }
+    }
+}
+
+TEST_F(MouseHook, RightClickCountsEightPixelsOnEverySide)
+{
+    ShowFrame();
+    ASSERT_TRUE(ClickOnEditor(508, 350, "3"));
+    EXPECT_TRUE(IsWindowVisible(frame_));
+    LearnerInput("mousemove 507 350 click 3");
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(frame_); }, 3000));
+    EXPECT_EQ(1, g_FrameClicked);
+}
+
+TEST_F(MouseHook, LeftClickOnPhotoshopHidesTheStepBubble)
+{
+    ASSERT_TRUE(ClickOnEditor(600, 600));
+    EXPECT_FALSE(IsWindowVisible(bubble_));
+    EXPECT_EQ(1, g_StopVoice);  // guided mode: the voice is cut short
+
+    // While the bubble waits for its next-step line, it stays.
+    ShowWindow(bubble_, SW_SHOWNOACTIVATE);
+    g_TipAwaitsNext = 1;
+    ASSERT_TRUE(ClickOnEditor(620, 600));
+    EXPECT_TRUE(IsWindowVisible(bubble_));
+    g_TipAwaitsNext = 0;
+
+    // A right click hides it too.
+    ASSERT_TRUE(ClickOnEditor(640, 600, "3"));
+    EXPECT_FALSE(IsWindowVisible(bubble_));
+}
+
+TEST_F(MouseHook, IgnoredClicksOnlyStopTheVoice)
+{
+    ShowFrame();
+    g_IgnoreLearnerClicks = 1;
+    LearnerInput("mousemove 400 350 click 1");
+    EXPECT_TRUE(PumpUntil([] { return g_StopVoice == 1; }, 3000));
+    PumpFor(300);
+    EXPECT_TRUE(IsWindowVisible(frame_));
+    EXPECT_EQ(0, g_FrameClicked);
+}
+
+TEST_F(MouseHook, LeftButtonStateFollowsPressAndRelease)
+{
+    LearnerInput("mousemove 600 650 mousedown 1");
+    EXPECT_TRUE(PumpUntil([] { return g_LeftButtonDown == 1; }, 3000));
+    LearnerInput("mouseup 1");
+    EXPECT_TRUE(PumpUntil([] { return g_LeftButtonDown == 0; }, 3000));
+}
+
+TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)
+{
+    g_bRadio = 1;
+    g_DemoMayRun = 1;
+    // Our own demonstration input: jumps, paced moves and clicks.
+    WarpCursor(600, 600);
+    EXPECT_EQ(0, MoveCursorHumanlike(650, 640));
+    EXPECT_EQ(0, MoveCursorHumanlike(1000, 900));
+    SimulateLeftClick(0);
+    PumpFor(300);
+    EXPECT_TRUE(s_Editor->LogHas("lbuttonup 1000 900"));
+    EXPECT_EQ(1, g_DemoMayRun);
+
+    // The learner moves the mouse.
+    LearnerInput("mousemove_relative -- -40 -30");
+    EXPECT_TRUE(PumpUntil([] { return g_DemoMayRun == 0; }, 3000));
+}
+
+TEST_F(MouseHook, RemovedHookSeesNothing)
+{
+    EXPECT_TRUE(RemoveMouseHook());
+    EXPECT_TRUE(RemoveMouseHook());  // nothing left to remove
+    ShowFrame();
+    ASSERT_TRUE(ClickOnEditor(600, 600));
+    LearnerInput("mousemove 400 350 click 1");
+    PumpFor(500);
+    EXPECT_TRUE(IsWindowVisible(frame_));
+    EXPECT_TRUE(IsWindowVisible(bubble_));
+}
+
+}  // namespace
