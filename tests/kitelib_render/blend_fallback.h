@@ -1,0 +1,3 @@
+#pragma once
+// True when the drawing functions were resolved while msimg32 was absent.
+extern bool g_fallbackInUse;
