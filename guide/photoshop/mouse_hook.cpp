@@ -1,5 +1,6 @@
 #include "mouse_hook.h"
 
+#include "bring_photoshop.h"
 #include "globals.h"
 #include "simulated_input.h"
 
@@ -97,6 +98,17 @@ void DialogsOnLeftPress(POINT pt)
     HWND fg = GetForegroundWindow();
     RECT fr = {};
     if (fg) GetWindowRect(fg, &fr);
+
+    // "确定" pressed while the lighting-effects picture is up: the picture goes.
+    HWND at = WindowFromPoint(pt);
+    if (ClassIs(at, "Button") && TitleIs(at, "确定") && !ClassIs(fg, "PSFloatC")) {
+        HWND lighting = FindWindowA("#32770", "光照效果");
+        if (lighting) {
+            BringPhotoshopToFront();
+            // Posted: a hook must not wait on another window's thread.
+            PostMessageA(lighting, WM_CLOSE, 0, 0);
+        }
+    }
 
     // The colour-stop strip of the gradient editor.
     if (TitleIs(fg, "渐变编辑器") && pt.x >= fr.left && pt.x <= fr.right && pt.y - fr.top >= 346 &&
