@@ -30,6 +30,13 @@ struct Picture {
     HBITMAP bitmap = nullptr;
 };
 
+struct Text {
+    int x = 0, y = 0, size = 12;
+    COLORREF colour = RGB(0, 0, 0);
+    std::string font, text;
+    bool visible = true;
+};
+
 struct Window {
     std::string cls, title;
     RECT rect = {};  // screen coordinates
@@ -52,6 +59,7 @@ HWND g_Main = nullptr;
 COLORREF g_MainColour = RGB(0x28, 0x28, 0x28);
 std::vector<Picture> g_Pictures;
 std::vector<Window> g_Windows;
+std::vector<Text> g_Texts;
 std::vector<Reaction> g_Reactions;
 
 void Log(const char* format, ...)
@@ -138,6 +146,27 @@ void LoadScenario()
         g_Pictures.push_back(p);
     }
 
+    int texts = ReadInt("texts", "count", 0);
+    for (int i = 0; i < texts; ++i) {
+        char key[16];
+        sprintf(key, "%d", i);
+        // x, y, rrggbb, size, font, text (the rest of the line, commas included)
+        std::string line = ReadValue("texts", key);
+        std::vector<std::string> f = Split(line, ',');
+        Text t;
+        if (f.size() >= 6) {
+            t.x = atoi(f[0].c_str());
+            t.y = atoi(f[1].c_str());
+            t.colour = ParseColour(Trim(f[2]), t.colour);
+            t.size = atoi(f[3].c_str());
+            t.font = Trim(f[4]);
+            size_t at = 0;
+            for (int k = 0; k < 5; ++k) at = line.find(',', at) + 1;
+            t.text = line.substr(at);
+        }
+        g_Texts.push_back(t);
+    }
+
     int windows = ReadInt("windows", "count", 0);
     for (int i = 0; i < windows; ++i) {
         char key[16];
@@ -203,6 +232,19 @@ void PaintScene(HWND wnd, HDC dc, COLORREF background)
         SelectObject(mem, old);
     }
     DeleteDC(mem);
+
+    // Texts in plain (not smoothed) glyphs, as the editor's interface draws them.
+    SetBkMode(dc, TRANSPARENT);
+    for (const Text& t : g_Texts) {
+        if (!t.visible || t.text.empty()) continue;
+        HFONT font = CreateFontA(-t.size, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, t.font.c_str());
+        HGDIOBJ old = SelectObject(dc, font);
+        SetTextColor(dc, t.colour);
+        TextOutA(dc, t.x - origin.x, t.y - origin.y, t.text.c_str(), (int)t.text.size());
+        SelectObject(dc, old);
+        DeleteObject(font);
+    }
 }
 
 void RepaintAll()

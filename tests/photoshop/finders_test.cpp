@@ -241,3 +241,93 @@ TEST_F(FinderLoops, OcrRectDarkKeepsTheTextWhenNothingIsRead)
 }
 
 }  // namespace
+
+namespace {
+
+// Text recognition through the plug-in: a dictionary made with the plug-in's
+// generator from a font installed here, and the same font painted by the
+// stand-in editor.
+class TextFinders : public PhotoshopScene {
+protected:
+    static void SetUpTestSuite()
+    {
+        PhotoshopScene::SetUpTestSuite();
+        s_Dictionary = FullPath("text_dict.txt");
+        std::string line = "\"" + ProgramFolder() + "\\dmsoft_dictgen.exe\" --font \"WenQuanYi Micro Hei\" --size 16"
+                           " --set ascii --chars \"图层背景色阶\" --out \"" + s_Dictionary + "\"";
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi = {};
+        std::vector<char> buf(line.begin(), line.end());
+        buf.push_back('\0');
+        s_HaveDictionary = false;
+        if (CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
+            DWORD code = 1;
+            if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+            CloseHandle(pi.hProcess);
+            CloseHandle(pi.hThread);
+            s_HaveDictionary = code == 0;
+        }
+    }
+
+    void SetUp() override
+    {
+        PhotoshopScene::SetUp();
+        if (!NeedPlugin()) GTEST_SKIP() << "the plug-in server dm.dll has not been built";
+        if (!s_HaveDictionary) GTEST_SKIP() << "no dictionary: dmsoft_dictgen or the font is missing";
+        ASSERT_EQ(1, SetDict(0, s_Dictionary.c_str()));
+        ASSERT_EQ(1, UseDict(0));
+        ASSERT_TRUE(editor_.Start("texts", MainSection("535353") +
+                                               "[texts]\ncount=2\n"
+                                               "0=300,300,c5c5c5,16,WenQuanYi Micro Hei,图层 2\n"
+                                               "1=300,400,000000,16,WenQuanYi Micro Hei,色阶\n"));
+    }
+
+    static std::string s_Dictionary;
+    static bool s_HaveDictionary;
+};
+
+std::string TextFinders::s_Dictionary;
+bool TextFinders::s_HaveDictionary = false;
+
+TEST_F(TextFinders, ReadsAndFindsPaintedLabels)
+{
+    CString read = Ocr(280, 290, 500, 330, "c5c5c5-505050", 1.0);
+    EXPECT_NE(-1, read.Find("图层")) << read.GetString();
+    EXPECT_NE(-1, read.Find("2")) << read.GetString();
+    EXPECT_STREQ("", Ocr(600, 600, 800, 700, "c5c5c5-505050", 1.0));
+
+    VARIANT x, y;
+    EXPECT_EQ(0, FindStrFast(0, 0, 800, 800, "图层", "c5c5c5-505050", 1.0, &x, &y));
+    EXPECT_NEAR(300, PluginCoord(x), 6);
+    EXPECT_NEAR(300, PluginCoord(y), 8);
+    EXPECT_EQ(0, FindStr(0, 0, 800, 800, "图层", "c5c5c5-505050", 1.0, &x, &y));
+    EXPECT_NEAR(300, PluginCoord(x), 6);
+
+    EXPECT_EQ(-1, FindStr(0, 0, 800, 800, "背景", "c5c5c5-505050", 1.0, &x, &y));
+    EXPECT_EQ(-1, PluginCoord(x));
+    EXPECT_EQ(-1, PluginCoord(y));
+}
+
+TEST_F(TextFinders, DarkTextOfADialogTitle)
+{
+    CString out("before");
+    EXPECT_EQ(1, OcrRectDark(280, 390, 500, 430, out));
+    EXPECT_STREQ("色阶", out);
+    out = "before";
+    EXPECT_EQ(0, OcrRectDark(280, 290, 500, 330, out));  // light text is not read as dark
+    EXPECT_STREQ("before", out);
+}
+
+TEST_F(TextFinders, ColoursOfThePaintedScene)
+{
+    EXPECT_STREQ("535353", GetColor(700, 700));
+    VARIANT x, y;
+    EXPECT_EQ(1, FindColor(250, 250, 600, 450, "000000", 1.0, 0, &x, &y));
+    EXPECT_GE(PluginCoord(x), 300);
+    EXPECT_GE(PluginCoord(y), 400);
+    EXPECT_EQ(0, FindColor(600, 600, 800, 700, "ff0000", 1.0, 0, &x, &y));
+    EXPECT_EQ(-1, PluginCoord(x));
+}
+
+}  // namespace
