@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 namespace KiteLib {
 
@@ -13,6 +14,13 @@ namespace {
 bool PointsInto(const char* p, const char* base, size_t size)
 {
     return p >= base && p < base + size;
+}
+
+// Steps over one character of the ANSI code page: two bytes for a lead byte
+// followed by its second byte, else one.
+const char* NextChar(const char* p)
+{
+    return (IsDBCSLeadByte((BYTE)p[0]) && p[1] != '\0') ? p + 2 : p + 1;
 }
 
 }  // namespace
@@ -231,32 +239,35 @@ CKiteString CKiteString::Right(int length) const
     return CKiteString(m_pstr + pos, length);
 }
 
+// The searches below look only at character starts, so a byte that is the
+// second half of a double-byte character never matches.
 int CKiteString::Find(char ch, int pos) const
 {
     if (pos != 0 && (pos < 0 || pos >= GetLength())) return -1;
-    const unsigned char* found =
-        _mbschr(reinterpret_cast<const unsigned char*>(m_pstr) + pos, (unsigned char)ch);
-    if (found == NULL) return -1;
-    return (int)(reinterpret_cast<const char*>(found) - m_pstr);
+    for (const char* p = m_pstr + pos; *p != '\0'; p = NextChar(p)) {
+        if (*p == ch) return (int)(p - m_pstr);
+    }
+    return -1;
 }
 
 int CKiteString::Find(const char* text, int pos) const
 {
     if (text == NULL) return -1;
     if (pos != 0 && (pos < 0 || pos > GetLength())) return -1;
-    const unsigned char* found =
-        _mbsstr(reinterpret_cast<const unsigned char*>(m_pstr) + pos,
-                reinterpret_cast<const unsigned char*>(text));
-    if (found == NULL) return -1;
-    return (int)(reinterpret_cast<const char*>(found) - m_pstr);
+    size_t length = strlen(text);
+    for (const char* p = m_pstr + pos;; p = NextChar(p)) {
+        if (strncmp(p, text, length) == 0) return (int)(p - m_pstr);
+        if (*p == '\0') return -1;
+    }
 }
 
 int CKiteString::ReverseFind(char ch) const
 {
-    const unsigned char* found =
-        _mbsrchr(reinterpret_cast<const unsigned char*>(m_pstr), (unsigned char)ch);
-    if (found == NULL) return -1;
-    return (int)(reinterpret_cast<const char*>(found) - m_pstr);
+    int found = -1;
+    for (const char* p = m_pstr; *p != '\0'; p = NextChar(p)) {
+        if (*p == ch) found = (int)(p - m_pstr);
+    }
+    return found;
 }
 
 int CKiteString::Replace(const char* from, const char* to)

@@ -501,7 +501,12 @@ bool CMarkup::_Parse(char*& p, ULONG parent)
         if (*p == '\0' && parent <= 1) return true;
         _SkipWhitespace(p);
         if (*p != '<') return _Failed("Expected start tag", p);
-        if (p[1] == '/') return true;  // an end tag closes this level
+        if (p[1] == '/') {
+            // An end tag closes this level; its element checks the name. At
+            // the top level no element is open, so it cannot match.
+            if (parent == 0) return _Failed("Unmatched closing tag", p + 2);
+            return true;
+        }
         *p++ = '\0';
         _SkipWhitespace(p);
         // Comments and processing instructions are skipped.

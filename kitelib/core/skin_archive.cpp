@@ -119,6 +119,135 @@ CKiteString StoredNameToAnsi(const char* name, unsigned long flags)
     return result;
 }
 
+// The traditional zip encryption (PKWARE): three keys stirred by every plain
+// byte, and a keystream byte drawn from the third key.
+class TraditionalCipher {
+public:
+    explicit TraditionalCipher(const char* password)
+    {
+        table_ = get_crc_table();
+        keys_[0] = 305419896UL;
+        keys_[1] = 591751049UL;
+        keys_[2] = 878082192UL;
+        for (const char* p = password; *p != '\0'; ++p) Update((unsigned char)*p);
+    }
+
+    unsigned char Decrypt(unsigned char c)
+    {
+        unsigned temp = ((unsigned)keys_[2] & 0xFFFF) | 2;
+        unsigned char plain = c ^ (unsigned char)(((temp * (temp ^ 1)) >> 8) & 0xFF);
+        Update(plain);
+        return plain;
+    }
+
+private:
+    unsigned long Crc(unsigned long crc, unsigned char c) const
+    {
+        return table_[(crc ^ c) & 0xFF] ^ (crc >> 8);
+    }
+
+    void Update(unsigned char c)
+    {
+        keys_[0] = Crc(keys_[0], c);
+        keys_[1] = (keys_[1] + (keys_[0] & 0xFF)) & 0xFFFFFFFFUL;
+        keys_[1] = (keys_[1] * 134775813UL + 1) & 0xFFFFFFFFUL;
+        keys_[2] = Crc(keys_[2], (unsigned char)(keys_[1] >> 24));
+    }
+
+    const z_crc_t* table_;
+    unsigned long keys_[3];
+};
+
+const unsigned kEncryptionHeader = 12;
+
+// Unpacks the current entry, encrypted with the traditional scheme: its raw
+// bytes are read, decrypted and, when deflated, inflated here.
+DWORD UnzipEncrypted(unzFile uf, const unz_file_info& info, const char* password,
+                     void* buffer, unsigned size)
+{
+    if (password == NULL || password[0] == '\0') return KITEZIP_CORRUPT;
+    if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) return KITEZIP_CORRUPT;
+    if (info.compressed_size < kEncryptionHeader) return KITEZIP_CORRUPT;
+    int method = 0, level = 0;
+    if (unzOpenCurrentFile2(uf, &method, &level, 1) != UNZ_OK) return KITEZIP_CORRUPT;
+
+    TraditionalCipher cipher(password);
+    unsigned char header[kEncryptionHeader];
+    if (unzReadCurrentFile(uf, header, kEncryptionHeader) != (int)kEncryptionHeader) {
+        unzCloseCurrentFile(uf);
+        return KITEZIP_CORRUPT;
+    }
+    for (unsigned i = 0; i < kEncryptionHeader; i++) header[i] = cipher.Decrypt(header[i]);
+    // The last header byte checks the password: the checksum's high byte, or
+    // the time's when the sizes follow the data.
+    unsigned char check = (info.flag & 8) ? (unsigned char)((info.dosDate >> 8) & 0xFF)
+                                          : (unsigned char)((info.crc >> 24) & 0xFF);
+    if (header[kEncryptionHeader - 1] != check) {
+        unzCloseCurrentFile(uf);
+        return KITEZIP_CORRUPT;
+    }
+
+    z_stream stream = {};
+    bool inflating = info.compression_method == Z_DEFLATED;
+    if (inflating && inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+        unzCloseCurrentFile(uf);
+        return KITEZIP_CORRUPT;
+    }
+    unsigned char* out = static_cast<unsigned char*>(buffer);
+    unsigned produced = 0;
+    bool ended = false;   // the entry's data is used up
+    bool full = false;    // the buffer is full while data remains
+    bool failed = false;
+    unsigned char chunk[16384];
+    unsigned char spare = 0;
+    stream.next_out = out;
+    stream.avail_out = size;
+    while (!ended && !full && !failed) {
+        int got = unzReadCurrentFile(uf, chunk, sizeof(chunk));
+        if (got < 0) { failed = true; break; }
+        if (got == 0) { ended = true; break; }
+        for (int i = 0; i < got; i++) chunk[i] = cipher.Decrypt(chunk[i]);
+        if (!inflating) {
+            unsigned take = (unsigned)got;
+            if (take > size - produced) {
+                full = true;
+                take = size - produced;
+            }
+            memcpy(out + produced, chunk, take);
+            produced += take;
+            continue;
+        }
+        stream.next_in = chunk;
+        stream.avail_in = (uInt)got;
+        while (stream.avail_in > 0 && !ended && !failed) {
+            if (stream.avail_out == 0) {
+                // Room for one more byte tells "more data" from "done".
+                stream.next_out = &spare;
+                stream.avail_out = 1;
+                int rc = inflate(&stream, Z_NO_FLUSH);
+                if (rc == Z_STREAM_END && stream.avail_out == 1) { ended = true; break; }
+                if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) { failed = true; break; }
+                if (stream.avail_out == 0) { full = true; break; }
+                stream.avail_out = 0;
+                continue;
+            }
+            int rc = inflate(&stream, Z_NO_FLUSH);
+            produced = size - stream.avail_out;
+            if (rc == Z_STREAM_END) ended = true;
+            else if (rc != Z_OK && rc != Z_BUF_ERROR) failed = true;
+        }
+        if (full) break;
+    }
+    if (inflating) inflateEnd(&stream);
+    unzCloseCurrentFile(uf);
+    if (failed) return KITEZIP_CORRUPT;
+    if (full) return KITEZIP_MORE;
+    if (inflating && !ended) return KITEZIP_CORRUPT;  // the data stopped early
+    if (produced != info.uncompressed_size) return produced < size ? KITEZIP_CORRUPT : KITEZIP_MORE;
+    if (crc32(0L, out, produced) != info.crc) return KITEZIP_CORRUPT;
+    return KITEZIP_OK;
+}
+
 }  // namespace
 
 struct KiteZipArchive {
@@ -223,8 +352,11 @@ DWORD KiteZipUnzipItem(HKITEZIP zip, int index, void* buffer, unsigned size)
     ZipEntry* entry = static_cast<ZipEntry*>(zip->entries.GetAt(index));
     if (entry == NULL) return KITEZIP_NOTFOUND;
     if (unzGoToFilePos(zip->uf, &entry->pos) != UNZ_OK) return KITEZIP_CORRUPT;
-    const char* password = zip->password.IsEmpty() ? NULL : zip->password.GetData();
-    if (unzOpenCurrentFilePassword(zip->uf, password) != UNZ_OK) return KITEZIP_CORRUPT;
+    unz_file_info info;
+    if (unzGetCurrentFileInfo(zip->uf, &info, NULL, 0, NULL, 0, NULL, 0) != UNZ_OK) return KITEZIP_CORRUPT;
+    if (info.flag & 1)
+        return UnzipEncrypted(zip->uf, info, zip->password.GetData(), buffer, size);
+    if (unzOpenCurrentFile(zip->uf) != UNZ_OK) return KITEZIP_CORRUPT;
 
     unsigned done = 0;
     while (done < size) {
