@@ -27,6 +27,7 @@ CString g_font2_data_siaze;
 CString g_font3_download_url;
 CString g_font3_name;
 int g_CourseUnpacked = 0;
+int g_CourseUnpackResult = 0;
 
 double g_DisplayScalePercent = 100.0;
 CRect g_PhotoshopRect;

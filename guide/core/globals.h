@@ -46,6 +46,7 @@ extern CString g_font2_data_siaze;     // ""; kept with the lesson state under t
 extern CString g_font3_download_url;   // ""
 extern CString g_font3_name;           // ""
 extern int g_CourseUnpacked;           // 0; 1 once the course package is unpacked
+extern int g_CourseUnpackResult;       // 0; with g_CourseUnpacked: 1 unpacked, 0 failed
 
 // ---- Display --------------------------------------------------------------
 extern double g_DisplayScalePercent;   // 100.0; AppliedDPI x 1.041666

@@ -1,0 +1,55 @@
+#include "course_unpacker.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include "globals.h"
+#include "log_file.h"
+#include "unpack.h"
+
+CString g_UnpackPackagePath;
+CString g_UnpackOutputFolder;
+
+namespace {
+
+DWORD WINAPI UnpackThread(void*) {
+    CString package = g_UnpackPackagePath;
+    int result = UnpackCoursePackage(package, LessonTempFolder());
+    if (!result) g_LogFile.Log("course package %s could not be unpacked", package.GetString());
+    DeleteFileA(package);
+    InterlockedExchange((volatile LONG*)&g_CourseUnpackResult, result);
+    InterlockedExchange((volatile LONG*)&g_CourseUnpacked, 1);
+    return 0;
+}
+
+}  // namespace
+
+CString LessonTempFolder() {
+    char documents[MAX_PATH] = {};
+    CString base = SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, 0, documents)) && documents[0]
+                       ? CString(documents)
+                       : CString("C:\\Program Files (x86)");
+    return base + "\\vesk\\temp";
+}
+
+int UnpackCoursePackage(const char* packagePath, const char* lessonFolder) {
+    if (!UnzipFileToFolder(packagePath, lessonFolder)) return 0;
+    char name[1024] = {};
+    CString lessonIni = CString(lessonFolder) + "\\lesson.ini";
+    if (GetPrivateProfileStringA("lesson", "name", "", name, sizeof(name), lessonIni) > 0)
+        g_CurrentLessonName = name;
+    return 1;
+}
+
+void CDuxiyong::StartUnpack(const char* packagePath, const char* outputFolder) {
+    g_UnpackPackagePath = packagePath;
+    g_UnpackOutputFolder = outputFolder;
+    g_UnpackOutputFolder.TrimRight('\\');
+    HANDLE thread = CreateThread(nullptr, 0, UnpackThread, nullptr, 0, nullptr);
+    if (thread) {
+        CloseHandle(thread);
+    } else {
+        g_CourseUnpackResult = 0;
+        g_CourseUnpacked = 1;
+    }
+}

@@ -1,0 +1,10 @@
+// Plain HTTP download of one address into one file.
+#pragma once
+
+// Downloads the http or https address into the file over a direct connection
+// (no proxy, no cache, binary, the time-out of the web service setting). The body goes to a temporary file beside the target, which
+// replaces the target only when the whole body has arrived: status 200, every
+// read and write succeeded and, when the reply announces a length, exactly
+// that many bytes came. Returns 1 then; 0 otherwise, with the target left as
+// it was and the temporary file removed. Addresses and paths may be of any length.
+int HttpDownloadToFile(const char* url, const char* path);

@@ -1,0 +1,410 @@
+#!/usr/bin/env python3
+"""Local web service for the tests: the product's web paths, signed-request
+checks, course packages, slides, fonts and update archives, and misbehaviour
+on request. See README.md beside this file for the formats.
+
+    server.py start --state DIR   start in the background; returns once it listens
+    server.py stop --state DIR    stop the server started for DIR
+    server.py serve --state DIR   run in the foreground
+"""
+import argparse
+import hashlib
+import http.server
+import io
+import os
+import signal
+import ssl
+import subprocess
+import sys
+import threading
+import time
+import urllib.parse
+import zipfile
+
+SALT = b"ZuRimb"
+NEWEST_VERSION = "1060"
+PACKAGE_HEADER = b"VESK-COURSE-PACKAGE-01\n"  # 23 bytes, not read by the client
+SLOW_SECONDS = 4
+LIFETIME_SECONDS = 900  # the server ends itself after this, whatever happens
+
+
+# ---- content ----------------------------------------------------------------
+
+def make_zip(entries):
+    data = io.BytesIO()
+    with zipfile.ZipFile(data, "w", zipfile.ZIP_DEFLATED) as archive:
+        for name, content in entries:
+            archive.writestr(zipfile.ZipInfo(name, (2024, 1, 1, 0, 0, 0)), content)
+    return data.getvalue()
+
+
+def make_content(folder):
+    def put(relative, content):
+        path = os.path.join(folder, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(content)
+
+    lesson_ini = "[lesson]\r\nname=测试课程\r\n".encode("gbk")
+    package = make_zip([
+        ("lesson.ini", lesson_ini),
+        ("findpic/", b""),
+        ("findpic/90.bmp", b"BM" + bytes(range(256)) * 4),
+        ("截图/1.新建_result.jpg", b"\xff\xd8" + b"jpeg" * 100),
+        ("voice/小白模式/1.wav", b"RIFF" + bytes(5000)),
+    ])
+    put("course/VX.vesk", PACKAGE_HEADER + package)
+    put("course/ppt.zip", make_zip([
+        ("ppt前/幻灯片1.PNG", b"\x89PNG first"),
+        ("ppt后/幻灯片1.PNG", b"\x89PNG last"),
+    ]))
+    put("font/TestFontA.zip", make_zip([("TestFontA.ttf", b"\x00\x01\x00\x00" + bytes(2000))]))
+    put("update/Lumora.zip", make_zip([("Lumora.exe", b"MZ new client")]))
+    put("update/pkg1.zip", make_zip([("voice/new.wav", b"RIFF new")]))
+    put("big.bin", bytes((i * 7 + i // 251) & 0xFF for i in range(2 * 1024 * 1024)))
+    good = ("good.txt", b"fine")
+    put("evil/dotdot.zip", make_zip([good, ("../escaped.txt", b"out")]))
+    put("evil/nested_dotdot.zip", make_zip([good, ("a/../../escaped.txt", b"out")]))
+    put("evil/absolute.zip", make_zip([good, ("/escaped.txt", b"out")]))
+    put("evil/drive.zip", make_zip([good, ("C:/escaped.txt", b"out")]))
+    put("evil/unc.zip", make_zip([good, ("//server/share/escaped.txt", b"out")]))
+    put("evil/backslash_dotdot.zip", make_zip([good, ("..\\escaped.txt", b"out")]))
+    put("evil/damaged.zip", make_zip([good, ("other.txt", b"x" * 5000)])[:-60])
+
+
+def openssl(*args):
+    subprocess.run(["openssl", *args], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def make_certificates(folder):
+    """A test authority, two certificates it signs (one for this host, one for
+    another name) and a self-signed one that nothing trusts."""
+    ca_key, ca_pem = os.path.join(folder, "ca.key"), os.path.join(folder, "ca.pem")
+    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-keyout", ca_key, "-out", ca_pem,
+            "-subj", "/CN=Lumora Test Authority", "-addext", "basicConstraints=critical,CA:TRUE",
+            "-addext", "keyUsage=critical,keyCertSign,cRLSign")
+    openssl("x509", "-in", ca_pem, "-outform", "DER", "-out", os.path.join(folder, "ca.der"))
+    for name, alt in (("good", "DNS:localhost,IP:127.0.0.1"), ("wrong_name", "DNS:wrong.example")):
+        key, csr, pem = (os.path.join(folder, name + ext) for ext in (".key", ".csr", ".pem"))
+        ext = os.path.join(folder, name + ".ext")
+        with open(ext, "w") as f:
+            f.write("subjectAltName=%s\nextendedKeyUsage=serverAuth\n" % alt)
+        openssl("req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", csr,
+                "-subj", "/CN=" + alt.split(",")[0].split(":")[1])
+        openssl("x509", "-req", "-in", csr, "-CA", ca_pem, "-CAkey", ca_key, "-CAcreateserial",
+                "-days", "2", "-out", pem, "-extfile", ext)
+    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+            "-keyout", os.path.join(folder, "untrusted.key"), "-out", os.path.join(folder, "untrusted.pem"),
+            "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1")
+
+
+# ---- signed requests ----------------------------------------------------------
+
+def parse_form(body):
+    """The fields of a form body as (name, value) byte pairs, decoded."""
+    fields = []
+    for piece in body.split(b"&"):
+        if not piece:
+            continue
+        name, _, value = piece.partition(b"=")
+        fields.append((urllib.parse.unquote_to_bytes(name.replace(b"+", b" ")),
+                       urllib.parse.unquote_to_bytes(value.replace(b"+", b" "))))
+    return fields
+
+
+def expected_token(fields):
+    signed = b"".join(k + b":" + v + b";" for k, v in sorted(fields, key=lambda f: f[0]))
+    inner = hashlib.md5(signed).hexdigest().encode()
+    return hashlib.md5(inner + SALT).hexdigest().encode()
+
+
+def encode_reply(fields):
+    return "&".join("%s=%s" % (k, urllib.parse.quote(str(v), safe="")) for k, v in fields).encode("utf-8")
+
+
+def md5_of(path):
+    with open(path, "rb") as f:
+        return hashlib.md5(f.read()).hexdigest()
+
+
+# ---- the handler --------------------------------------------------------------
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "LumoraTestService/1"
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def split_fault(self):
+        path = self.path
+        fault = None
+        if path.startswith("/fault/"):
+            _, _, rest = path.partition("/fault/")
+            fault, _, path = rest.partition("/")
+            path = "/" + path
+        url = urllib.parse.urlsplit(path)
+        return fault, url.path, urllib.parse.parse_qs(url.query)
+
+    def reply(self, status, body, fault=None, content_type="text/plain; charset=utf-8", extra=None):
+        if fault == "slow":
+            time.sleep(SLOW_SECONDS)
+        if fault == "500":
+            status, body = 500, b"internal error"
+        elif fault == "404":
+            status, body = 404, b"not found"
+        elif fault == "malformed" and status == 200:
+            body = b"<html><body>service page</body></html>"
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        for name, value in (extra or {}).items():
+            self.send_header(name, value)
+        if fault == "truncate":
+            self.send_header("Connection", "close")
+        self.end_headers()
+        if self.command == "HEAD":
+            return
+        if fault == "truncate":
+            self.wfile.write(body[: len(body) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+            return
+        self.wfile.write(body)
+
+    # -- POST: the web service paths
+    def do_POST(self):
+        fault, path, _ = self.split_fault()
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length)
+        fields = parse_form(body)
+        token = [v for k, v in fields if k == b"token"]
+        fields = [(k, v) for k, v in fields if k != b"token"]
+        good = len(token) == 1 and token[0] == expected_token(fields) and fault != "badtoken"
+        self.server.journal(path, good, body)
+        if not good:
+            self.reply(403, encode_reply([("code", 403), ("msg", "bad token")]), None)
+            return
+        values = {k.decode("latin-1"): v for k, v in fields}
+        handler = ROUTES.get(path)
+        if not handler:
+            self.reply(404, b"no such path", fault)
+            return
+        status, reply = handler(self, values)
+        self.reply(status, reply, fault)
+
+    def check_update(self, values):
+        version = values.get("version", b"").decode("latin-1")
+        return 200, encode_reply([("code", 0), ("update", 1 if version < NEWEST_VERSION else 0),
+                                  ("version", NEWEST_VERSION)])
+
+    def check_play(self, values):
+        if values.get("uid") == b"refused":
+            return 200, encode_reply([("code", 0), ("play", 0), ("msg", "没有观看权限")])
+        return 200, encode_reply([("code", 0), ("play", 1), ("msg", "")])
+
+    def base_url(self):
+        return "http://127.0.0.1:%d/files" % self.server.ports["http"]
+
+    def get_play_urls(self, values):
+        content = self.server.content
+        base = self.base_url()
+        package = os.path.join(content, "course", "VX.vesk")
+        slides = os.path.join(content, "course", "ppt.zip")
+        return 200, encode_reply([
+            ("code", 0),
+            ("package_url", base + "/course/VX.vesk"),
+            ("package_size", os.path.getsize(package)),
+            ("package_md5", md5_of(package)),
+            ("ppt_url", base + "/course/ppt.zip"),
+            ("ppt_size", os.path.getsize(slides)),
+            ("ppt_md5", md5_of(slides)),
+            ("font1_url", base + "/font/TestFontA.zip"),
+            ("font2_url", ""),
+            ("font3_url", ""),
+        ])
+
+    def accepted(self, values):
+        return 200, encode_reply([("code", 0)])
+
+    def get_up(self, values):
+        # The updater's own format: fields joined by '&', each name=value, values as they stand.
+        base = self.base_url()
+        fields = ["code=0", "msg=ok", "version=%s#1.0.6" % NEWEST_VERSION, "url=%s/update/Lumora.zip" % base,
+                  "versions=1055,%s" % NEWEST_VERSION, "packages=%s/update/pkg1.zip,%s/update/pkg1.zip" % (base, base),
+                  "notes=修复问题<br />提升速度#value#新增课程"]
+        return 200, "&".join(fields).encode("utf-8")
+
+    # -- GET: files and the journal
+    def do_GET(self):
+        fault, path, query = self.split_fault()
+        if path == "/_journal":
+            self.reply(200, self.server.journal_text(), None)
+            return
+        if not path.startswith("/files/"):
+            self.reply(404, b"not found", fault)
+            return
+        relative = urllib.parse.unquote(path[len("/files/"):])
+        full = os.path.realpath(os.path.join(self.server.content, relative))
+        if not full.startswith(os.path.realpath(self.server.content) + os.sep) or not os.path.isfile(full):
+            self.reply(404, b"not found", fault)
+            return
+        with open(full, "rb") as f:
+            data = f.read()
+        self.server.journal(path, True, (self.headers.get("Range") or "").encode())
+        status, extra, start = 200, {"Accept-Ranges": "bytes"}, 0
+        range_header = self.headers.get("Range")
+        if range_header and range_header.startswith("bytes=") and range_header.endswith("-"):
+            start = int(range_header[6:-1])
+            if start < len(data):
+                status = 206
+                extra["Content-Range"] = "bytes %d-%d/%d" % (start, len(data) - 1, len(data))
+            else:
+                start = 0
+        body = data[start:]
+        rate = int(query.get("rate", ["0"])[0])
+        if rate <= 0 or fault:
+            self.reply(status, body, fault, "application/octet-stream", extra)
+            return
+        # Throttled: the body in tenths of the rate, one per 100 ms.
+        self.send_response(status)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(len(body)))
+        for name, value in extra.items():
+            self.send_header(name, value)
+        self.end_headers()
+        step = max(1, rate // 10)
+        try:
+            for offset in range(0, len(body), step):
+                self.wfile.write(body[offset:offset + step])
+                self.wfile.flush()
+                time.sleep(0.1)
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True
+
+    do_HEAD = do_GET
+
+
+ROUTES = {
+    "/api/soft/check_update": Handler.check_update,
+    "/api/soft/check_play": Handler.check_play,
+    "/api/soft/get_play_urls": Handler.get_play_urls,
+    "/api/soft/part_process": Handler.accepted,
+    "/api/soft/install_data": Handler.accepted,
+    "/api/soft/get_up": Handler.get_up,
+}
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+    _lock = threading.Lock()
+    _entries = []
+
+    def journal(self, path, good, body):
+        with Server._lock:
+            Server._entries.append("%s %s %s" % (path, "good" if good else "bad", body.hex()))
+            del Server._entries[:-500]
+
+    def journal_text(self):
+        with Server._lock:
+            return ("\n".join(Server._entries) + "\n").encode()
+
+
+def serve(state):
+    content = os.path.join(state, "content")
+    make_content(content)
+    make_certificates(state)
+    servers = {}
+    ports = {}
+
+    def listen(name, cert=None):
+        server = Server(("127.0.0.1", 0), Handler)
+        if cert:
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(os.path.join(state, cert + ".pem"), os.path.join(state, cert + ".key"))
+            server.socket = context.wrap_socket(server.socket, server_side=True)
+        server.content = content
+        server.ports = ports
+        servers[name] = server
+        ports[name] = server.server_address[1]
+
+    listen("http")
+    listen("https", "good")
+    listen("https_wrong_name", "wrong_name")
+    listen("https_untrusted", "untrusted")
+    for server in servers.values():
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+
+    temp = os.path.join(state, "ports.ini.tmp")
+    with open(temp, "w", newline="\r\n") as f:
+        f.write("[ports]\n" + "".join("%s=%d\n" % item for item in ports.items()))
+    os.replace(temp, os.path.join(state, "ports.ini"))
+
+    stop = threading.Event()
+    signal.signal(signal.SIGTERM, lambda *_: stop.set())
+    stop.wait(LIFETIME_SECONDS)
+    closers = [threading.Thread(target=server.shutdown) for server in servers.values()]
+    for closer in closers:
+        closer.start()
+    for closer in closers:
+        closer.join()
+
+
+def start(state):
+    os.makedirs(state, exist_ok=True)
+    stop(state)
+    with open(os.path.join(state, "server.log"), "w") as log:
+        process = subprocess.Popen([sys.executable, os.path.abspath(__file__), "serve", "--state", state],
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
+    with open(os.path.join(state, "server.pid"), "w") as f:
+        f.write(str(process.pid))
+    ports = os.path.join(state, "ports.ini")
+    for _ in range(300):
+        if os.path.exists(ports):
+            return 0
+        if process.poll() is not None:
+            break
+        time.sleep(0.1)
+    sys.stderr.write("the test web service did not start; see %s\n" % os.path.join(state, "server.log"))
+    return 1
+
+
+def stop(state):
+    pid_file = os.path.join(state, "server.pid")
+    for name in ("ports.ini",):
+        try:
+            os.remove(os.path.join(state, name))
+        except FileNotFoundError:
+            pass
+    try:
+        with open(pid_file) as f:
+            pid = int(f.read().strip())
+    except (FileNotFoundError, ValueError):
+        return 0
+    os.remove(pid_file)
+    try:
+        os.kill(pid, signal.SIGTERM)
+        for _ in range(50):
+            os.kill(pid, 0)
+            time.sleep(0.1)
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("command", choices=["start", "stop", "serve"])
+    parser.add_argument("--state", required=True)
+    args = parser.parse_args()
+    state = os.path.abspath(args.state)
+    if args.command == "serve":
+        serve(state)
+        return 0
+    return start(state) if args.command == "start" else stop(state)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,36 @@
+// What the web tests share: the local web service's address and files, its
+// request journal, and scratch folders.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cstring.h"
+
+// The service's state folder as a Windows path (the server writes ports.ini there).
+CString WebStateFolder();
+int ServicePort(const char* name);  // "http", "https", "https_wrong_name", "https_untrusted"
+CString HttpBase();                 // "http://127.0.0.1:<port>"
+CString FilesUrl(const char* relative, const char* fault = nullptr);  // ".../files/<relative>"
+
+// Points the web client at the local service (with an optional "/fault/<mode>"
+// in front of every path), with the standard salt and the time-out.
+void UseLocalService(const char* fault = nullptr, unsigned timeoutMs = 2000);
+
+// Makes the service's test authority trusted by this prefix's Windows.
+bool TrustTestAuthority();
+
+struct JournalEntry {
+    std::string path;
+    bool goodToken;
+    std::string body;  // bytes as received
+};
+std::vector<JournalEntry> FetchJournal();
+// The last journal entry for the path whose body contains the marker.
+bool FindJournalEntry(const char* path, const std::string& marker, JournalEntry& entry);
+
+// A new empty folder under the temporary folder, for one test.
+CString NewScratchFolder(const char* name);
+std::string ReadFileBytes(const char* path);
+bool WriteFileBytes(const char* path, const std::string& bytes);
+bool FileExists(const char* path);
