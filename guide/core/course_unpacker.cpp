@@ -1,10 +1,10 @@
 #include "course_unpacker.h"
 
 #include <windows.h>
-#include <shlobj.h>
 
 #include "globals.h"
 #include "log_file.h"
+#include "shell_folders.h"
 #include "unpack.h"
 
 CString g_UnpackPackagePath;
@@ -25,10 +25,8 @@ DWORD WINAPI UnpackThread(void*) {
 }  // namespace
 
 CString LessonTempFolder() {
-    char documents[MAX_PATH] = {};
-    CString base = SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, 0, documents)) && documents[0]
-                       ? CString(documents)
-                       : CString("C:\\Program Files (x86)");
+    char documents[1024] = {};
+    CString base = GetDocumentsPath(documents) && documents[0] ? CString(documents) : CString("C:\\Program Files (x86)");
     return base + "\\vesk\\temp";
 }
 

@@ -93,9 +93,12 @@ TEST_F(EngineTest, AStoppedTaskResumesFromItsTemporaryFile) {
     XlTaskParam param = MakeXlTaskParam(url, folder_, "resume.bin");
     HANDLE task = engine_->CreateTask(param);
     ASSERT_TRUE(engine_->StartTask(task));
-    Sleep(1000);
-    ASSERT_TRUE(engine_->StopTask(task));
     XlTaskInfo info;
+    for (int waited = 0; waited < 10000 && info.nTotalDownload < 100000; waited += 50) {
+        Sleep(50);
+        engine_->QueryTaskInfoEx(task, info);
+    }
+    ASSERT_TRUE(engine_->StopTask(task));
     engine_->QueryTaskInfoEx(task, info);
     EXPECT_EQ(info.stat, XL_TASK_PAUSE);
     long long partial = ReadFileBytes(folder_ + "\\resume.bin.xltd").size();
