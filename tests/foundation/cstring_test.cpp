@@ -119,7 +119,7 @@ TEST(CString, BufferAccess)
     strcpy(p, "C:\\乗\\x");
     s.ReleaseBuffer();
     EXPECT_STREQ("C:\\乗\\x", s);
-    EXPECT_EQ(5, s.GetLength());
+    EXPECT_EQ(7, s.GetLength());
     p = s.GetBuffer(0);
     s.ReleaseBuffer(2);
     EXPECT_STREQ("C:", s);
