@@ -150,9 +150,15 @@ TEST(PictureSearch, AgreesWithThePlainDefinitionOnSeededCases)
     // Few colours make many near matches: the places where skipping positions
     // early could go wrong.
     TestRng rng(20261217);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 120; ++round) {
         int colours = 2 + rng.Range(4);
         PixelImage screen = NoiseImage(40 + rng.Range(30), 30 + rng.Range(30), rng.Next(), colours);
+        if (round % 4 == 3) {
+            // A smooth, photo-like picture: no main colour, only a narrow range.
+            for (int y = 0; y < screen.height; ++y)
+                for (int x = 0; x < screen.width; ++x)
+                    screen.Set(x, y, Rgb(x * 3 + rng.Range(6), y * 3 + rng.Range(6), 90 + rng.Range(6)));
+        }
         if (round % 3 == 0) screen.FillRect(rng.Range(20), rng.Range(20), 20, 15, screen.At(0, 0));
         int tw = 2 + rng.Range(8), th = 2 + rng.Range(8);
         PixelImage t = screen.Crop(rng.Range(screen.width - tw), rng.Range(screen.height - th), tw, th);

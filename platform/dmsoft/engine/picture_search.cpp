@@ -40,6 +40,24 @@ inline bool CanShare(uint32_t t, uint32_t c, uint32_t tol)
     return true;
 }
 
+uint32_t SubSat(uint32_t c, uint32_t d)
+{
+    int r = RedOf(c) - RedOf(d), g = GreenOf(c) - GreenOf(d), b = BlueOf(c) - BlueOf(d);
+    return Rgb(r < 0 ? 0 : r, g < 0 ? 0 : g, b < 0 ? 0 : b);
+}
+
+uint32_t AddSat(uint32_t c, uint32_t d)
+{
+    int r = RedOf(c) + RedOf(d), g = GreenOf(c) + GreenOf(d), b = BlueOf(c) + BlueOf(d);
+    return Rgb(r > 255 ? 255 : r, g > 255 ? 255 : g, b > 255 ? 255 : b);
+}
+
+inline bool InBox(uint32_t c, uint32_t lo, uint32_t hi)
+{
+    return RedOf(c) >= RedOf(lo) && RedOf(c) <= RedOf(hi) && GreenOf(c) >= GreenOf(lo) &&
+           GreenOf(c) <= GreenOf(hi) && BlueOf(c) >= BlueOf(lo) && BlueOf(c) <= BlueOf(hi);
+}
+
 // Four-pixel tolerance test: bit i set when pixel i is within tolerance.
 inline int NearMask4(const uint32_t* p, __m128i colour, __m128i tol)
 {
@@ -152,41 +170,54 @@ private:
     void RunBounded(Hit& hit)
     {
         const int tw = tpl_.Width(), th = tpl_.Height(), n = tpl_.PixelCount();
-        const PictureTemplate::ColourClass* cls = nullptr;
+        // The first box whose bounds can exceed the budget.
+        uint32_t boxLo = 0, boxHi = 0;
         int lo = 0, hi = 0;
-        for (const auto& c : tpl_.Classes()) {
+        bool usable = false;
+        const uint32_t tol = q_.tolerance;
+        // First a box whose members alone can exceed the budget (it rules out
+        // everywhere the box's colours are scarce), else one that rules out
+        // places crowded with colours the picture cannot match.
+        for (int pass = 0; pass < 2 && !usable; ++pass)
+        for (const auto& box : tpl_.Boxes()) {
+            if (pass == 0 && box.members <= budget_) continue;
+            boxLo = SubSat(box.lo, tol);
+            boxHi = AddSat(box.hi, tol);
+            // Template pixels that can match some pixel inside the widened box.
+            const uint32_t reachLo = SubSat(boxLo, tol), reachHi = AddSat(boxHi, tol);
             int shareable = 0;
             for (const auto& p : tpl_.Probes())
-                if (CanShare(p.colour, c.colour, q_.tolerance)) ++shareable;
-            if (c.exactCount > budget_ || n - shareable > budget_) {
-                cls = &c;
-                lo = c.exactCount - budget_;
+                if (InBox(p.colour, reachLo, reachHi)) ++shareable;
+            if (box.members > budget_ || n - shareable > budget_) {
+                lo = box.members - budget_;
                 hi = shareable + budget_;
+                usable = true;
                 break;
             }
         }
-        if (!cls) {
+        if (!usable) {
             RunEverywhere(hit);
             return;
         }
         const int aw = area_.Width();
         const int span = walk_.x1 - walk_.x0 + 1;  // positions per row
-        const __m128i colour = _mm_set1_epi32((int)cls->colour);
-        const __m128i tol = _mm_set1_epi32((int)(q_.tolerance | 0xFF000000u));
+        // Alpha bytes are ignored: 00 .. ff.
+        const __m128i loV8 = _mm_set1_epi32((int)(boxLo & 0xFFFFFF));
+        const __m128i hiV8 = _mm_set1_epi32((int)(boxHi | 0xFF000000u));
         std::vector<int32_t> cols(aw + 4, 0), prefix(aw + 5, 0);
         auto addRow = [&](int y, bool remove) {
             const uint32_t* row = screen_.Row(y) + area_.left;
             int x = 0;
             for (; x + 4 <= aw; x += 4) {
                 __m128i v = _mm_loadu_si128((const __m128i*)(row + x));
-                __m128i d = _mm_or_si128(_mm_subs_epu8(v, colour), _mm_subs_epu8(colour, v));
-                __m128i isNear = _mm_cmpeq_epi32(_mm_subs_epu8(d, tol), _mm_setzero_si128());  // -1 where near
+                __m128i out = _mm_or_si128(_mm_subs_epu8(loV8, v), _mm_subs_epu8(v, hiV8));
+                __m128i isNear = _mm_cmpeq_epi32(out, _mm_setzero_si128());  // -1 inside the box
                 __m128i c = _mm_loadu_si128((const __m128i*)(cols.data() + x));
                 c = remove ? _mm_add_epi32(c, isNear) : _mm_sub_epi32(c, isNear);
                 _mm_storeu_si128((__m128i*)(cols.data() + x), c);
             }
             for (; x < aw; ++x)
-                if (Near(row[x], cls->colour, q_.tolerance)) cols[x] += remove ? -1 : 1;
+                if (InBox(row[x], boxLo, boxHi)) cols[x] += remove ? -1 : 1;
         };
         const int rows = walk_.y1 - walk_.y0 + 1;
         int bandTop = walk_.bottomUp ? walk_.y1 : walk_.y0;
@@ -270,7 +301,29 @@ PictureTemplate::PictureTemplate(PixelImage image) : image_(std::move(image))
     for (const auto& kv : counts) byCount.push_back({kv.second, kv.first});
     std::sort(byCount.begin(), byCount.end(),
               [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
-    for (size_t i = 0; i < byCount.size() && i < 2; ++i) classes_.push_back({byCount[i].second, byCount[i].first});
+    for (size_t i = 0; i < byCount.size() && i < 2; ++i)
+        boxes_.push_back({byCount[i].second, byCount[i].second, byCount[i].first});
+    // The middle 80 % of each channel, for pictures without a main colour.
+    {
+        int bounds[3][2];
+        for (int ch = 0; ch < 3; ++ch) {
+            int hist[256] = {0};
+            for (int i = 0; i < n; ++i) ++hist[(image_.pixels[i] >> (16 - 8 * ch)) & 0xFF];
+            int cut = n / 10, seen = 0, v = 0;
+            while (v < 255 && seen + hist[v] <= cut) seen += hist[v++];
+            bounds[ch][0] = v;
+            seen = 0;
+            v = 255;
+            while (v > 0 && seen + hist[v] <= cut) seen += hist[v--];
+            bounds[ch][1] = v;
+        }
+        uint32_t lo = Rgb(bounds[0][0], bounds[1][0], bounds[2][0]);
+        uint32_t hi = Rgb(bounds[0][1], bounds[1][1], bounds[2][1]);
+        int members = 0;
+        for (int i = 0; i < n; ++i)
+            if (InBox(image_.pixels[i] & 0xFFFFFF, lo, hi)) ++members;
+        boxes_.push_back({lo, hi, members});
+    }
     const uint32_t dominant = byCount[0].second;
 
     // Anchor: a pixel of the rarest colour, nearest the centre.

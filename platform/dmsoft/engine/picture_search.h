@@ -34,17 +34,21 @@ public:
     // template's rarest colour), then the pixels not of the dominant colour,
     // spread over the template, then the rest.
     const std::vector<Probe>& Probes() const { return probes_; }
-    struct ColourClass {
-        uint32_t colour;
-        int exactCount;  // template pixels of exactly this colour
+    // A box of colours (per channel lo..hi) holding `members` template pixels.
+    // The search counts screen pixels that could match a member to rule
+    // positions out. Candidates, best first: the most frequent colour (a box
+    // of one colour), the second most frequent, and the box spanning the
+    // middle 80 % of every channel.
+    struct ColourBox {
+        uint32_t lo, hi;
+        int members;
     };
-    // The one or two most frequent colours.
-    const std::vector<ColourClass>& Classes() const { return classes_; }
+    const std::vector<ColourBox>& Boxes() const { return boxes_; }
 
 private:
     PixelImage image_;
     std::vector<Probe> probes_;
-    std::vector<ColourClass> classes_;
+    std::vector<ColourBox> boxes_;
 };
 
 struct PictureQuery {
