@@ -75,6 +75,9 @@ prepare_wine() {
         wineserver -w || true
     fi
     wineserver -p >/dev/null 2>&1 || true   # one server for the whole run
+    # Start Wine's own services now, away from ctest's output pipes: a service
+    # started by a test inherits its pipe and keeps ctest waiting until the timeout.
+    "$WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 XVFB_PID=""
