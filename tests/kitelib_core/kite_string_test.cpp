@@ -170,6 +170,15 @@ TEST(KiteString, CompareAndCase)
     CKiteString mixed("AB\xB1\xED" "CD");  // GBK character kept as it is
     mixed.MakeLower();
     EXPECT_STREQ("ab\xB1\xED" "cd", mixed);
+    // A double-byte character whose second byte is an ASCII capital ("\x81\x41")
+    // is one character: lower-casing and case-blind comparison leave it whole.
+    CKiteString trail("\x81\x41" "Z");
+    trail.MakeLower();
+    EXPECT_STREQ("\x81\x41" "z", trail);
+    trail.MakeUpper();
+    EXPECT_STREQ("\x81\x41" "Z", trail);
+    EXPECT_NE(0, CKiteString("\x81\x41").CompareNoCase("\x81\x61"));
+    EXPECT_EQ(0, CKiteString("\x81\x41" "a").CompareNoCase("\x81\x41" "A"));
 }
 
 TEST(KiteString, FormatOfAnyLengthAndSmallFormat)
