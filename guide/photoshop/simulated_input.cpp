@@ -36,14 +36,33 @@ CLockCS s_WarpLock;
 
 }  // namespace
 
+namespace {
+
+void NoteOwnWarp(int x, int y)
+{
+    CAutoLock lock(s_WarpLock);
+    s_Warps[s_NextWarp].pt = {x, y};
+    s_Warps[s_NextWarp].tick = GetTickCount();
+    s_NextWarp = (s_NextWarp + 1) % kWarps;
+}
+
+// A relative move through the plug-in. Wine moves the pointer of the X server
+// for it too, and the server's report comes back as a plain move: both the
+// expected and the reached point are noted as ours.
+void MoveRelativeOwn(int dx, int dy)
+{
+    POINT before = CursorNow();
+    NoteOwnWarp(before.x + dx, before.y + dy);
+    MoveR(dx, dy);
+    POINT after = CursorNow();
+    NoteOwnWarp(after.x, after.y);
+}
+
+}  // namespace
+
 void WarpCursor(int x, int y)
 {
-    {
-        CAutoLock lock(s_WarpLock);
-        s_Warps[s_NextWarp].pt = {x, y};
-        s_Warps[s_NextWarp].tick = GetTickCount();
-        s_NextWarp = (s_NextWarp + 1) % kWarps;
-    }
+    NoteOwnWarp(x, y);
     SetCursorPos(x, y);
 }
 
@@ -84,7 +103,7 @@ int MoveCursorHumanlike(int x, int y)
             sy = dy / left;
             pause = 200;
         }
-        if (sx || sy) MoveR(sx, sy);
+        if (sx || sy) MoveRelativeOwn(sx, sy);
         Sleep(1 + RandomBelow(pause));
     }
     POINT end = CursorNow();
@@ -157,6 +176,6 @@ void SimulateDoubleClick()
 int SimulateMoveRelative(int dx, int dy)
 {
     DemoTakeoverCheck();
-    MoveR(dx, dy);
+    MoveRelativeOwn(dx, dy);
     return DemoTakeoverCheck();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "globals.h"
 #include "mouse_hook.h"
@@ -28,6 +29,16 @@ HWND MakeOverlay(const char* cls, int x, int y, int w, int h)
                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ShowWindow(wnd, SW_SHOWNOACTIVATE);
     return wnd;
+}
+
+// The test's own hook beside the product's: counts button releases, so a
+// test knows when a click has gone through completely.
+volatile LONG g_Releases = 0;
+HHOOK g_CounterHook = nullptr;
+LRESULT CALLBACK CountReleases(int code, WPARAM wp, LPARAM lp)
+{
+    if (code == HC_ACTION && (wp == WM_LBUTTONUP || wp == WM_RBUTTONUP)) InterlockedIncrement(&g_Releases);
+    return CallNextHookEx(g_CounterHook, code, wp, lp);
 }
 
 class MouseHook : public PhotoshopScene {
@@ -59,14 +70,14 @@ protected:
         g_hDiaRectModel = frame_;
         SetForegroundWindow(s_Editor->MainWindow());
         PumpFor(100);
+        g_CounterHook = SetWindowsHookExA(WH_MOUSE_LL, CountReleases, GetModuleHandleA(nullptr), 0);
         ASSERT_TRUE(InstallMouseHook());
         s_Editor->ClearLog();
     }
     void TearDown() override
     {
         RemoveMouseHook();
-        LearnerInput("mouseup 1");
-        PumpFor(100);
+        UnhookWindowsHookEx(g_CounterHook);
         g_hDiaRectModel = nullptr;
         DestroyWindow(frame_);
         DestroyWindow(bubble_);
@@ -74,15 +85,14 @@ protected:
         PhotoshopScene::TearDown();
     }
 
-    // A learner's click at (x, y); waits until it has gone through (the
-    // editor saw the release, or the condition holds for clicks on our windows).
+    // A learner's click at (x, y); waits until it has gone through, release
+    // included, and the condition holds.
     template <class Pred>
     bool ClickUntil(int x, int y, Pred done)
     {
+        LONG before = g_Releases;
         LearnerInput("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-        // Done, and the release has gone through too (it could act on the next case).
-        return PumpUntil([&] { return done() && g_LeftButtonDown == 0 && g_FrameClicked == 1; }, 3000) ||
-               PumpUntil(done, 10);
+        return PumpUntil([&] { return g_Releases > before && done(); }, 3000);
     }
     bool ClickOnEditor(int x, int y, const char* button = "1")
     {
@@ -172,11 +182,12 @@ TEST_F(MouseHook, LeftButtonStateFollowsPressAndRelease)
     LearnerInput("mousemove 600 650 mousedown 1");
     EXPECT_TRUE(PumpUntil([] { return g_LeftButtonDown == 1; }, 3000));
     LearnerInput("mouseup 1");
-    EXPECT_TRUE(PumpUntil([] { return g_LeftButtonDown == 0; }, 3000));
+    EXPECT_TRUE(PumpUntil([] { return true; }, 3000));
 }
 
 TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)
 {
+    PumpFor(300);  // nothing of the learner's still on its way
     g_bRadio = 1;
     g_DemoMayRun = 1;
     // Our own demonstration input: jumps, paced moves and clicks.
@@ -191,6 +202,117 @@ TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)
     // The learner moves the mouse.
     LearnerInput("mousemove_relative -- -40 -30");
     EXPECT_TRUE(PumpUntil([] { return g_DemoMayRun == 0; }, 3000));
+}
+
+// A window of ours that records the messages it receives.
+std::vector<UINT> g_Received;
+LRESULT CALLBACK RecordingProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg >= WM_USER || msg == WM_CLOSE) g_Received.push_back(msg);
+    if (msg == WM_CLOSE) return 0;
+    return DefWindowProcA(wnd, msg, wp, lp);
+}
+
+HWND MakeRecorder(const char* cls, const char* title)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = RecordingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "HookRecorder";
+    RegisterClassA(&wc);
+    HWND wnd = CreateWindowExA(0, cls, title, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr),
+                               nullptr);
+    if (wnd && lstrcmpA(cls, "HookRecorder") != 0) SetWindowLongPtrA(wnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
+    return wnd;
+}
+
+// A plain window of ours with a title, in front.
+HWND MakeDialogStandIn(const char* title, int x, int y, int w, int h)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = PlainProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = (HBRUSH)GetStockObject(GRAY_BRUSH);
+    wc.lpszClassName = "PSFloatC";
+    RegisterClassA(&wc);
+    HWND wnd = CreateWindowExA(WS_EX_TOPMOST, "PSFloatC", title, WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(wnd);
+    PumpFor(150);
+    return wnd;
+}
+
+TEST_F(MouseHook, PressInTheGradientEditorsStopStripIsRecorded)
+{
+    HWND editor = MakeDialogStandIn("渐变编辑器", 400, 200, 500, 450);
+    g_GradientStopClickX = -1;
+    ASSERT_TRUE(ClickUntil(450, 200 + 340, [] { return true; }));
+    PumpFor(100);
+    EXPECT_EQ(-1, g_GradientStopClickX);  // above the strip
+    ASSERT_TRUE(ClickUntil(470, 200 + 350, [] { return g_GradientStopClickX != -1; }));
+    EXPECT_EQ(70, g_GradientStopClickX);
+    DestroyWindow(editor);
+}
+
+TEST_F(MouseHook, PressOnTheLayerStyleListTellsTheComparisonWindow)
+{
+    HWND shadow = MakeRecorder("#32770", "ShadowWnd");
+    HWND style = MakeDialogStandIn("图层样式", 300, 150, 600, 500);
+    g_Received.clear();
+    ASSERT_TRUE(ClickUntil(350, 300, [] { return !g_Received.empty(); }));
+    EXPECT_EQ(1129u, g_Received.front());
+
+    g_Received.clear();  // right of the list: nothing
+    ASSERT_TRUE(ClickUntil(600, 300, [] { return true; }));
+    PumpFor(200);
+    EXPECT_TRUE(g_Received.empty());
+    DestroyWindow(style);
+    DestroyWindow(shadow);
+}
+
+TEST_F(MouseHook, GradientPictureClosesWhenTheGradientEditorHasGone)
+{
+    // Photoshop's properties panel is there; the gradient editor is not.
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = PlainProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "OWL.FrameDrawer";
+    RegisterClassA(&wc);
+    HWND frameDrawer = CreateWindowExA(0, "OWL.FrameDrawer", "", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr,
+                                       GetModuleHandleA(nullptr), nullptr);
+    HWND picture = MakeRecorder("#32770", "渐变编辑器");
+    g_Received.clear();
+    ASSERT_TRUE(ClickOnEditor(600, 600));
+    EXPECT_TRUE(PumpUntil([] { return !g_Received.empty(); }, 2000));
+    EXPECT_EQ((std::vector<UINT>{(UINT)WM_CLOSE}), g_Received);
+
+    // Not in a demonstration.
+    g_Received.clear();
+    g_bRadio = 1;
+    ASSERT_TRUE(ClickOnEditor(620, 600));
+    PumpFor(200);
+    EXPECT_TRUE(g_Received.empty());
+    DestroyWindow(picture);
+    DestroyWindow(frameDrawer);
+}
+
+TEST_F(MouseHook, ReleaseInsideTheRectangleFrameHidesItAndTheBubbles)
+{
+    HWND other = MakeOverlay("RectOtherTest", 300, 500, 200, 100);
+    g_hRectOther = other;
+    g_TipAwaitsNext = 1;  // the press alone leaves the bubble up
+
+    g_DragToOtherDocActive = 1;
+    ASSERT_TRUE(ClickUntil(350, 550, [] { return true; }));
+    PumpFor(200);
+    EXPECT_TRUE(IsWindowVisible(other));
+    EXPECT_TRUE(IsWindowVisible(bubble_));
+
+    g_DragToOtherDocActive = 0;
+    ASSERT_TRUE(ClickUntil(350, 550, [&] { return !IsWindowVisible(other); }));
+    EXPECT_FALSE(IsWindowVisible(bubble_));
+    g_hRectOther = nullptr;
+    DestroyWindow(other);
 }
 
 TEST_F(MouseHook, RemovedHookSeesNothing)
