@@ -22,7 +22,8 @@ protected:
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         registered_ = RegisterDmsoftForTests();
     }
-    static void TearDownTestSuite() { CoUninitialize(); }
+    // COM stays initialised until the process ends, as in the client, whose
+    // plug-in object lives as long as the program.
 
     void SetUp() override
     {

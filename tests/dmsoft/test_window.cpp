@@ -98,5 +98,19 @@ void TestWindow::Redraw()
 {
     InvalidateRect(wnd_, nullptr, TRUE);
     UpdateWindow(wnd_);
-    PumpMessages(300);
+    PumpMessages(100);
+    // Wait until the screen shows what was painted (the X server maps the
+    // window some time after ShowWindow, later still on a busy machine).
+    RECT r;
+    GetWindowRect(wnd_, &r);
+    POINT probe = {r.left + 1, r.top + 1};
+    if (state_.picture.Empty()) return;
+    COLORREF want = RGB(RedOf(state_.picture.At(1, 1)), GreenOf(state_.picture.At(1, 1)), BlueOf(state_.picture.At(1, 1)));
+    for (int waited = 0; waited < 5000; waited += 50) {
+        HDC screen = GetDC(nullptr);
+        COLORREF got = GetPixel(screen, probe.x, probe.y);
+        ReleaseDC(nullptr, screen);
+        if (got == want) return;
+        PumpMessages(50);
+    }
 }
