@@ -102,3 +102,5 @@ int g_DemoTakenOver = 0;
 int g_GradientStopClickX = -1;
 int g_ShadowRestoreMainPic = 0;
 int g_bAdjustPicUntouched = 0;
+int g_AdjustPicShown = 0;
+int g_bAdjustAllPagesSeen = 0;

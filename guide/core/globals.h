@@ -132,3 +132,5 @@ extern int g_DemoTakenOver;            // 0; 1 after the learner took over a dem
 extern int g_GradientStopClickX;       // -1; x of a press in the gradient editor's stop strip
 extern int g_ShadowRestoreMainPic;     // 0; 1 asks the comparison window for its main picture
 extern int g_bAdjustPicUntouched;      // 0; cleared by every left press
+extern int g_AdjustPicShown;           // 0; 1 while the adjustment-layer teacher picture is up
+extern int g_bAdjustAllPagesSeen;      // 0; 1 once every page of that picture was shown
