@@ -128,6 +128,31 @@ void DialogsOnLeftPress(POINT pt)
     }
 }
 
+// The adjustment-layer teacher picture ("调整图层") follows the learner's
+// clicks on the properties panel's header.
+const UINT WM_TEACHER_PICTURE_CLOSE = 1125;
+const UINT WM_GRADIENT_PICTURE_HIDE = 1225;
+const UINT WM_ADJUST_PICTURE_RELOAD = 1226;
+
+void AdjustPictureClick(UINT msg, POINT pt)
+{
+    if (!g_AdjustPicShown) return;
+    HWND panel = FindWindowA("OWL.FrameDrawer", nullptr);
+    HWND picture = FindWindowA("#32770", "调整图层");
+    if (!panel || !picture) return;
+    RECT r;
+    GetWindowRect(panel, &r);
+    if (msg == WM_LBUTTONDOWN && pt.y > r.top + 29 && pt.y < r.top + 48) {
+        if (pt.x > r.left + 35 && pt.x < r.left + 58) PostMessageA(picture, WM_ADJUST_PICTURE_RELOAD, 0, 0);
+        else if (pt.x > r.left + 10 && pt.x < r.left + 35) PostMessageA(picture, WM_GRADIENT_PICTURE_HIDE, 0, 0);
+    } else if (msg == WM_LBUTTONUP && g_bAdjustAllPagesSeen == 1 && g_bRadio == 0 && pt.x > r.left + 239 &&
+               pt.x < r.left + 260 && pt.y > r.top && pt.y < r.top + 20) {
+        // The picture runs modally on the runner's thread: do not stall the hook on it.
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(picture, WM_TEACHER_PICTURE_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
+    }
+}
+
 void LearnerTakeover(const MSLLHOOKSTRUCT* info)
 {
     // Our own simulated input arrives injected, and the echoes of our own
@@ -165,6 +190,7 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
     if (press && guided) g_GuidedVoiceOn = 0;
 
     MenuFrameClick(msg, pt);
+    AdjustPictureClick(msg, pt);
     if (leftPress) {
         BubbleOnLeftPress(pt);
         DialogsOnLeftPress(pt);

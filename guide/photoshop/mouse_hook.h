@@ -25,7 +25,8 @@ extern HWND g_hTipWnd2;       // the second tip window, hidden with the bubble
 //    g_TipAwaitsNext; a right press hides it.
 //  - A left release within [l-8, r+7) x [t-6, b+6) of the visible rectangle
 //    frame hides the bubbles and the frame, unless g_DragToOtherDocActive.
-//  - Gradient editor, layer-style and lighting-effects dialogs: see the code.
+//  - Gradient editor, layer-style, lighting-effects and adjustment-layer
+//    pictures: see the code.
 //  - During a demonstration (g_bRadio set), mouse input that was not
 //    injected (the learner's own hand, not our simulated input) clears
 //    g_DemoMayRun.

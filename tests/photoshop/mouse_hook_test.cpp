@@ -315,6 +315,45 @@ TEST_F(MouseHook, ReleaseInsideTheRectangleFrameHidesItAndTheBubbles)
     DestroyWindow(other);
 }
 
+TEST_F(MouseHook, ClicksOnThePropertiesHeaderDriveTheAdjustmentPicture)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = PlainProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "OWL.FrameDrawer";
+    RegisterClassA(&wc);
+    HWND panel = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, "OWL.FrameDrawer", "", WS_POPUP | WS_VISIBLE, 400,
+                                 300, 300, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND picture = MakeRecorder("#32770", "调整图层");
+    g_AdjustPicShown = 1;
+    g_bAdjustAllPagesSeen = 0;
+    struct Case { int x, y; std::vector<UINT> expected; } cases[] = {
+        {400 + 40, 300 + 35, {1226}},   // reload
+        {400 + 20, 300 + 35, {1225}},   // hide the gradient picture
+        {400 + 40, 300 + 60, {}},       // below the band
+        {400 + 250, 300 + 10, {}},      // collapse, but not every page seen yet
+    };
+    for (const Case& c : cases) {
+        g_Received.clear();
+        ASSERT_TRUE(ClickUntil(c.x, c.y, [] { return true; }));
+        PumpFor(150);
+        EXPECT_EQ(c.expected, g_Received) << c.x << "," << c.y;
+    }
+    g_bAdjustAllPagesSeen = 1;
+    g_Received.clear();
+    ASSERT_TRUE(ClickUntil(400 + 250, 300 + 10, [] { return !g_Received.empty(); }));
+    EXPECT_EQ((std::vector<UINT>{1125}), g_Received);
+
+    g_AdjustPicShown = 0;  // no picture up: nothing
+    g_Received.clear();
+    ASSERT_TRUE(ClickUntil(400 + 40, 300 + 35, [] { return true; }));
+    PumpFor(150);
+    EXPECT_TRUE(g_Received.empty());
+    g_bAdjustAllPagesSeen = 0;
+    DestroyWindow(picture);
+    DestroyWindow(panel);
+}
+
 TEST_F(MouseHook, RemovedHookSeesNothing)
 {
     EXPECT_TRUE(RemoveMouseHook());
