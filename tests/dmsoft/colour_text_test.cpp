@@ -167,3 +167,44 @@ TEST_F(TextOnScreen, FindStrGivesTheIndexAndTopLeftOfTheText)
     // Outside the rectangle.
     EXPECT_EQ(FindStrRequest(source, {0, 40, 319, 79}, L"背景", L"c5c5c5-505050", 1.0, &dict, &q), -1);
 }
+
+namespace {
+
+DWORD RunDictGen(const std::wstring& args)
+{
+    std::wstring line = L"dmsoft_dictgen.exe " + args;
+    STARTUPINFOW si = {sizeof si};
+    PROCESS_INFORMATION pi;
+    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return 999;
+    WaitForSingleObject(pi.hProcess, 60000);
+    DWORD code = 998;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return code;
+}
+
+}  // namespace
+
+TEST(DictionaryGenerator, WritesADictionaryThatReadsTheFontsText)
+{
+    std::wstring dir = TestFolder(L"dmsoft_dictgen");
+    FILE* f = _wfopen((dir + L"chars.txt").c_str(), L"wb");
+    ASSERT_NE(f, nullptr);
+    fputs("\xE8\x83\x8C\xE6\x99\xAF", f);  // "背景" in UTF-8
+    fclose(f);
+    EXPECT_EQ(RunDictGen(L"--font \"WenQuanYi Micro Hei\" --size 16 --chars 图层2 --chars-file \"" + dir +
+                         L"chars.txt\" --out \"" + dir + L"gen.txt\""),
+              0u);
+    TextDictionary dict;
+    ASSERT_TRUE(dict.LoadFile(dir + L"gen.txt"));
+    EXPECT_EQ(dict.Glyphs().size(), 5u);
+    PixelImage image = DrawTextImage(200, 40, L"图层 2 背景", 10, 8, 0xc5c5c5, 0x383838);
+    ImagePixelSource source(image);
+    EXPECT_EQ(OcrRequest(source, {0, 0, 199, 39}, L"c5c5c5-505050", 1.0, &dict), L"图层2背景");
+
+    EXPECT_EQ(RunDictGen(L"--size 16 --chars abc"), 1u);                    // no output
+    EXPECT_EQ(RunDictGen(L"--out x.txt --bogus"), 1u);
+    EXPECT_EQ(RunDictGen(L"--chars \"   \" --out \"" + dir + L"blank.txt\""), 2u);  // nothing has ink
+}
