@@ -4,6 +4,9 @@
 # GoogleTest cases inside, and a failing case fails the entry.
 enable_testing()
 function(lumora_test name)
+  if(NOT LUMORA_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)

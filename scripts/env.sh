@@ -54,16 +54,19 @@ build_tree() {  # build_tree <folder> [targets...]
 # builds only those targets of the test tree, for a quick partial run.
 build_all() {
     if [ -n "${BUILD_TARGETS:-}" ]; then
-        configure "$TEST_BUILD" "$TEST_ARCH"
+        configure "$TEST_BUILD" "$TEST_ARCH" -DLUMORA_TESTS=ON
         # shellcheck disable=SC2086
         build_tree "$TEST_BUILD" $BUILD_TARGETS
         return
     fi
-    configure "$BUILD" i686
-    build_tree "$BUILD"
-    if [ "$TEST_ARCH" != i686 ]; then
+    if [ "$TEST_ARCH" = i686 ]; then
+        configure "$BUILD" i686 -DLUMORA_TESTS=ON
+        build_tree "$BUILD"
+    else
+        configure "$BUILD" i686 -DLUMORA_TESTS=OFF   # the deliverables only
+        build_tree "$BUILD"
         echo "tests: this machine cannot run 32-bit programs; testing a 64-bit build under wine64"
-        configure "$TEST_BUILD" "$TEST_ARCH"
+        configure "$TEST_BUILD" "$TEST_ARCH" -DLUMORA_TESTS=ON
         build_tree "$TEST_BUILD"
     fi
 }
