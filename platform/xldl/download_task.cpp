@@ -72,13 +72,15 @@ bool DownloadTask::IsPlainFileName(const wchar_t* name) {
     return text.find_first_not_of(L". ") != std::wstring::npos;
 }
 
-std::wstring DownloadTask::TargetPath(const XlTaskParam& param) {
+static std::wstring JoinedPath(const XlTaskParam& param) {
     std::wstring folder = param.szSavePath;
     if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
-    return LongPath(folder + param.szFilename);
+    return folder + param.szFilename;
 }
 
-std::wstring DownloadTask::TempPath(const XlTaskParam& param) { return TargetPath(param) + L".xltd"; }
+std::wstring DownloadTask::TargetPath(const XlTaskParam& param) { return LongPath(JoinedPath(param)); }
+
+std::wstring DownloadTask::TempPath(const XlTaskParam& param) { return LongPath(JoinedPath(param) + L".xltd"); }
 
 bool DownloadTask::Start() {
     if (thread_) {

@@ -6,6 +6,8 @@ on request. See README.md beside this file for the formats.
     server.py start --state DIR   start in the background; returns once it listens
     server.py stop --state DIR    stop the server started for DIR
     server.py serve --state DIR   run in the foreground
+
+--port N gives the plain http listener a fixed port (for a demo by hand).
 """
 import argparse
 import hashlib
@@ -311,15 +313,15 @@ class Server(http.server.ThreadingHTTPServer):
             return ("\n".join(Server._entries) + "\n").encode()
 
 
-def serve(state):
+def serve(state, http_port=0):
     content = os.path.join(state, "content")
     make_content(content)
     make_certificates(state)
     servers = {}
     ports = {}
 
-    def listen(name, cert=None):
-        server = Server(("127.0.0.1", 0), Handler)
+    def listen(name, cert=None, port=0):
+        server = Server(("127.0.0.1", port), Handler)
         if cert:
             context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
             context.load_cert_chain(os.path.join(state, cert + ".pem"), os.path.join(state, cert + ".key"))
@@ -329,7 +331,7 @@ def serve(state):
         servers[name] = server
         ports[name] = server.server_address[1]
 
-    listen("http")
+    listen("http", port=http_port)
     listen("https", "good")
     listen("https_wrong_name", "wrong_name")
     listen("https_untrusted", "untrusted")
@@ -351,11 +353,12 @@ def serve(state):
         closer.join()
 
 
-def start(state):
+def start(state, http_port=0):
     os.makedirs(state, exist_ok=True)
     stop(state)
     with open(os.path.join(state, "server.log"), "w") as log:
-        process = subprocess.Popen([sys.executable, os.path.abspath(__file__), "serve", "--state", state],
+        process = subprocess.Popen([sys.executable, os.path.abspath(__file__), "serve", "--state", state,
+                                    "--port", str(http_port)],
                                    stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
     with open(os.path.join(state, "server.pid"), "w") as f:
         f.write(str(process.pid))
@@ -398,12 +401,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("command", choices=["start", "stop", "serve"])
     parser.add_argument("--state", required=True)
+    parser.add_argument("--port", type=int, default=0)
     args = parser.parse_args()
     state = os.path.abspath(args.state)
     if args.command == "serve":
-        serve(state)
+        serve(state, args.port)
         return 0
-    return start(state) if args.command == "start" else stop(state)
+    return start(state, args.port) if args.command == "start" else stop(state)
 
 
 if __name__ == "__main__":
