@@ -39,3 +39,20 @@ TEST(DrawGradientBands, HorizontalBandsRunFromTheRight)
     EXPECT_EQ(0x7F7F00u, canvas.Rgb(0, 0));
     EXPECT_EQ(0xFF0000u, canvas.Rgb(3, 1));
 }
+
+// The software blend stands in for AlphaBlend: premultiplied source colours are
+// weighted by the constant alpha only, and the destination's alpha byte is
+// blended too, so a layered surface stays opaque where it was.
+TEST(SoftwareAlphaBlend, BlendsPremultipliedPixelsLikeTheSystem)
+{
+    if (!g_fallbackInUse) GTEST_SKIP() << "msimg32 was already loaded";
+    HBITMAP image = MakeImage(3, 1, {0x80000080, 0xFFFF0000, 0x00000000});
+    PixelCanvas canvas(3, 1, 0xFFFFFFFF);
+    const RECT r = {0, 0, 3, 1};
+    CRenderEngine::DrawImage(canvas.dc(), image, r, r, r, RECT{0, 0, 0, 0}, true);
+    EXPECT_TRUE(Near(0x7F7FFF, canvas.Rgb(0, 0), 1)) << std::hex << canvas.At(0, 0);
+    EXPECT_EQ(0xFFu, canvas.At(0, 0) >> 24);
+    EXPECT_EQ(0xFFFF0000u, canvas.At(1, 0));
+    EXPECT_EQ(0xFFFFFFFFu, canvas.At(2, 0));
+    DeleteObject(image);
+}
