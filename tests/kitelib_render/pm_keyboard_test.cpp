@@ -116,3 +116,21 @@ TEST_F(KeyboardTest, ADestroyedManagerLeavesTheList)
     EXPECT_FALSE(CPaintManagerUI::TranslateMessage(&msg));
     EXPECT_EQ(0, filter_.calls);
 }
+
+TEST(PaintManagerDpi, EachWindowOwnsItsScaleInTheInstallerRevision)
+{
+    CPaintManagerUI first, second;
+    KiteLib::CDpiScale* a = first.GetDpiScale();
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(a, first.GetDpiScale());  // made once
+    EXPECT_EQ(100, a->GetScale());
+#if KITE_SHARED_REVISION
+    // The shared library keeps one scale for the whole process.
+    EXPECT_EQ(a, second.GetDpiScale());
+    EXPECT_EQ(KiteLib::CDpiScale::GetProcessScale(), a);
+#else
+    EXPECT_NE(a, second.GetDpiScale());
+    a->SetScale(144);
+    EXPECT_EQ(100, second.GetDpiScale()->GetScale());
+#endif
+}
