@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "blend_fallback.h"
+#include "paint_manager.h"
 #include "pixel_canvas.h"
 #include "render_engine.h"
 
@@ -55,4 +56,16 @@ TEST(SoftwareAlphaBlend, BlendsPremultipliedPixelsLikeTheSystem)
     EXPECT_EQ(0xFFFF0000u, canvas.At(1, 0));
     EXPECT_EQ(0xFFFFFFFFu, canvas.At(2, 0));
     DeleteObject(image);
+}
+
+TEST(DrawGradientBands, StayInUseAfterAManagerLoadsMsimg32)
+{
+    if (!g_fallbackInUse) GTEST_SKIP() << "msimg32 was already loaded";
+    KiteLib::CPaintManagerUI manager;  // loads msimg32 for the process
+    ASSERT_NE(nullptr, GetModuleHandleA("msimg32.dll"));
+    PixelCanvas canvas(4, 4);
+    const RECT rc = {0, 0, 4, 4};
+    CRenderEngine::DrawGradient(canvas.dc(), rc, 0xFFFF0000, 0xFF0000FF, true, 3);
+    EXPECT_EQ(0x7F007Fu, canvas.Rgb(0, 0));  // still two solid bands
+    EXPECT_EQ(0x0000FFu, canvas.Rgb(0, 3));
 }
