@@ -5,7 +5,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
 "$ROOT/scripts/setup.sh"
-build_all
+configure "$BUILD" i686
+build_tree "$BUILD"
 echo
 echo "Built deliverables:"
 ls -1 "$BUILD/bin" | grep -E '^(Lumora\.exe|KiteLibA\.dll|VeskSetup\.exe|vesk_UnInstaller\.exe|Update\.exe|Norvatix\.dll)$' || true
