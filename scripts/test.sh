@@ -6,9 +6,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
 "$ROOT/scripts/setup.sh"
 build_all
-prepare_wine
-start_screen
+start_screen      # before Wine starts its desktop, so the desktop gets this display
 trap stop_all EXIT
+prepare_wine
 
 status=0
 ctest --test-dir "$TEST_BUILD" --output-on-failure -j "$(nproc)" "$@" || status=$?
