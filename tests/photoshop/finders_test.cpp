@@ -277,18 +277,26 @@ protected:
         if (!s_HaveDictionary) GTEST_SKIP() << "no dictionary: dmsoft_dictgen or the font is missing";
         ASSERT_EQ(1, SetDict(0, s_Dictionary.c_str()));
         ASSERT_EQ(1, UseDict(0));
-        ASSERT_TRUE(editor_.Start("texts", MainSection("535353") +
-                                               "[texts]\ncount=2\n"
-                                               "0=300,300,c5c5c5,16,WenQuanYi Micro Hei,图层 2\n"
-                                               "1=300,400,000000,16,WenQuanYi Micro Hei,色阶\n"));
+        if (!s_Texts.MainWindow())
+            ASSERT_TRUE(s_Texts.Start("texts", MainSection("535353") +
+                                                   "[texts]\ncount=2\n"
+                                                   "0=300,300,c5c5c5,16,WenQuanYi Micro Hei,图层 2\n"
+                                                   "1=300,400,000000,16,WenQuanYi Micro Hei,色阶\n"));
+    }
+    static void TearDownTestSuite()
+    {
+        s_Texts.Stop();
+        PhotoshopScene::TearDownTestSuite();
     }
 
     static std::string s_Dictionary;
     static bool s_HaveDictionary;
+    static EditorStandin s_Texts;  // one scene for the suite
 };
 
 std::string TextFinders::s_Dictionary;
 bool TextFinders::s_HaveDictionary = false;
+EditorStandin TextFinders::s_Texts;
 
 TEST_F(TextFinders, ReadsAndFindsPaintedLabels)
 {

@@ -197,7 +197,7 @@ TEST_F(SimulatedInput, PanelFocusPrefersFilterWindows)
     ASSERT_TRUE(editor().Trigger('F'));
     DWORD start = GetTickCount();
     FocusPhotoshopPanel();
-    EXPECT_GE(GetTickCount() - start, 190u);
+    EXPECT_GE(GetTickCount() - start, 150u);  // 200 ms, on a coarse tick
     EXPECT_EQ(FindWindowA("StandardMultiplugin_WindowClass", nullptr), GetForegroundWindow());
 
     ShowWindow(FindWindowA("StandardMultiplugin_WindowClass", nullptr), SW_HIDE);
