@@ -24,9 +24,10 @@ protected:
                                                  "[windows]\ncount=2\n"
                                                  "0=PSFloatC,图层,900,100,300,400,535353,hidden\n"
                                                  "1=StandardMultiplugin_WindowClass,滤镜,200,200,300,300,hidden\n"
-                                                 "[reactions]\ncount=2\n"
+                                                 "[reactions]\ncount=3\n"
                                                  "0=key 80: showwin 0\n"
-                                                 "1=key 70: showwin 1\n");
+                                                 "1=key 70: showwin 1\n"
+                                                 "2=rclick 600 600 700 700: menu 复制图层|删除图层\n");
     }
     static void TearDownTestSuite()
     {
@@ -216,6 +217,30 @@ TEST_F(SimulatedInput, HideWndHidesAndToleratesNoWindow)
     struct NoWindow { HWND GetHWND() const { return nullptr; } } none;
     HideWnd(&none);
     HideWnd((NoWindow*)nullptr);
+}
+
+TEST_F(SimulatedInput, RightClickOpensARealPopupMenu)
+{
+    PlaceCursor(650, 650);
+    SimulateRightClick();
+    ASSERT_TRUE(editor().WaitForLog("menu open 650 650"));
+    HWND menu = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, 3000));
+    for (WORD vk : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+        keybd_event((BYTE)vk, 0, 0, 0);
+        keybd_event((BYTE)vk, 0, KEYEVENTF_KEYUP, 0);
+        PumpFor(50);
+    }
+    EXPECT_TRUE(editor().WaitForLog("menu 1 删除图层"));
+}
+
+TEST_F(SimulatedInput, EditorLogsInputLanguageMessages)
+{
+    HKL layout = (HKL)(ULONG_PTR)0x08040804;
+    SendMessageA(editor().MainWindow(), WM_INPUTLANGCHANGEREQUEST, 0, (LPARAM)layout);
+    SendMessageA(editor().MainWindow(), WM_INPUTLANGCHANGE, 1, (LPARAM)layout);
+    EXPECT_TRUE(editor().WaitForLog("inputlangchangerequest 134481924 Photoshop"));
+    EXPECT_TRUE(editor().WaitForLog("inputlangchange 134481924 Photoshop"));
 }
 
 EditorStandin* SimulatedInput::s_Editor = nullptr;
