@@ -160,6 +160,13 @@ TEST_F(SimulatedInput, PluginMouseCallsReachTheEditor)
     EXPECT_NE(0, GetCursorPos(&x, &y));
     EXPECT_EQ(500, PluginCoord(x));
     EXPECT_EQ(400, PluginCoord(y));
+    // The editor's arrow: eight hex digits, or "" where the system does not
+    // show another program's cursor to the plug-in (Wine).
+    CString shape = GetCursorShape();
+    if (!shape.IsEmpty()) {
+        EXPECT_EQ(8, shape.GetLength()) << shape.GetString();
+        EXPECT_EQ(shape.GetLength(), (int)strspn(shape, "0123456789abcdef"));
+    }
 }
 
 TEST_F(SimulatedInput, KeysGoToTheWindowTheFocusHelpersChoose)
