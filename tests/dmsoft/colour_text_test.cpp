@@ -57,6 +57,15 @@ TEST(ColourSearch, FindsTheFirstPixelInDirectionOrder)
     EXPECT_EQ(FindColorRequest(source, {0, 0, 29, 19}, L"ff800d", 0.95, 0, &p), 1);
     EXPECT_EQ(FindColorRequest(source, {0, 0, 29, 19}, L"ff800e", 0.95, 0, &p), 0);
     EXPECT_EQ(FindColorRequest(source, {4, 0, 24, 19}, L"ff8000", 1.0, 0, &p), 0);  // rectangle excludes them
+    // Several colours: the first pixel of any of them.
+    ASSERT_EQ(FindColorRequest(source, {0, 0, 29, 19}, L"123456|ff8000-000000", 1.0, 3, &p), 1);
+    EXPECT_EQ(p.x, 25);
+    EXPECT_EQ(p.y, 15);
+    std::wstring many;
+    for (int i = 0; i < 20; ++i) many += L"0102" + std::to_wstring(10 + i) + L"|";
+    ASSERT_EQ(FindColorRequest(source, {0, 0, 29, 19}, many + L"ff8000", 1.0, 2, &p), 1);
+    EXPECT_EQ(p.x, 25);
+    EXPECT_EQ(p.y, 4);
     EXPECT_EQ(GetColorRequest(source, 25, 15), L"ff8000");
     EXPECT_EQ(GetColorRequest(source, 0, 0), L"000000");
     EXPECT_EQ(GetColorRequest(source, 30, 0), L"");

@@ -21,6 +21,18 @@ protected:
     {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         registered_ = RegisterDmsoftForTests();
+        // The first window of a fresh Wine session waits for the desktop
+        // process, which a busy machine may start late: retry for a while.
+        for (int i = 0; i < 60 && !windows_; ++i) {
+            HWND probe = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+            if (probe) {
+                DestroyWindow(probe);
+                windows_ = true;
+            } else {
+                Sleep(500);
+            }
+        }
     }
     // COM stays initialised until the process ends, as in the client, whose
     // plug-in object lives as long as the program.
@@ -28,6 +40,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(registered_);
+        ASSERT_TRUE(windows_) << "no window could be created: is DISPLAY a running X server?";
         dm_ = CreateDmsoftForTests();
         ASSERT_NE(dm_, nullptr);
         dir_ = TestFolder(L"dmsoft_com");
@@ -86,11 +99,13 @@ protected:
     }
 
     static bool registered_;
+    static bool windows_;
     IDispatch* dm_ = nullptr;
     std::wstring dir_;
 };
 
 bool DmServer::registered_ = false;
+bool DmServer::windows_ = false;
 
 std::string RegText(const char* key, const char* name)
 {

@@ -1,5 +1,7 @@
 #include "colour_search.h"
 
+#include <emmintrin.h>
+
 #include <cmath>
 
 #include "colour_spec.h"
@@ -26,17 +28,50 @@ bool FindColour(const PixelImage& image, const PixelRect& area, const std::wstri
     if (r.Empty()) return false;
     const bool bottomUp = direction == 1 || direction == 3;
     const bool rightToLeft = direction == 2 || direction == 3;
+    // Each range as a box lo..hi per channel, tested four pixels at a time.
+    constexpr size_t kMaxBoxes = 16;
+    __m128i los[kMaxBoxes], his[kMaxBoxes];
+    size_t boxes = 0;
+    const bool useBoxes = ranges.size() <= kMaxBoxes;
+    for (const ColourRange& cr : ranges) {
+        if (!useBoxes) break;
+        int c[3] = {RedOf(cr.colour), GreenOf(cr.colour), BlueOf(cr.colour)};
+        int d[3] = {RedOf(cr.deviation), GreenOf(cr.deviation), BlueOf(cr.deviation)};
+        int lo[3], hi[3];
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = c[i] - d[i] < 0 ? 0 : c[i] - d[i];
+            hi[i] = c[i] + d[i] > 255 ? 255 : c[i] + d[i];
+        }
+        los[boxes] = _mm_set1_epi32((int)Rgb(lo[0], lo[1], lo[2]));
+        his[boxes++] = _mm_set1_epi32((int)(Rgb(hi[0], hi[1], hi[2]) | 0xFF000000u));
+    }
+    const int w = r.Width();
+    std::vector<int> hits;
     for (int i = 0; i < r.Height(); ++i) {
         int y = bottomUp ? r.bottom - i : r.top + i;
-        const uint32_t* row = image.Row(y);
-        for (int j = 0; j < r.Width(); ++j) {
-            int x = rightToLeft ? r.right - j : r.left + j;
-            if (MatchesAnyRange(row[x], ranges)) {
-                found->x = x;
-                found->y = y;
-                return true;
+        const uint32_t* row = image.Row(y) + r.left;
+        hits.clear();
+        int x = 0;
+        bool done = false;
+        for (; useBoxes && x + 4 <= w && !done; x += 4) {
+            __m128i v = _mm_loadu_si128((const __m128i*)(row + x));
+            int m = 0;
+            for (size_t k = 0; k < boxes; ++k) {
+                __m128i out = _mm_or_si128(_mm_subs_epu8(los[k], v), _mm_subs_epu8(v, his[k]));
+                m |= _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(out, _mm_setzero_si128())));
             }
+            while (m) {
+                hits.push_back(x + __builtin_ctz(m));
+                m &= m - 1;
+            }
+            done = !hits.empty() && !rightToLeft;  // the row's first match is enough
         }
+        for (; x < w && !done; ++x)
+            if (MatchesAnyRange(row[x], ranges)) hits.push_back(x);
+        if (hits.empty()) continue;
+        found->x = r.left + (rightToLeft ? hits.back() : hits.front());
+        found->y = y;
+        return true;
     }
     return false;
 }
