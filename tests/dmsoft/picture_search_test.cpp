@@ -241,3 +241,16 @@ TEST(PictureList, ChangedFilesAreReloaded)
     EXPECT_EQ(p.x, 40);
     EXPECT_EQ(p.y, 41);
 }
+
+TEST(PictureList, RelativeNamesResolveAgainstTheFolderOrTheCurrentFolder)
+{
+    wchar_t cwd[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, cwd);
+    EXPECT_EQ(ResolvePath(L"findpic\\x_1.bmp", L""), std::wstring(cwd) + L"\\findpic\\x_1.bmp");
+    EXPECT_EQ(ResolvePath(L"./findpic/x_1.bmp", L"C:\\pics"), L"C:\\pics\\./findpic/x_1.bmp");
+    EXPECT_EQ(ResolvePath(L"x.bmp", L"C:\\pics\\"), L"C:\\pics\\x.bmp");
+    EXPECT_EQ(ResolvePath(L"D:\\a\\x.bmp", L"C:\\pics"), L"D:\\a\\x.bmp");
+    EXPECT_EQ(ResolvePath(L"\\\\server\\x.bmp", L"C:\\pics"), L"\\\\server\\x.bmp");
+    EXPECT_EQ(SplitPictureList(L" a.bmp |b.bmp|| c.bmp | "),
+              (std::vector<std::wstring>{L"a.bmp", L"b.bmp", L"", L"c.bmp"}));
+}
