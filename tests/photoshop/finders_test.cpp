@@ -277,11 +277,12 @@ protected:
         if (!s_HaveDictionary) GTEST_SKIP() << "no dictionary: dmsoft_dictgen or the font is missing";
         ASSERT_EQ(1, SetDict(0, s_Dictionary.c_str()));
         ASSERT_EQ(1, UseDict(0));
-        if (!s_Texts.MainWindow())
+        if (!s_Texts.MainWindow()) {
             ASSERT_TRUE(s_Texts.Start("texts", MainSection("535353") +
                                                    "[texts]\ncount=2\n"
                                                    "0=300,300,c5c5c5,16,WenQuanYi Micro Hei,图层 2\n"
                                                    "1=300,400,000000,16,WenQuanYi Micro Hei,色阶\n"));
+        }
     }
     static void TearDownTestSuite()
     {
