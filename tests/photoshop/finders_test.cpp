@@ -221,6 +221,25 @@ TEST_F(FinderLoops, AHitLeftOfTheSearchEndsTheLoop)
     EXPECT_EQ(4, calls);  // two pictures, two rounds
 }
 
+TEST_F(FinderLoops, WithoutThePluginEveryFinderFindsNothing)
+{
+    g_ImagePlugin = nullptr;
+    CString x("keep"), y("keep"), text("keep");
+    EXPECT_EQ(-1, FindPicXY(0, 0, 100, 100, "./findpic/x_0.bmp", x, y));
+    EXPECT_STREQ("keep", x);
+    EXPECT_EQ(1, AtMostOpenDocuments(0));  // no close button seen
+    EXPECT_EQ(0, HasTabCloseButtonShort());
+    EXPECT_EQ(0, OcrRectDark(0, 0, 100, 100, text));
+    EXPECT_STREQ("keep", text);
+    g_PhotoshopRect.SetRect(0, 0, 200, 200);
+    g_standard_x = 3;
+    g_standard_y = 4;
+    FindPhotoshopEdge();
+    EXPECT_EQ(3, g_standard_x);
+    EXPECT_EQ(4, g_standard_y);
+    g_PhotoshopRect.SetRectEmpty();
+}
+
 TEST_F(FinderLoops, OcrRectDarkKeepsTheTextWhenNothingIsRead)
 {
     plugin_.textResult = true;
