@@ -107,3 +107,28 @@ TEST(Robustness, MutatedDictionariesAreRefusedOrUsable)
     }
     EXPECT_GT(accepted, 0);  // some edits (inside comments or bit values) still parse
 }
+
+TEST(Robustness, LowSimilaritiesOnLargeAreasEndInBoundedTime)
+{
+    // Noise everywhere, a noise picture, a similarity that rules nothing out
+    // cheaply: the search gives up after a bounded amount of work.
+    PixelImage screen = NoiseImage(1280, 1024, 5, 256);
+    PictureTemplate tpl(NoiseImage(64, 64, 6, 256));
+    PictureQuery q;
+    q.area = {0, 0, 1279, 1023};
+    q.similarity = 0.3;
+    DWORD start = GetTickCount();
+    PicturePoint p;
+    FindPicture(screen, tpl, q, &p);
+    q.similarity = 0.9;
+    FindPicture(screen, tpl, q, &p);
+    EXPECT_LT(GetTickCount() - start, 8000u);
+
+    TextDictionary dict;
+    FontGlyphOptions font;
+    ASSERT_GT(RenderFontGlyphs(font, AsciiCharacters(), &dict), 80);
+    ImagePixelSource source(screen);
+    start = GetTickCount();
+    OcrRequest(source, {0, 0, 1279, 1023}, L"808080-808080", 0.05, &dict);
+    EXPECT_LT(GetTickCount() - start, 8000u);
+}

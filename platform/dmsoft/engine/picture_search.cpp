@@ -108,23 +108,32 @@ public:
     }
 
 private:
-    bool Verify(int x, int y, int from) const
+    // Compares the picture at (x, y) from probe `from` on, stopping once the
+    // budget is spent; counts the pixels compared.
+    bool Verify(int x, int y, int from)
     {
         const uint32_t* base = screen_.pixels.data() + (size_t)y * screen_.width + x;
         const auto& probes = tpl_.Probes();
         const uint32_t tol = q_.tolerance;
         int misses = 0;
         const int n = (int)probes.size();
+        int i = from;
         if (tol == 0) {
-            for (int i = from; i < n; ++i)
-                if (((base[offsets_[i]] ^ probes[i].colour) & 0xFFFFFF) != 0 && ++misses > budget_)
-                    return false;
+            for (; i < n; ++i)
+                if (((base[offsets_[i]] ^ probes[i].colour) & 0xFFFFFF) != 0 && ++misses > budget_) break;
         } else {
-            for (int i = from; i < n; ++i)
-                if (!Near(base[offsets_[i]], probes[i].colour, tol) && ++misses > budget_) return false;
+            for (; i < n; ++i)
+                if (!Near(base[offsets_[i]], probes[i].colour, tol) && ++misses > budget_) break;
         }
-        return true;
+        work_ += i - from + 1;
+        return i == n;
     }
+
+    // A search that has compared this many pixels gives up: only pictures
+    // with no colour structure at low similarities get near it, and the
+    // caller polls again anyway. Far above what any real search needs.
+    static constexpr long long kMaxWork = 400000000;
+    bool OutOfWork() const { return work_ > kMaxWork; }
 
     // No mismatch allowed: the anchor pixel must match, so scan for it four
     // pixels at a time and check the rest only where it does.
@@ -155,6 +164,7 @@ private:
             if (walk_.rightToLeft) std::reverse(hits.begin(), hits.end());
             for (int h : hits)
                 if (Verify(walk_.x0 + h, y, 1) && !hit(walk_.x0 + h, y)) return;
+            if (OutOfWork()) return;
         }
     }
 
@@ -264,6 +274,7 @@ private:
             if (walk_.rightToLeft) std::reverse(hits.begin(), hits.end());
             for (int h : hits)
                 if (Verify(walk_.x0 + h, y, 0) && !hit(walk_.x0 + h, y)) return;
+            if (OutOfWork()) return;
         }
     }
 
@@ -277,6 +288,7 @@ private:
                 int x = walk_.rightToLeft ? walk_.x1 - j : walk_.x0 + j;
                 if (Verify(x, y, 0) && !hit(x, y)) return;
             }
+            if (OutOfWork()) return;
         }
     }
 
@@ -284,6 +296,7 @@ private:
     const PictureTemplate& tpl_;
     PictureQuery q_;
     int budget_ = 0;
+    long long work_ = 0;
     std::vector<int> offsets_;
     Walk walk_{};
     PixelRect area_;

@@ -64,6 +64,9 @@ struct Candidate {
 
 std::vector<Candidate> MatchGlyphs(const InkImage& ink, const std::vector<const Glyph*>& glyphs, double similarity)
 {
+    constexpr long long kMaxOcrWork = 150000000;  // glyph columns compared
+    constexpr size_t kMaxCandidates = 200000;
+    long long work = 0;
     std::vector<Candidate> found;
     // Glyphs of one size share the window ink count; sorted by ink, only those
     // whose ink lies within the budget of the window's are compared.
@@ -85,6 +88,10 @@ std::vector<Candidate> MatchGlyphs(const InkImage& ink, const std::vector<const 
                     const Glyph* g = *it;
                     // The glyph's box and a blank frame around it: ink on the
                     // frame means the box cuts through a larger shape.
+                    // Bounded work and results: very low similarities on big
+                    // areas stop early with what they have.
+                    work += w + 2;
+                    if (work > kMaxOcrWork || found.size() >= kMaxCandidates) return found;
                     int misses = 0;
                     if (x > 0) misses += __builtin_popcountll(ink.FramedColumn(x - 1, y, h));
                     if (x + w < ink.Width()) misses += __builtin_popcountll(ink.FramedColumn(x + w, y, h));
