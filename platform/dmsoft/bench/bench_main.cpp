@@ -14,6 +14,7 @@
 #include "bmp_file.h"
 #include "font_glyphs.h"
 #include "picture_list.h"
+#include "screen_capture.h"
 #include "search_requests.h"
 
 namespace {
@@ -141,6 +142,21 @@ int main()
         WideCharToMultiByte(CP_UTF8, 0, read.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
         printf("%-10s ocr read: %s (%s)\n", label, utf8,
                read == L"图层1背景通道路径历史记录Opacity100%" ? "correct" : "WRONG");
+    }
+    // What the plug-in adds on the real screen: one copy of the screen DC.
+    PixelImage shot;
+    PixelRect full = ClipRect(0, 0, 100000, 100000, ScreenWidth(), ScreenHeight());
+    if (CaptureScreen(full, &shot)) {
+        char label[32];
+        snprintf(label, sizeof label, "%dx%d", full.Width(), full.Height());
+        printf("%-10s %-34s %10.2f\n", label, "screen capture (this display)",
+               MedianMs(9, [&] { CaptureScreen(full, &shot); }));
+        PixelRect band = ClipRect(0, 0, full.right, 119, full.Width(), full.Height());
+        printf("%-10s %-34s %10.2f\n", label, "screen capture, top band x 120",
+               MedianMs(9, [&] { CaptureScreen(band, &shot); }));
+        PixelRect panel = ClipRect(900, 500, 1199, 549, full.Width(), full.Height());
+        printf("%-10s %-34s %10.2f\n", label, "screen capture, 300x50 panel",
+               MedianMs(9, [&] { CaptureScreen(panel, &shot); }));
     }
     return 0;
 }
