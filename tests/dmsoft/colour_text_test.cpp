@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "colour_search.h"
-#include "colour_spec.h"
+#include "colour_text.h"
 #include "engine_images.h"
 #include "font_glyphs.h"
 #include "search_requests.h"
 #include "text_drawing.h"
 #include "text_recognition.h"
 
-TEST(ColourSpec, ParsesColoursAndDescriptions)
+TEST(ColourText, ParsesColoursAndDescriptions)
 {
     struct Case { const wchar_t* text; bool ok; uint32_t colour, deviation; size_t count; } cases[] = {
         {L"c5c5c5-505050", true, 0xc5c5c5, 0x505050, 1},

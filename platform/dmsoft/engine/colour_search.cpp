@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "colour_spec.h"
+#include "colour_text.h"
 
 namespace {
 

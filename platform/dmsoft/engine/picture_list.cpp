@@ -5,7 +5,7 @@
 #include <map>
 
 #include "bmp_file.h"
-#include "colour_spec.h"
+#include "colour_text.h"
 #include "lock.h"
 
 std::vector<std::wstring> SplitPictureList(const std::wstring& list)

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "colour_search.h"
-#include "colour_spec.h"
+#include "colour_text.h"
 #include "picture_list.h"
 #include "text_recognition.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "colour_spec.h"
+#include "colour_text.h"
 #include "pixel_image.h"
 #include "text_dict.h"
 

@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "colour_spec.h"
+#include "colour_text.h"
 #include "scoped.h"
 
 namespace {

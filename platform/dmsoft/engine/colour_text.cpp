@@ -1,4 +1,4 @@
-#include "colour_spec.h"
+#include "colour_text.h"
 
 #include "pixel_image.h"
 
