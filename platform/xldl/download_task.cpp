@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "scoped.h"
+
 namespace {
 
 const DWORD kReadPiece = 64 * 1024;
@@ -19,20 +21,6 @@ public:
 
 private:
     HINTERNET h_;
-};
-
-class File {
-public:
-    explicit File(HANDLE h) : h_(h) {}
-    ~File() { Close(); }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    void Close() { if (Valid()) CloseHandle(h_); h_ = INVALID_HANDLE_VALUE; }
-    bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
-    operator HANDLE() const { return h_; }
-
-private:
-    HANDLE h_;
 };
 
 std::wstring LongPath(std::wstring path) {
@@ -165,7 +153,7 @@ int DownloadTask::Transfer() {
     total_ = length >= 0 ? offset + length : 0;
     done_ = offset;
 
-    File file(CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, append ? OPEN_ALWAYS : CREATE_ALWAYS,
+    AutoCloseHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, append ? OPEN_ALWAYS : CREATE_ALWAYS,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) { failCode_ = XL_FAIL_FILE; return XL_TASK_ERROR; }
     if (append) SetFilePointer(file, 0, nullptr, FILE_END);
@@ -186,7 +174,7 @@ int DownloadTask::Transfer() {
         }
         done_ += read;
     }
-    file.Close();
+    file.Reset();
     if (length >= 0 && done_ != total_) {
         failCode_ = XL_FAIL_SHORT;  // the temporary file stays for a resume
         return XL_TASK_ERROR;

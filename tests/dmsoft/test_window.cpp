@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <vector>
+#include "dib.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ LRESULT CALLBACK TestWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(wnd, &ps);
         if (!s->picture.Empty()) {
-            BITMAPINFO bi = {};
-            bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-            bi.bmiHeader.biWidth = s->picture.width;
-            bi.bmiHeader.biHeight = -s->picture.height;
-            bi.bmiHeader.biPlanes = 1;
-            bi.bmiHeader.biBitCount = 32;
+            BITMAPINFO bi = TopDownDibInfo(s->picture.width, s->picture.height);
             SetDIBitsToDevice(dc, 0, 0, s->picture.width, s->picture.height, 0, 0, 0, s->picture.height,
                               s->picture.pixels.data(), &bi, DIB_RGB_COLORS);
         }

@@ -8,16 +8,12 @@
 #include <string>
 
 #include "pixel_image.h"
+#include "dib.h"
 
 inline PixelImage DrawTextImage(int w, int h, const std::wstring& text, int x, int y, uint32_t fg, uint32_t bg,
                                 int pixelHeight = 16, const wchar_t* face = L"WenQuanYi Micro Hei")
 {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDownDibInfo(w, h);
     void* bits = nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);

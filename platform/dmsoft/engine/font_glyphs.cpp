@@ -5,36 +5,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "dib.h"
 #include "scoped.h"
-
-namespace {
-
-class ScopedSelect {
-public:
-    ScopedSelect(HDC dc, HGDIOBJ obj) : dc_(dc), old_(SelectObject(dc, obj)) {}
-    ~ScopedSelect() { SelectObject(dc_, old_); }
-    ScopedSelect(const ScopedSelect&) = delete;
-    ScopedSelect& operator=(const ScopedSelect&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-}  // namespace
 
 int RenderFontGlyphs(const FontGlyphOptions& options, const std::wstring& chars, TextDictionary* dict)
 {
     if (options.pixelHeight < 4 || options.pixelHeight > 60 || options.threshold < 1 || options.threshold > 255)
         return 0;
     const int side = options.pixelHeight * 3 + 8;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = side;
-    bi.bmiHeader.biHeight = -side;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = TopDownDibInfo(side, side);
     void* bits = nullptr;
     ScopedCreateDC dc(CreateCompatibleDC(nullptr));
     ScopedGdiObject bitmap(CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
@@ -43,8 +22,8 @@ int RenderFontGlyphs(const FontGlyphOptions& options, const std::wstring& chars,
                                      options.antialiased ? ANTIALIASED_QUALITY : NONANTIALIASED_QUALITY,
                                      DEFAULT_PITCH, options.face.c_str()));
     if (!dc || !bitmap.Get() || !font.Get() || !bits) return 0;
-    ScopedSelect selBitmap(dc, bitmap.Get());
-    ScopedSelect selFont(dc, font.Get());
+    ScopedSelectObject selBitmap(dc, bitmap.Get());
+    ScopedSelectObject selFont(dc, font.Get());
     SetBkMode(dc, OPAQUE);
     SetBkColor(dc, RGB(0, 0, 0));
     SetTextColor(dc, RGB(255, 255, 255));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "scoped.h"
+#include "dib.h"
 
 int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
@@ -22,13 +23,7 @@ bool CaptureScreen(const PixelRect& area, PixelImage* out)
     BOOL ok = BitBlt(memory, 0, 0, w, h, screen, area.left, area.top, SRCCOPY | CAPTUREBLT);
     SelectObject(memory, old);
     if (!ok) return false;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = TopDownDibInfo(w, h);
     PixelImage img(w, h);
     if (GetDIBits(memory, (HBITMAP)ddb.Get(), 0, h, img.pixels.data(), &bi, DIB_RGB_COLORS) != h) return false;
     for (uint32_t& p : img.pixels) p &= 0xFFFFFF;

@@ -6,6 +6,7 @@
 
 #include "colour_text.h"
 #include "scoped.h"
+#include "dib.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ bool MixBitmap(uint32_t* h, HBITMAP bitmap)
     if (!bitmap || !GetObjectA(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0 ||
         bm.bmWidth > 1024 || bm.bmHeight > 2048)
         return false;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = bm.bmWidth;
-    bi.bmiHeader.biHeight = -bm.bmHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = TopDownDibInfo(bm.bmWidth, bm.bmHeight);
     std::vector<uint32_t> px((size_t)bm.bmWidth * bm.bmHeight);
     ScopedGetDC dc(nullptr);
     if (!GetDIBits(dc, bitmap, 0, bm.bmHeight, px.data(), &bi, DIB_RGB_COLORS)) return false;
