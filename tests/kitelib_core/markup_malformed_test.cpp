@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "markup.h"
-#include "markup_inspector.h"
+#include "markup_tree_probe.h"
 
 using namespace KiteLib;
 

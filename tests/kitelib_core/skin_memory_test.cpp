@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "markup.h"
-#include "markup_inspector.h"
+#include "markup_tree_probe.h"
 #include "paint_manager.h"
 #include "resource_manager.h"
 #include "skin_archive_settings.h"
