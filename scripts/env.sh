@@ -10,6 +10,7 @@ BUILD="${BUILD_DIR:-$ROOT/build}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono/Gecko prompts in a new prefix
 export LC_ALL=zh_CN.UTF-8                   # Wine's ANSI code page becomes 936 (GBK)
+export CCACHE_BASEDIR="$ROOT"               # clones in other folders share the compiler cache
 
 can_run_32bit() {
     [ -x /lib/ld-linux.so.2 ] && timeout 10 /lib/ld-linux.so.2 --version >/dev/null 2>&1
