@@ -11,13 +11,13 @@ CString CLogFile::FormatMessageText(const char* format, va_list args)
     if (!format) return text;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') { text += *p; continue; }
-        char spec = *++p;
-        if (spec == '\0') break;  // a lone '%' at the end writes nothing
-        switch (spec) {
+        char letter = *++p;
+        if (letter == '\0') break;  // a lone '%' at the end writes nothing
+        switch (letter) {
         case 'd': text.AppendFormat("%d", va_arg(args, int)); break;
         case 's': { const char* s = va_arg(args, const char*); text += s ? s : "(null)"; break; }
         case 'c': text += (char)(va_arg(args, int) & 0xFF); break;
-        default: text += spec; break;
+        default: text += letter; break;
         }
     }
     return text;

@@ -99,7 +99,7 @@ TEST(DrawImage, PiecesOutsideThePaintRectangleAreSkipped)
 
 TEST(DrawImage, XTiledCentreRepeatsUnscaledColumns)
 {
-    // Part 2 x 1 with one pixel of red and one of blue, tiled over 5 pixels.
+    // A 2 x 1 source with one pixel of red and one of blue, tiled over 5 pixels.
     ScopedBitmap image(MakeImage(2, 1, {kRed, kBlue}));
     PixelCanvas canvas(10, 4);
     const RECT dest = {0, 0, 5, 3}, paint = {0, 0, 10, 4}, part = {0, 0, 2, 1};
