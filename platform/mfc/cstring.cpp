@@ -132,11 +132,10 @@ int CString::Find(char ch, int start) const
 int CString::Find(const char* sub, int start) const
 {
     if (!sub || start < 0 || start > GetLength()) return -1;
-    size_t len = strlen(sub);
-    for (int i = 0; i <= GetLength(); i = Next(i)) {
-        if (i < start) continue;
-        if (s_.compare(i, len, sub) == 0 && (size_t)(GetLength() - i) >= len) return i;
-        if (i == GetLength()) break;
+    const int len = (int)strlen(sub);
+    // Matches start on character boundaries only, never inside a double-byte character.
+    for (int i = 0; i <= GetLength() - len; i = Next(i)) {
+        if (i >= start && s_.compare(i, len, sub) == 0) return i;
     }
     return -1;
 }
