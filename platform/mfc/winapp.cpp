@@ -48,6 +48,13 @@ CWinApp* AfxGetApp() { return g_app; }
 HINSTANCE AfxGetInstanceHandle() { return g_instance; }
 HINSTANCE AfxGetResourceHandle() { return g_instance; }
 
+int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/)
+{
+    CWinApp* app = AfxGetApp();
+    const char* title = app && app->m_pszAppName ? app->m_pszAppName : "";
+    return MessageBoxA(GetActiveWindow(), text ? text : "", title, type);
+}
+
 int AfxRunApp(HINSTANCE instance, LPSTR cmdLine, int cmdShow)
 {
     g_instance = instance;

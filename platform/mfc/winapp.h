@@ -45,6 +45,9 @@ CWinApp* AfxGetApp();
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 
+// A message box owned by the active window, titled with the application's name.
+int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
+
 // Entry bodies shared by the program and DLL entry objects.
 int AfxRunApp(HINSTANCE instance, LPSTR cmdLine, int cmdShow);
 BOOL AfxDllAttach(HINSTANCE instance);
