@@ -137,4 +137,23 @@ bool CDpiScale::SetProcessDPIAwareness(int awareness)
 
 #endif
 
+CKiteString DpiImageName(const char* name, int scale)
+{
+    CKiteString result(name);
+    if (scale == 100) return result;
+    int dot = -1;
+    for (int i = 0; i < result.GetLength(); i = i + ((IsDBCSLeadByte((BYTE)result[i]) && result[i + 1] != '\0') ? 2 : 1)) {
+        const char c = result[i];
+        if (c == '.') dot = i;
+        else if (c == '\\' || c == '/') dot = -1;  // a folder's dot is no extension
+    }
+    if (dot < 0) return result;
+    CKiteString suffix;
+    suffix.SmallFormat("@%d", scale);
+    const CKiteString stem = result.Left(dot);
+    if (stem.GetLength() >= suffix.GetLength() && stem.Right(suffix.GetLength()) == suffix.GetData())
+        return result;
+    return stem + suffix + result.Mid(dot);
+}
+
 }  // namespace KiteLib

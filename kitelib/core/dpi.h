@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "kite_export.h"
+#include "kite_string.h"
 
 namespace KiteLib {
 
@@ -51,5 +52,11 @@ private:
     int m_nSystemScale;  // fixed by the first SetScale
     int m_nAwareness;
 };
+
+// The image file for a DPI scale: at 150 percent "img\\btn.png" becomes
+// "img\\btn@150.png". Only the extension's dot takes the scale (dots in folder
+// names and earlier in the file name stay), a name that already carries it is
+// left alone, and at 100 percent or without an extension the name is unchanged.
+KITELIB_API CKiteString DpiImageName(const char* name, int scale);
 
 }  // namespace KiteLib

@@ -215,12 +215,7 @@ tagTImageInfo* CRenderEngine::LoadImage(LPCSTR bitmap, LPCSTR type, DWORD mask, 
     }
 #if KITE_SHARED_REVISION
     // DPI-specific image files: at 150 percent "btn.png" becomes "btn@150.png".
-    const int scale = CDpiScale::GetProcessScale()->GetScale();
-    if (scale != 100) {
-        CKiteString sScale;
-        sScale.SmallFormat("@%d.", scale);
-        sName.Replace(".", sScale);
-    }
+    sName = DpiImageName(sName, CDpiScale::GetProcessScale()->GetScale());
 #endif
     return LoadImage(STRINGorID(sName.GetData()), type, mask, instance);
 }
@@ -245,22 +240,28 @@ void CRenderEngine::FreeImage(tagTImageInfo* bitmap, bool bDelete)
 Gdiplus::Image* LoadGifFromMemory(const void* pBuf, UINT dwSize)
 {
     if (pBuf == NULL || dwSize == 0) return NULL;
-    HGLOBAL hMem = ::GlobalAlloc(GMEM_FIXED, dwSize);
+    HGLOBAL hMem = ::GlobalAlloc(GMEM_MOVEABLE, dwSize);
     if (hMem == NULL) return NULL;
-    BYTE* pMem = static_cast<BYTE*>(::GlobalLock(hMem));
+    void* pMem = ::GlobalLock(hMem);
+    if (pMem == NULL) {
+        ::GlobalFree(hMem);
+        return NULL;
+    }
     memcpy(pMem, pBuf, dwSize);
+    ::GlobalUnlock(hMem);
 
+    // The stream frees the memory block with its last reference.
     IStream* pStm = NULL;
     if (FAILED(::CreateStreamOnHGlobal(hMem, TRUE, &pStm)) || pStm == NULL) {
-        ::GlobalUnlock(hMem);
         ::GlobalFree(hMem);
         return NULL;
     }
     Gdiplus::Image* pImg = Gdiplus::Image::FromStream(pStm, FALSE);
-    if (pImg != NULL && pImg->GetLastStatus() == Gdiplus::Ok) return pImg;  // the stream stays alive
-    delete pImg;
-    ::GlobalUnlock(hMem);
+    // The image holds its own reference on the stream for as long as it
+    // needs it; ours ends here, so deleting the image frees the memory.
     pStm->Release();
+    if (pImg != NULL && pImg->GetLastStatus() == Gdiplus::Ok) return pImg;
+    delete pImg;
     return NULL;
 }
 

@@ -89,7 +89,10 @@ void CKiteString::Append(const char* text)
 void CKiteString::Assign(const char* text, int length)
 {
     if (text == NULL) text = "";
-    if (length < 0) length = (int)strlen(text);
+    // Never more than the text holds: a length past its end would allocate
+    // and pad for nothing (or overflow for lengths near INT_MAX).
+    const size_t available = strlen(text);
+    if (length < 0 || static_cast<size_t>(length) > available) length = (int)available;
     // Assigning a part of this very string (Mid of itself and the like): copy
     // it out first, since the old storage is freed or reused below.
     if (text != m_szBuffer && PointsInto(text, m_pstr, GetLength() + 1)) {
@@ -108,8 +111,12 @@ void CKiteString::Assign(const char* text, int length)
             m_pstr = m_szBuffer;
         }
     } else if (length > GetLength() || m_pstr == m_szBuffer) {
-        if (m_pstr == m_szBuffer) m_pstr = NULL;
-        m_pstr = static_cast<char*>(realloc(m_pstr, length + 1));
+        char* block = static_cast<char*>(realloc(m_pstr == m_szBuffer ? NULL : m_pstr, length + 1));
+        if (block == NULL) {
+            Empty();  // out of memory: an empty string, never a null text
+            return;
+        }
+        m_pstr = block;
     }
     _mbsnbcpy(reinterpret_cast<unsigned char*>(m_pstr),
               reinterpret_cast<const unsigned char*>(text), length);
@@ -220,23 +227,21 @@ CKiteString CKiteString::Left(int length) const
 
 CKiteString CKiteString::Mid(int pos, int length) const
 {
-    int total = GetLength();
+    const int total = GetLength();
     if (pos < 0) pos = 0;  // outside the callers' contract; kept harmless
-    if (length < 0) length = total - pos;
-    if (pos + length > total) length = total - pos;
-    if (length <= 0) return CKiteString();
+    if (pos >= total) return CKiteString();
+    // Compared without adding, so that lengths near INT_MAX cannot overflow.
+    if (length < 0 || length > total - pos) length = total - pos;
+    if (length == 0) return CKiteString();
     return CKiteString(m_pstr + pos, length);
 }
 
 CKiteString CKiteString::Right(int length) const
 {
-    int pos = GetLength() - length;
-    if (pos < 0) {
-        pos = 0;
-        length = GetLength();
-    }
-    if (length < 0) length = 0;  // outside the callers' contract; kept harmless
-    return CKiteString(m_pstr + pos, length);
+    const int total = GetLength();
+    if (length <= 0) return CKiteString();  // outside the callers' contract; kept harmless
+    if (length > total) length = total;
+    return CKiteString(m_pstr + (total - length), length);
 }
 
 // The searches below look only at character starts, so a byte that is the

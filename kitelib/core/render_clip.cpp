@@ -21,11 +21,26 @@ CRenderClip::~CRenderClip()
     if (hRgn) ::DeleteObject(hRgn);
 }
 
+namespace {
+
+// A copy of the clip region in force, NULL when the DC has none. Restoring the
+// copy (and NULL selects no clip) brings back exactly the clip that was there,
+// also when it was no rectangle (a rounded parent's clip, for instance).
+HRGN CopyClipRegion(HDC hDC)
+{
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    if (::GetClipRgn(hDC, hRgn) != 1) {
+        ::DeleteObject(hRgn);
+        return NULL;
+    }
+    return hRgn;
+}
+
+}  // namespace
+
 void CRenderClip::GenerateClip(HDC hDC, RECT rc, CRenderClip& clip)
 {
-    RECT rcClip = {0, 0, 0, 0};
-    ::GetClipBox(hDC, &rcClip);
-    clip.hOldRgn = ::CreateRectRgnIndirect(&rcClip);
+    clip.hOldRgn = CopyClipRegion(hDC);
     clip.hRgn = ::CreateRectRgnIndirect(&rc);
     ::ExtSelectClipRgn(hDC, clip.hRgn, RGN_AND);
     clip.hDC = hDC;
@@ -35,9 +50,7 @@ void CRenderClip::GenerateClip(HDC hDC, RECT rc, CRenderClip& clip)
 void CRenderClip::GenerateRoundClip(HDC hDC, RECT rc, RECT rcItem, int width, int height,
                                     CRenderClip& clip)
 {
-    RECT rcClip = {0, 0, 0, 0};
-    ::GetClipBox(hDC, &rcClip);
-    clip.hOldRgn = ::CreateRectRgnIndirect(&rcClip);
+    clip.hOldRgn = CopyClipRegion(hDC);
     clip.hRgn = ::CreateRectRgnIndirect(&rc);
     HRGN hRgnItem = ::CreateRoundRectRgn(rcItem.left, rcItem.top, rcItem.right + 1,
                                          rcItem.bottom + 1, width, height);

@@ -22,7 +22,7 @@ public:
     RECT rcItem;
     HDC hDC;
     HRGN hRgn;     // the region ANDed into the DC's clip
-    HRGN hOldRgn;  // the bounding box of the clip in force before
+    HRGN hOldRgn;  // a copy of the clip in force before; NULL when there was none
 
 private:
     CRenderClip(const CRenderClip&);

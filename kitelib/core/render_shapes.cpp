@@ -123,8 +123,9 @@ void CRenderEngine::DrawRoundRect(HDC hDC, const RECT& rc, int nSize, int width,
 {
     HPEN hPen = ::CreatePen(nStyle, nSize, ToColorRef(dwPenColor));
     HPEN hOldPen = static_cast<HPEN>(::SelectObject(hDC, hPen));
-    ::SelectObject(hDC, ::GetStockObject(NULL_BRUSH));
+    HGDIOBJ hOldBrush = ::SelectObject(hDC, ::GetStockObject(NULL_BRUSH));
     ::RoundRect(hDC, rc.left, rc.top, rc.right, rc.bottom, width, height);
+    ::SelectObject(hDC, hOldBrush);  // the caller's brush fills again afterwards
     ::SelectObject(hDC, hOldPen);
     ::DeleteObject(hPen);
 }

@@ -30,13 +30,21 @@ void CResourceManager::DeleteValues(CStdStringPtrMap& map)
     map.RemoveAll();
 }
 
+CResourceManager* CResourceManager::m_pInstance = NULL;
+
+// Made on first use; a creation that failed is tried again by the next call,
+// and a released manager is replaced by a new one rather than handed out again.
 CResourceManager* CResourceManager::GetInstance()
 {
-    static CResourceManager* instance = new (std::nothrow) CResourceManager;
-    return instance;
+    if (m_pInstance == NULL) m_pInstance = new (std::nothrow) CResourceManager;
+    return m_pInstance;
 }
 
-void CResourceManager::Release() { delete this; }
+void CResourceManager::Release()
+{
+    if (m_pInstance == this) m_pInstance = NULL;
+    delete this;
+}
 
 BOOL CResourceManager::LoadResource(STRINGorID xml, const char* type)
 {

@@ -25,8 +25,8 @@ private:
     ~CResourceManager();
 
 public:
-    // The one manager, made on first use. After Release no operation,
-    // GetInstance included, may follow.
+    // The one manager, made on first use (NULL only while it cannot be made).
+    // Release deletes it; a later GetInstance makes a new, empty one.
     static CResourceManager* GetInstance();
     void Release();
 
@@ -53,6 +53,8 @@ private:
     CStdStringPtrMap m_mImageHashMap;
     CStdStringPtrMap m_mXmlHashMap;
     CMarkup m_xml;
+
+    static CResourceManager* m_pInstance;
 };
 
 }  // namespace KiteLib

@@ -132,7 +132,10 @@ namespace {
 const char kSuperclassProp[] = "WndX";
 }
 
-CWindowWnd::CWindowWnd() : m_hWnd(NULL), m_OldWndProc(::DefWindowProc), m_bSubclassed(false) {}
+CWindowWnd::CWindowWnd()
+    : m_hWnd(NULL), m_OldWndProc(::DefWindowProc), m_bSubclassed(false), m_hBigIcon(NULL), m_hSmallIcon(NULL)
+{
+}
 
 HWND CWindowWnd::GetHWND() const { return m_hWnd; }
 
@@ -297,16 +300,31 @@ void CWindowWnd::CenterWindow()
     ::SetWindowPos(m_hWnd, NULL, xLeft, yTop, -1, -1, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Loads both icon sizes of the resource for the window. The icons belong to
+// this object: the previous pair is destroyed when a new one replaces it, and
+// the last pair when the window is destroyed.
 void CWindowWnd::SetIcon(UINT nRes)
 {
     const int cx = (::GetSystemMetrics(SM_CXICON) + 15) & ~15;
     const int cy = (::GetSystemMetrics(SM_CYICON) + 15) & ~15;
-    HICON hIcon = static_cast<HICON>(::LoadImage(CPaintManagerUI::GetInstance(), MAKEINTRESOURCE(nRes),
-                                                 IMAGE_ICON, cx, cy, LR_DEFAULTCOLOR));
-    ::SendMessage(m_hWnd, WM_SETICON, static_cast<WPARAM>(ICON_BIG), reinterpret_cast<LPARAM>(hIcon));
-    hIcon = static_cast<HICON>(::LoadImage(CPaintManagerUI::GetInstance(), MAKEINTRESOURCE(nRes),
-                                           IMAGE_ICON, cx, cy, LR_DEFAULTCOLOR));
-    ::SendMessage(m_hWnd, WM_SETICON, static_cast<WPARAM>(ICON_SMALL), reinterpret_cast<LPARAM>(hIcon));
+    HICON hBig = static_cast<HICON>(::LoadImage(CPaintManagerUI::GetInstance(), MAKEINTRESOURCE(nRes),
+                                                IMAGE_ICON, cx, cy, LR_DEFAULTCOLOR));
+    HICON hSmall = static_cast<HICON>(::LoadImage(CPaintManagerUI::GetInstance(), MAKEINTRESOURCE(nRes),
+                                                  IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                  ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    ::SendMessage(m_hWnd, WM_SETICON, static_cast<WPARAM>(ICON_BIG), reinterpret_cast<LPARAM>(hBig));
+    ::SendMessage(m_hWnd, WM_SETICON, static_cast<WPARAM>(ICON_SMALL), reinterpret_cast<LPARAM>(hSmall));
+    DestroyOwnIcons();
+    m_hBigIcon = hBig;
+    m_hSmallIcon = hSmall;
+}
+
+void CWindowWnd::DestroyOwnIcons()
+{
+    if (m_hBigIcon != NULL) ::DestroyIcon(m_hBigIcon);
+    if (m_hSmallIcon != NULL) ::DestroyIcon(m_hSmallIcon);
+    m_hBigIcon = NULL;
+    m_hSmallIcon = NULL;
 }
 
 LRESULT CWindowWnd::SendMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -349,6 +367,7 @@ LRESULT CALLBACK CWindowWnd::__WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
             LRESULT lRes = ::CallWindowProc(pThis->m_OldWndProc, hWnd, uMsg, wParam, lParam);
             ::SetWindowLongPtr(pThis->m_hWnd, GWLP_USERDATA, 0L);
             if (pThis->m_bSubclassed) pThis->Unsubclass();
+            pThis->DestroyOwnIcons();
             pThis->m_hWnd = NULL;
             pThis->OnFinalMessage(hWnd);
             return lRes;
@@ -373,7 +392,8 @@ LRESULT CALLBACK CWindowWnd::__ControlProc(HWND hWnd, UINT uMsg, WPARAM wParam, 
         if (uMsg == WM_NCDESTROY && pThis != NULL) {
             LRESULT lRes = ::CallWindowProc(pThis->m_OldWndProc, hWnd, uMsg, wParam, lParam);
             if (pThis->m_bSubclassed) pThis->Unsubclass();
-            ::SetProp(hWnd, kSuperclassProp, NULL);
+            ::RemoveProp(hWnd, kSuperclassProp);
+            pThis->DestroyOwnIcons();
             pThis->m_hWnd = NULL;
             pThis->OnFinalMessage(hWnd);
             return lRes;

@@ -177,6 +177,12 @@ protected:
     HWND m_hWnd;
     WNDPROC m_OldWndProc;
     bool m_bSubclassed;
+
+private:
+    void DestroyOwnIcons();
+
+    HICON m_hBigIcon;    // loaded by SetIcon, owned
+    HICON m_hSmallIcon;  // loaded by SetIcon, owned
 };
 
 }  // namespace KiteLib

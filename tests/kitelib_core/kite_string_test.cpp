@@ -1,6 +1,7 @@
 // CKiteString: storage rule, searching, cutting, replacing and formatting.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "kite_string.h"
@@ -136,6 +137,25 @@ TEST(KiteString, LeftMidRightTable)
     EXPECT_STREQ("abc", abc.Right(10));
     EXPECT_STREQ("bc", abc.Right(2));
     EXPECT_STREQ("", abc.Right(0));
+}
+
+// Lengths far beyond the text are clamped, never added up into an overflow.
+TEST(KiteString, HugeLengthsAreClampedToTheText)
+{
+    CKiteString abc("abc");
+    EXPECT_STREQ("bc", abc.Mid(1, INT_MAX));
+    EXPECT_STREQ("abc", abc.Mid(0, INT_MAX));
+    EXPECT_STREQ("", abc.Mid(INT_MAX, INT_MAX));
+    EXPECT_STREQ("abc", abc.Left(INT_MAX));
+    EXPECT_STREQ("abc", abc.Right(INT_MAX));
+    EXPECT_STREQ("", abc.Right(INT_MIN));
+
+    CKiteString longText(Bytes(100).c_str());
+    EXPECT_EQ(99, longText.Mid(1, INT_MAX).GetLength());
+    EXPECT_STREQ("xyz", CKiteString("xyz", INT_MAX));
+    CKiteString assigned;
+    assigned.Assign(longText.GetData(), INT_MAX);
+    EXPECT_EQ(100, assigned.GetLength());
 }
 
 TEST(KiteString, ReplaceTable)

@@ -45,6 +45,20 @@ TEST(ResourceManager, OneInstance)
     EXPECT_EQ(Manager(), CResourceManager::GetInstance());
 }
 
+// The framework's clean-up releases the singleton; whoever asks afterwards gets
+// a new, working manager, never the deleted one.
+TEST(ResourceManager, ReleaseLeavesNoDanglingInstance)
+{
+    ASSERT_TRUE(Manager()->LoadResource("<Res><Xml id=\"OLD\" path=\"old.xml\"/></Res>"));
+    Manager()->Release();
+    CResourceManager* fresh = CResourceManager::GetInstance();
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_EQ(nullptr, fresh->GetXmlPath("OLD"));
+    ASSERT_TRUE(fresh->LoadResource("<Res><Xml id=\"NEW\" path=\"new.xml\"/></Res>"));
+    EXPECT_STREQ("new.xml", fresh->GetXmlPath("NEW"));
+    EXPECT_EQ(fresh, CResourceManager::GetInstance());
+}
+
 TEST(ResourceManager, ShippedDescriptionAndFirstDefinitionWins)
 {
     ASSERT_TRUE(Manager()->LoadResource(kShipped));

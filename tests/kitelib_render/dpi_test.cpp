@@ -93,3 +93,22 @@ TEST(DpiScale, UnawareIsAlwaysTheIdentity)
     EXPECT_EQ(30, rc.right);
     EXPECT_EQ(40, rc.bottom);
 }
+
+// Only the extension's dot takes the scale: folder names and inner dots stay.
+TEST(DpiImageName, InsertsTheScaleBeforeTheExtension)
+{
+    struct { const char* name; int scale; const char* expected; } cases[] = {
+        {"btn.png", 150, "btn@150.png"},
+        {"btn.png", 100, "btn.png"},
+        {"a.b.png", 200, "a.b@200.png"},
+        {"skin.v2\\btn.png", 150, "skin.v2\\btn@150.png"},
+        {"skin.v2/noext", 150, "skin.v2/noext"},
+        {"noext", 150, "noext"},
+        {"btn@150.png", 150, "btn@150.png"},   // named for the scale already
+        {"btn@150.png", 200, "btn@150@200.png"},
+        {"k.\x81\x5C", 150, "k@150.\x81\x5C"},  // a trail byte 0x5C is no separator
+        {"", 150, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.expected, KiteLib::DpiImageName(c.name, c.scale).GetData()) << c.name << " " << c.scale;
+}

@@ -2,6 +2,9 @@
 // archive and plain paths, into premultiplied DIB sections.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <psapi.h>
+
 #include <objidl.h>
 #include <gdiplus.h>
 
@@ -275,6 +278,30 @@ TEST_F(ImageLoaderTest, GifFromMemoryBecomesAGdiplusImage)
     Gdiplus::GdiplusShutdown(token);
 }
 
+// Deleting a GIF image frees the memory copy it was read from: loading a
+// large picture many times must not keep one copy per load.
+TEST_F(ImageLoaderTest, GifImagesFreeTheirMemoryWithTheImage)
+{
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&token, &input, nullptr));
+    std::vector<unsigned char> gif = TinyGif();
+    gif.resize(gif.size() + 8 * 1024 * 1024, 0);  // bytes after the trailer are ignored
+    auto privateBytes = [] {
+        PROCESS_MEMORY_COUNTERS counters = {sizeof(counters)};
+        K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+        return static_cast<long long>(counters.PagefileUsage);
+    };
+    const long long before = privateBytes();
+    for (int i = 0; i < 30; ++i) {
+        std::unique_ptr<Gdiplus::Image> image(KiteLib::LoadGifFromMemory(gif.data(), static_cast<UINT>(gif.size())));
+        ASSERT_TRUE(image);
+    }
+    const long long grown = privateBytes() - before;
+    EXPECT_LT(grown, 100LL * 1024 * 1024) << "30 loads of 8 MB kept " << grown << " bytes";
+    Gdiplus::GdiplusShutdown(token);
+}
+
 #if KITE_SHARED_REVISION
 TEST_F(ImageLoaderTest, SharedLibraryPicksDpiSpecificFiles)
 {
@@ -282,10 +309,15 @@ TEST_F(ImageLoaderTest, SharedLibraryPicksDpiSpecificFiles)
         {0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000}))));
     KiteLib::CDpiScale* scale = KiteLib::CDpiScale::GetProcessScale();
     scale->SetScale(144);
+    CreateDirectoryA("kite_images\\set.v2", nullptr);
+    ASSERT_TRUE(WritePicture("kite_images\\set.v2\\dotted@150.png", "png", 1, 1,
+                             Rgba(std::initializer_list<DWORD>({0xFF000000}))));
     ImagePtr info(CRenderEngine::LoadImage("scaled.png"));
+    ImagePtr inDottedFolder(CRenderEngine::LoadImage("set.v2\\dotted.png"));
     scale->SetScale(96);
     ASSERT_TRUE(info);
     EXPECT_EQ(3, info->nWidth);
+    EXPECT_TRUE(inDottedFolder);  // the folder's dot keeps its name
     ImagePtr plain(CRenderEngine::LoadImage("scaled.png"));  // at 100 percent: the plain name
     EXPECT_FALSE(plain);
 }

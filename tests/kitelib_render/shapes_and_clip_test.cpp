@@ -48,6 +48,20 @@ TEST(DrawRoundRect, DrawsTheOutlineAndLeavesTheInside)
     EXPECT_EQ(kWhite, canvas.Rgb(5, 5));       // the rounded corner misses the box corner
 }
 
+TEST(DrawRoundRect, LeavesTheCallersBrushSelected)
+{
+    PixelCanvas canvas(40, 40);
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+    HGDIOBJ before = SelectObject(canvas.dc(), brush);
+    const RECT rc = {5, 5, 35, 35};
+    CRenderEngine::DrawRoundRect(canvas.dc(), rc, 1, 8, 8, 0xFFFF0000);
+    EXPECT_EQ(brush, GetCurrentObject(canvas.dc(), OBJ_BRUSH));
+    Rectangle(canvas.dc(), 10, 10, 30, 30);  // filled with the caller's brush
+    EXPECT_EQ(0x0000FFu, canvas.Rgb(20, 20));
+    SelectObject(canvas.dc(), before);
+    DeleteObject(brush);
+}
+
 TEST(RenderClip, NarrowsPaintingAndRestoresWhenItEnds)
 {
     PixelCanvas canvas(40, 40);
@@ -64,7 +78,7 @@ TEST(RenderClip, NarrowsPaintingAndRestoresWhenItEnds)
     EXPECT_EQ(0x0000FFu, canvas.Rgb(5, 5));
 }
 
-TEST(RenderClip, RestoresTheBoundingBoxOfAnEllipticClip)
+TEST(RenderClip, RestoresAnEllipticClipExactly)
 {
     PixelCanvas canvas(40, 40);
     HRGN ellipse = CreateEllipticRgn(0, 0, 40, 40);
@@ -76,7 +90,21 @@ TEST(RenderClip, RestoresTheBoundingBoxOfAnEllipticClip)
         CRenderClip::GenerateClip(canvas.dc(), rc, clip);
     }
     FillAll(canvas, RGB(0, 0, 255));
-    EXPECT_EQ(0x0000FFu, canvas.Rgb(1, 1));  // outside the ellipse, inside its box
+    EXPECT_EQ(kWhite, canvas.Rgb(1, 1));      // outside the ellipse, inside its box
+    EXPECT_EQ(0x0000FFu, canvas.Rgb(20, 2));  // inside the ellipse
+}
+
+TEST(RenderClip, AGuardOnADcWithoutClipLeavesNoClip)
+{
+    PixelCanvas canvas(40, 40);
+    {
+        CRenderClip clip;
+        const RECT rc = {10, 10, 20, 20};
+        CRenderClip::GenerateRoundClip(canvas.dc(), rc, rc, 4, 4, clip);
+    }
+    HRGN probe = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(0, GetClipRgn(canvas.dc(), probe));
+    DeleteObject(probe);
 }
 
 TEST(RenderClip, OldClipBracketsStepOutAndBackIntoTheGuardsOwnRegion)

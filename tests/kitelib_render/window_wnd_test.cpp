@@ -169,6 +169,79 @@ TEST_F(WindowWndTest, SuperclassObjectsLearnTheBaseProcedure)
     EXPECT_EQ(nullptr, a.GetHWND());
 }
 
+namespace {
+HWND g_propTarget = nullptr;
+int g_propsLeftAtNcDestroy = -1;
+
+BOOL CALLBACK CountProp(HWND, LPSTR name, HANDLE, ULONG_PTR count)
+{
+    const bool isText = HIWORD(reinterpret_cast<ULONG_PTR>(name)) != 0;  // else an atom
+    if (isText && lstrcmpA(name, "WndX") == 0) ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+// Runs after each window procedure has answered: counts the superclass's
+// property that the window still has once its WM_NCDESTROY is done.
+LRESULT CALLBACK AfterWindowProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPRETSTRUCT* ret = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && ret->hwnd == g_propTarget && ret->message == WM_NCDESTROY) {
+        g_propsLeftAtNcDestroy = 0;
+        EnumPropsExA(ret->hwnd, CountProp, reinterpret_cast<LPARAM>(&g_propsLeftAtNcDestroy));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(WindowWndTest, SuperclassRemovesItsPropertyAtTheEnd)
+{
+    EditWnd edit;
+    ASSERT_NE(nullptr, edit.Create(nullptr, "", WS_POPUP, 0, 0, 0, 100, 20));
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, AfterWindowProc, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    g_propTarget = edit;
+    g_propsLeftAtNcDestroy = -1;
+    DestroyWindow(edit);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(0, g_propsLeftAtNcDestroy);  // removed, not merely set to NULL
+}
+
+// Each SetIcon loads a big and a small icon; the object owns them: a second
+// SetIcon frees the first pair, destroying the window frees the last.
+TEST_F(WindowWndTest, IconsHaveTheirSizesAndAreFreed)
+{
+    TestWnd wnd("KiteTestIcons");
+    ASSERT_NE(nullptr, wnd.Create(nullptr, "icons", WS_POPUP, 0, 0, 0, 100, 100));
+    HMODULE shell = LoadLibraryA("shell32.dll");
+    ASSERT_NE(nullptr, shell);
+    CPaintManagerUI::SetInstance(shell);  // a module that carries icon 1
+    wnd.SetIcon(1);
+    HICON big = reinterpret_cast<HICON>(wnd.SendMessage(WM_GETICON, ICON_BIG, 0));
+    HICON small = reinterpret_cast<HICON>(wnd.SendMessage(WM_GETICON, ICON_SMALL, 0));
+    ASSERT_NE(nullptr, big);
+    ASSERT_NE(nullptr, small);
+    auto widthOf = [](HICON icon) {
+        ICONINFO info = {};
+        if (!GetIconInfo(icon, &info)) return -1;
+        BITMAP bm = {};
+        GetObject(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bm), &bm);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+        return static_cast<int>(bm.bmWidth);
+    };
+    EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), widthOf(small));
+    EXPECT_EQ((GetSystemMetrics(SM_CXICON) + 15) & ~15, widthOf(big));
+
+    wnd.SetIcon(1);
+    EXPECT_EQ(-1, widthOf(big));  // the first pair is gone
+    EXPECT_EQ(-1, widthOf(small));
+    HICON last = reinterpret_cast<HICON>(wnd.SendMessage(WM_GETICON, ICON_SMALL, 0));
+    EXPECT_NE(-1, widthOf(last));
+    CPaintManagerUI::SetInstance(GetModuleHandle(nullptr));
+    DestroyWindow(wnd);
+    EXPECT_EQ(-1, widthOf(last));
+}
+
 TEST_F(WindowWndTest, SuperclassOfAnUnknownClassFails)
 {
     class Nowhere : public CWindowWnd {
