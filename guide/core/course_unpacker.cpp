@@ -7,8 +7,8 @@
 #include "shell_folders.h"
 #include "unpack.h"
 
-CString g_UnpackPackagePath;
-CString g_UnpackOutputFolder;
+SharedValue<CString> g_UnpackPackagePath;
+SharedValue<CString> g_UnpackOutputFolder;
 
 namespace {
 
@@ -17,8 +17,8 @@ DWORD WINAPI UnpackThread(void*) {
     int result = UnpackCoursePackage(package, LessonTempFolder());
     if (!result) g_LogFile.Log("course package %s could not be unpacked", package.GetString());
     DeleteFileA(package);
-    InterlockedExchange((volatile LONG*)&g_CourseUnpackResult, result);
-    InterlockedExchange((volatile LONG*)&g_CourseUnpacked, 1);
+    g_CourseUnpackResult = result;  // before the flag its waiters poll
+    g_CourseUnpacked = 1;
     return 0;
 }
 
@@ -40,9 +40,10 @@ int UnpackCoursePackage(const char* packagePath, const char* lessonFolder) {
 }
 
 void CDuxiyong::StartUnpack(const char* packagePath, const char* outputFolder) {
+    CString folder(outputFolder);
+    folder.TrimRight('\\');
     g_UnpackPackagePath = packagePath;
-    g_UnpackOutputFolder = outputFolder;
-    g_UnpackOutputFolder.TrimRight('\\');
+    g_UnpackOutputFolder = folder;
     HANDLE thread = CreateThread(nullptr, 0, UnpackThread, nullptr, 0, nullptr);
     if (thread) {
         CloseHandle(thread);

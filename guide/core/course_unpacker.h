@@ -9,9 +9,10 @@
 #pragma once
 
 #include "cstring.h"
+#include "shared_value.h"
 
-extern CString g_UnpackPackagePath;   // the package the thread unpacks
-extern CString g_UnpackOutputFolder;  // the course's output folder, without a trailing '\'
+extern SharedValue<CString> g_UnpackPackagePath;   // the package the thread unpacks
+extern SharedValue<CString> g_UnpackOutputFolder;  // the course's output folder, without a trailing '\'
 
 class CDuxiyong {
 public:

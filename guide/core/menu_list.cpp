@@ -42,7 +42,9 @@ void LoadMenuListFrom(const char* path, CMenuList& list)
 
 void LoadMenuList()
 {
-    LoadMenuListFrom(".\\MenuList.ini", g_MenuList);
+    CMenuList list;
+    LoadMenuListFrom(".\\MenuList.ini", list);
+    g_MenuList = list;
 }
 
 int FindMenuItemIdIn(const CMenuList& list, const char* menuName, const char* itemText)
@@ -58,5 +60,5 @@ int FindMenuItemIdIn(const CMenuList& list, const char* menuName, const char* it
 
 int FindMenuItemId(const char* menuName, const char* itemText)
 {
-    return FindMenuItemIdIn(g_MenuList, menuName, itemText);
+    return g_MenuList.Read([&](const CMenuList& list) { return FindMenuItemIdIn(list, menuName, itemText); });
 }

@@ -156,8 +156,8 @@ bool ParseDocument(const CStringArray& lines, INT_PTR& at, File_info& d)
 
 struct BeforeKey {
     const char* name;
-    int* number;
-    CString* text;
+    std::atomic<int>* number;
+    SharedValue<CString>* text;
 };
 
 const BeforeKey kBefore[] = {
@@ -183,7 +183,7 @@ const BeforeKey kBefore[] = {
     {"g_shisheqi_exist", &g_shisheqi_exist, nullptr},
     {"g_step_name", nullptr, &g_step_name},
     {"g_b_check_yalidaxiao", &g_b_check_yalidaxiao, nullptr},
-    {"g_key_press_name", nullptr, nullptr},  // the key-combination buffer
+    {"g_key_press_name", nullptr, &g_key_press_name},
     {"str_fast_key_name", nullptr, &str_fast_key_name},
     {"g_str_down_load_addr", nullptr, &g_str_down_load_addr},
     {"g_font2_download_url", nullptr, &g_font2_download_url},
@@ -303,33 +303,42 @@ void InitSnapshotDir()
 {
     char documents[1024] = {};
     CString base = GetDocumentsPath(documents) ? CString(documents) : CString("C:\\Program Files (x86)");
-    g_SnapshotDir.Format("%s\\vesk\\noob\\", base.GetString());
-    CreateDirectoryPath(g_SnapshotDir);
+    CString folder;
+    folder.Format("%s\\vesk\\noob\\", base.GetString());
+    g_SnapshotDir = folder;
+    CreateDirectoryPath(folder);
 }
 
 CString SnapshotPath(const char* name)
 {
     // Before the folder is set, the working folder (a bare INI name would
     // send the private-profile calls to the Windows folder).
-    return (g_SnapshotDir.IsEmpty() ? CString(".\\") : g_SnapshotDir) + name;
+    CString folder = g_SnapshotDir;
+    return (folder.IsEmpty() ? CString(".\\") : folder) + name;
 }
 
 // ---- savers ---------------------------------------------------------------------------
 
+// The savers and readers of the document model hold the layer-model lock, so
+// a layer recording thread cannot change the model halfway through a file.
+
 BOOL SaveAllFileInfo()
 {
+    LayerModelLock hold;
     return WriteDocumentFile(SnapshotPath("file_info.txt"), g_DocumentList);
 }
 
 BOOL SaveCurrentFileInfo()
 {
+    LayerModelLock hold;
     CFileInfoArray one;
-    one.Add(g_FileInfo);
+    one.Add(g_FileInfo.Get());
     return WriteDocumentFile(SnapshotPath("File_info_struct.txt"), one);
 }
 
 BOOL SaveSelectedLayers()
 {
+    LayerModelLock hold;
     return WriteLayerFile(SnapshotPath("select_layer_info.txt"), g_SelectedLayers);
 }
 
@@ -342,7 +351,7 @@ BOOL SaveStep()
 
 BOOL SaveCourse()
 {
-    return WritePrivateProfileStringA(kSection, "Course", g_CoursePath, SnapshotPath(kParamFile));
+    return WritePrivateProfileStringA(kSection, "Course", g_CoursePath.Get(), SnapshotPath(kParamFile));
 }
 
 BOOL BackupFileInfoIni()
@@ -357,9 +366,10 @@ BOOL BackupFileInfoIni()
 
 BOOL SavePicList()
 {
+    CList<Pic_str_int, const Pic_str_int&> list = g_PicList;
     CString text;
-    for (POSITION pos = g_PicList.GetHeadPosition(); pos;) {
-        const Pic_str_int& entry = g_PicList.GetNext(pos);
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const Pic_str_int& entry = list.GetNext(pos);
         text.AppendFormat("%d,%s\n\r", entry.num, entry.str.GetString());
     }
     return WriteWholeFile(SnapshotPath("PicList.txt"), text);
@@ -368,22 +378,21 @@ BOOL SavePicList()
 BOOL SaveTabPositions()
 {
     CString text;
-    for (int x : g_DocumentTabPositions) text.AppendFormat("%d\n\r", x);
+    for (int x : g_DocumentTabPositions.Get()) text.AppendFormat("%d\n\r", x);
     return WriteWholeFile(SnapshotPath("biaoqianpos.txt"), text);
 }
 
 BOOL SaveBeforeKeys()
 {
+    LayerModelLock hold;
     CString path = SnapshotPath(kParamFile);
     BOOL ok = TRUE;
     for (const BeforeKey& key : kBefore) {
         CString value;
         if (key.number)
-            value.Format("%d", *key.number);
-        else if (key.text)
-            value = *key.text;
+            value.Format("%d", key.number->load());
         else
-            value = g_key_press_name ? CString(g_key_press_name) : CString();
+            value = key.text->Get();
         if (!WritePrivateProfileStringA(kSection, key.name, value, path)) ok = FALSE;
     }
     return ok;
@@ -393,11 +402,16 @@ BOOL SaveBeforeKeys()
 
 BOOL LoadAllFileInfo()
 {
-    return ReadDocumentFile(SnapshotPath("file_info.txt"), g_DocumentList);
+    LayerModelLock hold;
+    CFileInfoArray documents;
+    if (!ReadDocumentFile(SnapshotPath("file_info.txt"), documents)) return FALSE;
+    g_DocumentList = documents;
+    return TRUE;
 }
 
 BOOL LoadCurrentFileInfo()
 {
+    LayerModelLock hold;
     CFileInfoArray one;
     if (!ReadDocumentFile(SnapshotPath("File_info_struct.txt"), one) || one.GetSize() != 1) return FALSE;
     g_FileInfo = one[0];
@@ -406,7 +420,11 @@ BOOL LoadCurrentFileInfo()
 
 BOOL LoadSelectedLayers()
 {
-    return ReadLayerFile(SnapshotPath("select_layer_info.txt"), g_SelectedLayers);
+    LayerModelLock hold;
+    CLayerInfoArray layers;
+    if (!ReadLayerFile(SnapshotPath("select_layer_info.txt"), layers)) return FALSE;
+    g_SelectedLayers = layers;
+    return TRUE;
 }
 
 int ReadSavedStep()
@@ -456,12 +474,13 @@ BOOL LoadTabPositions()
         if (!ParseInt(line, x)) return FALSE;
         read.Add(x);
     }
-    g_DocumentTabPositions.Copy(read);
+    g_DocumentTabPositions = read;
     return TRUE;
 }
 
 int RestoreBeforeKeys()
 {
+    LayerModelLock hold;
     int found = 0;
     for (const BeforeKey& key : kBefore) {
         CString value;
@@ -469,10 +488,8 @@ int RestoreBeforeKeys()
         ++found;
         if (key.number)
             *key.number = atoi(value);
-        else if (key.text)
+        else
             *key.text = value;
-        else if (g_key_press_name)
-            lstrcpynA(g_key_press_name, value, KEY_PRESS_NAME_SIZE);
     }
     return found;
 }

@@ -176,8 +176,8 @@ void ApplyPlayUrls(const PlayUrls& urls, const CString& courseFolder) {
     if (!urls.slidesUrl.IsEmpty() && !LocalFileMatches(courseFolder + "\\ppt.zip", urls.slidesSize, urls.slidesMd5))
         g_SlidesDownloadNeeded = 1;
 
-    CString* fontUrls[3] = {&g_font1_download_url, &g_font2_download_url, &g_font3_download_url};
-    CString* fontNames[3] = {&g_font1_name, &g_font2_name, &g_font3_name};
+    SharedValue<CString>* fontUrls[3] = {&g_font1_download_url, &g_font2_download_url, &g_font3_download_url};
+    SharedValue<CString>* fontNames[3] = {&g_font1_name, &g_font2_name, &g_font3_name};
     for (int i = 0; i < 3; ++i) {
         CString name = FontFileNameFromUrl(urls.fontUrls[i]);
         // A font whose name cannot be used is not fetched at all.

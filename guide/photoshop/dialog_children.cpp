@@ -8,11 +8,11 @@
 
 #include "cstring.h"
 
-HWND g_DialogEditBox = nullptr;
-HWND g_DialogListView = nullptr;
-HWND g_ExplorerScrollBar = nullptr;
-HWND g_ExplorerScrollBarParent = nullptr;
-int g_ScrollBarCount = 0;
+std::atomic<HWND> g_DialogEditBox(nullptr);
+std::atomic<HWND> g_DialogListView(nullptr);
+std::atomic<HWND> g_ExplorerScrollBar(nullptr);
+std::atomic<HWND> g_ExplorerScrollBarParent(nullptr);
+std::atomic<int> g_ScrollBarCount(0);
 
 namespace {
 

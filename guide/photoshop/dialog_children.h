@@ -4,11 +4,13 @@
 
 #include <windows.h>
 
-extern HWND g_DialogEditBox;             // first "Edit" child (FindEditProc)
-extern HWND g_DialogListView;            // first "SysListView32" child (FindListViewProc)
-extern HWND g_ExplorerScrollBar;         // second distinct "ScrollBar" (FindSecondScrollBarProc)
-extern HWND g_ExplorerScrollBarParent;   // its parent window
-extern int g_ScrollBarCount;             // distinct scroll bars counted, at most 2
+#include <atomic>
+
+extern std::atomic<HWND> g_DialogEditBox;             // first "Edit" child (FindEditProc)
+extern std::atomic<HWND> g_DialogListView;            // first "SysListView32" child (FindListViewProc)
+extern std::atomic<HWND> g_ExplorerScrollBar;         // second distinct "ScrollBar" (FindSecondScrollBarProc)
+extern std::atomic<HWND> g_ExplorerScrollBarParent;   // its parent window
+extern std::atomic<int> g_ScrollBarCount;            // distinct scroll bars counted, at most 2
 
 // EnumChildWindows callbacks; lParam is not used. Each stops the enumeration
 // once it has what it looks for. Callers reset the globals before enumerating.

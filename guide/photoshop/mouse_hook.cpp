@@ -4,9 +4,9 @@
 #include "globals.h"
 #include "simulated_input.h"
 
-HWND g_hDiaRectModel = nullptr;
-HWND g_hRectOther = nullptr;
-HWND g_hTipWnd2 = nullptr;
+std::atomic<HWND> g_hDiaRectModel(nullptr);
+std::atomic<HWND> g_hRectOther(nullptr);
+std::atomic<HWND> g_hTipWnd2(nullptr);
 
 namespace {
 

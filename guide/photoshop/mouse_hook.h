@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 // Overlay windows whose rectangles the hook tests clicks against; the main
 // bar's start-up stores them when it creates the overlays (null until then).
-extern HWND g_hDiaRectModel;  // the menu-area frame
-extern HWND g_hRectOther;     // the rectangle frame
-extern HWND g_hTipWnd2;       // the second tip window, hidden with the bubble
+extern std::atomic<HWND> g_hDiaRectModel;  // the menu-area frame
+extern std::atomic<HWND> g_hRectOther;     // the rectangle frame
+extern std::atomic<HWND> g_hTipWnd2;       // the second tip window, hidden with the bubble
 
 // The hook procedure; runs on the thread that installed it (the UI thread).
 //  - Left press: g_LeftButtonDown = 1, g_FrameClicked = 0, g_bAdjustPicUntouched

@@ -10,7 +10,7 @@ TEST(GlobalsTest, StartValues)
     EXPECT_EQ(g_AppDir, ".");
     EXPECT_EQ(g_DataDir, ".");
     EXPECT_EQ(g_CourseIniSection, "vesk");
-    EXPECT_TRUE(g_CourseIniPath.IsEmpty());
+    EXPECT_TRUE(g_CourseIniPath.Get().IsEmpty());
     EXPECT_EQ(g_YangshiIniPath, ".//findpic//yangshi.ini");
     EXPECT_EQ(g_AdjustLayerIniPath, ".//findpic//tiaozhengtuceng.ini");
     EXPECT_EQ(g_MainWnd, nullptr);
@@ -38,18 +38,11 @@ TEST(GlobalsTest, StartValues)
     };
     for (const IntCase& c : ints) EXPECT_EQ(c.value, c.expected) << c.name;
 
-    ASSERT_NE(g_key_press_name, nullptr);
-    EXPECT_STREQ(g_key_press_name, "");
-    EXPECT_TRUE(g_DocumentList.IsEmpty());
-    EXPECT_TRUE(g_SelectedLayers.IsEmpty());
-    EXPECT_TRUE(g_PicList.IsEmpty());
-    EXPECT_TRUE(g_MenuList.IsEmpty());
+    EXPECT_EQ(g_key_press_name, "");
+    EXPECT_TRUE(g_DocumentList.Get().IsEmpty());
+    EXPECT_TRUE(g_SelectedLayers.Get().IsEmpty());
+    EXPECT_TRUE(g_PicList.Get().IsEmpty());
+    EXPECT_TRUE(g_MenuList.Get().IsEmpty());
+    EXPECT_NE(g_LayerInfoMutex, nullptr);  // made with the process, so no holder waits on null
 }
 
-TEST(GlobalsTest, KeyPressBufferHoldsAHundredBytes)
-{
-    memset(g_key_press_name, 'k', KEY_PRESS_NAME_SIZE - 1);
-    g_key_press_name[KEY_PRESS_NAME_SIZE - 1] = '\0';
-    EXPECT_EQ(strlen(g_key_press_name), (size_t)KEY_PRESS_NAME_SIZE - 1);
-    g_key_press_name[0] = '\0';
-}

@@ -84,7 +84,7 @@ TEST(LaunchCommandLineTest, NoobSuffixAndCoursePath)
         EXPECT_EQ(g_CoursePath, c.course) << c.commandLine;
     }
     g_NoobMode = 0;
-    g_CoursePath.Empty();
+    g_CoursePath = "";
 }
 
 TEST(LaunchCommandLineTest, ParseNoobSuffixStripsOnlyTheSuffix)
@@ -133,7 +133,7 @@ TEST(InstallDirTest, ReadFromTheUrlProtocolRegistration)
     g_InstallDir = "unchanged";
     EXPECT_EQ(LoadInstallDir(), 0);
     EXPECT_EQ(g_InstallDir, "unchanged");
-    g_InstallDir.Empty();
+    g_InstallDir = "";
 }
 
 TEST(CourseFolderTest, ForbiddenCharactersRemoved)

@@ -68,6 +68,6 @@ TEST(MenuListTest, GlobalListFromTheWorkingFolder)
     DeleteFileA(".\\MenuList.ini");
 
     LoadMenuList();  // missing file: an empty list
-    EXPECT_TRUE(g_MenuList.IsEmpty());
+    EXPECT_TRUE(g_MenuList.Get().IsEmpty());
     EXPECT_EQ(FindMenuItemId("图层", "新建"), -1);
 }

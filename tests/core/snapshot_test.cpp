@@ -63,11 +63,11 @@ protected:
     }
     static void ClearModel()
     {
-        g_DocumentList.RemoveAll();
-        g_SelectedLayers.RemoveAll();
+        g_DocumentList = CFileInfoArray();
+        g_SelectedLayers = CLayerInfoArray();
         g_FileInfo = File_info();
-        g_PicList.RemoveAll();
-        g_DocumentTabPositions.RemoveAll();
+        g_PicList = CList<Pic_str_int, const Pic_str_int&>();
+        g_DocumentTabPositions = CArray<int, int>();
     }
 
     TempTree tree_{"snapshot"};
@@ -96,20 +96,29 @@ TEST(SnapshotTextTest, EncodingRoundTripsEveryByte)
 
 TEST_F(SnapshotTest, DocumentsLayersAndListsRoundTrip)
 {
-    g_DocumentList.Add(AwkwardDocument(1, 3));
-    g_DocumentList.Add(AwkwardDocument(2, 0));
-    g_DocumentList.Add(AwkwardDocument(3, 1));
-    g_FileInfo = AwkwardDocument(7, 2);
-    g_SelectedLayers.Add(AwkwardLayer(5));
-    g_SelectedLayers.Add(AwkwardLayer(6));
+    CFileInfoArray documents;
+    documents.Add(AwkwardDocument(1, 3));
+    documents.Add(AwkwardDocument(2, 0));
+    documents.Add(AwkwardDocument(3, 1));
+    g_DocumentList = documents;
+    File_info current = AwkwardDocument(7, 2);
+    g_FileInfo = current;
+    CLayerInfoArray selected;
+    selected.Add(AwkwardLayer(5));
+    selected.Add(AwkwardLayer(6));
+    g_SelectedLayers = selected;
+    CList<Pic_str_int, const Pic_str_int&> pics;
     for (int i = 0; i < 3; ++i) {
         Pic_str_int p;
         p.num = 10 * i - 1;
         p.str.Format("工具%d,带逗号.bmp", i);
-        g_PicList.AddTail(p);
+        pics.AddTail(p);
     }
-    g_DocumentTabPositions.Add(120);
-    g_DocumentTabPositions.Add(-5);
+    g_PicList = pics;
+    CArray<int, int> tabs;
+    tabs.Add(120);
+    tabs.Add(-5);
+    g_DocumentTabPositions = tabs;
 
     ASSERT_TRUE(SaveAllFileInfo());
     ASSERT_TRUE(SaveCurrentFileInfo());
@@ -117,12 +126,6 @@ TEST_F(SnapshotTest, DocumentsLayersAndListsRoundTrip)
     ASSERT_TRUE(SavePicList());
     ASSERT_TRUE(SaveTabPositions());
 
-    CFileInfoArray documents;
-    documents.Copy(g_DocumentList);
-    File_info current = g_FileInfo;
-    CLayerInfoArray selected;
-    selected.Copy(g_SelectedLayers);
-    CList<Pic_str_int, const Pic_str_int&> pics = g_PicList;
     ClearModel();
 
     ASSERT_TRUE(LoadAllFileInfo());
@@ -131,18 +134,22 @@ TEST_F(SnapshotTest, DocumentsLayersAndListsRoundTrip)
     ASSERT_TRUE(LoadPicList());
     ASSERT_TRUE(LoadTabPositions());
 
-    ASSERT_EQ(g_DocumentList.GetSize(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(g_DocumentList[i], documents[i]) << i;
-    EXPECT_EQ(g_FileInfo, current);
-    ASSERT_EQ(g_SelectedLayers.GetSize(), 2);
-    EXPECT_EQ(g_SelectedLayers[0], selected[0]);
-    EXPECT_EQ(g_SelectedLayers[1], selected[1]);
-    ASSERT_EQ(g_PicList.GetCount(), 3);
-    POSITION a = g_PicList.GetHeadPosition(), b = pics.GetHeadPosition();
-    while (a && b) EXPECT_EQ(g_PicList.GetNext(a), pics.GetNext(b));
-    ASSERT_EQ(g_DocumentTabPositions.GetSize(), 2);
-    EXPECT_EQ(g_DocumentTabPositions[0], 120);
-    EXPECT_EQ(g_DocumentTabPositions[1], -5);
+    CFileInfoArray documentsRead = g_DocumentList;
+    ASSERT_EQ(documentsRead.GetSize(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(documentsRead[i], documents[i]) << i;
+    EXPECT_EQ(g_FileInfo.Get(), current);
+    CLayerInfoArray selectedRead = g_SelectedLayers;
+    ASSERT_EQ(selectedRead.GetSize(), 2);
+    EXPECT_EQ(selectedRead[0], selected[0]);
+    EXPECT_EQ(selectedRead[1], selected[1]);
+    CList<Pic_str_int, const Pic_str_int&> picsRead = g_PicList;
+    ASSERT_EQ(picsRead.GetCount(), 3);
+    POSITION a = picsRead.GetHeadPosition(), b = pics.GetHeadPosition();
+    while (a && b) EXPECT_EQ(picsRead.GetNext(a), pics.GetNext(b));
+    CArray<int, int> tabsRead = g_DocumentTabPositions;
+    ASSERT_EQ(tabsRead.GetSize(), 2);
+    EXPECT_EQ(tabsRead[0], 120);
+    EXPECT_EQ(tabsRead[1], -5);
 }
 
 TEST_F(SnapshotTest, ListFilesUseTheirLineFormats)
@@ -150,9 +157,8 @@ TEST_F(SnapshotTest, ListFilesUseTheirLineFormats)
     Pic_str_int p;
     p.num = 3;
     p.str = "画笔工具.bmp";
-    g_PicList.AddTail(p);
-    g_DocumentTabPositions.Add(88);
-    g_DocumentTabPositions.Add(240);
+    g_PicList.Update([&](CList<Pic_str_int, const Pic_str_int&>& list) { list.AddTail(p); });
+    g_DocumentTabPositions.Update([](CArray<int, int>& tabs) { tabs.Add(88); tabs.Add(240); });
     ASSERT_TRUE(SavePicList());
     ASSERT_TRUE(SaveTabPositions());
     EXPECT_EQ(ReadAll(SnapshotPath("PicList.txt")), "3,画笔工具.bmp\n\r");
@@ -161,7 +167,7 @@ TEST_F(SnapshotTest, ListFilesUseTheirLineFormats)
     ClearModel();  // empty lists give empty files, and read back as empty
     ASSERT_TRUE(SavePicList());
     ASSERT_TRUE(LoadPicList());
-    EXPECT_TRUE(g_PicList.IsEmpty());
+    EXPECT_TRUE(g_PicList.Get().IsEmpty());
 }
 
 TEST_F(SnapshotTest, StepAndCourseInParamIni)
@@ -184,7 +190,7 @@ TEST_F(SnapshotTest, StepAndCourseInParamIni)
 
     g_CoursePath = "D:\\Vesk\\PS\\课程一";
     ASSERT_TRUE(SaveCourse());
-    g_CoursePath.Empty();
+    g_CoursePath = "";
     EXPECT_EQ(ReadSavedCourse(), "D:\\Vesk\\PS\\课程一");
 
     WritePrivateProfileStringA("Before", "Step", "", SnapshotPath("param.ini"));
@@ -215,7 +221,7 @@ TEST_F(SnapshotTest, SavedGlobalsRoundTripUnderTheirOwnNames)
     g_shisheqi_exist = 1;
     g_step_name = "1.新建";
     g_b_check_yalidaxiao = 1;
-    strcpy(g_key_press_name, "17,74,0");
+    g_key_press_name = "17,74,0";
     str_fast_key_name = "Ctrl+J";
     g_str_down_load_addr = "http://example.invalid/VX.vesk";
     g_font2_download_url = "http://example.invalid/font2.zip";
@@ -234,12 +240,11 @@ TEST_F(SnapshotTest, SavedGlobalsRoundTripUnderTheirOwnNames)
     g_standard_x = g_standard_y = G_NUM = G_tuceng_begin_x = G_tuceng_begin_y = 0;
     G_select_few_layer = g_bRadio = g_ps_huabu_width = g_ps_huabu_height = g_show_dia = 0;
     g_press_key_time_t = g_go_next_step = g_b_make_i_to_add = g_shisheqi_exist = g_b_check_yalidaxiao = 0;
-    for (CString* s : {&g_doing_layer, &g_file_name_str, &g_file_name_wenjian, &g_str_last_map_name,
+    for (SharedValue<CString>* s : {&g_doing_layer, &g_file_name_str, &g_file_name_wenjian, &g_str_last_map_name,
                        &g_strYangShiName, &G_str_num_last_operate, &g_step_name, &str_fast_key_name,
                        &g_str_down_load_addr, &g_font2_download_url, &g_font2_name, &g_font2_data_siaze,
-                       &g_font3_download_url, &g_font3_name})
-        s->Empty();
-    g_key_press_name[0] = '\0';
+                       &g_font3_download_url, &g_font3_name, &g_key_press_name})
+        *s = "";
 
     EXPECT_EQ(RestoreBeforeKeys(), kBeforeKeyCount);
     EXPECT_EQ(kBeforeKeyCount, 30);
@@ -251,7 +256,7 @@ TEST_F(SnapshotTest, SavedGlobalsRoundTripUnderTheirOwnNames)
     EXPECT_EQ(g_str_last_map_name, "12,34");
     EXPECT_EQ(g_bRadio, 1);
     EXPECT_EQ(g_step_name, "1.新建");
-    EXPECT_STREQ(g_key_press_name, "17,74,0");
+    EXPECT_EQ(g_key_press_name, "17,74,0");
     EXPECT_EQ(g_font3_name, "3.zip");
     EXPECT_EQ(g_b_make_i_to_add, 1);
 
@@ -263,20 +268,20 @@ TEST_F(SnapshotTest, SavedGlobalsRoundTripUnderTheirOwnNames)
 
     // Reset what other tests of this program read.
     g_bRadio = g_go_next_step = g_b_make_i_to_add = 0;
-    g_key_press_name[0] = '\0';
-    g_step_name.Empty();
+    g_key_press_name = "";
+    g_step_name = "";
 }
 
 TEST_F(SnapshotTest, MalformedFilesAreRefusedAndLoseNothing)
 {
-    g_DocumentList.Add(AwkwardDocument(1, 2));
-    g_SelectedLayers.Add(AwkwardLayer(1));
+    File_info before = AwkwardDocument(1, 2);
+    g_DocumentList.Update([&](CFileInfoArray& documents) { documents.Add(before); });
+    g_SelectedLayers.Update([](CLayerInfoArray& layers) { layers.Add(AwkwardLayer(1)); });
     Pic_str_int p;
     p.num = 1;
     p.str = "保留.bmp";
-    g_PicList.AddTail(p);
-    g_DocumentTabPositions.Add(9);
-    File_info before = g_DocumentList[0];
+    g_PicList.Update([&](CList<Pic_str_int, const Pic_str_int&>& list) { list.AddTail(p); });
+    g_DocumentTabPositions.Update([](CArray<int, int>& tabs) { tabs.Add(9); });
 
     struct Case {
         const char* file;
@@ -304,17 +309,18 @@ TEST_F(SnapshotTest, MalformedFilesAreRefusedAndLoseNothing)
     EXPECT_FALSE(LoadAllFileInfo());  // missing
     EXPECT_FALSE(LoadPicList());
 
-    ASSERT_EQ(g_DocumentList.GetSize(), 1);
-    EXPECT_EQ(g_DocumentList[0], before);
-    EXPECT_EQ(g_SelectedLayers.GetSize(), 1);
-    EXPECT_EQ(g_PicList.GetHead().str, "保留.bmp");
-    EXPECT_EQ(g_DocumentTabPositions.GetSize(), 1);
+    CFileInfoArray documents = g_DocumentList;
+    ASSERT_EQ(documents.GetSize(), 1);
+    EXPECT_EQ(documents[0], before);
+    EXPECT_EQ(g_SelectedLayers.Get().GetSize(), 1);
+    EXPECT_EQ(g_PicList.Get().GetHead().str, "保留.bmp");
+    EXPECT_EQ(g_DocumentTabPositions.Get().GetSize(), 1);
 }
 
 TEST_F(SnapshotTest, UnwritableSnapshotFileIsReportedAndKept)
 {
     CString path = tree_.MakeFile("file_info.txt", "old");
-    g_DocumentList.Add(AwkwardDocument(1, 1));
+    g_DocumentList.Update([](CFileInfoArray& documents) { documents.Add(AwkwardDocument(1, 1)); });
     {
         // Another program holds the file with no sharing.
         AutoCloseHandle holder(CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -350,13 +356,13 @@ TEST_F(SnapshotTest, FileInfoIniIsCopiedBothWays)
 
 TEST_F(SnapshotTest, RestoreGoesOnPastMissingFiles)
 {
-    g_SelectedLayers.Add(AwkwardLayer(3));
+    g_SelectedLayers.Update([](CLayerInfoArray& layers) { layers.Add(AwkwardLayer(3)); });
     ASSERT_TRUE(SaveSelectedLayers());
     ASSERT_TRUE(SaveBeforeKeys());
-    g_SelectedLayers.RemoveAll();
+    g_SelectedLayers = CLayerInfoArray();
     // Only two of the seven pieces exist.
     EXPECT_EQ(RestoreSnapshotFiles(), 5);
-    EXPECT_EQ(g_SelectedLayers.GetSize(), 1);
+    EXPECT_EQ(g_SelectedLayers.Get().GetSize(), 1);
 }
 
 TEST_F(SnapshotTest, LongGbkFolderAndNamesRoundTrip)
@@ -373,29 +379,31 @@ TEST_F(SnapshotTest, LongGbkFolderAndNamesRoundTrip)
     File_info d = AwkwardDocument(4, 1);
     d.doing_layer = longName;
     d.layer_info[0].group_name = longName;
-    g_DocumentList.Add(d);
+    g_DocumentList.Update([&](CFileInfoArray& documents) { documents.Add(d); });
     g_step_name = "12.长步骤名";
     ASSERT_TRUE(SaveAllFileInfo());
     ASSERT_TRUE(SaveBeforeKeys());
-    g_DocumentList.RemoveAll();
-    g_step_name.Empty();
+    g_DocumentList = CFileInfoArray();
+    g_step_name = "";
 
     ASSERT_TRUE(LoadAllFileInfo());
-    ASSERT_EQ(g_DocumentList.GetSize(), 1);
-    EXPECT_EQ(g_DocumentList[0], d);
+    CFileInfoArray documents = g_DocumentList;
+    ASSERT_EQ(documents.GetSize(), 1);
+    EXPECT_EQ(documents[0], d);
     EXPECT_EQ(RestoreBeforeKeys(), kBeforeKeyCount);
     EXPECT_EQ(g_step_name, "12.长步骤名");
-    g_step_name.Empty();
+    g_step_name = "";
 }
 
 TEST(SnapshotDirTest, UnderDocumentsEndingInABackslash)
 {
     CString saved = g_SnapshotDir;
     InitSnapshotDir();
-    EXPECT_EQ(g_SnapshotDir.Right(11), "\\vesk\\noob\\");
-    EXPECT_TRUE(IsDir(g_SnapshotDir));
-    EXPECT_EQ(SnapshotPath("param.ini"), g_SnapshotDir + "param.ini");
-    g_SnapshotDir.Empty();
+    CString folder = g_SnapshotDir;
+    EXPECT_EQ(folder.Right(11), "\\vesk\\noob\\");
+    EXPECT_TRUE(IsDir(folder));
+    EXPECT_EQ(SnapshotPath("param.ini"), folder + "param.ini");
+    g_SnapshotDir = "";
     EXPECT_EQ(SnapshotPath("param.ini"), ".\\param.ini");
     g_SnapshotDir = saved;
 }

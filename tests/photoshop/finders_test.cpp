@@ -123,7 +123,7 @@ TEST_F(TabFinders, PhotoshopEdgeIsTheWorkingAreaCorner)
     SKIP_WITHOUT_PLUGIN();
     WriteSolidBmp("area.bmp", 700, 600, 0x282828);
     ASSERT_TRUE(editor_.Start("edge", MainSection("535353") + Pictures({"area.bmp,203,152"})));
-    g_PhotoshopRect.SetRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    g_PhotoshopRect = CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     g_standard_x = g_standard_y = 0;
     FindPhotoshopEdge();
     EXPECT_EQ(205, g_standard_x);  // the first 5-pixel step inside the area
@@ -137,7 +137,7 @@ TEST_F(TabFinders, PhotoshopEdgeIsTheWorkingAreaCorner)
     FindPhotoshopEdge();
     EXPECT_EQ(7, g_standard_x);
     EXPECT_EQ(9, g_standard_y);
-    g_PhotoshopRect.SetRectEmpty();
+    g_PhotoshopRect = CRect();
 }
 
 // ---- Loops and texts against a scripted plug-in ------------------------------
@@ -231,13 +231,13 @@ TEST_F(FinderLoops, WithoutThePluginEveryFinderFindsNothing)
     EXPECT_EQ(0, HasTabCloseButtonShort());
     EXPECT_EQ(0, OcrRectDark(0, 0, 100, 100, text));
     EXPECT_STREQ("keep", text);
-    g_PhotoshopRect.SetRect(0, 0, 200, 200);
+    g_PhotoshopRect = CRect(0, 0, 200, 200);
     g_standard_x = 3;
     g_standard_y = 4;
     FindPhotoshopEdge();
     EXPECT_EQ(3, g_standard_x);
     EXPECT_EQ(4, g_standard_y);
-    g_PhotoshopRect.SetRectEmpty();
+    g_PhotoshopRect = CRect();
 }
 
 TEST_F(FinderLoops, OcrRectDarkKeepsTheTextWhenNothingIsRead)

@@ -175,11 +175,11 @@ TEST_F(WebClientTest, PlayAddressesMarkMissingOrChangedFilesForDownload) {
     g_PackageDownloadNeeded = g_SlidesDownloadNeeded = 0;
     ApplyPlayUrls(urls, course);
     EXPECT_EQ(g_PackageDownloadNeeded, 1);
-    EXPECT_STREQ(g_str_down_load_addr, urls.packageUrl);
+    EXPECT_STREQ(g_str_down_load_addr.Get(), urls.packageUrl);
     EXPECT_EQ(g_SlidesDownloadNeeded, 1);
-    EXPECT_STREQ(g_SlidesUrl, urls.slidesUrl);
-    EXPECT_STREQ(g_font1_name, "TestFontA.zip");
-    EXPECT_STREQ(g_font2_download_url, "");
+    EXPECT_STREQ(g_SlidesUrl.Get(), urls.slidesUrl);
+    EXPECT_STREQ(g_font1_name.Get(), "TestFontA.zip");
+    EXPECT_STREQ(g_font2_download_url.Get(), "");
 
     // The same bytes on disk need no download; one changed byte of the same size does.
     WriteFileBytes(course + "\\VX.vesk", ReadFileBytes(WebStateFolder() + "\\content\\course\\VX.vesk"));

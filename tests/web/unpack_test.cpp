@@ -116,7 +116,7 @@ TEST_F(UnpackTest, CourseUnpackerUnpacksIntoTheLessonFolderAndReportsTheResult) 
 
     CString lessons = folder_ + "\\temp";
     EXPECT_EQ(UnpackCoursePackage(stripped, lessons), 1);
-    EXPECT_STREQ(g_CurrentLessonName, "测试课程");
+    EXPECT_STREQ(g_CurrentLessonName.Get(), "测试课程");
     EXPECT_TRUE(FileExists(lessons + "\\截图\\1.新建_result.jpg"));
     EXPECT_TRUE(FileExists(lessons + "\\findpic\\90.bmp"));
 
@@ -129,7 +129,7 @@ TEST_F(UnpackTest, CourseUnpackerUnpacksIntoTheLessonFolderAndReportsTheResult) 
     for (int i = 0; i < 100 && !g_CourseUnpacked; ++i) Sleep(50);
     ASSERT_EQ(g_CourseUnpacked, 1);
     EXPECT_EQ(g_CourseUnpackResult, 1);
-    EXPECT_STREQ(g_UnpackOutputFolder, folder_ + "\\vx");
+    EXPECT_STREQ(g_UnpackOutputFolder.Get(), folder_ + "\\vx");
     EXPECT_FALSE(FileExists(stripped));
     EXPECT_TRUE(FileExists(LessonTempFolder() + "\\findpic\\90.bmp"));
 
