@@ -4,7 +4,9 @@
 
 #include "cstring.h"
 #include "log_file.h"
-#include "long_paths.h"
+#include "files/module_folder.h"
+#include "files/path_join.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -51,12 +53,7 @@ BOOL DownWrapper::DeleteTask(HANDLE task) { return m_DeleteTask ? m_DeleteTask(t
 BOOL DownWrapper::DelTempFile(XlTaskParam& param) { return m_DelTempFile ? m_DelTempFile(&param) : 0; }
 
 DownWrapper* CreateDownWrapper() {
-    char module[MAX_PATH * 4] = {};
-    GetModuleFileNameA(nullptr, module, sizeof(module));
-    CString path(module);
-    int slash = path.ReverseFind('\\');
-    path = (slash >= 0 ? path.Left(slash + 1) : CString()) + "xldl.dll";
-    return new DownWrapper(path);
+    return new DownWrapper(JoinPath(ModuleFolder().c_str(), "xldl.dll").c_str());
 }
 
 XlTaskParam MakeXlTaskParam(const char* url, const char* folder, const char* name) {

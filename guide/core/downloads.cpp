@@ -7,7 +7,9 @@
 
 #include "inet.h"
 #include "log_file.h"
-#include "long_paths.h"
+#include "files/folder_tree.h"
+#include "files/long_path.h"
+#include "text/code_page.h"
 #include "scoped.h"
 #include "web_settings.h"
 

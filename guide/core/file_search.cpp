@@ -1,6 +1,7 @@
 #include "file_search.h"
 
 #include "cfilefind.h"
+#include "files/path_join.h"
 
 namespace {
 
@@ -8,10 +9,8 @@ namespace {
 template <class Match, class Store>
 void Walk(CString folder, Match match, Store store)
 {
-    if (folder.IsEmpty() || (folder[folder.GetLength() - 1] != '\\' && folder[folder.GetLength() - 1] != '/'))
-        folder += '\\';
     CFileFind find;
-    BOOL more = find.FindFile(folder + "*.*");
+    BOOL more = find.FindFile(JoinPath(folder, "*.*").c_str());
     while (more) {
         more = find.FindNextFile();
         if (find.IsDots()) continue;

@@ -4,16 +4,15 @@
 #include <shlwapi.h>
 
 #include "cfilefind.h"
+#include "files/folder_tree.h"
+#include "files/path_join.h"
 #include "scoped.h"
 
 namespace {
 
 CString Join(const CString& folder, const char* name)
 {
-    CString path = folder;
-    if (path.IsEmpty() || (path[path.GetLength() - 1] != '\\' && path[path.GetLength() - 1] != '/'))
-        path += '\\';
-    return path + name;
+    return CString(JoinPath(folder, name));
 }
 
 bool IsLink(DWORD attributes)
@@ -33,15 +32,7 @@ BOOL RemoveLinkedFolder(const CString& path, DWORD attributes)
 
 void CreateDirectoryPath(CString path)
 {
-    if (path.IsEmpty() || PathIsDirectoryA(path)) return;
-    path += '\\';
-    // Find('\\') steps over double-byte characters, so a GBK trail byte of
-    // 0x5C never splits a name.
-    for (int at = path.Find('\\'); at >= 0; at = path.Find('\\', at + 1)) {
-        CString prefix = path.Left(at);
-        if (prefix.IsEmpty()) continue;
-        if (!PathFileExistsA(prefix)) CreateDirectoryA(prefix, nullptr);
-    }
+    CreateFolderTree(path);
 }
 
 BOOL DeleteFolderTree(CString path)

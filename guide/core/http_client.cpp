@@ -3,22 +3,12 @@
 #include <vector>
 
 #include "log_file.h"
+#include "text/code_page.h"
 #include "web_settings.h"
 
 const char kWebUserAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1; .NET CLR 2.0.50727)";
 
 namespace {
-
-std::string Utf8ToAnsi(const std::string& utf8) {
-    if (utf8.empty()) return std::string();
-    int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), nullptr, 0);
-    std::vector<wchar_t> wide(wideLength + 1);
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), wide.data(), wideLength);
-    int ansiLength = WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    std::string ansi(ansiLength, '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, &ansi[0], ansiLength, nullptr, nullptr);
-    return ansi;
-}
 
 const char* const kRequestHeaders[] = {
     "Accept: *,*/*\r\n",
@@ -106,7 +96,7 @@ int CHttpClient::HttpPost(const char* url, const char* body, std::string& answer
                           (int)reply.size(), announced.GetString());
             return POST_FAILED;
         }
-        answer = Utf8ToAnsi(reply);
+        answer = Utf8ToAnsi(reply.data(), (int)reply.size());
         return POST_OK;
     } catch (CInternetException* e) {
         DWORD error = e->m_dwError;

@@ -3,6 +3,7 @@
 #include <shobjidl.h>
 #include <string.h>
 
+#include "files/path_join.h"
 #include "scoped.h"
 #include "shell_folders.h"
 
@@ -35,14 +36,10 @@ BOOL GetDesktopPath(char* buffer)
 BOOL CreateLinkInFolder(const char* folder, const char* target, const char* linkName)
 {
     if (!folder || !target || !linkName || !*linkName) return FALSE;
-    CString linkPath = folder;
-    if (!linkPath.IsEmpty() && linkPath[linkPath.GetLength() - 1] != '\\') linkPath += '\\';
-    linkPath += linkName;
+    CString linkPath(JoinPath(folder, linkName));
     if (linkPath.Right(4).CompareNoCase(".lnk") != 0) linkPath += ".lnk";
 
-    CString workDir = target;
-    int slash = workDir.ReverseFind('\\');
-    workDir = slash > 0 ? workDir.Left(slash) : CString();
+    CString workDir(PathFolder(target));
 
     ScopedCom com;
     if (!com.Ok()) return FALSE;

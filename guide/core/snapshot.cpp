@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "cfile.h"
+#include "files/whole_file.h"
 #include "folders.h"
 #include "globals.h"
 #include "log_file.h"
@@ -26,18 +27,11 @@ BOOL WriteWholeFile(const char* path, const CString& content)
     return file.Write(content.GetString(), content.GetLength());
 }
 
-bool ReadWholeFile(const char* path, CString& content)
+bool ReadTextFile(const char* path, CString& content)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone)) return false;
-    ULONGLONG size = file.GetLength();
-    if (size > 64u * 1024 * 1024) return false;
-    CString data;
-    char* buffer = data.GetBufferSetLength((int)size);
-    UINT read = file.Read(buffer, (UINT)size);
-    data.ReleaseBuffer((int)read);
-    if (read != size) return false;
-    content = data;
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != WholeFile::Read) return false;
+    content = CString(bytes);
     return true;
 }
 
@@ -264,7 +258,7 @@ BOOL WriteDocumentFile(const char* path, const CFileInfoArray& documents)
 BOOL ReadDocumentFile(const char* path, CFileInfoArray& documents)
 {
     CString content;
-    if (!ReadWholeFile(path, content)) return FALSE;
+    if (!ReadTextFile(path, content)) return FALSE;
     CStringArray lines = SplitLines(content);
     CFileInfoArray read;
     for (INT_PTR at = 0; at < lines.GetSize();) {
@@ -286,7 +280,7 @@ BOOL WriteLayerFile(const char* path, const CLayerInfoArray& layers)
 BOOL ReadLayerFile(const char* path, CLayerInfoArray& layers)
 {
     CString content;
-    if (!ReadWholeFile(path, content)) return FALSE;
+    if (!ReadTextFile(path, content)) return FALSE;
     CLayerInfoArray read;
     for (const CString& line : SplitLines(content)) {
         Layer_info l;
@@ -451,7 +445,7 @@ BOOL RestoreFileInfoIni()
 BOOL LoadPicList()
 {
     CString content;
-    if (!ReadWholeFile(SnapshotPath("PicList.txt"), content)) return FALSE;
+    if (!ReadTextFile(SnapshotPath("PicList.txt"), content)) return FALSE;
     CList<Pic_str_int, const Pic_str_int&> read;
     for (const CString& line : SplitLines(content)) {
         int comma = line.Find(',');
@@ -467,7 +461,7 @@ BOOL LoadPicList()
 BOOL LoadTabPositions()
 {
     CString content;
-    if (!ReadWholeFile(SnapshotPath("biaoqianpos.txt"), content)) return FALSE;
+    if (!ReadTextFile(SnapshotPath("biaoqianpos.txt"), content)) return FALSE;
     CArray<int, int> read;
     for (const CString& line : SplitLines(content)) {
         int x = 0;

@@ -6,7 +6,9 @@
 
 #include "cstring.h"
 #include "log_file.h"
-#include "long_paths.h"
+#include "files/folder_tree.h"
+#include "files/long_path.h"
+#include "text/code_page.h"
 #include "scoped.h"
 
 #include <unzip.h>

@@ -6,7 +6,9 @@
 
 #include "globals.h"
 #include "log_file.h"
-#include "long_paths.h"
+#include "files/folder_tree.h"
+#include "files/long_path.h"
+#include "text/code_page.h"
 #include "md5.h"
 #include "scoped.h"
 #include "web_settings.h"
@@ -14,8 +16,7 @@
 namespace {
 
 CString Utf8ToAnsiText(const CString& utf8) {
-    std::wstring wide = Utf8ToWide(utf8.GetString(), utf8.GetLength());
-    return CString::FromWide(wide.c_str());
+    return CString(Utf8ToAnsi(utf8.GetString(), utf8.GetLength()));
 }
 
 bool IsNumber(const CString& text) {

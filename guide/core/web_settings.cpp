@@ -2,6 +2,8 @@
 
 #include <shlwapi.h>
 
+#include "files/module_folder.h"
+#include "files/path_join.h"
 #include "lock.h"
 
 namespace {
@@ -18,10 +20,6 @@ CString ReadValue(const char* iniPath, const char* key) {
     return text;
 }
 
-CString FolderOf(const CString& path) {
-    int slash = path.ReverseFind('\\');
-    return slash > 0 ? path.Left(slash) : CString();
-}
 
 }  // namespace
 
@@ -39,13 +37,12 @@ WebServiceSettings LoadWebServiceSettings(const char* iniPath) {
 }
 
 CString DefaultWebServiceIniPath() {
-    char module[MAX_PATH * 4] = {};
-    GetModuleFileNameA(nullptr, module, sizeof(module));
-    CString folder = FolderOf(module);
-    CString here = folder + "\\web_service.ini";
+    std::string folder = ModuleFolder();
+    CString here(JoinPath(folder.c_str(), "web_service.ini"));
     if (PathFileExistsA(here)) return here;
-    CString parent = FolderOf(folder);
-    if (!parent.IsEmpty() && PathFileExistsA(parent + "\\web_service.ini")) return parent + "\\web_service.ini";
+    std::string parent = PathFolder(folder.c_str());
+    CString there(JoinPath(parent.c_str(), "web_service.ini"));
+    if (!parent.empty() && PathFileExistsA(there)) return there;
     return here;
 }
 

@@ -1,6 +1,7 @@
 // Loading images into premultiplied 32-bit DIB sections, and into GDI+ images.
 #include <stdlib.h>
 #include <string.h>
+#include <string>
 
 #include <objidl.h>
 #include <gdiplus.h>
@@ -10,6 +11,7 @@
 #include "render_engine.h"
 #include "resource_manager.h"
 #include "skin_archive.h"
+#include "files/whole_file.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
@@ -21,23 +23,14 @@ namespace KiteLib {
 namespace {
 
 // Bytes of a whole file, NULL when it cannot be opened, is empty or reads short.
-BYTE* ReadWholeFile(const char* path, DWORD* size)
+BYTE* ReadFileBytes(const char* path, DWORD* size)
 {
-    HANDLE hFile = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, NULL);
-    if (hFile == INVALID_HANDLE_VALUE) return NULL;
-    BYTE* data = NULL;
-    const DWORD dwSize = ::GetFileSize(hFile, NULL);
-    if (dwSize != 0 && dwSize != INVALID_FILE_SIZE) {
-        data = static_cast<BYTE*>(malloc(dwSize));
-        DWORD dwRead = 0;
-        if (data != NULL && (!::ReadFile(hFile, data, dwSize, &dwRead, NULL) || dwRead != dwSize)) {
-            free(data);
-            data = NULL;
-        }
-        if (data != NULL) *size = dwSize;
-    }
-    ::CloseHandle(hFile);
+    std::string bytes;
+    if (ReadWholeFile(path, bytes, 0xFFFFFFFEu) != WholeFile::Read || bytes.empty()) return NULL;
+    BYTE* data = static_cast<BYTE*>(malloc(bytes.size()));
+    if (data == NULL) return NULL;
+    memcpy(data, bytes.data(), bytes.size());
+    *size = (DWORD)bytes.size();
     return data;
 }
 
@@ -106,11 +99,11 @@ BYTE* ReadSkinFile(const char* name, DWORD* size)
     if (CPaintManagerUI::GetResourceZip().IsEmpty()) {
         CKiteString sFile = CPaintManagerUI::GetResourcePath();
         sFile += name;
-        data = ReadWholeFile(sFile, size);
+        data = ReadFileBytes(sFile, size);
     } else {
         data = ReadSkinArchiveEntry(name, size);
     }
-    if (data == NULL) data = ReadWholeFile(name, size);
+    if (data == NULL) data = ReadFileBytes(name, size);
     return data;
 }
 
@@ -129,7 +122,7 @@ tagTImageInfo* CRenderEngine::LoadImage(STRINGorID bitmap, LPCSTR type, DWORD ma
         pData = ReadResource(bitmap, type, instance, &dwSize);
         // A failed source falls through to the name as a plain path; a
         // resource number is no path.
-        if (pData == NULL && !bitmap.IsId()) pData = ReadWholeFile(bitmap.m_lpstr, &dwSize);
+        if (pData == NULL && !bitmap.IsId()) pData = ReadFileBytes(bitmap.m_lpstr, &dwSize);
     } else if (!bitmap.IsId()) {
         pData = ReadSkinFile(bitmap.m_lpstr, &dwSize);
     }

@@ -2,10 +2,13 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <string>
 
 #include "kite_string.h"
 #include "paint_manager.h"
 #include "skin_archive.h"
+#include "files/whole_file.h"
+#include "text/code_page.h"
 
 namespace KiteLib {
 
@@ -31,12 +34,10 @@ int CharBytes(const char* p)
 // Turns wide text into a new NUL-terminated buffer in the ANSI code page.
 char* WideToAnsi(const WCHAR* wide, int count)
 {
-    int ansi = count > 0 ? WideCharToMultiByte(CP_ACP, 0, wide, count, NULL, 0, NULL, NULL) : 0;
-    if (count > 0 && ansi <= 0) return NULL;
-    char* text = static_cast<char*>(malloc(ansi + 1));
-    if (text == NULL) return NULL;
-    if (ansi > 0) WideCharToMultiByte(CP_ACP, 0, wide, count, text, ansi, NULL, NULL);
-    text[ansi] = '\0';
+    std::string ansi = WideToMultiByte(wide, count);
+    if (count > 0 && ansi.empty()) return NULL;
+    char* text = static_cast<char*>(malloc(ansi.size() + 1));
+    if (text != NULL) memcpy(text, ansi.c_str(), ansi.size() + 1);
     return text;
 }
 
@@ -321,14 +322,9 @@ bool CMarkup::LoadFromMem(BYTE* data, DWORD size, int encoding)
         if (size == 0) {
             m_pstrXML = static_cast<char*>(calloc(1, 1));
         } else {
-            int wide = MultiByteToWideChar(CP_UTF8, 0, (LPCSTR)data, (int)size, NULL, 0);
-            if (wide <= 0) return _Failed("Could not convert text");
-            WCHAR* wbuf = static_cast<WCHAR*>(malloc((wide + 1) * sizeof(WCHAR)));
-            if (wbuf == NULL) return _Failed("Out of memory");
-            MultiByteToWideChar(CP_UTF8, 0, (LPCSTR)data, (int)size, wbuf, wide);
-            wbuf[wide] = 0;
-            m_pstrXML = WideToAnsi(wbuf, wide);
-            free(wbuf);
+            std::wstring wide = MultiByteToWide((LPCSTR)data, (int)size, CP_UTF8);
+            if (wide.empty()) return _Failed("Could not convert text");
+            m_pstrXML = WideToAnsi(wide.data(), (int)wide.size());
         }
     } else if (encoding == XMLFILE_ENCODING_UNICODE) {
         if (size < 2 || !((data[0] == 0xFE && data[1] == 0xFF) || (data[0] == 0xFF && data[1] == 0xFE)))
@@ -367,33 +363,15 @@ bool CMarkup::LoadFromFile(const char* file, int encoding)
     CKiteString path = CPaintManagerUI::GetResourcePath();
     if (CPaintManagerUI::GetResourceZip().IsEmpty()) {
         path += file;
-        HANDLE handle = ::CreateFileA(path.GetData(), GENERIC_READ, FILE_SHARE_READ, NULL,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-        if (handle == INVALID_HANDLE_VALUE) return _Failed("Error opening file");
-        LARGE_INTEGER fileSize;
-        if (!::GetFileSizeEx(handle, &fileSize)) {
-            ::CloseHandle(handle);
-            return _Failed("Could not read file");
+        std::string bytes;
+        switch (ReadWholeFile(path.GetData(), bytes, kMaxSkinFileSize)) {
+        case WholeFile::Read: break;
+        case WholeFile::CannotOpen: return _Failed("Error opening file");
+        case WholeFile::TooLarge: return _Failed("File too large");
+        default: return _Failed("Could not read file");
         }
-        if (fileSize.QuadPart == 0) {
-            ::CloseHandle(handle);
-            return _Failed("File is empty");
-        }
-        if (fileSize.QuadPart > kMaxSkinFileSize) {
-            ::CloseHandle(handle);
-            return _Failed("File too large");
-        }
-        DWORD size = (DWORD)fileSize.QuadPart;
-        MallocBuffer buffer(size);
-        if (buffer.Get() == NULL) {
-            ::CloseHandle(handle);
-            return _Failed("Out of memory");
-        }
-        DWORD read = 0;
-        ::ReadFile(handle, buffer.Get(), size, &read, NULL);
-        ::CloseHandle(handle);
-        if (read != size) return _Failed("Could not read file");
-        return LoadFromMem(buffer.Get(), size, encoding);
+        if (bytes.empty()) return _Failed("File is empty");
+        return LoadFromMem(reinterpret_cast<BYTE*>(&bytes[0]), (DWORD)bytes.size(), encoding);
     }
 
     path += CPaintManagerUI::GetResourceZip();

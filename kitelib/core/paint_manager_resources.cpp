@@ -2,6 +2,9 @@
 // skin archive (a zip file in the skin folder or a zip image in memory).
 #include "paint_manager.h"
 
+#include "files/module_folder.h"
+#include "files/path_join.h"
+
 namespace KiteLib {
 
 HINSTANCE CPaintManagerUI::m_hInstance = NULL;
@@ -29,12 +32,7 @@ HINSTANCE CPaintManagerUI::GetInstance() { return m_hInstance; }
 CKiteString CPaintManagerUI::GetInstancePath()
 {
     if (m_hInstance == NULL) return CKiteString();
-    char path[MAX_PATH + 1] = { 0 };
-    ::GetModuleFileNameA(m_hInstance, path, MAX_PATH);
-    CKiteString folder(path);
-    int pos = folder.ReverseFind('\\');
-    if (pos >= 0) folder = folder.Left(pos + 1);
-    return folder;
+    return CKiteString(JoinPath(ModuleFolder(m_hInstance).c_str(), "").c_str());
 }
 
 HINSTANCE CPaintManagerUI::GetResourceDll()
@@ -60,8 +58,7 @@ void CPaintManagerUI::SetResourcePath(const char* path)
 {
     m_pStrResourcePath = path;
     if (m_pStrResourcePath.IsEmpty()) return;
-    char last = m_pStrResourcePath[m_pStrResourcePath.GetLength() - 1];
-    if (last != '\\' && last != '/') m_pStrResourcePath += '\\';
+    if (!EndsWithPathSeparator(m_pStrResourcePath.GetData())) m_pStrResourcePath += '\\';
 }
 
 #if !KITE_SHARED_REVISION

@@ -2,12 +2,14 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <string>
 
 #include <unzip.h>
 #include <iowin32.h>
 
 #include "kite_string.h"
 #include "ptr_array.h"
+#include "text/code_page.h"
 
 namespace KiteLib {
 
@@ -100,23 +102,8 @@ bool SameEntryName(const char* a, const char* b)
 CKiteString StoredNameToAnsi(const char* name, unsigned long flags)
 {
     if ((flags & (1u << 11)) == 0) return CKiteString(name);
-    int wide = MultiByteToWideChar(CP_UTF8, 0, name, -1, NULL, 0);
-    if (wide <= 0) return CKiteString(name);
-    WCHAR* wbuf = static_cast<WCHAR*>(calloc(wide, sizeof(WCHAR)));
-    if (wbuf == NULL) return CKiteString(name);
-    MultiByteToWideChar(CP_UTF8, 0, name, -1, wbuf, wide);
-    int ansi = WideCharToMultiByte(CP_ACP, 0, wbuf, -1, NULL, 0, NULL, NULL);
-    CKiteString result(name);
-    if (ansi > 0) {
-        char* abuf = static_cast<char*>(calloc(ansi, 1));
-        if (abuf != NULL) {
-            WideCharToMultiByte(CP_ACP, 0, wbuf, -1, abuf, ansi, NULL, NULL);
-            result = abuf;
-            free(abuf);
-        }
-    }
-    free(wbuf);
-    return result;
+    std::string ansi = Utf8ToAnsi(name);
+    return CKiteString(ansi.empty() ? name : ansi.c_str());
 }
 
 // The traditional zip encryption (PKWARE): three keys stirred by every plain

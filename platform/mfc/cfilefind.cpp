@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "files/path_join.h"
+
 BOOL CFileFind::FindFile(const char* name, DWORD)
 {
     Close();
@@ -35,10 +37,7 @@ void CFileFind::Close()
 
 CString CFileFind::GetFilePath() const
 {
-    CString path = m_Root;
-    if (!path.IsEmpty() && path[path.GetLength() - 1] != '\\' && path[path.GetLength() - 1] != '/')
-        path += '\\';
-    return path + m_Found.cFileName;
+    return CString(JoinPath(m_Root, m_Found.cFileName));
 }
 
 CString CFileFind::GetFileTitle() const

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/code_page.h"
+
 namespace {
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
@@ -40,12 +42,16 @@ bool CString::InSet(const char* set, const std::string& s, int i, int charLen)
 
 int CString::CompareNoCase(const char* s) const
 {
+    // Only single-byte letters fold: the second byte of a double-byte
+    // character can fall in 'A'..'Z' or 'a'..'z' and is compared as it is.
     const char* a = s_.c_str();
     const char* b = s ? s : "";
+    bool trail = false;  // a and b are at the second byte of the same lead byte
     for (;; ++a, ++b) {
-        char x = AsciiLower(*a), y = AsciiLower(*b);
+        char x = trail ? *a : AsciiLower(*a), y = trail ? *b : AsciiLower(*b);
         if (x != y) return (unsigned char)x < (unsigned char)y ? -1 : 1;
         if (!x) return 0;
+        trail = !trail && IsLead(*a);
     }
 }
 
@@ -306,9 +312,10 @@ void CString::FormatV(const char* fmt, va_list args)
 void CString::AppendFormatV(const char* fmt, va_list args)
 {
     if (!fmt) return;
+    // Counted and written by the same formatter, so the two always agree.
     va_list copy;
     va_copy(copy, args);
-    int need = _vscprintf(fmt, copy);
+    int need = vsnprintf(nullptr, 0, fmt, copy);
     va_end(copy);
     if (need <= 0) return;
     size_t old = s_.size();
@@ -362,11 +369,7 @@ void CString::ReleaseBuffer(int newLen)
 
 std::wstring CString::ToWide(UINT codePage) const
 {
-    if (s_.empty()) return std::wstring();
-    int n = MultiByteToWideChar(codePage, 0, s_.data(), GetLength(), nullptr, 0);
-    std::wstring w(n, L'\0');
-    if (n > 0) MultiByteToWideChar(codePage, 0, s_.data(), GetLength(), &w[0], n);
-    return w;
+    return MultiByteToWide(s_.data(), GetLength(), codePage);
 }
 
 BSTR CString::AllocSysString() const
@@ -377,12 +380,7 @@ BSTR CString::AllocSysString() const
 
 CString CString::FromWide(const wchar_t* w, UINT codePage)
 {
-    if (!w || !*w) return CString();
-    int n = WideCharToMultiByte(codePage, 0, w, -1, nullptr, 0, nullptr, nullptr);
-    std::string s(n > 0 ? n : 0, '\0');
-    if (n > 0) WideCharToMultiByte(codePage, 0, w, -1, &s[0], n, nullptr, nullptr);
-    if (!s.empty()) s.resize(n - 1);  // drop the converted NUL
-    return CString(s);
+    return CString(WideToMultiByte(w, -1, codePage));
 }
 
 CString FormatString(const char* fmt, ...)

@@ -11,6 +11,7 @@
 #include <wininet.h>
 
 #include "cstring.h"
+#include "net/internet_handle.h"
 
 // Service types that AfxParseURL reports.
 enum : DWORD {
@@ -45,22 +46,6 @@ public:
 class CHttpConnection;
 class CHttpFile;
 
-// Owns one WinINet handle.
-class CInternetHandle {
-public:
-    CInternetHandle() = default;
-    explicit CInternetHandle(HINTERNET h) : h_(h) {}
-    ~CInternetHandle() { Close(); }
-    CInternetHandle(const CInternetHandle&) = delete;
-    CInternetHandle& operator=(const CInternetHandle&) = delete;
-    void Close() { if (h_) InternetCloseHandle(h_); h_ = nullptr; }
-    void Reset(HINTERNET h) { Close(); h_ = h; }
-    HINTERNET Get() const { return h_; }
-    operator HINTERNET() const { return h_; }
-
-private:
-    HINTERNET h_ = nullptr;
-};
 
 class CInternetSession {
 public:

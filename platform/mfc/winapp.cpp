@@ -2,6 +2,11 @@
 
 #include <string.h>
 
+#include <string>
+
+#include "files/module_folder.h"
+#include "files/path_join.h"
+
 namespace {
 CWinApp* g_app = nullptr;
 HINSTANCE g_instance = nullptr;
@@ -22,12 +27,11 @@ void CWinApp::Attach(HINSTANCE instance, LPSTR cmdLine, int cmdShow)
     m_hInstance = instance;
     m_lpCmdLine = cmdLine;
     m_nCmdShow = cmdShow;
-    GetModuleFileNameA(instance, exeName_, MAX_PATH);
     // The class library's exe name is the file's title without its extension.
-    char* base = strrchr(exeName_, '\\');
-    base = base ? base + 1 : exeName_;
-    memmove(exeName_, base, strlen(base) + 1);
-    if (char* dot = strrchr(exeName_, '.')) *dot = '\0';
+    std::string title = PathFileName(ModuleFileName(instance).c_str());
+    size_t dot = title.rfind('.');  // '.' (0x2E) is never a GBK trail byte
+    if (dot != std::string::npos) title.resize(dot);
+    lstrcpynA(exeName_, title.c_str(), sizeof(exeName_));
     m_pszExeName = exeName_;
     if (!m_pszAppName) m_pszAppName = m_pszExeName;
 }

@@ -2,6 +2,9 @@
 // double-byte character ("乗" is 81 5C, its trail byte is '\'; "亅" ends in '|').
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+#include <string.h>
+
 #include "cstring.h"
 
 TEST(CString, RunsUnderTheChineseCodePage)
@@ -110,6 +113,50 @@ TEST(CString, FormatGrowsAsNeeded)
     CString big;
     big.Format("%5000d", 1);
     EXPECT_EQ(5000, big.GetLength());
+}
+
+// GBK second bytes run from 0x40 to 0xFE, letters included: "\x81\x41" and
+// "\x81\x61" are two different characters, not one in two cases.
+TEST(CString, CompareNoCaseFoldsOnlySingleByteLetters)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
+        {"\x81\x41", "\x81\x61", -1},
+        {"\x81\x61", "\x81\x41", 1},
+        {"A\x81\x41", "a\x81\x41", 0},
+        {"\x81\x41Z", "\x81\x41z", 0},
+        {"图层A", "图层a", 0},
+        {"PS\x81\x5A", "ps\x81\x7A", -1},
+        {"ab", "abc", -1},
+    };
+    for (const Case& c : cases) {
+        int r = CString(c.a).CompareNoCase(c.b);
+        EXPECT_EQ(c.sign, r > 0 ? 1 : r < 0 ? -1 : 0) << c.a << " / " << c.b;
+    }
+}
+
+// Format counts the room it needs and writes with the same formatter: the
+// result is exactly what snprintf writes, whole, with no NUL inside.
+TEST(CString, FormatCountsAndWritesAlike)
+{
+    long double wide = 1234567.5L;
+    size_t size = 42;
+    long long big = -9000000000LL;
+    char expected[256];
+
+    CString s;
+    s.Format("%Lf|%zu|%lld|%s", wide, size, big, "图层");
+    snprintf(expected, sizeof expected, "%Lf|%zu|%lld|%s", wide, size, big, "图层");
+    EXPECT_STREQ(expected, s);
+    EXPECT_EQ((int)strlen(expected), s.GetLength());
+
+    s.AppendFormat("+%Lf", wide);
+    snprintf(expected + strlen(expected), 64, "+%Lf", wide);
+    EXPECT_STREQ(expected, s);
+    EXPECT_EQ((int)strlen(expected), s.GetLength());
 }
 
 TEST(CString, BufferAccess)

@@ -6,9 +6,9 @@
 
 namespace {
 
-DWORD RunProbe(const std::string& args)
+DWORD RunProbe(const std::string& args, const std::string& program = "app_probe.exe")
 {
-    std::string cmd = "app_probe.exe " + args;
+    std::string cmd = "\"" + program + "\" " + args;
     STARTUPINFOA si = {sizeof si};
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
@@ -32,4 +32,19 @@ TEST(WinApp, RunReturnsTheQuitCodeThroughExitInstance)
 TEST(WinApp, FailedInitInstanceEndsWithExitInstanceCode)
 {
     EXPECT_EQ(3u, RunProbe("fail"));
+}
+
+// "乗" is 81 5C in GBK: its second byte is the byte of '\'.
+TEST(WinApp, ExeNameOfAProgramInAFolderEndingInA5CTrailByte)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    std::string folder = std::string(temp) + "乗乗";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string program = folder + "\\乗乗.exe";
+    ASSERT_TRUE(CopyFileA("app_probe.exe", program.c_str(), FALSE));
+    EXPECT_EQ(0u, RunProbe("name 乗乗", program));
+    EXPECT_EQ(0u, RunProbe("name app_probe"));
+    DeleteFileA(program.c_str());
+    RemoveDirectoryA(folder.c_str());
 }

@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include "downloads.h"
-#include "long_paths.h"
+#include "files/folder_tree.h"
+#include "files/long_path.h"
+#include "text/code_page.h"
 #include "web_test_support.h"
 
 namespace {

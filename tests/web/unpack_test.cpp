@@ -7,7 +7,9 @@
 #include "course_unpacker.h"
 #include "downloads.h"
 #include "globals.h"
-#include "long_paths.h"
+#include "files/folder_tree.h"
+#include "files/long_path.h"
+#include "text/code_page.h"
 #include "unpack.h"
 #include "web_test_support.h"
 

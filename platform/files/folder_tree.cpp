@@ -1,39 +1,11 @@
-#include "long_paths.h"
+#include "folder_tree.h"
 
 #include <windows.h>
 
-#include <vector>
+#include "long_path.h"
 
-std::wstring AnsiToWide(const char* text) {
-    if (!text || !*text) return std::wstring();
-    int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    std::vector<wchar_t> wide(length > 0 ? length : 1);
-    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
-    return std::wstring(wide.data());
-}
-
-std::wstring Utf8ToWide(const char* text, int length) {
-    if (!text || length == 0) return std::wstring();
-    int count = MultiByteToWideChar(CP_UTF8, 0, text, length, nullptr, 0);
-    std::wstring wide(count, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, length, &wide[0], count);
-    if (length < 0 && !wide.empty() && wide.back() == L'\0') wide.pop_back();
-    return wide;
-}
-
-std::wstring ToLongWidePath(const std::wstring& input) {
-    std::wstring path = input;
-    for (wchar_t& c : path)
-        if (c == L'/') c = L'\\';
-    if (path.size() < MAX_PATH - 12 || path.compare(0, 4, L"\\\\?\\") == 0) return path;
-    if (path.size() > 2 && path[1] == L':' && path[2] == L'\\') return L"\\\\?\\" + path;
-    if (path.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC\\" + path.substr(2);
-    return path;
-}
-
-std::wstring ToLongWidePath(const char* path) { return ToLongWidePath(AnsiToWide(path)); }
-
-bool CreateFolderTreeW(const std::wstring& folder) {
+bool CreateFolderTreeW(const std::wstring& folder)
+{
     if (folder.empty()) return false;
     DWORD attributes = GetFileAttributesW(folder.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -62,4 +34,9 @@ bool CreateFolderTreeW(const std::wstring& folder) {
     }
     attributes = GetFileAttributesW(folder.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool CreateFolderTree(const char* folder)
+{
+    return folder && *folder && CreateFolderTreeW(ToLongWidePath(folder));
 }

@@ -1,0 +1,10 @@
+// Reading a whole file into memory.
+#pragma once
+
+#include <string>
+
+enum class WholeFile { Read, CannotOpen, TooLarge, ReadShort };
+
+// The file's bytes, read while others may read and write it. On any result
+// but Read, out is unchanged.
+WholeFile ReadWholeFile(const char* path, std::string& out, size_t maxBytes = 64u * 1024 * 1024);
