@@ -12,10 +12,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono/Gecko prompts in a new pre
 export LC_ALL=zh_CN.UTF-8                   # Wine's ANSI code page becomes 936 (GBK)
 export CCACHE_BASEDIR="$ROOT"               # clones in other folders share the compiler cache
 
+# Whether this kernel runs 32-bit programs: asked of the 32-bit loader, which the
+# set-up installs with 32-bit Wine, so call choose_test_arch after the set-up.
 can_run_32bit() {
     [ -x /lib/ld-linux.so.2 ] && timeout 10 /lib/ld-linux.so.2 --version >/dev/null 2>&1
 }
 
+# Sets TEST_ARCH, TEST_BUILD, WINE and WINEPREFIX: 32-bit wherever it runs.
 choose_test_arch() {
     if [ -n "${LUMORA_TEST_ARCH:-}" ]; then
         TEST_ARCH="$LUMORA_TEST_ARCH"
@@ -34,7 +37,7 @@ choose_test_arch() {
     export WINEPREFIX="$TEST_BUILD/wineprefix"
     export WINE TEST_ARCH TEST_BUILD
 }
-choose_test_arch
+choose_test_arch   # scripts that run the set-up choose again after it
 
 configure() {  # configure <folder> <arch> [cmake args...]
     local dir=$1 arch=$2; shift 2
@@ -84,16 +87,26 @@ prepare_wine() {
     "$WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
+# Starts Xvfb on a display it picks itself (-displayfd), so runs in parallel never
+# race for one number; the server writes the number once it accepts clients.
 XVFB_PID=""
 start_screen() {
-    local n=99
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local numfile n=""
+    numfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
     XVFB_PID=$!
+    for _ in $(seq 300); do
+        n=$(tr -dc 0-9 <"$numfile")
+        [ -n "$n" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$numfile"
+    if [ -z "$n" ]; then
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
     export DISPLAY=":$n"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.1; done
-    echo "Xvfb did not start on :$n" >&2
-    return 1
 }
 
 stop_all() {

@@ -5,6 +5,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
 "$ROOT/scripts/setup.sh"
+choose_test_arch
 build_all
 start_screen      # before Wine starts its desktop, so the desktop gets this display
 trap stop_all EXIT

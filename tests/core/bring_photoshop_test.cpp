@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "bring_photoshop.h"
+#include "prerequisite.h"
 
 namespace {
 
@@ -51,22 +54,16 @@ TEST(BringPhotoshopToFrontTest, FilterAndPluginWinOverTheMainWindow)
         {true, true, "StandardMultiplugin_WindowClass"},  // the filter first, the plug-in last
     };
     for (const Case& c : cases) {
-        Stand* filter = c.filter ? new Stand("PSFilter_WindowClass", 200) : nullptr;
-        Stand* plugin = c.plugin ? new Stand("StandardMultiplugin_WindowClass", 400) : nullptr;
+        std::unique_ptr<Stand> filter(c.filter ? new Stand("PSFilter_WindowClass", 200) : nullptr);
+        std::unique_ptr<Stand> plugin(c.plugin ? new Stand("StandardMultiplugin_WindowClass", 400) : nullptr);
         SetForegroundWindow(other);
         Pump();
-        if (GetForegroundWindow() != (HWND)other) {
-            delete filter;
-            delete plugin;
-            GTEST_SKIP() << "no foreground window on this screen";
-        }
+        REQUIRE_PREREQUISITE(GetForegroundWindow() == (HWND)other, "no foreground window on this screen");
         BringPhotoshopToFront();
         Pump();
         char name[64] = {};
         GetClassNameA(GetForegroundWindow(), name, sizeof name);
         EXPECT_STREQ(name, c.front);
-        delete filter;
-        delete plugin;
     }
 }
 
@@ -77,7 +74,7 @@ TEST(BringPhotoshopToFrontTest, WithoutPhotoshopTheWindowUnderTheCursor)
     SetForegroundWindow(other);
     SetCursorPos(350, 150);
     Pump();
-    if (GetForegroundWindow() != (HWND)other) GTEST_SKIP() << "no foreground window on this screen";
+    REQUIRE_PREREQUISITE(GetForegroundWindow() == (HWND)other, "no foreground window on this screen");
     BringPhotoshopToFront();
     Pump();
     EXPECT_EQ(GetForegroundWindow(), (HWND)under);

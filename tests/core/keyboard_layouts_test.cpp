@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "keyboard_layouts.h"
+#include "prerequisite.h"
 #include "registry_value.h"
 
 namespace {
@@ -119,10 +120,9 @@ TEST_F(KeyboardLayoutListTest, ActivateTellsTheForegroundWindowInOrder)
                              nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_TRUE(wnd);
     SetForegroundWindow(wnd);
-    if (GetForegroundWindow() != wnd) {
-        DestroyWindow(wnd);
-        GTEST_SKIP() << "no foreground window on this screen";
-    }
+    bool foreground = GetForegroundWindow() == wnd;
+    if (!foreground) DestroyWindow(wnd);
+    REQUIRE_PREREQUISITE(foreground, "no foreground window on this screen");
     g_Received.clear();
     EXPECT_EQ(list.Activate(list.Find("00000409")), 0);
     std::vector<std::pair<UINT, WPARAM>> expected = {
