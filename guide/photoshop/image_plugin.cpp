@@ -2,11 +2,11 @@
 
 #include <objbase.h>
 
-#include "dmsoft_dispids.h"
+#include "imagematch_dispids.h"
 #include "log_file.h"
 #include "scoped.h"
 
-Idmsoft* g_ImagePlugin = nullptr;
+IImageMatch* g_ImagePlugin = nullptr;
 
 namespace {
 
@@ -56,12 +56,12 @@ void InitImagePluginWith(const char* registerCommand)
     if (g_ImagePlugin) return;  // created once, never replaced
 
     CLSID clsid;
-    if (FAILED(CLSIDFromProgID(L"" DMSOFT_PROGID, &clsid))) {
-        g_LogFile.Log("图像插件未注册：%s", DMSOFT_PROGID);
+    if (FAILED(CLSIDFromProgID(L"" IMAGEMATCH_PROGID, &clsid))) {
+        g_LogFile.Log("图像插件未注册：%s", IMAGEMATCH_PROGID);
         return;
     }
-    Idmsoft* plugin = nullptr;
-    hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_Idmsoft, (void**)&plugin);
+    IImageMatch* plugin = nullptr;
+    hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IImageMatch, (void**)&plugin);
     if (FAILED(hr) || !plugin) {
         g_LogFile.Log("图像插件创建失败，状态 %d", (int)hr);
         return;

@@ -1,23 +1,23 @@
-// The bridge to the image-matching plug-in "dm.dmsoft": one dispatch object,
-// created once on the UI thread and called from every thread.
+// The bridge to the image-matching plug-in "Lumora.ImageMatch": one dispatch
+// object, created once on the UI thread and called from every thread.
 #pragma once
 
 #include <windows.h>
 #include <oaidl.h>
 
 // The plug-in's dispatch interface. We call it only by dispatch identifier
-// (dmsoft_dispids.h), so the plain IDispatch vtable is all we need.
-typedef IDispatch Idmsoft;
+// (imagematch_dispids.h), so the plain IDispatch vtable is all we need.
+typedef IDispatch IImageMatch;
 
 // The plug-in object; null until InitImagePlugin has created it, and null for
 // good when the plug-in cannot be created. Never released while the program
 // runs. Every wrapper (plugin_wrappers.h) tolerates null: it returns the
 // "not found" result.
-extern Idmsoft* g_ImagePlugin;
+extern IImageMatch* g_ImagePlugin;
 
 // Registers the plug-in silently ("regsvr32 tq.dll /s", waiting until the
-// registration has finished), starts COM on the calling thread and creates the
-// object of ProgID "dm.dmsoft" into g_ImagePlugin. When COM cannot start it
+// registration has finished), starts COM on the calling thread and creates
+// the object of ProgID "Lumora.ImageMatch" into g_ImagePlugin. When COM cannot start it
 // shows "初始化COM组件失败！" and leaves g_ImagePlugin null.
 void InitImagePlugin();
 

@@ -95,7 +95,7 @@ PluginCall& PluginCall::Out(VARIANT* target)
 bool PluginCall::Run(VARIANT* result)
 {
     VariantInit(result);
-    Idmsoft* plugin = g_ImagePlugin;
+    IImageMatch* plugin = g_ImagePlugin;
     if (!plugin) { LogFailureOnce(id_, name_, E_POINTER); return false; }
     if (overflow_) { LogFailureOnce(id_, name_, E_INVALIDARG); return false; }
 

@@ -1,6 +1,6 @@
 #include "plugin_wrappers.h"
 
-#include "dmsoft_dispids.h"
+#include "imagematch_dispids.h"
 #include "plugin_call.h"
 
 namespace {
@@ -22,7 +22,7 @@ long FindPic(long x1, long y1, long x2, long y2, const char* pictures, const cha
 {
     SetNotFound(x);
     SetNotFound(y);
-    return PluginCall(DISPID_DM_FINDPIC, "FindPic")
+    return PluginCall(DISPID_IMAGEMATCH_FINDPIC, "FindPic")
         .Int(x1).Int(y1).Int(x2).Int(y2).Text(pictures).Text(delta).Real(similarity)
         .Int(direction).Out(x).Out(y)
         .RunLong(-1);
@@ -31,7 +31,7 @@ long FindPic(long x1, long y1, long x2, long y2, const char* pictures, const cha
 CString FindPicEx(long x1, long y1, long x2, long y2, const char* pictures, const char* delta,
                   double similarity, long direction)
 {
-    return PluginCall(DISPID_DM_FINDPICEX, "FindPicEx")
+    return PluginCall(DISPID_IMAGEMATCH_FINDPICEX, "FindPicEx")
         .Int(x1).Int(y1).Int(x2).Int(y2).Text(pictures).Text(delta).Real(similarity)
         .Int(direction)
         .RunText();
@@ -42,7 +42,7 @@ long FindStr(long x1, long y1, long x2, long y2, const char* text, const char* c
 {
     SetNotFound(x);
     SetNotFound(y);
-    return PluginCall(DISPID_DM_FINDSTR, "FindStr")
+    return PluginCall(DISPID_IMAGEMATCH_FINDSTR, "FindStr")
         .Int(x1).Int(y1).Int(x2).Int(y2).Text(text).Text(colour).Real(similarity).Out(x).Out(y)
         .RunLong(-1);
 }
@@ -52,14 +52,14 @@ long FindStrFast(long x1, long y1, long x2, long y2, const char* text, const cha
 {
     SetNotFound(x);
     SetNotFound(y);
-    return PluginCall(DISPID_DM_FINDSTRFAST, "FindStrFast")
+    return PluginCall(DISPID_IMAGEMATCH_FINDSTRFAST, "FindStrFast")
         .Int(x1).Int(y1).Int(x2).Int(y2).Text(text).Text(colour).Real(similarity).Out(x).Out(y)
         .RunLong(-1);
 }
 
 CString Ocr(long x1, long y1, long x2, long y2, const char* colour, double similarity)
 {
-    return PluginCall(DISPID_DM_OCR, "Ocr")
+    return PluginCall(DISPID_IMAGEMATCH_OCR, "Ocr")
         .Int(x1).Int(y1).Int(x2).Int(y2).Text(colour).Real(similarity)
         .RunText();
 }
@@ -69,7 +69,7 @@ long FindColor(long x1, long y1, long x2, long y2, const char* colour, double si
 {
     SetNotFound(x);
     SetNotFound(y);
-    return PluginCall(DISPID_DM_FINDCOLOR, "FindColor")
+    return PluginCall(DISPID_IMAGEMATCH_FINDCOLOR, "FindColor")
         .Int(x1).Int(y1).Int(x2).Int(y2).Text(colour).Real(similarity).Int(direction)
         .Out(x).Out(y)
         .RunLong(0);
@@ -77,50 +77,50 @@ long FindColor(long x1, long y1, long x2, long y2, const char* colour, double si
 
 CString GetColor(long x, long y)
 {
-    return PluginCall(DISPID_DM_GETCOLOR, "GetColor").Int(x).Int(y).RunText();
+    return PluginCall(DISPID_IMAGEMATCH_GETCOLOR, "GetColor").Int(x).Int(y).RunText();
 }
 
 long GetCursorPos(VARIANT* x, VARIANT* y)
 {
     SetNotFound(x);
     SetNotFound(y);
-    return PluginCall(DISPID_DM_GETCURSORPOS, "GetCursorPos").Out(x).Out(y).RunLong(0);
+    return PluginCall(DISPID_IMAGEMATCH_GETCURSORPOS, "GetCursorPos").Out(x).Out(y).RunLong(0);
 }
 
 CString GetCursorShape()
 {
-    return PluginCall(DISPID_DM_GETCURSORSHAPE, "GetCursorShape").RunText();
+    return PluginCall(DISPID_IMAGEMATCH_GETCURSORSHAPE, "GetCursorShape").RunText();
 }
 
-long KeyPress(long vk) { return PluginCall(DISPID_DM_KEYPRESS, "KeyPress").Int(vk).RunLong(0); }
-long KeyDown(long vk) { return PluginCall(DISPID_DM_KEYDOWN, "KeyDown").Int(vk).RunLong(0); }
-long KeyUp(long vk) { return PluginCall(DISPID_DM_KEYUP, "KeyUp").Int(vk).RunLong(0); }
+long KeyPress(long vk) { return PluginCall(DISPID_IMAGEMATCH_KEYPRESS, "KeyPress").Int(vk).RunLong(0); }
+long KeyDown(long vk) { return PluginCall(DISPID_IMAGEMATCH_KEYDOWN, "KeyDown").Int(vk).RunLong(0); }
+long KeyUp(long vk) { return PluginCall(DISPID_IMAGEMATCH_KEYUP, "KeyUp").Int(vk).RunLong(0); }
 
-long LeftClick() { return PluginCall(DISPID_DM_LEFTCLICK, "LeftClick").RunLong(0); }
-long LeftDown() { return PluginCall(DISPID_DM_LEFTDOWN, "LeftDown").RunLong(0); }
-long LeftUp() { return PluginCall(DISPID_DM_LEFTUP, "LeftUp").RunLong(0); }
-long RightDown() { return PluginCall(DISPID_DM_RIGHTDOWN, "RightDown").RunLong(0); }
-long WheelUp() { return PluginCall(DISPID_DM_WHEELUP, "WheelUp").RunLong(0); }
-long WheelDown() { return PluginCall(DISPID_DM_WHEELDOWN, "WheelDown").RunLong(0); }
+long LeftClick() { return PluginCall(DISPID_IMAGEMATCH_LEFTCLICK, "LeftClick").RunLong(0); }
+long LeftDown() { return PluginCall(DISPID_IMAGEMATCH_LEFTDOWN, "LeftDown").RunLong(0); }
+long LeftUp() { return PluginCall(DISPID_IMAGEMATCH_LEFTUP, "LeftUp").RunLong(0); }
+long RightDown() { return PluginCall(DISPID_IMAGEMATCH_RIGHTDOWN, "RightDown").RunLong(0); }
+long WheelUp() { return PluginCall(DISPID_IMAGEMATCH_WHEELUP, "WheelUp").RunLong(0); }
+long WheelDown() { return PluginCall(DISPID_IMAGEMATCH_WHEELDOWN, "WheelDown").RunLong(0); }
 
 long MoveR(long dx, long dy)
 {
-    return PluginCall(DISPID_DM_MOVER, "MoveR").Int(dx).Int(dy).RunLong(0);
+    return PluginCall(DISPID_IMAGEMATCH_MOVER, "MoveR").Int(dx).Int(dy).RunLong(0);
 }
 
 long SendString(HWND wnd, const char* text)
 {
-    return PluginCall(DISPID_DM_SENDSTRING, "SendString").Int(WindowArg(wnd)).Text(text).RunLong(0);
+    return PluginCall(DISPID_IMAGEMATCH_SENDSTRING, "SendString").Int(WindowArg(wnd)).Text(text).RunLong(0);
 }
 
 long SendString2(HWND wnd, const char* text)
 {
-    return PluginCall(DISPID_DM_SENDSTRING2, "SendString2").Int(WindowArg(wnd)).Text(text).RunLong(0);
+    return PluginCall(DISPID_IMAGEMATCH_SENDSTRING2, "SendString2").Int(WindowArg(wnd)).Text(text).RunLong(0);
 }
 
 long GetWindowState(HWND wnd, long flag)
 {
-    return PluginCall(DISPID_DM_GETWINDOWSTATE, "GetWindowState").Int(WindowArg(wnd)).Int(flag)
+    return PluginCall(DISPID_IMAGEMATCH_GETWINDOWSTATE, "GetWindowState").Int(WindowArg(wnd)).Int(flag)
         .RunLong(0);
 }
 
@@ -128,23 +128,23 @@ long GetClientSize(HWND wnd, VARIANT* width, VARIANT* height)
 {
     SetNotFound(width);
     SetNotFound(height);
-    return PluginCall(DISPID_DM_GETCLIENTSIZE, "GetClientSize").Int(WindowArg(wnd)).Out(width)
+    return PluginCall(DISPID_IMAGEMATCH_GETCLIENTSIZE, "GetClientSize").Int(WindowArg(wnd)).Out(width)
         .Out(height).RunLong(0);
 }
 
 long SetDict(long index, const char* file)
 {
-    return PluginCall(DISPID_DM_SETDICT, "SetDict").Int(index).Text(file).RunLong(0);
+    return PluginCall(DISPID_IMAGEMATCH_SETDICT, "SetDict").Int(index).Text(file).RunLong(0);
 }
 
-long UseDict(long index) { return PluginCall(DISPID_DM_USEDICT, "UseDict").Int(index).RunLong(0); }
+long UseDict(long index) { return PluginCall(DISPID_IMAGEMATCH_USEDICT, "UseDict").Int(index).RunLong(0); }
 
 long SetShowErrorMsg(long show)
 {
-    return PluginCall(DISPID_DM_SETSHOWERRORMSG, "SetShowErrorMsg").Int(show).RunLong(0);
+    return PluginCall(DISPID_IMAGEMATCH_SETSHOWERRORMSG, "SetShowErrorMsg").Int(show).RunLong(0);
 }
 
 long SetPath(const char* folder)
 {
-    return PluginCall(DISPID_DM_SETPATH, "SetPath").Text(folder).RunLong(0);
+    return PluginCall(DISPID_IMAGEMATCH_SETPATH, "SetPath").Text(folder).RunLong(0);
 }

@@ -13,7 +13,7 @@
 #include "scene_fixture.h"
 #include "step_backward.h"
 
-Idmsoft* PhotoshopScene::s_Plugin = nullptr;
+IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
 

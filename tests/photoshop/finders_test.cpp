@@ -5,13 +5,13 @@
 #include <functional>
 #include <vector>
 
-#include "dmsoft_dispids.h"
+#include "imagematch_dispids.h"
 #include "finders.h"
 #include "plugin_wrappers.h"
 #include "recording_plugin.h"
 #include "scene_fixture.h"
 
-Idmsoft* PhotoshopScene::s_Plugin = nullptr;
+IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
 
@@ -151,7 +151,7 @@ public:
                                      VARIANT* result, EXCEPINFO* info, UINT* arg) override
     {
         HRESULT hr = RecordingPlugin::Invoke(id, iid, lcid, flags, params, result, info, arg);
-        if (id == DISPID_DM_FINDPIC && findPic) {
+        if (id == DISPID_IMAGEMATCH_FINDPIC && findPic) {
             long x = findPic(args[0].i4, args[4].text);
             args[8].ref->lVal = x;
             args[9].ref->lVal = x < 0 ? -1 : 40;
@@ -185,7 +185,7 @@ protected:
         };
     }
     ScriptedPlugin plugin_;
-    Idmsoft* saved_ = nullptr;
+    IImageMatch* saved_ = nullptr;
     std::vector<long> starts_;
     std::vector<std::wstring> pictures_;
 };
@@ -272,7 +272,7 @@ protected:
     {
         PhotoshopScene::SetUpTestSuite();
         s_Dictionary = FullPath("text_dict.txt");
-        std::string line = "\"" + ProgramFolder() + "\\dmsoft_dictgen.exe\" --font \"WenQuanYi Micro Hei\" --size 16"
+        std::string line = "\"" + ProgramFolder() + "\\imagematch_dictgen.exe\" --font \"WenQuanYi Micro Hei\" --size 16"
                            " --set ascii --chars \"图层背景色阶\" --out \"" + s_Dictionary + "\"";
         STARTUPINFOA si = {};
         si.cb = sizeof(si);
@@ -292,8 +292,8 @@ protected:
     void SetUp() override
     {
         PhotoshopScene::SetUp();
-        if (!NeedPlugin()) GTEST_SKIP() << "the plug-in server dm.dll has not been built";
-        if (!s_HaveDictionary) GTEST_SKIP() << "no dictionary: dmsoft_dictgen or the font is missing";
+        if (!NeedPlugin()) GTEST_SKIP() << "the plug-in server tq.dll has not been built";
+        if (!s_HaveDictionary) GTEST_SKIP() << "no dictionary: imagematch_dictgen or the font is missing";
         ASSERT_EQ(1, SetDict(0, s_Dictionary.c_str()));
         ASSERT_EQ(1, UseDict(0));
         if (!s_Texts.MainWindow()) {

@@ -31,7 +31,7 @@ protected:
         if (g_ImagePlugin) g_ImagePlugin->Release();
         g_ImagePlugin = saved_;
     }
-    Idmsoft* saved_ = nullptr;
+    IImageMatch* saved_ = nullptr;
 };
 
 TEST_F(ImagePluginStart, RegistersTqDllSilentlyAndCreatesThePlugin)
@@ -45,7 +45,7 @@ TEST_F(ImagePluginStart, RegistersTqDllSilentlyAndCreatesThePlugin)
     EXPECT_EQ(1, UseDict(0) == 0 || UseDict(0) == 1);
 
     // Created once: a second start keeps the object.
-    Idmsoft* first = g_ImagePlugin;
+    IImageMatch* first = g_ImagePlugin;
     InitImagePluginWith("");
     EXPECT_EQ(first, g_ImagePlugin);
 }

@@ -10,7 +10,7 @@
 #include "scene_fixture.h"
 #include "simulated_input.h"
 
-Idmsoft* PhotoshopScene::s_Plugin = nullptr;
+IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "dmsoft_dispids.h"
+#include "imagematch_dispids.h"
 #include "image_plugin.h"
 #include "log_file.h"
 #include "plugin_call.h"
@@ -47,7 +47,7 @@ protected:
         ResetPluginFailureLog();
     }
     void TearDown() override { g_ImagePlugin = saved_; }
-    Idmsoft* saved_ = nullptr;
+    IImageMatch* saved_ = nullptr;
 };
 
 struct Fallback {
@@ -124,7 +124,7 @@ TEST_F(PluginWrappers, FindPicPassesArgumentsInOrderWithWideTexts)
     g_ImagePlugin = &plugin;
     VARIANT x, y;
     EXPECT_EQ(1, FindPic(10, 20, 300, 400, "./findpic/图层.bmp | ./findpic/x_0.bmp", "303030", 0.9, 0, &x, &y));
-    ASSERT_EQ(DISPID_DM_FINDPIC, plugin.lastId);
+    ASSERT_EQ(DISPID_IMAGEMATCH_FINDPIC, plugin.lastId);
     ASSERT_EQ(10u, plugin.args.size());
     EXPECT_EQ(10, plugin.args[0].i4);
     EXPECT_EQ(20, plugin.args[1].i4);
@@ -147,32 +147,32 @@ TEST_F(PluginWrappers, EachWrapperCallsItsDispatchIdentifier)
     g_ImagePlugin = &plugin;
     VARIANT x, y;
     struct Row { std::function<void()> call; DISPID id; size_t args; } rows[] = {
-        {[&] { FindPicEx(0, 0, 1, 1, "a", "000000", 1.0, 0); }, DISPID_DM_FINDPICEX, 8},
-        {[&] { FindStr(0, 0, 1, 1, "a", "c", 1.0, &x, &y); }, DISPID_DM_FINDSTR, 9},
-        {[&] { FindStrFast(0, 0, 1, 1, "a", "c", 1.0, &x, &y); }, DISPID_DM_FINDSTRFAST, 9},
-        {[&] { Ocr(0, 0, 1, 1, "c", 1.0); }, DISPID_DM_OCR, 6},
-        {[&] { FindColor(0, 0, 1, 1, "c", 1.0, 0, &x, &y); }, DISPID_DM_FINDCOLOR, 9},
-        {[&] { GetColor(3, 4); }, DISPID_DM_GETCOLOR, 2},
-        {[&] { GetCursorPos(&x, &y); }, DISPID_DM_GETCURSORPOS, 2},
-        {[&] { GetCursorShape(); }, DISPID_DM_GETCURSORSHAPE, 0},
-        {[&] { KeyPress(1); }, DISPID_DM_KEYPRESS, 1},
-        {[&] { KeyDown(1); }, DISPID_DM_KEYDOWN, 1},
-        {[&] { KeyUp(1); }, DISPID_DM_KEYUP, 1},
-        {[&] { LeftClick(); }, DISPID_DM_LEFTCLICK, 0},
-        {[&] { LeftDown(); }, DISPID_DM_LEFTDOWN, 0},
-        {[&] { LeftUp(); }, DISPID_DM_LEFTUP, 0},
-        {[&] { RightDown(); }, DISPID_DM_RIGHTDOWN, 0},
-        {[&] { WheelUp(); }, DISPID_DM_WHEELUP, 0},
-        {[&] { WheelDown(); }, DISPID_DM_WHEELDOWN, 0},
-        {[&] { MoveR(1, 2); }, DISPID_DM_MOVER, 2},
-        {[&] { SendString(GetDesktopWindow(), "a"); }, DISPID_DM_SENDSTRING, 2},
-        {[&] { SendString2(GetDesktopWindow(), "a"); }, DISPID_DM_SENDSTRING2, 2},
-        {[&] { GetWindowState(GetDesktopWindow(), 2); }, DISPID_DM_GETWINDOWSTATE, 2},
-        {[&] { GetClientSize(GetDesktopWindow(), &x, &y); }, DISPID_DM_GETCLIENTSIZE, 3},
-        {[&] { SetDict(0, "st.txt"); }, DISPID_DM_SETDICT, 2},
-        {[&] { UseDict(1); }, DISPID_DM_USEDICT, 1},
-        {[&] { SetShowErrorMsg(0); }, DISPID_DM_SETSHOWERRORMSG, 1},
-        {[&] { SetPath("."); }, DISPID_DM_SETPATH, 1},
+        {[&] { FindPicEx(0, 0, 1, 1, "a", "000000", 1.0, 0); }, DISPID_IMAGEMATCH_FINDPICEX, 8},
+        {[&] { FindStr(0, 0, 1, 1, "a", "c", 1.0, &x, &y); }, DISPID_IMAGEMATCH_FINDSTR, 9},
+        {[&] { FindStrFast(0, 0, 1, 1, "a", "c", 1.0, &x, &y); }, DISPID_IMAGEMATCH_FINDSTRFAST, 9},
+        {[&] { Ocr(0, 0, 1, 1, "c", 1.0); }, DISPID_IMAGEMATCH_OCR, 6},
+        {[&] { FindColor(0, 0, 1, 1, "c", 1.0, 0, &x, &y); }, DISPID_IMAGEMATCH_FINDCOLOR, 9},
+        {[&] { GetColor(3, 4); }, DISPID_IMAGEMATCH_GETCOLOR, 2},
+        {[&] { GetCursorPos(&x, &y); }, DISPID_IMAGEMATCH_GETCURSORPOS, 2},
+        {[&] { GetCursorShape(); }, DISPID_IMAGEMATCH_GETCURSORSHAPE, 0},
+        {[&] { KeyPress(1); }, DISPID_IMAGEMATCH_KEYPRESS, 1},
+        {[&] { KeyDown(1); }, DISPID_IMAGEMATCH_KEYDOWN, 1},
+        {[&] { KeyUp(1); }, DISPID_IMAGEMATCH_KEYUP, 1},
+        {[&] { LeftClick(); }, DISPID_IMAGEMATCH_LEFTCLICK, 0},
+        {[&] { LeftDown(); }, DISPID_IMAGEMATCH_LEFTDOWN, 0},
+        {[&] { LeftUp(); }, DISPID_IMAGEMATCH_LEFTUP, 0},
+        {[&] { RightDown(); }, DISPID_IMAGEMATCH_RIGHTDOWN, 0},
+        {[&] { WheelUp(); }, DISPID_IMAGEMATCH_WHEELUP, 0},
+        {[&] { WheelDown(); }, DISPID_IMAGEMATCH_WHEELDOWN, 0},
+        {[&] { MoveR(1, 2); }, DISPID_IMAGEMATCH_MOVER, 2},
+        {[&] { SendString(GetDesktopWindow(), "a"); }, DISPID_IMAGEMATCH_SENDSTRING, 2},
+        {[&] { SendString2(GetDesktopWindow(), "a"); }, DISPID_IMAGEMATCH_SENDSTRING2, 2},
+        {[&] { GetWindowState(GetDesktopWindow(), 2); }, DISPID_IMAGEMATCH_GETWINDOWSTATE, 2},
+        {[&] { GetClientSize(GetDesktopWindow(), &x, &y); }, DISPID_IMAGEMATCH_GETCLIENTSIZE, 3},
+        {[&] { SetDict(0, "st.txt"); }, DISPID_IMAGEMATCH_SETDICT, 2},
+        {[&] { UseDict(1); }, DISPID_IMAGEMATCH_USEDICT, 1},
+        {[&] { SetShowErrorMsg(0); }, DISPID_IMAGEMATCH_SETSHOWERRORMSG, 1},
+        {[&] { SetPath("."); }, DISPID_IMAGEMATCH_SETPATH, 1},
     };
     for (const Row& row : rows) {
         row.call();

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "dmsoft_test_support.h"
+#include "imagematch_test_support.h"
 #include "globals.h"
 #include "image_plugin.h"
 #include "standin_client.h"
@@ -26,9 +26,9 @@ protected:
         CreateDirectoryA("findpic", nullptr);
         CreateDirectoryA("findpic\\图层", nullptr);
         CoInitialize(nullptr);
-        std::string dll = ProgramFolder() + "\\dm.dll";
-        if (GetFileAttributesA(dll.c_str()) != INVALID_FILE_ATTRIBUTES && RegisterDmsoftForTests(dll.c_str()))
-            s_Plugin = CreateDmsoftForTests();
+        std::string dll = ProgramFolder() + "\\tq.dll";
+        if (GetFileAttributesA(dll.c_str()) != INVALID_FILE_ATTRIBUTES && RegisterImageMatchForTests(dll.c_str()))
+            s_Plugin = CreateImageMatchForTests();
     }
     static void TearDownTestSuite()
     {
@@ -73,9 +73,9 @@ protected:
     }
 
     EditorStandin editor_;
-    Idmsoft* saved_ = nullptr;
-    static Idmsoft* s_Plugin;
+    IImageMatch* saved_ = nullptr;
+    static IImageMatch* s_Plugin;
 };
 
 #define SKIP_WITHOUT_PLUGIN() \
-    if (!NeedPlugin()) GTEST_SKIP() << "the plug-in server dm.dll has not been built"
+    if (!NeedPlugin()) GTEST_SKIP() << "the plug-in server tq.dll has not been built"

@@ -1,0 +1,429 @@
+// The COM server under Wine: registered with DllRegisterServer as regsvr32
+// does, created by its ProgID, called by dispatch identifier exactly as the
+// client calls it, on real windows.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "bmp_file.h"
+#include "dispatch_caller.h"
+#include "imagematch_test_support.h"
+#include "engine_images.h"
+#include "font_glyphs.h"
+#include "test_window.h"
+
+namespace {
+
+class ImageMatchServer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        registered_ = RegisterImageMatchForTests();
+        // The first window of a fresh Wine session waits for the desktop
+        // process, which a busy machine may start late: retry for a while.
+        for (int i = 0; i < 60 && !windows_; ++i) {
+            HWND probe = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+            if (probe) {
+                DestroyWindow(probe);
+                windows_ = true;
+            } else {
+                Sleep(500);
+            }
+        }
+    }
+    // COM stays initialised until the process ends, as in the client, whose
+    // plug-in object lives as long as the program.
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(registered_);
+        ASSERT_TRUE(windows_) << "no window could be created: is DISPLAY a running X server?";
+        plugin_ = CreateImageMatchForTests();
+        ASSERT_NE(plugin_, nullptr);
+        dir_ = TestFolder(L"imagematch_com");
+    }
+    void TearDown() override
+    {
+        if (plugin_) plugin_->Release();
+    }
+
+    long CallLong(DISPID id, std::vector<DispArg> args = {})
+    {
+        DispResult r;
+        r.hr = DispInvoke(plugin_, id, std::move(args), &r.v);
+        EXPECT_EQ(r.hr, S_OK) << "dispid " << id;
+        return r.Long();
+    }
+    std::wstring CallText(DISPID id, std::vector<DispArg> args = {})
+    {
+        DispResult r;
+        r.hr = DispInvoke(plugin_, id, std::move(args), &r.v);
+        EXPECT_EQ(r.hr, S_OK) << "dispid " << id;
+        return r.Text();
+    }
+    long FindPic(long x1, long y1, long x2, long y2, const std::wstring& list, const std::wstring& delta, double sim,
+                 long dir, long* x, long* y)
+    {
+        VARIANT vx, vy;
+        VariantInit(&vx);
+        VariantInit(&vy);
+        long r = CallLong(DISPID_IMAGEMATCH_FINDPIC, {ArgLong(x1), ArgLong(y1), ArgLong(x2), ArgLong(y2), ArgText(list),
+                                              ArgText(delta), ArgDouble(sim), ArgLong(dir), ArgOut(&vx), ArgOut(&vy)});
+        *x = OutLong(vx);
+        *y = OutLong(vy);
+        return r;
+    }
+    long FindStr(DISPID id, long x1, long y1, long x2, long y2, const std::wstring& text, const std::wstring& colour,
+                 double sim, long* x, long* y)
+    {
+        VARIANT vx, vy;
+        VariantInit(&vx);
+        VariantInit(&vy);
+        long r = CallLong(id, {ArgLong(x1), ArgLong(y1), ArgLong(x2), ArgLong(y2), ArgText(text), ArgText(colour),
+                               ArgDouble(sim), ArgOut(&vx), ArgOut(&vy)});
+        *x = OutLong(vx);
+        *y = OutLong(vy);
+        return r;
+    }
+    void CursorAt(long* x, long* y)
+    {
+        VARIANT vx, vy;
+        VariantInit(&vx);
+        VariantInit(&vy);
+        CallLong(DISPID_IMAGEMATCH_GETCURSORPOS, {ArgOut(&vx), ArgOut(&vy)});
+        *x = OutLong(vx);
+        *y = OutLong(vy);
+    }
+
+    static bool registered_;
+    static bool windows_;
+    IDispatch* plugin_ = nullptr;
+    std::wstring dir_;
+};
+
+bool ImageMatchServer::registered_ = false;
+bool ImageMatchServer::windows_ = false;
+
+std::string RegText(const char* key, const char* name)
+{
+    char value[MAX_PATH] = "";
+    DWORD size = sizeof value;
+    HKEY k;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, key, 0, KEY_READ, &k) != ERROR_SUCCESS) return "<missing>";
+    RegQueryValueExA(k, name, nullptr, nullptr, (BYTE*)value, &size);
+    RegCloseKey(k);
+    return value;
+}
+
+}  // namespace
+
+TEST_F(ImageMatchServer, RegistersTheProgIdAndAnInprocServerForAnyThread)
+{
+    EXPECT_EQ(RegText("Lumora.ImageMatch\\CLSID", nullptr), IMAGEMATCH_CLSID_TEXT);
+    EXPECT_EQ(RegText("CLSID\\" IMAGEMATCH_CLSID_TEXT "\\ProgID", nullptr), "Lumora.ImageMatch");
+    EXPECT_EQ(RegText("CLSID\\" IMAGEMATCH_CLSID_TEXT "\\InprocServer32", "ThreadingModel"), "Both");
+    // The server is the one tq.dll, registered by its full path.
+    char full[MAX_PATH] = "";
+    ASSERT_NE(GetFullPathNameA("tq.dll", MAX_PATH, full, nullptr), 0u);
+    EXPECT_EQ(_stricmp(RegText("CLSID\\" IMAGEMATCH_CLSID_TEXT "\\InprocServer32", nullptr).c_str(), full), 0);
+    IUnknown* unk = nullptr;
+    EXPECT_EQ(plugin_->QueryInterface(IID_IImageMatch, (void**)&unk), S_OK);
+    if (unk) unk->Release();
+}
+
+TEST_F(ImageMatchServer, NamesMapToTheSharedDispatchIdentifiers)
+{
+    struct Case { const wchar_t* name; DISPID id; } cases[] = {
+        {L"FindPic", 109}, {L"FindPicEx", 110}, {L"FindStr", 8}, {L"FindStrFast", 192}, {L"GetCursorPos", 161},
+        {L"KeyPress", 27}, {L"KeyDown", 28}, {L"KeyUp", 29}, {L"UseDict", 6}, {L"SetDict", 108},
+        {L"SetShowErrorMsg", 71}, {L"Ocr", DISPID_IMAGEMATCH_OCR}, {L"findcolor", DISPID_IMAGEMATCH_FINDCOLOR},
+        {L"GETCOLOR", DISPID_IMAGEMATCH_GETCOLOR}, {L"WheelDown", DISPID_IMAGEMATCH_WHEELDOWN}, {L"SendString2", DISPID_IMAGEMATCH_SENDSTRING2},
+    };
+    for (const auto& c : cases) {
+        LPOLESTR name = (LPOLESTR)c.name;
+        DISPID id = 0;
+        EXPECT_EQ(plugin_->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id), S_OK) << c.name;
+        EXPECT_EQ(id, c.id) << c.name;
+    }
+    LPOLESTR unknown = (LPOLESTR)L"FindEverything";
+    DISPID id = 0;
+    EXPECT_EQ(plugin_->GetIDsOfNames(IID_NULL, &unknown, 1, LOCALE_USER_DEFAULT, &id), DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(id, DISPID_UNKNOWN);
+}
+
+TEST_F(ImageMatchServer, FindsPicturesAndColoursOnAWindow)
+{
+    PixelImage picture = NoiseImage(240, 160, 42, 64);
+    picture.FillRect(100, 100, 3, 3, 0xfe01fe);  // a colour nowhere else
+    TestWindow wnd(300, 200, 240, 160);
+    wnd.State().picture = picture;
+    wnd.Redraw();
+    ASSERT_TRUE(SaveBmpFile(dir_ + L"piece.bmp", picture.Crop(150, 90, 24, 24)));
+    ASSERT_TRUE(SaveBmpFile(dir_ + L"absent.bmp", NoiseImage(24, 24, 5)));
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETPATH, {ArgText(dir_)}), 1);
+
+    long x = 0, y = 0;
+    EXPECT_EQ(FindPic(0, 0, 1279, 1023, L"absent.bmp | piece.bmp", L"000000", 1.0, 0, &x, &y), 1);
+    EXPECT_EQ(x, 450);
+    EXPECT_EQ(y, 290);
+    EXPECT_EQ(FindPic(0, 0, 1279, 1023, L"absent.bmp", L"000000", 1.0, 0, &x, &y), -1);
+    EXPECT_EQ(x, -1);
+    EXPECT_EQ(y, -1);
+    // Only part of the picture inside the rectangle.
+    EXPECT_EQ(FindPic(0, 0, 460, 1023, L"piece.bmp", L"000000", 1.0, 0, &x, &y), -1);
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_FINDPICEX, {ArgLong(0), ArgLong(0), ArgLong(1279), ArgLong(1023),
+                                             ArgText(L"absent.bmp|piece.bmp"), ArgText(L"000000"), ArgDouble(1.0),
+                                             ArgLong(0)}),
+              L"1,450,290");
+
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_FINDCOLOR, {ArgLong(0), ArgLong(0), ArgLong(1279), ArgLong(1023),
+                                             ArgText(L"fe01fe"), ArgDouble(1.0), ArgLong(0), ArgOut(&vx),
+                                             ArgOut(&vy)}),
+              1);
+    EXPECT_EQ(OutLong(vx), 400);
+    EXPECT_EQ(OutLong(vy), 300);
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_GETCOLOR, {ArgLong(402), ArgLong(302)}), L"fe01fe");
+    wchar_t expect[8];
+    swprintf(expect, 8, L"%06x", picture.At(7, 9));
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_GETCOLOR, {ArgLong(307), ArgLong(209)}), expect);
+}
+
+TEST_F(ImageMatchServer, ReadsAndFindsTextDrawnInAWindow)
+{
+    TextDictionary dict;
+    FontGlyphOptions font;
+    ASSERT_EQ(RenderFontGlyphs(font, L"图层背景通道0123456789", &dict), 16);
+    ASSERT_TRUE(dict.SaveFile(dir_ + L"panel.txt"));
+    TestWindow wnd(100, 600, 300, 40);
+    wnd.State().picture = PixelImage(300, 40, 0x383838);
+    wnd.State().text = L"图层 2 背景";
+    wnd.State().textX = 10;
+    wnd.State().textY = 10;
+    wnd.Redraw();
+
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETSHOWERRORMSG, {ArgLong(0)}), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETDICT, {ArgLong(0), ArgText(dir_ + L"panel.txt")}), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETDICT, {ArgLong(1), ArgText(dir_ + L"missing.txt")}), 0);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_USEDICT, {ArgLong(1)}), 0);  // nothing loaded there
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_USEDICT, {ArgLong(0)}), 1);
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_OCR, {ArgLong(100), ArgLong(600), ArgLong(399), ArgLong(639),
+                                       ArgText(L"c5c5c5-505050"), ArgDouble(1.0)}),
+              L"图层2背景");
+    long x, y;
+    for (DISPID id : {DISPID_IMAGEMATCH_FINDSTR, DISPID_IMAGEMATCH_FINDSTRFAST}) {
+        EXPECT_EQ(FindStr(id, 0, 0, 1279, 1023, L"通道|背景", L"c5c5c5-505050", 1.0, &x, &y), 1) << id;
+        EXPECT_GE(x, 155);
+        EXPECT_LT(x, 180);
+        EXPECT_GE(y, 610);
+        EXPECT_LT(y, 616);
+        EXPECT_EQ(FindStr(id, 0, 0, 1279, 1023, L"通道", L"c5c5c5-505050", 1.0, &x, &y), -1);
+        EXPECT_EQ(x, -1);
+    }
+}
+
+TEST_F(ImageMatchServer, MovesTheCursorAndClicksThroughSendInput)
+{
+    TestWindow wnd(500, 400, 200, 150);
+    wnd.State().picture = PixelImage(200, 150, 0x506070);
+    wnd.Redraw();
+    long x, y;
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_MOVETO, {ArgLong(600), ArgLong(470)}), 1);
+    CursorAt(&x, &y);
+    EXPECT_EQ(x, 600);
+    EXPECT_EQ(y, 470);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_MOVER, {ArgLong(-30), ArgLong(12)}), 1);
+    CursorAt(&x, &y);
+    EXPECT_EQ(x, 570);
+    EXPECT_EQ(y, 482);
+    PumpMessages(100);
+
+    auto& s = wnd.State();
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_LEFTCLICK), 1);
+    EXPECT_TRUE(PumpUntil([&] { return s.leftDowns == 1 && s.leftUps == 1; })) << s.leftDowns << s.leftUps;
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_RIGHTDOWN), 1);
+    EXPECT_TRUE(PumpUntil([&] { return s.rightDowns == 1; }));
+    EXPECT_EQ(s.rightUps, 0);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_RIGHTUP), 1);
+    EXPECT_TRUE(PumpUntil([&] { return s.rightUps == 1; }));
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_WHEELUP), 1);
+    EXPECT_TRUE(PumpUntil([&] { return s.wheel == WHEEL_DELTA; })) << s.wheel;
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_WHEELDOWN), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_WHEELDOWN), 1);
+    EXPECT_TRUE(PumpUntil([&] { return s.wheel == -WHEEL_DELTA; })) << s.wheel;
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_LEFTDOUBLECLICK), 1);
+    EXPECT_TRUE(PumpUntil([&] { return s.leftUps == 3; })) << s.leftUps;
+}
+
+TEST_F(ImageMatchServer, TypesKeysAndTextIntoAnEditBox)
+{
+    HWND edit = CreateWindowExA(WS_EX_TOPMOST, "EDIT", "", WS_POPUP | WS_VISIBLE | WS_BORDER, 200, 200, 300, 30,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(edit, nullptr);
+    SetForegroundWindow(edit);
+    SetFocus(edit);
+    PumpMessages(200);
+    char text[64] = "";
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong('Q')}), 1);
+    EXPECT_TRUE(PumpUntil([&] { GetWindowTextA(edit, text, 64); return strcmp(text, "q") == 0; })) << text;
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYDOWN, {ArgLong(VK_SHIFT)}), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong('W')}), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYUP, {ArgLong(VK_SHIFT)}), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong(VK_BACK)}), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong('E')}), 1);
+    EXPECT_TRUE(PumpUntil([&] { GetWindowTextA(edit, text, 64); return strcmp(text, "qe") == 0; })) << text;
+
+    SetWindowTextA(edit, "");
+    // SendString posts; SendString2 waits for each character.
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SENDSTRING, {ArgLong((long)(LONG_PTR)edit), ArgText(L"图层 2")}), 1);
+    EXPECT_TRUE(PumpUntil([&] { GetWindowTextA(edit, text, 64); return strcmp(text, "图层 2") == 0; })) << text;
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SENDSTRING2, {ArgLong((long)(LONG_PTR)edit), ArgText(L"ab")}), 1);
+    GetWindowTextA(edit, text, 64);
+    EXPECT_STREQ(text, "图层 2ab");
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SENDSTRING, {ArgLong(0x7ffffff0), ArgText(L"x")}), 0);  // no such window
+    DestroyWindow(edit);
+}
+
+TEST_F(ImageMatchServer, ReportsWindowStateAndClientSize)
+{
+    TestWindow wnd(50, 50, 123, 45);
+    long h = (long)(LONG_PTR)wnd.Handle();
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETWINDOWSTATE, {ArgLong(h), ArgLong(0)}), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETWINDOWSTATE, {ArgLong(h), ArgLong(2)}), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETWINDOWSTATE, {ArgLong(h), ArgLong(5)}), 1);  // topmost
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETWINDOWSTATE, {ArgLong(h), ArgLong(7)}), 1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETWINDOWSTATE, {ArgLong(h), ArgLong(3)}), 0);
+    ShowWindow(wnd.Handle(), SW_HIDE);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETWINDOWSTATE, {ArgLong(h), ArgLong(2)}), 0);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETWINDOWSTATE, {ArgLong(0), ArgLong(2)}), 0);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETWINDOWSTATE, {ArgLong(h), ArgLong(99)}), 0);
+    VARIANT w, ht;
+    VariantInit(&w);
+    VariantInit(&ht);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETCLIENTSIZE, {ArgLong(h), ArgOut(&w), ArgOut(&ht)}), 1);
+    EXPECT_EQ(OutLong(w), 123);
+    EXPECT_EQ(OutLong(ht), 45);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_GETSCREENWIDTH), GetSystemMetrics(SM_CXSCREEN));
+}
+
+TEST_F(ImageMatchServer, CursorShapeNamesKnownCursorsByTheirTableValues)
+{
+    TestWindow wnd(700, 100, 100, 100);
+    wnd.State().cursor = LoadCursor(nullptr, IDC_NO);
+    long x, y;
+    CallLong(DISPID_IMAGEMATCH_MOVETO, {ArgLong(750), ArgLong(150)});
+    PumpMessages(200);
+    CursorAt(&x, &y);
+    ASSERT_EQ(x, 750);
+    SetCursor(wnd.State().cursor);
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_GETCURSORSHAPE), L"7162ef6b");
+    wnd.State().cursor = LoadCursor(nullptr, IDC_WAIT);
+    SetCursor(wnd.State().cursor);
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_GETCURSORSHAPE), L"4056da97");
+    wnd.State().cursor = LoadCursor(nullptr, IDC_CROSS);
+    SetCursor(wnd.State().cursor);
+    std::wstring cross = CallText(DISPID_IMAGEMATCH_GETCURSORSHAPE);
+    EXPECT_EQ(cross.size(), 8u);
+    EXPECT_NE(cross, L"7162ef6b");
+    EXPECT_NE(cross, L"4056da97");
+}
+
+TEST_F(ImageMatchServer, ServesManyThreadsAtOnceWithoutMarshalling)
+{
+    PixelImage picture = NoiseImage(120, 80, 7, 32);
+    TestWindow wnd(900, 700, 120, 80);
+    wnd.State().picture = picture;
+    wnd.Redraw();
+    ASSERT_TRUE(SaveBmpFile(dir_ + L"t.bmp", picture.Crop(60, 40, 16, 16)));
+    std::atomic<int> good{0}, bad{0};
+    IDispatch* plugin = plugin_;
+    std::wstring folder = dir_;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            // The client's worker threads call the object as created on the main thread.
+            for (int i = 0; i < 25; ++i) {
+                VARIANT vx, vy;
+                VariantInit(&vx);
+                VariantInit(&vy);
+                DispResult r;
+                if (t == 0) {
+                    DispInvoke(plugin, DISPID_IMAGEMATCH_SETPATH, {ArgText(folder)}, &r.v);
+                    (r.Long() == 1 ? good : bad)++;
+                    continue;
+                }
+                DispInvoke(plugin, DISPID_IMAGEMATCH_FINDPIC,
+                         {ArgLong(850), ArgLong(650), ArgLong(1100), ArgLong(850), ArgText(folder + L"t.bmp"),
+                          ArgText(L"000000"), ArgDouble(1.0), ArgLong(0), ArgOut(&vx), ArgOut(&vy)},
+                         &r.v);
+                (r.Long() == 0 && OutLong(vx) == 960 && OutLong(vy) == 740 ? good : bad)++;
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(bad.load(), 0);
+    EXPECT_EQ(good.load(), 100);
+}
+
+TEST_F(ImageMatchServer, BadInputGivesTheNotFoundAnswer)
+{
+    // A file that claims to be huge, a truncated one, and one that is not a BMP.
+    std::vector<unsigned char> huge = EncodeBmp(NoiseImage(4, 4, 1));
+    huge[18] = 0xff; huge[19] = 0xff; huge[20] = 0x0f;
+    std::vector<unsigned char> cut = EncodeBmp(NoiseImage(40, 40, 1));
+    cut.resize(cut.size() / 2);
+    auto write = [&](const wchar_t* name, const std::vector<unsigned char>& bytes) {
+        FILE* f = _wfopen((dir_ + name).c_str(), L"wb");
+        fwrite(bytes.data(), 1, bytes.size(), f);
+        fclose(f);
+    };
+    write(L"huge.bmp", huge);
+    write(L"cut.bmp", cut);
+    write(L"text.bmp", std::vector<unsigned char>{'h', 'e', 'l', 'l', 'o'});
+    ASSERT_TRUE(SaveBmpFile(dir_ + L"ok.bmp", NoiseImage(8, 8, 3)));
+    CallLong(DISPID_IMAGEMATCH_SETPATH, {ArgText(dir_)});
+    struct Case { long x1, y1, x2, y2; const wchar_t* list; const wchar_t* delta; double sim; } cases[] = {
+        {0, 0, 1279, 1023, L"huge.bmp", L"000000", 1.0},
+        {0, 0, 1279, 1023, L"cut.bmp|text.bmp", L"000000", 1.0},
+        {0, 0, 1279, 1023, L"", L"000000", 1.0},
+        {0, 0, 1279, 1023, L"nothere\\x.bmp", L"000000", 1.0},
+        {0, 0, 1279, 1023, L"ok.bmp", L"00000", 1.0},        // short tolerance
+        {0, 0, 1279, 1023, L"ok.bmp", L"zz0000", 1.0},
+        {0, 0, 1279, 1023, L"ok.bmp", L"000000", 0.0},
+        {0, 0, 1279, 1023, L"ok.bmp", L"000000", 1.5},
+        {500, 500, 100, 100, L"ok.bmp", L"000000", 1.0},     // inverted
+        {5000, 5000, 6000, 6000, L"ok.bmp", L"000000", 1.0},  // off screen
+        {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, L"nothere.bmp", L"000000", 0.5},
+    };
+    for (const auto& c : cases) {
+        long x = 7, y = 7;
+        EXPECT_EQ(FindPic(c.x1, c.y1, c.x2, c.y2, c.list, c.delta, c.sim, 0, &x, &y), -1) << c.list << c.delta;
+    }
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_FINDPICEX, {ArgLong(0), ArgLong(0), ArgLong(9), ArgLong(9), ArgText(L"huge.bmp"),
+                                             ArgText(L"000000"), ArgDouble(1.0), ArgLong(0)}),
+              L"");
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_OCR, {ArgLong(0), ArgLong(0), ArgLong(100), ArgLong(100), ArgText(L"c5c5c5-50"),
+                                       ArgDouble(1.0)}),
+              L"");
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_GETCOLOR, {ArgLong(-5), ArgLong(3)}), L"");
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_USEDICT, {ArgLong(-1)}), 0);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_USEDICT, {ArgLong(10)}), 0);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETDICT, {ArgLong(99), ArgText(L"x.txt")}), 0);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETDICT, {ArgLong(0), ArgText(dir_ + L"huge.bmp")}), 0);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETPATH, {ArgText(dir_ + L"no such folder")}), 0);
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_GETPATH), dir_);  // the folder set before stays
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong(0)}), 0);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong(100000)}), 0);
+
+    // Calls the client never makes: wrong count, unknown member, text for a number.
+    DispResult r;
+    EXPECT_EQ(DispInvoke(plugin_, DISPID_IMAGEMATCH_FINDPIC, {ArgLong(0)}, &r.v), DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(DispInvoke(plugin_, 4242, {}, &r.v), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(DispInvoke(plugin_, DISPID_IMAGEMATCH_KEYPRESS, {ArgText(L"abc")}, &r.v), DISP_E_TYPEMISMATCH);
+    // Numbers given as text are taken, as VARIANT coercion allows.
+    EXPECT_EQ(DispInvoke(plugin_, DISPID_IMAGEMATCH_GETWINDOWSTATE, {ArgText(L"0"), ArgText(L"2")}, &r.v), S_OK);
+}
