@@ -70,8 +70,9 @@ protected:
         VARIANT vx, vy;
         VariantInit(&vx);
         VariantInit(&vy);
-        long r = CallLong(DISPID_IMAGEMATCH_FINDPIC, {ArgLong(x1), ArgLong(y1), ArgLong(x2), ArgLong(y2), ArgText(list),
-                                              ArgText(delta), ArgDouble(sim), ArgLong(dir), ArgOut(&vx), ArgOut(&vy)});
+        long r = CallLong(DISPID_IMAGEMATCH_FINDPIC,
+                          {ArgLong(x1), ArgLong(y1), ArgLong(x2), ArgLong(y2), ArgText(list), ArgText(delta),
+                           ArgDouble(sim), ArgLong(dir), ArgOut(&vx), ArgOut(&vy)});
         *x = OutLong(vx);
         *y = OutLong(vy);
         return r;
@@ -140,7 +141,8 @@ TEST_F(ImageMatchServer, NamesMapToTheSharedDispatchIdentifiers)
         {L"FindPic", 109}, {L"FindPicEx", 110}, {L"FindStr", 8}, {L"FindStrFast", 192}, {L"GetCursorPos", 161},
         {L"KeyPress", 27}, {L"KeyDown", 28}, {L"KeyUp", 29}, {L"UseDict", 6}, {L"SetDict", 108},
         {L"SetShowErrorMsg", 71}, {L"Ocr", DISPID_IMAGEMATCH_OCR}, {L"findcolor", DISPID_IMAGEMATCH_FINDCOLOR},
-        {L"GETCOLOR", DISPID_IMAGEMATCH_GETCOLOR}, {L"WheelDown", DISPID_IMAGEMATCH_WHEELDOWN}, {L"SendString2", DISPID_IMAGEMATCH_SENDSTRING2},
+        {L"GETCOLOR", DISPID_IMAGEMATCH_GETCOLOR}, {L"WheelDown", DISPID_IMAGEMATCH_WHEELDOWN},
+        {L"SendString2", DISPID_IMAGEMATCH_SENDSTRING2},
     };
     for (const auto& c : cases) {
         LPOLESTR name = (LPOLESTR)c.name;
@@ -174,18 +176,18 @@ TEST_F(ImageMatchServer, FindsPicturesAndColoursOnAWindow)
     EXPECT_EQ(y, -1);
     // Only part of the picture inside the rectangle.
     EXPECT_EQ(FindPic(0, 0, 460, 1023, L"piece.bmp", L"000000", 1.0, 0, &x, &y), -1);
-    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_FINDPICEX, {ArgLong(0), ArgLong(0), ArgLong(1279), ArgLong(1023),
-                                             ArgText(L"absent.bmp|piece.bmp"), ArgText(L"000000"), ArgDouble(1.0),
-                                             ArgLong(0)}),
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_FINDPICEX,
+                       {ArgLong(0), ArgLong(0), ArgLong(1279), ArgLong(1023), ArgText(L"absent.bmp|piece.bmp"),
+                        ArgText(L"000000"), ArgDouble(1.0), ArgLong(0)}),
               L"1,450,290");
 
     VARIANT vx, vy;
     VariantInit(&vx);
     VariantInit(&vy);
-    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_FINDCOLOR, {ArgLong(0), ArgLong(0), ArgLong(1279), ArgLong(1023),
-                                             ArgText(L"fe01fe"), ArgDouble(1.0), ArgLong(0), ArgOut(&vx),
-                                             ArgOut(&vy)}),
-              1);
+    EXPECT_EQ(
+        CallLong(DISPID_IMAGEMATCH_FINDCOLOR, {ArgLong(0), ArgLong(0), ArgLong(1279), ArgLong(1023), ArgText(L"fe01fe"),
+                                               ArgDouble(1.0), ArgLong(0), ArgOut(&vx), ArgOut(&vy)}),
+        1);
     EXPECT_EQ(OutLong(vx), 400);
     EXPECT_EQ(OutLong(vy), 300);
     EXPECT_EQ(CallText(DISPID_IMAGEMATCH_GETCOLOR, {ArgLong(402), ArgLong(302)}), L"fe01fe");
@@ -213,7 +215,7 @@ TEST_F(ImageMatchServer, ReadsAndFindsTextDrawnInAWindow)
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_USEDICT, {ArgLong(1)}), 0);  // nothing loaded there
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_USEDICT, {ArgLong(0)}), 1);
     EXPECT_EQ(CallText(DISPID_IMAGEMATCH_OCR, {ArgLong(100), ArgLong(600), ArgLong(399), ArgLong(639),
-                                       ArgText(L"c5c5c5-505050"), ArgDouble(1.0)}),
+                                               ArgText(L"c5c5c5-505050"), ArgDouble(1.0)}),
               L"图层2背景");
     long x, y;
     for (DISPID id : {DISPID_IMAGEMATCH_FINDSTR, DISPID_IMAGEMATCH_FINDSTRFAST}) {
@@ -358,9 +360,9 @@ TEST_F(ImageMatchServer, ServesManyThreadsAtOnceWithoutMarshalling)
                     continue;
                 }
                 DispInvoke(plugin, DISPID_IMAGEMATCH_FINDPIC,
-                         {ArgLong(850), ArgLong(650), ArgLong(1100), ArgLong(850), ArgText(folder + L"t.bmp"),
-                          ArgText(L"000000"), ArgDouble(1.0), ArgLong(0), ArgOut(&vx), ArgOut(&vy)},
-                         &r.v);
+                           {ArgLong(850), ArgLong(650), ArgLong(1100), ArgLong(850), ArgText(folder + L"t.bmp"),
+                            ArgText(L"000000"), ArgDouble(1.0), ArgLong(0), ArgOut(&vx), ArgOut(&vy)},
+                           &r.v);
                 (r.Long() == 0 && OutLong(vx) == 960 && OutLong(vy) == 740 ? good : bad)++;
             }
         });
@@ -403,11 +405,12 @@ TEST_F(ImageMatchServer, BadInputGivesTheNotFoundAnswer)
         long x = 7, y = 7;
         EXPECT_EQ(FindPic(c.x1, c.y1, c.x2, c.y2, c.list, c.delta, c.sim, 0, &x, &y), -1) << c.list << c.delta;
     }
-    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_FINDPICEX, {ArgLong(0), ArgLong(0), ArgLong(9), ArgLong(9), ArgText(L"huge.bmp"),
-                                             ArgText(L"000000"), ArgDouble(1.0), ArgLong(0)}),
-              L"");
-    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_OCR, {ArgLong(0), ArgLong(0), ArgLong(100), ArgLong(100), ArgText(L"c5c5c5-50"),
-                                       ArgDouble(1.0)}),
+    EXPECT_EQ(
+        CallText(DISPID_IMAGEMATCH_FINDPICEX, {ArgLong(0), ArgLong(0), ArgLong(9), ArgLong(9), ArgText(L"huge.bmp"),
+                                               ArgText(L"000000"), ArgDouble(1.0), ArgLong(0)}),
+        L"");
+    EXPECT_EQ(CallText(DISPID_IMAGEMATCH_OCR,
+                       {ArgLong(0), ArgLong(0), ArgLong(100), ArgLong(100), ArgText(L"c5c5c5-50"), ArgDouble(1.0)}),
               L"");
     EXPECT_EQ(CallText(DISPID_IMAGEMATCH_GETCOLOR, {ArgLong(-5), ArgLong(3)}), L"");
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_USEDICT, {ArgLong(-1)}), 0);

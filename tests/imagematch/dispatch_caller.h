@@ -53,7 +53,8 @@ inline HRESULT DispInvoke(IDispatch* plugin, DISPID id, std::vector<DispArg> arg
     for (auto it = args.rbegin(); it != args.rend(); ++it) reversed.push_back(it->v);
     DISPPARAMS params = {reversed.empty() ? nullptr : reversed.data(), nullptr, (UINT)reversed.size(), 0};
     UINT argErr = 0;
-    HRESULT hr = plugin->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result, nullptr, &argErr);
+    HRESULT hr =
+        plugin->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result, nullptr, &argErr);
     for (DispArg& a : args)
         if (V_VT(&a.v) == VT_BSTR) SysFreeString(V_BSTR(&a.v));
     return hr;

@@ -76,8 +76,8 @@ TestWindow::TestWindow(int x, int y, int w, int h)
         RegisterClassW(&wc);
         registered = true;
     }
-    wnd_ = CreateWindowExW(WS_EX_TOPMOST, L"ImageMatchTestWnd", L"image match test", WS_POPUP, x, y, w, h, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    wnd_ = CreateWindowExW(WS_EX_TOPMOST, L"ImageMatchTestWnd", L"image match test", WS_POPUP, x, y, w, h, nullptr,
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(wnd_, GWLP_USERDATA, (LONG_PTR)&state_);
     ShowWindow(wnd_, SW_SHOW);
     SetForegroundWindow(wnd_);

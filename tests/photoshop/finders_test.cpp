@@ -272,8 +272,9 @@ protected:
     {
         PhotoshopScene::SetUpTestSuite();
         s_Dictionary = FullPath("text_dict.txt");
-        std::string line = "\"" + ProgramFolder() + "\\imagematch_dictgen.exe\" --font \"WenQuanYi Micro Hei\" --size 16"
-                           " --set ascii --chars \"图层背景色阶\" --out \"" + s_Dictionary + "\"";
+        std::string line = "\"" + ProgramFolder() + "\\imagematch_dictgen.exe\""
+                           " --font \"WenQuanYi Micro Hei\" --size 16 --set ascii --chars \"图层背景色阶\""
+                           " --out \"" + s_Dictionary + "\"";
         STARTUPINFOA si = {};
         si.cb = sizeof(si);
         PROCESS_INFORMATION pi = {};

@@ -41,7 +41,8 @@ void NotFound(LONG dispid, VARIANT* result)
     case DISPID_IMAGEMATCH_FINDPIC: case DISPID_IMAGEMATCH_FINDSTR: case DISPID_IMAGEMATCH_FINDSTRFAST:
         ResultLong(result, -1);
         break;
-    case DISPID_IMAGEMATCH_FINDPICEX: case DISPID_IMAGEMATCH_OCR: case DISPID_IMAGEMATCH_GETCOLOR: case DISPID_IMAGEMATCH_GETCURSORSHAPE:
+    case DISPID_IMAGEMATCH_FINDPICEX: case DISPID_IMAGEMATCH_OCR: case DISPID_IMAGEMATCH_GETCOLOR:
+    case DISPID_IMAGEMATCH_GETCURSORSHAPE:
     case DISPID_IMAGEMATCH_GETPATH: case DISPID_IMAGEMATCH_VER:
         ResultText(result, L"");
         break;
@@ -291,17 +292,29 @@ HRESULT ImageMatchObject::Call(DISPID id, DispatchArgs& a, VARIANT* result)
         NEED(a.Long(0, &n[0]));
         ResultLong(result, SendKey(n[0], id == DISPID_IMAGEMATCH_KEYPRESS  ? KeyAction::Press
                                          : id == DISPID_IMAGEMATCH_KEYDOWN ? KeyAction::Down
-                                                                   : KeyAction::Up));
+                                                                           : KeyAction::Up));
         return S_OK;
-    case DISPID_IMAGEMATCH_LEFTCLICK: ResultLong(result, SendMouseButton(MouseButton::Left, ButtonAction::Click)); return S_OK;
-    case DISPID_IMAGEMATCH_LEFTDOWN: ResultLong(result, SendMouseButton(MouseButton::Left, ButtonAction::Down)); return S_OK;
-    case DISPID_IMAGEMATCH_LEFTUP: ResultLong(result, SendMouseButton(MouseButton::Left, ButtonAction::Up)); return S_OK;
+    case DISPID_IMAGEMATCH_LEFTCLICK:
+        ResultLong(result, SendMouseButton(MouseButton::Left, ButtonAction::Click));
+        return S_OK;
+    case DISPID_IMAGEMATCH_LEFTDOWN:
+        ResultLong(result, SendMouseButton(MouseButton::Left, ButtonAction::Down));
+        return S_OK;
+    case DISPID_IMAGEMATCH_LEFTUP:
+        ResultLong(result, SendMouseButton(MouseButton::Left, ButtonAction::Up));
+        return S_OK;
     case DISPID_IMAGEMATCH_LEFTDOUBLECLICK:
         ResultLong(result, SendMouseButton(MouseButton::Left, ButtonAction::DoubleClick));
         return S_OK;
-    case DISPID_IMAGEMATCH_RIGHTCLICK: ResultLong(result, SendMouseButton(MouseButton::Right, ButtonAction::Click)); return S_OK;
-    case DISPID_IMAGEMATCH_RIGHTDOWN: ResultLong(result, SendMouseButton(MouseButton::Right, ButtonAction::Down)); return S_OK;
-    case DISPID_IMAGEMATCH_RIGHTUP: ResultLong(result, SendMouseButton(MouseButton::Right, ButtonAction::Up)); return S_OK;
+    case DISPID_IMAGEMATCH_RIGHTCLICK:
+        ResultLong(result, SendMouseButton(MouseButton::Right, ButtonAction::Click));
+        return S_OK;
+    case DISPID_IMAGEMATCH_RIGHTDOWN:
+        ResultLong(result, SendMouseButton(MouseButton::Right, ButtonAction::Down));
+        return S_OK;
+    case DISPID_IMAGEMATCH_RIGHTUP:
+        ResultLong(result, SendMouseButton(MouseButton::Right, ButtonAction::Up));
+        return S_OK;
     case DISPID_IMAGEMATCH_MIDDLECLICK:
         ResultLong(result, SendMouseButton(MouseButton::Middle, ButtonAction::Click));
         return S_OK;
