@@ -4,32 +4,14 @@
 
 #include <vector>
 
+#include "files/long_path.h"
+#include "files/path_join.h"
+#include "net/internet_handle.h"
 #include "scoped.h"
 
 namespace {
 
 const DWORD kReadPiece = 64 * 1024;
-const DWORD kReceiveTimeoutMs = 30000;
-
-class Handle {
-public:
-    explicit Handle(HINTERNET h) : h_(h) {}
-    ~Handle() { if (h_) InternetCloseHandle(h_); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    operator HINTERNET() const { return h_; }
-
-private:
-    HINTERNET h_;
-};
-
-std::wstring LongPath(std::wstring path) {
-    for (wchar_t& c : path)
-        if (c == L'/') c = L'\\';
-    if (path.size() >= MAX_PATH - 12 && path.size() > 2 && path[1] == L':' && path[2] == L'\\')
-        return L"\\\\?\\" + path;
-    return path;
-}
 
 long long FileSize(const std::wstring& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -46,12 +28,10 @@ long long HeaderNumber(HINTERNET request, DWORD level) {
 
 }  // namespace
 
-DownloadTask::DownloadTask(const XlTaskParam& param)
-    : param_(param), stopEvent_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+DownloadTask::DownloadTask(const XlTaskParam& param) : param_(param) {}
 
 DownloadTask::~DownloadTask() {
     Stop();
-    CloseHandle(stopEvent_);
 }
 
 bool DownloadTask::IsPlainFileName(const wchar_t* name) {
@@ -60,28 +40,41 @@ bool DownloadTask::IsPlainFileName(const wchar_t* name) {
     return text.find_first_not_of(L". ") != std::wstring::npos;
 }
 
-static std::wstring JoinedPath(const XlTaskParam& param) {
-    std::wstring folder = param.szSavePath;
-    if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
-    return folder + param.szFilename;
+std::wstring DownloadTask::TargetPath(const XlTaskParam& param) {
+    return ToLongWidePath(JoinPath(param.szSavePath, param.szFilename));
 }
 
-std::wstring DownloadTask::TargetPath(const XlTaskParam& param) { return LongPath(JoinedPath(param)); }
+std::wstring DownloadTask::TempPath(const XlTaskParam& param) {
+    return ToLongWidePath(JoinPath(param.szSavePath, param.szFilename) + L".xltd");
+}
 
-std::wstring DownloadTask::TempPath(const XlTaskParam& param) { return LongPath(JoinedPath(param) + L".xltd"); }
+// What a worker holds while it runs: references to its task and its attempt,
+// and a pin on this library, so neither is freed under it.
+struct DownloadTask::WorkerStart {
+    DownloadTask* task;
+    Attempt* attempt;
+};
 
 bool DownloadTask::Start() {
+    CAutoLock control(controlLock_);
     if (thread_) {
         if (WaitForSingleObject(thread_, 0) == WAIT_TIMEOUT) return true;  // already running
         CloseHandle(thread_);
         thread_ = nullptr;
     }
     if (status_ == XL_TASK_COMPLETE) return true;
-    ResetEvent(stopEvent_);
+    if (attempt_) attempt_->Release();
+    attempt_ = new Attempt;
     failCode_ = XL_FAIL_NONE;
     status_ = XL_TASK_STARTPENDING;
-    thread_ = CreateThread(nullptr, 0, ThreadProc, this, 0, nullptr);
+    AddRef();
+    attempt_->AddRef();
+    WorkerStart* start = new WorkerStart{this, attempt_};
+    thread_ = CreateThread(nullptr, 0, ThreadProc, start, 0, nullptr);
     if (!thread_) {
+        delete start;
+        attempt_->Release();
+        Release();  // never the last: the caller holds one
         status_ = XL_TASK_ERROR;
         return false;
     }
@@ -89,12 +82,17 @@ bool DownloadTask::Start() {
 }
 
 void DownloadTask::Stop() {
+    CAutoLock control(controlLock_);
+    if (attempt_) {
+        attempt_->RequestStop();
+        attempt_->Release();
+        attempt_ = nullptr;
+    }
     if (!thread_) return;
-    if (status_ == XL_TASK_DOWNLOADING || status_ == XL_TASK_STARTPENDING) status_ = XL_TASK_STOPPENDING;
-    SetEvent(stopEvent_);
-    WaitForSingleObject(thread_, INFINITE);
+    WaitForSingleObject(thread_, kStopWaitMs);
     CloseHandle(thread_);
     thread_ = nullptr;
+    if (status_ != XL_TASK_COMPLETE && status_ != XL_TASK_ERROR) status_ = XL_TASK_PAUSE;
 }
 
 void DownloadTask::Query(XlTaskInfo& info) const {
@@ -111,34 +109,93 @@ void DownloadTask::Query(XlTaskInfo& info) const {
         info.fPercent = total > 0 ? (float)((double)done / (double)total) : 0.0f;
 }
 
-DWORD WINAPI DownloadTask::ThreadProc(void* self) {
-    static_cast<DownloadTask*>(self)->Run();
+DWORD WINAPI DownloadTask::ThreadProc(void* p) {
+    WorkerStart start = *static_cast<WorkerStart*>(p);
+    delete static_cast<WorkerStart*>(p);
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&ThreadProc), &self);
+    DownloadTask* task = start.task;
+    if (!start.attempt->Stopping()) task->status_ = XL_TASK_DOWNLOADING;
+    int state = task->Transfer(*start.attempt);
+    if (!start.attempt->Stopping()) task->status_ = state;  // once stopped, Stop has set the state
+    start.attempt->Release();
+    task->Release();
+    if (self) FreeLibraryAndExitThread(self, 0);
     return 0;
 }
 
-void DownloadTask::Run() {
-    status_ = XL_TASK_DOWNLOADING;
-    status_ = Transfer();
+bool DownloadTask::Attempt::OfferRequest(HINTERNET request) {
+    CAutoLock hold(lock_);
+    if (Stopping()) {
+        InternetCloseHandle(request);
+        return false;
+    }
+    request_ = request;
+    return true;
 }
 
-int DownloadTask::Transfer() {
+void DownloadTask::Attempt::CloseRequest() {
+    HINTERNET request;
+    {
+        CAutoLock hold(lock_);
+        request = request_;
+        request_ = nullptr;
+    }
+    if (request) InternetCloseHandle(request);
+}
+
+int DownloadTask::Transfer(Attempt& attempt) {
     std::wstring temp = TempPath(param_);
     long long offset = param_.IsResume ? FileSize(temp) : -1;
     if (offset < 0) offset = 0;
 
-    Handle session(InternetOpenW(L"xldl", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
+    URL_COMPONENTSW url = {sizeof(url)};
+    wchar_t host[256] = {}, path[XL_MAX_URL] = {}, query[XL_MAX_URL] = {};
+    url.lpszHostName = host;
+    url.dwHostNameLength = ARRAYSIZE(host);
+    url.lpszUrlPath = path;
+    url.dwUrlPathLength = ARRAYSIZE(path);
+    url.lpszExtraInfo = query;
+    url.dwExtraInfoLength = ARRAYSIZE(query);
+    if (!InternetCrackUrlW(param_.szTaskUrl, 0, 0, &url) ||
+        (url.nScheme != INTERNET_SCHEME_HTTP && url.nScheme != INTERNET_SCHEME_HTTPS)) {
+        failCode_ = XL_FAIL_CONNECT;
+        return XL_TASK_ERROR;
+    }
+
+    CInternetHandle session(InternetOpenW(L"xldl", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
     if (!session) { failCode_ = XL_FAIL_CONNECT; return XL_TASK_ERROR; }
+    DWORD connectTimeout = kConnectTimeoutMs, receiveTimeout = kReceiveTimeoutMs;
+    InternetSetOptionW(session, INTERNET_OPTION_CONNECT_TIMEOUT, &connectTimeout, sizeof(connectTimeout));
+    InternetSetOptionW(session, INTERNET_OPTION_SEND_TIMEOUT, &receiveTimeout, sizeof(receiveTimeout));
+    InternetSetOptionW(session, INTERNET_OPTION_RECEIVE_TIMEOUT, &receiveTimeout, sizeof(receiveTimeout));
+    CInternetHandle connection(InternetConnectW(session, host, url.nPort, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
+    if (!connection) { failCode_ = XL_FAIL_CONNECT; return XL_TASK_ERROR; }
+    DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
+                  (url.nScheme == INTERNET_SCHEME_HTTPS ? INTERNET_FLAG_SECURE : 0);
+    std::wstring object = std::wstring(path) + query;
+    HINTERNET request = HttpOpenRequestW(connection, L"GET", object.c_str(), nullptr, nullptr, nullptr, flags, 0);
+    if (!request) { failCode_ = XL_FAIL_CONNECT; return XL_TASK_ERROR; }
+    // Set on the request itself: a request does not take every limit from its session.
+    InternetSetOptionW(request, INTERNET_OPTION_SEND_TIMEOUT, &receiveTimeout, sizeof(receiveTimeout));
+    InternetSetOptionW(request, INTERNET_OPTION_RECEIVE_TIMEOUT, &receiveTimeout, sizeof(receiveTimeout));
+    // From here Stop may close the request to free this thread.
+    if (!attempt.OfferRequest(request)) return XL_TASK_PAUSE;
+    int state = Receive(attempt, request, offset);
+    attempt.CloseRequest();
+    return state;
+}
+
+int DownloadTask::Receive(Attempt& attempt, HINTERNET request, long long offset) {
     std::wstring headers;
     if (offset > 0) headers = L"Range: bytes=" + std::to_wstring(offset) + L"-\r\n";
-    Handle request(InternetOpenUrlW(session, param_.szTaskUrl, headers.empty() ? nullptr : headers.c_str(),
-                                    headers.empty() ? 0 : (DWORD)-1,
-                                    INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
-                                        INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_TRANSFER_BINARY,
-                                    0));
-    if (!request) { failCode_ = XL_FAIL_CONNECT; return XL_TASK_ERROR; }
-    DWORD timeout = kReceiveTimeoutMs;
-    InternetSetOptionW(request, INTERNET_OPTION_RECEIVE_TIMEOUT, &timeout, sizeof(timeout));
-
+    if (!HttpSendRequestW(request, headers.empty() ? nullptr : headers.c_str(), headers.empty() ? 0 : (DWORD)-1,
+                          nullptr, 0)) {
+        if (attempt.Stopping()) return XL_TASK_PAUSE;
+        failCode_ = XL_FAIL_CONNECT;
+        return XL_TASK_ERROR;
+    }
+    if (attempt.Stopping()) return XL_TASK_PAUSE;  // an answer that came too late
     long long status = HeaderNumber(request, HTTP_QUERY_STATUS_CODE);
     long long length = HeaderNumber(request, HTTP_QUERY_CONTENT_LENGTH);
     bool append = false;
@@ -153,6 +210,7 @@ int DownloadTask::Transfer() {
     total_ = length >= 0 ? offset + length : 0;
     done_ = offset;
 
+    std::wstring temp = TempPath(param_);
     AutoCloseHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, append ? OPEN_ALWAYS : CREATE_ALWAYS,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) { failCode_ = XL_FAIL_FILE; return XL_TASK_ERROR; }
@@ -160,13 +218,15 @@ int DownloadTask::Transfer() {
 
     std::vector<char> buffer(kReadPiece);
     for (;;) {
-        if (WaitForSingleObject(stopEvent_, 0) == WAIT_OBJECT_0) return XL_TASK_PAUSE;
+        if (attempt.Stopping()) return XL_TASK_PAUSE;
         DWORD read = 0;
         if (!InternetReadFile(request, buffer.data(), kReadPiece, &read)) {
+            if (attempt.Stopping()) return XL_TASK_PAUSE;
             failCode_ = XL_FAIL_SHORT;
             return XL_TASK_ERROR;
         }
         if (read == 0) break;
+        if (attempt.Stopping()) return XL_TASK_PAUSE;
         DWORD written = 0;
         if (!WriteFile(file, buffer.data(), read, &written, nullptr) || written != read) {
             failCode_ = XL_FAIL_FILE;

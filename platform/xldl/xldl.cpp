@@ -6,31 +6,39 @@
 #include <vector>
 
 #include "download_task.h"
+#include "files/folder_tree.h"
+#include "files/long_path.h"
+#include "lock.h"
 #include "xldl_api.h"
 
 namespace {
 
-class EngineLock {
-public:
-    EngineLock() { EnterCriticalSection(&Section()); }
-    ~EngineLock() { LeaveCriticalSection(&Section()); }
-    static CRITICAL_SECTION& Section() {
-        static CRITICAL_SECTION section = [] {
-            CRITICAL_SECTION s;
-            InitializeCriticalSection(&s);
-            return s;
-        }();
-        return section;
-    }
-};
+CLockCS& EngineLock() {
+    static CLockCS lock;
+    return lock;
+}
 
 bool g_Initialised = false;
-std::vector<DownloadTask*> g_Tasks;
+std::vector<DownloadTask*> g_Tasks;  // each holds one reference
 
-DownloadTask* Find(HANDLE task) {
-    auto it = std::find(g_Tasks.begin(), g_Tasks.end(), static_cast<DownloadTask*>(task));
-    return it == g_Tasks.end() ? nullptr : *it;
-}
+// A reference to a task of the list, held for one call: the task stays alive
+// even when another thread deletes it meanwhile.
+class TaskRef {
+public:
+    explicit TaskRef(HANDLE handle) {
+        CAutoLock hold(EngineLock());
+        auto it = std::find(g_Tasks.begin(), g_Tasks.end(), static_cast<DownloadTask*>(handle));
+        if (it != g_Tasks.end()) (task_ = *it)->AddRef();
+    }
+    ~TaskRef() { if (task_) task_->Release(); }
+    TaskRef(const TaskRef&) = delete;
+    TaskRef& operator=(const TaskRef&) = delete;
+    DownloadTask* operator->() const { return task_; }
+    explicit operator bool() const { return task_ != nullptr; }
+
+private:
+    DownloadTask* task_ = nullptr;
+};
 
 bool Filled(const wchar_t* text, int capacity) { return text[0] && wcsnlen(text, capacity) < (size_t)capacity; }
 
@@ -39,7 +47,7 @@ bool Filled(const wchar_t* text, int capacity) { return text[0] && wcsnlen(text,
 extern "C" {
 
 __declspec(dllexport) BOOL XL_API XL_Init(void) {
-    EngineLock lock;
+    CAutoLock hold(EngineLock());
     g_Initialised = true;
     return TRUE;
 }
@@ -47,49 +55,43 @@ __declspec(dllexport) BOOL XL_API XL_Init(void) {
 __declspec(dllexport) BOOL XL_API XL_UnInit(void) {
     std::vector<DownloadTask*> tasks;
     {
-        EngineLock lock;
+        CAutoLock hold(EngineLock());
         tasks.swap(g_Tasks);
         g_Initialised = false;
     }
-    for (DownloadTask* task : tasks) delete task;  // stops and waits for its worker
+    for (DownloadTask* task : tasks) {
+        task->Stop();
+        task->Release();
+    }
     return TRUE;
 }
 
 __declspec(dllexport) HANDLE XL_API XL_CreateTask(XlTaskParam* param) {
-    EngineLock lock;
+    CAutoLock hold(EngineLock());
     if (!g_Initialised || !param || !Filled(param->szTaskUrl, XL_MAX_URL) ||
         !Filled(param->szSavePath, XL_MAX_FOLDER) || !Filled(param->szFilename, XL_MAX_NAME) ||
         !DownloadTask::IsPlainFileName(param->szFilename))
         return nullptr;
-    DWORD attributes = GetFileAttributesW(param->szSavePath);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        CreateDirectoryW(param->szSavePath, nullptr);
-    }
-    DownloadTask* task = new DownloadTask(*param);
+    CreateFolderTreeW(ToLongWidePath(param->szSavePath));
+    DownloadTask* task = new DownloadTask(*param);  // the list's reference
     g_Tasks.push_back(task);
     return task;
 }
 
 __declspec(dllexport) BOOL XL_API XL_StartTask(HANDLE handle) {
-    EngineLock lock;
-    DownloadTask* task = Find(handle);
+    TaskRef task(handle);
     return task && task->Start();
 }
 
 __declspec(dllexport) BOOL XL_API XL_StopTask(HANDLE handle) {
-    DownloadTask* task;
-    {
-        EngineLock lock;
-        task = Find(handle);
-    }
+    TaskRef task(handle);
     if (!task) return FALSE;
     task->Stop();
     return TRUE;
 }
 
 __declspec(dllexport) BOOL XL_API XL_QueryTaskInfoEx(HANDLE handle, XlTaskInfo* info) {
-    EngineLock lock;
-    DownloadTask* task = Find(handle);
+    TaskRef task(handle);
     if (!task || !info) return FALSE;
     task->Query(*info);
     return TRUE;
@@ -98,12 +100,14 @@ __declspec(dllexport) BOOL XL_API XL_QueryTaskInfoEx(HANDLE handle, XlTaskInfo* 
 __declspec(dllexport) BOOL XL_API XL_DeleteTask(HANDLE handle) {
     DownloadTask* task;
     {
-        EngineLock lock;
-        task = Find(handle);
-        if (!task) return FALSE;
-        g_Tasks.erase(std::find(g_Tasks.begin(), g_Tasks.end(), task));
+        CAutoLock hold(EngineLock());
+        auto it = std::find(g_Tasks.begin(), g_Tasks.end(), static_cast<DownloadTask*>(handle));
+        if (it == g_Tasks.end()) return FALSE;
+        task = *it;
+        g_Tasks.erase(it);
     }
-    delete task;
+    task->Stop();     // a call still working on the task keeps it alive
+    task->Release();  // the list's reference
     return TRUE;
 }
 

@@ -6,9 +6,13 @@
 #include <memory>
 
 #include "down_wrapper.h"
+#include "stalling_server.h"
 #include "web_test_support.h"
 
 namespace {
+
+// The engine's limit for one wait for data (DownloadTask::kReceiveTimeoutMs).
+DWORD DownloadTaskReceiveLimitMs() { return 30000; }
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -124,6 +128,74 @@ TEST_F(EngineTest, TasksWithoutAddressOrWithAPathForANameAreRefused) {
     EXPECT_FALSE(engine_->StartTask(reinterpret_cast<HANDLE>(0x1234)));
     XlTaskInfo info;
     EXPECT_FALSE(engine_->QueryTaskInfoEx(reinterpret_cast<HANDLE>(0x1234), info));
+}
+
+// A worker waiting for an answer that does not come (no headers at all, or a
+// body that stops): StopTask returns at once, not after the engine's receive
+// limit of 30 s, and the worker left behind writes nothing more.
+TEST_F(EngineTest, StopFreesAWorkerWaitingForAStalledServer) {
+    for (StallingServer::Mode mode : {StallingServer::kSilent, StallingServer::kStallMidBody}) {
+        StallingServer server(mode);
+        CString url;
+        url.Format("http://127.0.0.1:%d/stalled.bin", server.Port());
+        XlTaskParam param = MakeXlTaskParam(url, folder_, "stalled.bin");
+        HANDLE task = engine_->CreateTask(param);
+        ASSERT_NE(task, nullptr);
+        ASSERT_TRUE(engine_->StartTask(task));
+        XlTaskInfo info;
+        for (int waited = 0; waited < 20000; waited += 50) {  // until the worker is blocked
+            engine_->QueryTaskInfoEx(task, info);
+            if (server.Accepted() > 0 && (mode == StallingServer::kSilent || info.nTotalSize > 0)) break;
+            Sleep(50);
+        }
+        ASSERT_GT(server.Accepted(), 0);
+        Sleep(300);  // well inside the blocking call
+
+        DWORD began = GetTickCount();
+        ASSERT_TRUE(engine_->StopTask(task));
+        DWORD took = GetTickCount() - began;
+        printf("[ figure ] StopTask with the worker blocked (%s): %lu ms\n",
+               mode == StallingServer::kSilent ? "no answer" : "mid-body", took);
+        // Far below the receive limit, so the stop did not wait it out.
+        EXPECT_LT(took, DownloadTaskReceiveLimitMs() / 2);
+        engine_->QueryTaskInfoEx(task, info);
+        EXPECT_EQ(info.stat, XL_TASK_PAUSE);
+        long long kept = info.nTotalDownload;
+        engine_->DeleteTask(task);
+        if (mode == StallingServer::kStallMidBody) {
+            EXPECT_EQ((long long)ReadFileBytes(folder_ + "\\stalled.bin.xltd").size(), kept);
+        }
+    }
+}
+
+// StopTask and DeleteTask of the same task on two threads at once: the task
+// lives until the stop is done with it.
+TEST_F(EngineTest, StopAndDeleteOnTwoThreadsAtOnce) {
+    StallingServer server(StallingServer::kSilent);
+    CString url;
+    url.Format("http://127.0.0.1:%d/stalled.bin", server.Port());
+    for (int round = 0; round < 20; ++round) {
+        XlTaskParam param = MakeXlTaskParam(url, folder_, "both.bin");
+        HANDLE task = engine_->CreateTask(param);
+        ASSERT_NE(task, nullptr);
+        ASSERT_TRUE(engine_->StartTask(task));
+        Sleep(round % 4 * 20);
+        struct Call {
+            DownWrapper* engine;
+            HANDLE task;
+            static DWORD WINAPI Stop(void* p) { auto c = (Call*)p; return c->engine->StopTask(c->task); }
+            static DWORD WINAPI Delete(void* p) { auto c = (Call*)p; return c->engine->DeleteTask(c->task); }
+        } call = {engine_.get(), task};
+        HANDLE threads[2] = {CreateThread(nullptr, 0, Call::Stop, &call, 0, nullptr),
+                             CreateThread(nullptr, 0, Call::Delete, &call, 0, nullptr)};
+        ASSERT_EQ(WaitForMultipleObjects(2, threads, TRUE, 60000), WAIT_OBJECT_0);
+        DWORD deleted = 0;
+        GetExitCodeThread(threads[1], &deleted);
+        EXPECT_TRUE(deleted);
+        for (HANDLE t : threads) CloseHandle(t);
+        XlTaskInfo info;
+        EXPECT_FALSE(engine_->QueryTaskInfoEx(task, info));  // gone from the engine
+    }
 }
 
 TEST(MakeXlTaskParamTest, StoresTheTextsAsWideStringsWithoutA255Limit) {
