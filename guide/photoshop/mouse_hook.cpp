@@ -2,7 +2,9 @@
 
 #include "bring_photoshop.h"
 #include "globals.h"
+#include "hook_tasks.h"
 #include "simulated_input.h"
+#include "text/code_page.h"
 
 std::atomic<HWND> g_hDiaRectModel(nullptr);
 std::atomic<HWND> g_hRectOther(nullptr);
@@ -22,11 +24,13 @@ bool ClassIs(HWND wnd, const char* cls)
     return wnd && lstrcmpA(name, cls) == 0;
 }
 
+// The title as the system keeps it: unlike GetWindowText, this sends no
+// message, so a busy window of ours on another thread cannot hold the hook.
 bool TitleIs(HWND wnd, const char* title)
 {
-    char text[128] = "";
-    if (wnd) GetWindowTextA(wnd, text, sizeof(text));
-    return wnd && lstrcmpA(text, title) == 0;
+    wchar_t text[128] = L"";
+    if (!wnd || InternalGetWindowText(wnd, text, ARRAYSIZE(text)) < 0) return false;
+    return AnsiToWide(title) == text;
 }
 
 // The window's client rectangle in screen coordinates.
@@ -44,9 +48,10 @@ bool Within(POINT pt, const RECT& r, int left, int top, int right, int bottom)
 
 HWND StepBubble() { return FindWindowA("LineTipWnd", nullptr); }
 
+// Asks the window's own thread to hide it and returns at once.
 void Hide(HWND wnd)
 {
-    if (wnd && IsWindowVisible(wnd)) ShowWindow(wnd, SW_HIDE);
+    if (wnd && IsWindowVisible(wnd)) ShowWindowAsync(wnd, SW_HIDE);
 }
 
 // Is the press on the bubble itself or on the taskbar?
@@ -104,9 +109,11 @@ void DialogsOnLeftPress(POINT pt)
     if (ClassIs(at, "Button") && TitleIs(at, "确定") && !ClassIs(fg, "PSFloatC")) {
         HWND lighting = FindWindowA("#32770", "光照效果");
         if (lighting) {
-            BringPhotoshopToFront();
-            // Posted: a hook must not wait on another window's thread.
-            PostMessageA(lighting, WM_CLOSE, 0, 0);
+            // Bringing Photoshop forward may wait on its windows: not on the hook's time.
+            PostHookTask([lighting] {
+                BringPhotoshopToFront();
+                PostMessageA(lighting, WM_CLOSE, 0, 0);
+            });
         }
     }
 
@@ -147,9 +154,12 @@ void AdjustPictureClick(UINT msg, POINT pt)
         else if (pt.x > r.left + 10 && pt.x < r.left + 35) PostMessageA(picture, WM_GRADIENT_PICTURE_HIDE, 0, 0);
     } else if (msg == WM_LBUTTONUP && g_bAdjustAllPagesSeen == 1 && g_bRadio == 0 && pt.x > r.left + 239 &&
                pt.x < r.left + 260 && pt.y > r.top && pt.y < r.top + 20) {
-        // The picture runs modally on the runner's thread: do not stall the hook on it.
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutA(picture, WM_TEACHER_PICTURE_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
+        // The picture runs modally on the runner's thread: the wait for its
+        // answer is the worker's, not the hook's.
+        PostHookTask([picture] {
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutA(picture, WM_TEACHER_PICTURE_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
+        });
     }
 }
 

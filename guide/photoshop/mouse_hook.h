@@ -14,6 +14,9 @@ extern std::atomic<HWND> g_hRectOther;     // the rectangle frame
 extern std::atomic<HWND> g_hTipWnd2;       // the second tip window, hidden with the bubble
 
 // The hook procedure; runs on the thread that installed it (the UI thread).
+// It never waits for another thread: it reads only what needs no message
+// (class names, titles as the system keeps them, rectangles, visibility),
+// hides windows asynchronously and hands slower work to PostHookTask.
 //  - Left press: g_LeftButtonDown = 1, g_FrameClicked = 0, g_bAdjustPicUntouched
 //    = 0; release: g_LeftButtonDown = 0.
 //  - While g_IgnoreLearnerClicks is set, a press only stops the voice (in

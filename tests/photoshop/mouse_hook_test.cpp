@@ -2,6 +2,8 @@
 // outside the program (xdotool), our own demonstration input is injected.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
 #include <string>
 #include <vector>
 
@@ -352,6 +354,51 @@ TEST_F(MouseHook, ClicksOnThePropertiesHeaderDriveTheAdjustmentPicture)
     g_bAdjustAllPagesSeen = 0;
     DestroyWindow(picture);
     DestroyWindow(panel);
+}
+
+// A window of ours whose thread is busy (here: asleep without pumping) is the
+// foreground window and holds the step bubble's class. The hook must not
+// wait for that thread: the learner's click is seen, press and release, in
+// the time the input itself takes. The figure is printed, not asserted.
+TEST_F(MouseHook, ClicksAreSeenWhileAWindowOfOursIsBusy)
+{
+    struct Busy {
+        HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        HANDLE go = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        HWND dialog = nullptr;
+        static DWORD WINAPI Run(void* p)
+        {
+            Busy* self = static_cast<Busy*>(p);
+            self->dialog = MakeOverlay("BusyDialogTest", 700, 500, 260, 120);
+            SetWindowTextA(self->dialog, "图层样式");
+            SetForegroundWindow(self->dialog);
+            SetEvent(self->ready);
+            WaitForSingleObject(self->go, INFINITE);
+            Sleep(4000);  // busy: no message is answered meanwhile
+            PumpUntil([] { return false; }, 300);
+            DestroyWindow(self->dialog);
+            return 0;
+        }
+    } busy;
+    HANDLE thread = CreateThread(nullptr, 0, Busy::Run, &busy, 0, nullptr);
+    ASSERT_EQ(WaitForSingleObject(busy.ready, 20000), WAIT_OBJECT_0);
+    PumpFor(200);
+    SetEvent(busy.go);
+    Sleep(100);
+
+    LONG before = g_Releases;
+    DWORD began = GetTickCount();
+    LearnerInput("mousemove 600 600 click 1");
+    EXPECT_TRUE(PumpUntil([&] { return g_Releases > before; }, 20000));
+    DWORD took = GetTickCount() - began;
+    printf("[ figure ] learner click to hook, with a busy window of ours in front: %lu ms\n", took);
+    EXPECT_EQ(0, g_LeftButtonDown);  // the press and the release were both handled
+    EXPECT_EQ(1, g_StopVoice);
+
+    WaitForSingleObject(thread, 30000);
+    CloseHandle(thread);
+    CloseHandle(busy.ready);
+    CloseHandle(busy.go);
 }
 
 TEST_F(MouseHook, RemovedHookSeesNothing)
