@@ -5,12 +5,14 @@ find_library(ZLIB_LIB NAMES libz.a z REQUIRED)
 add_library(zlib_mingw INTERFACE)
 target_link_libraries(zlib_mingw INTERFACE ${ZLIB_LIB})
 
-# minizip compiled from the zlib source package that scripts/setup.sh fetches.
-set(MINIZIP_SRC "$ENV{DEPS_CACHE}")
-if(NOT MINIZIP_SRC)
-  set(MINIZIP_SRC /var/cache/lumora-deps)
+# Source packages and data that scripts/setup.sh fetches.
+set(LUMORA_DEPS "$ENV{DEPS_CACHE}")
+if(NOT LUMORA_DEPS)
+  set(LUMORA_DEPS /var/cache/lumora-deps)
 endif()
-set(MINIZIP_DIR "${MINIZIP_SRC}/zlib-src/contrib/minizip")
+
+# minizip compiled from the zlib source package.
+set(MINIZIP_DIR "${LUMORA_DEPS}/zlib-src/contrib/minizip")
 if(NOT EXISTS "${MINIZIP_DIR}/unzip.c")
   message(FATAL_ERROR "minizip sources not found in ${MINIZIP_DIR}: run scripts/setup.sh")
 endif()
@@ -19,6 +21,49 @@ add_library(minizip STATIC
 target_include_directories(minizip SYSTEM PUBLIC ${MINIZIP_DIR})
 target_compile_options(minizip PRIVATE -w)
 target_link_libraries(minizip PUBLIC zlib_mingw)
+
+# espeak-ng's library compiled from its source package: synthesis into memory
+# only (no audio output, no asynchronous mode, no extra synthesisers). The voice
+# data of the same version lies in ESPEAK_DATA_DIR.
+set(ESPEAK_DIR "${LUMORA_DEPS}/espeak-ng-src/src")
+set(ESPEAK_DATA_DIR "${LUMORA_DEPS}/espeak-ng-data")
+if(NOT EXISTS "${ESPEAK_DIR}/libespeak-ng/speech.c" OR NOT EXISTS "${ESPEAK_DATA_DIR}/phondata")
+  message(FATAL_ERROR "espeak-ng sources or voice data not found in ${LUMORA_DEPS}: run scripts/setup.sh")
+endif()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/espeak-ng-config/config.h CONTENT [[
+#define HAVE_MKSTEMP 0
+#define USE_ASYNC 0
+#define USE_KLATT 0
+#define USE_LIBPCAUDIO 0
+#define USE_LIBSONIC 0
+#define USE_MBROLA 0
+#define USE_SPEECHPLAYER 0
+#define PACKAGE_VERSION "1.52.0"
+]])
+set(ESPEAK_LIB_DIR ${ESPEAK_DIR}/libespeak-ng)
+add_library(espeak_ng STATIC
+  ${ESPEAK_LIB_DIR}/common.c ${ESPEAK_LIB_DIR}/mnemonics.c ${ESPEAK_LIB_DIR}/error.c
+  ${ESPEAK_LIB_DIR}/ieee80.c ${ESPEAK_LIB_DIR}/compiledata.c ${ESPEAK_LIB_DIR}/compiledict.c
+  ${ESPEAK_LIB_DIR}/dictionary.c ${ESPEAK_LIB_DIR}/encoding.c ${ESPEAK_LIB_DIR}/intonation.c
+  ${ESPEAK_LIB_DIR}/langopts.c ${ESPEAK_LIB_DIR}/numbers.c ${ESPEAK_LIB_DIR}/phoneme.c
+  ${ESPEAK_LIB_DIR}/phonemelist.c ${ESPEAK_LIB_DIR}/readclause.c ${ESPEAK_LIB_DIR}/setlengths.c
+  ${ESPEAK_LIB_DIR}/soundicon.c ${ESPEAK_LIB_DIR}/spect.c ${ESPEAK_LIB_DIR}/ssml.c
+  ${ESPEAK_LIB_DIR}/synthdata.c ${ESPEAK_LIB_DIR}/synthesize.c ${ESPEAK_LIB_DIR}/tr_languages.c
+  ${ESPEAK_LIB_DIR}/translate.c ${ESPEAK_LIB_DIR}/translateword.c ${ESPEAK_LIB_DIR}/voices.c
+  ${ESPEAK_LIB_DIR}/wavegen.c ${ESPEAK_LIB_DIR}/speech.c ${ESPEAK_LIB_DIR}/espeak_api.c
+  ${ESPEAK_DIR}/ucd-tools/src/case.c ${ESPEAK_DIR}/ucd-tools/src/categories.c
+  ${ESPEAK_DIR}/ucd-tools/src/ctype.c ${ESPEAK_DIR}/ucd-tools/src/proplist.c
+  ${ESPEAK_DIR}/ucd-tools/src/scripts.c ${ESPEAK_DIR}/ucd-tools/src/tostring.c)
+target_include_directories(espeak_ng PRIVATE ${CMAKE_BINARY_DIR}/espeak-ng-config ${ESPEAK_DIR}/include/compat
+  ${ESPEAK_DIR}/ucd-tools/src/include)
+target_include_directories(espeak_ng SYSTEM PUBLIC ${ESPEAK_DIR}/include)
+# Its own sources are UTF-8 with UTF-8 literals: no GBK conversion, no warnings.
+target_compile_options(espeak_ng PRIVATE -fexec-charset=UTF-8 -w -O2)
+target_compile_definitions(espeak_ng PUBLIC LIBESPEAK_NG_EXPORT=1)
+# Its header marks the API for export from a DLL of its own; linked into ours, the
+# library must export nothing, so its objects lose their export directives.
+add_custom_command(TARGET espeak_ng POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} --remove-section=.drectve $<TARGET_FILE:espeak_ng> VERBATIM)
 
 # stb_image: header only; add just its own folder to the include path.
 add_library(stb_image INTERFACE)
