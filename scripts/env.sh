@@ -37,7 +37,6 @@ choose_test_arch() {
     export WINEPREFIX="$TEST_BUILD/wineprefix"
     export WINE TEST_ARCH TEST_BUILD
 }
-choose_test_arch   # scripts that run the set-up choose again after it
 
 configure() {  # configure <folder> <arch> [cmake args...]
     local dir=$1 arch=$2; shift 2

@@ -140,7 +140,7 @@ TEST_F(DialogChildren, StepBackwardPressesCtrlAltZOnPhotoshop)
 
 TEST_F(DialogChildren, ConfirmButtonClosesTheLightingEffectsPicture)
 {
-    if (!LearnerInputAvailable()) GTEST_SKIP() << "xdotool is not installed";
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool is not installed");
     HWND ok = FindWindowExA(place_, nullptr, "Button", "确定");
     ASSERT_NE(nullptr, ok);
     RECT r;

@@ -293,8 +293,8 @@ protected:
     void SetUp() override
     {
         PhotoshopScene::SetUp();
-        if (!NeedPlugin()) GTEST_SKIP() << "the plug-in server tq.dll has not been built";
-        if (!s_HaveDictionary) GTEST_SKIP() << "no dictionary: imagematch_dictgen or the font is missing";
+        SKIP_WITHOUT_PLUGIN();
+        REQUIRE_PREREQUISITE(s_HaveDictionary, "no dictionary: imagematch_dictgen or the font is missing");
         ASSERT_EQ(1, SetDict(0, s_Dictionary.c_str()));
         ASSERT_EQ(1, UseDict(0));
         if (!s_Texts.MainWindow()) {

@@ -6,6 +6,7 @@
 
 #include "image_plugin.h"
 #include "plugin_wrappers.h"
+#include "prerequisite.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         saved_ = g_ImagePlugin;
         g_ImagePlugin = nullptr;
         SetCurrentDirectoryA(ProgramFolder().c_str());
-        if (GetFileAttributesA("tq.dll") == INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "tq.dll has not been built";
+        REQUIRE_PREREQUISITE(GetFileAttributesA("tq.dll") != INVALID_FILE_ATTRIBUTES, "tq.dll has not been built");
     }
     void TearDown() override
     {

@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         PhotoshopScene::SetUp();
-        if (!LearnerInputAvailable()) GTEST_SKIP() << "xdotool is not installed";
+        REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool is not installed");
         ASSERT_TRUE(s_Started);
         g_bRadio = 0;
         g_DemoMayRun = 1;

@@ -12,6 +12,7 @@
 #include "imagematch_test_support.h"
 #include "globals.h"
 #include "image_plugin.h"
+#include "prerequisite.h"
 #include "standin_client.h"
 
 class PhotoshopScene : public ::testing::Test {
@@ -59,7 +60,7 @@ protected:
         g_ImagePlugin = saved_;
     }
 
-    // Skips the test when the plug-in server is not there.
+    // Whether the plug-in server is there (see SKIP_WITHOUT_PLUGIN).
     bool NeedPlugin()
     {
         return s_Plugin != nullptr;
@@ -77,5 +78,5 @@ protected:
     static IImageMatch* s_Plugin;
 };
 
-#define SKIP_WITHOUT_PLUGIN() \
-    if (!NeedPlugin()) GTEST_SKIP() << "the plug-in server tq.dll has not been built"
+// Skips (fails under CI) when the plug-in server is not there.
+#define SKIP_WITHOUT_PLUGIN() REQUIRE_PREREQUISITE(NeedPlugin(), "the plug-in server tq.dll has not been built")

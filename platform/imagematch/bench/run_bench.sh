@@ -5,6 +5,7 @@
 # BUILD_DIR picks the build folder, as for scripts/test.sh.
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../scripts" && pwd)/env.sh"
+choose_test_arch
 configure "$TEST_BUILD" "$TEST_ARCH"
 build_tree "$TEST_BUILD" imagematch_bench >/dev/null
 start_screen
