@@ -6,6 +6,7 @@
 
 #include "files/module_folder.h"
 #include "files/path_join.h"
+#include "wnd.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -41,6 +42,7 @@ int CWinApp::Run()
     MSG msg;
     BOOL r;
     while ((r = GetMessageA(&msg, nullptr, 0, 0)) != 0 && r != -1) {
+        if (AfxPreTranslateMessage(&msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
@@ -49,8 +51,9 @@ int CWinApp::Run()
 }
 
 CWinApp* AfxGetApp() { return g_app; }
-HINSTANCE AfxGetInstanceHandle() { return g_instance; }
-HINSTANCE AfxGetResourceHandle() { return g_instance; }
+// Before an entry point has run (a test program's own main), the program's module.
+HINSTANCE AfxGetInstanceHandle() { return g_instance ? g_instance : GetModuleHandleA(nullptr); }
+HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
 
 int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/)
 {

@@ -20,7 +20,9 @@ public:
 
     virtual BOOL InitInstance() { return TRUE; }
     virtual int ExitInstance() { return exitCode_; }
-    // Pumps messages until WM_QUIT; its wParam becomes the exit code.
+    // Pumps messages until WM_QUIT; its wParam becomes the exit code. Keyboard
+    // and mouse messages go to the window objects' PreTranslateMessage first
+    // (a dialog's keys: Tab, Enter, Escape).
     virtual int Run();
 
     const char* m_pszAppName = nullptr;

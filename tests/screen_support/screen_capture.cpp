@@ -1,0 +1,68 @@
+#include "screen_capture.h"
+
+#include "dib.h"
+#include "scoped.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+ScreenArea::ScreenArea(const RECT& area)
+    : area_(area), width_(area.right - area.left), height_(area.bottom - area.top)
+{
+    if (width_ <= 0 || height_ <= 0) {
+        width_ = height_ = 0;
+        return;
+    }
+    pixels_.assign((size_t)width_ * height_, 0);
+    BITMAPINFO info = TopDownDibInfo(width_, height_);
+    void* bits = nullptr;
+    ScopedGetDC screen(nullptr);
+    ScopedCreateDC memory(CreateCompatibleDC(screen));
+    HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!section) return;
+    {
+        ScopedSelectObject select(memory, section);
+        BitBlt(memory, 0, 0, width_, height_, screen, area.left, area.top, SRCCOPY);
+        GdiFlush();
+        const DWORD* p = static_cast<const DWORD*>(bits);
+        for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = p[i] & 0x00FFFFFF;
+    }
+    DeleteObject(section);
+}
+
+DWORD ScreenArea::At(int x, int y) const
+{
+    int cx = x - area_.left, cy = y - area_.top;
+    if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) return 0xFFFFFFFF;
+    return pixels_[(size_t)cy * width_ + cx];
+}
+
+int ScreenArea::Count(DWORD rgb, const RECT& within) const
+{
+    int n = 0;
+    for (int y = within.top; y < within.bottom; ++y)
+        for (int x = within.left; x < within.right; ++x)
+            if (At(x, y) == rgb) ++n;
+    return n;
+}
+
+bool ScreenArea::SavePng(const std::string& path) const
+{
+    if (pixels_.empty()) return false;
+    std::vector<unsigned char> rgb((size_t)width_ * height_ * 3);
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        rgb[i * 3 + 0] = (pixels_[i] >> 16) & 0xFF;
+        rgb[i * 3 + 1] = (pixels_[i] >> 8) & 0xFF;
+        rgb[i * 3 + 2] = pixels_[i] & 0xFF;
+    }
+    return stbi_write_png(path.c_str(), width_, height_, 3, rgb.data(), width_ * 3) != 0;
+}
+
+std::string SaveScreenshot(const std::string& name, const RECT& area)
+{
+    CreateDirectoryA("..\\screenshots", nullptr);
+    std::string path = "..\\screenshots\\" + name + ".png";
+    ScreenArea(area).SavePng(path);
+    return path;
+}
