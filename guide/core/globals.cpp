@@ -91,6 +91,7 @@ SharedValue<CMenuList> g_MenuList;
 
 std::atomic<int> g_ScreenWidth(0);
 std::atomic<int> g_ScreenHeight(0);
+std::atomic<int> g_LayerRowMetrics[4] = {{36}, {11}, {-4}, {35}};
 std::atomic<int> g_PhotoshopReady(0);
 std::atomic<int> g_LeftButtonDown(0);
 std::atomic<int> g_FrameClicked(0);

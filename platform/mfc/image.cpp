@@ -5,9 +5,9 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
-#include "cstring.h"
 #include "dib.h"
 #include "scoped.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ HRESULT CImage::Load(LPCSTR path)
 {
     Destroy();
     if (!path || !StartGdiplus()) return E_FAIL;
-    std::wstring widePath = CString(path).ToWide();
+    std::wstring widePath = AnsiToWide(path);
     Gdiplus::Bitmap picture(widePath.c_str());
     if (picture.GetLastStatus() != Gdiplus::Ok) return E_FAIL;
     int width = (int)picture.GetWidth();

@@ -1,0 +1,24 @@
+// The hand-over record of the menu-area frame: section [RECT] of
+// .//menu_rect.ini in the current folder. The step guidance writes the
+// target's rectangle and the frame's shape number, then repaints and shows the
+// frame; the frame reads the record at every paint.
+#pragma once
+
+struct RectIni {
+    int x = 0;       // target's top-left corner, screen pixels
+    int y = 0;
+    int width = 0;   // target's size
+    int height = 0;
+    int bmp = 0;     // the frame's shape number
+};
+
+extern const char kMenuRectIniPath[];  // ".//menu_rect.ini"
+
+// Each key read as decimal text; a missing file or key, or text that is not
+// a number, reads as 0.
+RectIni ReadMenuRectIni();
+
+// Replaces the whole record in one write, without deleting the file first, so
+// a paint that runs meanwhile reads the old or the new values, never zeros.
+// true when written.
+bool WriteMenuRectIni(const RectIni& record);

@@ -1,0 +1,4 @@
+// Dialog templates of the overlay windows (overlay_dialogs.rc).
+#pragma once
+
+#define IDD_DIA_RECT_MODEL 130  // empty click-through frame: menu-area frame, rectangle frame
