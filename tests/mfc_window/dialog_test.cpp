@@ -11,6 +11,7 @@
 
 #include "controls.h"
 #include "dialog.h"
+#include "prerequisite.h"
 #include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
@@ -140,7 +141,7 @@ TEST(Dialog, CloseHidesAModelessDialogAndKeepsItsWindow)
     EXPECT_TRUE(IsWindow(dlg.m_hWnd));
 
     // Shown again, it takes Escape from the keyboard the same way.
-    if (!LearnerInputAvailable()) GTEST_SKIP() << "xdotool is missing";
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     dlg.ShowWindow(SW_SHOW);
     // A click gives the dialog the keyboard, as a learner's would.
     CRect r = WindowRectOf(dlg.m_hWnd);

@@ -9,6 +9,7 @@
 #include "bitmap_buttons/state_bitmap_button.h"
 #include "dialog.h"
 #include "overlay_test_ids.h"
+#include "prerequisite.h"
 #include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
@@ -72,7 +73,7 @@ class BitmapButtons : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!LearnerInputAvailable()) GTEST_SKIP() << "xdotool is missing";
+        REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
         for (int i = 1; i <= 5; ++i) ASSERT_TRUE(WriteSolidBmp(SlotFile("lz", i), 84, 30, kSlot[i]));
         for (int i = 1; i <= 6; ++i) ASSERT_TRUE(WriteSolidBmp(SlotFile("two", i), 18, 21, kSlot[i]));
         ASSERT_TRUE(host_.Create(IDD_TEST_BUTTON_HOST));

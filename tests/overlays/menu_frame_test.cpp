@@ -12,6 +12,7 @@
 #include "menu_frame/frame_shapes.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "overlay_resource_ids.h"
+#include "prerequisite.h"
 #include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
@@ -318,7 +319,7 @@ TEST_F(MenuFrameOnScreen, ReloadMessageMovesWithoutShowingOrResizing)
 
 TEST_F(MenuFrameOnScreen, ClicksOnTheFramePassThroughToTheEditor)
 {
-    if (!LearnerInputAvailable()) GTEST_SKIP() << "xdotool is missing";
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     ShowRecord(Record(300, 300, 80, 20, 0));
     ASSERT_TRUE(WaitPlaced(At(285, 290, 90, 36)));
     editor_->ClearLog();
