@@ -2,6 +2,9 @@
 // and event sources (an ordered list of delegates fired in turn).
 #pragma once
 
+// windows.h first everywhere: it renames GetObject, and the library and its
+// users must agree on the name.
+#include <windows.h>
 #include <string.h>
 
 #include "kite_export.h"

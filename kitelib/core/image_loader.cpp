@@ -12,6 +12,7 @@
 #include "resource_manager.h"
 #include "skin_archive.h"
 #include "files/whole_file.h"
+#include "skin_files.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
@@ -92,6 +93,13 @@ BYTE* ReadResource(STRINGorID bitmap, LPCSTR type, HINSTANCE instance, DWORD* si
     return data;
 }
 
+// The largest picture decoded: beyond it the 32-bit section would not fit the
+// address space, and the loader reports failure instead.
+const int kMaxImageSide = 16384;
+const long long kMaxImagePixels = 64LL * 1024 * 1024;
+
+}  // namespace
+
 // The skin folder, else the skin archive, else the name as a plain path.
 BYTE* ReadSkinFile(const char* name, DWORD* size)
 {
@@ -106,13 +114,6 @@ BYTE* ReadSkinFile(const char* name, DWORD* size)
     if (data == NULL) data = ReadFileBytes(name, size);
     return data;
 }
-
-// The largest picture decoded: beyond it the 32-bit section would not fit the
-// address space, and the loader reports failure instead.
-const int kMaxImageSide = 16384;
-const long long kMaxImagePixels = 64LL * 1024 * 1024;
-
-}  // namespace
 
 tagTImageInfo* CRenderEngine::LoadImage(STRINGorID bitmap, LPCSTR type, DWORD mask, HINSTANCE instance)
 {

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "control.h"
+#include "paint_manager.h"
 #include "render_engine.h"
 
 namespace KiteLib {
@@ -196,6 +198,44 @@ void CRenderEngine::AdjustImage(bool bUseHSL, tagTImageInfo* imageInfo, short H,
         ShiftHsl(&fH, &fS, &fL, H, S, L);
         HslToColor(&imageInfo->pPixels[i], fH, fS, fL);
     }
+}
+
+// Paints a control into an off-screen surface and returns its picture (the
+// rectangle's size, 32 bits per pixel); the caller owns the bitmap.
+HBITMAP CRenderEngine::GenerateBitmap(CPaintManagerUI* pManager, CControlUI* pControl, RECT rc)
+{
+    const int cx = rc.right - rc.left;
+    const int cy = rc.bottom - rc.top;
+    if (pManager == NULL || pControl == NULL || cx <= 0 || cy <= 0) return NULL;
+    HDC hPaintDC = ::CreateCompatibleDC(pManager->GetPaintDC());
+    HBITMAP hPaintBitmap = ::CreateCompatibleBitmap(pManager->GetPaintDC(), rc.right, rc.bottom);
+    HBITMAP hOldPaintBitmap = static_cast<HBITMAP>(::SelectObject(hPaintDC, hPaintBitmap));
+    pControl->DoPaint(hPaintDC, rc);
+
+    BITMAPINFO bmi;
+    ZeroMemory(&bmi, sizeof(bmi));
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    bmi.bmiHeader.biSizeImage = cx * cy * 4;
+    LPDWORD pDest = NULL;
+    HDC hCloneDC = ::CreateCompatibleDC(pManager->GetPaintDC());
+    HBITMAP hBitmap = ::CreateDIBSection(pManager->GetPaintDC(), &bmi, DIB_RGB_COLORS,
+                                         reinterpret_cast<void**>(&pDest), NULL, 0);
+    if (hBitmap != NULL) {
+        HBITMAP hOldBitmap = static_cast<HBITMAP>(::SelectObject(hCloneDC, hBitmap));
+        ::BitBlt(hCloneDC, 0, 0, cx, cy, hPaintDC, rc.left, rc.top, SRCCOPY);
+        ::SelectObject(hCloneDC, hOldBitmap);
+        ::GdiFlush();
+    }
+    ::DeleteDC(hCloneDC);
+    ::SelectObject(hPaintDC, hOldPaintBitmap);
+    ::DeleteObject(hPaintBitmap);
+    ::DeleteDC(hPaintDC);
+    return hBitmap;
 }
 
 }  // namespace KiteLib

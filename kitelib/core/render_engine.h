@@ -3,6 +3,7 @@
 //   render_clip.cpp    bitmaps for composing, colour fix-ups, hue/saturation/lightness
 //   render_image.cpp   nine-grid image drawing and the alpha-blend fallback
 //   render_shapes.cpp  gradients, lines and rounded rectangles
+//   render_text.cpp    image attribute strings, colour fills, outlines, plain text
 //   image_loader.cpp   loading images into premultiplied DIB sections
 #pragma once
 
@@ -17,6 +18,10 @@ class Image;
 }
 
 namespace KiteLib {
+
+class CControlUI;
+class CPaintManagerUI;
+struct tagTDrawInfo;
 
 // A loaded image. The caller of the loader owns the record, the bitmap and both
 // pixel buffers and gives them back through CRenderEngine::FreeImage.
@@ -37,6 +42,9 @@ class KITELIB_API CRenderEngine {
 public:
     // Composing surfaces and colours.
     static HBITMAP CreateARGB32Bitmap(HDC hDC, int cx, int cy, BYTE** pBits);
+    // The control painted over the rectangle, as a 32-bit picture of the
+    // rectangle's size; NULL on failure. The caller owns it.
+    static HBITMAP GenerateBitmap(CPaintManagerUI* pManager, CControlUI* pControl, RECT rc);
     static void CheckAlphaColor(DWORD& dwColor);
     static DWORD AdjustColor(DWORD dwColor, short H, short S, short L);
     static void AdjustImage(bool bUseHSL, tagTImageInfo* imageInfo, short H, short S, short L);
@@ -46,6 +54,28 @@ public:
                           const RECT& rcBmpPart, const RECT& rcCorners, bool bAlpha,
                           BYTE uFade = 255, bool hole = false, bool xtiled = false,
                           bool ytiled = false);
+
+    // Images named by attribute strings, through the manager's caches.
+    static bool DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
+                                LPCSTR pStrImage, LPCSTR pStrModify = NULL, HINSTANCE instance = NULL);
+    static bool DrawImageInfo(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
+                              const tagTDrawInfo* pDrawInfo, HINSTANCE instance = NULL);
+
+    // Colours and outlines (GDI+: translucent colours blend).
+    static void DrawColor(HDC hDC, const RECT& rc, DWORD color);
+    static void DrawRect(HDC hDC, const RECT& rc, int nSize, DWORD dwPenColor, int nStyle = PS_SOLID);
+
+    // Plain text in one of the manager's fonts. (The system headers turn
+    // DrawText into DrawTextA.)
+    static void DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCSTR pstrText, DWORD dwTextColor,
+                         int iFont, UINT uStyle);
+#if KITE_SHARED_REVISION
+    static void DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCSTR pstrText, DWORD dwTextColor,
+                         int iFont, UINT uStyle, DWORD dwTextBKColor, int nUnused = 0);
+#else
+    static void DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCSTR pstrText, DWORD dwTextColor,
+                         int iFont, UINT uStyle, DWORD dwTextBKColor);
+#endif
 
     // Shapes.
     static void DrawGradient(HDC hDC, const RECT& rc, DWORD dwFirst, DWORD dwSecond,
@@ -66,6 +96,10 @@ public:
 #if !KITE_SHARED_REVISION
     static Gdiplus::Image* LoadGdiplusImage(LPCSTR pstrPath);
 #endif
+
+private:
+    static void DrawTextWithGdiplus(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCSTR pstrText,
+                                    DWORD dwTextColor, int iFont, UINT uStyle);
 };
 
 // Makes a GDI+ image from bytes in memory (a GIF, PNG, ...), or NULL. The image

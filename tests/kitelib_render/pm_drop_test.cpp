@@ -21,14 +21,13 @@ public:
     {
         wnd_ = CreateWindowA("STATIC", "", WS_POPUP | SS_BITMAP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
         manager_ = new CPaintManagerUI;
-        manager_->AddRef();
         manager_->Init(wnd_, "drop");
     }
     ~DropWindow()
     {
         RevokeDragDrop(wnd_);
         DestroyWindow(wnd_);
-        manager_->Release();
+        delete manager_;  // the manager's references never delete it
     }
     HBITMAP Image() const { return reinterpret_cast<HBITMAP>(SendMessage(wnd_, STM_GETIMAGE, IMAGE_BITMAP, 0)); }
     bool Drop(CLIPFORMAT cf, DWORD tymed, HANDLE data)
@@ -182,4 +181,136 @@ TEST_F(PaintManagerDropTest, DroppedFileAndMetafileBecomeBitmaps)
     EXPECT_TRUE(window.Drop(CF_ENHMETAFILE, TYMED_ENHMF, emf));
     EXPECT_GT(SizeOf(window.Image()).cx, 0);
     DeleteEnhMetaFile(emf);
+}
+
+namespace {
+
+// Counts the references a drop medium's owner gets back.
+struct ReleaseOwner : IUnknown {
+    long refs = 1;
+    STDMETHODIMP QueryInterface(REFIID, void** ppv) override
+    {
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
+    STDMETHODIMP_(ULONG) Release() override { return --refs; }
+};
+
+// Notes where the synthetic button-up of a drop lands.
+LPARAM g_buttonUpAt = -1;
+WNDPROC g_staticProc = nullptr;
+LRESULT CALLBACK NoteButtonUp(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_LBUTTONUP) g_buttonUpAt = lParam;
+    return CallWindowProc(g_staticProc, hwnd, msg, wParam, lParam);
+}
+
+// A manager whose destructor can be observed.
+struct ObservedManager : CPaintManagerUI {
+    static int destroyed;
+    ~ObservedManager() override { ++destroyed; }
+};
+int ObservedManager::destroyed = 0;
+
+}  // namespace
+
+// A bitmap whose medium names an owner stays the owner's: the window gets a
+// copy and the medium is released, which hands the reference back.
+TEST_F(PaintManagerDropTest, DroppedBitmapWithAnOwnerIsCopied)
+{
+    DropWindow window;
+    HBITMAP bmp = CreateBitmap(5, 6, 1, 32, nullptr);
+    ReleaseOwner owner;
+    FORMATETC f = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+    STGMEDIUM m = {};
+    m.tymed = TYMED_GDI;
+    m.hBitmap = bmp;
+    m.pUnkForRelease = &owner;
+    owner.AddRef();
+    DWORD effect = DROPEFFECT_COPY;
+    EXPECT_TRUE(window.manager()->OnDrop(&f, m, &effect));  // the caller releases the medium
+    ReleaseStgMedium(&m);
+    EXPECT_EQ(1, owner.refs);
+    HBITMAP shown = window.Image();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_NE(bmp, shown);
+    EXPECT_EQ(5, SizeOf(shown).cx);
+    EXPECT_EQ(6, SizeOf(bmp).cy);  // the owner's bitmap is untouched
+    DeleteObject(bmp);
+}
+
+// The button-up that ends the drop carries the cursor's place in the window.
+TEST_F(PaintManagerDropTest, DropButtonUpIsInClientCoordinates)
+{
+    DropWindow window;
+    SetWindowPos(window.wnd(), nullptr, 200, 150, 64, 64, SWP_NOZORDER | SWP_NOACTIVATE);
+    g_staticProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(window.wnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NoteButtonUp)));
+    SetCursorPos(210, 170);
+    POINT expected = {210, 170};
+    ScreenToClient(window.wnd(), &expected);
+    HGLOBAL dib = PackedDib(2, 2, 16);
+    window.Drop(CF_DIB, TYMED_HGLOBAL, dib);
+    EXPECT_EQ(expected.x, static_cast<short>(LOWORD(g_buttonUpAt)));
+    EXPECT_EQ(expected.y, static_cast<short>(HIWORD(g_buttonUpAt)));
+    SetWindowLongPtr(window.wnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_staticProc));
+    GlobalFree(dib);
+}
+
+// The manager is a member of its window object: COM references are counted,
+// never used to delete it.
+TEST_F(PaintManagerDropTest, ReleaseNeverDeletesTheManager)
+{
+    ObservedManager::destroyed = 0;
+    {
+        ObservedManager manager;
+        manager.AddRef();
+        EXPECT_EQ(0u, manager.Release());
+        EXPECT_EQ(0u, manager.Release());  // below zero stays zero
+        EXPECT_EQ(0, ObservedManager::destroyed);
+    }
+    EXPECT_EQ(1, ObservedManager::destroyed);
+}
+
+// Binding twice to one window keeps one registration and one DC; binding to
+// another window lets go of the first (it can be registered again by others).
+TEST_F(PaintManagerDropTest, InitAgainIsIdempotentAndMovingLetsGo)
+{
+    HWND first = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND second = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    CPaintManagerUI manager;
+    manager.Init(first, "one");
+    HDC dc = manager.GetPaintDC();
+    manager.Init(first, "two");
+    EXPECT_EQ(dc, manager.GetPaintDC());
+    EXPECT_STREQ("two", manager.GetName());
+    manager.Init(second, "three");
+    EXPECT_EQ(second, manager.GetPaintWindow());
+    struct Plain : KiteLib::CIDropTarget {
+        STDMETHODIMP_(ULONG) AddRef() override { return 1; }
+        STDMETHODIMP_(ULONG) Release() override { return 1; }
+        bool OnDrop(FORMATETC*, STGMEDIUM&, DWORD*) override { return true; }
+    } other;
+    EXPECT_EQ(S_OK, RegisterDragDrop(first, &other));  // the first window is free again
+    RevokeDragDrop(first);
+    // Listed once: a key for the second window reaches the manager's filter once.
+    struct Counting : KiteLib::IMessageFilterUI {
+        int calls = 0;
+        LRESULT MessageHandler(UINT, WPARAM, LPARAM, bool&) override
+        {
+            ++calls;
+            return 0;
+        }
+    } filter;
+    manager.AddPreMessageFilter(&filter);
+    manager.Init(second, "four");
+    MSG msg = {};
+    msg.hwnd = second;
+    msg.message = WM_KEYUP;
+    CPaintManagerUI::TranslateMessage(&msg);
+    EXPECT_EQ(1, filter.calls);
+    manager.RemovePreMessageFilter(&filter);
+    DestroyWindow(first);
+    DestroyWindow(second);
 }

@@ -1,0 +1,14 @@
+// Reading a whole skin file by the framework's location rule: the skin folder,
+// or the skin archive (kept open or opened for the one read), and failing
+// those the name as a plain path.
+#pragma once
+
+#include <windows.h>
+
+namespace KiteLib {
+
+// The file's bytes (malloc'ed; the caller frees them), NULL when it is
+// missing, empty or reads short.
+BYTE* ReadSkinFile(const char* name, DWORD* size);
+
+}  // namespace KiteLib
