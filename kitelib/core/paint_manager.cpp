@@ -153,12 +153,7 @@ CPaintManagerUI::~CPaintManagerUI()
 
     if (m_WndRes.DefaultFont.hFont != NULL) ::DeleteObject(m_WndRes.DefaultFont.hFont);
     m_WndRes.DefaultFont.hFont = NULL;
-    RemoveAllFonts();
-    RemoveAllImages();
-    RemoveAllStyle();
-    RemoveAllDefaultAttributeList();
-    RemoveAllOptionGroups();
-    RemoveAllTimers();
+    RemoveWindowTables();
     RemoveAllDrawInfos();
 
     if (m_hTooltipWnd != NULL) ::DestroyWindow(m_hTooltipWnd);
@@ -179,6 +174,18 @@ CPaintManagerUI::~CPaintManagerUI()
     m_pDpiScale = NULL;
 }
 
+// The window's own fonts, images, styles, attribute lists, option groups and
+// timers (never the shared tables).
+void CPaintManagerUI::RemoveWindowTables()
+{
+    RemoveAllFonts();
+    RemoveAllImages();
+    RemoveAllStyle();
+    RemoveAllDefaultAttributeList();
+    RemoveAllOptionGroups();
+    RemoveAllTimers();
+}
+
 STDMETHODIMP_(ULONG) CPaintManagerUI::AddRef()
 {
     return static_cast<ULONG>(::InterlockedIncrement(&m_cRefCount));
@@ -196,12 +203,7 @@ STDMETHODIMP_(ULONG) CPaintManagerUI::Release()
 void CPaintManagerUI::Init(HWND hWnd, LPCSTR pstrName)
 {
     m_mControlsByName.Resize(83);
-    RemoveAllFonts();
-    RemoveAllImages();
-    RemoveAllStyle();
-    RemoveAllDefaultAttributeList();
-    RemoveAllOptionGroups();
-    RemoveAllTimers();
+    RemoveWindowTables();
 
     m_sManagerName.Empty();
     if (pstrName != NULL) m_sManagerName = pstrName;

@@ -250,6 +250,8 @@ private:
     };
 
     CStdPtrArray* GetFoundControls();
+    void KillFocusFor(CControlUI* pNewFocus);
+    void RemoveWindowTables();
     static CControlUI* CALLBACK __FindControlFromNameHash(CControlUI* pThis, LPVOID pData);
     static CControlUI* CALLBACK __FindControlFromPoint(CControlUI* pThis, LPVOID pData);
     static CControlUI* CALLBACK __FindControlFromTab(CControlUI* pThis, LPVOID pData);

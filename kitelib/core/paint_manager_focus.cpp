@@ -48,19 +48,24 @@ CStdPtrArray* CPaintManagerUI::GetFoundControls() { return &m_aFoundControls; }
 
 CControlUI* CPaintManagerUI::GetFocus() const { return m_pFocusControl; }
 
+// The focused control loses the focus (event and notification) to pNewFocus.
+void CPaintManagerUI::KillFocusFor(CControlUI* pNewFocus)
+{
+    if (m_pFocusControl == NULL) return;
+    TEventUI event = MakeEvent(EventKillFocus);
+    event.pSourceControl = pNewFocus;
+    CControlUI* pOld = m_pFocusControl;
+    pOld->Event(event);
+    SendNotify(pOld, "killfocus");
+    m_pFocusControl = NULL;
+}
+
 void CPaintManagerUI::SetFocus(CControlUI* pControl)
 {
     HWND hFocusWnd = ::GetFocus();
     if (hFocusWnd != m_hPaintWnd && pControl != m_pFocusControl) ::SetFocus(m_hPaintWnd);
     if (pControl == m_pFocusControl) return;
-    if (m_pFocusControl != NULL) {
-        TEventUI event = MakeEvent(EventKillFocus);
-        event.pSourceControl = pControl;
-        CControlUI* pOld = m_pFocusControl;
-        pOld->Event(event);
-        SendNotify(pOld, "killfocus");
-        m_pFocusControl = NULL;
-    }
+    KillFocusFor(pControl);
     if (pControl != NULL && pControl->GetManager() == this && pControl->IsVisible() && pControl->IsEnabled()) {
         m_pFocusControl = pControl;
         TEventUI event = MakeEvent(EventSetFocus);
@@ -74,14 +79,7 @@ void CPaintManagerUI::SetFocusNeeded(CControlUI* pControl)
 {
     ::SetFocus(m_hPaintWnd);
     if (pControl == NULL) return;
-    if (m_pFocusControl != NULL) {
-        TEventUI event = MakeEvent(EventKillFocus);
-        event.pSourceControl = pControl;
-        CControlUI* pOld = m_pFocusControl;
-        pOld->Event(event);
-        SendNotify(pOld, "killfocus");
-        m_pFocusControl = NULL;
-    }
+    KillFocusFor(pControl);
     FindTabInfo info = {pControl, NULL, false, false};
     m_pFocusControl = m_pRootControl != NULL
                           ? m_pRootControl->FindControl(__FindControlFromTab, &info, FindVisible | FindEnabled | FindMeFirst)
