@@ -24,8 +24,9 @@ typedef LRESULT (*AFX_PMSG)(CWnd* wnd, WPARAM wParam, LPARAM lParam);
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;      // first message of the entry
     UINT nLastMessage;  // last message (the same as the first for one message)
-    UINT nCode;         // WM_COMMAND entries: the notification code (high word of wParam)
-    UINT nID;           // WM_COMMAND entries: the control or command id (low word)
+    UINT nCode;         // command entries: the notification code (high word of wParam)
+    UINT nID;           // command entries: the control or command id (low word)
+    bool bCommand;      // WM_COMMAND taken only for that id and code (ON_COMMAND)
     AFX_PMSG pfn;       // null ends the table
 };
 
@@ -48,7 +49,7 @@ protected:                                          \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                          \
-            {0, 0, 0, 0, nullptr}                                                  \
+            {0, 0, 0, 0, false, nullptr}                                           \
         };                                                                         \
         static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap,    \
                                               &_messageEntries[0]};                \
@@ -57,7 +58,7 @@ protected:                                          \
 
 // One entry for one message, with a cracker written inline.
 #define AFX_MSG_ENTRY(msg, body) \
-    {msg, msg, 0, 0, [](CWnd* pWnd, WPARAM wParam, LPARAM lParam) -> LRESULT { (void)wParam; (void)lParam; body }},
+    {msg, msg, 0, 0, false, [](CWnd* pWnd, WPARAM wParam, LPARAM lParam) -> LRESULT { (void)wParam; (void)lParam; body }},
 
 // LRESULT OnXxx(WPARAM, LPARAM)
 #define ON_MESSAGE(message, memberFxn) \
@@ -65,7 +66,7 @@ protected:                                          \
 
 // void OnXxx() for a WM_COMMAND with code 0 (menu command, BN_CLICKED) from the id
 #define ON_COMMAND(id, memberFxn)                                                        \
-    {WM_COMMAND, WM_COMMAND, 0, (UINT)(id), [](CWnd* pWnd, WPARAM, LPARAM) -> LRESULT { \
+    {WM_COMMAND, WM_COMMAND, 0, (UINT)(id), true, [](CWnd* pWnd, WPARAM, LPARAM) -> LRESULT { \
          (static_cast<ThisClass*>(pWnd)->*(memberFxn))();                                \
          return 0;                                                                       \
      }},
@@ -103,7 +104,7 @@ protected:                                          \
 // kind is CTLCOLOR_MSGBOX (0) to CTLCOLOR_STATIC (6), the control the sender
 // (its permanent object on this thread, or null).
 #define ON_WM_CTLCOLOR()                                                                       \
-    {WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC, 0, 0,                                               \
+    {WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC, 0, 0, false,                                        \
      [](CWnd* pWnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                 \
          CDC dc;                                                                               \
          dc.Attach((HDC)wParam);                                                               \

@@ -183,7 +183,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
             if (message < e->nMessage || message > e->nLastMessage) continue;
-            if (message == WM_COMMAND && (e->nID != LOWORD(wParam) || e->nCode != HIWORD(wParam))) continue;
+            if (e->bCommand && (e->nID != LOWORD(wParam) || e->nCode != HIWORD(wParam))) continue;
             *result = e->pfn(this, wParam, lParam);
             return TRUE;
         }
@@ -257,7 +257,7 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap()
     static const AFX_MSGMAP_ENTRY entries[] = {
         ON_WM_DRAWITEM()
         ON_WM_MEASUREITEM()
-        {0, 0, 0, 0, nullptr}
+        {0, 0, 0, 0, false, nullptr}
     };
     static const AFX_MSGMAP map = {nullptr, entries};
     return &map;

@@ -21,6 +21,7 @@ public:
     bool ncDestroyed = false;
 
     LRESULT OnPing(WPARAM wParam, LPARAM lParam) { return wParam + lParam; }
+    LRESULT OnAnyCommand(WPARAM wParam, LPARAM) { return HIWORD(wParam) * 100 + LOWORD(wParam); }
 
     HWND CreatePopup(const char* text)
     {
@@ -49,6 +50,7 @@ BEGIN_MESSAGE_MAP(ProbeWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_TIMER()
     ON_MESSAGE(WM_PING, &ProbeWnd::OnPing)
+    ON_MESSAGE(WM_COMMAND, &ProbeWnd::OnAnyCommand)
 END_MESSAGE_MAP()
 
 class DerivedProbe : public ProbeWnd {
@@ -78,6 +80,8 @@ TEST(WindowObject, CreatedWindowSendsEveryMessageThroughTheObject)
     wnd.GetWindowText(text);
     EXPECT_STREQ("hello", text);
     EXPECT_EQ(0, SendMessageA(hWnd, WM_ONLY_DERIVED, 0, 0));
+    // A message entry for WM_COMMAND takes every command, whatever its id.
+    EXPECT_EQ(305, SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(5, 3), 0));
 }
 
 TEST(WindowObject, DerivedMapComesFirstAndBaseEntriesStillApply)
