@@ -6,10 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "folders.h"
-#include "globals.h"
 #include "scoped.h"
-#include "shell_folders.h"
 
 BOOL IsWow64()
 {
@@ -78,24 +75,4 @@ int PickDataDrive(CString& letter)
     }
     letter.Format("%c", system[0]);
     return 1;
-}
-
-void InitCourseDataRoot()
-{
-    CString letter;
-    PickDataDrive(letter);
-    InitCourseDataRootOn(letter);
-}
-
-void InitCourseDataRootOn(const CString& letter)
-{
-    char documents[1024] = {};
-    if (!letter.IsEmpty())
-        g_CourseDataRoot = letter + ":";
-    else if (GetDocumentsPath(documents))
-        g_CourseDataRoot = documents;
-    else
-        return;
-    CreateDirectoryPath(g_CourseDataRoot + "\\Vesk");
-    CreateDirectoryPath(g_CourseDataRoot + "\\Vesk\\PS");
 }

@@ -13,12 +13,5 @@ BOOL IsWow64();
 // installer and the guide client agree on "%s:\Vesk" through it.
 int PickDataDrive(CString& letter);
 
-// Sets g_CourseDataRoot to the data drive ("X:") that PickDataDrive gives,
-// or to the Documents folder when it gives none, and creates "<root>\Vesk"
-// and "<root>\Vesk\PS". The installer picks the same drive.
-void InitCourseDataRoot();
-// The same with the drive letter already chosen (empty: none).
-void InitCourseDataRootOn(const CString& letter);
-
 // The storage bus type of a drive ("X"); -1 when it cannot be read.
 int QueryDriveBusType(char letter);

@@ -18,7 +18,7 @@ namespace {
 const DWORD kReadPiece = 100000;
 
 // Copies the open reply into the file; true when the whole body was written.
-bool CopyBody(HINTERNET request, HANDLE file, long long announced) {
+bool CopyBody(HINTERNET request, HANDLE file, long long announced, const DownloadProgress& progress) {
     std::vector<char> buffer(kReadPiece);
     long long total = 0;
     for (;;) {
@@ -28,6 +28,7 @@ bool CopyBody(HINTERNET request, HANDLE file, long long announced) {
         DWORD written = 0;
         if (!WriteFile(file, buffer.data(), read, &written, nullptr) || written != read) return false;
         total += read;
+        if (progress) progress(total, announced);
     }
     return announced < 0 || total == announced;
 }
@@ -35,6 +36,10 @@ bool CopyBody(HINTERNET request, HANDLE file, long long announced) {
 }  // namespace
 
 int HttpDownloadToFile(const char* url, const char* path) {
+    return HttpDownloadToFile(url, path, DownloadOptions());
+}
+
+int HttpDownloadToFile(const char* url, const char* path, const DownloadOptions& options) {
     if (!url || !*url || !path || !*path) return 0;
     std::wstring target = ToLongWidePath(path);
     std::wstring partial = target + L".download";
@@ -55,7 +60,8 @@ int HttpDownloadToFile(const char* url, const char* path) {
                           std::wstring(parts.lpszExtraInfo ? parts.lpszExtraInfo : L"", parts.dwExtraInfoLength);
     if (object.empty()) object = L"/";
 
-    CInternetHandle session(InternetOpenW(L"Lumora", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
+    CInternetHandle session(InternetOpenW(L"Lumora", options.systemProxy ? INTERNET_OPEN_TYPE_PRECONFIG : INTERNET_OPEN_TYPE_DIRECT,
+                                             nullptr, nullptr, 0));
     if (!session) return 0;
     CInternetHandle connection(
         InternetConnectW(session, host.c_str(), parts.nPort, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
@@ -91,7 +97,7 @@ int HttpDownloadToFile(const char* url, const char* path) {
             g_LogFile.Log("download of %s: cannot create %s", url, path);
             return 0;
         }
-        complete = CopyBody(request, file, announced);
+        complete = CopyBody(request, file, announced, options.progress);
     }
     if (!complete || !MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
         g_LogFile.Log("download of %s failed before its end", url);

@@ -42,6 +42,12 @@ public:
     // process, path and uid; the reply is read and dropped. Returns 1.
     int PartProcess(CString process, CString uid, CString path);
 
+    // Reports the removal of the product to "/api/soft/install_data" with the
+    // fields mac (the first network adapter's address, when there is one) and
+    // type 2; the reply is read and dropped. Returns 1. The uninstaller's
+    // library defines it (maintenance/uninstall/uninstall_report.cpp).
+    int ReportUninstall();
+
     // Overrides the time-out of the web service setting for this client.
     void SetTimeout(DWORD milliseconds) { m_TimeoutMs = milliseconds; }
 

@@ -33,6 +33,26 @@ BOOL GetDesktopPath(char* buffer)
     return GetSpecialFolder(CSIDL_DESKTOP, buffer);
 }
 
+BOOL GetProgramsPath(char* buffer)
+{
+    return GetSpecialFolder(CSIDL_PROGRAMS, buffer);
+}
+
+BOOL GetAppDataPath(char* buffer)
+{
+    return GetSpecialFolder(CSIDL_APPDATA, buffer);
+}
+
+BOOL GetQuickLaunchPath(char* buffer)
+{
+    char appData[MAX_PATH] = {};
+    const char kQuickLaunch[] = "\\Microsoft\\Internet Explorer\\Quick Launch";
+    if (!buffer || !GetAppDataPath(appData) || strlen(appData) + sizeof kQuickLaunch > MAX_PATH) return FALSE;
+    strcpy(buffer, appData);
+    strcat(buffer, kQuickLaunch);
+    return TRUE;
+}
+
 BOOL CreateLinkInFolder(const char* folder, const char* target, const char* linkName)
 {
     if (!folder || !target || !linkName || !*linkName) return FALSE;

@@ -7,6 +7,11 @@
 // 0 with the buffer untouched when the shell cannot give the folder.
 BOOL GetDocumentsPath(char* buffer);
 BOOL GetDesktopPath(char* buffer);
+// The current user's Start-menu Programs folder and AppData folder.
+BOOL GetProgramsPath(char* buffer);
+BOOL GetAppDataPath(char* buffer);
+// The AppData folder followed by "\Microsoft\Internet Explorer\Quick Launch".
+BOOL GetQuickLaunchPath(char* buffer);
 
 // Creates "<desktop>\<linkName>.lnk" pointing at target (working folder: the
 // target's folder). linkName may end in ".lnk" already. TRUE on success.

@@ -42,7 +42,9 @@ bool CurrentEntry(unzFile zip, std::wstring& name, bool& isFolder) {
     unz_file_info64 info;
     char raw[4096];
     if (unzGetCurrentFileInfo64(zip, &info, raw, sizeof(raw) - 1, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-    raw[sizeof(raw) - 1] = '\0';
+    // A name that does not fit would be cut short and land somewhere else.
+    if (info.size_filename >= sizeof(raw) - 1) return false;
+    raw[info.size_filename] = '\0';
     name = (info.flag & kUtf8NameFlag) ? Utf8ToWide(raw) : AnsiToWide(raw);
     isFolder = !name.empty() && (name.back() == L'/' || name.back() == L'\\');
     return true;
@@ -113,7 +115,7 @@ std::wstring SafeZipEntryPath(const std::wstring& entryName) {
     return result;
 }
 
-int UnzipFileToFolder(const char* archivePath, const char* folder) {
+int UnzipFileToFolder(const char* archivePath, const char* folder, ExistingFiles existing) {
     std::wstring root = ToLongWidePath(folder);
     while (root.size() > 3 && root.back() == L'\\') root.pop_back();
     if (!CreateFolderTreeW(root)) {
@@ -136,7 +138,10 @@ int UnzipFileToFolder(const char* archivePath, const char* folder) {
     while (step == UNZ_OK) {
         std::wstring name;
         bool isFolder = false;
-        if (!CurrentEntry(zip, name, isFolder)) return 0;
+        if (!CurrentEntry(zip, name, isFolder)) {
+            g_LogFile.Log("unzip: %s holds an entry name that cannot be read; nothing unpacked", archivePath);
+            return 0;
+        }
         std::wstring relative = SafeZipEntryPath(name);
         if (relative.empty()) {
             g_LogFile.Log("unzip: %s holds an entry outside its folder; nothing unpacked", archivePath);
@@ -160,6 +165,11 @@ int UnzipFileToFolder(const char* archivePath, const char* folder) {
         }
         size_t slash = target.rfind(L'\\');
         if (slash != std::wstring::npos && !CreateFolderTreeW(target.substr(0, slash))) return 0;
+        DWORD present = GetFileAttributesW(target.c_str());
+        if (existing == ExistingFiles::kKeep && present != INVALID_FILE_ATTRIBUTES) {
+            if (present & FILE_ATTRIBUTE_DIRECTORY) return 0;  // a folder where the file belongs
+            continue;
+        }
         if (!WriteCurrentEntry(zip, target)) {
             g_LogFile.Log("unzip: an entry of %s could not be written", archivePath);
             return 0;

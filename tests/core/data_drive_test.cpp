@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <string.h>
 
+#include "course_data_root.h"
 #include "data_drive.h"
 #include "globals.h"
 #include "shell_folders.h"

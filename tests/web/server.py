@@ -23,6 +23,12 @@ import time
 import urllib.parse
 import zipfile
 
+try:  # signs the update archives; without it they are served unsigned
+    from cryptography.hazmat.primitives import hashes
+    from cryptography.hazmat.primitives.asymmetric import ec, utils
+except ImportError:
+    ec = None
+
 SALT = b"ZuRimb"
 NEWEST_VERSION = "1060"
 PACKAGE_HEADER = b"VESK-COURSE-PACKAGE-01\n"  # 23 bytes, not read by the client
@@ -72,6 +78,42 @@ def make_content(folder):
     put("evil/unc.zip", make_zip([good, ("//server/share/escaped.txt", b"out")]))
     put("evil/backslash_dotdot.zip", make_zip([good, ("..\\escaped.txt", b"out")]))
     put("evil/damaged.zip", make_zip([good, ("other.txt", b"x" * 5000)])[:-60])
+    # A small stand-in for the Photoshop CS6 package: its silent-install script
+    # only leaves a mark beside itself.
+    editor = make_zip([
+        ("PhotoshopCS6_Extended_yh/", b""),
+        ("PhotoshopCS6_Extended_yh/命令行示例/", b""),
+        ("PhotoshopCS6_Extended_yh/命令行示例/静默安装.cmd",
+         b"@echo off\r\necho installed> installed_mark.txt\r\n"),
+        ("PhotoshopCS6_Extended_yh/Setup.exe", b"MZ editor setup" + bytes(3000)),
+    ])
+    put("soft/PhotoshopCS6.zip", editor)
+    put("jxl/PhotoshopCS6_Extended_yh_32.zip", editor)
+
+
+class Signer:
+    """The update signing key of this run: ECDSA P-256 over SHA-256, signatures
+    as 64 raw bytes (r then s), the public key as 128 hex digits (X then Y)."""
+
+    def __init__(self):
+        self.key = ec.generate_private_key(ec.SECP256R1()) if ec else None
+
+    def public_hex(self):
+        if not self.key:
+            return ""
+        numbers = self.key.public_key().public_numbers()
+        return "%064x%064x" % (numbers.x, numbers.y)
+
+    def sign(self, data):
+        r, s = utils.decode_dss_signature(self.key.sign(data, ec.ECDSA(hashes.SHA256())))
+        return r.to_bytes(32, "big") + s.to_bytes(32, "big")
+
+
+def write_keys(state, content, signer):
+    with open(os.path.join(content, "soft", "PhotoshopCS6.zip"), "rb") as f:
+        editor_digest = hashlib.sha256(f.read()).hexdigest()
+    with open(os.path.join(state, "keys.ini"), "w", newline="\r\n") as f:
+        f.write("[update]\npublic_key=%s\n[editor]\nsha256=%s\n" % (signer.public_hex(), editor_digest))
 
 
 def openssl(*args):
@@ -148,6 +190,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         url = urllib.parse.urlsplit(path)
         return fault, url.path, urllib.parse.parse_qs(url.query)
 
+    def split_scenario(self, path):
+        """"/scenario/<name>/rest" gives (name, "/rest"); other paths (None, path)."""
+        if not path.startswith("/scenario/"):
+            return None, path
+        name, _, rest = path[len("/scenario/"):].partition("/")
+        return name, "/" + rest
+
     def reply(self, status, body, fault=None, content_type="text/plain; charset=utf-8", extra=None):
         if fault == "slow":
             time.sleep(SLOW_SECONDS)
@@ -177,6 +226,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     # -- POST: the web service paths
     def do_POST(self):
         fault, path, _ = self.split_fault()
+        self.scenario, path = self.split_scenario(path)
         length = int(self.headers.get("Content-Length") or 0)
         body = self.rfile.read(length)
         fields = parse_form(body)
@@ -232,6 +282,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def get_up(self, values):
         # The updater's own format: fields joined by '&', each name=value, values as they stand.
         base = self.base_url()
+        if self.scenario:
+            # A reply that a test wrote for its scenario, "{files}" standing for the files' address.
+            reply = os.path.join(self.server.content, "get_up", os.path.basename(self.scenario) + ".txt")
+            if not os.path.isfile(reply):
+                return 404, b"no such scenario"
+            with open(reply, "rb") as f:
+                return 200, f.read().replace(b"{files}", base.encode())
         fields = ["code=0", "msg=ok", "version=%s#1.0.6" % NEWEST_VERSION, "url=%s/update/Lumora.zip" % base,
                   "versions=1055,%s" % NEWEST_VERSION, "packages=%s/update/pkg1.zip,%s/update/pkg1.zip" % (base, base),
                   "notes=修复问题<br />提升速度#value#新增课程"]
@@ -248,11 +305,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         relative = urllib.parse.unquote(path[len("/files/"):])
         full = os.path.realpath(os.path.join(self.server.content, relative))
-        if not full.startswith(os.path.realpath(self.server.content) + os.sep) or not os.path.isfile(full):
+        inside = full.startswith(os.path.realpath(self.server.content) + os.sep)
+        signed = full[:-len(".sig")] if full.endswith(".sig") else None
+        if inside and not os.path.isfile(full) and signed and os.path.isfile(signed) and self.server.signer.key:
+            # A detached signature that no file stands for: made now from the file it signs.
+            with open(signed, "rb") as f:
+                data = self.server.signer.sign(f.read())
+        elif not inside or not os.path.isfile(full):
             self.reply(404, b"not found", fault)
             return
-        with open(full, "rb") as f:
-            data = f.read()
+        else:
+            with open(full, "rb") as f:
+                data = f.read()
         self.server.journal(path, True, (self.headers.get("Range") or "").encode())
         status, extra, start = 200, {"Accept-Ranges": "bytes"}, 0
         range_header = self.headers.get("Range")
@@ -317,6 +381,8 @@ def serve(state, http_port=0):
     content = os.path.join(state, "content")
     make_content(content)
     make_certificates(state)
+    signer = Signer()
+    write_keys(state, content, signer)
     servers = {}
     ports = {}
 
@@ -328,6 +394,7 @@ def serve(state, http_port=0):
             server.socket = context.wrap_socket(server.socket, server_side=True)
         server.content = content
         server.ports = ports
+        server.signer = signer
         servers[name] = server
         ports[name] = server.server_address[1]
 

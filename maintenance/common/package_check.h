@@ -1,0 +1,21 @@
+// Checks of downloaded packages before anything in them is unpacked or run:
+// SHA-256 digests and detached ECDSA P-256 signatures, with the system's own
+// cryptography (BCrypt).
+#pragma once
+
+#include <string>
+
+// The SHA-256 digest of the file as 64 lower-case hexadecimal digits; false
+// when the file cannot be read.
+bool Sha256OfFile(const char* path, std::string& hexDigest);
+
+// True when the digest equals, without regard to letter case, one of the
+// digests in the list (separated by commas, semicolons or blanks). An empty
+// list accepts nothing.
+bool DigestInList(const std::string& hexDigest, const char* list);
+
+// True when signature (64 bytes: r then s, big-endian) is a valid ECDSA P-256
+// signature of the SHA-256 digest of the file under the public key, given as
+// 128 hexadecimal digits (X then Y), optionally led by "04". A malformed key or
+// signature, or an unreadable file, verifies nothing.
+bool VerifyFileSignature(const char* path, const std::string& signature, const char* publicKeyHex);

@@ -1,0 +1,63 @@
+#include "install_paths.h"
+
+#include "installer_settings.h"
+#include "shell_folders.h"
+
+CString InstallLocation()
+{
+    CString path;
+    path.Format("%s\\%s", g_InstallBase.GetString(), g_ProductFolder.GetString());
+    return path;
+}
+
+CString ProgramFolder()
+{
+    CString path;
+    path.Format("%s\\%s\\%s", g_InstallBase.GetString(), g_ProductFolder.GetString(), g_ProgramSubFolder.GetString());
+    return path;
+}
+
+CString PayloadZipPath()
+{
+    CString path;
+    path.Format("%s\\%s\\%s", g_InstallBase.GetString(), g_ProductFolder.GetString(), g_PayloadZipName.GetString());
+    return path;
+}
+
+CString DataFolder()
+{
+    CString path;
+    path.Format("%s:\\%s", g_DataDrive.GetString(), g_DataFolder.GetString());
+    return path;
+}
+
+CString DataProgramFolder()
+{
+    return DataFolder() + "\\" + g_ProgramSubFolder;
+}
+
+CString DocumentsVoiceFolder()
+{
+    char documents[1024] = {};
+    if (!GetDocumentsPath(documents) || !documents[0]) return CString();
+    return CString(documents) + "\\vesk\\voice";
+}
+
+CString TrimmedInstallBase()
+{
+    CString base = g_InstallBase;
+    int last = base.GetLength() - 1;
+    if (last >= 0 && (base[last] == '\\' || base[last] == '/')) base.Truncate(last);
+    return base;
+}
+
+bool IsUsableInstallBase(const CString& base)
+{
+    char drive = base[0];
+    bool letter = (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
+    if (base.GetLength() < 3 || !letter || base[1] != ':' || (base[2] != '\\' && base[2] != '/')) return false;
+    for (int i = 0; i < base.GetLength(); ++i)
+        if ((unsigned char)base[i] < 0x20) return false;
+    // FindOneOf steps over double-byte characters.
+    return base.FindOneOf("\"*?<>|") < 0 && base.Mid(2).Find(':') < 0;
+}
