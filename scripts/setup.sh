@@ -6,7 +6,7 @@ set -euo pipefail
 DEPS_CACHE="${DEPS_CACHE:-/var/cache/lumora-deps}"
 PACKAGES=(cmake make g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools wine wine32 wine64 xvfb
           libz-mingw-w64-dev libstb-dev googletest xdotool fonts-wqy-microhei
-          python3 x11-apps imagemagick ccache locales dpkg-dev)
+          python3 python3-cryptography x11-apps imagemagick ccache locales dpkg-dev)
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 

@@ -1,0 +1,77 @@
+// Digests and detached signatures of packages, against a key pair and a
+// signature that Python's cryptography package made at build time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "maintenance_test_support.h"
+#include "package_check.h"
+#include "web_test_support.h"
+
+namespace {
+
+CString Fixture(const char* name)
+{
+    return CString(SIGNATURE_FIXTURE_DIR) + "\\" + name;
+}
+
+TEST(Sha256Test, DigestsOfKnownTexts)
+{
+    ScratchFolder scratch("sha");
+    struct {
+        const char* text;
+        const char* digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(scratch / "f.bin", c.text);
+        std::string digest;
+        ASSERT_TRUE(Sha256OfFile(scratch / "f.bin", digest)) << c.text;
+        EXPECT_EQ(digest, c.digest) << c.text;
+    }
+    std::string digest = "kept";
+    EXPECT_FALSE(Sha256OfFile(scratch / "missing.bin", digest));
+}
+
+TEST(Sha256Test, ADigestMustBeOneOfTheListed)
+{
+    std::string digest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    std::string upper = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+    EXPECT_TRUE(DigestInList(digest, upper.c_str()));
+    EXPECT_TRUE(DigestInList(digest, ("0000, " + digest + ";1111").c_str()));
+    EXPECT_FALSE(DigestInList(digest, ""));
+    EXPECT_FALSE(DigestInList(digest, digest.substr(0, 63).c_str()));
+    EXPECT_FALSE(DigestInList("", ""));
+    EXPECT_FALSE(DigestInList(digest.substr(0, 10), digest.substr(0, 10).c_str()));
+}
+
+TEST(SignatureTest, OnlyTheSignedFileUnderItsKeyVerifies)
+{
+    std::string signature = ReadFileBytes(Fixture("package.zip.sig"));
+    CString key = ReadText(Fixture("public.txt")), other = ReadText(Fixture("other_public.txt"));
+    ASSERT_EQ(signature.size(), 64u);
+    ASSERT_EQ(key.GetLength(), 128);
+
+    EXPECT_TRUE(VerifyFileSignature(Fixture("package.zip"), signature, key));
+    EXPECT_TRUE(VerifyFileSignature(Fixture("package.zip"), signature, "04" + key)) << "uncompressed point form";
+    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), signature, other)) << "another key";
+
+    ScratchFolder scratch("signature");
+    std::string content = ReadFileBytes(Fixture("package.zip"));
+    content[100] ^= 1;
+    WriteFileBytes(scratch / "altered.zip", content);
+    EXPECT_FALSE(VerifyFileSignature(scratch / "altered.zip", signature, key)) << "one bit changed";
+
+    std::string flipped = signature;
+    flipped[40] ^= 0x80;
+    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), flipped, key));
+    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), signature.substr(0, 63), key));
+    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), std::string(64, '\0'), key));
+    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), signature, ""));
+    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), signature, key.Left(127) + "g"));
+    EXPECT_FALSE(VerifyFileSignature(scratch / "missing.zip", signature, key));
+}
+
+}  // namespace

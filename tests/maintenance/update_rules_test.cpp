@@ -1,0 +1,138 @@
+// The updater's text rules as tables: splitting, the reply's fields, versions,
+// note lines and the progress of the passes.
+#include <gtest/gtest.h>
+
+#include "text_split.h"
+#include "update_reply.h"
+
+namespace {
+
+TEST(SplitByTokenTest, PiecesAsTheNotesAreSplit)
+{
+    struct {
+        const char* text;
+        const char* separator;
+        int index;
+        bool onlyTerminated;
+        const char* piece;
+    } cases[] = {
+        {"a#value#b#value#c", "#value#", 0, false, "a"},
+        {"a#value#b#value#c", "#value#", 1, false, "b"},
+        {"a#value#b#value#c", "#value#", 2, false, "c"},
+        {"a#value#b#value#c", "#value#", 5, false, "c"},
+        {"a#value#b#value#c", "#value#", 1, true, "b"},
+        {"a#value#b#value#c", "#value#", 2, true, ""},
+        {"a#value#b#value#c", "#value#", 5, true, ""},
+        {"abc", "#value#", 0, false, "abc"},
+        {"abc", "#value#", 3, false, "abc"},
+        {"abc", "#value#", 0, true, ""},
+        {"", "#value#", 0, false, ""},
+        {"abc", "#value#", -1, false, ""},
+        {"#value#abc", "#value#", 0, false, ""},
+        {"#value#abc", "#value#", 1, false, "abc"},
+        {"a#value#value#b", "#value#", 0, false, "a"},
+        {"a#value#value#b", "#value#", 1, false, ""},
+        {"a#value#value#b", "#value#", 2, false, "b"},
+        {"a#value#", "#value#", 1, false, ""},
+        {"修复<br />提升", "<br />", 1, false, "提升"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitByToken(c.text, c.separator, c.index, c.onlyTerminated), c.piece)
+            << c.text << " [" << c.index << (c.onlyTerminated ? ", terminated]" : "]");
+}
+
+TEST(SplitByTokenTest, CountsOverlappingOccurrences)
+{
+    EXPECT_EQ(CountSubstring("aaa", "aa"), 2);
+    EXPECT_EQ(CountSubstring("abc", "x"), 0);
+    EXPECT_EQ(CountSubstring("", "x"), -1);
+    EXPECT_EQ(CountSubstring("abc", ""), -1);
+    EXPECT_EQ(CountSubstring("1<br />2<br />3", "<br />"), 2);
+}
+
+TEST(UpdateVersionTest, NumbersBeforeTheHashAreComparedAsNumbers)
+{
+    struct {
+        const char* offered;
+        const char* installed;
+        bool newer;
+    } cases[] = {
+        {"1060", "1054", true},
+        {"1060", "1060", false},
+        {"1060#1.0.6", "1060", false},  // no update for ever after
+        {"1060#1.0.6", "1060#1.0.6", false},
+        {"1061#1.0.6", "1060", true},
+        {"999", "1000", false},
+        {"1000", "999", true},
+        {"1053#1.0.3", "1054", false},
+        {"1055#1.0.5", "1054", true},
+        {"01060", "1060", false},
+        {"12345678901234567890", "12345678901234567889", true},
+        {"", "1000", false},
+        {"abc", "1000", false},
+        {"1060", "", true},
+        {"1060", "garbled", true},
+        {" 1060 #x", "1059", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsNewerVersion(c.offered, c.installed), c.newer) << c.offered << " against " << c.installed;
+}
+
+TEST(UpdateReplyTest, FieldsValuesAndPackageCount)
+{
+    UpdateReply reply = ParseUpdateReply(
+        "code=0&msg=ok&version=1060#1.0.6&url=http://h/Lumora.zip&versions=1055,1060&"
+        "packages=http://h/a.zip,http://h/b.zip&notes=修复<br />提速#value#新课");
+    EXPECT_EQ(reply.version, "1060#1.0.6");
+    EXPECT_EQ(reply.clientUrl, "http://h/Lumora.zip");
+    EXPECT_EQ(reply.packageCount, 2);
+    EXPECT_EQ(ListPiece(reply.packageUrls, 1), "http://h/b.zip");
+    EXPECT_EQ(ListPiece(reply.versions, 0), "1055");
+    EXPECT_EQ(ListPiece(reply.versions, 2), "");
+    EXPECT_EQ(DisplayVersion(reply.version), "1.0.6");
+    EXPECT_EQ(DisplayVersion("1060"), "1060");
+    EXPECT_EQ(DisplayVersion("1060#1.0.6#x"), "1.0.6");
+
+    UpdateReply cut = ParseUpdateReply("a=1&b=2&version=1060&url=http://h/x.zip?k=v");
+    EXPECT_EQ(cut.clientUrl, "http://h/x.zip?k") << "a value ends at its second '='";
+    EXPECT_EQ(cut.packageCount, 1);
+    EXPECT_EQ(ParseUpdateReply("").version, "");
+    EXPECT_EQ(ParseUpdateReply("a&b&noequals").version, "");
+}
+
+TEST(UpdateNotesTest, AtMostFourLinesOfANote)
+{
+    struct {
+        const char* note;
+        const char* lines[4];
+    } cases[] = {
+        {"", {"", "", "", ""}},
+        {"one", {"one", "", "", ""}},
+        {"one<br />two", {"one", "two", "", ""}},
+        {"1<br />2<br />3<br />4<br />5", {"1", "2", "3", "4"}},
+        {"1<br />2<br />3<br />4", {"1", "2", "3", "4"}},
+    };
+    for (const auto& c : cases) {
+        NoteLines lines = SplitNoteLines(c.note);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(lines.line[i], c.lines[i]) << c.note << " line " << i + 1;
+    }
+}
+
+TEST(UpdateProgressTest, TheUpdateEndsExactlyAfterItsLastPackage)
+{
+    struct {
+        int passes;
+        int pass;
+        int percent;
+    } cases[] = {
+        {1, 0, 100}, {3, 0, 33}, {3, 1, 66}, {3, 2, 100}, {23, 21, 94}, {23, 22, 100}, {100, 98, 99}, {100, 99, 100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgressPercent(ProgressAfterPass(c.pass, c.passes)), c.percent)
+            << "pass " << c.pass + 1 << " of " << c.passes;
+    for (int passes : {1, 2, 3, 22, 23, 100, 150})
+        for (int pass = 0; pass + 1 < passes; ++pass)
+            EXPECT_LT(ProgressPercent(ProgressAfterPass(pass, passes)), 100) << pass + 1 << " of " << passes;
+}
+
+}  // namespace
