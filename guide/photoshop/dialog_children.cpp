@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cstring.h"
+#include "text/code_page.h"
 
 std::atomic<HWND> g_DialogEditBox(nullptr);
 std::atomic<HWND> g_DialogListView(nullptr);
@@ -21,15 +22,6 @@ bool HasClass(HWND wnd, const char* cls)
     char name[64] = "";
     GetClassNameA(wnd, name, sizeof(name));
     return lstrcmpiA(name, cls) == 0;
-}
-
-std::wstring Wide(const char* ansi)
-{
-    int n = MultiByteToWideChar(CP_ACP, 0, ansi, -1, nullptr, 0);
-    std::wstring w(n > 0 ? n : 1, L'\0');
-    if (n > 0) MultiByteToWideChar(CP_ACP, 0, ansi, -1, &w[0], n);
-    w.resize(wcslen(w.c_str()));
-    return w;
 }
 
 }  // namespace
@@ -90,11 +82,11 @@ void ComputeOpenDialogScroll(const char* filePath, int minimum, int maximum, int
     int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
     if (slash < 0) return;
     CString folder = path.Left(slash);
-    std::wstring fileName = Wide(path.Mid(slash + 1));
+    std::wstring fileName = AnsiToWide(path.Mid(slash + 1));
 
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found;
-    HANDLE find = FindFirstFileW((Wide(folder) + L"\\*").c_str(), &found);
+    HANDLE find = FindFirstFileW((AnsiToWide(folder) + L"\\*").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE) return;
     do {
         if (!wcscmp(found.cFileName, L".") || !wcscmp(found.cFileName, L"..")) continue;

@@ -4,6 +4,7 @@
 
 #include "image_plugin.h"
 #include "log_file.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -21,27 +22,16 @@ void LogFailureOnce(DISPID id, const char* name, HRESULT hr)
 
 BSTR AnsiToBstr(const char* ansi)
 {
-    if (!ansi) ansi = "";
-    int n = MultiByteToWideChar(CP_ACP, 0, ansi, -1, nullptr, 0);
-    BSTR b = SysAllocStringLen(nullptr, n > 0 ? n - 1 : 0);
-    if (b && n > 1) MultiByteToWideChar(CP_ACP, 0, ansi, -1, b, n);
-    return b;
+    std::wstring wide = AnsiToWide(ansi);
+    return SysAllocStringLen(wide.data(), (UINT)wide.size());
 }
 
 }  // namespace
 
 CString WideToAnsi(const wchar_t* wide, int length)
 {
-    CString out;
-    if (!wide || length == 0) return out;
-    int n = WideCharToMultiByte(CP_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
-    if (n <= 0) return out;
-    char* buf = new char[n + 1];
-    WideCharToMultiByte(CP_ACP, 0, wide, length, buf, n, nullptr, nullptr);
-    buf[n] = '\0';
-    out = (length < 0) ? CString(buf) : CString(buf, n);
-    delete[] buf;
-    return out;
+    std::string ansi = WideToMultiByte(wide, length);
+    return CString(ansi.data(), (int)ansi.size());
 }
 
 void ResetPluginFailureLog()

@@ -6,10 +6,13 @@
 
 #include "scoped.h"
 
-WholeFile ReadWholeFile(const char* path, std::string& out, size_t maxBytes)
+namespace {
+
+const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+WholeFile ReadOpenFile(HANDLE opened, std::string& out, size_t maxBytes)
 {
-    AutoCloseHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    AutoCloseHandle file(opened);
     if (!file.Valid()) return WholeFile::CannotOpen;
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return WholeFile::ReadShort;
@@ -23,4 +26,18 @@ WholeFile ReadWholeFile(const char* path, std::string& out, size_t maxBytes)
     }
     out.swap(data);
     return WholeFile::Read;
+}
+
+}  // namespace
+
+WholeFile ReadWholeFile(const char* path, std::string& out, size_t maxBytes)
+{
+    return ReadOpenFile(CreateFileA(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+                        out, maxBytes);
+}
+
+WholeFile ReadWholeFile(const wchar_t* path, std::string& out, size_t maxBytes)
+{
+    return ReadOpenFile(CreateFileW(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+                        out, maxBytes);
 }

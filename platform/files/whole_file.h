@@ -8,3 +8,4 @@ enum class WholeFile { Read, CannotOpen, TooLarge, ReadShort };
 // The file's bytes, read while others may read and write it. On any result
 // but Read, out is unchanged.
 WholeFile ReadWholeFile(const char* path, std::string& out, size_t maxBytes = 64u * 1024 * 1024);
+WholeFile ReadWholeFile(const wchar_t* path, std::string& out, size_t maxBytes = 64u * 1024 * 1024);

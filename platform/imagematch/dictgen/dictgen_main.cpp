@@ -17,6 +17,7 @@
 
 #include "bmp_file.h"
 #include "font_glyphs.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ bool ReadUtf8File(const std::wstring& path, std::wstring* out)
     std::vector<unsigned char> bytes;
     if (!ReadWholeFile(path, 16u << 20, &bytes)) return false;
     size_t skip = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
-    int n = MultiByteToWideChar(CP_UTF8, 0, (const char*)bytes.data() + skip, (int)(bytes.size() - skip), nullptr, 0);
-    out->assign(n > 0 ? n : 0, L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, (const char*)bytes.data() + skip, (int)(bytes.size() - skip), &(*out)[0], n);
+    *out = MultiByteToWide((const char*)bytes.data() + skip, (int)(bytes.size() - skip), CP_UTF8);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "scoped.h"
+#include "files/whole_file.h"
 
 namespace {
 
@@ -99,20 +100,9 @@ bool DecodeBmp(const std::vector<unsigned char>& bytes, PixelImage* out)
 
 bool ReadWholeFile(const std::wstring& path, size_t limit, std::vector<unsigned char>* out)
 {
-    AutoCloseHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) return false;
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(file, &size) || size.QuadPart < 0 || (unsigned long long)size.QuadPart > limit)
-        return false;
-    out->resize((size_t)size.QuadPart);
-    size_t done = 0;
-    while (done < out->size()) {
-        DWORD got = 0;
-        DWORD want = (DWORD)std::min<size_t>(out->size() - done, 1u << 24);
-        if (!ReadFile(file, out->data() + done, want, &got, nullptr) || got == 0) return false;
-        done += got;
-    }
+    std::string bytes;
+    if (::ReadWholeFile(path.c_str(), bytes, limit) != WholeFile::Read) return false;
+    out->assign(bytes.begin(), bytes.end());
     return true;
 }
 

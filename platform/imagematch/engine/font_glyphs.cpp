@@ -7,6 +7,7 @@
 
 #include "dib.h"
 #include "scoped.h"
+#include "text/code_page.h"
 
 int RenderFontGlyphs(const FontGlyphOptions& options, const std::wstring& chars, TextDictionary* dict)
 {
@@ -59,10 +60,7 @@ std::wstring Gb2312Level1Characters()
             gbk += (char)hi;
             gbk += (char)lo;
         }
-    std::wstring out(gbk.size(), L'\0');
-    int n = MultiByteToWideChar(936, 0, gbk.data(), (int)gbk.size(), &out[0], (int)out.size());
-    out.resize(n > 0 ? n : 0);
-    return out;
+    return MultiByteToWide(gbk.data(), (int)gbk.size(), 936);
 }
 
 std::wstring AsciiCharacters()

@@ -6,6 +6,7 @@
 #include "imagematch_dispids.h"
 #include "image_match_object.h"
 #include "registration.h"
+#include "files/module_folder.h"
 
 namespace {
 ImageMatchFactory g_factory;
@@ -35,10 +36,9 @@ extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow()
 
 extern "C" HRESULT STDAPICALLTYPE DllRegisterServer()
 {
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(g_imageMatchModule, path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return SELFREG_E_CLASS;
-    return RegisterImageMatch(path);
+    std::string path = ModuleFileName(g_imageMatchModule);
+    if (path.empty()) return SELFREG_E_CLASS;
+    return RegisterImageMatch(path.c_str());
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() { return UnregisterImageMatch(); }

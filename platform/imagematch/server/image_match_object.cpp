@@ -10,6 +10,7 @@
 #include "screen_source.h"
 #include "search_requests.h"
 #include "window_state.h"
+#include "files/module_folder.h"
 
 HMODULE g_imageMatchModule = nullptr;
 
@@ -56,20 +57,16 @@ HWND AsWindow(long handle) { return (HWND)(LONG_PTR)handle; }
 
 }  // namespace
 
-std::wstring ModuleFolder()
+std::wstring PluginFolder()
 {
-    wchar_t path[MAX_PATH];
-    DWORD n = GetModuleFileNameW(g_imageMatchModule, path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return L"";
-    std::wstring s(path, n);
-    size_t slash = s.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? L"" : s.substr(0, slash + 1);
+    std::wstring folder = ModuleFolderW(g_imageMatchModule);
+    return folder.empty() ? folder : folder + L"\\";
 }
 
 ImageMatchObject::ImageMatchObject()
 {
     InterlockedIncrement(&g_liveObjects);
-    cursorShapes_.LoadIni(ModuleFolder() + L"cursor_shapes.ini");
+    cursorShapes_.LoadIni(PluginFolder() + L"cursor_shapes.ini");
 }
 
 ImageMatchObject::~ImageMatchObject() { InterlockedDecrement(&g_liveObjects); }

@@ -49,5 +49,5 @@ private:
 };
 
 // The folder of this DLL, with a trailing backslash.
-std::wstring ModuleFolder();
+std::wstring PluginFolder();
 extern HMODULE g_imageMatchModule;

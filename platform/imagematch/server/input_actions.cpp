@@ -1,4 +1,5 @@
 #include "input_actions.h"
+#include "text/code_page.h"
 
 #include <vector>
 
@@ -122,9 +123,6 @@ bool SendText(HWND window, const std::wstring& text, bool wait)
         return true;
     }
     // An ANSI window takes a double-byte character as two WM_CHARs, lead byte first.
-    int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), (int)text.size(), nullptr, 0, nullptr, nullptr);
-    std::string bytes(n > 0 ? n : 0, '\0');
-    if (n > 0) WideCharToMultiByte(CP_ACP, 0, text.c_str(), (int)text.size(), &bytes[0], n, nullptr, nullptr);
-    for (char c : bytes) deliver(false, (unsigned char)c);
+    for (char c : WideToMultiByte(text.c_str(), (int)text.size())) deliver(false, (unsigned char)c);
     return true;
 }
