@@ -18,10 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "standin_common.h"
+#include "standin_panels.h"
+
+using namespace standin;
+
 namespace {
 
 const UINT WM_RUN_DEFERRED = WM_APP + 1;  // wParam: reaction index
-const char kStandinClass[] = "EditorStandinWindow";
 
 struct Picture {
     std::string path;
@@ -44,6 +48,7 @@ struct Window {
     bool visible = true;
     bool child = false;  // a child of the main window (document views)
     HWND wnd = nullptr;
+    std::vector<std::string> closeOn;  // dialog buttons that close the dialog
 };
 
 struct Reaction {
@@ -53,66 +58,12 @@ struct Reaction {
     std::vector<std::string> effects;
 };
 
-std::string g_LogPath;
-std::string g_Scenario;
-HWND g_Main = nullptr;
 COLORREF g_MainColour = RGB(0x28, 0x28, 0x28);
 std::vector<Picture> g_Pictures;
 std::vector<Window> g_Windows;
 std::vector<Text> g_Texts;
 std::vector<Reaction> g_Reactions;
-
-void Log(const char* format, ...)
-{
-    FILE* f = fopen(g_LogPath.c_str(), "ab");
-    if (!f) return;
-    va_list args;
-    va_start(args, format);
-    vfprintf(f, format, args);
-    va_end(args);
-    fputc('\n', f);
-    fclose(f);
-}
-
-std::string ReadValue(const char* section, const char* key, const char* fallback = "")
-{
-    char buf[4096];
-    GetPrivateProfileStringA(section, key, fallback, buf, sizeof(buf), g_Scenario.c_str());
-    return buf;
-}
-
-int ReadInt(const char* section, const char* key, int fallback)
-{
-    return (int)GetPrivateProfileIntA(section, key, fallback, g_Scenario.c_str());
-}
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
-std::string Trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
-
-COLORREF ParseColour(const std::string& hex, COLORREF fallback)
-{
-    if (hex.size() != 6) return fallback;
-    unsigned long v = strtoul(hex.c_str(), nullptr, 16);
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
+bool g_Minimized = false;
 
 void ClassOf(HWND wnd, char* out, int size)
 {
@@ -210,6 +161,8 @@ void LoadScenario()
             if (!Trim(e).empty()) r.effects.push_back(Trim(e));
         g_Reactions.push_back(r);
     }
+    g_Layers.Load();
+    g_History.Load();
 }
 
 // ---------------------------------------------------------------- painting
@@ -218,12 +171,14 @@ void PaintScene(HWND wnd, HDC dc, COLORREF background)
 {
     RECT client;
     GetClientRect(wnd, &client);
-    HBRUSH brush = CreateSolidBrush(background);
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
+    FillSolid(dc, client, background);
 
     POINT origin = {0, 0};
     ClientToScreen(wnd, &origin);
+    if (wnd == g_Main) {
+        g_Layers.Paint(dc, origin);
+        g_History.Paint(dc, origin);
+    }
     HDC mem = CreateCompatibleDC(dc);
     for (const Picture& p : g_Pictures) {
         if (!p.visible || !p.bitmap) continue;
@@ -297,8 +252,22 @@ void RunEffects(const Reaction& r)
             POINT at;
             GetCursorPos(&at);
             OpenPopupMenu(effect.substr(5), at);
+        } else if (!strcmp(verb, "front")) {
+            // Shown and made the foreground window, as a dialog that opens.
+            if (n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd) {
+                ShowWindow(g_Windows[n].wnd, SW_SHOW);
+                SetForegroundWindow(g_Windows[n].wnd);
+            }
+        } else if (!strcmp(verb, "minimize")) {
+            ShowWindow(g_Main, SW_MINIMIZE);
+        } else if (!strcmp(verb, "restore")) {
+            ShowWindow(g_Main, SW_RESTORE);
+            SetForegroundWindow(g_Main);
         } else if (!strcmp(verb, "close")) {
             PostMessageA(g_Main, WM_CLOSE, 0, 0);
+        } else {
+            size_t blank = effect.find(' ');
+            g_Layers.RunEffect(verb, blank == std::string::npos ? "" : effect.substr(blank + 1));
         }
         Log("effect %s", effect.c_str());
     }
@@ -334,16 +303,19 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
                          : msg == WM_RBUTTONDOWN ? "rbuttondown" : msg == WM_RBUTTONUP ? "rbuttonup"
                          : "lbuttondblclk";
         Log("%s %d %d %s", name, (int)pt.x, (int)pt.y, cls);
+        if (msg == WM_LBUTTONDOWN && wnd == g_Main && !g_Layers.OnLeftDown(pt)) g_History.OnLeftDown(pt);
         if (msg == WM_LBUTTONDOWN) React(Reaction::LeftClick, pt, 0);
         if (msg == WM_RBUTTONDOWN) React(Reaction::RightClick, pt, 0);
         return true;
     }
     case WM_MOUSEWHEEL:
         Log("mousewheel %d %d %d %s", (int)(short)HIWORD(wp), (int)pt.x, (int)pt.y, cls);
+        g_Layers.OnWheel(pt, (short)HIWORD(wp));
         return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         Log("keydown %d %s", (int)wp, cls);
+        g_History.OnKey((int)wp);
         React(Reaction::Key, pt, (int)wp);
         return true;
     case WM_KEYUP:
@@ -388,8 +360,22 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_RUN_DEFERRED:
         if (wp < g_Reactions.size()) RunEffects(g_Reactions[wp]);
         return 0;
+    case WM_VSCROLL:
+        g_Layers.OnScroll((HWND)lp, LOWORD(wp));
+        return 0;
+    case WM_SIZE:
+        if (wnd == g_Main && wp == SIZE_MINIMIZED && !g_Minimized) {
+            g_Minimized = true;
+            Log("minimized");
+        } else if (wnd == g_Main && wp != SIZE_MINIMIZED && g_Minimized) {
+            g_Minimized = false;
+            Log("restored");
+        }
+        break;
     case WM_CLOSE:
-        if (wnd == g_Main) {
+        if (wnd == g_Main && ReadInt("main", "refuseclose", 0)) {
+            Log("close refused");  // as the editor does while the learner keeps unsaved work
+        } else if (wnd == g_Main) {
             Log("close");
             DestroyWindow(wnd);
         } else {
@@ -429,6 +415,9 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp)
             char title[256] = "";
             GetWindowTextA(dlg, title, sizeof(title));
             Log("button %s %s", text, title);
+            for (const Window& w : g_Windows)
+                for (const std::string& closer : w.closeOn)
+                    if (w.wnd == dlg && closer == text) ShowWindow(dlg, SW_HIDE);
         } else if (HIWORD(wp) == EN_CHANGE) {
             char text[512] = "";
             GetWindowTextA((HWND)lp, text, sizeof(text));
@@ -473,6 +462,8 @@ HWND CreateStandinDialog(Window& w, int index)
         }
         y += 36;
     }
+    for (const std::string& closer : Split(ReadValue(section, "closeon"), '|'))
+        if (!Trim(closer).empty()) w.closeOn.push_back(Trim(closer));
     int edits = ReadInt(section, "edits", 0);
     for (int i = 0; i < edits; ++i) {
         char key[16];
@@ -534,19 +525,36 @@ void CreateWindows(HINSTANCE instance)
     }
 }
 
+// The scenario and the log: the two arguments, or, without arguments (the
+// stand-in installed as "Photoshop.exe" and started the way the editor is),
+// "<program>.ini" and "<program>.log" beside the program.
+bool ChooseFiles()
+{
+    char full[MAX_PATH];
+    if (__argc >= 3) {
+        GetFullPathNameA(__argv[1], MAX_PATH, full, nullptr);
+        g_Scenario = full;
+        GetFullPathNameA(__argv[2], MAX_PATH, full, nullptr);
+        g_LogPath = full;
+        return true;
+    }
+    if (__argc != 1 || !GetModuleFileNameA(nullptr, full, MAX_PATH)) return false;
+    std::string base = full;
+    size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > base.find_last_of('\\')) base.erase(dot);
+    g_Scenario = base + ".ini";
+    g_LogPath = base + ".log";
+    return GetFileAttributesA(g_Scenario.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    if (__argc < 3) {
+    if (!ChooseFiles()) {
         MessageBoxA(nullptr, "editor_standin.exe <scenario.ini> <log.txt>", "editor_standin", MB_OK);
         return 2;
     }
-    char full[MAX_PATH];
-    GetFullPathNameA(__argv[1], MAX_PATH, full, nullptr);
-    g_Scenario = full;
-    GetFullPathNameA(__argv[2], MAX_PATH, full, nullptr);
-    g_LogPath = full;
 
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&icc);
@@ -564,10 +572,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     int width = ReadInt("main", "width", GetSystemMetrics(SM_CXSCREEN));
     int height = ReadInt("main", "height", GetSystemMetrics(SM_CYSCREEN));
     std::string title = ReadValue("main", "title", "Adobe Photoshop CS6 Extended");
-    g_Main = CreateWindowExA(0, "Photoshop", title.c_str(), WS_POPUP | WS_CLIPCHILDREN, left, top, width,
-                             height, nullptr, nullptr, instance, nullptr);
+    g_Main = CreateWindowExA(0, "Photoshop", title.c_str(), WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
+                             left, top, width, height, nullptr, nullptr, instance, nullptr);
     if (!g_Main) return 1;
     ShowWindow(g_Main, SW_SHOW);
+    g_Layers.CreateScrollBar(g_Main);
     CreateWindows(instance);
     SetForegroundWindow(g_Main);
     SetFocus(g_Main);

@@ -42,13 +42,13 @@ bool WriteBmp(const std::string& path, int w, int h, const std::vector<unsigned>
 
 }  // namespace
 
-bool WriteTemplateBmp(const std::string& path, int w, int h, unsigned seed)
+bool WriteTemplateBmp(const std::string& path, int w, int h, unsigned seed, unsigned mask)
 {
     std::vector<unsigned> pixels(w > 0 && h > 0 ? w * h : 0);
     unsigned state = seed * 2654435761u + 12345u;
     for (size_t i = 0; i < pixels.size(); ++i) {
         state = state * 1103515245u + 12345u;
-        pixels[i] = (state >> 8) & 0xFFFFFF;
+        pixels[i] = (state >> 8) & mask & 0xFFFFFF;
     }
     return WriteBmp(path, w, h, pixels);
 }
@@ -57,6 +57,34 @@ bool WriteSolidBmp(const std::string& path, int w, int h, unsigned rgb)
 {
     std::vector<unsigned> pixels(w > 0 && h > 0 ? w * h : 0, rgb & 0xFFFFFF);
     return WriteBmp(path, w, h, pixels);
+}
+
+bool SaveScreenshot(const std::string& path)
+{
+    int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;  // top-down
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (dib) {
+        HGDIOBJ old = SelectObject(mem, dib);
+        ok = BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY) != FALSE;
+        SelectObject(mem, old);
+        std::vector<unsigned> pixels(ok ? (size_t)w * h : 0);
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = ((const unsigned*)bits)[i] & 0xFFFFFF;
+        ok = ok && WriteBmp(path, w, h, pixels);
+        DeleteObject(dib);
+    }
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return ok;
 }
 
 std::string ProgramFolder()

@@ -9,10 +9,14 @@
 
 // Writes a 24-bit BMP of w x h with a pattern of its own for each seed (no two
 // seeds look alike, and no pattern contains a plain area the size of the
-// picture). true when written.
-bool WriteTemplateBmp(const std::string& path, int w, int h, unsigned seed);
+// picture). mask limits the colours (0x3f3f3f: dark ones only). true when written.
+bool WriteTemplateBmp(const std::string& path, int w, int h, unsigned seed, unsigned mask = 0xFFFFFF);
 // A 24-bit BMP of one colour (0xRRGGBB).
 bool WriteSolidBmp(const std::string& path, int w, int h, unsigned rgb);
+
+// Saves the whole screen as a 24-bit BMP (a picture for a person to look at
+// after the run). true when written.
+bool SaveScreenshot(const std::string& path);
 
 // The folder of the running program (where editor_standin.exe lies too).
 std::string ProgramFolder();
