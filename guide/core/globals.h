@@ -149,6 +149,15 @@ extern std::atomic<int> g_ShadowRestoreMainPic;  // 0; 1 asks the comparison win
 extern std::atomic<int> g_bAdjustPicUntouched;   // 0; cleared by every left press
 extern std::atomic<int> g_AdjustPicShown;        // 0; 1 while the adjustment-layer teacher picture is up
 extern std::atomic<int> g_bAdjustAllPagesSeen;   // 0; 1 once every page of that picture was shown
+extern std::atomic<int> g_CollapseHintShown;     // 0; 1 while the "缩进" hint frames the properties panel's corner
+extern std::atomic<int> g_TeacherShotShown;      // 0; 1 while a runner's teacher screenshot is up
+extern std::atomic<int> g_WaitNextStepButton;    // 0; 1 while the runner waits for the bubble's next-step button
+extern std::atomic<int> g_StepBackEnabled;       // 1; the bubble offers its step-back button
+extern std::atomic<int> g_RollbackWatcherPaused; // 0; 1 while the runner guides the History panel itself
+extern std::atomic<int> g_PlacingMaterial;       // 0; 1 while material is placed from Explorer
+extern std::atomic<int> g_bGradientEditorOpen;   // 0; 1 while the gradient editor is open beside the properties panel
+extern std::atomic<int> g_VoiceOn;               // 0; 1 once a lesson has started
+extern std::atomic<int> g_VoicePack;             // 0; 0 female, 1 male, other Cantonese
 
 // Holds g_LayerInfoMutex for a scope.
 class LayerModelLock {

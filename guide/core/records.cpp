@@ -87,3 +87,10 @@ int GetLayerGroupDepth(const CLayerInfoArray& layers, int layerOrderNum)
     }
     return depth;
 }
+
+int FindDocumentByName(const CFileInfoArray& documents, const char* name)
+{
+    for (int i = 0; i < (int)documents.GetSize(); ++i)
+        if (documents[i].current_name == (name ? name : "")) return i;
+    return -1;
+}

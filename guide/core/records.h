@@ -80,3 +80,7 @@ int NextFreeLayerName2(const CLayerInfoArray& layers, const char* base, int base
 // Number of groups that enclose the layer with this layer_order_num, following
 // group_name from layer to group; 0 outside every group or for an unknown layer.
 int GetLayerGroupDepth(const CLayerInfoArray& layers, int layerOrderNum);
+
+// The index of the document whose current_name is name (the current document
+// when name is g_file_name_wenjian), or -1.
+int FindDocumentByName(const CFileInfoArray& documents, const char* name);

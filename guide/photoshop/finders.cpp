@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <stdlib.h>
+
+#include "files/path_join.h"
 #include "globals.h"
 #include "plugin_wrappers.h"
 
@@ -53,6 +56,30 @@ int CountTabCloseButtons(const char* pictures, int limit)
 }
 
 }  // namespace
+
+CString AppFindpicList(std::initializer_list<const char*> names)
+{
+    CString appDir = g_AppDir, list;
+    std::string findpic = JoinPath(appDir, "findpic");
+    for (const char* name : names) {
+        if (!list.IsEmpty()) list += "|";
+        list += JoinPath(findpic.c_str(), name).c_str();
+    }
+    return list;
+}
+
+int ListPictureHeight(const CString& list, int index)
+{
+    int start = 0;
+    CString path;
+    for (int i = 0; i <= index && start >= 0; ++i) path = list.Tokenize("|", start);
+    path.Trim();
+    HBITMAP bitmap = (HBITMAP)LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    BITMAP bm = {};
+    int h = bitmap && GetObjectA(bitmap, sizeof(bm), &bm) ? abs(bm.bmHeight) : 0;
+    if (bitmap) DeleteObject(bitmap);
+    return h;
+}
 
 int FindPicXY(int x1, int y1, int x2, int y2, const char* picture, CString& x, CString& y)
 {

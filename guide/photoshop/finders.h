@@ -1,7 +1,17 @@
 // Picture and text finders over Photoshop's screen, built on the plug-in.
 #pragma once
 
+#include <initializer_list>
+
 #include "cstring.h"
+
+// The pictures of that name in the program's findpic folder
+// (<g_AppDir>\findpic\<name>), joined by "|" as the searches take them.
+CString AppFindpicList(std::initializer_list<const char*> names);
+
+// The height in pixels of the picture at index of such a list (blanks around
+// the '|' allowed); 0 when it cannot be read.
+int ListPictureHeight(const CString& list, int index);
 
 // Searches the rectangle for one picture (tolerance "000000", similarity 1.0,
 // direction 0). Returns the plug-in's result: 0 when found, -1 when not. On a

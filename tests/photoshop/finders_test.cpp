@@ -272,22 +272,7 @@ protected:
     {
         PhotoshopScene::SetUpTestSuite();
         s_Dictionary = FullPath("text_dict.txt");
-        std::string line = "\"" + ProgramFolder() + "\\imagematch_dictgen.exe\""
-                           " --font \"WenQuanYi Micro Hei\" --size 16 --set ascii --chars \"图层背景色阶\""
-                           " --out \"" + s_Dictionary + "\"";
-        STARTUPINFOA si = {};
-        si.cb = sizeof(si);
-        PROCESS_INFORMATION pi = {};
-        std::vector<char> buf(line.begin(), line.end());
-        buf.push_back('\0');
-        s_HaveDictionary = false;
-        if (CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
-            DWORD code = 1;
-            if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
-            CloseHandle(pi.hProcess);
-            CloseHandle(pi.hThread);
-            s_HaveDictionary = code == 0;
-        }
+        s_HaveDictionary = MakeTestDictionary(s_Dictionary, "图层背景色阶");
     }
 
     void SetUp() override

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "imagematch_test_support.h"
 #include "globals.h"
@@ -80,3 +81,24 @@ protected:
 
 // Skips (fails under CI) when the plug-in server is not there.
 #define SKIP_WITHOUT_PLUGIN() REQUIRE_PREREQUISITE(NeedPlugin(), "the plug-in server tq.dll has not been built")
+
+// Makes a recognition dictionary with the plug-in's generator from the font
+// the stand-in paints names with (WenQuanYi Micro Hei, 16 px): ASCII and the
+// given characters. false when the generator or the font is missing.
+inline bool MakeTestDictionary(const std::string& path, const char* chars)
+{
+    std::string line = "\"" + ProgramFolder() + "\\imagematch_dictgen.exe\" --font \"WenQuanYi Micro Hei\" --size 16"
+                       " --set ascii --chars \"" + chars + "\" --out \"" + path + "\"";
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    std::vector<char> buf(line.begin(), line.end());
+    buf.push_back('\0');
+    if (!CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return false;
+    DWORD code = 1;
+    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return code == 0;
+}

@@ -1,0 +1,154 @@
+// PhotoshopDialogWatcher: the teacher pictures follow Photoshop's dialogs.
+#include "watchers.h"
+
+#include <atomic>
+
+#include "globals.h"
+#include "guide_stop.h"
+#include "log_file.h"
+#include "overlay_windows.h"
+#include "photoshop_process.h"
+
+const char kDialogCompareIni[] = ".//diaolog_compare.ini";
+
+namespace {
+
+const DWORD kPollMs = 500;
+const DWORD kRepaintDelayMs = 300;
+// The comparison window's handlers wait up to 700 ms themselves.
+const UINT kSendTimeoutMs = 5000;
+
+std::atomic<HWND> g_ComparedDialog{nullptr};
+
+bool DialogOpen(const char* title) { return FindShownWindow("PSFloatC", title) != nullptr; }
+
+bool WindowOpen(const char* title)
+{
+    return FindShownWindow("PSFloatC", title) || FindShownWindow("#32770", title);
+}
+
+// ---- the gradient editor beside the properties panel ----------------------
+
+void FollowGradientEditor()
+{
+    if (!FindShownWindow("OWL.FrameDrawer")) return;
+    bool editor = DialogOpen("渐变编辑器"), style = DialogOpen("图层样式");
+    int next = g_bGradientEditorOpen;
+    if (editor && !style && g_bGradientEditorOpen == 0) next = 1;
+    else if (!editor && !style && g_bGradientEditorOpen == 1) next = 0;
+    if (next == g_bGradientEditorOpen) return;
+    g_bGradientEditorOpen = next;
+    if (SleepUnlessStopped(kRepaintDelayMs)) return;
+    HWND picture = FindAdjustPicture();
+    if (picture) InvalidateRect(picture, nullptr, TRUE);
+}
+
+// ---- which sub-dialog the comparison window is to show --------------------
+
+UINT SubDialogMessage(HWND front)
+{
+    bool style = DialogOpen("图层样式");
+    bool editor = WindowOpen("渐变编辑器");
+    bool gradientFill = WindowOpen("渐变填充");
+    bool picker = TitleStartsWith(front, "拾色器");
+    if (style) {
+        if (TitleIs(front, "渐变编辑器")) return WM_SHADOW_STYLE_GRADIENT_EDITOR;
+        if (TitleIs(front, "等高线编辑器")) return WM_SHADOW_STYLE_CONTOUR_EDITOR;
+        if (picker && !editor) return WM_SHADOW_STYLE_COLOR_PICKER;
+        return 0;
+    }
+    if (picker) return editor && !gradientFill ? WM_SHADOW_COLOR_PICKER : WM_SHADOW_COLOR_PICKER_STEP;
+    if (editor && gradientFill) return WM_SHADOW_GRADIENT_EDITOR;
+    return 0;
+}
+
+void TellComparisonWindow(HWND& lastFront)
+{
+    HWND target = FindComparisonWindow();
+    if (!target) target = FindSharedStylePicture();
+    HWND front = GetForegroundWindow();
+    if (!target || !front || front == lastFront) return;
+    UINT message = SubDialogMessage(front);
+    if (!message) return;
+    g_ShadowRestoreMainPic = 0;
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(target, message, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kSendTimeoutMs, &ignored);
+    g_show_dia = 1;
+    lastFront = front;
+}
+
+// ---- the dialog the comparison follows -------------------------------------
+
+bool IsPhotoshopDialog(HWND wnd)
+{
+    HWND photoshop = FindPhotoshopWindow();
+    if (!wnd || !photoshop || wnd == photoshop) return false;
+    DWORD a = 0, b = 0;
+    GetWindowThreadProcessId(wnd, &a);
+    GetWindowThreadProcessId(photoshop, &b);
+    return a == b && (WindowIs(wnd, "PSFloatC") || WindowIs(wnd, "#32770"));
+}
+
+void RecordComparedDialog(HWND dialog)
+{
+    char cls[64] = "", title[128] = "";
+    GetClassNameA(dialog, cls, sizeof(cls));
+    GetWindowTextA(dialog, title, sizeof(title));
+    WritePrivateProfileStringA("dialog", "class", cls, kDialogCompareIni);
+    WritePrivateProfileStringA("dialog", "title", title, kDialogCompareIni);
+    g_ComparedDialog = dialog;
+}
+
+void CloseComparisonWindows()
+{
+    // Posted: the windows run modally on the runner's thread.
+    HWND shadow = FindComparisonWindow(), reference = FindReferencePicture();
+    if (shadow) PostMessageA(shadow, WM_CLOSE, 0, 0);
+    if (reference) PostMessageA(reference, WM_CLOSE, 0, 0);
+}
+
+void FollowComparedDialog()
+{
+    HWND recorded = g_ComparedDialog;
+    // The runner deletes the file when it shows a new teacher picture.
+    if (recorded && GetFileAttributesA(kDialogCompareIni) == INVALID_FILE_ATTRIBUTES) {
+        g_ComparedDialog = nullptr;
+        recorded = nullptr;
+    }
+    if (g_TeacherShotShown || g_AdjustPicShown) return;  // those pictures are the runner's
+    if (!FindComparisonWindow() && !FindReferencePicture()) {
+        if (recorded) ForgetComparedDialog();
+        return;
+    }
+    if (!recorded) {
+        // A dialog that has just closed may stay the foreground window, hidden.
+        HWND front = GetForegroundWindow();
+        if (IsPhotoshopDialog(front) && IsWindowVisible(front)) RecordComparedDialog(front);
+    } else if (!IsWindowVisible(recorded)) {
+        g_LogFile.Log("the compared dialog has closed: so do the comparison windows");
+        CloseComparisonWindows();
+        ForgetComparedDialog();
+    }
+}
+
+}  // namespace
+
+HWND ComparedDialog() { return g_ComparedDialog; }
+
+void ForgetComparedDialog()
+{
+    g_ComparedDialog = nullptr;
+    DeleteFileA(kDialogCompareIni);
+}
+
+DWORD WINAPI PhotoshopDialogWatcher(LPVOID)
+{
+    HWND lastFront = nullptr;
+    while (!SleepUnlessStopped(kPollMs)) {
+        FollowGradientEditor();
+        if (g_bRadio != 0) continue;
+        TellComparisonWindow(lastFront);
+        FollowComparedDialog();
+    }
+    return 0;
+}

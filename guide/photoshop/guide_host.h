@@ -1,0 +1,35 @@
+// What the Photoshop start-up and the watchers ask of the windows around them
+// (the main bar, the history hint, the step panel). The main bar may install a
+// host of its own; the default one talks to those windows by class, title and
+// message, so it works as soon as they exist. Tests install their own.
+#pragma once
+
+class GuideHost {
+public:
+    virtual ~GuideHost() = default;
+
+    // A message box with only its confirm button; returns when the learner
+    // has closed it. Default: WM_SHOW_TITLED_MESSAGE ("title#text") sent to
+    // the main bar ("MainWnd" / "Lumora"); logged when there is none.
+    virtual void ShowMessage(const char* title, const char* text);
+
+    // Photoshop CS6 is not set up here: offer its installation. true when the
+    // learner accepted (the host then starts it). Default: tells the learner
+    // to install it and gives false.
+    virtual bool OfferPhotoshopInstall();
+
+    // Shows the history hint with its top-left corner at (x, y), as
+    // CLishiWnd::ShowAt does. false when there is no hint window. Default:
+    // moves and shows the window "LishiWnd" without activating it, then gives
+    // Photoshop the focus back.
+    virtual bool ShowHistoryHint(int x, int y);
+
+    // Photoshop's window came back: the step panel is to be filled and shown
+    // again (UpdateStepPanel). Default: nothing.
+    virtual void RerunStepPanel() {}
+};
+
+// The host in use: the one installed last, or the default. Installing null
+// puts the default back. The host must outlive the guide's threads.
+void SetGuideHost(GuideHost* host);
+GuideHost& CurrentGuideHost();

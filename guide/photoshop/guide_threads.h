@@ -1,0 +1,23 @@
+// Starting and ending a lesson's worker threads: the body of
+// CMainWnd::StartGuideThreads, and the stop the main bar asks for when a
+// lesson ends or the program closes.
+#pragma once
+
+#include <windows.h>
+
+// Runs on the UI thread each time a lesson starts or restarts:
+//  1. g_DemoMayRun, g_HintsEnabled and g_VoiceOn become 1, g_VoicePack 0;
+//  2. the previous lesson's start-up thread and watchers are asked to end
+//     and awaited (a few seconds at most), so no two sets run at once;
+//  3. PhotoshopStartupThread, the lesson runner (when given) and
+//     HistoryRollbackWatcher start, in this order;
+//  4. the previous lesson's hand-over files are deleted;
+//  5. PhotoshopStateWatcher and PhotoshopDialogWatcher start;
+//  6. the low-level mouse hook is installed on the calling thread.
+// The result is the hook installer's (TRUE when the hook is in place). The
+// runner's thread is not kept: it ends by itself when its lesson ends.
+int StartGuideThreads(LPTHREAD_START_ROUTINE lessonRunner);
+
+// Asks the start-up thread and the watchers to end and waits up to timeoutMs
+// for them. TRUE when all have ended. The mouse hook stays (RemoveMouseHook).
+BOOL StopGuideThreads(DWORD timeoutMs);

@@ -1,0 +1,34 @@
+// Photoshop as a running program: its main window, starting it, asking it to
+// close, and confirming the message dialogs it shows.
+#pragma once
+
+#include <windows.h>
+
+#include "cstring.h"
+
+// Photoshop's main window (class "Photoshop"), or null.
+HWND FindPhotoshopWindow();
+
+// Polls every pollMs until Photoshop's main window exists or timeoutMs has
+// passed (or, when stopAware, the guide's stop is requested).
+HWND WaitForPhotoshopWindow(DWORD timeoutMs, DWORD pollMs, bool stopAware);
+
+// Starts Photoshop.exe from its folder, asking for elevation first and
+// starting it plainly where elevation is not offered. false when it could not
+// be started or the learner refused the elevation.
+bool StartPhotoshop(const CString& exe);
+
+// Asks Photoshop to close (WM_CLOSE to its main window) and waits up to
+// timeoutMs for its process to end. true when it has ended (or was not
+// running). It is never killed: a learner's unsaved work stays its own.
+bool ClosePhotoshop(DWORD timeoutMs);
+
+// Presses "确定" in every shown message dialog ("#32770") of Photoshop's
+// process: the dialogs it shows at start-up. The number of dialogs confirmed.
+int ConfirmPhotoshopDialogs();
+
+// Copies the shipped preference and workspace files (the tree under from)
+// into Photoshop's settings folder. A file it replaces is first kept under
+// <settings>\vesk_backup\ (once: the learner's own file, not ours). false
+// when from is missing or a file could not be copied.
+bool InstallPhotoshopSettings(const CString& from, const CString& settingsFolder);

@@ -1,0 +1,186 @@
+// HistoryRollbackWatcher: the learner's Ctrl+Alt+Z rolls the lesson back.
+#include "watchers.h"
+
+#include <atomic>
+
+#include "finders.h"
+#include "focus.h"
+#include "globals.h"
+#include "guide_host.h"
+#include "guide_stop.h"
+#include "handover_files.h"
+#include "log_file.h"
+#include "overlay_windows.h"
+#include "plugin_wrappers.h"
+
+namespace {
+
+const DWORD kPollMs = 100;
+const DWORD kPanelSettleMs = 300;   // Photoshop moves its History selection
+const DWORD kChoicePollMs = 10;
+const DWORD kFollowEveryMs = 200;   // the hint follows a changed selection
+// The hint's place: 180 px left of a point 213 px left of the panel's
+// picture, its top 5 px above the selected state.
+const int kHintLeftOfPanel = 213 + 180;
+const int kHintAboveEntry = 5;
+
+// The learner's presses of Photoshop's step backward (Ctrl+Alt+Z) and step
+// forward (Ctrl+Shift+Z), counted by the keyboard hook of this thread. Our
+// own simulated keys arrive injected and do not count.
+std::atomic<int> g_BackPresses{0}, g_ForwardPresses{0};
+std::atomic<HHOOK> g_KeyHook{nullptr};
+
+// Modifiers as this hook saw them go down and up, besides the system's own
+// key state (which may lag behind the hook under load).
+bool g_CtrlDown = false, g_AltDown = false, g_ShiftDown = false;
+
+bool Held(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+
+void TrackModifier(DWORD vk, bool down)
+{
+    if (vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL) g_CtrlDown = down;
+    if (vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU) g_AltDown = down;
+    if (vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT) g_ShiftDown = down;
+}
+
+LRESULT CALLBACK RollbackKeyProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    const KBDLLHOOKSTRUCT* key = (const KBDLLHOOKSTRUCT*)lParam;
+    if (code == HC_ACTION && key) {
+        bool down = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
+        TrackModifier(key->vkCode, down);
+        if (down && key->vkCode == 'Z' && !(key->flags & LLKHF_INJECTED) && (g_CtrlDown || Held(VK_CONTROL))) {
+            if (g_AltDown || Held(VK_MENU)) ++g_BackPresses;
+            else if (g_ShiftDown || Held(VK_SHIFT)) ++g_ForwardPresses;
+        }
+    }
+    return CallNextHookEx(g_KeyHook, code, wParam, lParam);
+}
+
+// Net states stepped back since the last call.
+int TakePresses() { return g_BackPresses.exchange(0) - g_ForwardPresses.exchange(0); }
+
+struct Found {
+    int x = -1, y = -1, height = 0;
+};
+
+// The History panel's picture, in the right half of the screen.
+Found FindHistoryPanel()
+{
+    Found f;
+    VARIANT x, y;
+    if (FindPic(g_ScreenWidth / 2, 0, g_ScreenWidth, g_ScreenHeight, AppFindpicList({"27.bmp", "27_1.bmp"}), "303030",
+                1.0, 0, &x, &y) < 0)
+        return f;
+    f.x = PluginCoord(x);
+    f.y = PluginCoord(y);
+    return f;
+}
+
+// The selected state below the panel's picture; its height is one entry's.
+Found FindSelectedState(const Found& panel)
+{
+    Found f;
+    CString list = AppFindpicList({"选中的历史记录位置1.bmp", "选中的历史记录位置2.bmp", "选中的历史记录位置3.bmp",
+                                   "选中的历史记录位置4.bmp"});
+    VARIANT x, y;
+    long index = FindPic(g_ScreenWidth / 2, panel.y, g_ScreenWidth, g_ScreenHeight, list, "303030", 1.0, 0, &x, &y);
+    if (index < 0) return f;
+    f.x = PluginCoord(x);
+    f.y = PluginCoord(y);
+    f.height = ListPictureHeight(list, (int)index);
+    return f;
+}
+
+enum class Choice { Confirmed, Cancelled };
+
+// Points the hint at the selected state until the learner confirms it.
+// statesBack: how many states the learner has gone back.
+Choice AwaitChoice(const Found& panel, int& statesBack)
+{
+    Found selected = FindSelectedState(panel);
+    if (selected.y < 0 || selected.height <= 0) {
+        g_LogFile.Log("rollback: no selected History state");
+        return Choice::Cancelled;
+    }
+    int newestY = selected.y + statesBack * selected.height;
+    GuideHost& host = CurrentGuideHost();
+    if (!host.ShowHistoryHint(panel.x - kHintLeftOfPanel, selected.y - kHintAboveEntry)) {
+        g_LogFile.Log("rollback: no history hint to ask with");
+        return Choice::Cancelled;
+    }
+    DWORD lastFollow = GetTickCount();
+    while (g_HistoryChoicePending == 1) {
+        if (PumpUnlessStopped(kChoicePollMs)) return Choice::Cancelled;
+        if (!FindHistoryHint()) return Choice::Cancelled;  // closed without a choice
+        if (GetTickCount() - lastFollow < kFollowEveryMs) continue;
+        lastFollow = GetTickCount();
+        TakePresses();  // the selection itself says where the learner is now
+        Found now = FindSelectedState(panel);
+        if (now.y >= 0 && now.y != selected.y) {
+            selected = now;
+            host.ShowHistoryHint(panel.x - kHintLeftOfPanel, selected.y - kHintAboveEntry);
+        }
+    }
+    statesBack = (newestY - selected.y + selected.height / 2) / selected.height;
+    return Choice::Confirmed;
+}
+
+void GoBack(int fromStep, int statesBack)
+{
+    int toStep = fromStep - statesBack;
+    if (toStep < 0) toStep = 0;
+    g_LogFile.Log("rollback: %d states back, step %d to %d", statesBack, fromStep, toStep);
+    if (statesBack <= 0 || toStep == fromStep) return;
+    WriteRedoRange(toStep + 1, fromStep + 1);
+    g_CurrentStep = toStep;
+    DeleteHandOverFiles(kRollbackHandOverFiles);
+}
+
+void RollBack()
+{
+    int fromStep = g_CurrentStep;
+    g_PauseRequest = 1;
+    g_RedoStepRequest = 1;
+    g_StopVoice = 1;
+    g_StepBackEnabled = 0;
+    HideWnd(FindStepBubble());
+    HideWnd(g_hShortcutKeyWnd);
+
+    bool stopped = PumpUnlessStopped(kPanelSettleMs);
+    int statesBack = TakePresses();
+    Found panel = stopped ? Found() : FindHistoryPanel();
+    if (panel.y < 0) {
+        if (!stopped) g_LogFile.Log("rollback: the History panel is not shown; the lesson stays at its step");
+    } else if (AwaitChoice(panel, statesBack) == Choice::Confirmed) {
+        GoBack(fromStep, statesBack);
+    }
+    // Whatever happened, the runner goes on.
+    HideWnd(FindHistoryHint());
+    g_RedoStepRequest = 0;
+    g_PauseRequest = 0;
+    g_HistoryChoicePending = 1;
+    g_StepBackEnabled = 1;
+    TakePresses();
+}
+
+}  // namespace
+
+DWORD WINAPI HistoryRollbackWatcher(LPVOID)
+{
+    if (GuideStopRequested()) return 0;  // binds this thread to the current lesson's stop
+    g_KeyHook = SetWindowsHookExA(WH_KEYBOARD_LL, RollbackKeyProc, GetModuleHandleA(nullptr), 0);
+    if (!g_KeyHook) g_LogFile.Log("rollback: the keyboard hook could not be installed");
+    while (!PumpUnlessStopped(kPollMs)) {
+        if (g_RedoStepRequest || g_RollbackWatcherPaused) {
+            TakePresses();  // presses meanwhile belong to another rewind or to the runner
+            continue;
+        }
+        if (g_BackPresses > 0) RollBack();
+    }
+    HHOOK hook = g_KeyHook.exchange(nullptr);
+    if (hook) UnhookWindowsHookEx(hook);
+    return 0;
+}
+
+bool RollbackWatcherListening() { return g_KeyHook != nullptr; }
