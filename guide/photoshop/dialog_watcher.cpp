@@ -1,15 +1,12 @@
 // PhotoshopDialogWatcher: the teacher pictures follow Photoshop's dialogs.
 #include "watchers.h"
 
-#include <atomic>
-
+#include "comparison_windows.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "log_file.h"
 #include "overlay_windows.h"
 #include "photoshop_process.h"
-
-const char kDialogCompareIni[] = ".//diaolog_compare.ini";
 
 namespace {
 
@@ -17,8 +14,6 @@ const DWORD kPollMs = 500;
 const DWORD kRepaintDelayMs = 300;
 // The comparison window's handlers wait up to 700 ms themselves.
 const UINT kSendTimeoutMs = 5000;
-
-std::atomic<HWND> g_ComparedDialog{nullptr};
 
 bool DialogOpen(const char* title) { return FindShownWindow("PSFloatC", title) != nullptr; }
 
@@ -89,34 +84,16 @@ bool IsPhotoshopDialog(HWND wnd)
     return a == b && (WindowIs(wnd, "PSFloatC") || WindowIs(wnd, "#32770"));
 }
 
-void RecordComparedDialog(HWND dialog)
-{
-    char cls[64] = "", title[128] = "";
-    GetClassNameA(dialog, cls, sizeof(cls));
-    GetWindowTextA(dialog, title, sizeof(title));
-    WritePrivateProfileStringA("dialog", "class", cls, kDialogCompareIni);
-    WritePrivateProfileStringA("dialog", "title", title, kDialogCompareIni);
-    g_ComparedDialog = dialog;
-}
-
-void CloseComparisonWindows()
-{
-    // Posted: the windows run modally on the runner's thread.
-    HWND shadow = FindComparisonWindow(), reference = FindReferencePicture();
-    if (shadow) PostMessageA(shadow, WM_CLOSE, 0, 0);
-    if (reference) PostMessageA(reference, WM_CLOSE, 0, 0);
-}
-
 void FollowComparedDialog()
 {
-    HWND recorded = g_ComparedDialog;
+    HWND recorded = ComparedDialog();
     // The runner deletes the file when it shows a new teacher picture.
     if (recorded && GetFileAttributesA(kDialogCompareIni) == INVALID_FILE_ATTRIBUTES) {
-        g_ComparedDialog = nullptr;
+        ForgetComparedDialog();
         recorded = nullptr;
     }
     if (g_TeacherShotShown || g_AdjustPicShown) return;  // those pictures are the runner's
-    if (!FindComparisonWindow() && !FindReferencePicture()) {
+    if (!ComparisonShown()) {
         if (recorded) ForgetComparedDialog();
         return;
     }
@@ -124,7 +101,7 @@ void FollowComparedDialog()
         // A dialog that has just closed may stay the foreground window, hidden.
         HWND front = GetForegroundWindow();
         if (IsPhotoshopDialog(front) && IsWindowVisible(front)) RecordComparedDialog(front);
-    } else if (!IsWindowVisible(recorded)) {
+    } else if (ComparedDialogClosed()) {
         g_LogFile.Log("the compared dialog has closed: so do the comparison windows");
         CloseComparisonWindows();
         ForgetComparedDialog();
@@ -132,14 +109,6 @@ void FollowComparedDialog()
 }
 
 }  // namespace
-
-HWND ComparedDialog() { return g_ComparedDialog; }
-
-void ForgetComparedDialog()
-{
-    g_ComparedDialog = nullptr;
-    DeleteFileA(kDialogCompareIni);
-}
 
 DWORD WINAPI PhotoshopDialogWatcher(LPVOID)
 {

@@ -57,3 +57,29 @@ void PostHookTask(std::function<void()> task)
     static HookTaskWorker* worker = new HookTaskWorker;  // never freed: it may be busy at exit
     worker->Post(std::move(task));
 }
+
+namespace {
+
+struct DelayedTask {
+    unsigned delayMs;
+    std::function<void()> task;
+};
+
+DWORD WINAPI RunDelayedTask(LPVOID param)
+{
+    DelayedTask* delayed = static_cast<DelayedTask*>(param);
+    Sleep(delayed->delayMs);
+    delayed->task();
+    delete delayed;
+    return 0;
+}
+
+}  // namespace
+
+void PostHookTaskAfter(unsigned delayMs, std::function<void()> task)
+{
+    DelayedTask* delayed = new DelayedTask{delayMs, std::move(task)};
+    HANDLE thread = CreateThread(nullptr, 0, RunDelayedTask, delayed, 0, nullptr);
+    if (thread) CloseHandle(thread);
+    else delete delayed;
+}

@@ -8,3 +8,8 @@
 #include <functional>
 
 void PostHookTask(std::function<void()> task);
+
+// Runs the task delayMs later on a short-lived thread of its own, so that a
+// wait (a picture that settles, a dialog that closes after the click) delays
+// neither the hook nor the other tasks.
+void PostHookTaskAfter(unsigned delayMs, std::function<void()> task);

@@ -2,36 +2,20 @@
 
 #include "bring_photoshop.h"
 #include "globals.h"
+#include "comparison_windows.h"
 #include "hook_tasks.h"
+#include "overlay_windows.h"
 #include "simulated_input.h"
-#include "text/code_page.h"
-
-std::atomic<HWND> g_hDiaRectModel(nullptr);
-std::atomic<HWND> g_hRectOther(nullptr);
-std::atomic<HWND> g_hTipWnd2(nullptr);
 
 namespace {
 
 HHOOK s_MouseHook = nullptr;
 
-// Custom messages to the teacher-picture windows.
-const UINT WM_SHADOW_LAYER_STYLE = 1129;
+const DWORD kSettleMs = 300;          // a sub-dialog closes, its picture settles
+const DWORD kAfterClickMs = 500;      // the dialog a click closed is gone by then
+const UINT kTellTimeoutMs = 5000;     // the comparison window answers from its modal loop
 
-bool ClassIs(HWND wnd, const char* cls)
-{
-    char name[64] = "";
-    if (wnd) GetClassNameA(wnd, name, sizeof(name));
-    return wnd && lstrcmpA(name, cls) == 0;
-}
-
-// The title as the system keeps it: unlike GetWindowText, this sends no
-// message, so a busy window of ours on another thread cannot hold the hook.
-bool TitleIs(HWND wnd, const char* title)
-{
-    wchar_t text[128] = L"";
-    if (!wnd || InternalGetWindowText(wnd, text, ARRAYSIZE(text)) < 0) return false;
-    return AnsiToWide(title) == text;
-}
+bool ClassIs(HWND wnd, const char* cls) { return WindowIs(wnd, cls); }
 
 // The window's client rectangle in screen coordinates.
 bool ClientRectOnScreen(HWND wnd, RECT& r)
@@ -44,14 +28,6 @@ bool ClientRectOnScreen(HWND wnd, RECT& r)
 bool Within(POINT pt, const RECT& r, int left, int top, int right, int bottom)
 {
     return pt.x >= r.left - left && pt.x < r.right + right && pt.y >= r.top - top && pt.y < r.bottom + bottom;
-}
-
-HWND StepBubble() { return FindWindowA("LineTipWnd", nullptr); }
-
-// Asks the window's own thread to hide it and returns at once.
-void Hide(HWND wnd)
-{
-    if (wnd && IsWindowVisible(wnd)) ShowWindowAsync(wnd, SW_HIDE);
 }
 
 // Is the press on the bubble itself or on the taskbar?
@@ -75,7 +51,7 @@ void MenuFrameClick(UINT msg, POINT pt)
     if (!ClientRectOnScreen(g_hDiaRectModel, r)) return;
     bool hit = msg == WM_RBUTTONDOWN ? Within(pt, r, 8, 8, 8, 8) : Within(pt, r, 8, 8, 7, 8);
     if (!hit) return;
-    Hide(g_hDiaRectModel);
+    HideAsync(g_hDiaRectModel);
     g_FrameClicked = 1;
 }
 
@@ -84,9 +60,9 @@ void OtherFrameRelease(POINT pt)
     RECT r;
     if (g_DragToOtherDocActive || !IsWindowVisible(g_hRectOther)) return;
     if (!ClientRectOnScreen(g_hRectOther, r) || !Within(pt, r, 8, 6, 7, 6)) return;
-    Hide(StepBubble());
-    Hide(g_hTipWnd2);
-    Hide(g_hRectOther);
+    HideAsync(FindStepBubble());
+    HideAsync(g_hTipWnd2);
+    HideAsync(g_hRectOther);
 }
 
 void BubbleOnLeftPress(POINT pt)
@@ -94,7 +70,65 @@ void BubbleOnLeftPress(POINT pt)
     if (g_TipAwaitsNext) return;
     HWND at = WindowFromPoint(pt);
     if (OnBubbleOrTaskbar(at)) return;
-    if (ForegroundIsPhotoshop() || ClassIs(at, "PSViewC")) Hide(StepBubble());
+    if (ForegroundIsPhotoshop() || ClassIs(at, "PSViewC")) HideAsync(FindStepBubble());
+}
+
+bool ShownDialog(const char* title) { return FindShownWindow("PSFloatC", title) || FindShownWindow("#32770", title); }
+
+// Tells the comparison window, once the sub-dialog in front has had time to
+// close, to go back to its main picture.
+void TellComparisonLater(UINT message)
+{
+    PostHookTaskAfter(kSettleMs, [message] {
+        HWND shadow = FindComparisonWindow();
+        if (!shadow) return;
+        g_ShadowRestoreMainPic = 1;
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(shadow, message, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kTellTimeoutMs, &ignored);
+    });
+}
+
+// A press in a sub-dialog (colour picker, gradient or contour editor) that
+// lies over a dialog the comparison window follows: the press may close it.
+void SubDialogPress(HWND fg)
+{
+    if (!FindComparisonWindow()) return;
+    bool picker = TitleStartsWith(fg, "拾色器");
+    bool style = FindShownWindow("PSFloatC", "图层样式") != nullptr;
+    if (picker && ShownDialog("渐变编辑器") && !style) {
+        TellComparisonLater(WM_SHADOW_COLOR_PICKER);
+        return;
+    }
+    bool subDialog = picker || TitleIs(fg, "渐变编辑器") || TitleIs(fg, "等高线编辑器");
+    if (subDialog && (style || ShownDialog("填充") || ShownDialog("描边") || ShownDialog("渐变填充")))
+        TellComparisonLater(WM_SHADOW_APPLY_PICTURE);
+}
+
+// The comparison windows close with the dialog they follow: at once when it
+// has closed already, and once more after a click that may close it.
+void ComparisonPress()
+{
+    if (g_TeacherShotShown || g_AdjustPicShown || !ComparisonShown()) return;  // the runner's pictures
+    if (ComparedDialogClosed()) {
+        CloseComparisonWindows();
+        PostHookTask(ForgetComparedDialog);
+        return;
+    }
+    PostHookTaskAfter(kAfterClickMs, [] {
+        bool gone = ComparedDialog() ? ComparedDialogClosed() : !FindShownWindow("PSFloatC");
+        if (!gone || !ComparisonShown()) return;
+        CloseComparisonWindows();
+        ForgetComparedDialog();
+    });
+}
+
+// A runner's teacher screenshot is up and the learner clicks a static
+// control: the shared picture goes.
+void StaticControlPress(POINT pt)
+{
+    if (!g_TeacherShotShown || !ClassIs(WindowFromPoint(pt), "Static")) return;
+    HWND picture = FindSharedStylePicture();
+    if (picture) PostMessageA(picture, WM_TEACHER_PICTURE_CLOSE, 0, 0);
 }
 
 // Photoshop's dialogs that the teacher pictures follow.
@@ -107,7 +141,7 @@ void DialogsOnLeftPress(POINT pt)
     // "确定" pressed while the lighting-effects picture is up: the picture goes.
     HWND at = WindowFromPoint(pt);
     if (ClassIs(at, "Button") && TitleIs(at, "确定") && !ClassIs(fg, "PSFloatC")) {
-        HWND lighting = FindWindowA("#32770", "光照效果");
+        HWND lighting = FindLightingPicture();
         if (lighting) {
             // Bringing Photoshop forward may wait on its windows: not on the hook's time.
             PostHookTask([lighting] {
@@ -123,9 +157,11 @@ void DialogsOnLeftPress(POINT pt)
         g_GradientStopClickX = pt.x - fr.left;
 
     if (g_bRadio) return;
+    SubDialogPress(fg);
+    ComparisonPress();
     // The style list at the left of the layer-style dialog.
     if (TitleIs(fg, "图层样式") && pt.x >= fr.left && pt.x <= fr.left + 110 && pt.y > fr.top && pt.y < fr.bottom) {
-        HWND shadow = FindWindowA("#32770", "ShadowWnd");
+        HWND shadow = FindComparisonWindow();
         if (shadow) PostMessageA(shadow, WM_SHADOW_LAYER_STYLE, 0, 0);
     }
     // The gradient editor's teacher picture goes when the editor has closed.
@@ -135,17 +171,23 @@ void DialogsOnLeftPress(POINT pt)
     }
 }
 
+// The picture runs modally on the runner's thread: the wait for its answer
+// is the worker's, not the hook's.
+void ClosePictureSoon(HWND picture)
+{
+    PostHookTask([picture] {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(picture, WM_TEACHER_PICTURE_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
+    });
+}
+
 // The adjustment-layer teacher picture ("调整图层") follows the learner's
 // clicks on the properties panel's header.
-const UINT WM_TEACHER_PICTURE_CLOSE = 1125;
-const UINT WM_GRADIENT_PICTURE_HIDE = 1225;
-const UINT WM_ADJUST_PICTURE_RELOAD = 1226;
-
 void AdjustPictureClick(UINT msg, POINT pt)
 {
     if (!g_AdjustPicShown) return;
     HWND panel = FindWindowA("OWL.FrameDrawer", nullptr);
-    HWND picture = FindWindowA("#32770", "调整图层");
+    HWND picture = FindAdjustPicture();
     if (!panel || !picture) return;
     RECT r;
     GetWindowRect(panel, &r);
@@ -154,12 +196,14 @@ void AdjustPictureClick(UINT msg, POINT pt)
         else if (pt.x > r.left + 10 && pt.x < r.left + 35) PostMessageA(picture, WM_GRADIENT_PICTURE_HIDE, 0, 0);
     } else if (msg == WM_LBUTTONUP && g_bAdjustAllPagesSeen == 1 && g_bRadio == 0 && pt.x > r.left + 239 &&
                pt.x < r.left + 260 && pt.y > r.top && pt.y < r.top + 20) {
-        // The picture runs modally on the runner's thread: the wait for its
-        // answer is the worker's, not the hook's.
-        PostHookTask([picture] {
-            DWORD_PTR ignored = 0;
-            SendMessageTimeoutA(picture, WM_TEACHER_PICTURE_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored);
-        });
+        ClosePictureSoon(picture);
+    }
+    // The collapse hint's red frame was clicked away: the picture closes and
+    // the step is finished.
+    if (msg == WM_LBUTTONUP && g_CollapseHintShown && !IsWindowVisible(g_hDiaRectModel)) {
+        g_CollapseHintShown = 0;
+        g_FinishRequest = 1;
+        ClosePictureSoon(picture);
     }
 }
 
@@ -195,7 +239,7 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
 
     bool guided = g_bRadio == 0;
     if (press && guided) g_StopVoice = 1;
-    if (g_IgnoreLearnerClicks || (press && g_KeepTipOnClick))
+    if (g_IgnoreLearnerClicks || g_WaitNextStepButton || (press && g_KeepTipOnClick))
         return CallNextHookEx(s_MouseHook, code, wParam, lParam);
     if (press && guided) g_GuidedVoiceOn = 0;
 
@@ -203,9 +247,10 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
     AdjustPictureClick(msg, pt);
     if (leftPress) {
         BubbleOnLeftPress(pt);
+        StaticControlPress(pt);
         DialogsOnLeftPress(pt);
     } else if (rightPress) {
-        Hide(StepBubble());
+        HideAsync(FindStepBubble());
     } else if (msg == WM_LBUTTONUP) {
         OtherFrameRelease(pt);
     }

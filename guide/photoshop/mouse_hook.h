@@ -5,13 +5,9 @@
 
 #include <windows.h>
 
-#include <atomic>
-
-// Overlay windows whose rectangles the hook tests clicks against; the main
-// bar's start-up stores them when it creates the overlays (null until then).
-extern std::atomic<HWND> g_hDiaRectModel;  // the menu-area frame
-extern std::atomic<HWND> g_hRectOther;     // the rectangle frame
-extern std::atomic<HWND> g_hTipWnd2;       // the second tip window, hidden with the bubble
+// The overlays whose rectangles the hook tests clicks against (g_hDiaRectModel,
+// g_hRectOther, g_hTipWnd2) are declared with the other overlay handles.
+#include "overlay_windows.h"
 
 // The hook procedure; runs on the thread that installed it (the UI thread).
 // It never waits for another thread: it reads only what needs no message
@@ -30,8 +26,23 @@ extern std::atomic<HWND> g_hTipWnd2;       // the second tip window, hidden with
 //    g_TipAwaitsNext; a right press hides it.
 //  - A left release within [l-8, r+7) x [t-6, b+6) of the visible rectangle
 //    frame hides the bubbles and the frame, unless g_DragToOtherDocActive.
+//  - While g_WaitNextStepButton is set (the runner waits for the bubble's
+//    next-step button), the click is not evaluated either.
 //  - Gradient editor, layer-style, lighting-effects and adjustment-layer
-//    pictures: see the code.
+//    pictures: see the code. Of the comparison window ("ShadowWnd") in guided
+//    mode: a press in a colour picker, gradient or contour editor over a
+//    dialog it follows sends it 1127 (picker over the gradient editor alone)
+//    or 1131 300 ms later, with g_ShadowRestoreMainPic set, to go back to its
+//    main picture; unless a runner's picture is up (g_TeacherShotShown,
+//    g_AdjustPicShown), a press after the followed dialog has closed closes
+//    "ShadowWnd" and "参考", and 500 ms after any other press they close if
+//    it has closed by then (without a followed dialog: if no "PSFloatC" is
+//    left).
+//  - A press on a static control while g_TeacherShotShown posts 1125 to the
+//    shared picture ("3").
+//  - A release once the collapse hint's frame is gone (g_CollapseHintShown,
+//    menu frame hidden, adjustment picture up) sets g_FinishRequest and
+//    closes the adjustment picture with 1125.
 //  - During a demonstration (g_bRadio set), mouse input that was not
 //    injected (the learner's own hand, not our simulated input) clears
 //    g_DemoMayRun.

@@ -1,8 +1,25 @@
 #include "overlay_windows.h"
 
-#include <string.h>
+#include <string>
 
+#include "text/code_page.h"
+
+std::atomic<HWND> g_hDiaRectModel(nullptr);
+std::atomic<HWND> g_hRectOther(nullptr);
+std::atomic<HWND> g_hTipWnd2(nullptr);
 std::atomic<HWND> g_hShortcutKeyWnd(nullptr);
+
+namespace {
+
+bool SystemTitle(HWND wnd, std::wstring& title)
+{
+    wchar_t text[128] = L"";
+    if (!wnd || InternalGetWindowText(wnd, text, ARRAYSIZE(text)) < 0) return false;
+    title = text;
+    return true;
+}
+
+}  // namespace
 
 HWND FindStepBubble() { return FindWindowA("LineTipWnd", nullptr); }
 HWND FindHistoryHint() { return FindWindowA("LishiWnd", "LishiWnd"); }
@@ -30,16 +47,19 @@ bool WindowIs(HWND wnd, const char* cls, const char* title)
 
 bool TitleIs(HWND wnd, const char* title)
 {
-    char text[128] = "";
-    if (wnd) GetWindowTextA(wnd, text, sizeof(text));
-    return wnd && lstrcmpA(text, title) == 0;
+    std::wstring text;
+    return SystemTitle(wnd, text) && text == AnsiToWide(title);
 }
 
 bool TitleStartsWith(HWND wnd, const char* prefix)
 {
-    char text[128] = "";
-    if (wnd) GetWindowTextA(wnd, text, sizeof(text));
-    return wnd && strncmp(text, prefix, strlen(prefix)) == 0;
+    std::wstring text, start = AnsiToWide(prefix);
+    return SystemTitle(wnd, text) && text.compare(0, start.size(), start) == 0;
+}
+
+void HideAsync(HWND wnd)
+{
+    if (wnd && IsWindowVisible(wnd)) ShowWindowAsync(wnd, SW_HIDE);
 }
 
 void PlaceOverlay(HWND wnd, int x, int y)

@@ -28,10 +28,15 @@ HWND FindGuideMainWindow();     // "MainWnd" / "Lumora"
 // A shown top-level window of the class (and title, when not null); hidden
 // dialogs linger as windows but are not open.
 HWND FindShownWindow(const char* cls, const char* title = nullptr);
-// The window's class and title equal these (title null: any title).
+// The window's class and title equal these (title null: any title). Titles
+// are read as the system keeps them, without sending the window a message,
+// so a busy window on another thread never holds the caller (the hook).
 bool WindowIs(HWND wnd, const char* cls, const char* title = nullptr);
 bool TitleIs(HWND wnd, const char* title);
 bool TitleStartsWith(HWND wnd, const char* prefix);
+
+// Asks the window's own thread to hide it and returns at once.
+void HideAsync(HWND wnd);
 
 // Custom messages of the overlay and teacher-picture windows.
 enum : UINT {

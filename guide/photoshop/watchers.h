@@ -41,10 +41,3 @@ DWORD WINAPI PhotoshopDialogWatcher(LPVOID);
 DWORD WINAPI HistoryRollbackWatcher(LPVOID);
 // Whether a rollback watcher has its keyboard hook in place.
 bool RollbackWatcherListening();
-
-// The Photoshop dialog that the comparison window currently follows (null:
-// none), as the dialog watcher recorded it. The mouse hook asks it.
-HWND ComparedDialog();
-// Forgets it (and its hand-over file).
-void ForgetComparedDialog();
-extern const char kDialogCompareIni[];  // ".//diaolog_compare.ini"

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "comparison_windows.h"
 #include "globals.h"
 #include "mouse_hook.h"
 #include "scene_fixture.h"
 #include "simulated_input.h"
+#include "test_windows.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -21,16 +23,7 @@ LRESULT CALLBACK PlainProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) { return De
 // A top-most borderless window of ours standing in for an overlay.
 HWND MakeOverlay(const char* cls, int x, int y, int w, int h)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = PlainProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = cls;
-    RegisterClassA(&wc);
-    HWND wnd = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, cls, cls, WS_POPUP, x, y, w, h,
-                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ShowWindow(wnd, SW_SHOWNOACTIVATE);
-    return wnd;
+    return MakeGuideWindow(cls, cls, x, y, true, w, h, PlainProc);
 }
 
 // The test's own hook beside the product's: counts button releases, so a
@@ -170,13 +163,19 @@ TEST_F(MouseHook, LeftClickOnPhotoshopHidesTheStepBubble)
 
 TEST_F(MouseHook, IgnoredClicksOnlyStopTheVoice)
 {
-    ShowFrame();
-    g_IgnoreLearnerClicks = 1;
-    LearnerInput("mousemove 400 350 click 1");
-    EXPECT_TRUE(PumpUntil([] { return g_StopVoice == 1; }, 3000));
-    PumpFor(300);
-    EXPECT_TRUE(IsWindowVisible(frame_));
-    EXPECT_EQ(0, g_FrameClicked);
+    // Clicks inside dialogs, and clicks while the runner waits for the
+    // bubble's next-step button, are not evaluated.
+    for (std::atomic<int>* flag : {&g_IgnoreLearnerClicks, &g_WaitNextStepButton}) {
+        ShowFrame();
+        g_StopVoice = 0;
+        *flag = 1;
+        LearnerInput("mousemove 400 350 click 1");
+        EXPECT_TRUE(PumpUntil([] { return g_StopVoice == 1; }, 3000));
+        PumpFor(300);
+        EXPECT_TRUE(IsWindowVisible(frame_));
+        EXPECT_EQ(0, g_FrameClicked);
+        *flag = 0;
+    }
 }
 
 TEST_F(MouseHook, LeftButtonStateFollowsPressAndRelease)
@@ -399,6 +398,144 @@ TEST_F(MouseHook, ClicksAreSeenWhileAWindowOfOursIsBusy)
     CloseHandle(thread);
     CloseHandle(busy.ready);
     CloseHandle(busy.go);
+}
+
+// ---- the comparison window and the teacher pictures ---------------------------
+
+class TeacherPictures : public MouseHook {
+protected:
+    void SetUp() override
+    {
+        MouseHook::SetUp();
+        if (IsSkipped()) return;
+        shadow_ = MakeGuideWindow("#32770", "ShadowWnd", 0, 850);
+        reference_ = MakeGuideWindow("#32770", "参考", 150, 850);
+        g_TeacherShotShown = g_AdjustPicShown = g_CollapseHintShown = 0;
+        g_ShadowRestoreMainPic = 0;
+        g_FinishRequest = 0;
+        g_WindowMessages.clear();
+    }
+    void TearDown() override
+    {
+        for (HWND w : windows_) DestroyWindow(w);
+        DestroyWindow(shadow_);
+        DestroyWindow(reference_);
+        ForgetComparedDialog();
+        g_TeacherShotShown = g_AdjustPicShown = g_CollapseHintShown = 0;
+        MouseHook::TearDown();
+    }
+    // A Photoshop dialog standing in, of class "PSFloatC"; in front when asked.
+    HWND Dialog(const char* title, int x, int y, bool front)
+    {
+        HWND wnd = front ? MakeDialogStandIn(title, x, y, 300, 200)
+                         : MakeGuideWindow("PSFloatC", title, x, y, true, 300, 200);
+        windows_.push_back(wnd);
+        return wnd;
+    }
+    bool Closed(HWND wnd) { return PumpUntil([&] { return TimesReceived(wnd, WM_CLOSE) > 0; }, 3000); }
+
+    HWND shadow_ = nullptr, reference_ = nullptr;
+    std::vector<HWND> windows_;
+};
+
+TEST_F(TeacherPictures, ComparisonClosesWhenItsDialogHasClosed)
+{
+    HWND fill = Dialog("渐变填充", 300, 100, false);
+    RecordComparedDialog(fill);
+    ASSERT_TRUE(ClickOnEditor(600, 600));  // the dialog is still open
+    PumpFor(800);                          // the follow-up too finds it open
+    EXPECT_EQ(0, TimesReceived(shadow_, WM_CLOSE));
+
+    ShowWindow(fill, SW_HIDE);  // closed meanwhile: the next click closes the comparison
+    ASSERT_TRUE(ClickOnEditor(620, 600));
+    EXPECT_TRUE(Closed(shadow_));
+    EXPECT_TRUE(Closed(reference_));
+    EXPECT_TRUE(PumpUntil([] { return ComparedDialog() == nullptr; }, 2000));
+}
+
+TEST_F(TeacherPictures, ComparisonClosesHalfASecondAfterTheClickThatClosedItsDialog)
+{
+    HWND fill = Dialog("渐变填充", 300, 100, false);
+    RecordComparedDialog(fill);
+    ASSERT_TRUE(ClickOnEditor(600, 600));
+    ShowWindow(fill, SW_HIDE);  // the click's dialog goes away right after it
+    EXPECT_TRUE(Closed(shadow_));
+    EXPECT_TRUE(Closed(reference_));
+}
+
+TEST_F(TeacherPictures, RunnersOwnPicturesAreLeftAlone)
+{
+    HWND fill = Dialog("渐变填充", 300, 100, false);
+    RecordComparedDialog(fill);
+    ShowWindow(fill, SW_HIDE);
+    g_TeacherShotShown = 1;
+    ASSERT_TRUE(ClickOnEditor(600, 600));
+    PumpFor(800);
+    EXPECT_EQ(0, TimesReceived(shadow_, WM_CLOSE));
+    g_TeacherShotShown = 0;
+    g_bRadio = 1;  // nor in a demonstration
+    ASSERT_TRUE(ClickOnEditor(620, 600));
+    PumpFor(800);
+    EXPECT_EQ(0, TimesReceived(shadow_, WM_CLOSE));
+}
+
+TEST_F(TeacherPictures, PressInASubDialogSendsTheComparisonBackToItsMainPicture)
+{
+    struct Case { const char* front; const char* under; UINT message; } cases[] = {
+        {"拾色器（色标颜色）", "渐变编辑器", 1127},  // the colour picker over the gradient editor alone
+        {"等高线编辑器", "图层样式", 1131},          // a sub-dialog over the layer style
+        {"拾色器（前景色）", "描边", 1131},
+    };
+    for (const Case& c : cases) {
+        g_WindowMessages.clear();
+        g_ShadowRestoreMainPic = 0;
+        HWND under = Dialog(c.under, 200, 100, false);
+        HWND front = Dialog(c.front, 450, 150, true);
+        ASSERT_TRUE(ClickUntil(500, 200, [] { return true; })) << c.front;
+        EXPECT_TRUE(PumpUntil([&] { return !CustomMessagesTo(shadow_).empty(); }, 3000)) << c.front;
+        EXPECT_EQ(std::vector<UINT>{c.message}, CustomMessagesTo(shadow_)) << c.front;
+        EXPECT_EQ(1, g_ShadowRestoreMainPic) << c.front;
+        ShowWindow(front, SW_HIDE);
+        ShowWindow(under, SW_HIDE);
+    }
+}
+
+TEST_F(TeacherPictures, StaticControlClickClosesTheSharedPicture)
+{
+    HWND shared = MakeGuideWindow("#32770", "3", 300, 850);
+    HWND host = MakeGuideWindow("StaticHostTest", "", 700, 200, true, 200, 100);
+    CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 0, 0, 200, 100, host, nullptr, nullptr, nullptr);
+    windows_.push_back(host);
+    windows_.push_back(shared);
+
+    ASSERT_TRUE(ClickUntil(750, 250, [] { return true; }));  // no runner picture up
+    PumpFor(300);
+    EXPECT_TRUE(CustomMessagesTo(shared).empty());
+    g_TeacherShotShown = 1;
+    ASSERT_TRUE(ClickUntil(760, 250, [&] { return !CustomMessagesTo(shared).empty(); }));
+    EXPECT_EQ(std::vector<UINT>{1125}, CustomMessagesTo(shared));
+}
+
+TEST_F(TeacherPictures, CollapseHintFinishesTheStepOnceItsFrameIsGone)
+{
+    HWND panel = MakeGuideWindow("OWL.FrameDrawer", "", 900, 300, true, 300, 200);
+    HWND adjust = MakeGuideWindow("#32770", "调整图层", 450, 850);
+    windows_.push_back(panel);
+    windows_.push_back(adjust);
+    g_AdjustPicShown = 1;
+    g_CollapseHintShown = 1;
+
+    ShowFrame();  // the hint's red frame is still up: a click elsewhere does nothing
+    ASSERT_TRUE(ClickOnEditor(600, 600));
+    PumpFor(300);
+    EXPECT_EQ(0, g_FinishRequest);
+    EXPECT_TRUE(CustomMessagesTo(adjust).empty());
+
+    ShowWindow(frame_, SW_HIDE);  // the learner clicked it away
+    ASSERT_TRUE(ClickUntil(620, 600, [&] { return !CustomMessagesTo(adjust).empty(); }));
+    EXPECT_EQ(std::vector<UINT>{1125}, CustomMessagesTo(adjust));
+    EXPECT_EQ(1, g_FinishRequest);
+    EXPECT_EQ(0, g_CollapseHintShown);
 }
 
 TEST_F(MouseHook, RemovedHookSeesNothing)

@@ -15,60 +15,13 @@
 #include "plugin_wrappers.h"
 #include "scene_fixture.h"
 #include "step_backward.h"
+#include "test_windows.h"
+#include "comparison_windows.h"
 #include "watchers.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
-
-// ---- windows of the guide's classes, made by the test ---------------------------
-
-std::vector<std::pair<HWND, UINT>> g_Received;
-LRESULT CALLBACK RecordingProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    if (msg >= WM_USER || msg == WM_CLOSE || msg == WM_PAINT) g_Received.push_back({wnd, msg});
-    if (msg == WM_CLOSE) return 0;
-    if (msg == WM_PAINT) {
-        PAINTSTRUCT ps;
-        BeginPaint(wnd, &ps);
-        EndPaint(wnd, &ps);
-        return 0;
-    }
-    return DefWindowProcA(wnd, msg, wp, lp);
-}
-
-// A top-most window of the class and title, shown without activation (or
-// hidden), whose messages are recorded.
-HWND MakeWindow(const char* cls, const char* title, int x, int y, bool shown = true)
-{
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = RecordingProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = cls;
-    RegisterClassA(&wc);
-    HWND wnd = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, cls, title, WS_POPUP, x, y, 120,
-                               60, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (wnd && lstrcmpA(cls, "#32770") == 0) SetWindowLongPtrA(wnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
-    if (shown) ShowWindow(wnd, SW_SHOWNOACTIVATE);
-    return wnd;
-}
-
-// The custom messages a window received, in order.
-std::vector<UINT> MessagesTo(HWND wnd)
-{
-    std::vector<UINT> list;
-    for (const auto& m : g_Received)
-        if (m.first == wnd && m.second >= WM_USER) list.push_back(m.second);
-    return list;
-}
-
-int Received(HWND wnd, UINT msg)
-{
-    int n = 0;
-    for (const auto& m : g_Received) n += m.first == wnd && m.second == msg;
-    return n;
-}
 
 void WriteTextFile(const char* path, const char* text)
 {
@@ -78,11 +31,9 @@ void WriteTextFile(const char* path, const char* text)
     CloseHandle(f);
 }
 
-POINT TopLeft(HWND wnd)
+HWND MakeWindow(const char* cls, const char* title, int x, int y, bool shown = true)
 {
-    RECT r = {};
-    GetWindowRect(wnd, &r);
-    return {r.left, r.top};
+    return MakeGuideWindow(cls, title, x, y, shown);
 }
 
 class CountingHost : public GuideHost {
@@ -254,7 +205,7 @@ protected:
         g_bGradientEditorOpen = 0;
         g_TeacherShotShown = g_AdjustPicShown = 0;
         ForgetComparedDialog();
-        g_Received.clear();
+        g_WindowMessages.clear();
     }
     void TearDown() override
     {
@@ -266,7 +217,7 @@ protected:
     // Runs the editor's reaction to a key.
     void Key(char key) { ASSERT_TRUE(editor_.Trigger(key)) << key; }
     // Waits until the comparison window has received n watcher messages.
-    bool Sent(size_t n) { return PumpUntil([&] { return MessagesTo(shadow_).size() >= n; }, 3000); }
+    bool Sent(size_t n) { return PumpUntil([&] { return CustomMessagesTo(shadow_).size() >= n; }, 3000); }
 
     HWND shadow_ = nullptr;
 };
@@ -276,7 +227,7 @@ TEST_F(DialogWatcher, ComparisonWindowLearnsEachSubDialogInOrder)
     WatcherThread watcher(PhotoshopDialogWatcher);
     Key('0');  // the layer-style dialog alone: nothing to show
     PumpFor(1200);
-    EXPECT_TRUE(MessagesTo(shadow_).empty());
+    EXPECT_TRUE(CustomMessagesTo(shadow_).empty());
     Key('1');  // gradient editor over the layer style
     ASSERT_TRUE(Sent(1));
     Key('2');  // contour editor over it
@@ -294,7 +245,7 @@ TEST_F(DialogWatcher, ComparisonWindowLearnsEachSubDialogInOrder)
     ASSERT_TRUE(Sent(5));
     Key('3');  // a colour picker of that dialog step
     ASSERT_TRUE(Sent(6));
-    EXPECT_EQ((std::vector<UINT>{1133, 1134, 1135, 1127, 1148, 1147}), MessagesTo(shadow_));
+    EXPECT_EQ((std::vector<UINT>{1133, 1134, 1135, 1127, 1148, 1147}), CustomMessagesTo(shadow_));
     EXPECT_EQ(1, g_show_dia);
     EXPECT_TRUE(watcher.Stop());
 }
@@ -306,12 +257,12 @@ TEST_F(DialogWatcher, NothingIsSentDuringADemonstrationOrTwiceForOneDialog)
     Key('0');
     Key('1');
     PumpFor(1200);
-    EXPECT_TRUE(MessagesTo(shadow_).empty());
+    EXPECT_TRUE(CustomMessagesTo(shadow_).empty());
     g_bRadio = 0;
     ASSERT_TRUE(Sent(1));
     g_ShadowRestoreMainPic = 1;
     PumpFor(1200);  // the same front window: no second message
-    EXPECT_EQ(1u, MessagesTo(shadow_).size());
+    EXPECT_EQ(1u, CustomMessagesTo(shadow_).size());
     EXPECT_EQ(1, g_ShadowRestoreMainPic);
     Key('2');
     ASSERT_TRUE(Sent(2));
@@ -324,10 +275,10 @@ TEST_F(DialogWatcher, GradientEditorBesideThePropertiesPanel)
     HWND adjust = MakeWindow("#32770", "调整图层", 0, 400);
     WatcherThread watcher(PhotoshopDialogWatcher);
     PumpFor(300);
-    g_Received.clear();
+    g_WindowMessages.clear();
     Key('1');
     EXPECT_TRUE(PumpUntil([] { return g_bGradientEditorOpen == 1; }, 3000));
-    EXPECT_TRUE(PumpUntil([&] { for (auto& m : g_Received) if (m.first == adjust && m.second == WM_PAINT) return true; return false; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return TimesReceived(adjust, WM_PAINT) > 0; }, 3000));  // repainted
     Key('0');  // with the layer-style dialog the flag stays
     Key('B');
     PumpFor(1200);
@@ -347,11 +298,11 @@ TEST_F(DialogWatcher, ComparisonClosesWithTheDialogItFollows)
     char title[64] = "";
     GetPrivateProfileStringA("dialog", "title", "", title, sizeof(title), kDialogCompareIni);
     EXPECT_STREQ("渐变填充", title);
-    EXPECT_EQ(0, Received(shadow_, WM_CLOSE));
+    EXPECT_EQ(0, TimesReceived(shadow_, WM_CLOSE));
 
     Key('E');  // the learner closes it
-    EXPECT_TRUE(PumpUntil([&] { return Received(shadow_, WM_CLOSE) == 1; }, 3000));
-    EXPECT_TRUE(PumpUntil([&] { return Received(reference, WM_CLOSE) == 1; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return TimesReceived(shadow_, WM_CLOSE) == 1; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return TimesReceived(reference, WM_CLOSE) == 1; }, 3000));
     EXPECT_EQ(nullptr, ComparedDialog());
     EXPECT_FALSE(HandOverFileExists(kDialogCompareIni));
     EXPECT_TRUE(watcher.Stop());
