@@ -133,8 +133,8 @@ extern SharedValue<CMenuList> g_MenuList;        // from MenuList.ini, file orde
 // ---- Photoshop interface: screen, plug-in start and the mouse hook ---------
 extern std::atomic<int> g_ScreenWidth;           // 0; SM_CXFULLSCREEN, set at start-up
 extern std::atomic<int> g_ScreenHeight;          // 0; SM_CYFULLSCREEN, set at start-up
-// Layers-panel calibration: row height, row offset, label offset, row width
-// (the values it keeps when it cannot measure).
+// Layers-panel row metrics: row height, name top to row top, label offset,
+// thumbnail width (layer_model.h); measured by the Layers-panel calibration.
 extern std::atomic<int> g_LayerRowMetrics[4];    // 36, 11, -4, 35
 extern std::atomic<int> g_PhotoshopReady;        // 0; 1 once the start-up thread has prepared Photoshop
 extern std::atomic<int> g_LeftButtonDown;        // 0; 1 while the learner holds the left button (hook)

@@ -10,8 +10,6 @@
 #include "log_file.h"
 #include "plugin_wrappers.h"
 
-std::atomic<int> g_LayerRowMetrics[4] = {{36}, {11}, {-4}, {35}};
-
 namespace {
 
 const char kLockIcons[] = ".\\findpic\\锁定透明像素.bmp|.\\findpic\\锁定透明像素2.bmp|.\\findpic\\锁定透明像素3.bmp";

@@ -3,12 +3,11 @@
 // the per-step snapshots and the selected row say.
 #pragma once
 
-#include <atomic>
-
 #include "cstring.h"
+#include "globals.h"
 #include "records.h"
 
-// The Layers panel's row metrics, in pixels:
+// The Layers panel's row metrics (g_LayerRowMetrics, globals.h), in pixels:
 //   [0] the height of a row,
 //   [1] the offset from a layer name's top to its row's top,
 //   [2] the label offset action S adds to a found name's y,
@@ -16,7 +15,6 @@
 // {36, 11, -4, 35} until calibrated ({27, 9, -4, 35} in the lesson "初识图层");
 // the calibration thread measures [0] and [1].
 enum { kRowHeight = 0, kRowTopOffset = 1, kLabelOffset = 2, kThumbnailWidth = 3 };
-extern std::atomic<int> g_LayerRowMetrics[4];
 
 // The values the metrics have until measured, for the lesson of that name.
 void DefaultLayerRowMetrics(const CString& lessonName, int metrics[4]);

@@ -407,7 +407,7 @@ protected:
     void SetUp() override
     {
         MouseHook::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         shadow_ = MakeGuideWindow("#32770", "ShadowWnd", 0, 850);
         reference_ = MakeGuideWindow("#32770", "参考", 150, 850);
         g_TeacherShotShown = g_AdjustPicShown = g_CollapseHintShown = 0;
