@@ -1,8 +1,8 @@
 #include "mouse_hook.h"
 
 #include "bring_photoshop.h"
-#include "globals.h"
 #include "comparison_windows.h"
+#include "globals.h"
 #include "hook_tasks.h"
 #include "overlay_windows.h"
 #include "simulated_input.h"
@@ -15,7 +15,22 @@ const DWORD kSettleMs = 300;          // a sub-dialog closes, its picture settle
 const DWORD kAfterClickMs = 500;      // the dialog a click closed is gone by then
 const UINT kTellTimeoutMs = 5000;     // the comparison window answers from its modal loop
 
+const DWORD kReleaseWaitMs = 5000;    // a learner holding the button that long gives up the wait
+const DWORD kClickSettleMs = 100;     // the window under the release has handled it
+
 bool ClassIs(HWND wnd, const char* cls) { return WindowIs(wnd, cls); }
+
+// Runs the task once the learner has let go of the left button and the click
+// has reached its window.
+void AfterTheClick(std::function<void()> task)
+{
+    PostHookTaskAfter(0, [task] {
+        DWORD start = GetTickCount();
+        while (g_LeftButtonDown && GetTickCount() - start < kReleaseWaitMs) Sleep(10);
+        Sleep(kClickSettleMs);
+        task();
+    });
+}
 
 // The window's client rectangle in screen coordinates.
 bool ClientRectOnScreen(HWND wnd, RECT& r)
@@ -143,8 +158,10 @@ void DialogsOnLeftPress(POINT pt)
     if (ClassIs(at, "Button") && TitleIs(at, "确定") && !ClassIs(fg, "PSFloatC")) {
         HWND lighting = FindLightingPicture();
         if (lighting) {
-            // Bringing Photoshop forward may wait on its windows: not on the hook's time.
-            PostHookTask([lighting] {
+            // Bringing Photoshop forward may wait on its windows: not on the
+            // hook's time. And not before the button has its click: taking
+            // the foreground from the dialog mid-click would swallow it.
+            AfterTheClick([lighting] {
                 BringPhotoshopToFront();
                 PostMessageA(lighting, WM_CLOSE, 0, 0);
             });

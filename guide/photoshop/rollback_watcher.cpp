@@ -4,7 +4,6 @@
 #include <atomic>
 
 #include "finders.h"
-#include "focus.h"
 #include "globals.h"
 #include "guide_host.h"
 #include "guide_stop.h"
@@ -144,8 +143,8 @@ void RollBack()
     g_RedoStepRequest = 1;
     g_StopVoice = 1;
     g_StepBackEnabled = 0;
-    HideWnd(FindStepBubble());
-    HideWnd(g_hShortcutKeyWnd);
+    HideAsync(FindStepBubble());
+    HideAsync(g_hShortcutKeyWnd);
 
     bool stopped = PumpUnlessStopped(kPanelSettleMs);
     int statesBack = TakePresses();
@@ -156,7 +155,7 @@ void RollBack()
         GoBack(fromStep, statesBack);
     }
     // Whatever happened, the runner goes on.
-    HideWnd(FindHistoryHint());
+    HideAsync(FindHistoryHint());
     g_RedoStepRequest = 0;
     g_PauseRequest = 0;
     g_HistoryChoicePending = 1;

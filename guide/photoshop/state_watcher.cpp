@@ -1,7 +1,6 @@
 // PhotoshopStateWatcher: the overlays step aside while Photoshop is away.
 #include "watchers.h"
 
-#include "focus.h"
 #include "globals.h"
 #include "guide_host.h"
 #include "guide_stop.h"
@@ -68,7 +67,7 @@ void ParkOverlays()
     HWND hint = kHistoryHint.find();
     if (hint && IsWindowVisible(hint)) {
         SavePosition(hint, kHistoryHint);
-        HideWnd(hint);
+        HideAsync(hint);
     }
 }
 
