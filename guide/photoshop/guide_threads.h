@@ -20,4 +20,6 @@ int StartGuideThreads(LPTHREAD_START_ROUTINE lessonRunner);
 
 // Asks the start-up thread and the watchers to end and waits up to timeoutMs
 // for them. TRUE when all have ended. The mouse hook stays (RemoveMouseHook).
+// A start-up thread that waits for the learner to close a message box ends
+// once the box is closed.
 BOOL StopGuideThreads(DWORD timeoutMs);
