@@ -57,6 +57,9 @@ std::atomic<int> g_FinishRequest(0);
 std::atomic<int> g_ReplayRequest(0);
 std::atomic<int> g_SkipRequest(0);
 std::atomic<int> g_TeacherBarShown(0);
+std::atomic<int> g_TransEntered(0);
+std::atomic<int> g_TransUpEntered(0);
+std::atomic<int> g_LightingPicturesShown(0);
 
 SharedValue<CFileInfoArray> g_DocumentList;
 SharedValue<CLayerInfoArray> g_SelectedLayers;
@@ -80,6 +83,7 @@ std::atomic<int> g_ps_huabu_width(0);
 std::atomic<int> g_ps_huabu_height(0);
 SharedValue<CString> g_str_last_map_name;
 SharedValue<CString> g_strYangShiName;
+std::atomic<int> g_PageStepNumber(0);
 std::atomic<int> g_show_dia(0);
 std::atomic<int> g_press_key_time_t(0);
 std::atomic<int> g_shisheqi_exist(0);

@@ -90,6 +90,9 @@ extern std::atomic<int> g_FinishRequest;         // 0
 extern std::atomic<int> g_ReplayRequest;         // 0
 extern std::atomic<int> g_SkipRequest;           // 0
 extern std::atomic<int> g_TeacherBarShown;       // 0
+extern std::atomic<int> g_TransEntered;          // 0; 1 once the down marker was reached or hidden
+extern std::atomic<int> g_TransUpEntered;        // 0; the same for the up marker
+extern std::atomic<int> g_LightingPicturesShown;  // 0; 1 while the lighting-effects teacher picture is open
 
 // ---- Document model -------------------------------------------------------
 extern SharedValue<CFileInfoArray> g_DocumentList;  // one File_info per open document
@@ -118,6 +121,7 @@ extern std::atomic<int> g_ps_huabu_width;        // 0; canvas size from the stat
 extern std::atomic<int> g_ps_huabu_height;       // 0
 extern SharedValue<CString> g_str_last_map_name;  // ""
 extern SharedValue<CString> g_strYangShiName;    // ""; layer style or adjustment of the step
+extern std::atomic<int> g_PageStepNumber;        // 0; step number s of the dialog-page records ("vesk_<s>")
 extern std::atomic<int> g_show_dia;              // 0
 extern std::atomic<int> g_press_key_time_t;      // 0; press counter of the shortcut step
 extern std::atomic<int> g_shisheqi_exist;        // 0

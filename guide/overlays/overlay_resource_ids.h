@@ -2,3 +2,4 @@
 #pragma once
 
 #define IDD_DIA_RECT_MODEL 130  // empty click-through frame: menu-area frame, rectangle frame
+#define IDD_TRANS_MARKER 157    // the green markers (both are made from it)

@@ -22,6 +22,8 @@ BOOL CGdiObject::DeleteObject()
     return ::DeleteObject(Detach());
 }
 
+BOOL CRgn::CreateFromPath(CDC* dc) { return Attach(::PathToRegion(dc->m_hDC)); }
+
 BOOL CDC::Attach(HDC dc)
 {
     if (!dc || m_hDC) return FALSE;

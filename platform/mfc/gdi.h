@@ -53,6 +53,19 @@ public:
     int GetBitmap(BITMAP* info) const { return ::GetObjectA(m_hObject, sizeof(BITMAP), info); }
 };
 
+class CDC;
+
+class CRgn : public CGdiObject {
+public:
+    BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode)
+    {
+        return Attach(::CreatePolygonRgn(points, count, fillMode));
+    }
+    // The region of the DC's closed path (the path is used up).
+    BOOL CreateFromPath(CDC* dc);
+    operator HRGN() const { return static_cast<HRGN>(m_hObject); }
+};
+
 class CDC {
 public:
     CDC() = default;
@@ -80,6 +93,12 @@ public:
     CPoint MoveTo(int x, int y);
     BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
     BOOL Rectangle(int left, int top, int right, int bottom) { return ::Rectangle(m_hDC, left, top, right, bottom); }
+    void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, *brush); }
+    BOOL InvertRgn(CRgn* region) { return ::InvertRgn(m_hDC, *region); }
+    BOOL FillRgn(CRgn* region, CBrush* brush) { return ::FillRgn(m_hDC, *region, *brush); }
+    BOOL BeginPath() { return ::BeginPath(m_hDC); }
+    BOOL EndPath() { return ::EndPath(m_hDC); }
+    BOOL CloseFigure() { return ::CloseFigure(m_hDC); }
     // Fills with the colour through the background colour, which it leaves set.
     void FillSolidRect(LPCRECT rect, COLORREF color);
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop)

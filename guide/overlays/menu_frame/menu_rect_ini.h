@@ -22,3 +22,8 @@ RectIni ReadMenuRectIni();
 // a paint that runs meanwhile reads the old or the new values, never zeros.
 // true when written.
 bool WriteMenuRectIni(const RectIni& record);
+
+// The same record in another hand-over file of the same layout (the section
+// is written "RECT" and read without regard to case).
+RectIni ReadRectIni(const char* path);
+bool WriteRectIni(const char* path, const RectIni& record);
