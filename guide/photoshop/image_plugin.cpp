@@ -3,6 +3,8 @@
 #include <objbase.h>
 
 #include "imagematch_dispids.h"
+#include "files/module_folder.h"
+#include "files/path_join.h"
 #include "log_file.h"
 #include "scoped.h"
 
@@ -37,9 +39,20 @@ bool RunHiddenAndWait(const char* commandLine, DWORD timeoutMs)
     return WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0;
 }
 
+std::string PluginRegisterCommand()
+{
+    char system[MAX_PATH] = "";
+    UINT n = GetSystemDirectoryA(system, MAX_PATH);
+    std::string program = ModuleFolder();
+    if (n == 0 || n >= MAX_PATH || program.empty()) return "";
+    return "\"" + JoinPath(system, "regsvr32.exe") + "\" /s \"" + JoinPath(program.c_str(), "tq.dll") + "\"";
+}
+
 void InitImagePlugin()
 {
-    InitImagePluginWith("regsvr32 tq.dll /s");
+    std::string command = PluginRegisterCommand();
+    if (command.empty()) g_LogFile.Log("图像插件注册命令无法组成：找不到系统文件夹或程序文件夹");
+    InitImagePluginWith(command.c_str());
 }
 
 void InitImagePluginWith(const char* registerCommand)
