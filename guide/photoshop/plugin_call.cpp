@@ -13,11 +13,16 @@ namespace {
 const int kLoggedSlots = 256;
 volatile LONG s_Logged[kLoggedSlots];
 
-void LogFailureOnce(DISPID id, const char* name, HRESULT hr)
+// `reason`: what the plug-in said went wrong inside, when it said anything.
+void LogFailureOnce(DISPID id, const char* name, HRESULT hr, BSTR reason = nullptr)
 {
     int slot = (id >= 0 && id < kLoggedSlots) ? (int)id : 0;
     if (InterlockedExchange(&s_Logged[slot], 1) != 0) return;
-    g_LogFile.Log("图像插件调用失败：%s，状态 %d", name ? name : "?", (int)hr);
+    if (reason && *reason)
+        g_LogFile.Log("图像插件调用失败：%s，状态 %d，%s", name ? name : "?", (int)hr,
+                      WideToAnsi(reason).GetString());
+    else
+        g_LogFile.Log("图像插件调用失败：%s，状态 %d", name ? name : "?", (int)hr);
 }
 
 BSTR AnsiToBstr(const char* ansi)
@@ -97,15 +102,14 @@ bool PluginCall::Run(VARIANT* result)
     UINT badArg = 0;
     HRESULT hr = plugin->Invoke(id_, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
                                 result, &info, &badArg);
+    if (FAILED(hr)) {
+        VariantClear(result);
+        LogFailureOnce(id_, name_, hr, hr == DISP_E_EXCEPTION ? info.bstrDescription : nullptr);
+    }
     if (info.bstrSource) SysFreeString(info.bstrSource);
     if (info.bstrDescription) SysFreeString(info.bstrDescription);
     if (info.bstrHelpFile) SysFreeString(info.bstrHelpFile);
-    if (FAILED(hr)) {
-        VariantClear(result);
-        LogFailureOnce(id_, name_, hr);
-        return false;
-    }
-    return true;
+    return SUCCEEDED(hr);
 }
 
 long PluginCall::RunLong(long fallback)

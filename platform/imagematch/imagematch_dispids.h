@@ -19,9 +19,15 @@
 //
 // Not found is always -1 (searches), "" (texts) or 0 (flags). Bad input
 // (missing files, malformed colours, inverted rectangles, similarity outside
-// (0, 1], unknown dictionary) gives that same "not found" result and never an
-// error status; only a wrong argument count gives DISP_E_BADPARAMCOUNT and an
-// argument that cannot be coerced DISP_E_TYPEMISMATCH.
+// (0, 1], unknown dictionary) gives that same "not found" result and no error
+// status, and so does a search that spends its whole work budget (about a
+// second). A wrong argument count gives DISP_E_BADPARAMCOUNT and an argument
+// that cannot be coerced DISP_E_TYPEMISMATCH. A failure inside (out of
+// memory, the screen cannot be read) gives DISP_E_EXCEPTION with the reason
+// in the EXCEPINFO (bstrDescription; scode E_OUTOFMEMORY, E_FAIL or
+// E_UNEXPECTED). Files that cannot be used and failures are written to the
+// debugger output and, while SetShowErrorMsg's flag is on, shown in a message
+// box (error_report.h).
 //
 // Registration in tests: `wine regsvr32 /s <build>/bin/tq.dll` (or call
 // RegisterImageMatchForTests() of imagematch_test_support.h, which loads the
@@ -57,8 +63,10 @@ enum ImageMatchDispId : LONG {
     DISPID_IMAGEMATCH_KEYPRESS = 27,
     DISPID_IMAGEMATCH_KEYDOWN = 28,
     DISPID_IMAGEMATCH_KEYUP = 29,
-    // SetShowErrorMsg(long show) -> long: 1. The server shows no message boxes
-    // whatever the flag; it is kept for callers that set it.
+    // SetShowErrorMsg(long show) -> long: 1. 0 stops the object from showing
+    // its errors in message boxes, anything else shows them again (a new
+    // object shows them). A box never blocks a call: it runs on a thread of
+    // its own, one at a time, each text once per process.
     DISPID_IMAGEMATCH_SETSHOWERRORMSG = 71,
     // SetDict(long index, BSTR file) -> long: loads the dictionary file (our
     // text format, see README.md) under index 0..9; relative names resolve
@@ -111,10 +119,12 @@ enum ImageMatchDispId : LONG {
     DISPID_IMAGEMATCH_MOVETO = 214,
     DISPID_IMAGEMATCH_MOVER = 215,
     // SendString(long hwnd, BSTR text) -> long, SendString2(long hwnd, BSTR
-    // text) -> long: 1 sent, 0 when hwnd is not a window. SendString posts
-    // WM_CHAR per character (GBK double-byte characters as one WM_CHAR each
-    // byte pair, as IME input arrives); SendString2 sends WM_CHAR (wide units
-    // through SendMessageW) and waits for each.
+    // text) -> long: 1 when every character was delivered, 0 when hwnd is not
+    // a window or a character could not be posted (SendString) or was not
+    // taken within a second (SendString2, which then stops). SendString posts
+    // WM_CHAR per character (an ANSI window gets a GBK double-byte character
+    // as two WM_CHARs, lead byte first); SendString2 sends them and waits for
+    // each.
     DISPID_IMAGEMATCH_SENDSTRING = 216,
     DISPID_IMAGEMATCH_SENDSTRING2 = 217,
     // GetWindowState(long hwnd, long flag) -> long: 1 when the state holds,

@@ -28,8 +28,9 @@ inline bool RegisterImageMatchForTests(const char* dll = "tq.dll")
     return SUCCEEDED(hr);
 }
 
-// Creates the registered object by ProgID with the IImageMatch interface; nullptr
-// when that fails. COM must be initialised on the calling thread.
+// Creates the registered object by ProgID with the IImageMatch interface and,
+// as the client does at start-up, turns its error boxes off; nullptr when that
+// fails. COM must be initialised on the calling thread.
 inline IDispatch* CreateImageMatchForTests()
 {
     CLSID clsid;
@@ -38,5 +39,12 @@ inline IDispatch* CreateImageMatchForTests()
     if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IImageMatch,
                                 (void**)&disp)))
         return nullptr;
+    VARIANT off;
+    VariantInit(&off);
+    V_VT(&off) = VT_I4;
+    V_I4(&off) = 0;
+    DISPPARAMS params = {&off, nullptr, 1, 0};
+    disp->Invoke(DISPID_IMAGEMATCH_SETSHOWERRORMSG, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params,
+                 nullptr, nullptr, nullptr);
     return disp;
 }

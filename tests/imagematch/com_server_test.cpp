@@ -7,10 +7,12 @@
 #include <thread>
 
 #include "bmp_file.h"
+#include "bmp_forms.h"
 #include "dispatch_caller.h"
 #include "imagematch_test_support.h"
 #include "engine_images.h"
 #include "font_glyphs.h"
+#include "prerequisite.h"
 #include "test_window.h"
 
 namespace {
@@ -118,6 +120,83 @@ std::string RegText(const char* key, const char* name)
     RegCloseKey(k);
     return value;
 }
+
+// The texts of a window's children, one a line.
+std::wstring ChildTexts(HWND wnd)
+{
+    std::wstring all;
+    EnumChildWindows(
+        wnd,
+        [](HWND child, LPARAM param) {
+            wchar_t text[1024] = L"";
+            GetWindowTextW(child, text, 1024);
+            *(std::wstring*)param += std::wstring(text) + L"\n";
+            return TRUE;
+        },
+        (LPARAM)&all);
+    return all;
+}
+
+// A window whose thread takes no messages until it is released; then it
+// records the characters it gets.
+class StalledWindow {
+public:
+    StalledWindow()
+    {
+        thread_ = std::thread([this] { Run(); });
+        WaitForSingleObject(ready_, 10000);
+    }
+    ~StalledWindow()
+    {
+        Release();
+        if (thread_.joinable()) thread_.join();
+        CloseHandle(ready_);
+        CloseHandle(release_);
+    }
+    HWND Handle() const { return wnd_; }
+    // Lets the thread take what is waiting, for half a second; then it ends.
+    void Release() { SetEvent(release_); }
+    std::wstring Received()
+    {
+        Release();
+        if (thread_.joinable()) thread_.join();
+        return received_;
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+    {
+        auto* self = (StalledWindow*)GetWindowLongPtrW(wnd, GWLP_USERDATA);
+        if (msg == WM_CHAR && self) self->received_ += (wchar_t)wp;
+        return DefWindowProcW(wnd, msg, wp, lp);
+    }
+    void Run()
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ImageMatchStalledWnd";
+        RegisterClassW(&wc);
+        wnd_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
+                               nullptr);
+        SetWindowLongPtrW(wnd_, GWLP_USERDATA, (LONG_PTR)this);
+        SetEvent(ready_);
+        WaitForSingleObject(release_, INFINITE);
+        DWORD end = GetTickCount() + 500;
+        MSG m;
+        while (GetTickCount() < end) {
+            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+            Sleep(10);
+        }
+        DestroyWindow(wnd_);
+    }
+
+    HANDLE ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HWND wnd_ = nullptr;
+    std::wstring received_;
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -289,6 +368,69 @@ TEST_F(ImageMatchServer, TypesKeysAndTextIntoAnEditBox)
     EXPECT_STREQ(text, "图层 2ab");
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SENDSTRING, {ArgLong(0x7ffffff0), ArgText(L"x")}), 0);  // no such window
     DestroyWindow(edit);
+}
+
+TEST_F(ImageMatchServer, SendStringReportsTextTheWindowDidNotTake)
+{
+    StalledWindow stalled;
+    ASSERT_NE(nullptr, stalled.Handle());
+    // SendString2 waits up to a second for each character: the first is not
+    // taken, so the call fails and sends no more.
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SENDSTRING2, {ArgLong((long)(LONG_PTR)stalled.Handle()), ArgText(L"ab")}), 0);
+    EXPECT_EQ(std::wstring::npos, stalled.Received().find(L'b'));
+}
+
+TEST_F(ImageMatchServer, ErrorBoxesFollowTheShowFlag)
+{
+    long x, y;
+    // Off, as the fixture and the client set it: a missing picture is only written out.
+    EXPECT_EQ(FindPic(0, 0, 99, 99, dir_ + L"not_shown.bmp", L"000000", 1.0, 0, &x, &y), -1);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETSHOWERRORMSG, {ArgLong(1)}), 1);
+    // On: the call answers "not found" at once and the box comes on its own thread.
+    EXPECT_EQ(FindPic(0, 0, 99, 99, dir_ + L"shown.bmp", L"000000", 1.0, 0, &x, &y), -1);
+    HWND box = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (box = FindWindowW(nullptr, L"Lumora.ImageMatch")) != nullptr; }, 10000));
+    // Boxes come one at a time, in order: had the first error been shown, its box would be this one.
+    std::wstring text = ChildTexts(box);
+    EXPECT_NE(std::wstring::npos, text.find(dir_ + L"shown.bmp")) << text.c_str();
+    EXPECT_EQ(std::wstring::npos, text.find(L"not_shown.bmp"));
+    // While it is open, further errors are only written out.
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETDICT, {ArgLong(0), ArgText(dir_ + L"missing.txt")}), 0);
+    PostMessageW(box, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000));
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETSHOWERRORMSG, {ArgLong(0)}), 1);
+}
+
+TEST_F(ImageMatchServer, FindsTemplatesInEveryBmpForm)
+{
+    const std::vector<BmpForm> forms = ReadBmpForms();
+    REQUIRE_PREREQUISITE(!forms.empty(), "no BMP forms were written (ImageMagick's convert or python3 missing)");
+    // The truths side by side on noise, in a window at (200, 150).
+    PixelImage picture = NoiseImage(200, 60, 23);
+    std::vector<std::pair<std::wstring, POINT>> places;
+    int left = 5;
+    for (const BmpForm& form : forms) {
+        bool placed = false;
+        for (const auto& place : places) placed = placed || place.first == form.truth;
+        if (placed) continue;
+        PixelImage truth = ReadPpm(form.truth);
+        ASSERT_FALSE(truth.Empty());
+        picture.Paste(truth, left, 8);
+        places.push_back({form.truth, POINT{200 + left, 150 + 8}});
+        left += truth.width + 6;
+    }
+    TestWindow wnd(200, 150, 200, 60);
+    wnd.State().picture = picture;
+    wnd.Redraw();
+    for (const BmpForm& form : forms) {
+        POINT at = {};
+        for (const auto& place : places)
+            if (place.first == form.truth) at = place.second;
+        long x = 0, y = 0;
+        EXPECT_EQ(FindPic(150, 100, 450, 260, form.file, L"000000", 1.0, 0, &x, &y), 0) << form.what;
+        EXPECT_EQ(x, at.x) << form.what;
+        EXPECT_EQ(y, at.y) << form.what;
+    }
 }
 
 TEST_F(ImageMatchServer, ReportsWindowStateAndClientSize)

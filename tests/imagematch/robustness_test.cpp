@@ -1,5 +1,6 @@
 // Bounded, seeded runs of mutated inputs: every search answers "not found" or
-// a result inside the rectangle, never crashes and never hangs.
+// a result inside the rectangle and never crashes; and every request spends
+// one work budget, over all its pictures, glyph sizes and texts.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -37,7 +38,6 @@ TEST(Robustness, MutatedPicturesAndArgumentsNeverCrashOrHang)
     const std::vector<unsigned char> base24 = EncodeBmp(screen.Crop(20, 30, 12, 10), 24);
     const std::vector<unsigned char> base32 = EncodeBmp(screen.Crop(100, 60, 9, 9), 32);
     TestRng rng(424242);
-    DWORD start = GetTickCount();
     for (int round = 0; round < 300; ++round) {
         std::vector<unsigned char> bytes = rng.Range(2) ? base24 : base32;
         int flips = rng.Range(6);
@@ -70,7 +70,6 @@ TEST(Robustness, MutatedPicturesAndArgumentsNeverCrashOrHang)
         GetColorRequest(source, rect.x1, rect.y1);
         OcrRequest(source, rect, colour, sim, nullptr);
     }
-    EXPECT_LT(GetTickCount() - start, 20000u);
 }
 
 TEST(Robustness, MutatedDictionariesAreRefusedOrUsable)
@@ -108,27 +107,123 @@ TEST(Robustness, MutatedDictionariesAreRefusedOrUsable)
     EXPECT_GT(accepted, 0);  // some edits (inside comments or bit values) still parse
 }
 
-TEST(Robustness, LowSimilaritiesOnLargeAreasEndInBoundedTime)
-{
-    // Noise everywhere, a noise picture, a similarity that rules nothing out
-    // cheaply: the search gives up after a bounded amount of work.
-    PixelImage screen = NoiseImage(1280, 1024, 5, 256);
-    PictureTemplate tpl(NoiseImage(64, 64, 6, 256));
-    PictureQuery q;
-    q.area = {0, 0, 1279, 1023};
-    q.similarity = 0.3;
-    DWORD start = GetTickCount();
-    PicturePoint p;
-    FindPicture(screen, tpl, q, &p);
-    q.similarity = 0.9;
-    FindPicture(screen, tpl, q, &p);
-    EXPECT_LT(GetTickCount() - start, 8000u);
+namespace {
 
+// Units a request spends, given as much as it wants.
+template <typename Request>
+long long UnitsSpent(Request request)
+{
+    RequestContext ctx;
+    ctx.budget = WorkBudget(1LL << 60);
+    request(&ctx);
+    EXPECT_FALSE(ctx.budget.Spent());
+    return (1LL << 60) - ctx.budget.Left();
+}
+
+// A request given `units` in all.
+RequestContext WithBudget(long long units)
+{
+    RequestContext ctx;
+    ctx.budget = WorkBudget(units);
+    return ctx;
+}
+
+class FailingSource : public PixelSource {
+public:
+    int Width() const override { return 640; }
+    int Height() const override { return 480; }
+    bool Grab(const PixelRect&, const PixelImage**, int*, int*) override { return false; }
+};
+
+}  // namespace
+
+TEST(Robustness, AListOfPicturesSharesOneBudgetAndEndsAsNotFound)
+{
+    // Structureless pictures at a low similarity with a tolerance: bounds
+    // rule little out and nearly every position is compared.
+    std::wstring dir = TestFolder(L"imagematch_budget");
+    PixelImage screen = NoiseImage(400, 300, 5, 256);
+    const std::wstring names[] = {dir + L"a.bmp", dir + L"b.bmp", dir + L"c.bmp"};
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveBmpFile(names[i], NoiseImage(24, 24, 60 + i, 256)));
+    // The last picture is there, in the bottom-right corner.
+    screen.Paste(NoiseImage(24, 24, 62, 256), 370, 270);
+    ImagePixelSource source(screen);
+    const SearchRect whole{0, 0, 399, 299};
+    const std::wstring list = names[0] + L"|" + names[1] + L"|" + names[2];
+    PicturePoint p;
+    auto find = [&](const std::wstring& pictures, RequestContext* ctx) {
+        return FindPicRequest(source, whole, pictures, L"303030", 0.5, 0, L"", &p, ctx);
+    };
+    const long long one = UnitsSpent([&](RequestContext* ctx) { find(names[0], ctx); });
+    const long long all = UnitsSpent([&](RequestContext* ctx) { EXPECT_EQ(2, find(list, ctx)); });
+    ASSERT_GT(all, 2 * one);
+
+    // Enough for each picture alone, not for the list: not found, the budget spent.
+    RequestContext ctx = WithBudget(one + one / 2);
+    EXPECT_EQ(-1, find(list, &ctx));
+    EXPECT_TRUE(ctx.budget.Spent());
+    // FindPicEx lists nothing rather than part of the matches.
+    ctx = WithBudget(all - 1);
+    EXPECT_EQ(L"", FindPicExRequest(source, whole, list, L"303030", 0.5, 0, L"", &ctx));
+    EXPECT_TRUE(ctx.budget.Spent());
+    ctx = WithBudget(all * 2);
+    EXPECT_EQ(L"2,370,270", FindPicExRequest(source, whole, list, L"303030", 0.5, 0, L"", &ctx));
+}
+
+TEST(Robustness, RecognitionSharesOneBudgetOverEveryGlyphSizeAndText)
+{
     TextDictionary dict;
     FontGlyphOptions font;
     ASSERT_GT(RenderFontGlyphs(font, AsciiCharacters(), &dict), 80);
+    PixelImage screen = NoiseImage(320, 200, 5, 256);
     ImagePixelSource source(screen);
-    start = GetTickCount();
-    OcrRequest(source, {0, 0, 1279, 1023}, L"808080-808080", 0.05, &dict);
-    EXPECT_LT(GetTickCount() - start, 8000u);
+    const SearchRect whole{0, 0, 319, 199};
+    const long long ocr = UnitsSpent([&](RequestContext* ctx) {
+        OcrRequest(source, whole, L"808080-808080", 0.5, &dict, ctx);
+    });
+    RequestContext ctx = WithBudget(ocr - 1);
+    EXPECT_EQ(L"", OcrRequest(source, whole, L"808080-808080", 0.5, &dict, &ctx));
+    EXPECT_TRUE(ctx.budget.Spent());
+
+    // Each text of a FindStr list charges the same budget.
+    PicturePoint p;
+    const long long oneText = UnitsSpent([&](RequestContext* c) {
+        FindStrRequest(source, whole, L"Wq", L"000000-202020", 0.8, &dict, &p, c);
+    });
+    ctx = WithBudget(oneText + oneText / 2);
+    EXPECT_EQ(-1, FindStrRequest(source, whole, L"Wq|Wq|Wq", L"000000-202020", 0.8, &dict, &p, &ctx));
+    EXPECT_TRUE(ctx.budget.Spent());
+}
+
+TEST(Robustness, ManyColoursChargeTheColourSearch)
+{
+    PixelImage flat(320, 200, 0x535353);
+    ImagePixelSource source(flat);
+    std::wstring colours;
+    for (int i = 0; i < 500; ++i) {
+        wchar_t part[16];
+        swprintf(part, 16, L"%s%06x", i ? L"|" : L"", i);
+        colours += part;
+    }
+    PicturePoint p;
+    const long long units = UnitsSpent([&](RequestContext* ctx) {
+        EXPECT_EQ(0, FindColorRequest(source, {0, 0, 319, 199}, colours, 1.0, 0, &p, ctx));
+    });
+    // Half of that stops the search half-way.
+    RequestContext ctx = WithBudget(units / 2);
+    EXPECT_EQ(0, FindColorRequest(source, {0, 0, 319, 199}, colours, 1.0, 0, &p, &ctx));
+    EXPECT_TRUE(ctx.budget.Spent());
+}
+
+TEST(Robustness, ASourceThatCannotGiveItsPixelsIsAFailureNotABadInput)
+{
+    FailingSource failing;
+    RequestContext ctx;
+    PicturePoint p;
+    EXPECT_EQ(0, FindColorRequest(failing, {0, 0, 99, 99}, L"ffffff", 1.0, 0, &p, &ctx));
+    EXPECT_TRUE(ctx.sourceFailed);
+    // A rectangle off the source is bad input: nothing was asked of the source.
+    RequestContext off;
+    EXPECT_EQ(0, FindColorRequest(failing, {700, 0, 800, 99}, L"ffffff", 1.0, 0, &p, &off));
+    EXPECT_FALSE(off.sourceFailed);
 }

@@ -116,6 +116,18 @@ TEST_F(PluginWrappers, FailureIsLoggedOncePerMethod)
     EXPECT_EQ(1, Count(after, "KeyPress"));
 }
 
+TEST_F(PluginWrappers, APluginFailureIsLoggedWithItsReason)
+{
+    RecordingPlugin plugin;
+    plugin.status = DISP_E_EXCEPTION;
+    plugin.failure = L"FindPic 调用失败：无法读取屏幕";
+    g_ImagePlugin = &plugin;
+    VARIANT x, y;
+    std::string before = ReadLog();
+    EXPECT_EQ(-1, FindPic(0, 0, 10, 10, "a.bmp", "000000", 1.0, 0, &x, &y));
+    EXPECT_EQ(1, Count(ReadLog().substr(before.size()), "无法读取屏幕"));
+}
+
 TEST_F(PluginWrappers, FindPicPassesArgumentsInOrderWithWideTexts)
 {
     RecordingPlugin plugin;

@@ -25,6 +25,7 @@ public:
     std::wstring resultText;
     bool textResult = false;
     long outValue = 0;  // stored in every by-reference argument
+    std::wstring failure;  // the reason given with DISP_E_EXCEPTION
 
     // What the last call passed, in the caller's order.
     DISPID lastId = -1;
@@ -44,7 +45,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
 
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result,
-                                     EXCEPINFO*, UINT*) override
+                                     EXCEPINFO* info, UINT*) override
     {
         ++calls;
         lastId = id;
@@ -59,6 +60,7 @@ public:
             if (v.vt == (VT_BYREF | VT_VARIANT)) a.ref = v.pvarVal;
             args.push_back(a);
         }
+        if (status == DISP_E_EXCEPTION && info) info->bstrDescription = SysAllocString(failure.c_str());
         if (FAILED(status)) return status;
         for (RecordedArg& a : args)
             if (a.ref) { a.ref->vt = VT_I4; a.ref->lVal = outValue; }

@@ -1,11 +1,13 @@
 // imagematch_bench: median milliseconds per call of the plug-in's searches on
-// fixed 1280x1024 and 1920x1080 screen images (no screen capture involved).
+// fixed 1280x1024 and 1920x1080 screen images (no screen capture involved),
+// then the worst requests there are, timed once each.
 //
-//   cd <build>/bin && wine imagematch_bench.exe            (from scripts: see README.md)
+//   cd <build>/bin && wine imagematch_bench.exe [--worst]   (from scripts: see README.md)
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,12 +77,76 @@ void StampIcon(PixelImage* screen, int x0, int y0)
         }
 }
 
+double OnceMs(const std::function<void()>& call)
+{
+    double t0 = NowMs();
+    call();
+    return NowMs() - t0;
+}
+
+// The worst requests there are: structureless pictures at a low similarity
+// and a dictionary of every glyph size over a whole noise screen. Each is timed
+// once; the answer is shown beside it.
+void RunWorstCases(const std::wstring& dir)
+{
+    const int w = 1920, h = 1080;
+    PixelImage screen = MakeNoise(w, h, 77);
+    ImagePixelSource source(screen);
+    const SearchRect whole{0, 0, w - 1, h - 1}, corner{0, 0, 0, 0};
+    std::wstring one, three, fifty;
+    for (int i = 0; i < 50; ++i) {
+        std::wstring name = dir + L"noise_" + std::to_wstring(i) + L".bmp";
+        SaveBmpFile(name, MakeNoise(64, 64, 1000 + i));
+        if (i == 0) one = name;
+        if (i < 3) three += (i ? L"|" : L"") + name;
+        fifty += (i ? L"|" : L"") + name;
+    }
+    TextDictionary dict = MakeEverySizeDictionary(5);
+    auto report = [](const char* what, double ms, bool found) {
+        printf("%-10s %-34s %10.2f  %s\n", "1920x1080", what, ms, found ? "found" : "not found");
+    };
+    PicturePoint p;
+    FindPicExRequest(source, corner, fifty, L"303030", 0.5, 0, L"");  // loads the pictures
+    long index = -1;
+    double ms = OnceMs([&] { index = FindPicRequest(source, whole, one, L"303030", 0.5, 0, L"", &p); });
+    report("worst: FindPic noise 303030 0.5", ms, index >= 0);
+    ms = OnceMs([&] { index = FindPicRequest(source, whole, three, L"303030", 0.5, 0, L"", &p); });
+    report("worst: FindPic 3 noise 303030 0.5", ms, index >= 0);
+    std::wstring all;
+    ms = OnceMs([&] { all = FindPicExRequest(source, whole, fifty, L"303030", 0.5, 0, L""); });
+    report("worst: FindPicEx 50 noise 303030 0.5", ms, !all.empty());
+    std::wstring colours;
+    for (int i = 0; i < 2000; ++i) {
+        wchar_t part[24];
+        swprintf(part, 24, L"%s%06x-000000", i ? L"|" : L"", (unsigned)(i * 2654435761u) & 0xFFFFFF);
+        colours += part;
+    }
+    // On a flat screen none of them is there.
+    PixelImage flat(w, h, 0x535353);
+    ImagePixelSource flatSource(flat);
+    ms = OnceMs([&] { index = FindColorRequest(flatSource, whole, colours, 1.0, 0, &p); });
+    report("worst: FindColor 2000 colours", ms, index > 0);
+    printf("dictionary of every glyph size: %zu glyphs, %zu bytes\n", dict.Glyphs().size(), dict.Serialize().size());
+    std::wstring read;
+    ms = OnceMs([&] { read = OcrRequest(source, whole, L"000000-7f7f7f", 0.9, &dict); });
+    report("worst: Ocr every glyph size", ms, !read.empty());
+    // A text of every character: every glyph size takes part.
+    std::wstring everything;
+    for (const Glyph& g : dict.Glyphs()) everything += g.text;
+    ms = OnceMs([&] { index = FindStrRequest(source, whole, everything, L"000000-7f7f7f", 0.9, &dict, &p); });
+    report("worst: FindStr every glyph size", ms, index >= 0);
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IONBF, 0);
     const std::wstring dir = TempFolder();
+    if (argc > 1 && strcmp(argv[1], "--worst") == 0) {
+        RunWorstCases(dir);
+        return 0;
+    }
     TextDictionary dict;
     FontGlyphOptions font;
     font.pixelHeight = 12;
@@ -143,6 +209,7 @@ int main()
         printf("%-10s ocr read: %s (%s)\n", label, utf8,
                read == L"图层1背景通道路径历史记录Opacity100%" ? "correct" : "WRONG");
     }
+    RunWorstCases(dir);
     // What the plug-in adds on the real screen: one copy of the screen DC.
     PixelImage shot;
     PixelRect full = ClipRect(0, 0, 100000, 100000, ScreenWidth(), ScreenHeight());

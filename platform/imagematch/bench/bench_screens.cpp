@@ -48,6 +48,34 @@ PixelImage MakeBenchScreen(int width, int height, unsigned seed)
     return img;
 }
 
+PixelImage MakeNoise(int width, int height, unsigned seed)
+{
+    Rng rng{seed ? seed : 1};
+    PixelImage img(width, height);
+    for (uint32_t& p : img.pixels) p = rng.Next() & 0xFFFFFF;
+    return img;
+}
+
+TextDictionary MakeEverySizeDictionary(unsigned seed)
+{
+    Rng rng{seed ? seed : 1};
+    TextDictionary dict;
+    wchar_t c = 0x4E00;
+    for (int w = 1; w <= kMaxGlyphSide; ++w)
+        for (int h = 1; h <= kMaxGlyphSide; ++h) {
+            Glyph g;
+            g.text = std::wstring(1, c++);
+            g.width = w;
+            g.height = h;
+            for (int x = 0; x < w; ++x) {
+                uint64_t column = ((uint64_t)rng.Next() << 32 | rng.Next()) & ((1ull << h) - 1);
+                g.columns.push_back(column ? column : 1);
+            }
+            dict.Add(g);
+        }
+    return dict;
+}
+
 int StampText(PixelImage* image, const TextDictionary& dict, const std::wstring& text, int x, int y,
               uint32_t colour)
 {

@@ -8,6 +8,11 @@
 
 namespace {
 
+// A colour box tested against four pixels at once; a range tested against one
+// pixel at a time (beyond kMaxBoxes ranges).
+constexpr long long kUnitsPerBoxTest = 1;
+constexpr long long kUnitsPerRangeTest = 2;
+
 uint32_t Widen(uint32_t deviation, int extra)
 {
     int c[3] = {RedOf(deviation) + extra, GreenOf(deviation) + extra, BlueOf(deviation) + extra};
@@ -18,7 +23,7 @@ uint32_t Widen(uint32_t deviation, int extra)
 }  // namespace
 
 bool FindColour(const PixelImage& image, const PixelRect& area, const std::wstring& colours, double similarity,
-                int direction, PicturePoint* found)
+                int direction, PicturePoint* found, WorkBudget& budget)
 {
     std::vector<ColourRange> ranges;
     if (!SimilarityIsValid(similarity) || !ParseColourRanges(colours, &ranges)) return false;
@@ -46,8 +51,11 @@ bool FindColour(const PixelImage& image, const PixelRect& area, const std::wstri
         his[boxes++] = _mm_set1_epi32((int)(Rgb(hi[0], hi[1], hi[2]) | 0xFF000000u));
     }
     const int w = r.Width();
+    const long long rowCost = useBoxes ? (long long)(w / 4 + 1) * (long long)boxes * kUnitsPerBoxTest
+                                       : (long long)w * (long long)ranges.size() * kUnitsPerRangeTest;
     std::vector<int> hits;
     for (int i = 0; i < r.Height(); ++i) {
+        if (!budget.Charge(rowCost)) return false;
         int y = bottomUp ? r.bottom - i : r.top + i;
         const uint32_t* row = image.Row(y) + r.left;
         hits.clear();

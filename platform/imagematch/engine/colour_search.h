@@ -7,6 +7,8 @@
 #include <string>
 
 #include "picture_search.h"
+#include "work_budget.h"
 
+// False when no pixel matches, or when the budget ran out first.
 bool FindColour(const PixelImage& image, const PixelRect& area, const std::wstring& colours, double similarity,
-                int direction, PicturePoint* found);
+                int direction, PicturePoint* found, WorkBudget& budget);

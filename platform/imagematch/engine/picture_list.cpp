@@ -46,6 +46,8 @@ struct CachedPicture {
 CLockCS g_cacheLock;
 std::map<std::wstring, CachedPicture> g_cache;
 constexpr size_t kMaxCached = 512;
+// Decoding a pixel and deriving the template's colour statistics from it.
+constexpr long long kUnitsPerLoadedPixel = 40;
 
 }  // namespace
 
@@ -55,7 +57,7 @@ PictureCache& PictureCache::Shared()
     return cache;
 }
 
-std::shared_ptr<const PictureTemplate> PictureCache::Get(const std::wstring& fullPath)
+std::shared_ptr<const PictureTemplate> PictureCache::Get(const std::wstring& fullPath, WorkBudget& budget)
 {
     if (fullPath.empty()) return nullptr;
     WIN32_FILE_ATTRIBUTE_DATA info;
@@ -70,8 +72,12 @@ std::shared_ptr<const PictureTemplate> PictureCache::Get(const std::wstring& ful
             it->second.size == size)
             return it->second.tpl;
     }
+    std::vector<unsigned char> bytes;
+    int width, height;
+    if (!ReadWholeFile(fullPath, kMaxBmpFileBytes, &bytes) || !ReadBmpSize(bytes, &width, &height)) return nullptr;
+    if (!budget.Charge((long long)width * height * kUnitsPerLoadedPixel)) return nullptr;
     PixelImage image;
-    if (!LoadBmpFile(fullPath, &image)) return nullptr;
+    if (!DecodeBmp(bytes, &image)) return nullptr;
     auto tpl = std::make_shared<const PictureTemplate>(std::move(image));
     CAutoLock hold(g_cacheLock);
     if (g_cache.size() >= kMaxCached) g_cache.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "picture_search.h"
+#include "work_budget.h"
 
 // The names of a list, blanks trimmed; empty names dropped from the ends only
 // (an empty name in the middle keeps its place, so indices stay as written).
@@ -20,8 +21,10 @@ std::wstring ResolvePath(const std::wstring& name, const std::wstring& folder);
 // changes. Thread-safe.
 class PictureCache {
 public:
-    // nullptr when the file is missing or not a readable BMP.
-    std::shared_ptr<const PictureTemplate> Get(const std::wstring& fullPath);
+    // nullptr when the file is missing or not a readable BMP. Loading a
+    // picture charges the budget for its pixels before it is decoded; a
+    // picture the budget cannot pay for is not loaded (nullptr, budget spent).
+    std::shared_ptr<const PictureTemplate> Get(const std::wstring& fullPath, WorkBudget& budget);
     void Clear();
     static PictureCache& Shared();
 

@@ -80,12 +80,21 @@ Walk MakeWalk(const PixelRect& area, int tw, int th, int direction)
     return w;
 }
 
+// What the search charges its budget (work_budget.h): a unit is about a
+// nanosecond here. A template pixel compared at a position (the screen pixel
+// is mostly a cache miss); a screen pixel counted into or out of the band's
+// column sums, with the running sum and the window test of its column; four
+// screen pixels scanned for the anchor colour.
+constexpr long long kUnitsPerComparedPixel = 13;
+constexpr long long kUnitsPerBandColumn = 2;
+constexpr long long kUnitsPerAnchorScan = 1;
+
 class Scanner {
 public:
-    Scanner(const PixelImage& screen, const PictureTemplate& tpl, const PictureQuery& q)
-        : screen_(screen), tpl_(tpl), q_(q)
+    Scanner(const PixelImage& screen, const PictureTemplate& tpl, const PictureQuery& q, WorkBudget& budget)
+        : screen_(screen), tpl_(tpl), q_(q), work_(budget)
     {
-        budget_ = MismatchBudget(tpl.PixelCount(), q.similarity);
+        allowedMisses_ = MismatchBudget(tpl.PixelCount(), q.similarity);
         offsets_.reserve(tpl.Probes().size());
         for (const auto& p : tpl.Probes()) offsets_.push_back(p.dy * screen.width + p.dx);
     }
@@ -101,15 +110,15 @@ public:
         if (area.Empty() || area.Width() < tw || area.Height() < th) return;
         walk_ = MakeWalk(area, tw, th, q_.direction);
         area_ = area;
-        if (budget_ == 0)
+        if (allowedMisses_ == 0)
             RunAnchored(hit);
         else
             RunBounded(hit);
     }
 
 private:
-    // Compares the picture at (x, y) from probe `from` on, stopping once the
-    // budget is spent; counts the pixels compared.
+    // Compares the picture at (x, y) from probe `from` on, stopping once more
+    // pixels than allowed miss; charges the pixels compared.
     bool Verify(int x, int y, int from)
     {
         const uint32_t* base = screen_.pixels.data() + (size_t)y * screen_.width + x;
@@ -120,20 +129,23 @@ private:
         int i = from;
         if (tol == 0) {
             for (; i < n; ++i)
-                if (((base[offsets_[i]] ^ probes[i].colour) & 0xFFFFFF) != 0 && ++misses > budget_) break;
+                if (((base[offsets_[i]] ^ probes[i].colour) & 0xFFFFFF) != 0 && ++misses > allowedMisses_) break;
         } else {
             for (; i < n; ++i)
-                if (!Near(base[offsets_[i]], probes[i].colour, tol) && ++misses > budget_) break;
+                if (!Near(base[offsets_[i]], probes[i].colour, tol) && ++misses > allowedMisses_) break;
         }
-        work_ += i - from + 1;
+        work_.Charge((long long)(i - from + 1) * kUnitsPerComparedPixel);
         return i == n;
     }
 
-    // A search that has compared this many pixels gives up: only pictures
-    // with no colour structure at low similarities get near it, and the
-    // caller polls again anyway. Far above what any real search needs.
-    static constexpr long long kMaxWork = 400000000;
-    bool OutOfWork() const { return work_ > kMaxWork; }
+    // Compares the picture at (x, y) and reports a match; false when the scan
+    // must stop: the caller has what it wants, or the budget is spent.
+    template <typename Hit>
+    bool Try(int x, int y, int from, Hit& hit)
+    {
+        if (Verify(x, y, from) && !hit(x, y)) return false;
+        return !work_.Spent();
+    }
 
     // No mismatch allowed: the anchor pixel must match, so scan for it four
     // pixels at a time and check the rest only where it does.
@@ -149,6 +161,7 @@ private:
         for (int i = 0; i <= walk_.y1 - walk_.y0; ++i) {
             int y = walk_.bottomUp ? walk_.y1 - i : walk_.y0 + i;
             const uint32_t* row = screen_.Row(y + anchor.dy) + walk_.x0 + anchor.dx;
+            if (!work_.Charge((span / 4 + 1) * kUnitsPerAnchorScan)) return;
             hits.clear();
             int k = 0;
             for (; k + 4 <= span; k += 4) {
@@ -163,8 +176,7 @@ private:
                 if (Near(row[k], anchor.colour, q_.tolerance)) hits.push_back(k);
             if (walk_.rightToLeft) std::reverse(hits.begin(), hits.end());
             for (int h : hits)
-                if (Verify(walk_.x0 + h, y, 1) && !hit(walk_.x0 + h, y)) return;
-            if (OutOfWork()) return;
+                if (!Try(walk_.x0 + h, y, 1, hit)) return;
         }
     }
 
@@ -175,22 +187,22 @@ private:
     // pixels that cannot be near them are misses (at least near - shareable).
     // The counts come from column sums over the band of rows that slides down
     // (or up) the area, four columns at a time; only positions whose count
-    // lies in [exact - budget, shareable + budget] are compared pixel by pixel.
+    // lies in [exact - allowed, shareable + allowed] are compared pixel by pixel.
     template <typename Hit>
     void RunBounded(Hit& hit)
     {
         const int tw = tpl_.Width(), th = tpl_.Height(), n = tpl_.PixelCount();
-        // The first box whose bounds can exceed the budget.
+        // The first box whose bounds can exceed the misses allowed.
         uint32_t boxLo = 0, boxHi = 0;
         int lo = 0, hi = 0;
         bool usable = false;
         const uint32_t tol = q_.tolerance;
-        // First a box whose members alone can exceed the budget (it rules out
+        // First a box whose members alone can exceed the misses allowed (it rules out
         // everywhere the box's colours are scarce), else one that rules out
         // places crowded with colours the picture cannot match.
         for (int pass = 0; pass < 2 && !usable; ++pass)
         for (const auto& box : tpl_.Boxes()) {
-            if (pass == 0 && box.members <= budget_) continue;
+            if (pass == 0 && box.members <= allowedMisses_) continue;
             boxLo = SubSat(box.lo, tol);
             boxHi = AddSat(box.hi, tol);
             // Template pixels that can match some pixel inside the widened box.
@@ -198,9 +210,9 @@ private:
             int shareable = 0;
             for (const auto& p : tpl_.Probes())
                 if (InBox(p.colour, reachLo, reachHi)) ++shareable;
-            if (box.members > budget_ || n - shareable > budget_) {
-                lo = box.members - budget_;
-                hi = shareable + budget_;
+            if (box.members > allowedMisses_ || n - shareable > allowedMisses_) {
+                lo = box.members - allowedMisses_;
+                hi = shareable + allowedMisses_;
                 usable = true;
                 break;
             }
@@ -234,8 +246,10 @@ private:
         for (int r = 0; r < th; ++r) addRow(bandTop + r, false);
         const __m128i loV = _mm_set1_epi32(lo - 1), hiV = _mm_set1_epi32(hi + 1);
         std::vector<int> hits;
+        if (!work_.Charge((long long)th * aw * kUnitsPerBandColumn)) return;
         for (int i = 0; i < rows; ++i) {
             int y = walk_.bottomUp ? walk_.y1 - i : walk_.y0 + i;
+            if (!work_.Charge((long long)aw * kUnitsPerBandColumn)) return;
             if (y != bandTop) {
                 if (y > bandTop) {
                     addRow(bandTop, true);
@@ -273,8 +287,7 @@ private:
             }
             if (walk_.rightToLeft) std::reverse(hits.begin(), hits.end());
             for (int h : hits)
-                if (Verify(walk_.x0 + h, y, 0) && !hit(walk_.x0 + h, y)) return;
-            if (OutOfWork()) return;
+                if (!Try(walk_.x0 + h, y, 0, hit)) return;
         }
     }
 
@@ -286,17 +299,16 @@ private:
             int y = walk_.bottomUp ? walk_.y1 - i : walk_.y0 + i;
             for (int j = 0; j <= walk_.x1 - walk_.x0; ++j) {
                 int x = walk_.rightToLeft ? walk_.x1 - j : walk_.x0 + j;
-                if (Verify(x, y, 0) && !hit(x, y)) return;
+                if (!Try(x, y, 0, hit)) return;
             }
-            if (OutOfWork()) return;
         }
     }
 
     const PixelImage& screen_;
     const PictureTemplate& tpl_;
     PictureQuery q_;
-    int budget_ = 0;
-    long long work_ = 0;
+    int allowedMisses_ = 0;
+    WorkBudget& work_;
     std::vector<int> offsets_;
     Walk walk_{};
     PixelRect area_;
@@ -377,11 +389,11 @@ int MismatchBudget(int pixelCount, double similarity)
 }
 
 bool FindPicture(const PixelImage& screen, const PictureTemplate& tpl, const PictureQuery& query,
-                 PicturePoint* found)
+                 PicturePoint* found, WorkBudget& budget)
 {
     if (!SimilarityIsValid(query.similarity)) return false;
     bool any = false;
-    Scanner(screen, tpl, query).Run([&](int x, int y) {
+    Scanner(screen, tpl, query, budget).Run([&](int x, int y) {
         found->x = x;
         found->y = y;
         any = true;
@@ -391,11 +403,11 @@ bool FindPicture(const PixelImage& screen, const PictureTemplate& tpl, const Pic
 }
 
 std::vector<PicturePoint> FindPictureAll(const PixelImage& screen, const PictureTemplate& tpl,
-                                         const PictureQuery& query, size_t limit)
+                                         const PictureQuery& query, size_t limit, WorkBudget& budget)
 {
     std::vector<PicturePoint> all;
     if (!SimilarityIsValid(query.similarity) || limit == 0) return all;
-    Scanner(screen, tpl, query).Run([&](int x, int y) {
+    Scanner(screen, tpl, query, budget).Run([&](int x, int y) {
         all.push_back({x, y});
         return all.size() < limit;
     });

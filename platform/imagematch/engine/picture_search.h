@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pixel_image.h"
+#include "work_budget.h"
 
 // A template with what the search derives from it once (check order, anchor,
 // dominant colours). Build it once per loaded picture and reuse it.
@@ -67,9 +68,24 @@ bool SimilarityIsValid(double similarity);
 // Template pixels allowed to fall outside the tolerance.
 int MismatchBudget(int pixelCount, double similarity);
 
-// The first match in direction order; false when there is none.
+// The first match in direction order; false when there is none or the
+// budget ran out first (budget.Spent() tells which).
 bool FindPicture(const PixelImage& screen, const PictureTemplate& tpl, const PictureQuery& query,
-                 PicturePoint* found);
-// Every match in direction order, at most `limit`.
+                 PicturePoint* found, WorkBudget& budget);
+// Every match in direction order, at most `limit`, as far as the budget reached.
 std::vector<PicturePoint> FindPictureAll(const PixelImage& screen, const PictureTemplate& tpl,
-                                         const PictureQuery& query, size_t limit);
+                                         const PictureQuery& query, size_t limit, WorkBudget& budget);
+
+// The same with a budget of their own.
+inline bool FindPicture(const PixelImage& screen, const PictureTemplate& tpl, const PictureQuery& query,
+                        PicturePoint* found)
+{
+    WorkBudget budget;
+    return FindPicture(screen, tpl, query, found, budget);
+}
+inline std::vector<PicturePoint> FindPictureAll(const PixelImage& screen, const PictureTemplate& tpl,
+                                                const PictureQuery& query, size_t limit)
+{
+    WorkBudget budget;
+    return FindPictureAll(screen, tpl, query, limit, budget);
+}

@@ -160,11 +160,12 @@ std::string TextDictionary::Serialize() const
     return out;
 }
 
-bool TextDictionary::LoadFile(const std::wstring& path)
+bool TextDictionary::LoadFile(const std::wstring& path, int* errorLine)
 {
+    if (errorLine) *errorLine = 0;
     std::vector<unsigned char> bytes;
     if (!ReadWholeFile(path, kMaxDictBytes, &bytes)) return false;
-    return Parse(std::string(bytes.begin(), bytes.end()));
+    return Parse(std::string(bytes.begin(), bytes.end()), errorLine);
 }
 
 bool TextDictionary::SaveFile(const std::wstring& path) const

@@ -27,7 +27,8 @@ public:
     // number in `errorLine` and leaves the dictionary unchanged.
     bool Parse(const std::string& text, int* errorLine = nullptr);
     std::string Serialize() const;
-    bool LoadFile(const std::wstring& path);
+    // errorLine: the malformed line's number, or 0 when the file cannot be read.
+    bool LoadFile(const std::wstring& path, int* errorLine = nullptr);
     bool SaveFile(const std::wstring& path) const;
 
 private:

@@ -3,10 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <unordered_map>
 
 #include "picture_search.h"
 
-InkImage::InkImage(const PixelImage& image, const PixelRect& area, const std::vector<ColourRange>& ranges)
+namespace {
+
+// What recognition charges its budget (work_budget.h): a pixel tested against
+// one colour range; a window position looked at for one glyph size (its ink
+// count and the glyphs near it); a glyph column compared with its frame; a
+// pixel of a candidate's box checked or marked; a step of arranging or
+// matching what was found.
+constexpr long long kUnitsPerRangeTest = 2;
+constexpr long long kUnitsPerPosition = 10;
+constexpr long long kUnitsPerGlyphColumn = 4;
+constexpr long long kUnitsPerBoxPixel = 1;
+constexpr long long kUnitsPerStep = 1;
+constexpr long long kUnitsPerSortedCandidate = 20;
+
+}  // namespace
+
+InkImage::InkImage(const PixelImage& image, const PixelRect& area, const std::vector<ColourRange>& ranges,
+                   WorkBudget& budget)
 {
     PixelRect r = ClipRect(area.left, area.top, area.right, area.bottom, image.width, image.height);
     if (r.Empty()) return;
@@ -16,7 +35,9 @@ InkImage::InkImage(const PixelImage& image, const PixelRect& area, const std::ve
     cols_.assign((size_t)width_ * words_, 0);
     integral_.assign((size_t)(width_ + 1) * (height_ + 1), 0);
     const int iw = width_ + 1;
+    const long long rowCost = (long long)width_ * (long long)ranges.size() * kUnitsPerRangeTest;
     for (int y = 0; y < height_; ++y) {
+        if (!budget.Charge(rowCost)) return;
         const uint32_t* row = image.Row(r.top + y) + r.left;
         int run = 0;
         for (int x = 0; x < width_; ++x) {
@@ -62,11 +83,12 @@ struct Candidate {
     int score;
 };
 
-std::vector<Candidate> MatchGlyphs(const InkImage& ink, const std::vector<const Glyph*>& glyphs, double similarity)
+std::vector<Candidate> MatchGlyphs(const InkImage& ink, const std::vector<const Glyph*>& glyphs, double similarity,
+                                   WorkBudget& budget)
 {
-    constexpr long long kMaxOcrWork = 150000000;  // glyph columns compared
+    // Far more than any screen of text holds; only noise gets there, and it
+    // reads as nothing.
     constexpr size_t kMaxCandidates = 200000;
-    long long work = 0;
     std::vector<Candidate> found;
     // Glyphs of one size share the window ink count; sorted by ink, only those
     // whose ink lies within the budget of the window's are compared.
@@ -77,27 +99,32 @@ std::vector<Candidate> MatchGlyphs(const InkImage& ink, const std::vector<const 
         const int w = group.first.first, h = group.first.second;
         auto& list = group.second;
         std::sort(list.begin(), list.end(), [](const Glyph* a, const Glyph* b) { return a->ink < b->ink; });
-        const int budget = MismatchBudget(w * h, similarity);
+        const int allowed = MismatchBudget(w * h, similarity);
+        const long long rowCost = (long long)(ink.Width() - w + 1) * kUnitsPerPosition;
+        const long long glyphCost = (long long)(w + 2) * kUnitsPerGlyphColumn;
         for (int y = 0; y + h <= ink.Height(); ++y) {
+            if (!budget.Charge(rowCost)) return {};
             for (int x = 0; x + w <= ink.Width(); ++x) {
                 const int inkHere = ink.InkIn(x, y, w, h);
                 if (inkHere == 0) continue;
-                auto it = std::lower_bound(list.begin(), list.end(), inkHere - budget,
+                auto it = std::lower_bound(list.begin(), list.end(), inkHere - allowed,
                                            [](const Glyph* g, int v) { return g->ink < v; });
-                for (; it != list.end() && (*it)->ink <= inkHere + budget; ++it) {
+                for (; it != list.end() && (*it)->ink <= inkHere + allowed; ++it) {
                     const Glyph* g = *it;
+                    if (!budget.Charge(glyphCost)) return {};
                     // The glyph's box and a blank frame around it: ink on the
                     // frame means the box cuts through a larger shape.
-                    // Bounded work and results: very low similarities on big
-                    // areas stop early with what they have.
-                    work += w + 2;
-                    if (work > kMaxOcrWork || found.size() >= kMaxCandidates) return found;
                     int misses = 0;
                     if (x > 0) misses += __builtin_popcountll(ink.FramedColumn(x - 1, y, h));
                     if (x + w < ink.Width()) misses += __builtin_popcountll(ink.FramedColumn(x + w, y, h));
-                    for (int c = 0; c < w && misses <= budget; ++c)
+                    for (int c = 0; c < w && misses <= allowed; ++c)
                         misses += __builtin_popcountll(ink.FramedColumn(x + c, y, h) ^ (g->columns[c] << 1));
-                    if (misses <= budget) found.push_back({x, y, g, misses, g->ink - 2 * misses});
+                    if (misses > allowed) continue;
+                    if (found.size() >= kMaxCandidates) {
+                        budget.SpendAll();
+                        return {};
+                    }
+                    found.push_back({x, y, g, misses, g->ink - 2 * misses});
                 }
             }
         }
@@ -106,8 +133,9 @@ std::vector<Candidate> MatchGlyphs(const InkImage& ink, const std::vector<const 
 }
 
 // Best candidates first; a candidate whose box overlaps one already taken is dropped.
-std::vector<Candidate> PickGlyphs(std::vector<Candidate> cands, int width, int height)
+std::vector<Candidate> PickGlyphs(std::vector<Candidate> cands, int width, int height, WorkBudget& budget)
 {
+    if (!budget.Charge((long long)cands.size() * kUnitsPerSortedCandidate)) return {};
     std::stable_sort(cands.begin(), cands.end(), [](const Candidate& a, const Candidate& b) {
         if (a.score != b.score) return a.score > b.score;
         if (a.y != b.y) return a.y < b.y;
@@ -116,6 +144,7 @@ std::vector<Candidate> PickGlyphs(std::vector<Candidate> cands, int width, int h
     std::vector<unsigned char> taken((size_t)width * height, 0);
     std::vector<Candidate> kept;
     for (const Candidate& c : cands) {
+        if (!budget.Charge((long long)c.glyph->width * c.glyph->height * kUnitsPerBoxPixel)) return {};
         bool free = true;
         for (int y = c.y; y < c.y + c.glyph->height && free; ++y)
             for (int x = c.x; x < c.x + c.glyph->width; ++x)
@@ -132,14 +161,18 @@ std::vector<Candidate> PickGlyphs(std::vector<Candidate> cands, int width, int h
 
 std::vector<std::vector<GlyphHit>> RecogniseLines(const PixelImage& image, const PixelRect& area,
                                                   const std::vector<ColourRange>& ranges,
-                                                  const std::vector<const Glyph*>& glyphs, double similarity)
+                                                  const std::vector<const Glyph*>& glyphs, double similarity,
+                                                  WorkBudget& budget)
 {
     std::vector<std::vector<GlyphHit>> lines;
     if (!SimilarityIsValid(similarity) || glyphs.empty()) return lines;
     PixelRect r = ClipRect(area.left, area.top, area.right, area.bottom, image.width, image.height);
     if (r.Empty()) return lines;
-    InkImage ink(image, r, ranges);
-    std::vector<Candidate> kept = PickGlyphs(MatchGlyphs(ink, glyphs, similarity), ink.Width(), ink.Height());
+    InkImage ink(image, r, ranges, budget);
+    if (budget.Spent()) return lines;
+    std::vector<Candidate> kept =
+        PickGlyphs(MatchGlyphs(ink, glyphs, similarity, budget), ink.Width(), ink.Height(), budget);
+    if (budget.Spent()) return lines;
     std::sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) {
         int ca = 2 * a.y + a.glyph->height, cb = 2 * b.y + b.glyph->height;
         return ca != cb ? ca < cb : a.x < b.x;
@@ -148,6 +181,7 @@ std::vector<std::vector<GlyphHit>> RecogniseLines(const PixelImage& image, const
     struct Line { int top, bottom; std::vector<GlyphHit> hits; };
     std::vector<Line> built;
     for (const Candidate& c : kept) {
+        if (!budget.Charge((long long)built.size() * kUnitsPerStep)) return lines;
         int top = c.y, bottom = c.y + c.glyph->height - 1;
         Line* home = nullptr;
         for (Line& l : built)
@@ -169,16 +203,16 @@ std::vector<std::vector<GlyphHit>> RecogniseLines(const PixelImage& image, const
 }
 
 std::wstring OcrText(const PixelImage& image, const PixelRect& area, const std::wstring& colours,
-                     const TextDictionary& dict, double similarity)
+                     const TextDictionary& dict, double similarity, WorkBudget& budget)
 {
     std::vector<ColourRange> ranges;
     if (!ParseColourRanges(colours, &ranges) || dict.Empty()) return L"";
     std::vector<const Glyph*> glyphs;
     for (const Glyph& g : dict.Glyphs()) glyphs.push_back(&g);
     std::wstring text;
-    for (const auto& line : RecogniseLines(image, area, ranges, glyphs, similarity))
+    for (const auto& line : RecogniseLines(image, area, ranges, glyphs, similarity, budget))
         for (const GlyphHit& h : line) text += h.glyph->text;
-    return text;
+    return budget.Spent() ? L"" : text;
 }
 
 namespace {
@@ -203,29 +237,36 @@ std::vector<std::wstring> CharactersOf(const std::wstring& text)
 }  // namespace
 
 bool FindText(const PixelImage& image, const PixelRect& area, const std::wstring& texts,
-              const std::wstring& colours, const TextDictionary& dict, double similarity, int* index, int* x,
-              int* y)
+              const std::wstring& colours, const TextDictionary& dict, double similarity, WorkBudget& budget,
+              int* index, int* x, int* y)
 {
     std::vector<ColourRange> ranges;
     if (!ParseColourRanges(colours, &ranges) || dict.Empty() || !SimilarityIsValid(similarity)) return false;
+    if (!budget.Charge((long long)dict.Glyphs().size() * kUnitsPerStep)) return false;
+    std::unordered_map<std::wstring, std::vector<const Glyph*>> byCharacter;
+    for (const Glyph& g : dict.Glyphs()) byCharacter[g.text].push_back(&g);
     std::vector<std::wstring> wanted = SplitTrimmed(texts, L'|');
     for (size_t i = 0; i < wanted.size(); ++i) {
         std::vector<std::wstring> chars = CharactersOf(wanted[i]);
         if (chars.empty()) continue;
+        if (!budget.Charge((long long)chars.size() * kUnitsPerStep)) return false;
         // Only the glyphs of this text take part, so others cannot crowd it out.
         std::vector<const Glyph*> glyphs;
+        std::set<std::wstring> taken;
         bool allKnown = true;
         for (const std::wstring& ch : chars) {
-            bool known = false;
-            for (const Glyph& g : dict.Glyphs())
-                if (g.text == ch) {
-                    known = true;
-                    if (std::find(glyphs.begin(), glyphs.end(), &g) == glyphs.end()) glyphs.push_back(&g);
-                }
-            allKnown = allKnown && known;
+            auto known = byCharacter.find(ch);
+            allKnown = allKnown && known != byCharacter.end();
+            if (!allKnown) break;
+            if (taken.insert(ch).second) glyphs.insert(glyphs.end(), known->second.begin(), known->second.end());
         }
         if (!allKnown) continue;
-        for (const auto& line : RecogniseLines(image, area, ranges, glyphs, similarity)) {
+        const auto lines = RecogniseLines(image, area, ranges, glyphs, similarity, budget);
+        if (budget.Spent()) return false;
+        for (const auto& line : lines) {
+            if (line.size() < chars.size()) continue;
+            if (!budget.Charge((long long)(line.size() - chars.size() + 1) * chars.size() * kUnitsPerStep))
+                return false;
             for (size_t s = 0; s + chars.size() <= line.size(); ++s) {
                 bool match = true;
                 int top = line[s].y;

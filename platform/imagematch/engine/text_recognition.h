@@ -9,12 +9,15 @@
 #include "colour_text.h"
 #include "pixel_image.h"
 #include "text_dict.h"
+#include "work_budget.h"
 
 // One bit per pixel, stored by column so a glyph column is one shift.
 class InkImage {
 public:
     InkImage() = default;
-    InkImage(const PixelImage& image, const PixelRect& area, const std::vector<ColourRange>& ranges);
+    // Stops where the budget runs out; the rows not reached stay blank.
+    InkImage(const PixelImage& image, const PixelRect& area, const std::vector<ColourRange>& ranges,
+             WorkBudget& budget);
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool At(int x, int y) const { return (cols_[(size_t)x * words_ + (y >> 6)] >> (y & 63)) & 1; }
@@ -39,16 +42,20 @@ struct GlyphHit {
 };
 
 // The glyphs recognised in `area`, arranged in lines (outer: top to bottom).
+// Nothing when the budget runs out (budget.Spent() tells).
 std::vector<std::vector<GlyphHit>> RecogniseLines(const PixelImage& image, const PixelRect& area,
                                                   const std::vector<ColourRange>& ranges,
-                                                  const std::vector<const Glyph*>& glyphs, double similarity);
+                                                  const std::vector<const Glyph*>& glyphs, double similarity,
+                                                  WorkBudget& budget);
 
-// The text read in `area`; "" when nothing is recognised or the input is bad.
+// The text read in `area`; "" when nothing is recognised, the input is bad or
+// the budget runs out.
 std::wstring OcrText(const PixelImage& image, const PixelRect& area, const std::wstring& colours,
-                     const TextDictionary& dict, double similarity);
+                     const TextDictionary& dict, double similarity, WorkBudget& budget);
 
 // Finds the first of the texts (joined by "|") that appears in `area`; its
-// index and the top-left of its first character. False when none does.
+// index and the top-left of its first character. False when none does
+// before the budget runs out.
 bool FindText(const PixelImage& image, const PixelRect& area, const std::wstring& texts,
-              const std::wstring& colours, const TextDictionary& dict, double similarity, int* index, int* x,
-              int* y);
+              const std::wstring& colours, const TextDictionary& dict, double similarity, WorkBudget& budget,
+              int* index, int* x, int* y);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "call_failure.h"
 #include "imagematch_dispids.h"
 #include "input_actions.h"
 #include "method_table.h"
@@ -30,26 +31,11 @@ void ResultLong(VARIANT* result, long v)
 void ResultText(VARIANT* result, const std::wstring& text)
 {
     if (!result) return;
+    BSTR b = SysAllocStringLen(text.data(), (UINT)text.size());
+    if (!b) throw std::bad_alloc();  // a failed call, never a null text
     VariantInit(result);
     V_VT(result) = VT_BSTR;
-    V_BSTR(result) = SysAllocStringLen(text.data(), (UINT)text.size());
-}
-
-// The "not found" answer of a method, given when anything goes wrong inside.
-void NotFound(LONG dispid, VARIANT* result)
-{
-    switch (dispid) {
-    case DISPID_IMAGEMATCH_FINDPIC: case DISPID_IMAGEMATCH_FINDSTR: case DISPID_IMAGEMATCH_FINDSTRFAST:
-        ResultLong(result, -1);
-        break;
-    case DISPID_IMAGEMATCH_FINDPICEX: case DISPID_IMAGEMATCH_OCR: case DISPID_IMAGEMATCH_GETCOLOR:
-    case DISPID_IMAGEMATCH_GETCURSORSHAPE:
-    case DISPID_IMAGEMATCH_GETPATH: case DISPID_IMAGEMATCH_VER:
-        ResultText(result, L"");
-        break;
-    default:
-        ResultLong(result, 0);
-    }
+    V_BSTR(result) = b;
 }
 
 // Window handles travel as 32-bit integers; they widen with their sign, as the system does.
@@ -119,7 +105,7 @@ STDMETHODIMP ImageMatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count
 }
 
 STDMETHODIMP ImageMatchObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                  EXCEPINFO*, UINT* argError)
+                                      EXCEPINFO* excepInfo, UINT* argError)
 {
     const ImageMatchMethod* m = FindMethodById(id);
     if (!m) return DISP_E_MEMBERNOTFOUND;
@@ -129,15 +115,16 @@ STDMETHODIMP ImageMatchObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPP
     if (params->cNamedArgs) return DISP_E_NONAMEDARGS;
     if (params->cArgs != m->argCount || (params->cArgs && !params->rgvarg)) return DISP_E_BADPARAMCOUNT;
     DispatchArgs args(params);
-    try {
-        HRESULT hr = Call(id, args, result);
-        if (hr == DISP_E_TYPEMISMATCH && argError) *argError = args.ErrorIndex();
-        return hr;
-    } catch (...) {
-        // Out of memory deep in a search: answer "not found" rather than fail the caller.
-        NotFound(id, result);
-        return S_OK;
-    }
+    HRESULT hr = GuardedCall(m->name, excepInfo, errors_, [&] { return Call(id, args, result); });
+    if (hr == DISP_E_TYPEMISMATCH && argError) *argError = args.ErrorIndex();
+    return hr;
+}
+
+void ImageMatchObject::Settle(const RequestContext& context)
+{
+    if (context.sourceFailed) throw CallFailure{E_FAIL, L"无法读取屏幕"};
+    for (const std::wstring& path : context.unusablePictures)
+        errors_.Report(L"找不到图片，或图片不是可读的 BMP 文件：" + path);
 }
 
 std::wstring ImageMatchObject::Folder()
@@ -166,8 +153,10 @@ HRESULT ImageMatchObject::Call(DISPID id, DispatchArgs& a, VARIANT* result)
         NEED(a.Long(0, &n[0]) && a.Long(1, &n[1]) && a.Long(2, &n[2]) && a.Long(3, &n[3]) && a.Text(4, &text) &&
              a.Text(5, &text2) && a.Double(6, &sim) && a.Long(7, &dir));
         ScreenPixelSource screen;
+        RequestContext ctx;
         PicturePoint p{-1, -1};
-        long index = FindPicRequest(screen, {n[0], n[1], n[2], n[3]}, text, text2, sim, dir, Folder(), &p);
+        long index = FindPicRequest(screen, {n[0], n[1], n[2], n[3]}, text, text2, sim, dir, Folder(), &p, &ctx);
+        Settle(ctx);
         if (index < 0) p = {-1, -1};
         a.SetOutLong(8, p.x);
         a.SetOutLong(9, p.y);
@@ -178,7 +167,10 @@ HRESULT ImageMatchObject::Call(DISPID id, DispatchArgs& a, VARIANT* result)
         NEED(a.Long(0, &n[0]) && a.Long(1, &n[1]) && a.Long(2, &n[2]) && a.Long(3, &n[3]) && a.Text(4, &text) &&
              a.Text(5, &text2) && a.Double(6, &sim) && a.Long(7, &dir));
         ScreenPixelSource screen;
-        ResultText(result, FindPicExRequest(screen, {n[0], n[1], n[2], n[3]}, text, text2, sim, dir, Folder()));
+        RequestContext ctx;
+        std::wstring all = FindPicExRequest(screen, {n[0], n[1], n[2], n[3]}, text, text2, sim, dir, Folder(), &ctx);
+        Settle(ctx);
+        ResultText(result, all);
         return S_OK;
     }
     case DISPID_IMAGEMATCH_FINDSTR:
@@ -186,9 +178,11 @@ HRESULT ImageMatchObject::Call(DISPID id, DispatchArgs& a, VARIANT* result)
         NEED(a.Long(0, &n[0]) && a.Long(1, &n[1]) && a.Long(2, &n[2]) && a.Long(3, &n[3]) && a.Text(4, &text) &&
              a.Text(5, &text2) && a.Double(6, &sim));
         ScreenPixelSource screen;
+        RequestContext ctx;
         PicturePoint p{-1, -1};
         auto dict = CurrentDictionary();
-        long index = FindStrRequest(screen, {n[0], n[1], n[2], n[3]}, text, text2, sim, dict.get(), &p);
+        long index = FindStrRequest(screen, {n[0], n[1], n[2], n[3]}, text, text2, sim, dict.get(), &p, &ctx);
+        Settle(ctx);
         if (index < 0) p = {-1, -1};
         a.SetOutLong(7, p.x);
         a.SetOutLong(8, p.y);
@@ -199,16 +193,21 @@ HRESULT ImageMatchObject::Call(DISPID id, DispatchArgs& a, VARIANT* result)
         NEED(a.Long(0, &n[0]) && a.Long(1, &n[1]) && a.Long(2, &n[2]) && a.Long(3, &n[3]) && a.Text(4, &text) &&
              a.Double(5, &sim));
         ScreenPixelSource screen;
+        RequestContext ctx;
         auto dict = CurrentDictionary();
-        ResultText(result, OcrRequest(screen, {n[0], n[1], n[2], n[3]}, text, sim, dict.get()));
+        std::wstring read = OcrRequest(screen, {n[0], n[1], n[2], n[3]}, text, sim, dict.get(), &ctx);
+        Settle(ctx);
+        ResultText(result, read);
         return S_OK;
     }
     case DISPID_IMAGEMATCH_FINDCOLOR: {
         NEED(a.Long(0, &n[0]) && a.Long(1, &n[1]) && a.Long(2, &n[2]) && a.Long(3, &n[3]) && a.Text(4, &text) &&
              a.Double(5, &sim) && a.Long(6, &dir));
         ScreenPixelSource screen;
+        RequestContext ctx;
         PicturePoint p{-1, -1};
-        long found = FindColorRequest(screen, {n[0], n[1], n[2], n[3]}, text, sim, dir, &p);
+        long found = FindColorRequest(screen, {n[0], n[1], n[2], n[3]}, text, sim, dir, &p, &ctx);
+        Settle(ctx);
         if (!found) p = {-1, -1};
         a.SetOutLong(7, p.x);
         a.SetOutLong(8, p.y);
@@ -218,18 +217,27 @@ HRESULT ImageMatchObject::Call(DISPID id, DispatchArgs& a, VARIANT* result)
     case DISPID_IMAGEMATCH_GETCOLOR: {
         NEED(a.Long(0, &n[0]) && a.Long(1, &n[1]));
         ScreenPixelSource screen;
-        ResultText(result, GetColorRequest(screen, n[0], n[1]));
+        RequestContext ctx;
+        std::wstring colour = GetColorRequest(screen, n[0], n[1], &ctx);
+        Settle(ctx);
+        ResultText(result, colour);
         return S_OK;
     }
     case DISPID_IMAGEMATCH_SETDICT: {
         NEED(a.Long(0, &n[0]) && a.Text(1, &text));
         long ok = 0;
-        if (n[0] >= 0 && n[0] < kDictionarySlots) {
+        if (n[0] >= 0 && n[0] < kDictionarySlots && !text.empty()) {
             auto dict = std::make_shared<TextDictionary>();
-            if (!text.empty() && dict->LoadFile(ResolvePath(text, Folder()))) {
+            const std::wstring path = ResolvePath(text, Folder());
+            int line = 0;
+            if (dict->LoadFile(path, &line)) {
                 CAutoLock hold(lock_);
                 dicts_[n[0]] = dict;
                 ok = 1;
+            } else if (line > 0) {
+                errors_.Report(L"字库有误（第 " + std::to_wstring(line) + L" 行）：" + path);
+            } else {
+                errors_.Report(L"找不到字库，或字库无法读取：" + path);
             }
         }
         ResultLong(result, ok);
@@ -250,6 +258,7 @@ HRESULT ImageMatchObject::Call(DISPID id, DispatchArgs& a, VARIANT* result)
     }
     case DISPID_IMAGEMATCH_SETSHOWERRORMSG:
         NEED(a.Long(0, &n[0]));
+        errors_.SetShow(n[0] != 0);
         ResultLong(result, 1);
         return S_OK;
     case DISPID_IMAGEMATCH_SETPATH: {

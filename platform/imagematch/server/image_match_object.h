@@ -1,6 +1,6 @@
-// The "Lumora.ImageMatch" object: IDispatch over the search engine, the screen and
-// input. One object serves many threads at once: the settings (folder,
-// dictionaries) sit behind a lock, searches run outside it.
+// The "Lumora.ImageMatch" object: IDispatch over the search engine, the
+// screen and input. One object serves many threads at once: the settings
+// (folder, dictionaries) sit behind a lock, searches run outside it.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,9 @@
 
 #include "cursor_shape.h"
 #include "dispatch_args.h"
+#include "error_report.h"
 #include "lock.h"
+#include "search_requests.h"
 #include "text_dict.h"
 
 constexpr int kDictionarySlots = 10;
@@ -37,6 +39,9 @@ public:
 
 private:
     HRESULT Call(DISPID id, DispatchArgs& args, VARIANT* result);
+    // After a search: a source that failed fails the call; pictures that
+    // could not be used are reported.
+    void Settle(const RequestContext& context);
     std::wstring Folder();
     std::shared_ptr<const TextDictionary> CurrentDictionary();
 
@@ -46,6 +51,7 @@ private:
     std::shared_ptr<const TextDictionary> dicts_[kDictionarySlots];
     int currentDict_ = 0;
     CursorShapeTable cursorShapes_;
+    ErrorReporter errors_;  // SetShowErrorMsg's flag
 };
 
 // The folder of this DLL, with a trailing backslash.

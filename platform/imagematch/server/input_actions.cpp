@@ -105,24 +105,26 @@ bool MoveCursorBy(long dx, long dy)
 bool SendText(HWND window, const std::wstring& text, bool wait)
 {
     if (!IsWindow(window)) return false;
+    // One WM_CHAR, posted or sent; false when it was not delivered (the queue
+    // refused it, the window is gone, or it did not answer within a second).
     auto deliver = [&](bool wide, WPARAM ch) {
         if (wait) {
             DWORD_PTR ignored;
-            if (wide)
-                SendMessageTimeoutW(window, WM_CHAR, ch, 1, SMTO_ABORTIFHUNG, 1000, &ignored);
-            else
-                SendMessageTimeoutA(window, WM_CHAR, ch, 1, SMTO_ABORTIFHUNG, 1000, &ignored);
-        } else if (wide) {
-            PostMessageW(window, WM_CHAR, ch, 1);
-        } else {
-            PostMessageA(window, WM_CHAR, ch, 1);
+            return (wide ? SendMessageTimeoutW(window, WM_CHAR, ch, 1, SMTO_ABORTIFHUNG, 1000, &ignored)
+                         : SendMessageTimeoutA(window, WM_CHAR, ch, 1, SMTO_ABORTIFHUNG, 1000, &ignored)) != 0;
         }
+        return (wide ? PostMessageW(window, WM_CHAR, ch, 1) : PostMessageA(window, WM_CHAR, ch, 1)) != FALSE;
     };
     if (IsWindowUnicode(window)) {
-        for (wchar_t c : text) deliver(true, c);
+        for (wchar_t c : text)
+            if (!deliver(true, c)) return false;
         return true;
     }
     // An ANSI window takes a double-byte character as two WM_CHARs, lead byte first.
-    for (char c : WideToMultiByte(text.c_str(), (int)text.size())) deliver(false, (unsigned char)c);
+    if (text.empty()) return true;
+    const std::string bytes = WideToMultiByte(text.c_str(), (int)text.size());
+    if (bytes.empty()) return false;  // the code page cannot hold the text
+    for (char c : bytes)
+        if (!deliver(false, (unsigned char)c)) return false;
     return true;
 }

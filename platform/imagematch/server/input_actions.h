@@ -16,5 +16,7 @@ bool SendWheel(bool up);
 // Moves the cursor to (x, y) on the screen.
 bool MoveCursorTo(long x, long y);
 bool MoveCursorBy(long dx, long dy);
-// Text as WM_CHAR messages: posted (SendString) or sent, waiting for each (SendString2).
+// Text as WM_CHAR messages: posted (SendString) or sent, waiting up to a
+// second for each (SendString2). False when a character was not delivered;
+// the rest is not sent.
 bool SendText(HWND window, const std::wstring& text, bool wait);
