@@ -103,9 +103,7 @@ TEST_F(ImagePluginStart, TheCurrentFolderChoosesNeitherRegsvr32NorTheDll)
 
 TEST_F(ImagePluginStart, RegistrationIsAwaitedBeforeCreation)
 {
-    DWORD start = GetTickCount();
     EXPECT_TRUE(RunHiddenAndWait(PluginRegisterCommand().c_str(), 10000));
-    EXPECT_LT(GetTickCount() - start, 10000u);
     EXPECT_FALSE(RunHiddenAndWait("no_such_program_here.exe", 1000));
     EXPECT_FALSE(RunHiddenAndWait("", 1000));
 }

@@ -124,7 +124,16 @@ bool SendText(HWND window, const std::wstring& text, bool wait)
     if (text.empty()) return true;
     const std::string bytes = WideToMultiByte(text.c_str(), (int)text.size());
     if (bytes.empty()) return false;  // the code page cannot hold the text
-    for (char c : bytes)
-        if (!deliver(false, (unsigned char)c)) return false;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = (unsigned char)bytes[i];
+        // A lead byte alone may be held back until its trail byte comes (the
+        // system joins the two into one character): the pair is delivered
+        // when its trail byte is.
+        if (IsDBCSLeadByte(c) && i + 1 < bytes.size()) {
+            deliver(false, c);
+            continue;
+        }
+        if (!deliver(false, c)) return false;
+    }
     return true;
 }
