@@ -4,8 +4,8 @@
 
 #include "globals.h"
 #include "log_file.h"
-#include "shell_folders.h"
 #include "unpack.h"
+#include "user_data_folder.h"
 
 SharedValue<CString> g_UnpackPackagePath;
 SharedValue<CString> g_UnpackOutputFolder;
@@ -25,9 +25,7 @@ DWORD WINAPI UnpackThread(void*) {
 }  // namespace
 
 CString LessonTempFolder() {
-    char documents[1024] = {};
-    CString base = GetDocumentsPath(documents) && documents[0] ? CString(documents) : CString("C:\\Program Files (x86)");
-    return base + "\\vesk\\temp";
+    return UserDataBaseFolder() + "\\vesk\\temp";
 }
 
 int UnpackCoursePackage(const char* packagePath, const char* lessonFolder) {

@@ -41,3 +41,8 @@ void FindFileByNamePart(CString folder, const char* part, CString& out)
          [part](const CString& name) { return name.Find(part) >= 0; },
          [&out](const CFileFind& f) { out = f.GetFileName(); });
 }
+
+void FindFileBelow(CString folder, const std::function<bool(const CString&)>& match, CString& path)
+{
+    Walk(folder, match, [&path](const CFileFind& f) { path = f.GetFilePath(); });
+}

@@ -6,6 +6,8 @@
 // not entered. out is unchanged when nothing matches or the folder is missing.
 #pragma once
 
+#include <functional>
+
 #include "cstring.h"
 
 // A file whose name contains "result" after its first character: its full path.
@@ -13,3 +15,6 @@ void FindResultFile(CString folder, CString& out);
 
 // A file whose name contains part (case-sensitive): its name without folder.
 void FindFileByNamePart(CString folder, const char* part, CString& out);
+
+// A file whose name match accepts: its full path.
+void FindFileBelow(CString folder, const std::function<bool(const CString&)>& match, CString& path);

@@ -94,6 +94,20 @@ extern std::atomic<int> g_TransEntered;          // 0; 1 once the down marker wa
 extern std::atomic<int> g_TransUpEntered;        // 0; the same for the up marker
 extern std::atomic<int> g_LightingPicturesShown;  // 0; 1 while the lighting-effects teacher picture is open
 
+// ---- Voice prompts and the main bar's course preparation -------------------
+// The players' switches (see guide/mainwnd/voice/voice_playback.h); g_VoiceOn,
+// g_VoicePack and g_GuidedVoiceOn above are theirs too.
+extern SharedValue<CString> g_UserDataDir;       // ""; <Documents>\vesk: root of the voice packs
+extern std::atomic<int> g_StepVoiceOn;           // 1; 0 silences the current step's prompts
+extern std::atomic<int> g_VoiceCutShort;         // 0; 1 when a guided prompt was cut short
+extern std::atomic<int> g_VoiceDone;             // 0; 1 when PlayVoiceFile's prompt ended or was missing
+extern std::atomic<int> g_PromptPauseMs;         // 500; pause between prompts; 0 after a prompt not played
+extern std::atomic<int> g_FontTitlePhase;        // 0; phase 0..3 of the title animation while fonts install
+// The voice-prompt editor's page prompt (layer-style or adjustment-layer page).
+extern std::atomic<int> g_PageStepActive;        // 0; 1 once a dialog-page step has shown itself
+extern SharedValue<CString> g_PagePromptVoiceName;  // ""; voice file name of the page prompt
+extern SharedValue<CString> g_PagePromptText;    // ""; its text
+
 // ---- Document model -------------------------------------------------------
 extern SharedValue<CFileInfoArray> g_DocumentList;  // one File_info per open document
 extern SharedValue<CLayerInfoArray> g_SelectedLayers;
@@ -145,7 +159,10 @@ extern std::atomic<int> g_LeftButtonDown;        // 0; 1 while the learner holds
 extern std::atomic<int> g_FrameClicked;          // 0; 1 when a click ended the menu-frame wait (hook)
 extern std::atomic<int> g_KeepTipOnClick;        // 0; 1: the hook leaves the step bubble up
 extern std::atomic<int> g_TipAwaitsNext;         // 0; 1 while the bubble shows its next-step line
-extern std::atomic<int> g_GuidedVoiceOn;         // 0; voice of a guided step; a click clears it
+// 1; guided-mode prompts of the step are wanted: the runner sets it at every
+// step start, a learner's click during a guided step clears it, and the voice
+// players skip guided prompts while it is 0.
+extern std::atomic<int> g_GuidedVoiceOn;
 extern std::atomic<int> g_DragToOtherDocActive;  // 0; 1 while a drag into another document is guided
 extern std::atomic<int> g_DemoTakenOver;         // 0; 1 after the learner took over a demonstration
 extern std::atomic<int> g_GradientStopClickX;    // -1; x of a press in the gradient editor's stop strip

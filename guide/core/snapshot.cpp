@@ -10,7 +10,7 @@
 #include "folders.h"
 #include "globals.h"
 #include "log_file.h"
-#include "shell_folders.h"
+#include "user_data_folder.h"
 
 namespace {
 
@@ -295,10 +295,8 @@ BOOL ReadLayerFile(const char* path, CLayerInfoArray& layers)
 
 void InitSnapshotDir()
 {
-    char documents[1024] = {};
-    CString base = GetDocumentsPath(documents) ? CString(documents) : CString("C:\\Program Files (x86)");
     CString folder;
-    folder.Format("%s\\vesk\\noob\\", base.GetString());
+    folder.Format("%s\\vesk\\noob\\", UserDataBaseFolder().GetString());
     g_SnapshotDir = folder;
     CreateDirectoryPath(folder);
 }

@@ -27,7 +27,11 @@ std::string BesideEngine(const char* name)
 
 bool ReadSpeechSettings(SpeechSettings* settings)
 {
-    std::string file = BesideEngine("speech.ini");
+    return ReadSpeechSettingsFrom(BesideEngine("speech.ini"), settings);
+}
+
+bool ReadSpeechSettingsFrom(const std::string& file, SpeechSettings* settings)
+{
     if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
     settings->user = ReadValue(file, "Login", "User");
     settings->password = ReadValue(file, "Login", "Password");

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "files/file_name.h"
 #include "files/long_path.h"
 #include "files/path_join.h"
 #include "net/internet_handle.h"
@@ -34,11 +35,7 @@ DownloadTask::~DownloadTask() {
     Stop();
 }
 
-bool DownloadTask::IsPlainFileName(const wchar_t* name) {
-    std::wstring text(name);
-    if (text.empty() || text.find_first_of(L"\\/:*?\"<>|") != std::wstring::npos) return false;
-    return text.find_first_not_of(L". ") != std::wstring::npos;
-}
+bool DownloadTask::IsPlainFileName(const wchar_t* name) { return ::IsPlainFileName(std::wstring(name)); }
 
 std::wstring DownloadTask::TargetPath(const XlTaskParam& param) {
     return ToLongWidePath(JoinPath(param.szSavePath, param.szFilename));

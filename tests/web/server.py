@@ -14,6 +14,7 @@ import hashlib
 import http.server
 import io
 import os
+import re
 import signal
 import ssl
 import subprocess
@@ -33,6 +34,8 @@ SALT = b"ZuRimb"
 NEWEST_VERSION = "1060"
 PACKAGE_HEADER = b"VESK-COURSE-PACKAGE-01\n"  # 23 bytes, not read by the client
 SLOW_SECONDS = 4
+STALL_SECONDS = 30  # how long a stalled answer holds its connection before it closes
+FONT_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9]{0,30}$")
 LIFETIME_SECONDS = 900  # the server ends itself after this, whatever happens
 
 
@@ -66,7 +69,7 @@ def make_content(folder):
         ("ppt前/幻灯片1.PNG", b"\x89PNG first"),
         ("ppt后/幻灯片1.PNG", b"\x89PNG last"),
     ]))
-    put("font/TestFontA.zip", make_zip([("TestFontA.ttf", b"\x00\x01\x00\x00" + bytes(2000))]))
+    put("font/TestFontA.zip", make_font_archive("TestFontA", "flat"))
     put("update/Lumora.zip", make_zip([("Lumora.exe", b"MZ new client")]))
     put("update/pkg1.zip", make_zip([("voice/new.wav", b"RIFF new")]))
     put("big.bin", bytes((i * 7 + i // 251) & 0xFF for i in range(2 * 1024 * 1024)))
@@ -89,6 +92,73 @@ def make_content(folder):
     ])
     put("soft/PhotoshopCS6.zip", editor)
     put("jxl/PhotoshopCS6_Extended_yh_32.zip", editor)
+
+
+# ---- fonts ------------------------------------------------------------------
+
+def make_font(family):
+    """A small valid TrueType font whose family (face) name is `family`: one
+    square glyph, for the blank."""
+    import struct
+
+    def u16(*values):
+        return struct.pack(">" + "H" * len(values), *[v & 0xFFFF for v in values])
+
+    def checksum(data):
+        data += b"\0" * (-len(data) % 4)
+        return sum(struct.unpack(">%dI" % (len(data) // 4), data)) & 0xFFFFFFFF
+
+    square = (u16(1) + u16(100, 0, 400, 600) + u16(3) + u16(0) + bytes([1, 1, 1, 1]) +
+              u16(100, 300, 0, -300) + u16(0, 0, 600, 0))
+    glyf = square
+    loca = u16(0, 0, len(square) // 2)
+    head = (struct.pack(">IIII", 0x00010000, 0x00010000, 0, 0x5F0F3CF5) + u16(0x000B, 1000) + bytes(16) +
+            u16(100, 0, 400, 600) + u16(0, 8, 2, 0, 0))
+    hhea = struct.pack(">I", 0x00010000) + u16(800, -200, 0, 500, 0, 0, 400, 1, 0, 0, 0, 0, 0, 0, 0, 2)
+    maxp = struct.pack(">I", 0x00010000) + u16(2, 4, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0)
+    hmtx = u16(500, 0, 500, 100)
+    segments = u16(0x20, 0xFFFF) + u16(0) + u16(0x20, 0xFFFF) + u16(1 - 0x20, 1) + u16(0, 0)
+    cmap4 = u16(4, 14 + len(segments), 0, 4, 4, 1, 0) + segments
+    cmap = u16(0, 1) + u16(3, 1) + struct.pack(">I", 12) + cmap4
+    strings = [(1, family), (2, "Regular"), (3, family + " Regular"), (4, family), (6, family)]
+    records, blob = b"", b""
+    for platform, encoding, language, codec in ((1, 0, 0, "latin-1"), (3, 1, 0x0409, "utf-16-be")):
+        for name_id, text in strings:
+            data = text.encode(codec)
+            records += u16(platform, encoding, language, name_id, len(data), len(blob))
+            blob += data
+    count = len(records) // 12
+    name = u16(0, count, 6 + len(records)) + records + blob
+    os2 = (u16(3, 500, 400, 5, 0, 650, 700, 0, 140, 650, 700, 0, 480, 50, 250, 0) + bytes(10) + bytes(16) +
+           b"LUMO" + u16(0x40, 0x20, 0x20, 800, (-200) & 0xFFFF, 0, 800, 200) +
+           struct.pack(">II", 0x00040001, 0) + u16(500, 600, 0, 0x20, 1))
+    post = struct.pack(">IIhhIIIII", 0x00030000, 0, -100, 50, 0, 0, 0, 0, 0)
+    tables = sorted({b"OS/2": os2, b"cmap": cmap, b"glyf": glyf, b"head": head, b"hhea": hhea,
+                     b"hmtx": hmtx, b"loca": loca, b"maxp": maxp, b"name": name, b"post": post}.items())
+    offset = 12 + 16 * len(tables)
+    directory, body = b"", b""
+    for tag, data in tables:
+        directory += tag + struct.pack(">III", checksum(data), offset + len(body), len(data))
+        body += data + b"\0" * (-len(data) % 4)
+    font = struct.pack(">IHHHH", 0x00010000, len(tables), 128, 3, 16 * len(tables) - 128) + directory + body
+    adjustment = (0xB1B0AFBA - checksum(font)) & 0xFFFFFFFF
+    at = font.index(b"head", 12)
+    head_offset = struct.unpack(">I", font[at + 8:at + 12])[0]
+    return font[:head_offset + 8] + struct.pack(">I", adjustment) + font[head_offset + 12:]
+
+
+def make_font_archive(family, layout):
+    """The archive of a course font named `family`. layout: "flat" (the font at
+    the root), "sub" (in a folder of its own), "noext" (a font file without an
+    extension), "text" (only a text file whose name holds the family)."""
+    font = make_font(family)
+    entries = {
+        "flat": [(family + ".ttf", font)],
+        "sub": [(family + "/", b""), (family + "/" + family + ".ttf", font)],
+        "noext": [(family, font)],
+        "text": [(family + " readme.txt", b"not a font")],
+    }.get(layout)
+    return make_zip(entries) if entries else None
 
 
 class Signer:
@@ -211,10 +281,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         for name, value in (extra or {}).items():
             self.send_header(name, value)
-        if fault == "truncate":
+        if fault in ("truncate", "stall"):
             self.send_header("Connection", "close")
         self.end_headers()
         if self.command == "HEAD":
+            return
+        if fault == "stall":
+            # A quarter of the body, then nothing more while the connection stays open.
+            self.wfile.write(body[: len(body) // 4])
+            self.wfile.flush()
+            time.sleep(STALL_SECONDS)
+            self.close_connection = True
             return
         if fault == "truncate":
             self.wfile.write(body[: len(body) // 2])
@@ -307,7 +384,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         full = os.path.realpath(os.path.join(self.server.content, relative))
         inside = full.startswith(os.path.realpath(self.server.content) + os.sep)
         signed = full[:-len(".sig")] if full.endswith(".sig") else None
-        if inside and not os.path.isfile(full) and signed and os.path.isfile(signed) and self.server.signer.key:
+        font = re.match(r"^font/([^/]+)\.zip$", relative)
+        if inside and not os.path.isfile(full) and font and FONT_NAME.match(font.group(1)):
+            # A course font made now, for a family name of the test's choosing.
+            data = make_font_archive(font.group(1), query.get("layout", ["flat"])[0])
+            if data is None:
+                self.reply(404, b"no such layout", fault)
+                return
+        elif inside and not os.path.isfile(full) and signed and os.path.isfile(signed) and self.server.signer.key:
             # A detached signature that no file stands for: made now from the file it signs.
             with open(signed, "rb") as f:
                 data = self.server.signer.sign(f.read())

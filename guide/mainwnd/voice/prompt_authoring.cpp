@@ -1,0 +1,159 @@
+#include "voice/prompt_authoring.h"
+
+#include <windows.h>
+
+#include "files/file_name.h"
+#include "folders.h"
+#include "globals.h"
+#include "log_file.h"
+#include "voice/speech_synthesis.h"
+
+namespace {
+
+const char* const kSection = "vesk";
+
+// The editor's first combo lists "画布中间", "画布右侧", "图层位置"; the
+// others start with "红框位置" and follow the position numbers.
+int BeforePosition(int index) {
+    switch (index) {
+    case 0: return 4;
+    case 1: return 2;
+    case 2: return 3;
+    default: return index;
+    }
+}
+
+bool LayerStylePageOpen() { return FindWindowA("PSFloatC", "图层样式") && g_PageStepActive; }
+
+bool AdjustmentPageOpen() {
+    if (!g_PageStepActive || !FindWindowA("OWL.FrameDrawer", nullptr)) return false;
+    CString name = g_strYangShiName;
+    for (const char* adjustment : {"色阶", "曲线", "通道混和器", "可选颜色", "色彩平衡"})
+        if (name.Find(adjustment) >= 0) return true;
+    return false;
+}
+
+class Run {
+public:
+    explicit Run(PromptsOutcome& outcome) : outcome_(outcome) {}
+
+    // A regular prompt: saved and spoken when it has text, its file deleted
+    // when it was emptied.
+    void Regular(const CString& key, const CString& text) {
+        if (text.IsEmpty()) {
+            DeleteFileA(PromptVoicePath(key));
+            return;
+        }
+        WritePromptRecord(key, position_, text);
+        Speak(text, key);
+    }
+
+    // The page prompt replaces the page's voice file; its record was written
+    // with the page record by the editor.
+    void Page(const CString& name, const CString& text) {
+        if (!name.IsEmpty() && !text.IsEmpty()) Speak(text, name);
+    }
+
+    void SetPosition(int position) { position_ = position; }
+
+private:
+    void Speak(const CString& text, const CString& name) {
+        if (!SynthesizePromptVoice(text, name)) outcome_.notMade.push_back(name);
+    }
+
+    PromptsOutcome& outcome_;
+    int position_ = 1;  // carried over while a position combo is missing
+};
+
+CString StepKey(const char* format) { return FormatString(format, g_CurrentStep + 1); }
+
+CString Trimmed(CString text) {
+    text.Trim(' ');
+    return text;
+}
+
+}  // namespace
+
+CString FoldLineBreaks(const CString& text) {
+    CString folded;
+    for (int i = 0; i < text.GetLength();) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            folded += ' ';
+            while (i < text.GetLength() && (text[i] == '\r' || text[i] == '\n')) ++i;
+        } else {
+            folded += text[i++];
+        }
+    }
+    return folded;
+}
+
+void WritePromptRecord(const CString& key, int position, const CString& text) {
+    CString value = FormatString("引导1*位置%d*完成0*继承0*0*0* * %s", position, FoldLineBreaks(text).GetString());
+    WritePrivateProfileStringA(kSection, key, value, g_CourseIniPath.Get());
+}
+
+CString PromptVoicePath(const CString& name) {
+    return FormatString("%s\\voice\\小白模式\\vesk\\%s.wav", g_DataDir.Get().GetString(), name.GetString());
+}
+
+int SynthesizePromptVoice(CString text, CString name) {
+    // Page names come from course data and OCR text: a name that is not a
+    // plain file name could reach outside the voice folder.
+    if (!IsPlainFileName(name)) {
+        g_LogFile.Log("voice prompt skipped: %s is not a plain file name", name.GetString());
+        return 0;
+    }
+    CreateDirectoryPath(FormatString("%s\\voice\\小白模式\\vesk", g_DataDir.Get().GetString()));
+    return SynthesizeWithLogin(text, PromptVoicePath(name));
+}
+
+PromptsOutcome SynthesizePrompts(const PromptEdits& edits, const std::function<void(int)>& progress) {
+    PromptsOutcome outcome;
+    Run run(outcome);
+    auto report = [&progress](int percent) {
+        if (progress) progress(percent);
+    };
+
+    if (edits.before.present) {
+        if (edits.before.hasPosition) run.SetPosition(BeforePosition(edits.before.positionIndex));
+        CString text = Trimmed(edits.before.text);
+        if (!LayerStylePageOpen()) run.Regular(StepKey("_vesk%d前"), text);
+    }
+    report(33);
+
+    if (edits.during.present) {
+        if (edits.during.hasPosition) run.SetPosition(edits.during.positionIndex + 1);
+        CString text = Trimmed(edits.during.text);
+        // An unchanged during-prompt keeps its record and its file.
+        if (!LayerStylePageOpen() && (text.IsEmpty() || text != edits.loadedDuring))
+            run.Regular(StepKey("_vesk%d中"), text);
+    }
+    report(66);
+
+    if (edits.after.present) {
+        if (edits.after.hasPosition) run.SetPosition(edits.after.positionIndex + 1);
+        CString text = Trimmed(edits.after.text);
+        if (LayerStylePageOpen()) {
+            run.Page(g_PagePromptVoiceName, g_PagePromptText);
+        } else if (AdjustmentPageOpen()) {
+            run.Page(g_PagePromptVoiceName, g_PagePromptText);
+            g_PagePromptVoiceName = CString();
+            g_PagePromptText = CString();
+        } else {
+            run.Regular(StepKey("_vesk%d后"), text);
+        }
+    }
+
+    WritePrivateProfileStringA(kSection, "vesk0_0", "vesk", g_CourseIniPath.Get());
+    report(100);
+    Sleep(500);
+    g_PageStepActive = 0;
+    return outcome;
+}
+
+CString FailedPromptsText(const PromptsOutcome& outcome) {
+    if (outcome.notMade.empty()) return CString();
+    CString names;
+    for (const CString& name : outcome.notMade) names += (names.IsEmpty() ? "" : "、") + name;
+    return FormatString("以下语音未能生成，原有语音保持不变：%s", names.GetString());
+}

@@ -1,0 +1,59 @@
+// The voice-prompt editor's work once the author confirms: up to three
+// prompts of the current step (before, during and after it) saved as records
+// of the lesson script and spoken into WAV files of the newbie-mode voice
+// folder, "<g_DataDir>\voice\小白模式\vesk\<name>.wav".
+//
+// The editor window reads its controls on its own thread, runs
+// SynthesizePrompts on its worker thread, posts the progress to itself, and
+// at the end closes with result 1, brings Photoshop back to the front
+// (BringPhotoshopToFront) and tells the author of any prompt not made
+// (FailedPromptsText).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "cstring.h"
+
+// One prompt as the editor's controls hold it.
+struct PromptEdit {
+    bool present = false;      // its text control exists
+    CString text;              // as typed
+    bool hasPosition = false;  // its position combo exists
+    int positionIndex = -1;    // the combo's selected item, -1 when none
+};
+
+struct PromptEdits {
+    PromptEdit before, during, after;
+    CString loadedDuring;  // the during-prompt as the editor loaded it
+};
+
+struct PromptsOutcome {
+    // Voice names whose file could not be made (the old file, if any, stays)
+    // or that were refused as file names; empty when all went well.
+    std::vector<CString> notMade;
+};
+
+// Saves and synthesises the prompts; reports 33, 66 and 100 through progress
+// (may be empty); writes the newbie-mode marker "vesk0_0"; ends with a pause
+// of 500 ms and g_PageStepActive cleared. Runs on a worker thread.
+PromptsOutcome SynthesizePrompts(const PromptEdits& edits, const std::function<void(int percent)>& progress);
+
+// The text for the author when some prompts were not made; empty otherwise.
+CString FailedPromptsText(const PromptsOutcome& outcome);
+
+// Creates the voice folders and synthesises the text into the voice file of
+// the name. 1 when the file was made; 0 when it was not, or the name is not a
+// plain file name (then nothing is written).
+int SynthesizePromptVoice(CString text, CString name);
+
+// "<g_DataDir>\voice\小白模式\vesk\<name>.wav".
+CString PromptVoicePath(const CString& name);
+
+// Writes "引导1*位置<position>*完成0*继承0*0*0* * <text>" under the key in
+// section "vesk" of the lesson script; line breaks in the text become one
+// blank each run, so the record stays on one line.
+void WritePromptRecord(const CString& key, int position, const CString& text);
+
+// The text with every run of CR and LF characters replaced by one blank.
+CString FoldLineBreaks(const CString& text);

@@ -1,0 +1,253 @@
+// The voice-prompt editor's confirm work: records in the lesson script,
+// voice files in the newbie-mode folder, the page prompt of a dialog-page
+// step, and names from course data that could leave that folder.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "files/file_name.h"
+#include "globals.h"
+#include "voice/prompt_authoring.h"
+#include "voice/speech_synthesis.h"
+
+namespace {
+
+bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+std::string ReadAll(const char* path) {
+    std::string bytes;
+    FILE* file = fopen(path, "rb");
+    if (!file) return bytes;
+    char buffer[4096];
+    size_t read;
+    while ((read = fread(buffer, 1, sizeof(buffer), file)) > 0) bytes.append(buffer, read);
+    fclose(file);
+    return bytes;
+}
+
+void WriteAll(const char* path, const std::string& bytes) {
+    FILE* file = fopen(path, "wb");
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+}
+
+// A top-level window of Photoshop's, as the page cases look for it.
+class EditorWindow {
+public:
+    EditorWindow(const char* className, const char* title) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = className;
+        RegisterClassA(&windowClass);
+        window_ = CreateWindowExA(0, className, title, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~EditorWindow() { DestroyWindow(window_); }
+
+private:
+    HWND window_;
+};
+
+PromptEdit Edit(const char* text, int positionIndex = -1, bool hasPosition = true) {
+    PromptEdit edit;
+    edit.present = true;
+    edit.text = text;
+    edit.hasPosition = hasPosition;
+    edit.positionIndex = positionIndex;
+    return edit;
+}
+
+class PromptAuthoringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(sizeof(temp), temp);
+        data_ = FormatString("%slumora_prompts_%lu", temp, GetTickCount());
+        CreateDirectoryA(data_, nullptr);
+        voice_ = data_ + "\\voice\\小白模式\\vesk";
+        g_DataDir = data_;
+        g_CourseIniPath = data_ + "\\lesson.ini";
+        g_CurrentStep = 2;  // keys of step 3
+        g_PageStepActive = 0;
+        g_PagePromptVoiceName = CString();
+        g_PagePromptText = CString();
+        g_strYangShiName = CString();
+    }
+    void TearDown() override { SetSpeechApi(nullptr); }
+
+    CString Record(const char* key) {
+        char value[1024] = {};
+        GetPrivateProfileStringA("vesk", key, "", value, sizeof(value), g_CourseIniPath.Get());
+        return value;
+    }
+    CString Voice(const char* name) { return voice_ + "\\" + name + ".wav"; }
+    int VoiceFiles() {
+        int count = 0;
+        WIN32_FIND_DATAA found;
+        HANDLE find = FindFirstFileA(voice_ + "\\*", &found);
+        if (find == INVALID_HANDLE_VALUE) return 0;
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++count;
+        } while (FindNextFileA(find, &found));
+        FindClose(find);
+        return count;
+    }
+
+    CString data_, voice_;
+};
+
+}  // namespace
+
+TEST_F(PromptAuthoringTest, SavesAndSpeaksThePromptsOfTheStep) {
+    CreateDirectoryA(data_ + "\\voice", nullptr);
+    CreateDirectoryA(data_ + "\\voice\\小白模式", nullptr);
+    CreateDirectoryA(voice_, nullptr);
+    WriteAll(Voice("_vesk3后"), "the after-prompt of before");
+    WritePrivateProfileStringA("vesk", "_vesk3后", "引导1*位置1*完成0*继承0*0*0* * 旧的", g_CourseIniPath.Get());
+
+    PromptEdits edits;
+    edits.before = Edit("  选择矩形选框工具  ", 0);
+    edits.during = Edit("在画布上\r\n拖出一个矩形", 1);
+    edits.after = Edit("   ", 2);  // emptied
+    std::vector<int> progress;
+    PromptsOutcome outcome = SynthesizePrompts(edits, [&](int percent) { progress.push_back(percent); });
+
+    EXPECT_TRUE(outcome.notMade.empty());
+    EXPECT_EQ(FailedPromptsText(outcome), "");
+    EXPECT_EQ(Record("_vesk3前"), "引导1*位置4*完成0*继承0*0*0* * 选择矩形选框工具");
+    // One line in the script, whatever line breaks the text had.
+    EXPECT_EQ(Record("_vesk3中"), "引导1*位置2*完成0*继承0*0*0* * 在画布上 拖出一个矩形");
+    EXPECT_GT(ReadAll(Voice("_vesk3前")).size(), 44u + 8000u);
+    EXPECT_GT(ReadAll(Voice("_vesk3中")).size(), 44u + 8000u);
+    // The emptied prompt loses its file; its record stays.
+    EXPECT_FALSE(Exists(Voice("_vesk3后")));
+    EXPECT_EQ(Record("_vesk3后"), "引导1*位置1*完成0*继承0*0*0* * 旧的");
+    EXPECT_EQ(Record("vesk0_0"), "vesk");
+    EXPECT_EQ(progress, (std::vector<int>{33, 66, 100}));
+    EXPECT_EQ(g_PageStepActive, 0);
+}
+
+TEST_F(PromptAuthoringTest, PositionsFollowTheCombosAndCarryOverWithoutThem) {
+    struct Case {
+        PromptEdits edits;
+        const char* before = nullptr;  // null: no record under the key
+        const char* during = nullptr;
+        const char* after = nullptr;
+    } cases[3];
+    // Nothing selected: "位置-1" for the first combo, "位置0" for the others.
+    cases[0].edits.before = Edit("好", -1);
+    cases[0].edits.after = Edit("好", -1);
+    cases[0].before = "引导1*位置-1*完成0*继承0*0*0* * 好";
+    cases[0].after = "引导1*位置0*完成0*继承0*0*0* * 好";
+    // The first combo's items map to 4, 2, 3; a missing combo keeps the number before it.
+    cases[1].edits.before = Edit("好", 2);
+    cases[1].edits.during = Edit("好", -1, false);
+    cases[1].before = "引导1*位置3*完成0*继承0*0*0* * 好";
+    cases[1].during = "引导1*位置3*完成0*继承0*0*0* * 好";
+    // Without any combo the number starts at 1; an unchanged during-prompt writes nothing.
+    cases[2].edits.before = Edit("好", 0, false);
+    cases[2].edits.during = Edit("没变", 3);
+    cases[2].edits.loadedDuring = "没变";
+    cases[2].before = "引导1*位置1*完成0*继承0*0*0* * 好";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        DeleteFileA(g_CourseIniPath.Get());
+        SynthesizePrompts(cases[i].edits, nullptr);
+        EXPECT_EQ(Record("_vesk3前"), cases[i].before ? cases[i].before : "");
+        EXPECT_EQ(Record("_vesk3中"), cases[i].during ? cases[i].during : "");
+        EXPECT_EQ(Record("_vesk3后"), cases[i].after ? cases[i].after : "");
+    }
+}
+
+TEST_F(PromptAuthoringTest, APageVoiceNameThatIsNotAPlainFileNameIsSkipped) {
+    EditorWindow layerStyle("PSFloatC", "图层样式");
+    // Files a traversing name would reach.
+    CreateDirectoryA(data_ + "\\voice", nullptr);
+    WriteAll(data_ + "\\voice\\小白模式.wav", "outside");
+    for (const char* name : {"..\\..\\小白模式", "../x", "c:x", "a:b", "x*y", "a?b", "a\"b", "a<b", "a|b", "..", "CON",
+                             "nul.txt", "a\tb"}) {
+        SCOPED_TRACE(name);
+        g_PageStepActive = 1;
+        g_PagePromptVoiceName = CString(name);
+        g_PagePromptText = CString("设置投影");
+        PromptEdits edits;
+        edits.before = Edit("前");
+        edits.after = Edit("后");
+        PromptsOutcome outcome = SynthesizePrompts(edits, nullptr);
+        ASSERT_EQ(outcome.notMade.size(), 1u);
+        EXPECT_EQ(outcome.notMade[0], name);
+        EXPECT_NE(FailedPromptsText(outcome).Find(name), -1);
+        EXPECT_EQ(VoiceFiles(), 0);
+        EXPECT_EQ(ReadAll(data_ + "\\voice\\小白模式.wav"), "outside");
+        // With the layer-style page open the step's own prompts are left alone.
+        EXPECT_EQ(Record("_vesk3前"), "");
+        EXPECT_EQ(Record("_vesk3后"), "");
+    }
+}
+
+TEST_F(PromptAuthoringTest, ThePagePromptIsSpokenUnderThePageVoiceName) {
+    {
+        EditorWindow layerStyle("PSFloatC", "图层样式");
+        g_PageStepActive = 1;
+        g_PagePromptVoiceName = CString("vesk_3_2_投影");
+        g_PagePromptText = CString("设置投影的角度");
+        PromptEdits edits;
+        edits.after = Edit("设置投影的角度");
+        EXPECT_TRUE(SynthesizePrompts(edits, nullptr).notMade.empty());
+        EXPECT_GT(ReadAll(Voice("vesk_3_2_投影")).size(), 44u);
+        EXPECT_EQ(Record("_vesk3后"), "");
+        EXPECT_EQ(g_PagePromptVoiceName, "vesk_3_2_投影");  // kept in the layer-style case
+        EXPECT_EQ(g_PageStepActive, 0);
+    }
+    EditorWindow adjustment("OWL.FrameDrawer", "");
+    g_PageStepActive = 1;
+    g_strYangShiName = CString("调整图层曲线");
+    g_PagePromptVoiceName = CString("vesk_3_曲线");
+    g_PagePromptText = CString("向上拖动曲线");
+    PromptEdits edits;
+    edits.after = Edit("向上拖动曲线");
+    EXPECT_TRUE(SynthesizePrompts(edits, nullptr).notMade.empty());
+    EXPECT_GT(ReadAll(Voice("vesk_3_曲线")).size(), 44u);
+    EXPECT_EQ(g_PagePromptVoiceName, "");  // used up in the adjustment-layer case
+    EXPECT_EQ(g_PagePromptText, "");
+}
+
+namespace {
+int MSPAPI RefusedLogin(const char*, const char*, const char*) { return MSC_ERROR_LOGIN_REJECTED; }
+}  // namespace
+
+TEST_F(PromptAuthoringTest, AFailedSynthesisKeepsTheOldVoiceAndIsReported) {
+    CreateDirectoryA(data_ + "\\voice", nullptr);
+    CreateDirectoryA(data_ + "\\voice\\小白模式", nullptr);
+    CreateDirectoryA(voice_, nullptr);
+    WriteAll(Voice("_vesk3前"), "RIFF recorded earlier");
+    SpeechApi refusing = RealSpeechApi();
+    refusing.login = RefusedLogin;
+    SetSpeechApi(&refusing);
+
+    PromptEdits edits;
+    edits.before = Edit("新的提示");
+    PromptsOutcome outcome = SynthesizePrompts(edits, nullptr);
+    ASSERT_EQ(outcome.notMade, std::vector<CString>{"_vesk3前"});
+    EXPECT_NE(FailedPromptsText(outcome), "");
+    EXPECT_EQ(ReadAll(Voice("_vesk3前")), "RIFF recorded earlier");
+    EXPECT_EQ(Record("vesk0_0"), "vesk");
+}
+
+TEST(VoiceNameTest, PlainFileNamesOnly) {
+    for (const char* name : {"_vesk1前", "vesk_3_2_投影", "图层样式 投影", "a.b", "乗", "昞亅"})
+        EXPECT_TRUE(IsPlainFileName(name)) << name;
+    for (const char* name : {"", "a\\b", "a/b", "..", "a..b", "c:", "x*", "x?", "x\"", "x<", "x>", "x|", "a\nb", ". .",
+                             "CON", "con.wav", "COM1", "LPT9.txt", "NUL "})
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST(FoldLineBreaksTest, EachRunOfLineBreaksBecomesOneBlank) {
+    EXPECT_EQ(FoldLineBreaks("a\r\nb"), "a b");
+    EXPECT_EQ(FoldLineBreaks("a\n\n\r\nb\rc"), "a b c");
+    EXPECT_EQ(FoldLineBreaks("无换行"), "无换行");
+    EXPECT_EQ(FoldLineBreaks("end\r\n"), "end ");
+}
