@@ -10,14 +10,19 @@ namespace {
 const char kPhotoshopKey[] = "Software\\Adobe\\Photoshop";
 const char kCs6Key[] = "Software\\Adobe\\Photoshop\\60.0";
 
-// A text value (REG_SZ or REG_EXPAND_SZ, expanded) shorter than size bytes,
-// NUL-terminated in buffer. Any other type, or a longer value, gives false.
+// A text value (REG_SZ or REG_EXPAND_SZ, expanded) that fits in size bytes
+// with its terminator, NUL-terminated in buffer. Any other type, or a longer
+// value, gives false.
 bool ReadTextValue(HKEY key, const char* name, char* buffer, DWORD size)
 {
-    DWORD type = 0, bytes = size - 1;  // room for a terminator the value may lack
+    DWORD type = 0, bytes = size;
     if (RegQueryValueExA(key, name, nullptr, &type, (BYTE*)buffer, &bytes) != ERROR_SUCCESS) return false;
     if (type != REG_SZ && type != REG_EXPAND_SZ) return false;
-    buffer[bytes] = '\0';
+    // The value may be stored without its terminator: it needs room for one.
+    if (bytes == 0 || buffer[bytes - 1] != '\0') {
+        if (bytes >= size) return false;
+        buffer[bytes] = '\0';
+    }
     if (type == REG_EXPAND_SZ) {
         char expanded[MAX_PATH];
         DWORD n = ExpandEnvironmentStringsA(buffer, expanded, sizeof(expanded));

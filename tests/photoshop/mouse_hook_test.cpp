@@ -9,7 +9,10 @@
 
 #include "comparison_windows.h"
 #include "globals.h"
+#include "menu_frame/dia_rect_model.h"
+#include "menu_frame/menu_rect_ini.h"
 #include "mouse_hook.h"
+#include "overlay_resource_ids.h"
 #include "scene_fixture.h"
 #include "simulated_input.h"
 #include "test_windows.h"
@@ -133,6 +136,34 @@ TEST_F(MouseHook, LearnerClickInsideTheMenuFrameHidesIt)
     }
 }
 
+TEST_F(MouseHook, ClickThroughTheRealMenuFrameReachesTheEditorAndEndsTheWait)
+{
+    // The menu-area frame as the main window makes it, laid around a target
+    // of the editor by its hand-over record: the learner's click passes
+    // through the frame to the editor, and the hook ends the frame's wait.
+    CDiaRectModel menuFrame;
+    ASSERT_TRUE(menuFrame.Create(IDD_DIA_RECT_MODEL));
+    RectIni target;
+    target.x = 600;
+    target.y = 500;
+    target.width = 80;
+    target.height = 20;
+    ASSERT_TRUE(WriteMenuRectIni(target));
+    g_hDiaRectModel = menuFrame.m_hWnd;
+    menuFrame.InvalidateRect(nullptr, TRUE);
+    menuFrame.ShowWindow(SW_SHOWNOACTIVATE);
+    ASSERT_TRUE(PumpUntil([&] { return menuFrame.IsWindowVisible() && TopLeft(menuFrame.m_hWnd).x == 585; }, 3000));
+    PumpFor(200);
+    SaveScreenshot("hook_menu_frame_shown.bmp");
+
+    ASSERT_TRUE(ClickOnEditor(640, 510));
+    EXPECT_TRUE(PumpUntil([&] { return !menuFrame.IsWindowVisible(); }, 3000));
+    EXPECT_EQ(1, g_FrameClicked);
+    g_hDiaRectModel = frame_;
+    menuFrame.DestroyWindow();
+    DeleteFileA(kMenuRectIniPath);
+}
+
 TEST_F(MouseHook, RightClickCountsEightPixelsOnEverySide)
 {
     ShowFrame();
@@ -183,7 +214,7 @@ TEST_F(MouseHook, LeftButtonStateFollowsPressAndRelease)
     LearnerInput("mousemove 600 650 mousedown 1");
     EXPECT_TRUE(PumpUntil([] { return g_LeftButtonDown == 1; }, 3000));
     LearnerInput("mouseup 1");
-    EXPECT_TRUE(PumpUntil([] { return true; }, 3000));
+    EXPECT_TRUE(PumpUntil([] { return g_LeftButtonDown == 0; }, 3000));
 }
 
 TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)

@@ -90,11 +90,18 @@ TEST(PhotoshopRegistry, SettingsFolderOnlyFromATextValue)
     EXPECT_EQ(1, FindPhotoshopCS6(out));
     EXPECT_STREQ("C:\\PS", out);
 
+    // The longest text the 260-byte buffer holds, with its terminator.
+    std::string longest(259, 'p');
+    ASSERT_TRUE(value.SetText(longest.c_str()));
+    EXPECT_EQ(1, FindPhotoshopCS6(out));
+    EXPECT_STREQ(longest.c_str(), out);
+
     // Values that are no text, and text too long for the buffer, are not read.
     struct Case { const char* what; std::string data; DWORD type; } cases[] = {
         {"binary", std::string("C:\\PS\0", 6), REG_BINARY},
         {"number", std::string("\x01\x00\x00\x00", 4), REG_DWORD},
         {"too long", std::string(300, 'x') + '\0', REG_SZ},
+        {"full buffer, no terminator", std::string(260, 'x'), REG_SZ},
     };
     for (const Case& c : cases) {
         out = "keep";
