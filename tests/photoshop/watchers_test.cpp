@@ -270,6 +270,18 @@ TEST_F(DialogWatcher, NothingIsSentDuringADemonstrationOrTwiceForOneDialog)
     EXPECT_TRUE(watcher.Stop());
 }
 
+TEST_F(DialogWatcher, WithoutTheComparisonWindowTheSharedPictureIsTold)
+{
+    DestroyWindow(shadow_);
+    shadow_ = MakeWindow("#32770", "3", 0, 600);  // the main bar's shared layer-style picture
+    WatcherThread watcher(PhotoshopDialogWatcher);
+    Key('0');
+    Key('2');  // contour editor over the layer style
+    ASSERT_TRUE(Sent(1));
+    EXPECT_EQ((std::vector<UINT>{1134}), CustomMessagesTo(shadow_));
+    EXPECT_TRUE(watcher.Stop());
+}
+
 TEST_F(DialogWatcher, GradientEditorBesideThePropertiesPanel)
 {
     HWND adjust = MakeWindow("#32770", "调整图层", 0, 400);
