@@ -24,6 +24,18 @@ BOOL CGdiObject::DeleteObject()
 
 BOOL CRgn::CreateFromPath(CDC* dc) { return Attach(::PathToRegion(dc->m_hDC)); }
 
+BOOL CFont::CreatePointFont(int pointSizeTenths, LPCSTR faceName, CDC* dc)
+{
+    HDC measure = dc ? dc->m_hDC : ::GetDC(nullptr);
+    LOGFONTA font = {};
+    // Tenths of a point to pixels on the device, as a character height.
+    font.lfHeight = -MulDiv(pointSizeTenths, ::GetDeviceCaps(measure, LOGPIXELSY), 720);
+    font.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(font.lfFaceName, faceName ? faceName : "", LF_FACESIZE);
+    if (!dc) ::ReleaseDC(nullptr, measure);
+    return Attach(::CreateFontIndirectA(&font));
+}
+
 BOOL CDC::Attach(HDC dc)
 {
     if (!dc || m_hDC) return FALSE;

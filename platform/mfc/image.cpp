@@ -31,18 +31,18 @@ private:
     bool ok_ = false;
 };
 
-bool StartGdiplus()
+}  // namespace
+
+bool AfxStartGdiplus()
 {
     static GdiplusSession session;
     return session.Ok();
 }
 
-}  // namespace
-
 HRESULT CImage::Load(LPCSTR path)
 {
     Destroy();
-    if (!path || !StartGdiplus()) return E_FAIL;
+    if (!path || !AfxStartGdiplus()) return E_FAIL;
     std::wstring widePath = AnsiToWide(path);
     Gdiplus::Bitmap picture(widePath.c_str());
     if (picture.GetLastStatus() != Gdiplus::Ok) return E_FAIL;

@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+// Starts GDI+ for the rest of the process (once); true when it runs. Code
+// that draws with GDI+ itself calls it first.
+bool AfxStartGdiplus();
+
 class CImage {
 public:
     CImage() = default;

@@ -1,0 +1,59 @@
+#include "overlay_services.h"
+
+#include "shared_value.h"
+
+namespace {
+
+SharedValue<OverlayServices>& Services()
+{
+    static SharedValue<OverlayServices> services;
+    return services;
+}
+
+}  // namespace
+
+void SetOverlayServices(const OverlayServices& services)
+{
+    Services() = services;
+}
+
+OverlayServices GetOverlayServices()
+{
+    return Services().Get();
+}
+
+void PlayOverlayVoicePrompt(const CString& prompt)
+{
+    auto play = Services().Get().playVoicePrompt;
+    if (play) play(prompt);
+}
+
+void PlayOverlayVoicePromptCc(const CString& prompt)
+{
+    auto play = Services().Get().playVoicePromptCc;
+    if (play) play(prompt);
+}
+
+void StartHistoryRewind()
+{
+    auto start = Services().Get().startHistoryRewind;
+    if (start) start();
+}
+
+void StartLayerStylePageHint(const CString& pictureAndPage)
+{
+    auto start = Services().Get().startLayerStylePageHint;
+    if (start) start(pictureAndPage);
+}
+
+UINT ShowRecoveryMessage(HWND parent, const char* title, const char* text)
+{
+    auto show = Services().Get().showRecoveryMessage;
+    return show ? show(parent, title, text) : 2;
+}
+
+UINT ShowVoicePromptEditor(HWND parent, const char* title, const char* text, int showCancel)
+{
+    auto show = Services().Get().showVoicePromptEditor;
+    return show ? show(parent, title, text, showCancel) : 2;
+}

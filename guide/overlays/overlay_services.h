@@ -1,0 +1,47 @@
+// What the overlay windows ask of the parts of the guide client that are
+// built on top of them: the voice players, the step guidance's threads and
+// the main window's modal boxes. Those parts show the overlays, so the
+// overlays cannot call them directly; the program registers them here at
+// start-up (before the first lesson), and tests register what they watch.
+//
+// Until a service is registered its call does nothing: no voice is heard,
+// no thread starts, and a modal box answers "cancelled" (2).
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "cstring.h"
+
+struct OverlayServices {
+    // Speaks a recorded prompt and returns when it has ended (or was cut short).
+    std::function<void(const CString& prompt)> playVoicePrompt;
+    // The same through the layer-style hints' own player, which sets
+    // g_VoiceCutShort when the learner cut the prompt short.
+    std::function<void(const CString& prompt)> playVoicePromptCc;
+    // Starts the thread that leads the learner through the editor's History
+    // panel back to an earlier step; returns at once.
+    std::function<void()> startHistoryRewind;
+    // Starts the thread that points the learner at a Layer Style page's label;
+    // the argument is "<picture number>,<page name>". Returns at once.
+    std::function<void(const CString& pictureAndPage)> startLayerStylePageHint;
+    // The product's modal confirmation box: 1 confirmed, 2 cancelled or closed.
+    std::function<UINT(HWND parent, const char* title, const char* text)> showRecoveryMessage;
+    // The voice-prompt editor for the current step, modal: 1 written, 2 cancelled.
+    std::function<UINT(HWND parent, const char* title, const char* text, int showCancel)> showVoicePromptEditor;
+};
+
+// Replaces the registered services (all of them at once).
+void SetOverlayServices(const OverlayServices& services);
+// A copy of the registered services.
+OverlayServices GetOverlayServices();
+
+// Each calls its service when it is registered. (The voice players keep
+// their own names, PlayVoicePrompt and PlayVoicePromptCc: these only forward.)
+void PlayOverlayVoicePrompt(const CString& prompt);
+void PlayOverlayVoicePromptCc(const CString& prompt);
+void StartHistoryRewind();
+void StartLayerStylePageHint(const CString& pictureAndPage);
+UINT ShowRecoveryMessage(HWND parent, const char* title, const char* text);
+UINT ShowVoicePromptEditor(HWND parent, const char* title, const char* text, int showCancel);

@@ -1,0 +1,159 @@
+#include "teacher/map_tzjb.h"
+
+#include "globals.h"
+#include "image.h"
+#include "overlay_resource_ids.h"
+#include "teacher/slide_aside.h"
+#include "teacher/teacher_messages.h"
+#include "teacher/teacher_pictures.h"
+
+std::atomic<CMapTZJB*> g_MapTZJBWnd{nullptr};
+
+CMapTZJB::CMapTZJB(CWnd* parent) : CDialogEx(IDD_MAP_TZJB, parent) {}
+
+BEGIN_MESSAGE_MAP(CMapTZJB, CDialogEx)
+    ON_WM_CTLCOLOR()
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_GRADIENT_PICTURE_HIDE, &CMapTZJB::OnHidePicture)
+    ON_WM_TIMER()
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+CString CMapTZJB::FindStepPicture()
+{
+    const int first = g_CurrentStep;
+    CString action, button, mouse, label;
+    for (int i = first; i < first + 300; ++i) {
+        ReadStepField(i, 1, action);
+        ReadStepField(i, 2, button);
+        ReadStepField(i, 3, mouse);
+        ReadStepField(i, 4, label);
+        if (action == "S_DI" && button == "确定" && mouse == "LB" && label.Find("渐变编辑器") >= 0) {
+            return TeacherPictureNamed(label);
+        }
+    }
+    // No gradient-editor step ahead: no picture (rather than a path made of
+    // whatever record was read last).
+    return CString();
+}
+
+bool CMapTZJB::DockToPicture()
+{
+    CImage picture;
+    if (FAILED(picture.Load(m_strPicPath.Get()))) return false;
+    m_nWidth = picture.GetWidth() + 30;
+    m_nHeight = picture.GetHeight() + 40;
+    if (HWND editor = FindWindowA(kEditorDialogClass, "渐变编辑器")) {
+        RECT r;
+        ::GetWindowRect(editor, &r);
+        SetWindowPos(&wndTopMost, 0, r.top, m_nWidth, m_nHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        MoveWindow(0, r.top, m_nWidth, m_nHeight, TRUE);
+    } else {
+        SetWindowPos(&wndTopMost, 0, 0, m_nWidth, m_nHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        MoveWindow(0, GetSystemMetrics(SM_CYFULLSCREEN) / 3, m_nWidth, m_nHeight, TRUE);
+    }
+    return true;
+}
+
+BOOL CMapTZJB::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    SetWindowText("渐变编辑器");
+    m_strPicPath = FindStepPicture();
+    DockToPicture();
+
+    CRect client;
+    GetClientRect(&client);
+    const int w = client.Width(), h = client.Height();
+    m_btnExpand.m_bFirstSet = 1;
+    m_btnExpand.SetStateBitmaps("res\\按钮\\suojin_n.bmp", "res\\按钮\\suojin_p.bmp", "res\\按钮\\suojin_f.bmp",
+                                "res\\按钮\\zhankai_n.bmp", "res\\按钮\\zhankai_p.bmp", "res\\按钮\\zhankai_f.bmp");
+    m_btnExpand.Create("按钮", WS_VISIBLE | BS_FLAT, CRect(w - 20, h / 2 - 21, w - 2, h / 2), this, kExpandButtonId);
+    m_btnExpand.ShowWindow(SW_SHOWNORMAL);
+    return TRUE;
+}
+
+bool CMapTZJB::ShowForCurrentStep()
+{
+    m_strPicPath = FindStepPicture();
+    if (!DockToPicture()) return false;
+    CRect client;
+    GetClientRect(&client);
+    if (m_btnExpand.m_hWnd) m_btnExpand.MoveWindow(client.Width() - 20, client.Height() / 2 - 21, 18, 21);
+    ShowWindow(SW_SHOWNOACTIVATE);
+    Invalidate(TRUE);
+    return true;
+}
+
+HBRUSH CMapTZJB::OnCtlColor(CDC*, CWnd*, UINT)
+{
+    return (HBRUSH)Default();
+}
+
+void CMapTZJB::OnPaint()
+{
+    ::SetForegroundWindow(m_hWnd);
+    CPaintDC dc(this);
+    CFont font;
+    font.CreateFont(21, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, "微软雅黑");
+    HGDIOBJ oldFont = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(244, 244, 244));
+
+    CImage picture;
+    if (SUCCEEDED(picture.Load(m_strPicPath.Get()))) {
+        if (m_btnExpand.m_hWnd) {
+            m_btnExpand.ShowWindow(SW_SHOWNORMAL);
+            m_btnExpand.Invalidate();
+        }
+        picture.Draw(dc, 21, 20);
+        CRect c;
+        GetClientRect(&c);
+        CBrush blue(RGB(0, 101, 227));
+        const RECT bands[] = {{0, 0, c.right, 25}, {0, 0, 5, c.bottom}, {c.right - 22, 0, c.right, c.bottom},
+                              {0, c.bottom - 5, c.right, c.bottom}};
+        for (const RECT& band : bands) FillRect(dc, &band, blue);
+    }
+    TextOutA(dc, 10, 3, "老师截屏", lstrlenA("老师截屏"));
+    dc.SelectObject(oldFont);
+    // Every paint leaves the button with its expanded look.
+    m_btnExpand.m_bFirstSet = 1;
+    if (m_btnExpand.m_hWnd) m_btnExpand.Invalidate();
+    ShowWindow(SW_SHOWNOACTIVATE);
+    ::SetForegroundWindow(m_hWnd);
+}
+
+LRESULT CMapTZJB::OnHidePicture(WPARAM, LPARAM)
+{
+    ShowWindow(SW_HIDE);
+    return 1;
+}
+
+void CMapTZJB::OnTimer(UINT_PTR)
+{
+    Default();
+}
+
+void CMapTZJB::OnLButtonDown(UINT, CPoint point)
+{
+    Default();
+    PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+}
+
+void CMapTZJB::OnExpandClicked()
+{
+    if (m_btnExpand.m_bFirstSet == 1) {
+        m_btnExpand.m_bFirstSet = 0;
+        SlideOutLeft(m_hWnd, 20);
+    } else {
+        m_btnExpand.m_bFirstSet = 1;
+        SlideBackIn(m_hWnd);
+    }
+    if (m_btnExpand.m_hWnd) m_btnExpand.Invalidate(TRUE);
+}
+
+LRESULT CMapTZJB::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && LOWORD(wParam) == kExpandButtonId) OnExpandClicked();
+    return CDialogEx::WindowProc(message, wParam, lParam);
+}

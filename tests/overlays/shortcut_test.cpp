@@ -1,0 +1,254 @@
+// The keyboard-shortcut hint: the text split and layout as a table, then the
+// hint over the stand-in editor, filled from a worker thread as the lesson
+// runner does: its key caps, plus signs and badge read back from the screen,
+// a size that stays put however often it paints, and its hide message.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "globals.h"
+#include "overlay_pictures.h"
+#include "overlay_resource_ids.h"
+#include "prerequisite.h"
+#include "pump.h"
+#include "screen_capture.h"
+#include "shortcut/shortcut_key.h"
+#include "shortcut/shortcut_layout.h"
+#include "standin_client.h"
+
+namespace {
+
+const DWORD kEditorColour = 0x282828;
+
+CRect At(int left, int top, int width, int height) { return CRect(left, top, left + width, top + height); }
+
+}  // namespace
+
+TEST(ShortcutLayout, TextSplitsIntoTitleAndKeysPlacedByTheirLengths)
+{
+    struct Case {
+        const char* text;
+        const char* title;
+        int keys;
+        const char* names[4];
+        int capX[4];
+        int plusX[3];
+        int labelX[4];
+    } cases[] = {
+        {"打开(Ctrl+O)", "打开", 2, {"Ctrl", "O"}, {100, 230}, {190}, {122, 260}},
+        {"一直按住(Ctrl)", "一直按住", 1, {"Ctrl"}, {150}, {}, {172}},
+        {"清除锚点(Delete)", "清除锚点", 1, {"Delete"}, {150}, {}, {160}},
+        {"一直按住(Ctrl + Shift + Alt)", "一直按住", 3, {"Ctrl ", " Shift ", " Alt"}, {150, 280, 410}, {240, 370},
+         {172, 290, 425}},
+        {"复制(Ctrl+F1)", "复制", 2, {"Ctrl", "F1"}, {100, 230}, {190}, {122, 260}},
+        {"复制(Ctrl+F1+A)", "复制", 3, {"Ctrl", "F1", "A"}, {100, 230, 360}, {190, 320}, {122, 240, 380}},
+        {"合并(Ctrl+Shift+Alt+E)", "合并", 4, {"Ctrl", "Shift", "Alt", "E"}, {100, 230, 360, 490}, {190, 320, 450},
+         {122, 245, 375, 510}},
+        {"Delete", "", 1, {"Delete"}, {50}, {}, {60}},
+        {"Space)", "", 1, {"Space"}, {50}, {}, {60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ShortcutText t = SplitShortcutText(c.text);
+        EXPECT_STREQ(c.title, t.title);
+        ASSERT_EQ(c.keys, t.keyCount);
+        ShortcutLayout l = LayOutShortcut(t);
+        for (int i = 0; i < c.keys; ++i) {
+            EXPECT_STREQ(c.names[i], t.names[i]) << i;
+            EXPECT_EQ(c.capX[i], l.capX[i]) << i;
+            EXPECT_EQ(c.labelX[i], l.labelX[i]) << i;
+        }
+        for (int j = 0; j + 1 < c.keys; ++j) EXPECT_EQ(c.plusX[j], l.plusX[j]) << j;
+        EXPECT_EQ(c.keys > 1, t.takesForeground);
+    }
+    // Four or more "+": the title only.
+    ShortcutText many = SplitShortcutText("全部(1+2+3+4+5)");
+    EXPECT_EQ(0, many.keyCount);
+    EXPECT_EQ(4, many.plusCount);
+    // Titles of 8, 9 to 13 and 14 or more bytes start further left.
+    EXPECT_EQ(20, LayOutShortcut(SplitShortcutText("一直按住(A)")).titleX);
+    EXPECT_EQ(10, LayOutShortcut(SplitShortcutText("自由变换路径(A)")).titleX);
+    EXPECT_EQ(0, LayOutShortcut(SplitShortcutText("创建新的填充图层(A)")).titleX);
+}
+
+TEST(ShortcutLayout, BadgeFollowsTheKeysAndFontsFollowTheDisplayScale)
+{
+    ShortcutLayout l = LayOutShortcut(SplitShortcutText("打开(Ctrl+O)"));
+    EXPECT_EQ(182, l.badgeX);
+    EXPECT_EQ(15, l.badgeY);
+    EXPECT_EQ(204, l.countX);
+    EXPECT_EQ(18, l.countY);
+
+    struct Case {
+        double scale;
+        int label, badge;
+        float title;
+    } cases[] = {
+        {99.999936, 150, 220, 16.0f}, {100.0, 150, 220, 16.0f}, {124.99992, 120, 185, 12.8f},
+        {150.0, 90, 150, 10.6667f},
+        // No AppliedDPI value read: counts as 100 %, never a division by zero.
+        {0.0, 150, 220, 16.0f}, {-5.0, 150, 220, 16.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.label, ShortcutLabelPointTenths(c.scale)) << c.scale;
+        EXPECT_EQ(c.badge, ShortcutBadgePointTenths(c.scale)) << c.scale;
+        EXPECT_NEAR(c.title, ShortcutTitlePoints(c.scale), 0.01) << c.scale;
+    }
+}
+
+class ShortcutHintOnScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        editor_ = new EditorStandin;
+        started_ = editor_->Start("shortcut_editor", "[main]\nleft=0\ntop=0\nwidth=1280\nheight=1024\ncolour=282828\n");
+        WriteShortcutPictures();
+    }
+    static void TearDownTestSuite()
+    {
+        delete editor_;
+        editor_ = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(started_) << "the stand-in editor did not start";
+        ASSERT_TRUE(hint_.Create(IDD_SHORTCUT_KEY));
+        hint_.ShowWindow(SW_HIDE);
+        CRect client;
+        hint_.GetClientRect(&client);
+        base_ = CSize(client.Width(), client.Height() - 20);
+    }
+    void TearDown() override { g_DisplayScalePercent = 100.0; }
+
+    // The runner's part, on its own thread: the fields, then invalidate and show.
+    void ShowHint(const char* text, int down1, int down2, int presses)
+    {
+        HWND wnd = hint_.m_hWnd;
+        std::atomic<bool> done{false};
+        std::thread runner([&] {
+            hint_.m_strKeyText = text;
+            hint_.m_bKey1Down = down1;
+            hint_.m_bKey2Down = down2;
+            hint_.m_nPressCount = presses;
+            InvalidateRect(wnd, nullptr, TRUE);
+            ShowWindow(wnd, SW_SHOWNOACTIVATE);
+            done = true;
+        });
+        PumpUntilHolds([&] { return done.load(); });
+        runner.join();
+    }
+    CRect ExpectedWindow(const char* text) const
+    {
+        CPoint at = CShortcutKey::HintPosition();
+        return At(at.x, at.y, base_.cx + 10 * (int)strlen(text), base_.cy + 20);
+    }
+    bool WaitPainted(const char* text)
+    {
+        bool placed = PumpUntilHolds([&] {
+            CRect r;
+            hint_.GetWindowRect(&r);
+            return hint_.IsWindowVisible() && r == ExpectedWindow(text);
+        });
+        PumpForMs(300);
+        return placed;
+    }
+
+    static EditorStandin* editor_;
+    static bool started_;
+    CShortcutKey hint_;
+    CSize base_;
+};
+
+EditorStandin* ShortcutHintOnScreen::editor_ = nullptr;
+bool ShortcutHintOnScreen::started_ = false;
+
+TEST_F(ShortcutHintOnScreen, CtrlSShowsTwoCapsAPlusAndTheBadge)
+{
+    const char* text = "保存(Ctrl+S)";
+    ShowHint(text, 0, 1, 3);
+    ASSERT_TRUE(WaitPainted(text));
+    CRect window;
+    hint_.GetWindowRect(&window);
+    const CPoint o = window.TopLeft();
+    ScreenArea screen(At(o.x, o.y, 600, 220));
+    SaveScreenshot("shortcut_hint_ctrl_s", At(o.x, o.y, 600, 220));
+    // K = 100: cap 1 released at (100, 85), the plus at (190, 100), cap 2 held at (230, 85).
+    EXPECT_EQ(kCapUpColour, screen.At(o.x + 104, o.y + 140));
+    EXPECT_EQ(kPlusColour, screen.At(o.x + 192, o.y + 102));
+    EXPECT_EQ(kCapDownColour, screen.At(o.x + 234, o.y + 140));
+    EXPECT_EQ(kCapDownColour, screen.At(o.x + 306, o.y + 140));
+    // The badge at (K + 82, 15).
+    EXPECT_EQ(kBadgeColour, screen.At(o.x + 183, o.y + 16));
+    // Everything else is the editor (white is the colour key).
+    EXPECT_EQ(kEditorColour, screen.At(o.x + 5, o.y + 5));
+    EXPECT_EQ(kEditorColour, screen.At(o.x + 400, o.y + 120));
+    EXPECT_EQ(0, screen.Count(0xFFFFFF, At(o.x, o.y, 600, 220)));
+    // Black label text on the released cap, near-white on the held one.
+    EXPECT_GT(screen.Count(0x000000, At(o.x + 100, o.y + 85, 80, 60)), 5);
+    EXPECT_GT(screen.Count(0xFEFEFE, At(o.x + 230, o.y + 85, 80, 60)), 5);
+    // The title: something drawn where it starts.
+    EXPECT_GT(60 * 40 - screen.Count(kEditorColour, At(o.x + 20, o.y + 95, 60, 40)), 20);
+    EXPECT_EQ(1, g_ShortcutTipShown.load());
+}
+
+TEST_F(ShortcutHintOnScreen, SingleKeysShowOneCapAndNoBadge)
+{
+    for (const char* text : {"清除锚点(Delete)", "一直按住(Ctrl)", "显示网格(F)"}) {
+        SCOPED_TRACE(text);
+        ShowHint(text, 0, 0, 0);
+        ASSERT_TRUE(WaitPainted(text));
+        CRect window;
+        hint_.GetWindowRect(&window);
+        const CPoint o = window.TopLeft();
+        ScreenArea screen(At(o.x, o.y, 600, 220));
+        const int k = (int)(SplitShortcutText(text).title.GetLength() * 12.5 + 50);
+        EXPECT_EQ(kCapUpColour, screen.At(o.x + k + 4, o.y + 140));
+        EXPECT_EQ(0, screen.Count(kPlusColour, At(o.x, o.y, 600, 220)));
+        EXPECT_EQ(0, screen.Count(kCapDownColour, At(o.x, o.y, 600, 220)));
+        EXPECT_EQ(0, screen.Count(kBadgeColour, At(o.x, o.y, 600, 220)));
+    }
+    SaveScreenshot("shortcut_hint_single_key", At(CShortcutKey::HintPosition().x, CShortcutKey::HintPosition().y, 600, 220));
+}
+
+TEST_F(ShortcutHintOnScreen, SizeStaysTheSameOverRepeatedPaints)
+{
+    const char* text = "打开(Ctrl+O)";
+    ShowHint(text, 0, 0, 0);
+    ASSERT_TRUE(WaitPainted(text));
+    for (int i = 0; i < 10; ++i) {
+        hint_.Invalidate(TRUE);
+        PumpForMs(50);
+    }
+    CRect r;
+    hint_.GetWindowRect(&r);
+    EXPECT_EQ(ExpectedWindow(text), r);
+    // A window moved away (as the state watcher parks it) is back after a paint.
+    hint_.SetWindowPos(&CWnd::wndTopMost, 1500, -100, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    hint_.Invalidate(TRUE);
+    EXPECT_TRUE(WaitPainted(text));
+}
+
+TEST_F(ShortcutHintOnScreen, ZeroDisplayScaleStillDrawsTheTitle)
+{
+    g_DisplayScalePercent = 0.0;
+    const char* text = "保存(Ctrl+S)";
+    ShowHint(text, 0, 0, 2);
+    ASSERT_TRUE(WaitPainted(text));
+    CRect window;
+    hint_.GetWindowRect(&window);
+    ScreenArea screen(At(window.left, window.top, 600, 220));
+    EXPECT_GT(60 * 40 - screen.Count(kEditorColour, At(window.left + 20, window.top + 95, 60, 40)), 20);
+    EXPECT_EQ(kBadgeColour, screen.At(window.left + 183, window.top + 16));
+}
+
+TEST_F(ShortcutHintOnScreen, HideMessageHidesAndOtherMessagesDoNothing)
+{
+    ShowHint("打开(Ctrl+O)", 0, 0, 0);
+    ASSERT_TRUE(WaitPainted("打开(Ctrl+O)"));
+    EXPECT_EQ(0, hint_.SendMessage(WM_USER + 410));
+    EXPECT_TRUE(hint_.IsWindowVisible());
+    EXPECT_EQ(1, hint_.SendMessage(WM_SHORTCUT_HINT_HIDE));
+    EXPECT_FALSE(hint_.IsWindowVisible());
+}
