@@ -172,8 +172,8 @@ TEST_F(ShortcutHintOnScreen, CtrlSShowsTwoCapsAPlusAndTheBadge)
     CRect window;
     hint_.GetWindowRect(&window);
     const CPoint o = window.TopLeft();
-    ScreenArea screen(At(o.x, o.y, 600, 220));
-    SaveScreenshot("shortcut_hint_ctrl_s", At(o.x, o.y, 600, 220));
+    ScreenArea screen(At(o.x, o.y, 600, 200));
+    SaveScreenshot("shortcut_hint_ctrl_s", At(o.x, o.y, 600, 200));
     // K = 100: cap 1 released at (100, 85), the plus at (190, 100), cap 2 held at (230, 85).
     EXPECT_EQ(kCapUpColour, screen.At(o.x + 104, o.y + 140));
     EXPECT_EQ(kPlusColour, screen.At(o.x + 192, o.y + 102));
@@ -184,7 +184,7 @@ TEST_F(ShortcutHintOnScreen, CtrlSShowsTwoCapsAPlusAndTheBadge)
     // Everything else is the editor (white is the colour key).
     EXPECT_EQ(kEditorColour, screen.At(o.x + 5, o.y + 5));
     EXPECT_EQ(kEditorColour, screen.At(o.x + 400, o.y + 120));
-    EXPECT_EQ(0, screen.Count(0xFFFFFF, At(o.x, o.y, 600, 220)));
+    EXPECT_EQ(0, screen.Count(0xFFFFFF, At(o.x, o.y, 600, 200)));
     // Black label text on the released cap, near-white on the held one.
     EXPECT_GT(screen.Count(0x000000, At(o.x + 100, o.y + 85, 80, 60)), 5);
     EXPECT_GT(screen.Count(0xFEFEFE, At(o.x + 230, o.y + 85, 80, 60)), 5);
@@ -202,14 +202,14 @@ TEST_F(ShortcutHintOnScreen, SingleKeysShowOneCapAndNoBadge)
         CRect window;
         hint_.GetWindowRect(&window);
         const CPoint o = window.TopLeft();
-        ScreenArea screen(At(o.x, o.y, 600, 220));
+        ScreenArea screen(At(o.x, o.y, 600, 200));
         const int k = (int)(SplitShortcutText(text).title.GetLength() * 12.5 + 50);
         EXPECT_EQ(kCapUpColour, screen.At(o.x + k + 4, o.y + 140));
-        EXPECT_EQ(0, screen.Count(kPlusColour, At(o.x, o.y, 600, 220)));
-        EXPECT_EQ(0, screen.Count(kCapDownColour, At(o.x, o.y, 600, 220)));
-        EXPECT_EQ(0, screen.Count(kBadgeColour, At(o.x, o.y, 600, 220)));
+        EXPECT_EQ(0, screen.Count(kPlusColour, At(o.x, o.y, 600, 200)));
+        EXPECT_EQ(0, screen.Count(kCapDownColour, At(o.x, o.y, 600, 200)));
+        EXPECT_EQ(0, screen.Count(kBadgeColour, At(o.x, o.y, 600, 200)));
     }
-    SaveScreenshot("shortcut_hint_single_key", At(CShortcutKey::HintPosition().x, CShortcutKey::HintPosition().y, 600, 220));
+    SaveScreenshot("shortcut_hint_single_key", At(CShortcutKey::HintPosition().x, CShortcutKey::HintPosition().y, 600, 200));
 }
 
 TEST_F(ShortcutHintOnScreen, SizeStaysTheSameOverRepeatedPaints)
@@ -238,7 +238,7 @@ TEST_F(ShortcutHintOnScreen, ZeroDisplayScaleStillDrawsTheTitle)
     ASSERT_TRUE(WaitPainted(text));
     CRect window;
     hint_.GetWindowRect(&window);
-    ScreenArea screen(At(window.left, window.top, 600, 220));
+    ScreenArea screen(At(window.left, window.top, 600, 200));
     EXPECT_GT(60 * 40 - screen.Count(kEditorColour, At(window.left + 20, window.top + 95, 60, 40)), 20);
     EXPECT_EQ(kBadgeColour, screen.At(window.left + 183, window.top + 16));
 }

@@ -37,6 +37,20 @@ CString ResPicture(const CString& folder, const char* name)
     return path;
 }
 
+// The face that GDI actually uses for the named face with Chinese text.
+std::wstring SubstituteFace(const char* face)
+{
+    HDC screen = ::GetDC(nullptr);
+    HFONT font = ::CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, FF_SWISS, face);
+    HGDIOBJ old = ::SelectObject(screen, font);
+    wchar_t name[LF_FACESIZE] = L"";
+    ::GetTextFaceW(screen, LF_FACESIZE, name);
+    ::SelectObject(screen, old);
+    ::DeleteObject(font);
+    ::ReleaseDC(nullptr, screen);
+    return name;
+}
+
 // The title as a light edge, a dark shadow and a blue gradient on top, with
 // unsmoothed glyphs (smoothing would blend into the colour key's white).
 void DrawTitle(HDC windowDc, const CString& title, const CRect& client, float points)
@@ -48,8 +62,12 @@ void DrawTitle(HDC windowDc, const CString& title, const CRect& client, float po
     Gdiplus::Graphics graphics(windowDc);
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintSingleBitPerPixelGridFit);
     Gdiplus::FontFamily family(L"微软雅黑");
+    // Where that face is missing, the face the system's font mapper puts in
+    // its place for Chinese text, then the generic sans-serif family.
+    Gdiplus::FontFamily substitute(SubstituteFace("微软雅黑").c_str());
     const Gdiplus::FontFamily* use = &family;
-    if (family.GetLastStatus() != Gdiplus::Ok) use = Gdiplus::FontFamily::GenericSansSerif();
+    if (family.GetLastStatus() != Gdiplus::Ok) use = &substitute;
+    if (use->GetLastStatus() != Gdiplus::Ok) use = Gdiplus::FontFamily::GenericSansSerif();
 
     const int bytes = title.GetLength();
     const float x = (float)(client.left + (bytes <= 8 ? 20 : bytes <= 13 ? 10 : 0));
