@@ -208,17 +208,27 @@ LRESULT CWnd::Default()
     return DefWindowProc(t_currentMsg.message, t_currentMsg.wParam, t_currentMsg.lParam);
 }
 
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT swpFlags)
+static BOOL ModifyWindowLong(HWND hWnd, int index, DWORD remove, DWORD add, UINT swpFlags)
 {
-    DWORD style = (DWORD)GetWindowLongA(m_hWnd, GWL_EXSTYLE);
+    DWORD style = (DWORD)GetWindowLongA(hWnd, index);
     DWORD changed = (style & ~remove) | add;
     if (style == changed) return FALSE;
-    SetWindowLongA(m_hWnd, GWL_EXSTYLE, (LONG)changed);
+    SetWindowLongA(hWnd, index, (LONG)changed);
     if (swpFlags) {
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+        ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | swpFlags);
     }
     return TRUE;
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT swpFlags)
+{
+    return ModifyWindowLong(m_hWnd, GWL_STYLE, remove, add, swpFlags);
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT swpFlags)
+{
+    return ModifyWindowLong(m_hWnd, GWL_EXSTYLE, remove, add, swpFlags);
 }
 
 void CWnd::GetWindowText(CString& text) const

@@ -95,7 +95,9 @@ void CMapTZJB::OnPaint()
     ::SetForegroundWindow(m_hWnd);
     CPaintDC dc(this);
     CFont font;
-    font.CreateFont(21, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, "微软雅黑");
+    // Any character set: where the face is missing, the substitute still has
+    // the title's Chinese characters.
+    font.CreateFont(21, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_SWISS, "微软雅黑");
     HGDIOBJ oldFont = dc.SelectObject(&font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(244, 244, 244));

@@ -58,6 +58,8 @@ BOOL CTheTurePic::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
     m_hBgBrush.CreateSolidBrush(RGB(237, 237, 237));
+    // The frequent repaints erase the background: never over the page buttons.
+    ModifyStyle(0, WS_CLIPCHILDREN);
     m_nStyleCount = ReadStyleCount(m_nStep);
     g_TeacherPicStyleCount = (int)m_nStyleCount;
     g_TeacherPicStyleList = (int)m_bStyleList;

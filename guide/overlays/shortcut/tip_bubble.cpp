@@ -1,0 +1,3 @@
+#include "shortcut/tip_bubble.h"
+void ShowShortcutTipBubble(HWND, int, int, const CString&) {}
+void HideShortcutTipBubble() {}
