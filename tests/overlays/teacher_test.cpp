@@ -311,8 +311,8 @@ TEST_F(TeacherOnScreen, PictureMessagesFromTheWatcherChooseThePicture)
         PumpForMs(500);
         return answer;
     };
-    SaveScreenshot("debug_full2", At(0, 0, 1280, 1024));
-    ASSERT_TRUE(Near(kPageColour[3], shown())) << std::hex << shown();
+    // The picture is drawn by the window's first paint, which may come later.
+    ASSERT_TRUE(PumpUntilHolds([&] { return Near(kPageColour[3], shown()); }, 5000)) << std::hex << shown();
 
     // A colour picker with no matching step names no picture: the picture stays.
     EXPECT_EQ(1, send(WM_SHADOW_COLOR_PICKER));
