@@ -15,6 +15,7 @@ SharedValue<CString> g_CurrentLessonName;
 
 std::atomic<CMainWnd*> g_MainWnd(nullptr);
 std::atomic<int> g_NoobMode(0);
+SharedValue<CString> g_NoobLesson;
 std::atomic<int> g_PackageDownloadNeeded(0);
 SharedValue<CString> g_str_down_load_addr;
 std::atomic<int> g_SlidesDownloadNeeded(0);

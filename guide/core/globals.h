@@ -45,6 +45,7 @@ extern SharedValue<CString> g_CurrentLessonName;  // ""; name of the current les
 // ---- Start-up, course package and downloads --------------------------------
 extern std::atomic<CMainWnd*> g_MainWnd;         // null until the start-up makes the main bar
 extern std::atomic<int> g_NoobMode;              // 0; 1 "#Noob", 2 "#NoobBack"
+extern SharedValue<CString> g_NoobLesson;        // ""; novice lesson of the tool the last bubble text named
 extern std::atomic<int> g_PackageDownloadNeeded;  // 0
 extern SharedValue<CString> g_str_down_load_addr;  // ""; address of the course package
 extern std::atomic<int> g_SlidesDownloadNeeded;  // 0
