@@ -1,0 +1,111 @@
+// Work handed to the UI thread from other threads: it runs there, between the
+// UI thread's own messages, and the windows it creates belong to that thread.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "ui_thread.h"
+
+namespace {
+
+// Pumps this thread's messages until the condition holds (or 20 s passed).
+template <class Condition>
+bool PumpUntil(Condition holds)
+{
+    const DWORD start = GetTickCount();
+    while (!holds()) {
+        if (GetTickCount() - start > 20000) return false;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+// Registration is process-wide: the cases run in this order in one program.
+TEST(UiThread, WithoutAUiThreadNothingRuns)
+{
+    ASSERT_FALSE(IsUiThread());
+    bool ran = false;
+    EXPECT_FALSE(RunOnUiThread([&] { ran = true; }));
+    EXPECT_FALSE(PostToUiThread([&] { ran = true; }));
+    EXPECT_FALSE(ran);
+}
+
+TEST(UiThread, WindowsAskedForByAWorkerAreBornOnTheUiThread)
+{
+    ASSERT_TRUE(AttachUiThread());
+    ASSERT_TRUE(AttachUiThread()) << "again on the same thread";
+    EXPECT_TRUE(IsUiThread());
+
+    std::atomic<bool> done{false};
+    HWND created = nullptr;
+    BOOL otherAttached = TRUE, workerIsUi = TRUE, ran = FALSE;
+    std::thread worker([&] {
+        otherAttached = AttachUiThread();
+        workerIsUi = IsUiThread();
+        ran = RunOnUiThread([&] {
+            created = CreateWindowExA(0, "STATIC", "born here", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                      nullptr);
+        });
+        // RunOnUiThread returns after the work: the window exists now.
+        done = created != nullptr;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return done.load(); }));
+    worker.join();
+    EXPECT_FALSE(otherAttached) << "one UI thread at a time";
+    EXPECT_FALSE(workerIsUi);
+    EXPECT_TRUE(ran);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(created, nullptr));
+    DestroyWindow(created);
+}
+
+TEST(UiThread, PostedWorkRunsInOrderWhenTheUiThreadPumps)
+{
+    ASSERT_TRUE(IsUiThread());
+    std::vector<int> order;  // touched on this thread only
+    std::thread worker([&] {
+        for (int i = 0; i < 5; ++i) PostToUiThread([&order, i] { order.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty()) << "nothing runs before the UI thread pumps";
+    ASSERT_TRUE(PumpUntil([&] { return order.size() == 5; }));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), order);
+
+    // On the UI thread itself both run at once.
+    int direct = 0;
+    EXPECT_TRUE(RunOnUiThread([&] { ++direct; }));
+    EXPECT_TRUE(PostToUiThread([&] { ++direct; }));
+    EXPECT_EQ(2, direct);
+}
+
+TEST(UiThread, DetachDropsWorkNotYetRun)
+{
+    ASSERT_TRUE(IsUiThread());
+    bool ran = false;
+    std::thread worker([&] { PostToUiThread([&] { ran = true; }); });
+    worker.join();
+    DetachUiThread();
+    EXPECT_FALSE(IsUiThread());
+    // Whatever is still in this thread's queue is delivered now: not the work.
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(RunOnUiThread([&] { ran = true; }));
+
+    // Another thread may become the UI thread now.
+    BOOL attached = FALSE;
+    std::thread next([&] {
+        attached = AttachUiThread();
+        DetachUiThread();
+    });
+    next.join();
+    EXPECT_TRUE(attached);
+}
+
+}  // namespace
