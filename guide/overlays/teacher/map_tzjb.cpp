@@ -62,13 +62,7 @@ BOOL CMapTZJB::OnInitDialog()
     m_strPicPath = FindStepPicture();
     DockToPicture();
 
-    CRect client;
-    GetClientRect(&client);
-    const int w = client.Width(), h = client.Height();
-    m_btnExpand.m_bFirstSet = 1;
-    m_btnExpand.SetStateBitmaps("res\\按钮\\suojin_n.bmp", "res\\按钮\\suojin_p.bmp", "res\\按钮\\suojin_f.bmp",
-                                "res\\按钮\\zhankai_n.bmp", "res\\按钮\\zhankai_p.bmp", "res\\按钮\\zhankai_f.bmp");
-    m_btnExpand.Create("按钮", WS_VISIBLE | BS_FLAT, CRect(w - 20, h / 2 - 21, w - 2, h / 2), this, kExpandButtonId);
+    CreateSlideAsideButton(this, m_btnExpand, kExpandButtonId);
     m_btnExpand.ShowWindow(SW_SHOWNORMAL);
     return TRUE;
 }
@@ -144,14 +138,7 @@ void CMapTZJB::OnLButtonDown(UINT, CPoint point)
 
 void CMapTZJB::OnExpandClicked()
 {
-    if (m_btnExpand.m_bFirstSet == 1) {
-        m_btnExpand.m_bFirstSet = 0;
-        SlideOutLeft(m_hWnd, 20);
-    } else {
-        m_btnExpand.m_bFirstSet = 1;
-        SlideBackIn(m_hWnd);
-    }
-    if (m_btnExpand.m_hWnd) m_btnExpand.Invalidate(TRUE);
+    ToggleSlideAside(m_hWnd, m_btnExpand, 20);
 }
 
 LRESULT CMapTZJB::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -234,14 +234,7 @@ void CTheTurePic::OnPageClicked(UINT id)
 
 void CTheTurePic::OnExpandClicked()
 {
-    if (m_btnExpand.m_bFirstSet == 1) {
-        m_btnExpand.m_bFirstSet = 0;
-        SlideOutLeft(m_hWnd, 10);
-    } else {
-        m_btnExpand.m_bFirstSet = 1;
-        SlideBackIn(m_hWnd);
-    }
-    if (m_btnExpand.m_hWnd) m_btnExpand.Invalidate(TRUE);
+    ToggleSlideAside(m_hWnd, m_btnExpand, 10);
 }
 
 void CTheTurePic::OnTimer(UINT_PTR id)

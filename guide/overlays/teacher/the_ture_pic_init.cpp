@@ -6,6 +6,7 @@
 #include "image.h"
 #include "ini_fields.h"
 #include "overlay_services.h"
+#include "teacher/slide_aside.h"
 #include "teacher/teacher_pictures.h"
 #include "teacher/the_ture_pic.h"
 
@@ -44,14 +45,7 @@ void CTheTurePic::CreatePageButtons()
 
 void CTheTurePic::CreateExpandButton()
 {
-    CRect client;
-    GetClientRect(&client);
-    const int w = client.Width(), h = client.Height();
-    m_btnExpand.m_bFirstSet = 1;
-    m_btnExpand.SetStateBitmaps("res\\按钮\\suojin_n.bmp", "res\\按钮\\suojin_p.bmp", "res\\按钮\\suojin_f.bmp",
-                                "res\\按钮\\zhankai_n.bmp", "res\\按钮\\zhankai_p.bmp", "res\\按钮\\zhankai_f.bmp");
-    m_btnExpand.Create("按钮", WS_VISIBLE | BS_FLAT, CRect(w - 20, h / 2 - 21, w - 2, h / 2), this,
-                       kExpandButtonId);
+    CreateSlideAsideButton(this, m_btnExpand, kExpandButtonId);
 }
 
 BOOL CTheTurePic::OnInitDialog()
