@@ -251,3 +251,115 @@ TEST(FoldLineBreaksTest, EachRunOfLineBreaksBecomesOneBlank) {
     EXPECT_EQ(FoldLineBreaks("无换行"), "无换行");
     EXPECT_EQ(FoldLineBreaks("end\r\n"), "end ");
 }
+
+TEST_F(PromptAuthoringTest, TheEditorOpensOnTheStepsPromptsAndPositions) {
+    const char* bubble = "拖出一个矩形";
+    struct Case {
+        const char* name;
+        const char* before;  // records, null: missing
+        const char* during;
+        const char* after;
+        const char* bubble;
+        StepPrompts expected;
+    } cases[] = {
+        {"no bubble text", "引导1*位置2*完成0*继承0*0*0* * 甲", nullptr, nullptr, "", {"", "", "", -1, -1, -1}},
+        {"no records: the bubble is the during-prompt", nullptr, nullptr, nullptr, bubble,
+         {"", bubble, "", -1, -1, 1}},
+        // The before-text is compared with the bubble before its leading blank
+        // is trimmed, so the bubble becomes the during-prompt too.
+        {"the before-prompt is the bubble; 位置4 is the middle of the canvas",
+         "引导1*位置4*完成0*继承0*0*0* * 拖出一个矩形", nullptr, nullptr, bubble, {bubble, bubble, "", 0, 3, 0}},
+        {"without an after-record its position follows the before's", "引导1*位置2*完成0*继承0*0*0* *  甲 ", nullptr,
+         nullptr, bubble, {"甲", bubble, "", 1, 1, 1}},
+        {"位置1 has no item of its own in the first combo", "引导1*位置1*完成0*继承0*0*0* * 甲",
+         "引导1*位置1*完成0*继承0*0*0* * 乙", "引导1*位置3*完成0*继承0*0*0* * 拖出一个矩形", bubble,
+         {"甲", "乙", bubble, 0, 2, 2}},
+        {"the bubble matches nothing recorded", nullptr, "引导1*位置1*完成0*继承0*0*0* * 乙", nullptr, bubble,
+         {"", "乙", "", -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFileA(g_CourseIniPath.Get());
+        if (c.before) WritePrivateProfileStringA("vesk", "_vesk3前", c.before, g_CourseIniPath.Get());
+        if (c.during) WritePrivateProfileStringA("vesk", "_vesk3中", c.during, g_CourseIniPath.Get());
+        if (c.after) WritePrivateProfileStringA("vesk", "_vesk3后", c.after, g_CourseIniPath.Get());
+        StepPrompts prompts = LoadStepPrompts(c.bubble);
+        EXPECT_EQ(prompts.before, c.expected.before);
+        EXPECT_EQ(prompts.during, c.expected.during);
+        EXPECT_EQ(prompts.after, c.expected.after);
+        EXPECT_EQ(prompts.beforePositionItem, c.expected.beforePositionItem);
+        EXPECT_EQ(prompts.afterPositionItem, c.expected.afterPositionItem);
+        EXPECT_EQ(prompts.page, c.expected.page);
+    }
+}
+
+TEST_F(PromptAuthoringTest, ConfirmOnADialogPageRewritesThePagesPromptAndNamesItsVoice) {
+    CString findpic = data_ + "\\findpic";
+    CreateDirectoryA(findpic, nullptr);
+    CString styles = findpic + "\\yangshi.ini", adjustments = findpic + "\\tiaozhengtuceng.ini";
+    auto records = [](const CString& file, std::vector<const char*> values) {
+        DeleteFileA(file);
+        WritePrivateProfileStringA("vesk_3", "veskNUM", std::to_string(values.size()).c_str(), file);
+        for (size_t i = 0; i < values.size(); ++i)
+            WritePrivateProfileStringA("vesk_3", ("vesk" + std::to_string(i + 1)).c_str(), values[i], file);
+    };
+    auto record = [](const CString& file, int index) {
+        char value[256] = {};
+        GetPrivateProfileStringA("vesk_3", ("vesk" + std::to_string(index)).c_str(), "", value, sizeof(value), file);
+        return std::string(value);
+    };
+    g_PageStepNumber = 3;
+    g_PageStepActive = 1;
+    {
+        EditorWindow layerStyle("PSFloatC", "图层样式");
+        g_strYangShiName = CString("投影");
+        // The page 投影2 comes first but is another page.
+        records(styles, {"图层样式,3,描边", "图层样式,3,投影2,旧的", "图层样式,3,投影,旧的"});
+        WritePagePrompt(true, "设置\r\n投影");
+        EXPECT_EQ(record(styles, 2), "图层样式,3,投影2,旧的");
+        EXPECT_EQ(record(styles, 3), "图层样式,3,投影,设置 投影");
+        EXPECT_EQ(g_PagePromptVoiceName.Get(), "vesk_3_3_投影");
+        EXPECT_EQ(g_PagePromptText.Get(), "设置\r\n投影");
+
+        // An empty text leaves a lone comma; the page voice is then not made.
+        WritePagePrompt(true, "");
+        EXPECT_EQ(record(styles, 3), "图层样式,3,投影,");
+        EXPECT_EQ(g_PagePromptText.Get(), "");
+
+        // No record of the page: nothing written, nothing named.
+        g_strYangShiName = CString("内阴影");
+        WritePagePrompt(true, "别写");
+        EXPECT_EQ(g_PagePromptVoiceName.Get(), "");
+        EXPECT_EQ(record(styles, 4), "");
+
+        // The adjustment panel beside it wins, even without a record of its own.
+        g_strYangShiName = CString("色阶");
+        records(styles, {"图层样式,3,色阶,旧的"});
+        EditorWindow panel("OWL.FrameDrawer", "");
+        records(adjustments, {"调整图层,3,曲线"});
+        WritePagePrompt(true, "别写");
+        EXPECT_EQ(g_PagePromptVoiceName.Get(), "");
+        EXPECT_EQ(record(styles, 1), "图层样式,3,色阶,别写");  // the style writer ran first
+    }
+    {
+        EditorWindow panel("OWL.FrameDrawer", "");
+        g_strYangShiName = CString("曲线#绿");
+        records(adjustments, {"调整图层,3,曲线,红", "调整图层,3,曲线,绿"});
+        WritePagePrompt(true, "调绿色通道");
+        EXPECT_EQ(record(adjustments, 2), "调整图层,3,曲线,绿,调绿色通道");
+        EXPECT_EQ(g_PagePromptVoiceName.Get(), "vesk_3_2_曲线_绿");
+        EXPECT_EQ(g_PagePromptText.Get(), "调绿色通道");
+
+        // Without "Option3" nothing is written and nothing named.
+        WritePagePrompt(false, "别写");
+        EXPECT_EQ(record(adjustments, 2), "调整图层,3,曲线,绿,调绿色通道");
+        EXPECT_EQ(g_PagePromptVoiceName.Get(), "");
+
+        // Outside a page step neither writer runs.
+        g_PageStepActive = 0;
+        g_PagePromptVoiceName = CString("stale");
+        WritePagePrompt(true, "别写");
+        EXPECT_EQ(g_PagePromptVoiceName.Get(), "");
+        EXPECT_EQ(record(adjustments, 2), "调整图层,3,曲线,绿,调绿色通道");
+    }
+}

@@ -5,7 +5,9 @@
 #include "files/file_name.h"
 #include "folders.h"
 #include "globals.h"
+#include "ini_fields.h"
 #include "log_file.h"
+#include "page_records/page_records.h"
 #include "voice/speech_synthesis.h"
 
 namespace {
@@ -24,6 +26,19 @@ int BeforePosition(int index) {
 }
 
 bool LayerStylePageOpen() { return FindWindowA("PSFloatC", "图层样式") && g_PageStepActive; }
+
+// The position code "位置<k>" of a record as the items of the editor's combos:
+// the first lacks the red-frame item, so its first item stands for both 1 and 4.
+int BeforePositionItem(const CString& code) {
+    for (int k = 1; k <= 4; ++k)
+        if (code == FormatString("位置%d", k)) return k == 4 ? 0 : k - 1;
+    return -1;
+}
+int PositionItem(const CString& code) {
+    for (int k = 1; k <= 4; ++k)
+        if (code == FormatString("位置%d", k)) return k - 1;
+    return -1;
+}
 
 bool AdjustmentPageOpen() {
     if (!g_PageStepActive || !FindWindowA("OWL.FrameDrawer", nullptr)) return false;
@@ -72,7 +87,67 @@ CString Trimmed(CString text) {
     return text;
 }
 
+// Rewrites the prompt of the page's record and names its voice; false when the
+// page has no record.
+bool WritePageRecord(PageRecordFile file, const CString& prefix, const std::function<CString(int index)>& voiceName,
+                     const CString& text) {
+    CString path = PageRecordFilePath(file);
+    PageRecordMatch match = FindPageRecord(path, g_PageStepNumber, prefix);
+    if (!match.index) return false;
+    WritePageRecordPrompt(path, g_PageStepNumber, match.index, prefix, text);
+    g_PagePromptVoiceName = voiceName(match.index);
+    g_PagePromptText = text;
+    return true;
+}
+
 }  // namespace
+
+StepPrompts LoadStepPrompts(const CString& bubbleText) {
+    StepPrompts prompts;
+    if (bubbleText.IsEmpty()) return prompts;
+    CString ini = g_CourseIniPath;
+    ReadIniStarField(ini, kSection, StepKey("_vesk%d前"), prompts.before, 7);
+    ReadIniStarField(ini, kSection, StepKey("_vesk%d后"), prompts.after, 7);
+    ReadIniStarField(ini, kSection, StepKey("_vesk%d中"), prompts.during, 7);
+    if (prompts.during.IsEmpty() && bubbleText != prompts.after && bubbleText != prompts.before)
+        prompts.during = bubbleText;
+    prompts.before = Trimmed(prompts.before);
+    prompts.after = Trimmed(prompts.after);
+    prompts.during = Trimmed(prompts.during);
+
+    // One position string for both reads: a missing after-record keeps the before's.
+    CString position;
+    ReadIniStarField(ini, kSection, StepKey("_vesk%d前"), position, 1);
+    prompts.beforePositionItem = BeforePositionItem(position);
+    ReadIniStarField(ini, kSection, StepKey("_vesk%d后"), position, 1);
+    prompts.afterPositionItem = PositionItem(position);
+
+    if (prompts.before == bubbleText) prompts.page = 0;
+    else if (prompts.during == bubbleText) prompts.page = 1;
+    else if (prompts.after == bubbleText) prompts.page = 2;
+    return prompts;
+}
+
+void WritePagePrompt(bool hasAfterEdit, const CString& afterText) {
+    g_PagePromptVoiceName = CString();
+    g_PagePromptText = CString();
+    int step = g_PageStepNumber;
+    CString page = g_strYangShiName;
+    if (LayerStylePageOpen() && hasAfterEdit) {
+        WritePageRecord(PageRecordFile::kLayerStyle, StylePagePrefix(step, page),
+                        [&](int index) { return StylePageVoiceName(step, index, page); }, afterText);
+    }
+    if (!AdjustmentPageOpen()) return;
+    // The adjustment panel wins over a layer-style page found above.
+    g_PagePromptVoiceName = CString();
+    g_PagePromptText = CString();
+    if (!hasAfterEdit) return;
+    int hash = page.Find('#');
+    CString adjustment = hash >= 0 ? page.Left(hash) : CString();
+    CString subPage = hash >= 0 ? page.Mid(hash + 1) : page;
+    WritePageRecord(PageRecordFile::kAdjustLayer, AdjustPagePrefix(step, adjustment, subPage),
+                    [&](int index) { return AdjustPageVoiceName(step, index, adjustment, subPage); }, afterText);
+}
 
 CString FoldLineBreaks(const CString& text) {
     CString folded;

@@ -15,6 +15,32 @@
 
 #include "cstring.h"
 
+// ---- opening the editor ------------------------------------------------------
+
+// The current step's prompts as the editor opens on them, for the bubble text
+// the step showed.
+struct StepPrompts {
+    CString before, during, after;  // trimmed of blanks; empty when not recorded
+    int beforePositionItem = -1;    // item to select in "combo_pos1"; -1 keeps the skin's
+    int afterPositionItem = -1;     // the same for "combo_pos3"
+    int page = -1;                  // prompt the bubble text is (0 before, 1 during, 2 after); -1 none
+};
+
+// Reads the records "_vesk<n>前/中/后" of the lesson script (n = g_CurrentStep
+// + 1). A step without a during-prompt takes the bubble text as it, unless
+// the text is the before- or after-prompt. Without an after-record the after
+// position follows the before-record's. Empty bubble text: nothing is read.
+StepPrompts LoadStepPrompts(const CString& bubbleText);
+
+// The editor's confirm, before the synthesis starts: when a layer-style or
+// adjustment-layer page step is in progress, the after-text becomes the prompt
+// of the page's record (the first whose page prefix matches, a field of its
+// own), and g_PagePromptVoiceName / g_PagePromptText name the page voice to
+// make; otherwise both are emptied. hasAfterEdit: the skin has "Option3".
+void WritePagePrompt(bool hasAfterEdit, const CString& afterText);
+
+// ---- confirming ----------------------------------------------------------------
+
 // One prompt as the editor's controls hold it.
 struct PromptEdit {
     bool present = false;      // its text control exists
