@@ -18,6 +18,7 @@
 #include "overlay_pictures.h"
 #include "overlay_resource_ids.h"
 #include "overlay_services.h"
+#include "overlay_windows.h"
 #include "prerequisite.h"
 #include "pump.h"
 #include "screen_capture.h"
@@ -28,6 +29,9 @@
 #include "teacher/teacher_messages.h"
 #include "teacher/teacher_pictures.h"
 #include "teacher/the_ture_pic.h"
+#include "marks/rect_other.h"
+#include "marks/round_wnd.h"
+#include "shortcut/shortcut_key.h"
 
 namespace {
 
@@ -486,4 +490,35 @@ TEST_F(TeacherOnScreen, GradientPictureDocksAndSlidesAside)
     g_CurrentStep = 5;
     EXPECT_FALSE(gradient.ShowForCurrentStep());
     EXPECT_FALSE(gradient.IsWindowVisible());
+}
+
+// The main window's start-up: every overlay dialog exists, hidden, on the UI
+// thread, before the first lesson asks for one.
+TEST(OverlayDialogs, CreatedHiddenOnTheUiThreadAndDestroyedOnce)
+{
+    WriteCourse();
+    ASSERT_TRUE(CreateOverlayDialogs());
+    const HWND windows[] = {g_RectOtherWnd.load()->m_hWnd, g_MapTZJBWnd.load()->m_hWnd, g_RoundWnd.load()->m_hWnd,
+                            g_ShortcutKeyWnd.load()->m_hWnd, g_TheTurePicWnd.load()->m_hWnd};
+    for (HWND w : windows) {
+        ASSERT_TRUE(IsWindow(w));
+        EXPECT_FALSE(IsWindowVisible(w));
+        EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(w, nullptr));
+    }
+    // The shared layer-style picture: found by its title, showing the result.
+    EXPECT_EQ(g_TheTurePicWnd.load()->m_hWnd, FindWindowA("#32770", "3"));
+    EXPECT_EQ(1, g_TheTurePicWnd.load()->m_bPinTopLeft.load());
+    EXPECT_STREQ("原图", g_TheTurePicWnd.load()->m_strTitle.Get().GetString());
+    EXPECT_NE(-1, g_TheTurePicWnd.load()->m_strPicPath.Get().Find("xresult.jpg"));
+
+    // A second start-up keeps the windows it has.
+    CShortcutKey* hint = g_ShortcutKeyWnd;
+    ASSERT_TRUE(CreateOverlayDialogs());
+    EXPECT_EQ(hint, g_ShortcutKeyWnd.load());
+
+    DestroyOverlayDialogs();
+    for (HWND w : windows) EXPECT_FALSE(IsWindow(w));
+    EXPECT_FALSE(g_RectOtherWnd.load() || g_MapTZJBWnd.load() || g_RoundWnd.load() || g_ShortcutKeyWnd.load() ||
+                 g_TheTurePicWnd.load());
+    DestroyOverlayDialogs();  // nothing left to destroy
 }
