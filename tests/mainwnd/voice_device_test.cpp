@@ -9,6 +9,7 @@
 #include <math.h>
 #include <stdint.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,21 @@ public:
         results.push_back(mciSendStringA(command, nullptr, 0, nullptr));
     }
     int LengthMs(const char* path) override { return lengths.emplace_back(VoiceDevice::LengthMs(path)), lengths.back(); }
+    void Wait(DWORD ms) override {
+        waits.push_back(ms);
+        if (onFirstWait && waits.size() == 1) onFirstWait();
+        VoiceDevice::Wait(ms);
+    }
+    DWORD Waited() const {
+        DWORD total = 0;
+        for (DWORD ms : waits) total += ms;
+        return total;
+    }
     std::vector<std::string> commands;
     std::vector<MCIERROR> results;
     std::vector<int> lengths;
+    std::vector<DWORD> waits;             // every sleep asked for
+    std::function<void()> onFirstWait;    // runs on the player's thread
 };
 
 class VoiceDeviceTest : public ::testing::Test {
@@ -72,11 +85,22 @@ protected:
     VoiceDevice* previous_ = nullptr;
 };
 
-DWORD WINAPI StopAfter300Ms(void*) {
-    Sleep(300);
-    g_StopVoice = 1;
-    return 0;
-}
+// Sets g_StopVoice once the player has begun its first slice, and says so.
+struct Stopper {
+    HANDLE playing = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE stopped = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ~Stopper() {
+        CloseHandle(playing);
+        CloseHandle(stopped);
+    }
+    static DWORD WINAPI Run(void* param) {
+        Stopper* stopper = static_cast<Stopper*>(param);
+        WaitForSingleObject(stopper->playing, INFINITE);
+        g_StopVoice = 1;
+        SetEvent(stopper->stopped);
+        return 0;
+    }
+};
 
 }  // namespace
 
@@ -105,18 +129,22 @@ TEST_F(VoiceDeviceTest, PlaysAPromptFromAVoiceRootWithBlanksForItsLength) {
     EXPECT_EQ(device_.results[3], 0u);
     EXPECT_NEAR(device_.lengths.at(0), 1500, 5);
     EXPECT_GE(took, 1450u);
-    EXPECT_LT(took, 4000u);  // a slice never sleeps past the prompt's end
+    ASSERT_FALSE(device_.waits.empty());
+    EXPECT_LE(device_.Waited(), 1500u);  // a slice never sleeps past the prompt's end
 }
 
 TEST_F(VoiceDeviceTest, AStopFromAnotherThreadEndsThePromptEarly) {
-    HANDLE stopper = CreateThread(nullptr, 0, StopAfter300Ms, nullptr, 0, nullptr);
-    ULONGLONG start = GetTickCount64();
+    Stopper stopper;
+    HANDLE thread = CreateThread(nullptr, 0, Stopper::Run, &stopper, 0, nullptr);
+    device_.onFirstWait = [&stopper]() {
+        SetEvent(stopper.playing);
+        WaitForSingleObject(stopper.stopped, INFINITE);
+    };
     PlayVoicePrompt("参照老师 缩略图");
-    ULONGLONG took = GetTickCount64() - start;
-    WaitForSingleObject(stopper, INFINITE);
-    CloseHandle(stopper);
-    EXPECT_GE(took, 250u);
-    EXPECT_LT(took, 1300u);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    EXPECT_EQ(device_.waits.size(), 1u);  // the stop is seen right after the slice it came in
+    EXPECT_LT(device_.Waited(), 1500u);
     EXPECT_EQ(g_StopVoice, 0);
     EXPECT_EQ(device_.commands.back(), "close aa");
 }
@@ -126,8 +154,7 @@ TEST_F(VoiceDeviceTest, AFileTheDeviceCannotOpenIsNotWaitedFor) {
     FILE* file = fopen(junk, "wb");
     fputs("RIFF but nothing more", file);
     fclose(file);
-    ULONGLONG start = GetTickCount64();
     PlayVoicePrompt("坏");
-    EXPECT_LT(GetTickCount64() - start, 1000u);
+    EXPECT_TRUE(device_.waits.empty());
     EXPECT_EQ(device_.lengths, std::vector<int>{0});
 }
