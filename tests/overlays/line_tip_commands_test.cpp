@@ -13,6 +13,8 @@
 
 #include "recording_plugin.h"
 #include "bubble/line_tip_commands.h"
+#include "bubble/line_tip_layout.h"
+#include "bubble/lishi_commands.h"
 #include "globals.h"
 #include "image_plugin.h"
 #include "overlay_services.h"
@@ -316,6 +318,38 @@ TEST_F(LineTipCommands, LayerStyleNameFollowsPhotoshopsOpenDialogs)
         if (style) DestroyWindow(style);
         if (panel) DestroyWindow(panel);
     }
+}
+
+TEST_F(LineTipCommands, HistoryHintConfirmTellsTheWaitingThreadAndCloseDoesNot)
+{
+    const struct {
+        const char* control;
+        bool hidden;
+        int pending;  // g_HistoryChoicePending after the click
+    } cases[] = {
+        {"queren_btn", true, 0}, {"QUEREN_BTN", true, 0}, {"Queren_Btn", true, 0},
+        {"closebtn", true, 1},   {"xiaobaibtn", false, 1}, {"root", false, 1},
+    };
+    for (const auto& c : cases) {
+        ShowWindow(bubble_, SW_SHOWNOACTIVATE);
+        g_HistoryChoicePending = 1;
+        RunLishiCommand(c.control, bubble_);
+        EXPECT_EQ(c.hidden, !IsWindowVisible(bubble_)) << c.control;
+        EXPECT_EQ(c.pending, g_HistoryChoicePending.load()) << c.control;
+    }
+}
+
+TEST_F(LineTipCommands, DialogOkPointIsBesideTheFloatingDialog)
+{
+    POINT p = {-1, -1};
+    EXPECT_FALSE(DialogOkPoint(p)) << "no dialog open";
+    HWND dialog = EditorWindow("PSFloatC", "图层样式");
+    ASSERT_TRUE(dialog);
+    SetWindowPos(dialog, nullptr, 300, 200, 400, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(DialogOkPoint(p));
+    EXPECT_EQ(700, p.x);
+    EXPECT_EQ(300, p.y);
+    DestroyWindow(dialog);
 }
 
 }  // namespace

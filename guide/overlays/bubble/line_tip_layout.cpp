@@ -90,3 +90,16 @@ bool LineTipControlsFor(int direction, int w, int h, int lines, LineTipControls&
     out.stepBack = Place(c.back, w, h, false);
     return true;
 }
+
+bool DialogOkPoint(POINT& point)
+{
+    HWND dialog = FindWindowA("PSFloatC", nullptr);
+    char className[100] = "";
+    if (!dialog || !GetClassNameA(dialog, className, sizeof className) || lstrcmpA(className, "PSFloatC") != 0)
+        return false;
+    RECT r;
+    GetWindowRect(dialog, &r);
+    point.x = r.right;
+    point.y = r.top + 100;
+    return true;
+}

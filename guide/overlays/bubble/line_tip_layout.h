@@ -38,3 +38,8 @@ struct LineTipControls {
 };
 // false for a direction outside 0 to 4 (the controls stay where they are).
 bool LineTipControlsFor(int direction, int w, int h, int lines, LineTipControls& out);
+
+// Where the bubble points at the OK button of Photoshop's floating dialog:
+// 100 pixels below the top of the first "PSFloatC" window's right edge.
+// false when no such dialog is open (the bubble is then not moved or shown).
+bool DialogOkPoint(POINT& point);
