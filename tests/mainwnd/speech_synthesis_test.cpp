@@ -180,3 +180,29 @@ TEST_F(SpeechSynthesisTest, NothingHappensForAnEmptyTextOrAnUnwritablePlace) {
     EXPECT_EQ(text_to_speech(nullptr, "x.wav", kSpeechSessionParams), -1);
     EXPECT_EQ(text_to_speech("好", nullptr, kSpeechSessionParams), -1);
 }
+
+// A benchmark, not a check: seconds of speech made per second of CPU time for
+// a prompt of 40 characters, printed and kept beside the artefacts.
+TEST_F(SpeechSynthesisTest, BenchmarkSpeechSecondsPerCpuSecond) {
+    auto cpuSeconds = []() {
+        FILETIME created, exited, kernel, user;
+        GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+        auto seconds = [](const FILETIME& t) { return (((uint64_t)t.dwHighDateTime << 32) | t.dwLowDateTime) / 1e7; };
+        return seconds(kernel) + seconds(user);
+    };
+    CString path = folder_ + "\\benchmark.wav";
+    double before = cpuSeconds();
+    ASSERT_EQ(SynthesizeWithLogin("在图层面板中点击新建图层按钮，然后选择矩形选框工具，在画布中间拖出一个矩形选区。", path), 1);
+    double cpu = cpuSeconds() - before;
+    double speech = (ReadAll(path).size() - 44) / 32000.0;
+    ASSERT_GT(speech, 0.0);
+    CString figure = FormatString("speech benchmark: %.2f s of speech in %.2f s of CPU: %.1f s of speech per CPU second",
+                                  speech, cpu, cpu > 0 ? speech / cpu : 0.0);
+    printf("%s\n", figure.GetString());
+    CreateDirectoryA("..\\artefacts", nullptr);
+    FILE* file = fopen("..\\artefacts\\speech_benchmark.txt", "w");
+    if (file) {
+        fprintf(file, "%s\n", figure.GetString());
+        fclose(file);
+    }
+}
