@@ -11,6 +11,7 @@
 #include "files/file_name.h"
 #include "globals.h"
 #include "voice/prompt_authoring.h"
+#include "voice/prompt_synthesis_thread.h"
 #include "voice/speech_synthesis.h"
 
 namespace {
@@ -362,4 +363,52 @@ TEST_F(PromptAuthoringTest, ConfirmOnADialogPageRewritesThePagesPromptAndNamesIt
         EXPECT_EQ(g_PagePromptVoiceName.Get(), "");
         EXPECT_EQ(record(adjustments, 2), "调整图层,3,曲线,绿,调绿色通道");
     }
+}
+
+TEST_F(PromptAuthoringTest, TheWorkerTellsTheEditorsWindowItsProgressAndOutcome) {
+    // The editor's window as the worker sees it: a handle whose thread pumps.
+    EditorWindow editor("AddVoiceWndTest", "编辑语音提示");
+    HWND window = FindWindowA("AddVoiceWndTest", nullptr);
+    ASSERT_NE(window, nullptr);
+    PromptEdits edits;
+    edits.before = Edit("选择画笔工具", 1);
+    edits.after = Edit("  ");
+
+    HANDLE thread = StartPromptSynthesis(window, edits);
+    ASSERT_NE(thread, nullptr);
+    std::vector<int> progress;
+    std::unique_ptr<PromptsOutcome> outcome;
+    DWORD deadline = GetTickCount() + 120000;
+    while (!outcome && GetTickCount() < deadline) {
+        MSG msg;
+        if (!PeekMessageA(&msg, window, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+            continue;
+        }
+        if (msg.message == WM_PROMPT_SYNTHESIS_PROGRESS) progress.push_back((int)msg.wParam);
+        if (msg.message == WM_PROMPT_SYNTHESIS_DONE) outcome = TakePromptsOutcome(msg.lParam);
+    }
+    WaitForSingleObject(thread, 60000);
+    CloseHandle(thread);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->notMade.empty());
+    EXPECT_EQ(progress, (std::vector<int>{33, 66, 100}));
+    EXPECT_GT(ReadAll(Voice("_vesk3前")).size(), 44u + 8000u);
+    EXPECT_EQ(Record("_vesk3前"), "引导1*位置2*完成0*继承0*0*0* * 选择画笔工具");
+}
+
+TEST_F(PromptAuthoringTest, AWorkerWhoseEditorIsGoneStillFinishesItsWork) {
+    HWND gone;
+    {
+        EditorWindow editor("AddVoiceWndTest", "编辑语音提示");
+        gone = FindWindowA("AddVoiceWndTest", nullptr);
+    }
+    PromptEdits edits;
+    edits.during = Edit("好", 0);
+    HANDLE thread = StartPromptSynthesis(gone, edits);
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(WaitForSingleObject(thread, 120000), WAIT_OBJECT_0);
+    CloseHandle(thread);
+    EXPECT_EQ(Record("vesk0_0"), "vesk");
+    EXPECT_TRUE(Exists(Voice("_vesk3中")));
 }
