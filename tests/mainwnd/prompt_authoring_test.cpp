@@ -13,44 +13,10 @@
 #include "voice/prompt_authoring.h"
 #include "voice/prompt_synthesis_thread.h"
 #include "voice/speech_synthesis.h"
+#include "top_level_window.h"
+#include "web_test_support.h"
 
 namespace {
-
-bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
-
-std::string ReadAll(const char* path) {
-    std::string bytes;
-    FILE* file = fopen(path, "rb");
-    if (!file) return bytes;
-    char buffer[4096];
-    size_t read;
-    while ((read = fread(buffer, 1, sizeof(buffer), file)) > 0) bytes.append(buffer, read);
-    fclose(file);
-    return bytes;
-}
-
-void WriteAll(const char* path, const std::string& bytes) {
-    FILE* file = fopen(path, "wb");
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
-}
-
-// A top-level window of Photoshop's, as the page cases look for it.
-class EditorWindow {
-public:
-    EditorWindow(const char* className, const char* title) {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = className;
-        RegisterClassA(&windowClass);
-        window_ = CreateWindowExA(0, className, title, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    }
-    ~EditorWindow() { DestroyWindow(window_); }
-
-private:
-    HWND window_;
-};
 
 PromptEdit Edit(const char* text, int positionIndex = -1, bool hasPosition = true) {
     PromptEdit edit;
@@ -106,7 +72,7 @@ TEST_F(PromptAuthoringTest, SavesAndSpeaksThePromptsOfTheStep) {
     CreateDirectoryA(data_ + "\\voice", nullptr);
     CreateDirectoryA(data_ + "\\voice\\小白模式", nullptr);
     CreateDirectoryA(voice_, nullptr);
-    WriteAll(Voice("_vesk3后"), "the after-prompt of before");
+    WriteFileBytes(Voice("_vesk3后"), "the after-prompt of before");
     WritePrivateProfileStringA("vesk", "_vesk3后", "引导1*位置1*完成0*继承0*0*0* * 旧的", g_CourseIniPath.Get());
 
     PromptEdits edits;
@@ -121,10 +87,10 @@ TEST_F(PromptAuthoringTest, SavesAndSpeaksThePromptsOfTheStep) {
     EXPECT_EQ(Record("_vesk3前"), "引导1*位置4*完成0*继承0*0*0* * 选择矩形选框工具");
     // One line in the script, whatever line breaks the text had.
     EXPECT_EQ(Record("_vesk3中"), "引导1*位置2*完成0*继承0*0*0* * 在画布上 拖出一个矩形");
-    EXPECT_GT(ReadAll(Voice("_vesk3前")).size(), 44u + 8000u);
-    EXPECT_GT(ReadAll(Voice("_vesk3中")).size(), 44u + 8000u);
+    EXPECT_GT(ReadFileBytes(Voice("_vesk3前")).size(), 44u + 8000u);
+    EXPECT_GT(ReadFileBytes(Voice("_vesk3中")).size(), 44u + 8000u);
     // The emptied prompt loses its file; its record stays.
-    EXPECT_FALSE(Exists(Voice("_vesk3后")));
+    EXPECT_FALSE(FileExists(Voice("_vesk3后")));
     EXPECT_EQ(Record("_vesk3后"), "引导1*位置1*完成0*继承0*0*0* * 旧的");
     EXPECT_EQ(Record("vesk0_0"), "vesk");
     EXPECT_EQ(progress, (std::vector<int>{33, 66, 100}));
@@ -164,10 +130,10 @@ TEST_F(PromptAuthoringTest, PositionsFollowTheCombosAndCarryOverWithoutThem) {
 }
 
 TEST_F(PromptAuthoringTest, APageVoiceNameThatIsNotAPlainFileNameIsSkipped) {
-    EditorWindow layerStyle("PSFloatC", "图层样式");
+    TopLevelWindow layerStyle("PSFloatC", "图层样式");
     // Files a traversing name would reach.
     CreateDirectoryA(data_ + "\\voice", nullptr);
-    WriteAll(data_ + "\\voice\\小白模式.wav", "outside");
+    WriteFileBytes(data_ + "\\voice\\小白模式.wav", "outside");
     for (const char* name : {"..\\..\\小白模式", "../x", "c:x", "a:b", "x*y", "a?b", "a\"b", "a<b", "a|b", "..", "CON",
                              "nul.txt", "a\tb"}) {
         SCOPED_TRACE(name);
@@ -182,7 +148,7 @@ TEST_F(PromptAuthoringTest, APageVoiceNameThatIsNotAPlainFileNameIsSkipped) {
         EXPECT_EQ(outcome.notMade[0], name);
         EXPECT_NE(FailedPromptsText(outcome).Find(name), -1);
         EXPECT_EQ(VoiceFiles(), 0);
-        EXPECT_EQ(ReadAll(data_ + "\\voice\\小白模式.wav"), "outside");
+        EXPECT_EQ(ReadFileBytes(data_ + "\\voice\\小白模式.wav"), "outside");
         // With the layer-style page open the step's own prompts are left alone.
         EXPECT_EQ(Record("_vesk3前"), "");
         EXPECT_EQ(Record("_vesk3后"), "");
@@ -191,19 +157,19 @@ TEST_F(PromptAuthoringTest, APageVoiceNameThatIsNotAPlainFileNameIsSkipped) {
 
 TEST_F(PromptAuthoringTest, ThePagePromptIsSpokenUnderThePageVoiceName) {
     {
-        EditorWindow layerStyle("PSFloatC", "图层样式");
+        TopLevelWindow layerStyle("PSFloatC", "图层样式");
         g_PageStepActive = 1;
         g_PagePromptVoiceName = CString("vesk_3_2_投影");
         g_PagePromptText = CString("设置投影的角度");
         PromptEdits edits;
         edits.after = Edit("设置投影的角度");
         EXPECT_TRUE(SynthesizePrompts(edits, nullptr).notMade.empty());
-        EXPECT_GT(ReadAll(Voice("vesk_3_2_投影")).size(), 44u);
+        EXPECT_GT(ReadFileBytes(Voice("vesk_3_2_投影")).size(), 44u);
         EXPECT_EQ(Record("_vesk3后"), "");
         EXPECT_EQ(g_PagePromptVoiceName, "vesk_3_2_投影");  // kept in the layer-style case
         EXPECT_EQ(g_PageStepActive, 0);
     }
-    EditorWindow adjustment("OWL.FrameDrawer", "");
+    TopLevelWindow adjustment("OWL.FrameDrawer", "");
     g_PageStepActive = 1;
     g_strYangShiName = CString("调整图层曲线");
     g_PagePromptVoiceName = CString("vesk_3_曲线");
@@ -211,7 +177,7 @@ TEST_F(PromptAuthoringTest, ThePagePromptIsSpokenUnderThePageVoiceName) {
     PromptEdits edits;
     edits.after = Edit("向上拖动曲线");
     EXPECT_TRUE(SynthesizePrompts(edits, nullptr).notMade.empty());
-    EXPECT_GT(ReadAll(Voice("vesk_3_曲线")).size(), 44u);
+    EXPECT_GT(ReadFileBytes(Voice("vesk_3_曲线")).size(), 44u);
     EXPECT_EQ(g_PagePromptVoiceName, "");  // used up in the adjustment-layer case
     EXPECT_EQ(g_PagePromptText, "");
 }
@@ -224,7 +190,7 @@ TEST_F(PromptAuthoringTest, AFailedSynthesisKeepsTheOldVoiceAndIsReported) {
     CreateDirectoryA(data_ + "\\voice", nullptr);
     CreateDirectoryA(data_ + "\\voice\\小白模式", nullptr);
     CreateDirectoryA(voice_, nullptr);
-    WriteAll(Voice("_vesk3前"), "RIFF recorded earlier");
+    WriteFileBytes(Voice("_vesk3前"), "RIFF recorded earlier");
     SpeechApi refusing = RealSpeechApi();
     refusing.login = RefusedLogin;
     SetSpeechApi(&refusing);
@@ -234,7 +200,7 @@ TEST_F(PromptAuthoringTest, AFailedSynthesisKeepsTheOldVoiceAndIsReported) {
     PromptsOutcome outcome = SynthesizePrompts(edits, nullptr);
     ASSERT_EQ(outcome.notMade, std::vector<CString>{"_vesk3前"});
     EXPECT_NE(FailedPromptsText(outcome), "");
-    EXPECT_EQ(ReadAll(Voice("_vesk3前")), "RIFF recorded earlier");
+    EXPECT_EQ(ReadFileBytes(Voice("_vesk3前")), "RIFF recorded earlier");
     EXPECT_EQ(Record("vesk0_0"), "vesk");
 }
 
@@ -312,7 +278,7 @@ TEST_F(PromptAuthoringTest, ConfirmOnADialogPageRewritesThePagesPromptAndNamesIt
     g_PageStepNumber = 3;
     g_PageStepActive = 1;
     {
-        EditorWindow layerStyle("PSFloatC", "图层样式");
+        TopLevelWindow layerStyle("PSFloatC", "图层样式");
         g_strYangShiName = CString("投影");
         // The page 投影2 comes first but is another page.
         records(styles, {"图层样式,3,描边", "图层样式,3,投影2,旧的", "图层样式,3,投影,旧的"});
@@ -336,14 +302,14 @@ TEST_F(PromptAuthoringTest, ConfirmOnADialogPageRewritesThePagesPromptAndNamesIt
         // The adjustment panel beside it wins, even without a record of its own.
         g_strYangShiName = CString("色阶");
         records(styles, {"图层样式,3,色阶,旧的"});
-        EditorWindow panel("OWL.FrameDrawer", "");
+        TopLevelWindow panel("OWL.FrameDrawer", "");
         records(adjustments, {"调整图层,3,曲线"});
         WritePagePrompt(true, "别写");
         EXPECT_EQ(g_PagePromptVoiceName.Get(), "");
         EXPECT_EQ(record(styles, 1), "图层样式,3,色阶,别写");  // the style writer ran first
     }
     {
-        EditorWindow panel("OWL.FrameDrawer", "");
+        TopLevelWindow panel("OWL.FrameDrawer", "");
         g_strYangShiName = CString("曲线#绿");
         records(adjustments, {"调整图层,3,曲线,红", "调整图层,3,曲线,绿"});
         WritePagePrompt(true, "调绿色通道");
@@ -367,8 +333,8 @@ TEST_F(PromptAuthoringTest, ConfirmOnADialogPageRewritesThePagesPromptAndNamesIt
 
 TEST_F(PromptAuthoringTest, TheWorkerTellsTheEditorsWindowItsProgressAndOutcome) {
     // The editor's window as the worker sees it: a handle whose thread pumps.
-    EditorWindow editor("AddVoiceWndTest", "编辑语音提示");
-    HWND window = FindWindowA("AddVoiceWndTest", nullptr);
+    TopLevelWindow editor("AddVoiceWndTest", "编辑语音提示");
+    HWND window = editor.Handle();
     ASSERT_NE(window, nullptr);
     PromptEdits edits;
     edits.before = Edit("选择画笔工具", 1);
@@ -393,15 +359,15 @@ TEST_F(PromptAuthoringTest, TheWorkerTellsTheEditorsWindowItsProgressAndOutcome)
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->notMade.empty());
     EXPECT_EQ(progress, (std::vector<int>{33, 66, 100}));
-    EXPECT_GT(ReadAll(Voice("_vesk3前")).size(), 44u + 8000u);
+    EXPECT_GT(ReadFileBytes(Voice("_vesk3前")).size(), 44u + 8000u);
     EXPECT_EQ(Record("_vesk3前"), "引导1*位置2*完成0*继承0*0*0* * 选择画笔工具");
 }
 
 TEST_F(PromptAuthoringTest, AWorkerWhoseEditorIsGoneStillFinishesItsWork) {
     HWND gone;
     {
-        EditorWindow editor("AddVoiceWndTest", "编辑语音提示");
-        gone = FindWindowA("AddVoiceWndTest", nullptr);
+        TopLevelWindow editor("AddVoiceWndTest", "编辑语音提示");
+        gone = editor.Handle();
     }
     PromptEdits edits;
     edits.during = Edit("好", 0);
@@ -410,5 +376,5 @@ TEST_F(PromptAuthoringTest, AWorkerWhoseEditorIsGoneStillFinishesItsWork) {
     EXPECT_EQ(WaitForSingleObject(thread, 120000), WAIT_OBJECT_0);
     CloseHandle(thread);
     EXPECT_EQ(Record("vesk0_0"), "vesk");
-    EXPECT_TRUE(Exists(Voice("_vesk3中")));
+    EXPECT_TRUE(FileExists(Voice("_vesk3中")));
 }

@@ -12,37 +12,12 @@
 #include "main_bar_messages.h"
 #include "slides/slide_deck.h"
 #include "slides/slide_fit.h"
+#include "top_level_window.h"
 #include "web_test_support.h"
 
 namespace {
 
 std::string PageBytes(int page) { return "\x89PNG page " + std::to_string(page); }
-
-// A top-level window of the given class and title, on the test's thread.
-class NamedWindow {
-public:
-    NamedWindow(const char* className, const char* title) {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = className;
-        RegisterClassA(&windowClass);
-        window_ = CreateWindowExA(0, className, title, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    }
-    ~NamedWindow() { DestroyWindow(window_); }
-    HWND Handle() const { return window_; }
-    // Whether message was posted to the window (removes what it finds).
-    bool Received(UINT message, WPARAM* wParam = nullptr, LPARAM* lParam = nullptr) {
-        MSG msg;
-        if (!PeekMessageA(&msg, window_, message, message, PM_REMOVE)) return false;
-        if (wParam) *wParam = msg.wParam;
-        if (lParam) *lParam = msg.lParam;
-        return true;
-    }
-
-private:
-    HWND window_;
-};
 
 class SlideDeckTest : public ::testing::Test {
 protected:
@@ -163,7 +138,7 @@ TEST(SlideFitTest, TheLastPageButtonScalesWithTheClientHeight) {
 }
 
 TEST_F(SlideDeckTest, TheHandOverRestartsTheLessonOrLeavesWithoutTheSlides) {
-    NamedWindow bar("MainWnd", "Lumora");
+    TopLevelWindow bar("MainWnd", "Lumora");
     const char* shortText = "Vesk即将带你进入引导模式";
     const char* longText = "Vesk即将带你进入引导模式，需要重启初始化你的PS，请及时保存正在编辑中的文件";
     struct Case {
@@ -187,7 +162,7 @@ TEST_F(SlideDeckTest, TheHandOverRestartsTheLessonOrLeavesWithoutTheSlides) {
         SCOPED_TRACE(c.name);
         Unpack(c.mode, 3);
         if (c.prepared) WriteFileBytes(".//init_ps.ini", "[init_ps]\r\ninit_ps=1\r\n");
-        NamedWindow* photoshop = c.photoshop ? new NamedWindow("Photoshop", "Adobe Photoshop CS6") : nullptr;
+        TopLevelWindow* photoshop = c.photoshop ? new TopLevelWindow("Photoshop", "Adobe Photoshop CS6") : nullptr;
         std::string asked;
         SlideHandOverEnd end = HandOverFromSlides(c.mode, c.button, [&](const char* title, const char* text) {
             EXPECT_STREQ(title, "进入引导学习");

@@ -13,21 +13,9 @@
 #include <vector>
 
 #include "voice/speech_synthesis.h"
+#include "web_test_support.h"
 
 namespace {
-
-std::string ReadAll(const char* path) {
-    std::string bytes;
-    FILE* file = fopen(path, "rb");
-    if (!file) return bytes;
-    char buffer[65536];
-    size_t read;
-    while ((read = fread(buffer, 1, sizeof(buffer), file)) > 0) bytes.append(buffer, read);
-    fclose(file);
-    return bytes;
-}
-
-bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 uint32_t U32(const std::string& bytes, size_t at) {
     uint32_t value = 0;
@@ -98,7 +86,7 @@ protected:
 TEST_F(SpeechSynthesisTest, WritesA16kHzWaveFileWithItsSizesPatched) {
     CString path = folder_ + "\\_vesk1前.wav";
     ASSERT_EQ(SynthesizeWithLogin("点击图层面板中的新建图层按钮", path), 1);
-    std::string wav = ReadAll(path);
+    std::string wav = ReadFileBytes(path);
     ASSERT_GT(wav.size(), 44u + 16000u);  // more than half a second of speech
     uint32_t data = (uint32_t)wav.size() - 44;
     EXPECT_EQ(wav.compare(0, 4, "RIFF"), 0);
@@ -124,7 +112,7 @@ TEST_F(SpeechSynthesisTest, WritesA16kHzWaveFileWithItsSizesPatched) {
         if (sqrt(sum / 320) > 500) ++loud;
     }
     EXPECT_GT(loud, 10u);
-    EXPECT_FALSE(Exists(path + ".part"));
+    EXPECT_FALSE(FileExists(path + ".part"));
 
     // The prompt as an author would hear it.
     CreateDirectoryA("..\\artefacts", nullptr);
@@ -157,25 +145,23 @@ TEST_F(SpeechSynthesisTest, AFailedSynthesisKeepsTheOldFileAndSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FILE* file = fopen(path, "wb");
-        fwrite(old.data(), 1, old.size(), file);
-        fclose(file);
+        WriteFileBytes(path, old);
         g_Fault = c.fault;
         g_AudioGets = 0;
         EXPECT_EQ(SynthesizeWithLogin(c.text.c_str(), path), 0);
-        EXPECT_EQ(ReadAll(path), old);
-        EXPECT_FALSE(Exists(path + ".part"));
+        EXPECT_EQ(ReadFileBytes(path), old);
+        EXPECT_FALSE(FileExists(path + ".part"));
     }
     // After all that the engine still speaks: every session was ended and every login closed.
     g_Fault = kNoFault;
     EXPECT_EQ(SynthesizeWithLogin("好", path), 1);
-    EXPECT_NE(ReadAll(path), old);
+    EXPECT_NE(ReadFileBytes(path), old);
 }
 
 TEST_F(SpeechSynthesisTest, NothingHappensForAnEmptyTextOrAnUnwritablePlace) {
     EXPECT_EQ(SynthesizeWithLogin("", folder_ + "\\empty.wav"), 0);
     EXPECT_EQ(g_Logins, 0);
-    EXPECT_FALSE(Exists(folder_ + "\\empty.wav"));
+    EXPECT_FALSE(FileExists(folder_ + "\\empty.wav"));
     EXPECT_EQ(SynthesizeWithLogin("好", folder_ + "\\no such folder\\a.wav"), 0);
     EXPECT_EQ(text_to_speech(nullptr, "x.wav", kSpeechSessionParams), -1);
     EXPECT_EQ(text_to_speech("好", nullptr, kSpeechSessionParams), -1);
@@ -194,15 +180,11 @@ TEST_F(SpeechSynthesisTest, BenchmarkSpeechSecondsPerCpuSecond) {
     double before = cpuSeconds();
     ASSERT_EQ(SynthesizeWithLogin("在图层面板中点击新建图层按钮，然后选择矩形选框工具，在画布中间拖出一个矩形选区。", path), 1);
     double cpu = cpuSeconds() - before;
-    double speech = (ReadAll(path).size() - 44) / 32000.0;
+    double speech = (ReadFileBytes(path).size() - 44) / 32000.0;
     ASSERT_GT(speech, 0.0);
     CString figure = FormatString("speech benchmark: %.2f s of speech in %.2f s of CPU: %.1f s of speech per CPU second",
                                   speech, cpu, cpu > 0 ? speech / cpu : 0.0);
     printf("%s\n", figure.GetString());
     CreateDirectoryA("..\\artefacts", nullptr);
-    FILE* file = fopen("..\\artefacts\\speech_benchmark.txt", "w");
-    if (file) {
-        fprintf(file, "%s\n", figure.GetString());
-        fclose(file);
-    }
+    WriteFileBytes("..\\artefacts\\speech_benchmark.txt", std::string(figure.GetString()) + "\r\n");
 }
