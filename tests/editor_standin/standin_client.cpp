@@ -96,13 +96,6 @@ std::string ProgramFolder()
     return path;
 }
 
-std::string FullPath(const std::string& name)
-{
-    char full[MAX_PATH];
-    if (!GetFullPathNameA(name.c_str(), MAX_PATH, full, nullptr)) return name;
-    return full;
-}
-
 void PumpFor(DWORD ms)
 {
     DWORD start = GetTickCount();

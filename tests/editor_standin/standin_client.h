@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "full_path.h"  // FullPath
+
 // Writes a 24-bit BMP of w x h with a pattern of its own for each seed (no two
 // seeds look alike, and no pattern contains a plain area the size of the
 // picture). mask limits the colours (0x3f3f3f: dark ones only). true when written.
@@ -20,8 +22,6 @@ bool SaveScreenshot(const std::string& path);
 
 // The folder of the running program (where editor_standin.exe lies too).
 std::string ProgramFolder();
-// The full path of a file in the current folder.
-std::string FullPath(const std::string& name);
 
 class EditorStandin {
 public:

@@ -85,10 +85,3 @@ bool WriteZip(const std::string& path,
     zipClose(zf, nullptr);
     return ok;
 }
-
-std::string FullPath(const std::string& relative)
-{
-    char buf[MAX_PATH] = {};
-    GetFullPathNameA(relative.c_str(), MAX_PATH, buf, nullptr);
-    return buf;
-}

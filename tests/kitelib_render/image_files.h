@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "full_path.h"  // FullPath
+
 // Writes RGBA pixels (4 bytes each, rows from the top) in the given format:
 // "png", "bmp" or "jpg".
 bool WritePicture(const std::string& path, const char* format, int width, int height,
@@ -24,5 +26,3 @@ bool WriteZip(const std::string& path,
               const std::vector<std::pair<std::string, std::vector<unsigned char>>>& entries,
               const char* password = nullptr);
 
-// The absolute form of a path relative to the current folder.
-std::string FullPath(const std::string& relative);
