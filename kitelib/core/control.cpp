@@ -153,6 +153,15 @@ RECT CControlUI::Scaled(RECT value) const
     return value;
 }
 
+int CControlUI::ScaledBack(int value) const
+{
+#if KITE_SHARED_REVISION
+    return CDpiScale::GetProcessScale()->ScaleBack(value);
+#else
+    return m_pManager != NULL ? m_pManager->GetDpiScale()->ScaleBack(value) : value;
+#endif
+}
+
 RECT CControlUI::GetRelativePos() const
 {
     RECT rc = {0, 0, 0, 0};

@@ -209,6 +209,8 @@ protected:
     int Scaled(int value) const;
     SIZE Scaled(SIZE value) const;
     RECT Scaled(RECT value) const;
+    // Pixels of the window back to design units.
+    int ScaledBack(int value) const;
     void ApplyAttributePairs(LPCSTR pstrList);
 
     CPaintManagerUI* m_pManager;

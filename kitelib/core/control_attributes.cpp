@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "attribute_values.h"
 #include "paint_manager.h"
 #include "render_clip.h"
 #include "render_engine.h"
@@ -18,42 +19,6 @@ namespace {
 // Styles may name styles; a chain deeper than this is a cycle and stops.
 const int kMaxStyleDepth = 16;
 int g_nStyleDepth = 0;
-
-bool IsTrue(LPCSTR pstrValue) { return _stricmp(pstrValue, "true") == 0; }
-
-// n decimal numbers, each read like strtol, one separator character skipped
-// after each; missing numbers are 0, and the reading never passes the end.
-void ReadNumbers(LPCSTR pstrValue, LONG* numbers, int count)
-{
-    const char* p = pstrValue;
-    for (int i = 0; i < count; i++) numbers[i] = 0;
-    for (int i = 0; i < count; i++) {
-        char* end = NULL;
-        numbers[i] = strtol(p, &end, 10);
-        p = end;
-        if (*p == '\0') return;
-        p++;
-    }
-}
-
-RECT ReadRect(LPCSTR pstrValue)
-{
-    LONG n[4];
-    ReadNumbers(pstrValue, n, 4);
-    RECT rc = {n[0], n[1], n[2], n[3]};
-    return rc;
-}
-
-// A colour after optional blanks and one optional '#': eight hexadecimal
-// digits are AARRGGBB, six give alpha 0.
-DWORD ReadColour(LPCSTR pstrValue, bool bSkipBlanks)
-{
-    if (bSkipBlanks) {
-        while (*pstrValue > '\0' && *pstrValue <= ' ') pstrValue++;
-    }
-    if (*pstrValue == '#') pstrValue++;
-    return strtoul(pstrValue, NULL, 16);
-}
 
 struct CursorName {
     const char* name;
@@ -104,14 +69,14 @@ void CControlUI::SetAttribute(LPCSTR pstrName, LPCSTR pstrValue)
     }
     if (_stricmp(pstrName, "pos") == 0) {
         LONG n[4];
-        ReadNumbers(pstrValue, n, 4);
+        KiteReadNumbers(pstrValue, n, 4);
         SIZE szXY = {n[0] >= 0 ? n[0] : n[2], n[1] >= 0 ? n[1] : n[3]};
         SetFixedXY(szXY);
         SetFixedWidth(n[2] - n[0]);
         SetFixedHeight(n[3] - n[1]);
     } else if (_stricmp(pstrName, "float") == 0) {
         if (strchr(pstrValue, ',') == NULL) {
-            SetFloat(IsTrue(pstrValue));
+            SetFloat(KiteIsTrue(pstrValue));
         } else {
             double d[4] = {0.0, 0.0, 0.0, 0.0};
             const char* p = pstrValue;
@@ -133,7 +98,7 @@ void CControlUI::SetAttribute(LPCSTR pstrName, LPCSTR pstrValue)
     }
 #endif
     else if (_stricmp(pstrName, "padding") == 0) {
-        SetPadding(ReadRect(pstrValue));
+        SetPadding(KiteReadRect(pstrValue));
     }
 #if !KITE_SHARED_REVISION
     else if (_stricmp(pstrName, "gradient") == 0) {
@@ -141,26 +106,26 @@ void CControlUI::SetAttribute(LPCSTR pstrName, LPCSTR pstrValue)
     }
 #endif
     else if (_stricmp(pstrName, "bkcolor") == 0 || _stricmp(pstrName, "bkcolor1") == 0) {
-        SetBkColor(ReadColour(pstrValue, true));
+        SetBkColor(KiteReadColour(pstrValue, true));
     } else if (_stricmp(pstrName, "bkcolor2") == 0) {
-        SetBkColor2(ReadColour(pstrValue, true));
+        SetBkColor2(KiteReadColour(pstrValue, true));
     } else if (_stricmp(pstrName, "bkcolor3") == 0) {
-        SetBkColor3(ReadColour(pstrValue, true));
+        SetBkColor3(KiteReadColour(pstrValue, true));
     } else if (_stricmp(pstrName, "forecolor") == 0) {
-        SetForeColor(ReadColour(pstrValue, true));
+        SetForeColor(KiteReadColour(pstrValue, true));
     } else if (_stricmp(pstrName, "bordercolor") == 0) {
-        SetBorderColor(ReadColour(pstrValue, false));
+        SetBorderColor(KiteReadColour(pstrValue, false));
     } else if (_stricmp(pstrName, "focusbordercolor") == 0) {
-        SetFocusBorderColor(ReadColour(pstrValue, false));
+        SetFocusBorderColor(KiteReadColour(pstrValue, false));
     } else if (_stricmp(pstrName, "colorhsl") == 0) {
-        SetColorHSL(IsTrue(pstrValue));
+        SetColorHSL(KiteIsTrue(pstrValue));
     } else if (_stricmp(pstrName, "bordersize") == 0) {
         if (strchr(pstrValue, ',') == NULL) {
             SetBorderSize(atoi(pstrValue));
             RECT rcNone = {0, 0, 0, 0};
             SetBorderSize(rcNone);
         } else {
-            SetBorderSize(ReadRect(pstrValue));
+            SetBorderSize(KiteReadRect(pstrValue));
         }
     } else if (_stricmp(pstrName, "leftbordersize") == 0) {
         SetLeftBorderSize(atoi(pstrValue));
@@ -174,7 +139,7 @@ void CControlUI::SetAttribute(LPCSTR pstrName, LPCSTR pstrValue)
         SetBorderStyle(atoi(pstrValue));
     } else if (_stricmp(pstrName, "borderround") == 0) {
         LONG n[2];
-        ReadNumbers(pstrValue, n, 2);
+        KiteReadNumbers(pstrValue, n, 2);
         SIZE cxyRound = {n[0], n[1]};
         SetBorderRound(cxyRound);
     } else if (_stricmp(pstrName, "bkimage") == 0) {
@@ -196,11 +161,11 @@ void CControlUI::SetAttribute(LPCSTR pstrName, LPCSTR pstrValue)
     } else if (_stricmp(pstrName, "name") == 0) {
         SetName(pstrValue);
     } else if (_stricmp(pstrName, "drag") == 0) {
-        SetDragEnable(IsTrue(pstrValue));
+        SetDragEnable(KiteIsTrue(pstrValue));
     } else if (_stricmp(pstrName, "drop") == 0) {
-        SetDropEnable(IsTrue(pstrValue));
+        SetDropEnable(KiteIsTrue(pstrValue));
     } else if (_stricmp(pstrName, "resourcetext") == 0) {
-        SetResourceText(IsTrue(pstrValue));
+        SetResourceText(KiteIsTrue(pstrValue));
     } else if (_stricmp(pstrName, "text") == 0) {
         SetText(pstrValue);
     } else if (_stricmp(pstrName, "tooltip") == 0) {
@@ -208,17 +173,17 @@ void CControlUI::SetAttribute(LPCSTR pstrName, LPCSTR pstrValue)
     } else if (_stricmp(pstrName, "userdata") == 0) {
         SetUserData(pstrValue);
     } else if (_stricmp(pstrName, "enabled") == 0) {
-        SetEnabled(IsTrue(pstrValue));
+        SetEnabled(KiteIsTrue(pstrValue));
     } else if (_stricmp(pstrName, "mouse") == 0) {
-        SetMouseEnabled(IsTrue(pstrValue));
+        SetMouseEnabled(KiteIsTrue(pstrValue));
     } else if (_stricmp(pstrName, "keyboard") == 0) {
-        SetKeyboardEnabled(IsTrue(pstrValue));
+        SetKeyboardEnabled(KiteIsTrue(pstrValue));
     } else if (_stricmp(pstrName, "visible") == 0) {
-        SetVisible(IsTrue(pstrValue));
+        SetVisible(KiteIsTrue(pstrValue));
     } else if (_stricmp(pstrName, "shortcut") == 0) {
         SetShortcut(pstrValue[0]);
     } else if (_stricmp(pstrName, "menu") == 0) {
-        SetContextMenuUsed(IsTrue(pstrValue));
+        SetContextMenuUsed(KiteIsTrue(pstrValue));
     } else if (_stricmp(pstrName, "cursor") == 0) {
         for (size_t i = 0; i < sizeof(kCursors) / sizeof(kCursors[0]); i++) {
             if (_stricmp(pstrValue, kCursors[i].name) == 0) {

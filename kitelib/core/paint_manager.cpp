@@ -6,6 +6,7 @@
 #include <gdiplus.h>
 
 #include "control.h"
+#include "control_factory.h"
 #include "draw_info.h"
 #include "render_engine.h"
 #include "resource_manager.h"
@@ -100,6 +101,7 @@ CPaintManagerUI::CPaintManagerUI()
       m_bHasCapture(false),
       m_bInPaint(false),
       m_bNotifyVirtualWnd(false),
+      m_nFontHolds(0),
       m_mControlsByName(83),
       m_mOptionGroups(83),
       m_bSharedResOnly(false),
@@ -153,6 +155,8 @@ CPaintManagerUI::~CPaintManagerUI()
 
     if (m_WndRes.DefaultFont.hFont != NULL) ::DeleteObject(m_WndRes.DefaultFont.hFont);
     m_WndRes.DefaultFont.hFont = NULL;
+    m_nFontHolds = 1;
+    ReleaseHeldFonts();
     RemoveWindowTables();
     RemoveAllDrawInfos();
 
@@ -244,6 +248,8 @@ bool CPaintManagerUI::AttachDialog(CControlUI* pControl)
 
 void CPaintManagerUI::Term()
 {
+    CControlFactory* pFactory = CControlFactory::GetInstance();
+    if (pFactory != NULL) pFactory->Release();
     CResourceManager* pResourceManager = CResourceManager::GetInstance();
     if (pResourceManager != NULL) pResourceManager->Release();
 

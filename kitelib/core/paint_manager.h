@@ -161,6 +161,10 @@ public:
     TFontInfo* GetFontInfo(int id);
     TFontInfo* GetFontInfo(HFONT hFont);
     void RemoveAllFonts(bool bShared = false);
+    // While held (calls nest), a font that AddFont replaces stays alive, so
+    // that a drawing call can go on using it; the last release frees them.
+    void HoldReplacedFonts();
+    void ReleaseHeldFonts();
     const tagTImageInfo* GetImage(LPCSTR bitmap);
     const tagTImageInfo* GetImageEx(LPCSTR bitmap, LPCSTR type = NULL, DWORD mask = 0, bool bUseHSL = false,
                                     HINSTANCE instance = NULL);
@@ -347,6 +351,8 @@ private:
     CStdPtrArray m_aQueuedNotify;
     CStdPtrArray m_aFoundControls;
     CStdPtrArray m_aMemFonts;
+    int m_nFontHolds;
+    CStdPtrArray m_aHeldFonts;  // TFontInfo* replaced while held
     CStdStringPtrMap m_mControlsByName;
     CStdStringPtrMap m_mOptionGroups;
     bool m_bSharedResOnly;

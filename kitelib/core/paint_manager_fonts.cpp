@@ -164,9 +164,13 @@ HFONT CPaintManagerUI::AddFont(int id, LPCSTR pStrFontName, int nSize, bool bBol
     CStdStringPtrMap& fonts = (bShared || m_bSharedResOnly) ? m_SharedResInfo.mFonts : m_WndRes.mFonts;
     TFontInfo* pOld = static_cast<TFontInfo*>(fonts.Find(key));
     if (pOld != NULL) {
-        ::DeleteObject(pOld->hFont);
-        delete pOld;
         fonts.Remove(key);
+        if (m_nFontHolds > 0) {
+            m_aHeldFonts.Add(pOld);
+        } else {
+            ::DeleteObject(pOld->hFont);
+            delete pOld;
+        }
     }
     if (!fonts.Insert(key, pFontInfo)) {
         ::DeleteObject(hFont);
@@ -174,6 +178,20 @@ HFONT CPaintManagerUI::AddFont(int id, LPCSTR pStrFontName, int nSize, bool bBol
         return NULL;
     }
     return hFont;
+}
+
+void CPaintManagerUI::HoldReplacedFonts() { ++m_nFontHolds; }
+
+void CPaintManagerUI::ReleaseHeldFonts()
+{
+    if (m_nFontHolds > 0) --m_nFontHolds;
+    if (m_nFontHolds > 0) return;
+    for (int i = 0; i < m_aHeldFonts.GetSize(); i++) {
+        TFontInfo* pFontInfo = static_cast<TFontInfo*>(m_aHeldFonts[i]);
+        ::DeleteObject(pFontInfo->hFont);
+        delete pFontInfo;
+    }
+    m_aHeldFonts.Empty();
 }
 
 void CPaintManagerUI::AddFontFile(LPCSTR pstrPath)

@@ -4,6 +4,7 @@
 //   render_image.cpp   nine-grid image drawing and the alpha-blend fallback
 //   render_shapes.cpp  gradients, lines and rounded rectangles
 //   render_text.cpp    image attribute strings, colour fills, outlines, plain text
+//   render_html.cpp    marked-up text
 //   image_loader.cpp   loading images into premultiplied DIB sections
 #pragma once
 
@@ -75,6 +76,24 @@ public:
 #else
     static void DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCSTR pstrText, DWORD dwTextColor,
                          int iFont, UINT uStyle, DWORD dwTextBKColor);
+#endif
+
+    // Marked-up text: one-letter tags in angle brackets or braces switch
+    // fonts, colours, underline and bold, insert pictures, record links
+    // (their rectangles and texts go to the caller's arrays; nLinkRects is
+    // their capacity on entry and the number recorded on return), mark
+    // selections, set paragraph spacing, move the pen and break lines. With
+    // DT_CALCRECT it measures into rc. The shared library takes the style
+    // before the font id; KITE_HTML_FONT_AND_STYLE writes the pair in the
+    // order of the revision being built.
+#if KITE_SHARED_REVISION
+    static void DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCSTR pstrText, DWORD dwTextColor,
+                             RECT* pLinks, CKiteString* sLinks, int& nLinkRects, UINT uStyle, int iFont);
+#define KITE_HTML_FONT_AND_STYLE(font, style) (style), (font)
+#else
+    static void DrawHtmlText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCSTR pstrText, DWORD dwTextColor,
+                             RECT* pLinks, CKiteString* sLinks, int& nLinkRects, int iFont, UINT uStyle);
+#define KITE_HTML_FONT_AND_STYLE(font, style) (font), (style)
 #endif
 
     // Shapes.

@@ -99,6 +99,17 @@ enum {
     FindMeFirst = 0x80000000,     // a container before its children
 };
 
+// State bits of a control or of one of its parts (buttons, thumbs, rows).
+enum {
+    UISTATE_FOCUSED = 0x00000001,
+    UISTATE_SELECTED = 0x00000002,
+    UISTATE_DISABLED = 0x00000004,
+    UISTATE_HOT = 0x00000008,
+    UISTATE_PUSHED = 0x00000010,
+    UISTATE_READONLY = 0x00000020,
+    UISTATE_CAPTURED = 0x00000040,
+};
+
 // Bits of CControlUI::GetControlFlags.
 enum {
     ControlFlagTabStop = 0x00000001,

@@ -2,6 +2,8 @@
 
 #include <mbstring.h>
 
+#include "control.h"
+
 namespace KiteLib {
 
 // --- Notification pump ------------------------------------------------------
@@ -29,13 +31,11 @@ const KITE_MSGMAP* BaseMapOf(const KITE_MSGMAP* map)
 #endif
 }
 
-// The name of the control that sent a notification. Controls join this layer
-// later; until then a notification carries no named sender and matches only
-// the entries for any control.
+// The name of the control that sent a notification (none without a sender:
+// then only the entries for any control match).
 CKiteString NotifySenderName(const TNotifyUI& msg)
 {
-    (void)msg;
-    return CKiteString();
+    return msg.pSender != NULL ? msg.pSender->GetName() : CKiteString();
 }
 
 union KiteMessageMapFunctions {

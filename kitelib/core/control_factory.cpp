@@ -1,0 +1,73 @@
+#include "control_factory.h"
+
+#include <new>
+
+#include "control.h"
+#include "button/button.h"
+#include "button/fade_button.h"
+#include "container/container.h"
+#include "label/label.h"
+#include "label/text.h"
+#include "layout/horizontal_layout.h"
+#include "layout/tile_layout.h"
+#include "layout/vertical_layout.h"
+#include "scrollbar/scroll_bar.h"
+
+namespace KiteLib {
+
+CControlFactory* CControlFactory::s_pInstance = NULL;
+
+CControlFactory* CControlFactory::GetInstance()
+{
+    if (s_pInstance == NULL) s_pInstance = new (std::nothrow) CControlFactory;
+    return s_pInstance;
+}
+
+// The built-in classes, registered in a fixed order; the controls that later
+// parts of the framework add register here as they arrive.
+CControlFactory::CControlFactory()
+{
+    RegistControl("CControlUI", CControlUI::CreateControl);
+    RegistControl("CContainerUI", CContainerUI::CreateControl);
+    RegistControl("CButtonUI", CButtonUI::CreateControl);
+    RegistControl("CLabelUI", CLabelUI::CreateControl);
+    RegistControl("CScrollBarUI", CScrollBarUI::CreateControl);
+    RegistControl("CTextUI", CTextUI::CreateControl);
+    RegistControl("CChildLayoutUI", CChildLayoutUI::CreateControl);
+    RegistControl("CHorizontalLayoutUI", CHorizontalLayoutUI::CreateControl);
+    RegistControl("CTileLayoutUI", CTileLayoutUI::CreateControl);
+    RegistControl("CVerticalLayoutUI", CVerticalLayoutUI::CreateControl);
+    RegistControl("CFadeButtonUI", CFadeButtonUI::CreateControl);
+}
+
+CControlFactory::~CControlFactory() {}
+
+// The installer's revision keys the registry by the lower-cased name (the C
+// runtime's multibyte lower-casing); the shared library by the name as given.
+CKiteString CControlFactory::Key(CKiteString strClassName)
+{
+#if !KITE_SHARED_REVISION
+    strClassName.MakeLower();
+#endif
+    return strClassName;
+}
+
+CControlUI* CControlFactory::CreateControl(CKiteString strClassName)
+{
+    MAP_DUI_CTRATECLASS::const_iterator it = m_mapControl.find(Key(strClassName));
+    if (it == m_mapControl.end()) return NULL;
+    return it->second();
+}
+
+void CControlFactory::RegistControl(CKiteString strClassName, CreateClass pFunc)
+{
+    m_mapControl.insert(MAP_DUI_CTRATECLASS::value_type(Key(strClassName), pFunc));
+}
+
+void CControlFactory::Release()
+{
+    if (s_pInstance == this) s_pInstance = NULL;
+    delete this;
+}
+
+}  // namespace KiteLib
