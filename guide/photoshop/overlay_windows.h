@@ -52,6 +52,7 @@ enum : UINT {
     WM_SHOW_TITLED_MESSAGE = 1149,           // main bar: wParam CString* "title#text", sent
     WM_GRADIENT_PICTURE_HIDE = 1225,         // adjustment picture
     WM_ADJUST_PICTURE_RELOAD = 1226,
+    WM_ADJUST_PICTURE_REFRESH = 1229,        // adjustment picture: the hint is over, redraw the page list
 };
 
 // Moves a window to (x, y) topmost and shown, without activating or sizing

@@ -129,6 +129,7 @@ public:
     {
         return ::DrawTextA(m_hDC, text, text.GetLength(), rect, format);
     }
+    BOOL TextOut(int x, int y, const CString& text) { return ::TextOutA(m_hDC, x, y, text, text.GetLength()); }
     BOOL GetTextMetrics(LPTEXTMETRICA metrics) const { return ::GetTextMetricsA(m_hDC, metrics); }
 };
 

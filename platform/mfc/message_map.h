@@ -71,6 +71,13 @@ protected:                                          \
          return 0;                                                                       \
      }},
 
+// void OnXxx() for a combo box's CBN_SELCHANGE from the id
+#define ON_CBN_SELCHANGE(id, memberFxn)                                                             \
+    {WM_COMMAND, WM_COMMAND, CBN_SELCHANGE, (UINT)(id), true, [](CWnd* pWnd, WPARAM, LPARAM) -> LRESULT { \
+         (static_cast<ThisClass*>(pWnd)->*(memberFxn))();                                             \
+         return 0;                                                                                    \
+     }},
+
 #define ON_WM_PAINT() AFX_MSG_ENTRY(WM_PAINT, static_cast<ThisClass*>(pWnd)->OnPaint(); return 0;)
 #define ON_WM_CLOSE() AFX_MSG_ENTRY(WM_CLOSE, static_cast<ThisClass*>(pWnd)->OnClose(); return 0;)
 #define ON_WM_TIMER() AFX_MSG_ENTRY(WM_TIMER, static_cast<ThisClass*>(pWnd)->OnTimer((UINT_PTR)wParam); return 0;)
