@@ -46,6 +46,18 @@ void StartLayerStylePageHint(const CString& pictureAndPage)
     if (start) start(pictureAndPage);
 }
 
+void StartAdjustTabGuide(const CString& page)
+{
+    auto start = Services().Get().startAdjustTabGuide;
+    if (start) start(page);
+}
+
+void StartAdjustPageGuide(const CString& previousPage, const CString& page)
+{
+    auto start = Services().Get().startAdjustPageGuide;
+    if (start) start(previousPage, page);
+}
+
 UINT ShowRecoveryMessage(HWND parent, const char* title, const char* text)
 {
     auto show = Services().Get().showRecoveryMessage;

@@ -26,6 +26,12 @@ struct OverlayServices {
     // Starts the thread that points the learner at a Layer Style page's label;
     // the argument is "<picture number>,<page name>". Returns at once.
     std::function<void(const CString& pictureAndPage)> startLayerStylePageHint;
+    // Starts the thread that frames the "调整图层" or "蒙版" tab of the
+    // properties panel and tells the learner to click it. Returns at once.
+    std::function<void(const CString& page)> startAdjustTabGuide;
+    // Starts the thread that leads the learner from the previous page to the
+    // page in the properties panel's own list. Returns at once.
+    std::function<void(const CString& previousPage, const CString& page)> startAdjustPageGuide;
     // The product's modal confirmation box: 1 confirmed, 2 cancelled or closed.
     std::function<UINT(HWND parent, const char* title, const char* text)> showRecoveryMessage;
     // The voice-prompt editor for the current step, modal: 1 written, 2 cancelled.
@@ -43,5 +49,7 @@ void PlayOverlayVoicePrompt(const CString& prompt);
 void PlayOverlayVoicePromptCc(const CString& prompt);
 void StartHistoryRewind();
 void StartLayerStylePageHint(const CString& pictureAndPage);
+void StartAdjustTabGuide(const CString& page);
+void StartAdjustPageGuide(const CString& previousPage, const CString& page);
 UINT ShowRecoveryMessage(HWND parent, const char* title, const char* text);
 UINT ShowVoicePromptEditor(HWND parent, const char* title, const char* text, int showCancel);

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "adjust_picture/adjust_guides.h"
 #include "adjust_picture/adjust_picture.h"
+#include "overlay_services.h"
 #include "overlay_windows.h"
 #include "pump.h"
 #include "scene_fixture.h"
@@ -101,18 +101,21 @@ protected:
                                       "0=OWL.FrameDrawer,属性,700,150,300,400,535353\n"
                                       "1=PSFloatC,渐变编辑器,300,600,300,200,404040,hidden\n"
                                       "[pictures]\ncount=1\n0=findpic\\属性对话框弹出按钮.bmp,900,155\n"));
-        AdjustPictureGuides guides;
-        guides.startTabGuide = [this](const CString& page) { started_.Add(std::string("tab ") + page.GetString()); };
-        guides.startPageGuide = [this](const CString& previous, const CString& page) {
+        OverlayServices services;
+        services.startAdjustTabGuide = [this](const CString& page) {
+            started_.Add(std::string("tab ") + page.GetString());
+        };
+        services.startAdjustPageGuide = [this](const CString& previous, const CString& page) {
             started_.Add(std::string("page ") + previous.GetString() + "," + page.GetString());
         };
-        SetAdjustPictureGuides(guides);
+        savedServices_ = GetOverlayServices();
+        SetOverlayServices(services);
         SetCursorPos(1100, 800);
     }
     void TearDown() override
     {
         Close();
-        SetAdjustPictureGuides(AdjustPictureGuides());
+        SetOverlayServices(savedServices_);
         g_bGradientEditorOpen = 0;
         g_DataDir = savedDataDir_;
         g_AdjustLayerIniPath = savedPagesFile_;
@@ -164,6 +167,7 @@ protected:
 
     static constexpr const char* kRoot = "课程数据_调整图层";
     StartedGuides started_;
+    OverlayServices savedServices_;
     std::thread runner_;
     std::atomic<INT_PTR> result_{-2};
     CString savedDataDir_, savedPagesFile_;

@@ -4,11 +4,11 @@
 #include <shlwapi.h>
 #include <stdlib.h>
 
-#include "adjust_picture/adjust_guides.h"
 #include "adjust_picture/adjust_picture.h"
 #include "globals.h"
 #include "image.h"
 #include "ini_fields.h"
+#include "overlay_services.h"
 
 namespace {
 

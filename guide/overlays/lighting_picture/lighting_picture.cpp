@@ -5,6 +5,7 @@
 #include "image.h"
 #include "overlay_resource_ids.h"
 #include "reference_picture/reference_picture_access.h"
+#include "teacher/slide_aside.h"
 
 std::atomic<int> g_LightingPreviewShown(0);
 
@@ -128,24 +129,14 @@ LRESULT CTheTurePic2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CTheTurePic2::Slide()
 {
-    MONITORINFO monitor = {sizeof monitor};
-    GetMonitorInfoA(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const int workLeft = monitor.rcWork.left;
-    CRect r;
-    GetWindowRect(&r);
+    // Out to the left edge, leaving the right end with the button on screen,
+    // or back in.
     if (m_btnExpand.m_bFirstSet) {
-        // Out to the left edge, leaving the right end with the button on screen.
         m_btnExpand.m_bFirstSet = 0;
-        while (r.right > workLeft + 10) {
-            r.OffsetRect(-5, 0);
-            SetWindowPos(&wndTopMost, r.left, r.top, 0, 0, SWP_NOSIZE);
-        }
+        SlideOutLeft(m_hWnd, 10);
     } else {
         m_btnExpand.m_bFirstSet = 1;
-        while (r.left < workLeft) {
-            r.OffsetRect(5, 0);
-            SetWindowPos(&wndTopMost, r.left, r.top, 0, 0, SWP_NOSIZE);
-        }
+        SlideBackIn(m_hWnd);
     }
     m_btnExpand.Invalidate(TRUE);
 }
