@@ -15,10 +15,10 @@
 
 #include "globals.h"
 #include "image.h"
+#include "overlay_dialog_set.h"
 #include "overlay_pictures.h"
 #include "overlay_resource_ids.h"
 #include "overlay_services.h"
-#include "overlay_windows.h"
 #include "prerequisite.h"
 #include "pump.h"
 #include "screen_capture.h"

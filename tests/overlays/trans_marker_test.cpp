@@ -10,6 +10,7 @@
 
 #include "globals.h"
 #include "menu_frame/menu_rect_ini.h"
+#include "overlay_dialog_set.h"
 #include "prerequisite.h"
 #include "pump.h"
 #include "screen_capture.h"
@@ -99,7 +100,7 @@ protected:
         WriteRectIni(kTransRectIniPath, shipped);
         shipped.bmp = kTransTabUp;
         WriteRectIni(kTransRectUpIniPath, shipped);
-        CreateTransMarkers();
+        CreateOverlayDialogs();  // as the main window does at start-up
     }
     static void TearDownTestSuite()
     {

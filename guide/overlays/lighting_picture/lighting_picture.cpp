@@ -66,14 +66,7 @@ BOOL CTheTurePic2::OnInitDialog()
     CDialogEx::OnInitDialog();
     SetWindowText("光照效果");
     g_LightingPicturesShown = 1;
-    CRect client;
-    GetClientRect(&client);
-    const int w = client.Width(), h = client.Height();
-    m_btnExpand.m_bFirstSet = 1;
-    m_btnExpand.SetStateBitmaps("res\\按钮\\suojin_n.bmp", "res\\按钮\\suojin_p.bmp", "res\\按钮\\suojin_f.bmp",
-                                "res\\按钮\\zhankai_n.bmp", "res\\按钮\\zhankai_p.bmp", "res\\按钮\\zhankai_f.bmp");
-    m_btnExpand.Create("按钮", WS_VISIBLE | BS_FLAT, CRect(w - 20, h / 2 - 21, w - 2, h / 2), this,
-                       kExpandButtonId);
+    CreateSlideAsideButton(this, m_btnExpand, kExpandButtonId);
     SetTimer(kHoverTimer, 100);
     return TRUE;
 }
@@ -120,25 +113,13 @@ void CTheTurePic2::OnPaint()
 
 LRESULT CTheTurePic2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && LOWORD(wParam) == kExpandButtonId) Slide();
+    // Out to the left edge, leaving the right end with the button on screen,
+    // or back in.
+    if (message == WM_COMMAND && LOWORD(wParam) == kExpandButtonId) ToggleSlideAside(m_hWnd, m_btnExpand, 10);
     // The window is going: its preview goes with it rather than lingering
     // until the runner drops the object.
     if (message == WM_DESTROY) ClosePreview();
     return CDialogEx::WindowProc(message, wParam, lParam);
-}
-
-void CTheTurePic2::Slide()
-{
-    // Out to the left edge, leaving the right end with the button on screen,
-    // or back in.
-    if (m_btnExpand.m_bFirstSet) {
-        m_btnExpand.m_bFirstSet = 0;
-        SlideOutLeft(m_hWnd, 10);
-    } else {
-        m_btnExpand.m_bFirstSet = 1;
-        SlideBackIn(m_hWnd);
-    }
-    m_btnExpand.Invalidate(TRUE);
 }
 
 void CTheTurePic2::OnTimer(UINT_PTR id)

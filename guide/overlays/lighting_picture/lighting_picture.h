@@ -52,6 +52,5 @@ protected:
     CButton_two_type m_btnExpand;  // m_bFirstSet: 1 while the dialog is out, 0 while slid away
 
 private:
-    void Slide();
     void ClosePreview();
 };

@@ -152,18 +152,6 @@ CTrans_dia_up::CTrans_dia_up(CWnd* parent)
 {
 }
 
-void CreateTransMarkers()
-{
-    auto* down = new CTransDialog;
-    down->Create(IDD_TRANS_MARKER);
-    down->ShowWindow(SW_HIDE);
-    g_TransDialog = down;
-    auto* up = new CTrans_dia_up;
-    up->Create(IDD_TRANS_MARKER);
-    up->ShowWindow(SW_HIDE);
-    g_TransDialogUp = up;
-}
-
 void HideTransMarker(bool up)
 {
     CWnd* marker = up ? static_cast<CWnd*>(g_TransDialogUp.load()) : g_TransDialog.load();

@@ -4,7 +4,7 @@
 // CTransDialog (tab down, or up when its file says so) and CTrans_dia_up
 // (tab up) are twins: small topmost dialogs made semi-transparent and shaped
 // by a window region, created hidden by the main window at start-up
-// (CreateTransMarkers) and kept until the program ends. Each reads its
+// (CreateOverlayDialogs) and kept until the program ends. Each reads its
 // hand-over file, .//other_trans_rect.ini or .//other_trans_rect_up.ini, when
 // it initialises and at every paint, places itself at the target point and
 // bounces towards its tab until the learner's cursor reaches it. The step
@@ -75,17 +75,12 @@ protected:
     void DrawPlainFrame(CDC&, const CRect&) override {}
 };
 
-// The two markers, set once by CreateTransMarkers; null until then.
+// The two markers, set once by CreateOverlayDialogs; null until then.
 extern std::atomic<CTransDialog*> g_TransDialog;
 extern std::atomic<CTrans_dia_up*> g_TransDialogUp;
 
 extern const char kTransRectIniPath[];    // ".//other_trans_rect.ini"
 extern const char kTransRectUpIniPath[];  // ".//other_trans_rect_up.ini"
-
-// At the main window's start-up, on the UI thread: creates both markers from
-// their template, hides them at once and keeps them in g_TransDialog and
-// g_TransDialogUp. The objects live until the program ends.
-void CreateTransMarkers();
 
 // The lesson runner's end of a marker step, from any thread: hides the marker
 // and sets its latch (g_TransEntered or g_TransUpEntered), after which the

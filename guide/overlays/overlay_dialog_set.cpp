@@ -1,4 +1,4 @@
-#include "overlay_windows.h"
+#include "overlay_dialog_set.h"
 
 #include <atomic>
 
@@ -9,6 +9,7 @@
 #include "teacher/map_tzjb.h"
 #include "teacher/teacher_pictures.h"
 #include "teacher/the_ture_pic.h"
+#include "trans_marker/trans_marker.h"
 
 namespace {
 
@@ -68,11 +69,16 @@ BOOL CreateOverlayDialogs()
     created = CreateHidden(g_RoundWnd, IDD_ROUND_WND) && created;
     created = CreateHidden(g_ShortcutKeyWnd, IDD_SHORTCUT_KEY) && created;
     created = CreateSharedPicture() && created;
+    // Both markers from the one template (the up marker's own names another).
+    created = CreateHidden(g_TransDialog, IDD_TRANS_MARKER) && created;
+    created = CreateHidden(g_TransDialogUp, IDD_TRANS_MARKER) && created;
     return created ? TRUE : FALSE;
 }
 
 void DestroyOverlayDialogs()
 {
+    DestroyDialog(g_TransDialogUp);
+    DestroyDialog(g_TransDialog);
     DestroyDialog(g_TheTurePicWnd);
     DestroyDialog(g_ShortcutKeyWnd);
     DestroyDialog(g_RoundWnd);

@@ -10,6 +10,8 @@
 //   g_TheTurePicWnd   shared layer-style picture   (template 136), titled "3",
 //                     pinned at the screen's top-left corner, showing the
 //                     course's result picture under the title "原图"
+//   g_TransDialog     green marker, tab down       (template 157)
+//   g_TransDialogUp   green marker, tab up         (template 157)
 #pragma once
 
 #include <windows.h>
