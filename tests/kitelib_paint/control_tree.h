@@ -156,7 +156,10 @@ public:
     }
     HWND Open(int x, int y, int cx, int cy, DWORD exStyle = 0)
     {
-        Create(nullptr, "kite test", WS_POPUP | WS_VISIBLE, exStyle, x, y, cx, cy);
+        // Shown without activation: Wine hands an activated window to the window
+        // manager, and with none on the test screen every destroy waits two seconds.
+        Create(nullptr, "kite test", WS_POPUP, exStyle, x, y, cx, cy);
+        ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
         return m_hWnd;
     }
     void Notify(KiteLib::TNotifyUI& msg) override

@@ -97,6 +97,9 @@ struct OpenList {
 
 OpenList Open(CComboBoxXI& combo)
 {
+    // The open list follows the pointer with its selection: keep the pointer,
+    // wherever earlier tests left it, off the list.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     combo.SendMessage(CB_SHOWDROPDOWN, TRUE);
     COMBOBOXINFO info = {sizeof info};
     GetComboBoxInfo(combo.m_hWnd, &info);
