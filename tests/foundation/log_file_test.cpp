@@ -71,9 +71,11 @@ TEST(LogFile, AppendsStampedRecords)
 
 TEST(LogFile, UnopenableFileIsSkippedSilently)
 {
-    CLogFile log("Z:\\no\\such\\folder\\log.txt");
-    log.Log("nothing %s", "here");  // must simply return
-    SUCCEED();
+    const char* path = "Z:\\no\\such\\folder\\log.txt";
+    CLogFile log(path);
+    log.Log("nothing %s", "here");  // must simply return, making no folder on the way
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("Z:\\no\\such"));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path));
 }
 
 TEST(LogFile, ConcurrentRecordsAreNeitherTornNorLost)
