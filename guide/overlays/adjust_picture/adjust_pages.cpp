@@ -1,5 +1,6 @@
 #include "adjust_picture/adjust_pages.h"
 
+#include <shlwapi.h>
 #include <stdlib.h>
 
 #include "globals.h"
@@ -37,6 +38,8 @@ CString AdjustPageShotPath(int n, const CString& kind, const CString& page)
 {
     return FormatString("%s\\%d.%s_%s_compare.jpg", ShotFolder().GetString(), n, kind.GetString(), page.GetString());
 }
+
+bool AdjustShotExists(const CString& path) { return PathFileExistsA(path) != FALSE; }
 
 CString AdjustRecordShotPath(const AdjustPageFields& record)
 {
@@ -78,18 +81,24 @@ AdjustPageList BuildAdjustPageList(const std::vector<AdjustPageFields>& records,
         list.pageName = page;
         list.pageNameSet = true;
     };
+    // Record 1 starts the picture when its screenshot exists, else record 2
+    // does; false: record 1 without its screenshot, which is left out.
+    auto takeFirstPages = [&](int j, const AdjustPageFields& f) {
+        if (j == 1) {
+            if (!fileExists(AdjustRecordShotPath(f))) {
+                firstExists = false;
+                return false;
+            }
+            startsOn(f.page);
+        }
+        if (!firstExists && j == 2) startsOn(f.page);
+        return true;
+    };
     for (int j = 1; j <= count; ++j) {
         const AdjustPageFields& f = records[j - 1];
         if (f.kind == kMaskPage) maskSeen = true;
         if (selectiveColor) {
-            if (j == 1) {
-                if (!fileExists(AdjustRecordShotPath(f))) {
-                    firstExists = false;
-                    continue;
-                }
-                startsOn(f.page);
-            }
-            if (!firstExists && j == 2) startsOn(f.page);
+            if (!takeFirstPages(j, f)) continue;
             timerRule();
             if (int icon = SelectiveColorIcon(f.page)) list.colorIcons.push_back(icon);
         }
@@ -98,14 +107,7 @@ AdjustPageList BuildAdjustPageList(const std::vector<AdjustPageFields>& records,
             list.items.push_back({f.page, j - 2});
             continue;
         }
-        if (j == 1) {
-            if (!fileExists(AdjustRecordShotPath(f))) {
-                firstExists = false;
-                continue;
-            }
-            startsOn(f.page);
-        }
-        if (!firstExists && j == 2) startsOn(f.page);
+        if (!takeFirstPages(j, f)) continue;
         timerRule();
         list.items.push_back({f.page, firstExists ? j - 1 : j - 2});
     }

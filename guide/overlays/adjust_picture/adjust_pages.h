@@ -21,6 +21,8 @@ std::vector<AdjustPageFields> ReadAdjustPages(const char* path, int adjustIndex,
 // "<n>.<name>_compare.jpg" and "<n>.<kind>_<page>_compare.jpg".
 CString AdjustSingleShotPath(int n, const CString& name);
 CString AdjustPageShotPath(int n, const CString& kind, const CString& page);
+// Whether a screenshot file exists.
+bool AdjustShotExists(const CString& path);
 // The screenshot of a record as the page list judges it: always the
 // three-part name, "<n>.<kind>_<page>_compare.jpg".
 CString AdjustRecordShotPath(const AdjustPageFields& record);

@@ -2,7 +2,6 @@
 // docking, expand button, timers, page list) and the numbered messages.
 #include "adjust_picture/adjust_picture.h"
 
-#include <shlwapi.h>
 #include <stdlib.h>
 
 #include "finders.h"
@@ -13,14 +12,7 @@
 
 namespace {
 
-const UINT kAdjustTabId = 1625;
-const UINT kMaskTabId = 1626;
-const UINT kExpandButtonId = 1623;
-const UINT_PTR kHoverTimer = 5;
-const UINT_PTR kPromptTimer = 10;
 const DWORD kButtonStyle = WS_VISIBLE | BS_FLAT;
-
-bool FileExists(const CString& path) { return PathFileExistsA(path) != FALSE; }
 
 HICON ProgramIcon(int id) { return LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id)); }
 
@@ -124,7 +116,7 @@ void CTheTurePic1::CreateExpandButton()
 
 void CTheTurePic1::FillPageList(const std::vector<AdjustPageFields>& records)
 {
-    AdjustPageList list = BuildAdjustPageList(records, FileExists);
+    AdjustPageList list = BuildAdjustPageList(records, AdjustShotExists);
     if (list.pageNameSet) m_strPageName = list.pageName;
     for (int icon : list.colorIcons) m_imgColorIcons.Add(ProgramIcon(icon));
     for (const AdjustPageList::Item& item : list.items) m_comboPages.AddItem(item.text, item.icon, 0);

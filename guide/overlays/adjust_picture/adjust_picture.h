@@ -63,6 +63,16 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    enum : UINT {
+        kExpandButtonId = 1623,
+        kAdjustTabId = 1625,
+        kMaskTabId = 1626,
+    };
+    enum : UINT_PTR {
+        kHoverTimer = 5,    // every 100 ms: a collapsed picture comes out under the cursor
+        kPromptTimer = 10,  // once after 5 s: the page list drops open for an idle learner
+    };
+
     CString PagesFile() const;
     std::vector<AdjustPageFields> ReadPages(int count) const;
     void CreateTabs();

@@ -1,7 +1,6 @@
 // The adjustment-layer teacher picture once it is up: its two paint modes,
 // docking on every paint, collapse and hover-expand, tab and page choices and
 // the count of pages seen.
-#include <shlwapi.h>
 #include <stdlib.h>
 
 #include "adjust_picture/adjust_picture.h"
@@ -12,19 +11,12 @@
 
 namespace {
 
-const UINT kAdjustTabId = 1625;
-const UINT kMaskTabId = 1626;
-const UINT kExpandButtonId = 1623;
-const UINT_PTR kHoverTimer = 5;
-const UINT_PTR kPromptTimer = 10;
 const COLORREF kFrameBlue = RGB(0, 101, 227);
 const COLORREF kCaptionColor = RGB(244, 244, 244);
 // The records a tab or a page choice looks through.
 const int kChoiceRecords = 5;
 // How far ahead of the current step the gradient editor's confirming step is sought.
 const int kGradientStepSearch = 300;
-
-bool FileExists(const CString& path) { return PathFileExistsA(path) != FALSE; }
 
 int ScreenHeight() { return GetSystemMetrics(SM_CYFULLSCREEN); }
 
@@ -124,7 +116,7 @@ void CTheTurePic1::PaintGradientEditor(CDC& dc)
 void CTheTurePic1::PaintNormal(CDC& dc)
 {
     const AdjustSurvey survey =
-        m_nPanelCount >= 2 ? SurveyAdjustPages(ReadPages(m_nPanelCount), FileExists) : AdjustSurvey();
+        m_nPanelCount >= 2 ? SurveyAdjustPages(ReadPages(m_nPanelCount), AdjustShotExists) : AdjustSurvey();
     if (m_nPanelCount == 1 || (m_nPanelCount == 2 && (survey.hasMask || !survey.firstExists))) {
         m_comboPages.ShowWindow(SW_HIDE);
     }
