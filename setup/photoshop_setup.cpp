@@ -49,14 +49,6 @@ bool DownloadGenuine(const CString& url, const CString& path, InstallProgress& p
 
 }  // namespace
 
-int FindPhotoshopCS6(CString& value)
-{
-    CString found;
-    if (!ReadRegString(HKEY_CURRENT_USER, "Software\\Adobe\\Photoshop\\60.0", "SettingsFilePath", found)) return 0;
-    value = found;
-    return 1;
-}
-
 CString PhotoshopArchivePath()
 {
     return ArchivePathFor(g_PhotoshopZipName);

@@ -8,10 +8,10 @@
 
 #include "cstring.h"
 #include "install_progress.h"
+#include "photoshop_registry.h"
 
-// 1 with value set to "SettingsFilePath" of the current user's
-// Software\Adobe\Photoshop\60.0 when Photoshop CS6 is set up, else 0 (value unchanged).
-int FindPhotoshopCS6(CString& value);
+// Whether Photoshop CS6 is set up: FindPhotoshopCS6 (photoshop_registry.h), the
+// same code as the guide client's.
 
 // "{drive}:\Vesk\<g_PhotoshopZipName>.zip", the unpacked package folder, and
 // the silent-install script inside it.

@@ -8,7 +8,7 @@
 #include "guide_stop.h"
 #include "keyboard_layouts.h"
 #include "log_file.h"
-#include "photoshop_install.h"
+#include "photoshop_registry.h"
 #include "photoshop_process.h"
 #include "plugin_wrappers.h"
 

@@ -13,7 +13,7 @@
 #include "guide_stop.h"
 #include "guide_threads.h"
 #include "mouse_hook.h"
-#include "photoshop_install.h"
+#include "photoshop_registry.h"
 #include "photoshop_process.h"
 #include "photoshop_startup.h"
 #include "registry_value.h"

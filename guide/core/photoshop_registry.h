@@ -6,7 +6,7 @@
 // 1 when the current user's key Software\Adobe\Photoshop\60.0 holds the text
 // value "SettingsFilePath" (Photoshop's settings folder), which then goes into
 // out; 0 otherwise (key or value missing, not text, 260 bytes or longer), with
-// out unchanged. The installer asks the same question.
+// out unchanged. The installer asks the same question with this same code.
 int FindPhotoshopCS6(CString& out);
 
 // The full path of Photoshop.exe from the value "ApplicationPath" (the

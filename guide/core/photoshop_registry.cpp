@@ -1,4 +1,4 @@
-#include "photoshop_install.h"
+#include "photoshop_registry.h"
 
 #include <windows.h>
 
