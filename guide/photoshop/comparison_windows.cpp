@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "overlay_windows.h"
+#include "overlay_access.h"
 
 const char kDialogCompareIni[] = ".//diaolog_compare.ini";
 

@@ -5,7 +5,7 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "log_file.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 #include "photoshop_process.h"
 
 namespace {
@@ -17,10 +17,7 @@ const UINT kSendTimeoutMs = 5000;
 
 bool DialogOpen(const char* title) { return FindShownWindow("PSFloatC", title) != nullptr; }
 
-bool WindowOpen(const char* title)
-{
-    return FindShownWindow("PSFloatC", title) || FindShownWindow("#32770", title);
-}
+bool WindowOpen(const char* title) { return FindEditorDialog(title) != nullptr; }
 
 // ---- the gradient editor beside the properties panel ----------------------
 

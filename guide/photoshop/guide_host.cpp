@@ -7,7 +7,7 @@
 #include "bring_photoshop.h"
 #include "cstring.h"
 #include "log_file.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "comparison_windows.h"
 #include "globals.h"
 #include "hook_tasks.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 #include "simulated_input.h"
 
 namespace {
@@ -63,21 +63,23 @@ bool ForegroundIsPhotoshop()
 void MenuFrameClick(UINT msg, POINT pt)
 {
     RECT r;
-    if (!ClientRectOnScreen(g_hDiaRectModel, r)) return;
+    HWND frame = FindMenuFrame();
+    if (!ClientRectOnScreen(frame, r)) return;
     bool hit = msg == WM_RBUTTONDOWN ? Within(pt, r, 8, 8, 8, 8) : Within(pt, r, 8, 8, 7, 8);
     if (!hit) return;
-    HideAsync(g_hDiaRectModel);
+    HideAsync(frame);
     g_FrameClicked = 1;
 }
 
 void OtherFrameRelease(POINT pt)
 {
     RECT r;
-    if (g_DragToOtherDocActive || !IsWindowVisible(g_hRectOther)) return;
-    if (!ClientRectOnScreen(g_hRectOther, r) || !Within(pt, r, 8, 6, 7, 6)) return;
+    HWND frame = FindRectangleFrame();
+    if (g_DragToOtherDocActive || !frame || !IsWindowVisible(frame)) return;
+    if (!ClientRectOnScreen(frame, r) || !Within(pt, r, 8, 6, 7, 6)) return;
     HideAsync(FindStepBubble());
     HideAsync(g_hTipWnd2);
-    HideAsync(g_hRectOther);
+    HideAsync(frame);
 }
 
 void BubbleOnLeftPress(POINT pt)
@@ -88,7 +90,7 @@ void BubbleOnLeftPress(POINT pt)
     if (ForegroundIsPhotoshop() || ClassIs(at, "PSViewC")) HideAsync(FindStepBubble());
 }
 
-bool ShownDialog(const char* title) { return FindShownWindow("PSFloatC", title) || FindShownWindow("#32770", title); }
+bool ShownDialog(const char* title) { return FindEditorDialog(title) != nullptr; }
 
 // Tells the comparison window, once the sub-dialog in front has had time to
 // close, to go back to its main picture.
@@ -217,7 +219,7 @@ void AdjustPictureClick(UINT msg, POINT pt)
     }
     // The collapse hint's red frame was clicked away: the picture closes and
     // the step is finished.
-    if (msg == WM_LBUTTONUP && g_CollapseHintShown && !IsWindowVisible(g_hDiaRectModel)) {
+    if (msg == WM_LBUTTONUP && g_CollapseHintShown && !IsWindowVisible(FindMenuFrame())) {
         g_CollapseHintShown = 0;
         g_FinishRequest = 1;
         ClosePictureSoon(picture);

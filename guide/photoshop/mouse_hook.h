@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-// The overlays whose rectangles the hook tests clicks against (g_hDiaRectModel,
-// g_hRectOther, g_hTipWnd2) are declared with the other overlay handles.
-#include "overlay_windows.h"
+// The overlays whose rectangles the hook tests clicks against (the menu-area
+// and rectangle frames, g_hTipWnd2) are found as the other overlays are.
+#include "overlay_access.h"
 
 // The hook procedure; runs on the thread that installed it (the UI thread).
 // It never waits for another thread: it reads only what needs no message

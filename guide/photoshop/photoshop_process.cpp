@@ -6,7 +6,7 @@
 #include "files/path_join.h"
 #include "guide_stop.h"
 #include "log_file.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 #include "scoped.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "guide_stop.h"
 #include "handover_files.h"
 #include "log_file.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 #include "plugin_wrappers.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "guide_host.h"
 #include "guide_stop.h"
 #include "handover_files.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 #include "photoshop_process.h"
 
 namespace {
@@ -18,13 +18,12 @@ struct Overlay {
     HWND (*find)();
 };
 
-HWND RectangleFrame() { return g_hRectOther; }
 HWND ShortcutHint() { return g_hShortcutKeyWnd; }
 
 // Overlays that are moved off-screen and back.
 const Overlay kMovedOverlays[] = {
     {".//LineTipWnd.ini", "LineTipWnd", FindStepBubble},
-    {".//rect_hwnd_rect_other.ini", "rect_hwnd_rect_other", RectangleFrame},
+    {".//rect_hwnd_rect_other.ini", "rect_hwnd_rect_other", FindRectangleFrame},
     {".//short_key_rect.ini", "short_key_rect", ShortcutHint},
     {".//cankao_hwnd.ini", "cankao_hwnd", FindReferencePicture},
 };

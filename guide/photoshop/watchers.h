@@ -11,7 +11,7 @@
 // "visible" (at the right of the screen, above its top), so waits on its
 // visibility go on. Positions are kept in the overlays' hand-over files:
 //   step bubble ("LineTipWnd")           .//LineTipWnd.ini           [LineTipWnd]
-//   rectangle frame (g_hRectOther)       .//rect_hwnd_rect_other.ini [rect_hwnd_rect_other]
+//   rectangle frame ("矩形选框_other")     .//rect_hwnd_rect_other.ini [rect_hwnd_rect_other]
 //   shortcut hint (g_hShortcutKeyWnd)    .//short_key_rect.ini       [short_key_rect]
 //   layer-style picture ("参考")          .//cankao_hwnd.ini          [cankao_hwnd]
 //   history hint ("LishiWnd"; hidden, shown again through the guide host)

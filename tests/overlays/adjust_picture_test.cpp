@@ -14,7 +14,7 @@
 
 #include "adjust_picture/adjust_picture.h"
 #include "overlay_services.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 #include "pump.h"
 #include "scene_fixture.h"
 #include "screen_capture.h"

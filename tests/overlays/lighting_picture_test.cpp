@@ -12,7 +12,7 @@
 
 #include "globals.h"
 #include "lighting_picture/lighting_picture.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 #include "prerequisite.h"
 #include "pump.h"
 #include "reference_picture/reference_picture_access.h"

@@ -24,9 +24,9 @@ namespace {
 LRESULT CALLBACK PlainProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(wnd, msg, wp, lp); }
 
 // A top-most borderless window of ours standing in for an overlay.
-HWND MakeOverlay(const char* cls, int x, int y, int w, int h)
+HWND MakeOverlay(const char* cls, int x, int y, int w, int h, const char* title = nullptr)
 {
-    return MakeGuideWindow(cls, cls, x, y, true, w, h, PlainProc);
+    return MakeGuideWindow(cls, title ? title : cls, x, y, true, w, h, PlainProc);
 }
 
 // The test's own hook beside the product's: counts button releases, so a
@@ -63,9 +63,8 @@ protected:
         g_DemoMayRun = 1;
         g_IgnoreLearnerClicks = g_KeepTipOnClick = g_TipAwaitsNext = 0;
         g_FrameClicked = g_LeftButtonDown = g_StopVoice = 0;
-        frame_ = MakeOverlay("DiaRectModelTest", 300, 300, 200, 100);
+        frame_ = MakeOverlay("#32770", 300, 300, 200, 100, "矩形选框");  // the menu-area frame
         bubble_ = MakeOverlay("LineTipWnd", 800, 100, 200, 80);
-        g_hDiaRectModel = frame_;
         SetForegroundWindow(s_Editor->MainWindow());
         PumpFor(100);
         g_CounterHook = SetWindowsHookExA(WH_MOUSE_LL, CountReleases, GetModuleHandleA(nullptr), 0);
@@ -76,7 +75,6 @@ protected:
     {
         RemoveMouseHook();
         UnhookWindowsHookEx(g_CounterHook);
-        g_hDiaRectModel = nullptr;
         DestroyWindow(frame_);
         DestroyWindow(bubble_);
         g_bRadio = 0;
@@ -141,6 +139,8 @@ TEST_F(MouseHook, ClickThroughTheRealMenuFrameReachesTheEditorAndEndsTheWait)
     // The menu-area frame as the main window makes it, laid around a target
     // of the editor by its hand-over record: the learner's click passes
     // through the frame to the editor, and the hook ends the frame's wait.
+    DestroyWindow(frame_);  // the real frame takes the stand-in's place
+    frame_ = nullptr;
     CDiaRectModel menuFrame;
     ASSERT_TRUE(menuFrame.Create(IDD_DIA_RECT_MODEL));
     RectIni target;
@@ -149,7 +149,6 @@ TEST_F(MouseHook, ClickThroughTheRealMenuFrameReachesTheEditorAndEndsTheWait)
     target.width = 80;
     target.height = 20;
     ASSERT_TRUE(WriteMenuRectIni(target));
-    g_hDiaRectModel = menuFrame.m_hWnd;
     menuFrame.InvalidateRect(nullptr, TRUE);
     menuFrame.ShowWindow(SW_SHOWNOACTIVATE);
     ASSERT_TRUE(PumpUntil([&] { return menuFrame.IsWindowVisible() && TopLeft(menuFrame.m_hWnd).x == 585; }, 3000));
@@ -159,7 +158,6 @@ TEST_F(MouseHook, ClickThroughTheRealMenuFrameReachesTheEditorAndEndsTheWait)
     ASSERT_TRUE(ClickOnEditor(640, 510));
     EXPECT_TRUE(PumpUntil([&] { return !menuFrame.IsWindowVisible(); }, 3000));
     EXPECT_EQ(1, g_FrameClicked);
-    g_hDiaRectModel = frame_;
     menuFrame.DestroyWindow();
     DeleteFileA(kMenuRectIniPath);
 }
@@ -330,8 +328,7 @@ TEST_F(MouseHook, GradientPictureClosesWhenTheGradientEditorHasGone)
 
 TEST_F(MouseHook, ReleaseInsideTheRectangleFrameHidesItAndTheBubbles)
 {
-    HWND other = MakeOverlay("RectOtherTest", 300, 500, 200, 100);
-    g_hRectOther = other;
+    HWND other = MakeOverlay("#32770", 300, 500, 200, 100, "矩形选框_other");
     g_TipAwaitsNext = 1;  // the press alone leaves the bubble up
 
     g_DragToOtherDocActive = 1;
@@ -343,7 +340,6 @@ TEST_F(MouseHook, ReleaseInsideTheRectangleFrameHidesItAndTheBubbles)
     g_DragToOtherDocActive = 0;
     ASSERT_TRUE(ClickUntil(350, 550, [&] { return !IsWindowVisible(other); }));
     EXPECT_FALSE(IsWindowVisible(bubble_));
-    g_hRectOther = nullptr;
     DestroyWindow(other);
 }
 

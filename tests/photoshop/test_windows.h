@@ -34,10 +34,13 @@ inline HWND MakeGuideWindow(const char* cls, const char* title, int x, int y, bo
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
     wc.lpszClassName = cls;
-    RegisterClassA(&wc);
+    // Never a class of our own named "#32770": it would take the place of the
+    // system's dialog class for every dialog this program makes afterwards.
+    bool dialog = lstrcmpA(cls, "#32770") == 0;
+    if (!dialog) RegisterClassA(&wc);
     HWND wnd = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, cls, title, WS_POPUP, x, y, w, h,
                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (wnd && lstrcmpA(cls, "#32770") == 0) SetWindowLongPtrA(wnd, GWLP_WNDPROC, (LONG_PTR)proc);
+    if (wnd && dialog) SetWindowLongPtrA(wnd, GWLP_WNDPROC, (LONG_PTR)proc);
     if (shown) ShowWindow(wnd, SW_SHOWNOACTIVATE);
     return wnd;
 }

@@ -11,7 +11,7 @@
 #include "guide_host.h"
 #include "guide_stop.h"
 #include "handover_files.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 #include "plugin_wrappers.h"
 #include "scene_fixture.h"
 #include "step_backward.h"
@@ -73,11 +73,10 @@ protected:
         ASSERT_TRUE(editor_.Start("state", MainSection() + "[reactions]\ncount=2\n0=key 77: minimize\n"
                                                            "1=key 78: restore\n"));
         bubble_ = MakeWindow("LineTipWnd", "", 800, 100);
-        frame_ = MakeWindow("RectOtherStandIn", "", 300, 500);
+        frame_ = MakeWindow("#32770", "矩形选框_other", 300, 500);
         shortcut_ = MakeWindow("ShortcutStandIn", "", 500, 700);
         hint_ = MakeWindow("LishiWnd", "LishiWnd", 600, 300);
         reference_ = MakeWindow("#32770", "参考", 100, 200);
-        g_hRectOther = frame_;
         g_hShortcutKeyWnd = shortcut_;
         g_PlacingMaterial = 0;
         g_DoneButtonsShown = 1;
@@ -89,7 +88,7 @@ protected:
     void TearDown() override
     {
         SetGuideHost(nullptr);
-        g_hRectOther = g_hShortcutKeyWnd = nullptr;
+        g_hShortcutKeyWnd = nullptr;
         for (HWND w : {bubble_, frame_, shortcut_, hint_, reference_}) DestroyWindow(w);
         g_DoneButtonsShown = g_KeepDoneButton = g_PlacingMaterial = 0;
         DeleteHandOverFiles(kLessonHandOverFiles);
@@ -280,6 +279,19 @@ TEST_F(DialogWatcher, WithoutTheComparisonWindowTheSharedPictureIsTold)
     ASSERT_TRUE(Sent(1));
     EXPECT_EQ((std::vector<UINT>{1134}), CustomMessagesTo(shadow_));
     EXPECT_TRUE(watcher.Stop());
+}
+
+TEST_F(DialogWatcher, OurOwnGradientEditorPictureIsNoEditorDialog)
+{
+    // The gradient editor's teacher picture is a "#32770" titled as the
+    // editor: a colour picker in front is still a dialog step's (1147).
+    HWND picture = MakeWindow("#32770", "渐变编辑器", 0, 400);
+    WatcherThread watcher(PhotoshopDialogWatcher);
+    Key('3');
+    ASSERT_TRUE(Sent(1));
+    EXPECT_EQ((std::vector<UINT>{1147}), CustomMessagesTo(shadow_));
+    EXPECT_TRUE(watcher.Stop());
+    DestroyWindow(picture);
 }
 
 TEST_F(DialogWatcher, GradientEditorBesideThePropertiesPanel)

@@ -6,7 +6,7 @@
 #include "folders.h"
 #include "globals.h"
 #include "main_bar_messages.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 #include "user_data_folder.h"
 
 namespace {

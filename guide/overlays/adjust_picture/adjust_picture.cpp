@@ -8,7 +8,7 @@
 #include "globals.h"
 #include "image.h"
 #include "overlay_resource_ids.h"
-#include "overlay_windows.h"
+#include "overlay_access.h"
 
 namespace {
 

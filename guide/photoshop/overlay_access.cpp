@@ -1,11 +1,9 @@
-#include "overlay_windows.h"
+#include "overlay_access.h"
 
 #include <string>
 
 #include "text/code_page.h"
 
-std::atomic<HWND> g_hDiaRectModel(nullptr);
-std::atomic<HWND> g_hRectOther(nullptr);
 std::atomic<HWND> g_hTipWnd2(nullptr);
 std::atomic<HWND> g_hShortcutKeyWnd(nullptr);
 
@@ -22,6 +20,8 @@ bool SystemTitle(HWND wnd, std::wstring& title)
 }  // namespace
 
 HWND FindStepBubble() { return FindWindowA("LineTipWnd", nullptr); }
+HWND FindMenuFrame() { return FindWindowA("#32770", "矩形选框"); }
+HWND FindRectangleFrame() { return FindWindowA("#32770", "矩形选框_other"); }
 HWND FindHistoryHint() { return FindWindowA("LishiWnd", "LishiWnd"); }
 HWND FindComparisonWindow() { return FindWindowA("#32770", "ShadowWnd"); }
 HWND FindReferencePicture() { return FindWindowA("#32770", "参考"); }
@@ -35,6 +35,18 @@ HWND FindShownWindow(const char* cls, const char* title)
     HWND wnd = nullptr;
     while ((wnd = FindWindowExA(nullptr, wnd, cls, title)) != nullptr)
         if (IsWindowVisible(wnd)) return wnd;
+    return nullptr;
+}
+
+HWND FindEditorDialog(const char* title)
+{
+    HWND wnd = FindShownWindow("PSFloatC", title);
+    if (wnd) return wnd;
+    while ((wnd = FindWindowExA(nullptr, wnd, "#32770", title)) != nullptr) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(wnd, &pid);
+        if (pid != GetCurrentProcessId() && IsWindowVisible(wnd)) return wnd;
+    }
     return nullptr;
 }
 

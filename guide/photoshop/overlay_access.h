@@ -8,15 +8,17 @@
 
 #include <atomic>
 
-// Overlays that have no class or title of their own ("#32770" dialogs); the
-// main bar stores their handles when it creates them (null until then).
-extern std::atomic<HWND> g_hDiaRectModel;    // the menu-area frame
-extern std::atomic<HWND> g_hRectOther;       // the rectangle frame
-extern std::atomic<HWND> g_hTipWnd2;         // the second tip window, hidden with the bubble
-extern std::atomic<HWND> g_hShortcutKeyWnd;  // the keyboard-shortcut hint
+#include "window_messages.h"  // the messages they answer
+
+// Overlays without a title of their own to be found by; the main bar stores
+// their handles when it creates them (null until then).
+extern std::atomic<HWND> g_hTipWnd2;         // the second tip window ("TipWnd", as the tip bubble's class)
+extern std::atomic<HWND> g_hShortcutKeyWnd;  // the keyboard-shortcut hint (an untitled "#32770")
 
 // Windows found by class and title.
 HWND FindStepBubble();          // class "LineTipWnd"
+HWND FindMenuFrame();           // "#32770" / "矩形选框": the menu-area frame
+HWND FindRectangleFrame();      // "#32770" / "矩形选框_other": the rectangle frame
 HWND FindHistoryHint();         // "LishiWnd" / "LishiWnd"
 HWND FindComparisonWindow();    // "#32770" / "ShadowWnd"
 HWND FindReferencePicture();    // "#32770" / "参考": the layer-style picture of a step
@@ -35,25 +37,13 @@ bool WindowIs(HWND wnd, const char* cls, const char* title = nullptr);
 bool TitleIs(HWND wnd, const char* title);
 bool TitleStartsWith(HWND wnd, const char* prefix);
 
+// A shown dialog of the editor with that title: a "PSFloatC", else a "#32770"
+// of another program (ours of that class are teacher pictures, such as the
+// gradient editor's "渐变编辑器").
+HWND FindEditorDialog(const char* title);
+
 // Asks the window's own thread to hide it and returns at once.
 void HideAsync(HWND wnd);
-
-// Custom messages of the overlay and teacher-picture windows.
-enum : UINT {
-    WM_TEACHER_PICTURE_CLOSE = 1125,         // adjustment and shared pictures: close
-    WM_SHADOW_COLOR_PICKER = 1127,           // comparison window: colour picker in front
-    WM_SHADOW_LAYER_STYLE = 1129,            // a page of the layer-style list pressed
-    WM_SHADOW_APPLY_PICTURE = 1131,          // back to the main picture
-    WM_SHADOW_STYLE_GRADIENT_EDITOR = 1133,  // over the layer-style dialog: gradient editor
-    WM_SHADOW_STYLE_CONTOUR_EDITOR = 1134,   // ... contour editor
-    WM_SHADOW_STYLE_COLOR_PICKER = 1135,     // ... colour picker
-    WM_SHADOW_COLOR_PICKER_STEP = 1147,      // colour picker of a dialog step
-    WM_SHADOW_GRADIENT_EDITOR = 1148,        // gradient editor over the gradient fill
-    WM_SHOW_TITLED_MESSAGE = 1149,           // main bar: wParam CString* "title#text", sent
-    WM_GRADIENT_PICTURE_HIDE = 1225,         // adjustment picture
-    WM_ADJUST_PICTURE_RELOAD = 1226,
-    WM_ADJUST_PICTURE_REFRESH = 1229,        // adjustment picture: the hint is over, redraw the page list
-};
 
 // Moves a window to (x, y) topmost and shown, without activating or sizing
 // it, and without waiting for the thread that owns it.
