@@ -1,0 +1,57 @@
+#include "dialogs/about_wnd.h"
+
+#include <shellapi.h>
+
+#include "control.h"
+#include "dialogs/window_handlers.h"
+
+using namespace KiteLib;
+
+const char* const g_AboutVersionText = "软件版本号：1.1.1.9|";
+const char* const g_AboutBuildDateText = "更新时间：2018-01-25";
+// The shipped skin has no "home_btn"; the address stands for a skin that has one.
+const char* const g_HomePageUrl = "https://vesk.example/";
+
+void CAboutWnd::InitWindow() {
+    m_pCloseBtn = m_Manager.FindControl("closebtn");
+    m_pMinBtn = m_Manager.FindControl("minbtn");
+    if (CControlUI* version = m_Manager.FindControl("version_lb")) version->SetText(g_AboutVersionText);
+    if (CControlUI* date = m_Manager.FindControl("buildtime_lb")) date->SetText(g_AboutBuildDateText);
+}
+
+void CAboutWnd::OnClick(TNotifyUI& msg) {
+    if (!msg.pSender) return;
+    CKiteString name = msg.pSender->GetName();
+    name.MakeLower();
+    if (msg.pSender == m_pCloseBtn) {
+        Close(2);
+    } else if (msg.pSender == m_pMinBtn) {
+        SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    } else if (name == "home_btn") {
+        // A failure leaves the box open; nothing to tell.
+        ShellExecuteA(GetHWND(), "open", g_HomePageUrl, nullptr, nullptr, SW_SHOW);
+    } else if (name == "cancel_btn") {
+        Close(2);
+    }
+}
+
+void CAboutWnd::OnFinalMessage(HWND hWnd) {
+    WindowImplBase::OnFinalMessage(hWnd);
+    delete this;
+}
+
+LRESULT CAboutWnd::ResponseDefaultKeyEvent(WPARAM key) { return CloseOnEscape(*this, key); }
+
+LRESULT CAboutWnd::OnSysCommand(UINT, WPARAM, LPARAM, BOOL& handled) { return PassMessageOn(handled); }
+
+LRESULT CAboutWnd::HandleCustomMessage(UINT, WPARAM, LPARAM, BOOL& handled) { return PassMessageOn(handled); }
+
+UINT ShowAboutBox(HWND mainWindow) {
+    CAboutWnd* about = new CAboutWnd();
+    if (!about->Create(mainWindow, "AboutWnd", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW)) {
+        delete about;
+        return 0;
+    }
+    about->CenterWindow();
+    return about->ShowModal();  // the window deletes the object as it goes
+}
