@@ -19,7 +19,7 @@ namespace KiteLib {
 
 namespace {
 
-// The build in progress on this (the UI) thread: how deep includes nest, the
+// The build in progress on this UI thread (each has its own): how deep includes nest, the
 // sources being included (a source met again is a loop), and what is left of
 // the budget of controls.
 struct BuildState {
@@ -27,7 +27,7 @@ struct BuildState {
     int budget;
     std::vector<std::string> includes;
 };
-BuildState g_build = {0, 0, std::vector<std::string>()};
+thread_local BuildState g_build = {0, 0, std::vector<std::string>()};
 
 // Enters one (possibly nested) build; the outermost one sets the budget.
 class BuildScope {

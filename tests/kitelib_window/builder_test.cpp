@@ -306,6 +306,23 @@ TEST_F(BuilderTest, TheInstallersBuilderTakesImportAsAResource)
 }
 #endif
 
+// A layout from the program's resources; its includes are resource numbers
+// of the same type.
+TEST_F(BuilderTest, ALayoutFromAProgramResourceIncludesByNumber)
+{
+    CDialogBuilder builder;
+    CControlUI* root = builder.Create(STRINGorID(301), "KITELAYOUT", nullptr, &host_.pm);
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(2, CountNamed(root, "resrow"));
+    EXPECT_EQ(1, CountNamed(root, "resend"));
+    delete root;
+
+    CDialogBuilder missing;
+    EXPECT_EQ(nullptr, missing.Create(STRINGorID(399), "KITELAYOUT", nullptr, &host_.pm));
+    CDialogBuilder wrongType;
+    EXPECT_EQ(nullptr, wrongType.Create(STRINGorID(301), "OTHERTYPE", nullptr, &host_.pm));
+}
+
 TEST_F(BuilderTest, IncludeRepeatsALayoutIntoTheSameParent)
 {
     const std::string folder = FreshFolder("include");

@@ -234,6 +234,32 @@ TEST_F(WindowTest, MaximiseSwapsTheButtonsAndClosingEndsTheWindow)
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window_.GetHWND()); })) << "a click on closebtn closes the window";
 }
 
+// A window whose skin type names a resource type reads its skin file as the
+// number of a program resource.
+class ResourceSkinWindow : public WindowImplBase {
+protected:
+    LPCSTR GetWindowClassName() const override { return "KiteResourceSkinWindow"; }
+    CKiteString GetSkinType() override { return "KITELAYOUT"; }
+    CKiteString GetSkinFile() override { return "301"; }
+};
+
+TEST(ResourceSkinWindowTest, TheSkinComesFromTheProgramsResources)
+{
+    WaitForDesktop();
+    ResourceSkinWindow window;
+    ASSERT_NE(nullptr, window.Create(nullptr, "kite resource skin", WS_POPUP | WS_VISIBLE, 0, 60, 60, 200, 120));
+    const bool hasEnd = window.m_Manager.FindControl("resend") != nullptr;
+    int rows = -1;
+    if (CControlUI* found = window.m_Manager.FindControl("resroot")) {
+        CContainerUI* root = static_cast<CContainerUI*>(found->GetInterface("Container"));
+        rows = 0;
+        for (int i = 0; i < root->GetCount(); i++) rows += root->GetItemAt(i)->GetName() == "resrow" ? 1 : 0;
+    }
+    DestroyWindow(window.GetHWND());
+    EXPECT_TRUE(hasEnd);
+    EXPECT_EQ(2, rows) << "its includes are resources of the same type";
+}
+
 // The installer reads its skin from a password-protected archive image in
 // memory; the shared library's programs from an archive file.
 TEST(SkinArchiveWindowTest, TheSampleSkinFromAnArchive)
