@@ -67,7 +67,7 @@ private:
 TEST(BrokenSkinTest, ErrorBoxOrSkippedParts)
 {
     WaitForDesktop();
-    const std::string folder = FreshFolder(std::string("broken_") + kRevision);
+    const std::string folder = FreshFolder("broken");
     ASSERT_TRUE(WriteSampleSkin(folder));
     ASSERT_TRUE(WriteText(folder + "loop.xml", "<Window><Label/><Include source=\"loop.xml\" count=\"3\"/></Window>"));
     ASSERT_TRUE(WriteText(folder + "selfchild.xml", "<Window><ChildLayout xmlfile=\"selfchild.xml\"/></Window>"));
@@ -129,15 +129,14 @@ TEST(BrokenSkinTest, ErrorBoxOrSkippedParts)
 TEST(BrokenSkinTest, MutationsOfAWorkingSkin)
 {
     WaitForDesktop();
-    const std::string folder = FreshFolder(std::string("mutations_") + kRevision);
+    const std::string folder = FreshFolder("mutations");
     ASSERT_TRUE(WriteSampleSkin(folder));
     CPaintManagerUI::SetResourcePath(folder.c_str());
     const std::string original = SampleSkinText();
     Mutator mutator(20240613);
     int built = 0;
     const int kMutations = 300;
-    // One window for the whole run (closing a window costs the virtual
-    // screen seconds); each build binds its manager afresh.
+    // One window for the whole run; each build binds its manager afresh.
     HostWindow host;
     host.Open(50, 50, 400, 300);
     for (int i = 0; i < kMutations; i++) {

@@ -48,7 +48,8 @@ std::string ReadText(const std::string& path)
 
 std::string FreshFolder(const std::string& name)
 {
-    const std::string folder = "kite_skins\\" + name;
+    // The two revisions' programs run side by side in one working folder.
+    const std::string folder = "kite_skins\\" + name + "_" + kRevision;
     CreateDirectoryA("kite_skins", nullptr);
     CreateDirectoryA(folder.c_str(), nullptr);
     WIN32_FIND_DATAA found;

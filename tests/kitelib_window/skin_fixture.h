@@ -28,8 +28,8 @@ bool WriteStripPng(const std::string& path, int cellWidth, int height, const std
 bool WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
 
-// A folder under the tests' working folder, made empty; returns its path
-// with a trailing backslash.
+// A folder of this revision under the tests' working folder, made empty;
+// returns its path with a trailing backslash.
 std::string FreshFolder(const std::string& name);
 
 // Builds a layout (inline "<...>" text or a skin file) into the host's manager

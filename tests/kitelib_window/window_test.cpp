@@ -68,7 +68,7 @@ protected:
     static void SetUpTestSuite()
     {
         WaitForDesktop();
-        folder_ = FreshFolder(std::string("sample_") + kRevision);
+        folder_ = FreshFolder("sample");
         ASSERT_TRUE(WriteSampleSkin(folder_));
     }
 
@@ -265,8 +265,8 @@ TEST(ResourceSkinWindowTest, TheSkinComesFromTheProgramsResources)
 TEST(SkinArchiveWindowTest, TheSampleSkinFromAnArchive)
 {
     WaitForDesktop();
-    const std::string folder = FreshFolder(std::string("zip_") + kRevision);
-    const std::string loose = FreshFolder(std::string("zip_source_") + kRevision);
+    const std::string folder = FreshFolder("zip");
+    const std::string loose = FreshFolder("zip_source");
     ASSERT_TRUE(WriteSampleSkin(loose));
     std::vector<ZipItem> items;
     for (const char* name : {"skin.xml", "row.xml", "part.xml", "probe_n.png", "probe_h.png", "probe_p.png",
@@ -302,7 +302,7 @@ TEST(SkinArchiveWindowTest, TheSampleSkinFromAnArchive)
 TEST(MissingSkinTest, TheErrorBoxNamesTheSkinAndTheProgramEnds)
 {
     WaitForDesktop();
-    const std::string folder = FreshFolder(std::string("missing_") + kRevision);
+    const std::string folder = FreshFolder("missing");
     DWORD code = 0;
     std::string text;
     EXPECT_EQ(SkinOutcome::ErrorBox, RunSkin(folder, "missing.xml", &code, &text));
