@@ -12,6 +12,16 @@
 #include "layout/tile_layout.h"
 #include "layout/vertical_layout.h"
 #include "scrollbar/scroll_bar.h"
+// Two-state, paging, progress and animated controls.
+#include "animated/gif_anim.h"
+#include "animated/ring.h"
+#include "label/roll_text.h"
+#include "layout/group_box.h"
+#include "option/option.h"
+#include "progress/progress.h"
+#include "progress/slider.h"
+#include "tab/animation_tab_layout.h"
+#include "tab/tab_layout.h"
 
 namespace KiteLib {
 
@@ -38,6 +48,17 @@ CControlFactory::CControlFactory()
     RegistControl("CTileLayoutUI", CTileLayoutUI::CreateControl);
     RegistControl("CVerticalLayoutUI", CVerticalLayoutUI::CreateControl);
     RegistControl("CFadeButtonUI", CFadeButtonUI::CreateControl);
+    // Two-state, paging, progress and animated controls.
+    RegistControl("COptionUI", COptionUI::CreateControl);
+    RegistControl("CCheckBoxUI", CCheckBoxUI::CreateControl);
+    RegistControl("CTabLayoutUI", CTabLayoutUI::CreateControl);
+    RegistControl("CAnimationTabLayoutUI", CAnimationTabLayoutUI::CreateControl);
+    RegistControl("CProgressUI", CProgressUI::CreateControl);
+    RegistControl("CSliderUI", CSliderUI::CreateControl);
+    RegistControl("CRollTextUI", CRollTextUI::CreateControl);
+    RegistControl("CRingUI", CRingUI::CreateControl);
+    RegistControl("CGroupBoxUI", CGroupBoxUI::CreateControl);
+    RegistControl("CGifAnimUI", CGifAnimUI::CreateControl);
 }
 
 CControlFactory::~CControlFactory() {}

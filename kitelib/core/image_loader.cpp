@@ -259,17 +259,19 @@ Gdiplus::Image* LoadGifFromMemory(const void* pBuf, UINT dwSize)
     return NULL;
 }
 
-#if !KITE_SHARED_REVISION
-Gdiplus::Image* CRenderEngine::LoadGdiplusImage(LPCSTR pstrPath)
+Gdiplus::Image* ReadSkinPicture(const char* name)
 {
-    if (pstrPath == NULL) return NULL;
+    if (name == NULL) return NULL;
     DWORD dwSize = 0;
-    BYTE* pData = ReadSkinFile(pstrPath, &dwSize);
+    BYTE* pData = ReadSkinFile(name, &dwSize);
     if (pData == NULL) return NULL;
     Gdiplus::Image* pImage = LoadGifFromMemory(pData, dwSize);
     free(pData);
     return pImage;
 }
+
+#if !KITE_SHARED_REVISION
+Gdiplus::Image* CRenderEngine::LoadGdiplusImage(LPCSTR pstrPath) { return ReadSkinPicture(pstrPath); }
 #endif
 
 }  // namespace KiteLib

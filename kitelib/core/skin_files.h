@@ -5,10 +5,17 @@
 
 #include <windows.h>
 
+namespace Gdiplus {
+class Image;
+}
+
 namespace KiteLib {
 
 // The file's bytes (malloc'ed; the caller frees them), NULL when it is
 // missing, empty or reads short.
 BYTE* ReadSkinFile(const char* name, DWORD* size);
+
+// A GDI+ picture made from a skin file (the caller deletes it), or NULL.
+Gdiplus::Image* ReadSkinPicture(const char* name);
 
 }  // namespace KiteLib

@@ -7,6 +7,7 @@
 #include "draw_info.h"
 #include "paint_manager.h"
 #include "render_engine.h"
+#include "tab/tab_layout.h"
 
 namespace KiteLib {
 
@@ -180,9 +181,9 @@ void CButtonUI::BindTriggerTabSel(int _SetSelectIndex)
     if (_SetSelectIndex < 0 && m_iBindTabIndex < 0) return;
     if (m_pManager == NULL || m_sBindTabLayoutName.IsEmpty()) return;
     CControlUI* pTabLayout = m_pManager->FindControl(m_sBindTabLayoutName);
-    if (pTabLayout == NULL || pTabLayout->GetInterface("TabLayout") == NULL) return;
-    // The page switch itself (SelectItem) is wired in with the tab layout
-    // control, which is not part of the framework yet.
+    CTabLayoutUI* pTab = pTabLayout != NULL ? static_cast<CTabLayoutUI*>(pTabLayout->GetInterface("TabLayout")) : NULL;
+    if (pTab == NULL) return;
+    pTab->SelectItem(_SetSelectIndex >= 0 ? _SetSelectIndex : m_iBindTabIndex);
 }
 
 void CButtonUI::RemoveBindTabIndex()
@@ -242,24 +243,31 @@ void CButtonUI::PaintBkColor(HDC hDC)
     CControlUI::PaintBkColor(hDC);
 }
 
-void CButtonUI::CutStateImage()
+bool CButtonUI::CutImageStrip(LPCSTR pStrip, int nCount, CKiteString* cut, int nMax)
 {
-    if (m_sStateImage.IsEmpty() || m_nStateCount <= 0 || !m_sNormalImage.IsEmpty() || m_pManager == NULL) return;
+    if (m_pManager == NULL || nCount <= 0) return false;
     tagTDrawInfo info;
-    info.Parse(m_sStateImage, "", m_pManager);
+    info.Parse(pStrip, "", m_pManager);
     const tagTImageInfo* pImage = m_pManager->GetImageEx(info.sImageName, info.sResType.IsEmpty() ? NULL : info.sResType.GetData(),
                                                          info.dwMask, info.bHSL);
-    if (pImage == NULL) return;
+    if (pImage == NULL) return false;
     const int width = pImage->nWidth;
     const int height = pImage->nHeight;
-    if (width <= 0 || height <= 0) return;
-    const int cell = width / m_nStateCount;
-    CKiteString cut[4];
-    for (int i = 0; i < 4 && i < m_nStateCount; i++) {
+    if (width <= 0 || height <= 0) return false;
+    const int cell = width / nCount;
+    for (int i = 0; i < nMax && i < nCount; i++) {
         cut[i].Format("res='%s' restype='%s' dest='%d,%d,%d,%d' source='%d,%d,%d,%d'", info.sImageName.GetData(),
                       info.sResType.GetData(), info.rcDest.left, info.rcDest.top, info.rcDest.right,
                       info.rcDest.bottom, i * cell, 0, (i + 1) * cell, height);
     }
+    return true;
+}
+
+void CButtonUI::CutStateImage()
+{
+    if (m_sStateImage.IsEmpty() || m_nStateCount <= 0 || !m_sNormalImage.IsEmpty()) return;
+    CKiteString cut[4];
+    if (!CutImageStrip(m_sStateImage, m_nStateCount, cut, 4)) return;
     m_sNormalImage = cut[0];
     if (m_nStateCount > 1) {
         m_sHotImage = cut[1];

@@ -68,6 +68,9 @@ public:
 protected:
     // Cuts the normal, hot, pushed and disabled images from the state image.
     void CutStateImage();
+    // Cuts a picture that holds nCount frames side by side into image strings,
+    // frame i into cut[i] for i below nMax; false when the picture is unknown.
+    bool CutImageStrip(LPCSTR pStrip, int nCount, CKiteString* cut, int nMax);
     // Refreshes the focused and disabled bits from the control.
     void RefreshStateBits();
 
