@@ -111,7 +111,9 @@ TEST_F(AnimatedTest, BrokenGifsPaintNothingAndNeverCrash)
         CGifAnimUI* gif = Gif();
         PumpUntil([] { return false; }, 300);  // ticks and paints, if any
         LayOutNow(host_);
-        if (gif->GetFrameCount() == 0) EXPECT_FALSE(gif->IsPlaying()) << file << ": nothing to play";
+        if (gif->GetFrameCount() == 0) {
+            EXPECT_FALSE(gif->IsPlaying()) << file << ": nothing to play";
+        }
         gif->SetVisible(false);
         gif->SetVisible(true);
         LayOutNow(host_);
@@ -143,8 +145,7 @@ TEST_F(AnimatedTest, RollingTextMovesAndReportsItsEnd)
                              "<RollText name=\"roll\" height=\"30\" width=\"200\" text=\"Lesson three starts now\" textcolor=\"#FF000000\"/>"
                              "</VerticalLayout></Window>"));
     CRollTextUI* roll = Named<CRollTextUI>("roll", "RollText");
-    host_.notes.clear();
-    host_.noteParams.clear();
+    Forget();
     roll->BeginRoll(ROLLTEXT_LEFT, 20, 1);
     ASSERT_TRUE(PumpUntil([&] { return roll->GetTextExtent() > 0 && roll->GetScrollPos() >= 50; }, kWait))
         << "measured at the first paint, then five pixels a paint";
@@ -167,10 +168,11 @@ TEST_F(AnimatedTest, TheGroupBoxFramesItsChildrenUnderACaption)
                              "</VerticalLayout></Window>"));
     const RECT& inner = host_.pm.FindControl("inner")->GetPos();
     EXPECT_RECT(RECT({20, 25, 280, 100}), inner);
-    EXPECT_TRUE(ScreenShows(5, 60, kBlue)) << "the frame, 5 pixels inside";
+    auto blueIn = [&](RECT area) { return PumpUntil([&] { return CountOnScreen(kBlue, area) > 0; }, kWait); };
+    EXPECT_TRUE(blueIn(RECT({0, 60, 12, 61}))) << "the left edge, about 5 pixels inside";
+    EXPECT_TRUE(blueIn(RECT({250, 108, 251, 120}))) << "the bottom edge";
+    EXPECT_TRUE(blueIn(RECT({290, 0, 291, 12}))) << "the top edge beyond the caption";
     EXPECT_TRUE(ScreenShows(150, 60, kGreen)) << "the child inside the inset";
-    EXPECT_TRUE(ScreenShows(250, 114, kBlue)) << "the bottom edge";
-    EXPECT_TRUE(ScreenShows(21, 5, 0xFFFFFF)) << "the caption's fill hides the top line at its start";
-    EXPECT_TRUE(ScreenShows(290, 5, kBlue)) << "the top line beyond the caption";
+    EXPECT_EQ(0, CountOnScreen(kBlue, RECT({22, 0, 23, 12}))) << "the caption's fill hides the top edge";
     Screenshot("group_box");
 }

@@ -50,14 +50,13 @@ TEST_F(PagingTest, BoundOptionsSwitchPagesUnderTheLearnersClicks)
     EXPECT_EQ(0, Tabs()->GetCurSel());
     EXPECT_EQ("V--", Shown());
     ASSERT_TRUE(ScreenShows(200, 150, kPageColours[0]));
-    host_.notes.clear();
-    host_.noteParams.clear();
+    Forget();
 
     ASSERT_TRUE(ClickAt(120, 15));
     ASSERT_TRUE(PumpUntil([&] { return Tabs()->GetCurSel() == 1; }, kWait));
     EXPECT_EQ("-V-", Shown());
     EXPECT_EQ("click:t1 tabselect:pages selectchanged:t1 ", Notes());
-    EXPECT_EQ(1u, host_.noteParams[1]);
+    EXPECT_EQ(1u, Told()[1].second);
     EXPECT_TRUE(ScreenShows(200, 150, kPageColours[1]));
 
     // The third page has a fixed width: placed at the inset's left edge.
@@ -86,7 +85,7 @@ TEST_F(PagingTest, SelectingAddingAndRemovingKeepOneCurrentPage)
     EXPECT_EQ(1, tabs->GetCurSel()) << "the first visible page";
     EXPECT_EQ("-V--", Shown());
 
-    host_.notes.clear();
+    Forget();
     tabs->AddAt(new CControlUI, 0);
     EXPECT_EQ(2, tabs->GetCurSel()) << "the same page stays current";
     EXPECT_EQ("--V--", Shown());
@@ -99,7 +98,7 @@ TEST_F(PagingTest, SelectingAddingAndRemovingKeepOneCurrentPage)
     EXPECT_TRUE(tabs->SelectItem(4));
     EXPECT_EQ("----V", Shown());
     ASSERT_EQ("tabselect:pages ", Notes());
-    EXPECT_EQ(4u, host_.noteParams[0]);
+    EXPECT_EQ(4u, Told()[0].second);
 
     tabs->Remove(tabs->GetItemAt(0));
     EXPECT_EQ(3, tabs->GetCurSel()) << "removing an earlier page keeps the same page";
@@ -130,8 +129,7 @@ TEST_F(PagingTest, TheSlidingLayoutSlidesAndSettles)
     CAnimationTabLayoutUI* tabs = Named<CAnimationTabLayoutUI>("pages", "AnimationTabLayout");
     ASSERT_NE(nullptr, tabs);
     const RECT home = tabs->GetPos();
-    host_.notes.clear();
-    host_.noteParams.clear();
+    Forget();
 
     // Every tick moves the layout; record where it has been.
     struct Track {

@@ -96,7 +96,7 @@ TEST_F(RangeTest, TheLearnerDragsTheSliderAndTurnsTheWheel)
     ASSERT_TRUE(LearnerPointerAvailable());
     CSliderUI* slider = Slider();
     const int y = 170;
-    host_.notes.clear();
+    Forget();
 
     // A press at the left end gives the minimum; dragging follows the pointer.
     ASSERT_TRUE(PointAt(5, y));

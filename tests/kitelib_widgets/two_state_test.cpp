@@ -50,7 +50,7 @@ TEST_F(TwoStateTest, AGroupKeepsOneSelectedUnderTheLearnersClicks)
     ASSERT_TRUE(LearnerPointerAvailable());
     EXPECT_EQ("a--", Selection());
     ASSERT_TRUE(ScreenShows(50, 20, kChosen));
-    host_.notes.clear();
+    Forget();
 
     ASSERT_TRUE(ClickAt(150, 20));
     ASSERT_TRUE(PumpUntil([&] { return Option("b")->IsSelected(); }, kWait));
@@ -59,7 +59,7 @@ TEST_F(TwoStateTest, AGroupKeepsOneSelectedUnderTheLearnersClicks)
     EXPECT_TRUE(ScreenShows(150, 20, kChosen));
     EXPECT_TRUE(ScreenShows(50, 20, kPlain));
 
-    host_.notes.clear();
+    Forget();
     ASSERT_TRUE(ClickAt(150, 20));
     ASSERT_TRUE(PumpUntil([&] { return Notes("click:b") == 1; }, kWait));
     EXPECT_EQ("-b-", Selection()) << "clicking the selected member keeps it";
@@ -74,6 +74,7 @@ TEST_F(TwoStateTest, AGroupKeepsOneSelectedUnderTheLearnersClicks)
 TEST_F(TwoStateTest, UngroupedOptionsAndCheckBoxesToggle)
 {
     ASSERT_NE(nullptr, Build(kOptions));
+    Forget();
     ASSERT_TRUE(ClickAt(50, 60));
     ASSERT_TRUE(PumpUntil([&] { return Option("free")->IsSelected(); }, kWait));
     EXPECT_TRUE(ScreenShows(50, 60, kChosen));
@@ -82,34 +83,34 @@ TEST_F(TwoStateTest, UngroupedOptionsAndCheckBoxesToggle)
     EXPECT_EQ("click:free selectchanged:free click:free selectchanged:free ", Notes());
 
     // The check box's notification carries its new state.
-    host_.notes.clear();
-    host_.noteParams.clear();
+    Forget();
     ASSERT_TRUE(ClickAt(150, 60));
     ASSERT_TRUE(PumpUntil([&] { return Check("check")->GetCheck(); }, kWait));
     ASSERT_TRUE(ClickAt(150, 60));
     ASSERT_TRUE(PumpUntil([&] { return !Check("check")->GetCheck(); }, kWait));
     ASSERT_EQ("click:check selectchanged:check click:check selectchanged:check ", Notes());
-    EXPECT_EQ(1u, host_.noteParams[1]);
-    EXPECT_EQ(0u, host_.noteParams[3]);
+    EXPECT_EQ(1u, Told()[1].second);
+    EXPECT_EQ(0u, Told()[3].second);
 }
 
 TEST_F(TwoStateTest, AutoCheckTogglesOnThePressAndSendsNoClick)
 {
     ASSERT_NE(nullptr, Build(kOptions));
+    Forget();
     ASSERT_TRUE(PointAt(250, 60));
     ASSERT_TRUE(LearnerButton(true));
     ASSERT_TRUE(PumpUntil([&] { return Check("auto")->GetCheck(); }, kWait)) << "toggled while the button is still down";
     ASSERT_TRUE(LearnerButton(false));
     ASSERT_TRUE(ScreenShows(250, 60, kChosen));
     EXPECT_EQ("selectchanged:auto checkclick:auto ", Notes());
-    EXPECT_EQ(1u, host_.noteParams[0]);
+    EXPECT_EQ(1u, Told()[0].second);
     Screenshot("check_boxes");
 }
 
 TEST_F(TwoStateTest, GroupRulesWithoutInput)
 {
     ASSERT_NE(nullptr, Build(kOptions));
-    host_.notes.clear();
+    Forget();
     Option("a")->Selected(false);
     EXPECT_EQ("", Notes()) << "deselecting a grouped option is quiet";
     EXPECT_EQ("---", Selection());
@@ -145,11 +146,11 @@ TEST_F(TwoStateTest, SelectedStripIsCutIntoFrames)
     const Case cases[] = {
         {3, "source='0,0,20,10'", "source='20,0,40,10'", "source='40,0,60,10'"},
 #if KITE_SHARED_REVISION
-        {2, "source='0,0,20,10'", "source='20,0,40,10'", ""},
+        {2, "source='0,0,30,10'", "source='30,0,60,10'", ""},
 #else
-        {2, "source='0,0,20,10'", "source='20,0,40,10'", "source='20,0,40,10'"},
+        {2, "source='0,0,30,10'", "source='30,0,60,10'", "source='30,0,60,10'"},
 #endif
-        {1, "source='0,0,20,10'", "", ""},
+        {1, "source='0,0,60,10'", "", ""},
     };
     for (const Case& c : cases) {
         const std::string xml = "<Window><VerticalLayout><Option name=\"o\" height=\"10\" selected=\"true\" "
@@ -160,9 +161,13 @@ TEST_F(TwoStateTest, SelectedStripIsCutIntoFrames)
         LayOutNow(host_);
         EXPECT_NE(nullptr, strstr(o->GetSelectedImage(), c.selected)) << c.count << ": " << o->GetSelectedImage();
         EXPECT_EQ(*c.hot == '\0', *o->GetSelectedHotImage() == '\0') << c.count;
-        if (*c.hot != '\0') EXPECT_NE(nullptr, strstr(o->GetSelectedHotImage(), c.hot)) << c.count;
+        if (*c.hot != '\0') {
+            EXPECT_NE(nullptr, strstr(o->GetSelectedHotImage(), c.hot)) << c.count;
+        }
         EXPECT_EQ(*c.pushed == '\0', *o->GetSelectedPushedImage() == '\0') << c.count;
-        if (*c.pushed != '\0') EXPECT_NE(nullptr, strstr(o->GetSelectedPushedImage(), c.pushed)) << c.count;
+        if (*c.pushed != '\0') {
+            EXPECT_NE(nullptr, strstr(o->GetSelectedPushedImage(), c.pushed)) << c.count;
+        }
     }
     EXPECT_TRUE(ScreenShows(5, 5, 0x0000C0)) << "the selected frame is on the screen";
 

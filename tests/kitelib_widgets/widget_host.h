@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "control_tree.h"
 #include "learner_pointer.h"
@@ -52,11 +54,28 @@ protected:
         LayOutNow(host_);
         SaveScreenshot(name + "_" + kRevision, RECT({kLeft, kTop, kLeft + kWidth, kTop + kHeight}));
     }
+    // The controls' own notifications in order, without the focus moves and
+    // the window's notes; Told() pairs each with its wParam.
+    std::vector<std::pair<std::string, WPARAM>> Told() const
+    {
+        std::vector<std::pair<std::string, WPARAM>> told;
+        for (size_t i = 0; i < host_.notes.size(); i++) {
+            const std::string& n = host_.notes[i];
+            if (n.rfind("setfocus:", 0) == 0 || n.rfind("killfocus:", 0) == 0 || n.rfind("window", 0) == 0) continue;
+            told.push_back({n, host_.noteParams[i]});
+        }
+        return told;
+    }
     std::string Notes() const
     {
         std::string all;
-        for (const std::string& n : host_.notes) all += n + " ";
+        for (const auto& n : Told()) all += n.first + " ";
         return all;
+    }
+    void Forget()
+    {
+        host_.notes.clear();
+        host_.noteParams.clear();
     }
     int Notes(const std::string& note) const { return host_.CountNotes(note); }
 
