@@ -129,3 +129,4 @@ std::atomic<int> g_FontTitlePhase(0);
 std::atomic<int> g_PageStepActive(0);
 SharedValue<CString> g_PagePromptVoiceName;
 SharedValue<CString> g_PagePromptText;
+std::atomic<int> g_ShowPlayAgain(0);

@@ -108,6 +108,9 @@ extern std::atomic<int> g_FontTitlePhase;        // 0; phase 0..3 of the title a
 extern std::atomic<int> g_PageStepActive;        // 0; 1 once a dialog-page step has shown itself
 extern SharedValue<CString> g_PagePromptVoiceName;  // ""; voice file name of the page prompt
 extern SharedValue<CString> g_PagePromptText;    // ""; its text
+// 1 while the lesson runner asks its end-of-lesson question: a message box
+// made meanwhile offers "再练一遍".
+extern std::atomic<int> g_ShowPlayAgain;         // 0
 
 // ---- Document model -------------------------------------------------------
 extern SharedValue<CFileInfoArray> g_DocumentList;  // one File_info per open document

@@ -1,0 +1,52 @@
+// The guide client's own modal message box (skin "XML_MSG", msg.xml): a title,
+// a message of up to three lines, confirm and cancel buttons, and "再练一遍",
+// which only the end-of-lesson question offers (g_ShowPlayAgain). Result: 1
+// confirmed; 2 cancelled, closed, Escape or play again (which first asks the
+// main bar to restart the lesson). The window deletes its object when gone.
+#pragma once
+
+#include <windows.h>
+
+#include "cstring.h"
+#include "window_impl_base.h"
+
+class CMsgWnd : public KiteLib::WindowImplBase {
+public:
+    CMsgWnd() = default;
+
+    void InitWindow() override;
+    void OnClick(KiteLib::TNotifyUI& msg) override;
+
+    // An empty title keeps the skin's.
+    void SetMessageTitle(const char* title);
+    // Spreads the text over the three message lines (MessageLines).
+    void SetMessageText(const char* text);
+    // Topmost, its corner at half the screen less 200 across and half down.
+    void PlaceTopmost();
+
+protected:
+    LPCSTR GetWindowClassName() const override { return "MsgWnd"; }
+    KiteLib::CKiteString GetSkinFile() override { return "XML_MSG"; }
+    void OnFinalMessage(HWND hWnd) override;
+    LRESULT ResponseDefaultKeyEvent(WPARAM key) override;
+    LRESULT OnSysCommand(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
+    LRESULT HandleCustomMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
+
+private:
+    KiteLib::CControlUI* m_pCloseBtn = nullptr;
+};
+
+// The message's lines: about 34 bytes each, a third line with the rest of a
+// long text. A cut never divides a double-byte character: it moves to the
+// character's start.
+struct MessageLines {
+    int count = 0;  // 0 for an empty text, else 1 to 3
+    CString line[3];
+    bool spacerVisible = true;  // "layout_up" between text and buttons: shown for two lines
+};
+MessageLines SplitMessageText(const char* text);
+
+// Opens the message box over the parent (disabled meanwhile; none for no
+// owner), in front and topmost, with the warning sound, and waits for the
+// answer on the calling thread. showCancel: whether "cancel_btn" is offered.
+UINT ShowMsgWndModal(HWND parent, const char* title, const char* text, int showCancel);
