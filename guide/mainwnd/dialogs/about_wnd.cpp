@@ -3,7 +3,6 @@
 #include <shellapi.h>
 
 #include "control.h"
-#include "dialogs/window_handlers.h"
 
 using namespace KiteLib;
 
@@ -34,17 +33,6 @@ void CAboutWnd::OnClick(TNotifyUI& msg) {
         Close(2);
     }
 }
-
-void CAboutWnd::OnFinalMessage(HWND hWnd) {
-    WindowImplBase::OnFinalMessage(hWnd);
-    delete this;
-}
-
-LRESULT CAboutWnd::ResponseDefaultKeyEvent(WPARAM key) { return CloseOnEscape(*this, key); }
-
-LRESULT CAboutWnd::OnSysCommand(UINT, WPARAM, LPARAM, BOOL& handled) { return PassMessageOn(handled); }
-
-LRESULT CAboutWnd::HandleCustomMessage(UINT, WPARAM, LPARAM, BOOL& handled) { return PassMessageOn(handled); }
 
 UINT ShowAboutBox(HWND mainWindow) {
     CAboutWnd* about = new CAboutWnd();

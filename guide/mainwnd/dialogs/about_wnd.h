@@ -6,13 +6,13 @@
 
 #include <windows.h>
 
-#include "window_impl_base.h"
+#include "dialogs/self_deleting_dialog.h"
 
 extern const char* const g_AboutVersionText;    // "软件版本号：1.1.1.9|": the date follows in the same row
 extern const char* const g_AboutBuildDateText;  // "更新时间：2018-01-25"
 extern const char* const g_HomePageUrl;         // the maker's home page, opened by a "home_btn"
 
-class CAboutWnd : public KiteLib::WindowImplBase {
+class CAboutWnd : public CSelfDeletingDialog {
 public:
     CAboutWnd() = default;
 
@@ -22,10 +22,6 @@ public:
 protected:
     LPCSTR GetWindowClassName() const override { return "AboutWnd"; }
     KiteLib::CKiteString GetSkinFile() override { return "XML_ABOUT"; }
-    void OnFinalMessage(HWND hWnd) override;
-    LRESULT ResponseDefaultKeyEvent(WPARAM key) override;
-    LRESULT OnSysCommand(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
-    LRESULT HandleCustomMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
 
 private:
     KiteLib::CControlUI* m_pMinBtn = nullptr;

@@ -5,7 +5,6 @@
 #include <string.h>
 
 #include "control.h"
-#include "dialogs/window_handlers.h"
 #include "globals.h"
 #include "main_bar_messages.h"
 #include "overlay_access.h"
@@ -93,17 +92,6 @@ void CMsgWnd::PlaceTopmost() {
     SetWindowPos(GetHWND(), HWND_TOPMOST, GetSystemMetrics(SM_CXSCREEN) / 2 - 200, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
                  0, SWP_NOSIZE);
 }
-
-void CMsgWnd::OnFinalMessage(HWND hWnd) {
-    WindowImplBase::OnFinalMessage(hWnd);
-    delete this;
-}
-
-LRESULT CMsgWnd::ResponseDefaultKeyEvent(WPARAM key) { return CloseOnEscape(*this, key); }
-
-LRESULT CMsgWnd::OnSysCommand(UINT, WPARAM, LPARAM, BOOL& handled) { return PassMessageOn(handled); }
-
-LRESULT CMsgWnd::HandleCustomMessage(UINT, WPARAM, LPARAM, BOOL& handled) { return PassMessageOn(handled); }
 
 UINT ShowMsgWndModal(HWND parent, const char* title, const char* text, int showCancel) {
     CMsgWnd* box = new CMsgWnd();

@@ -8,9 +8,9 @@
 #include <windows.h>
 
 #include "cstring.h"
-#include "window_impl_base.h"
+#include "dialogs/self_deleting_dialog.h"
 
-class CMsgWnd : public KiteLib::WindowImplBase {
+class CMsgWnd : public CSelfDeletingDialog {
 public:
     CMsgWnd() = default;
 
@@ -27,10 +27,6 @@ public:
 protected:
     LPCSTR GetWindowClassName() const override { return "MsgWnd"; }
     KiteLib::CKiteString GetSkinFile() override { return "XML_MSG"; }
-    void OnFinalMessage(HWND hWnd) override;
-    LRESULT ResponseDefaultKeyEvent(WPARAM key) override;
-    LRESULT OnSysCommand(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
-    LRESULT HandleCustomMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
 
 private:
     KiteLib::CControlUI* m_pCloseBtn = nullptr;
