@@ -11,6 +11,9 @@
 #include "layout/horizontal_layout.h"
 #include "layout/tile_layout.h"
 #include "layout/vertical_layout.h"
+#include "combo/combo.h"
+#include "list/list.h"
+#include "list/list_element.h"
 #include "scrollbar/scroll_bar.h"
 // Two-state, paging, progress and animated controls.
 #include "animated/gif_anim.h"
@@ -59,6 +62,15 @@ CControlFactory::CControlFactory()
     RegistControl("CRingUI", CRingUI::CreateControl);
     RegistControl("CGroupBoxUI", CGroupBoxUI::CreateControl);
     RegistControl("CGifAnimUI", CGifAnimUI::CreateControl);
+    // Lists, combos and menus.
+    RegistControl("CListUI", CListUI::CreateControl);
+    RegistControl("CListHeaderUI", CListHeaderUI::CreateControl);
+    RegistControl("CListHeaderItemUI", CListHeaderItemUI::CreateControl);
+    RegistControl("CListLabelElementUI", CListLabelElementUI::CreateControl);
+    RegistControl("CListTextElementUI", CListTextElementUI::CreateControl);
+    RegistControl("CListContainerElementUI", CListContainerElementUI::CreateControl);
+    RegistControl("CComboUI", CComboUI::CreateControl);
+    RegistControl("CComboBoxUI", CComboBoxUI::CreateControl);
 }
 
 CControlFactory::~CControlFactory() {}

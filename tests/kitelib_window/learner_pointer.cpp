@@ -57,3 +57,5 @@ bool LearnerWheel(bool up)
     // The notch arrives as a message; the caller waits for what it does.
     return PumpUntilArrived([] { return true; });
 }
+
+bool LearnerKeys(const std::string& xdotoolArguments) { return LearnerInput(xdotoolArguments); }
