@@ -1,0 +1,235 @@
+// The teacher-explanation bar on the virtual screen: shown and hidden from a
+// worker thread while the UI thread pumps, its caption, button pairs and
+// place, the request flags its buttons raise under the learner's real clicks,
+// its timer bringing it back while it is meant to be up, free practice beside
+// a dialog, and Escape.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <thread>
+
+#include "control.h"
+#include "globals.h"
+#include "paint_manager.h"
+#include "prerequisite.h"
+#include "screen_capture.h"
+#include "standin_client.h"
+#include "teacher_bar/teacher_bar.h"
+#include "ui_thread.h"
+
+using namespace KiteLib;
+
+namespace {
+
+const char kSkinFolder[] = "teacher_bar_skin\\";
+
+// Pumps this thread's messages as the framework's message loop does (its
+// windows' keys go through their message filters) until pred() holds or the
+// time is up; the last pred().
+template <class Pred>
+bool PumpUntilHolds(Pred pred, DWORD timeoutMs = 5000)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (CPaintManagerUI::TranslateMessage(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        if (pred()) return true;
+        if (GetTickCount() - start > timeoutMs) return pred();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void PumpForMs(DWORD ms)
+{
+    DWORD start = GetTickCount();
+    PumpUntilHolds([&] { return GetTickCount() - start >= ms; }, ms + 1000);
+}
+
+HWND BarWindow() { return FindWindowA("XBWnd", nullptr); }
+
+CRect WindowRectOf(HWND wnd)
+{
+    CRect r;
+    GetWindowRect(wnd, &r);
+    return r;
+}
+
+// Runs the call on a worker thread, as the lesson runner does, while this
+// thread (the UI thread) pumps.
+template <class Call>
+void FromRunner(Call call)
+{
+    bool done = false;
+    std::thread runner([&] {
+        call();
+        done = true;
+    });
+    PumpUntilHolds([&] { return done; }, 10000);
+    runner.join();
+}
+
+class TeacherBar : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        setvbuf(stdout, nullptr, _IONBF, 0);
+        CreateDirectoryA(kSkinFolder, nullptr);
+        CopyFileA(LUMORA_OVERLAY_SKIN_DIR "/xbwnd.xml", (std::string(kSkinFolder) + "xbwnd.xml").c_str(), FALSE);
+        CPaintManagerUI::SetInstance(GetModuleHandleA(nullptr));
+        CPaintManagerUI::SetResourcePath(FullPath(kSkinFolder).c_str());
+        AttachUiThread();
+    }
+    void SetUp() override
+    {
+        g_FinishRequest = g_SkipRequest = g_ReplayRequest = 0;
+        g_DemoMayRun = 0;
+        g_bRadio = 0;
+        g_TeacherBarShown = 0;
+        CXBWnd* bar = CXBWnd::Instance();
+        bar->m_strTitle = "老师讲解模式";
+        bar->m_strDoneOrSkip = "跳过";
+        bar->m_strPlayOrPause = "暂停";
+        bar->m_nPosX = GetSystemMetrics(SM_CXFULLSCREEN) / 3;
+        bar->m_nPosY = GetSystemMetrics(SM_CYFULLSCREEN) * 4 / 5;
+        SetCursorPos(5, 5);
+    }
+    void TearDown() override
+    {
+        FromRunner([] { HideXBWnd(); });
+    }
+
+    static CControlUI* Control(const char* name) { return CXBWnd::Instance()->m_Manager.FindControl(name); }
+    static bool Visible(const char* name)
+    {
+        CControlUI* c = Control(name);
+        return c && c->IsVisible();
+    }
+    // The centre of a control on the screen.
+    static POINT CentreOf(const char* name)
+    {
+        RECT pos = Control(name)->GetPos();
+        POINT p = {(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
+        ClientToScreen(BarWindow(), &p);
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(TeacherBar, ShownFromTheRunnerWithItsDefaults)
+{
+    FromRunner([] { ShowTeacherBar(nullptr, "自由练习模式", 1); });
+    HWND bar = BarWindow();
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(bar, nullptr)) << "born on the UI thread";
+    ASSERT_TRUE(PumpUntilHolds([&] { return IsWindowVisible(bar) != FALSE; }));
+    const int x = GetSystemMetrics(SM_CXFULLSCREEN) / 3, y = GetSystemMetrics(SM_CYFULLSCREEN) * 4 / 5;
+    EXPECT_EQ(CRect(x, y, x + 218, y + 24), WindowRectOf(bar));
+    EXPECT_TRUE(GetWindowLongA(bar, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_STREQ("老师讲解模式", Control("title")->GetText().GetData());
+    EXPECT_TRUE(Visible("btn_tiaoguo"));
+    EXPECT_FALSE(Visible("btn_wancheng"));
+    EXPECT_TRUE(Visible("btn_zanting"));
+    EXPECT_FALSE(Control("btn_zanting")->IsEnabled()) << "shown greyed";
+    EXPECT_FALSE(Visible("btn_bofang"));
+    PumpForMs(200);
+    SaveScreenshot("teacher_bar", CRect(x - 20, y - 20, x + 240, y + 50));
+
+    // Not above 0: centred.
+    CXBWnd::Instance()->m_nPosX = 0;
+    FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
+    CRect centred = WindowRectOf(bar);
+    CRect screen;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    EXPECT_LE(abs((centred.left + centred.right) / 2 - (screen.left + screen.right) / 2), 2);
+}
+
+TEST_F(TeacherBar, ButtonsRaiseTheRunnersRequests)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+    CXBWnd::Instance()->m_strPlayOrPause = "播放";
+    FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
+    HWND bar = BarWindow();
+    ASSERT_TRUE(PumpUntilHolds([&] { return bar && IsWindowVisible(bar); }));
+    ASSERT_TRUE(Visible("btn_bofang"));
+    ASSERT_FALSE(Visible("btn_zanting"));
+
+    struct Case {
+        const char* button;
+        std::atomic<int>* request;
+        bool hides;
+    } cases[] = {{"btn_chongbo", &g_ReplayRequest, false},
+                 {"btn_bofang", nullptr, false},
+                 {"btn_tiaoguo", &g_SkipRequest, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        g_DemoMayRun = 0;
+        POINT p = CentreOf(c.button);
+        LearnerInput("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
+        EXPECT_TRUE(PumpUntilHolds([&] { return g_DemoMayRun == 1; }));
+        if (c.request) {
+            EXPECT_TRUE(PumpUntilHolds([&] { return *c.request == 1; }));
+        }
+        EXPECT_EQ(c.hides, !PumpUntilHolds([&] { return IsWindowVisible(bar) != FALSE; }, c.hides ? 300 : 2000));
+        LearnerInput("mousemove 5 5");
+        PumpForMs(200);
+    }
+    EXPECT_EQ(0, g_FinishRequest);
+}
+
+TEST_F(TeacherBar, FreePracticeBesideADialogAndBackWhileMeantToBeUp)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+    // A dialog of Photoshop's in front.
+    HWND dialog = CreateWindowExA(0, "#32770", "图层样式", WS_POPUP | WS_VISIBLE, 300, 200, 400, 300, nullptr,
+                                  nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, dialog);
+    SetForegroundWindow(dialog);
+    PumpUntilHolds([&] { return GetForegroundWindow() == dialog; }, 2000);
+
+    FromRunner([] { ShowHintBesidePanel("完成", "自由操作模式"); });
+    HWND bar = BarWindow();
+    ASSERT_TRUE(PumpUntilHolds([&] { return bar && IsWindowVisible(bar); }));
+    EXPECT_EQ(1, g_TeacherBarShown);
+    EXPECT_EQ(CRect(710, 200, 928, 224), WindowRectOf(bar)) << "right of the dialog, level with its top";
+    EXPECT_STREQ("自由操作模式", Control("title")->GetText().GetData());
+    EXPECT_TRUE(Visible("btn_wancheng"));
+    EXPECT_FALSE(Visible("btn_tiaoguo"));
+    SaveScreenshot("teacher_bar_free_practice", CRect(280, 180, 960, 520));
+
+    // Done: the finish request, the bar hides; the timer brings it back once
+    // the cursor has left it, as long as it is meant to be up.
+    POINT p = CentreOf("btn_wancheng");
+    LearnerInput("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
+    EXPECT_TRUE(PumpUntilHolds([&] { return g_FinishRequest == 1; }));
+    EXPECT_TRUE(PumpUntilHolds([&] { return !IsWindowVisible(bar); }));
+    // Another window comes on top of the z-order.
+    SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    LearnerInput("mousemove 5 5");
+    EXPECT_TRUE(PumpUntilHolds([&] { return IsWindowVisible(bar) != FALSE; }, 5000)) << "shown again";
+
+    FromRunner([] { HideXBWnd(); });
+    EXPECT_EQ(0, g_TeacherBarShown);
+    EXPECT_FALSE(IsWindowVisible(bar));
+    PumpForMs(400);
+    EXPECT_FALSE(IsWindowVisible(bar)) << "stays hidden once no longer meant to be up";
+    DestroyWindow(dialog);
+}
+
+TEST_F(TeacherBar, EscapeClosesItAndTheNextShowMakesItAgain)
+{
+    FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
+    HWND bar = BarWindow();
+    ASSERT_TRUE(PumpUntilHolds([&] { return bar && IsWindowVisible(bar); }));
+    PostMessageA(bar, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(PumpUntilHolds([&] { return !IsWindow(bar); }));
+    FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
+    EXPECT_TRUE(PumpUntilHolds([&] { return BarWindow() && IsWindowVisible(BarWindow()); }));
+    EXPECT_STREQ("老师讲解模式", Control("title")->GetText().GetData()) << "the members outlive the window";
+}
