@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "frame_records.h"
 #include "globals.h"
 #include "marks/other_rect_ini.h"
 #include "marks/other_rect_shapes.h"
@@ -25,26 +26,6 @@ const DWORD kEditorColour = 0x282828;
 const DWORD kGreen = 0x00FF00;
 const DWORD kRed = 0xFF0000;
 const DWORD kYellow = 0xE6E814;
-
-RectIni Record(int x, int y, int width, int height, int bmp)
-{
-    RectIni r;
-    r.x = x;
-    r.y = y;
-    r.width = width;
-    r.height = height;
-    r.bmp = bmp;
-    return r;
-}
-
-CRect At(int left, int top, int width, int height) { return CRect(left, top, left + width, top + height); }
-
-CRect WindowRectOf(HWND wnd)
-{
-    CRect r;
-    GetWindowRect(wnd, &r);
-    return r;
-}
 
 // As the guidance's writers do: every key on its own, decimal text.
 void WriteOtherRect(const RectIni& r)

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "frame_records.h"
 #include "globals.h"
 #include "menu_frame/dia_rect_model.h"
 #include "menu_frame/frame_shapes.h"
@@ -23,25 +24,7 @@ const DWORD kEditorColour = 0x282828;
 const DWORD kRed = 0xFF0000;
 const DWORD kPale = 0xFEFEFE;
 
-RectIni Record(int x, int y, int width, int height, int bmp)
-{
-    RectIni r;
-    r.x = x;
-    r.y = y;
-    r.width = width;
-    r.height = height;
-    r.bmp = bmp;
-    return r;
-}
-
-CRect At(int left, int top, int width, int height) { return CRect(left, top, left + width, top + height); }
-
-CRect WindowRectOf(const CWnd& wnd)
-{
-    CRect r;
-    wnd.GetWindowRect(&r);
-    return r;
-}
+CRect WindowRectOf(const CWnd& wnd) { return WindowRectOf(wnd.m_hWnd); }
 
 }  // namespace
 

@@ -279,7 +279,7 @@ bool FitBar(CScrollBarUI* pBar, int available, int required, const RECT& rcBar)
 // skin whose content grows whenever a bar appears could go on for ever, so
 // such nested layouts stop at a fixed depth.
 namespace {
-int g_nNestedScrollLayouts = 0;
+thread_local int g_nNestedScrollLayouts = 0;  // per UI thread, like the builder's state
 const int kMaxNestedScrollLayouts = 16;
 }  // namespace
 
