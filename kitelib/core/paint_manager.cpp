@@ -220,8 +220,14 @@ void CPaintManagerUI::Init(HWND hWnd, LPCSTR pstrName)
         m_hOffscreenDC = NULL;
         m_hOffscreenBitmap = NULL;
         m_pOffscreenBits = NULL;
+        // A window object made anew after its native window ended: the old
+        // tree belonged to that window; the new one is built from the skin
+        // again, and the skin's size must reach the new window.
+        CControlUI* pOldRoot = m_hPaintWnd != NULL ? m_pRootControl : NULL;
+        if (pOldRoot != NULL) m_pRootControl = NULL;
         m_hPaintWnd = hWnd;
         m_hPaintDC = ::GetDC(hWnd);
+        if (pOldRoot != NULL) AddDelayedCleanup(pOldRoot);
         if (m_aPreMessages.Find(this) < 0) m_aPreMessages.Add(this);
     }
     SetTargetWnd(hWnd);

@@ -1,0 +1,42 @@
+// CJiantouWnd: the arrow that points the learner at the editor's control the
+// current step concerns. One skinned window per process (skin
+// "jiantouwnd.xml"): a picture button "picbtn" showing the arrow downwards
+// (direction 0) or upwards (direction 1); a skin may add a title
+// "MessageTitle", a confirm button "queren_btn" and a close button
+// "closebtn", which the history hint's buttons share.
+#pragma once
+
+#include <windows.h>
+
+#include "single_auto_ref.h"
+#include "window_impl_base.h"
+
+enum : UINT {
+    // Asks the arrow to tell the learner to confirm the editor's dialog: plays
+    // the prompt and brings the editor to the front; wParam, lParam unused.
+    WM_POINT_AT_DIALOG_OK = WM_USER + 203,  // 1227
+};
+
+class CJiantouWnd : public KiteLib::WindowImplBase, public CSingleAutoRef<CJiantouWnd> {
+public:
+    // Creates the native window when there is none (title "LishiWnd"), moves
+    // it to (x, y) without sizing or activating it, sets the arrow and shows
+    // it; then the editor comes back to the front. `unused` is not read.
+    void ShowAt(HWND parent, const char* text, const char* unused, int x, int y, int direction);
+    // Sets the title and the arrow picture by direction (0 down, 1 up, other
+    // values keep the picture). An empty text changes nothing.
+    void SetArrow(const char* text, int direction);
+
+    KiteLib::CControlUI* CreateControl(LPCSTR pstrClass) override;
+    void Notify(KiteLib::TNotifyUI& msg) override;
+
+protected:
+    LPCSTR GetWindowClassName() const override { return "JiantouWnd"; }
+    KiteLib::CKiteString GetSkinFile() override { return "jiantouwnd.xml"; }
+    void OnFinalMessage(HWND hWnd) override;
+    void InitWindow() override;
+    void OnClick(KiteLib::TNotifyUI& msg) override;
+    LRESULT ResponseDefaultKeyEvent(WPARAM wParam) override;
+    LRESULT OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+    LRESULT HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+};

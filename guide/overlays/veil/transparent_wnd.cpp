@@ -1,0 +1,23 @@
+#include "veil/transparent_wnd.h"
+
+void KiteTransparentWnd::ShowAt(HWND parent, int x, int y, int width, int height)
+{
+    if (!::IsWindow(GetHWND()))
+        Create(parent, "KiteTransparentWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
+    if (!::IsWindow(GetHWND())) return;
+    ::SetWindowPos(GetHWND(), HWND_TOPMOST, x, y, 0, 0, SWP_NOACTIVATE);
+    SetTopmostSize(x, y, width, height);
+    ShowWindow(true, true);
+}
+
+BOOL KiteTransparentWnd::SetTopmostSize(int /*x*/, int /*y*/, int width, int height)
+{
+    return ::SetWindowPos(GetHWND(), HWND_TOPMOST, 0, 0, width, height, SWP_NOMOVE);
+}
+
+// The whole window is client area: no caption drag, no sizing edges.
+LRESULT KiteTransparentWnd::OnNcHitTest(UINT, WPARAM, LPARAM, BOOL& bHandled)
+{
+    bHandled = TRUE;
+    return HTCLIENT;
+}
