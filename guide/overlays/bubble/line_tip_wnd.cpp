@@ -1,0 +1,140 @@
+#include "bubble/line_tip_wnd.h"
+
+#include "bring_photoshop.h"
+#include "bubble/line_tip_commands.h"
+#include "bubble/line_tip_layout.h"
+#include "bubble/novice_lessons.h"
+#include "container/container.h"
+#include "control.h"
+#include "finders.h"
+#include "globals.h"
+#include "label/my_label.h"
+#include "overlay_services.h"
+
+using namespace KiteLib;
+
+namespace {
+
+void SetVisibleIf(CControlUI* control, bool visible)
+{
+    if (control) control->SetVisible(visible);
+}
+
+void PlaceIf(CControlUI* control, const RECT& rect)
+{
+    if (control) control->SetPos(rect, true);
+}
+
+}  // namespace
+
+void CLineTipWnd::ShowAt(HWND parent, int x, int y, int direction, const CString& title, const CString& text,
+                         int perLine)
+{
+    RunOverlayWork([&] { ShowHere(parent, x, y, direction, title, text, perLine); });
+}
+
+void CLineTipWnd::ShowHere(HWND parent, int x, int y, int direction, const CString& title, const CString& text,
+                           int perLine)
+{
+    m_nDirection = direction;
+    if (!HasWindow())
+        Create(parent, "LineTipWnd", WS_POPUP | WS_CAPTION, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, CW_USEDEFAULT,
+               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT);
+    m_bOfferNovice = 0;
+    // The document count is asked only for a text with a novice lesson.
+    if (g_NoobMode == 0 && NoviceLessonFor(text) && HasTabCloseButtonShort() == 1) m_bOfferNovice = 1;
+    m_strText = text;
+    // The second pass places the controls against the height the first one set.
+    for (int pass = 0; pass < 2; ++pass) {
+        SetDirection(direction);
+        SetMessageTitle(title);
+        SetMessageText(text, perLine);
+        ::SetWindowPos(GetHWND(), HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        ShowActive();
+    }
+}
+
+void CLineTipWnd::SetDirection(int direction)
+{
+    CControlUI* root = Find("root");
+    if (!root) return;
+    const LineTipStyle style = LineTipStyleFor(direction);
+    if (auto* layout = static_cast<CContainerUI*>(root->GetInterface("Container"))) layout->SetInset(style.inset);
+    root->SetBkImage(style.background);
+    root->NeedUpdate();
+}
+
+void CLineTipWnd::SetMessageTitle(const CString& title)
+{
+    if (title.IsEmpty()) return;
+    if (CControlUI* label = Find("MessageTitle")) {
+        label->SetFixedWidth(144);
+        label->SetText("Vesk提示");
+        label->Invalidate();
+    }
+    if (CControlUI* novice = Find("xiaobaibtn")) {
+        novice->SetPadding(RECT{100, 0, 0, 0});
+        novice->SetVisible(m_bOfferNovice != 0);
+    }
+}
+
+void CLineTipWnd::SetMessageText(const CString& text, int perLine)
+{
+    SetVisibleIf(Find("edit_message"), true);
+    SetVisibleIf(Find("next_step_line"), g_WaitNextStepButton != 0);
+    SetVisibleIf(Find("step_back_btn"), true);
+    SetVisibleIf(Find("bttom_lable"), true);
+    if (text.GetLength() < 1) return;
+    if (CControlUI* label = Find("MessageText")) {
+        CString shown = text;
+        shown.Trim();
+        label->Invalidate();
+        label->SetText(shown);
+        auto* rows = dynamic_cast<CMyLabelUI*>(label);
+        if (rows) rows->SetLineCount(perLine);
+        // Lines come from byte counts of the untrimmed text, never from the font.
+        const int lines = LineTipLineCount(text, perLine);
+        RECT client{};
+        ::GetClientRect(GetHWND(), &client);
+        const int w = client.right, h = client.bottom;
+        const LineTipHeights heights = LineTipHeightsFor(lines, rows ? rows->GetLineHeight() : kLineTipLineHeight);
+        if (heights.label) label->SetFixedHeight(heights.label);
+        ::SetWindowPos(GetHWND(), nullptr, 0, 0, w, heights.window, SWP_NOMOVE);
+        LineTipControls controls;
+        if (LineTipControlsFor(m_nDirection, w, h, lines, controls)) {
+            PlaceIf(Find("edit_message"), controls.editMessage);
+            PlaceIf(Find("next_step_line"), controls.nextStep);
+            PlaceIf(Find("bttom_lable"), controls.bottomLabel);
+            PlaceIf(Find("step_back_btn"), controls.stepBack);
+        }
+    }
+    SetVisibleIf(Find("step_back_btn"), g_StepBackEnabled != 0);
+    if (CControlUI* bottom = Find("bttom_lable")) bottom->Invalidate();
+    SetVisibleIf(Find("edit_message"), false);
+}
+
+void CLineTipWnd::InitWindow() { SetVisibleIf(Find("xiaobaibtn"), false); }
+
+void CLineTipWnd::OnClick(TNotifyUI& msg)
+{
+    if (!msg.pSender) return;
+    RunLineTipCommand(LineTipCommandFor(CString((const char*)msg.pSender->GetName())), GetHWND(), m_strText);
+}
+
+LRESULT CLineTipWnd::HandleCustomMessage(UINT message, WPARAM, LPARAM, BOOL& handled)
+{
+    handled = FALSE;
+    if (message == WM_CLOSE) Close(1);
+    else if (message == WM_POINT_AT_DIALOG_OK) PointAtDialogOk();
+    return 0;
+}
+
+void CLineTipWnd::PointAtDialogOk()
+{
+    // Without Photoshop's floating dialog there is nothing to point at: the
+    // bubble stays as it is, the prompt is still spoken.
+    POINT point;
+    if (DialogOkPoint(point)) ShowAt(nullptr, point.x, point.y, 2, "提交", "点击确定按钮", 38);
+    PlayOverlayVoicePrompt("点击确定按钮");
+    BringPhotoshopToFront();
+}

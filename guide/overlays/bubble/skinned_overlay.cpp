@@ -1,0 +1,37 @@
+#include "bubble/skinned_overlay.h"
+
+#include "label/my_label.h"
+#include "ui_thread.h"
+
+using namespace KiteLib;
+
+void CSkinnedOverlayWnd::Notify(TNotifyUI& msg) { WindowImplBase::Notify(msg); }
+
+CControlUI* CSkinnedOverlayWnd::CreateControl(LPCSTR pstrClass)
+{
+    return CreateMyLabelControl(pstrClass);
+}
+
+void CSkinnedOverlayWnd::OnFinalMessage(HWND hWnd) { WindowImplBase::OnFinalMessage(hWnd); }
+
+LRESULT CSkinnedOverlayWnd::ResponseDefaultKeyEvent(WPARAM key)
+{
+    if (key != VK_ESCAPE) return FALSE;
+    Close(2);
+    return TRUE;
+}
+
+LRESULT CSkinnedOverlayWnd::OnSysCommand(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
+{
+    handled = FALSE;
+    CWindowWnd::HandleMessage(message, wParam, lParam);
+    return 0;
+}
+
+void CSkinnedOverlayWnd::ShowActive() { CWindowWnd::ShowWindow(true, true); }
+
+void RunOverlayWork(const std::function<void()>& work)
+{
+    if (!IsUiThread() && RunOnUiThread(work)) return;
+    work();
+}

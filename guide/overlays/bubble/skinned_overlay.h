@@ -1,0 +1,35 @@
+// The base of the guide's skinned overlay windows (the step bubble, the
+// history hint): one process-wide object that outlives its native window,
+// Escape closes the native window with code 2, system commands go to the
+// default window procedure, and the skin tag "MyLabel" becomes the guide's
+// multi-line label.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "window_impl_base.h"
+
+class CSkinnedOverlayWnd : public KiteLib::WindowImplBase {
+public:
+    void Notify(KiteLib::TNotifyUI& msg) override;
+    KiteLib::CControlUI* CreateControl(LPCSTR pstrClass) override;
+
+protected:
+    // The object is kept: the window's show operation builds the native window again.
+    void OnFinalMessage(HWND hWnd) override;
+    LRESULT ResponseDefaultKeyEvent(WPARAM key) override;
+    LRESULT OnSysCommand(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
+
+    // Escape or a system close has destroyed the native window; the next show builds it again.
+    bool HasWindow() const { return GetHWND() && ::IsWindow(GetHWND()); }
+    // Shows the native window and makes it the active one (show and take focus).
+    void ShowActive();
+    // The control of that name, or null.
+    KiteLib::CControlUI* Find(const char* name) { return m_Manager.FindControl(name); }
+};
+
+// Runs the work on the UI thread when there is one and this is not it (so the
+// native window is born and changed there); here otherwise.
+void RunOverlayWork(const std::function<void()>& work);

@@ -1,0 +1,191 @@
+// The step bubble and the history hint from the product's skin folder, on the
+// virtual screen: the bubble's size, lines and bottom controls for each
+// direction and a table of texts, its place taken as given even at the screen
+// edges, the learner's real clicks on its buttons and the hint's, Escape and
+// a rebuilt window, and a show asked from a worker thread. Screenshots kept.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "bubble/line_tip_layout.h"
+#include "bubble/line_tip_wnd.h"
+#include "bubble/lishi_wnd.h"
+#include "control.h"
+#include "globals.h"
+#include "paint_manager.h"
+#include "prerequisite.h"
+#include "screen_capture.h"
+#include "standin_client.h"
+#include "ui_thread.h"
+
+using namespace KiteLib;
+
+namespace {
+
+class SkinnedOverlays : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { CPaintManagerUI::SetResourcePath(".\\skin\\"); }
+    void SetUp() override
+    {
+        g_WaitNextStepButton = 0;
+        g_StepBackEnabled = 1;
+        g_NoobMode = 1;  // no novice lookup: no Photoshop here
+        g_PauseRequest = 0;
+    }
+    void TearDown() override
+    {
+        for (HWND w : {bubble().GetHWND(), CLishiWnd::Instance()->GetHWND()})
+            if (w && IsWindow(w)) ShowWindow(w, SW_HIDE);
+    }
+
+    static CLineTipWnd& bubble() { return *CLineTipWnd::Instance(); }
+
+    // The control's rectangle in the window's client area.
+    static RECT PosOf(CSkinnedOverlayWnd& wnd, const char* name)
+    {
+        CControlUI* c = wnd.m_Manager.FindControl(name);
+        return c ? c->GetPos() : RECT{-1, -1, -1, -1};
+    }
+    // The control's centre on the screen.
+    static POINT CentreOf(CSkinnedOverlayWnd& wnd, const char* name)
+    {
+        RECT r = PosOf(wnd, name);
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(wnd.GetHWND(), &p);
+        return p;
+    }
+    static bool Click(POINT p)
+    {
+        return LearnerInput("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
+    }
+    static bool Shown(HWND w) { return PumpUntil([&] { return IsWindowVisible(w) != FALSE; }, 10000); }
+};
+
+void ExpectRect(const RECT& want, const RECT& got, const std::string& what)
+{
+    EXPECT_TRUE(EqualRect(&want, &got)) << what << ": want " << want.left << "," << want.top << "," << want.right
+                                        << "," << want.bottom << " got " << got.left << "," << got.top << ","
+                                        << got.right << "," << got.bottom;
+}
+
+TEST_F(SkinnedOverlays, BubbleTakesTheSizeLinesAndControlsOfItsLayoutInEveryDirection)
+{
+    const std::string shortText = "点击移动工具";                       // 12 bytes: one line
+    const std::string twoLines(50, 'a');                                  // two lines
+    const std::string threeLines = std::string(40, 'b') + "用画笔工具在画布上涂抹" + std::string(30, 'c');
+    const std::string fourLines(120, 'd');
+    const std::string padded = "  " + std::string(30, 'e') + "   ";     // 35 bytes untrimmed: two lines
+    const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    const struct {
+        int x, y;
+    } places[] = {{200, 150}, {screenW - 60, 40}, {-30, screenH - 50}};
+    int shown = 0;
+    for (int direction = 0; direction <= 4; ++direction) {
+        for (const std::string& text : {shortText, twoLines, threeLines, fourLines, padded}) {
+            const auto place = places[shown++ % 3];
+            bubble().ShowAt(nullptr, place.x, place.y, direction, "步骤", text.c_str(), 38);
+            const HWND w = bubble().GetHWND();
+            ASSERT_TRUE(Shown(w));
+            const int lines = LineTipLineCount(text.c_str(), 38);
+            const LineTipHeights h = LineTipHeightsFor(lines, kLineTipLineHeight);
+            const std::string what = "direction " + std::to_string(direction) + " text " + text;
+            RECT r;
+            GetWindowRect(w, &r);
+            // Never clamped: the point is the top-left corner even off the screen's edges.
+            ExpectRect(RECT{place.x, place.y, place.x + 400, place.y + h.window}, r, what);
+            CString trimmed = text.c_str();
+            trimmed.Trim();
+            EXPECT_STREQ((const char*)trimmed,
+                         bubble().m_Manager.FindControl("MessageText")->GetText().GetData()) << what;
+            LineTipControls want;
+            ASSERT_TRUE(LineTipControlsFor(direction, 400, h.window, lines, want));
+            ExpectRect(want.nextStep, PosOf(bubble(), "next_step_line"), what + " next");
+            ExpectRect(want.stepBack, PosOf(bubble(), "step_back_btn"), what + " back");
+            ExpectRect(want.bottomLabel, PosOf(bubble(), "bttom_lable"), what + " bottom");
+            if (h.label) {
+                EXPECT_EQ(h.label, bubble().m_Manager.FindControl("MessageText")->GetFixedHeight()) << what;
+            }
+        }
+    }
+}
+
+TEST_F(SkinnedOverlays, LearnersClickOnNextHidesTheBubbleForTheWaitingRunner)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+    g_WaitNextStepButton = 1;
+    bubble().ShowAt(nullptr, 300, 200, 1, "步骤", "在图层面板中选中背景图层，然后点击下一步继续", 38);
+    const HWND w = bubble().GetHWND();
+    ASSERT_TRUE(Shown(w));
+    ASSERT_TRUE(bubble().m_Manager.FindControl("next_step_line")->IsVisible());
+    RECT r;
+    GetWindowRect(w, &r);
+    PumpUntil([] { return false; }, 300);  // let the layered window paint once
+    SaveScreenshot("line_tip_bubble", r);
+    ASSERT_TRUE(Click(CentreOf(bubble(), "next_step_line")));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(w); }, 10000));
+    EXPECT_EQ(0, g_PauseRequest.load());  // the next step only hides the bubble
+}
+
+TEST_F(SkinnedOverlays, CloseDestroysOnlyTheNativeWindowAndTheNextShowBuildsItAgain)
+{
+    bubble().ShowAt(nullptr, 250, 250, 0, "步骤", "点击移动工具", 38);
+    const HWND first = bubble().GetHWND();
+    ASSERT_TRUE(Shown(first));
+    PostMessageA(first, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(first); }, 10000));
+    bubble().ShowAt(nullptr, 260, 240, 3, "步骤", "再次显示", 38);
+    ASSERT_TRUE(Shown(bubble().GetHWND()));
+    EXPECT_EQ(3, bubble().Direction());
+    EXPECT_STREQ("再次显示", (const char*)bubble().Text());
+    EXPECT_FALSE(bubble().m_Manager.FindControl("xiaobaibtn")->IsVisible());
+}
+
+DWORD WINAPI ShowFromWorker(LPVOID)
+{
+    CLineTipWnd::Instance()->ShowAt(nullptr, 120, 130, 2, "步骤", "从工作线程显示", 38);
+    return 0;
+}
+
+TEST_F(SkinnedOverlays, ShowAskedByAWorkerBuildsTheWindowOnTheUiThread)
+{
+    ASSERT_TRUE(AttachUiThread());
+    if (HWND w = bubble().GetHWND(); w && IsWindow(w)) {
+        PostMessageA(w, WM_CLOSE, 0, 0);
+        PumpUntil([&] { return !IsWindow(w); }, 10000);
+    }
+    HANDLE worker = CreateThread(nullptr, 0, ShowFromWorker, nullptr, 0, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return WaitForSingleObject(worker, 0) == WAIT_OBJECT_0; }, 20000));
+    CloseHandle(worker);
+    DetachUiThread();
+    const HWND w = bubble().GetHWND();
+    ASSERT_TRUE(IsWindow(w));
+    EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(w, nullptr));
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(120, r.left);
+    EXPECT_EQ(130, r.top);
+}
+
+TEST_F(SkinnedOverlays, HistoryHintConfirmedByTheLearnersClick)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+    CLishiWnd& hint = *CLishiWnd::Instance();
+    g_HistoryChoicePending = 1;
+    hint.ShowAt(nullptr, "Vesk提示", "", 400, 300);
+    const HWND w = FindWindowA("LishiWnd", "LishiWnd");
+    ASSERT_EQ(hint.GetHWND(), w);
+    ASSERT_TRUE(Shown(w));
+    RECT r;
+    GetWindowRect(w, &r);
+    ExpectRect(RECT{400, 300, 574, 342}, r, "hint");
+    // Laid out at its first paint.
+    ASSERT_TRUE(PumpUntil([&] { return PosOf(hint, "queren_btn").right > 0; }, 10000));
+    SaveScreenshot("history_hint", r);
+    ASSERT_TRUE(Click(CentreOf(hint, "queren_btn")));
+    EXPECT_TRUE(PumpUntil([&] { return g_HistoryChoicePending == 0; }, 10000));
+    EXPECT_FALSE(IsWindowVisible(w));
+}
+
+}  // namespace
