@@ -66,16 +66,7 @@ void CLineTipWnd::SetDirection(int direction)
 
 void CLineTipWnd::SetMessageTitle(const CString& title)
 {
-    if (title.IsEmpty()) return;
-    if (CControlUI* label = Find("MessageTitle")) {
-        label->SetFixedWidth(144);
-        label->SetText("Vesk提示");
-        label->Invalidate();
-    }
-    if (CControlUI* novice = Find("xiaobaibtn")) {
-        novice->SetPadding(RECT{100, 0, 0, 0});
-        novice->SetVisible(m_bOfferNovice != 0);
-    }
+    if (!title.IsEmpty()) SetTitleStrip(m_bOfferNovice != 0);
 }
 
 void CLineTipWnd::SetMessageText(const CString& text, int perLine)

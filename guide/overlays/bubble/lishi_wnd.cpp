@@ -26,16 +26,7 @@ void CLishiWnd::ShowAt(HWND parent, const char* text, const char*, int x, int y)
 
 void CLishiWnd::SetHintTitle(const char* text)
 {
-    if (!text || !*text) return;
-    if (CControlUI* title = Find("MessageTitle")) {
-        title->SetFixedWidth(144);
-        title->SetText("Vesk提示");
-        title->Invalidate();
-    }
-    if (CControlUI* novice = Find("xiaobaibtn")) {
-        novice->SetPadding(RECT{100, 0, 0, 0});
-        novice->SetVisible(false);
-    }
+    if (text && *text) SetTitleStrip(false);
 }
 
 void CLishiWnd::InitWindow()

@@ -1,5 +1,6 @@
 #include "bubble/skinned_overlay.h"
 
+#include "control.h"
 #include "label/my_label.h"
 #include "ui_thread.h"
 
@@ -26,6 +27,19 @@ LRESULT CSkinnedOverlayWnd::OnSysCommand(UINT message, WPARAM wParam, LPARAM lPa
     handled = FALSE;
     CWindowWnd::HandleMessage(message, wParam, lParam);
     return 0;
+}
+
+void CSkinnedOverlayWnd::SetTitleStrip(bool offerNovice)
+{
+    if (CControlUI* title = Find("MessageTitle")) {
+        title->SetFixedWidth(144);
+        title->SetText("Vesk提示");
+        title->Invalidate();
+    }
+    if (CControlUI* novice = Find("xiaobaibtn")) {
+        novice->SetPadding(RECT{100, 0, 0, 0});
+        novice->SetVisible(offerNovice);
+    }
 }
 
 void CSkinnedOverlayWnd::ShowActive() { CWindowWnd::ShowWindow(true, true); }

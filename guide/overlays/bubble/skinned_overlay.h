@@ -26,6 +26,9 @@ protected:
     bool HasWindow() const { return GetHWND() && ::IsWindow(GetHWND()); }
     // Shows the native window and makes it the active one (show and take focus).
     void ShowActive();
+    // The title strip, where the skin has one: the title "Vesk提示" in its
+    // fixed width and the novice button 100 pixels right of it, shown or not.
+    void SetTitleStrip(bool offerNovice);
     // The control of that name, or null.
     KiteLib::CControlUI* Find(const char* name) { return m_Manager.FindControl(name); }
 };
