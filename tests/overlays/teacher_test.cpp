@@ -25,7 +25,7 @@
 #include "standin_client.h"
 #include "teacher/map_tzjb.h"
 #include "teacher/shadow.h"
-#include "teacher/shadow_pieces.h"
+#include "teacher/shadow_tiles.h"
 #include "teacher/teacher_messages.h"
 #include "teacher/teacher_pictures.h"
 #include "teacher/the_ture_pic.h"

@@ -7,7 +7,7 @@
 #include "globals.h"
 #include "image.h"
 #include "teacher/shadow.h"
-#include "teacher/shadow_pieces.h"
+#include "teacher/shadow_tiles.h"
 #include "teacher/teacher_messages.h"
 
 namespace {

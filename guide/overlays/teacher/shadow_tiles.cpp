@@ -1,4 +1,4 @@
-#include "teacher/shadow_pieces.h"
+#include "teacher/shadow_tiles.h"
 
 #include <objidl.h>
 #include <gdiplus.h>
