@@ -102,8 +102,8 @@ TEST_F(MenuRectRecord, RewritingNeverShowsAReaderZeros)
     EXPECT_EQ(44, back.height);
     EXPECT_EQ(5, back.bmp);
 
-    // A paint may read the record while a writer replaces it: every value it
-    // sees is an old or a new one.
+    // A paint may read the record while a writer replaces it: it sees the
+    // whole old record or the whole new one.
     std::atomic<bool> writing{true};
     std::thread writer([&] {
         for (int i = 0; i < 200; ++i) WriteMenuRectIni(i % 2 ? a : b);
@@ -113,11 +113,10 @@ TEST_F(MenuRectRecord, RewritingNeverShowsAReaderZeros)
     while (writing || reads == 0) {
         RectIni r = ReadMenuRectIni();
         ++reads;
-        auto either = [](int v, int p, int q) { return v == p || v == q; };
-        if (!either(r.x, a.x, b.x) || !either(r.y, a.y, b.y) || !either(r.width, a.width, b.width) ||
-            !either(r.height, a.height, b.height) || !either(r.bmp, a.bmp, b.bmp)) {
-            ++torn;
-        }
+        auto same = [](const RectIni& p, const RectIni& q) {
+            return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height && p.bmp == q.bmp;
+        };
+        if (!same(r, a) && !same(r, b)) ++torn;
     }
     writer.join();
     EXPECT_EQ(0, torn) << "of " << reads << " reads";

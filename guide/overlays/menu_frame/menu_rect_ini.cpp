@@ -2,17 +2,24 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <windows.h>
+
+#include "image.h"
 
 const char kMenuRectIniPath[] = ".//menu_rect.ini";
 
 namespace {
 
-int ReadKey(const char* path, const char* key)
+// The value of "key=value" among the section's NUL-separated lines (keys
+// without regard to case); 0 when missing or not a number.
+int SectionValue(const char* lines, const char* key)
 {
-    char value[100] = "";
-    GetPrivateProfileStringA("rect", key, "", value, sizeof value, path);
-    return atoi(value);
+    size_t keyLength = strlen(key);
+    for (const char* line = lines; *line; line += strlen(line) + 1) {
+        if (_strnicmp(line, key, keyLength) == 0 && line[keyLength] == '=') return atoi(line + keyLength + 1);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -23,12 +30,14 @@ bool WriteMenuRectIni(const RectIni& record) { return WriteRectIni(kMenuRectIniP
 
 RectIni ReadRectIni(const char* path)
 {
+    char lines[1024] = {};
+    GetPrivateProfileSectionA("rect", lines, sizeof lines, path);
     RectIni r;
-    r.x = ReadKey(path, "x");
-    r.y = ReadKey(path, "y");
-    r.width = ReadKey(path, "width");
-    r.height = ReadKey(path, "height");
-    r.bmp = ReadKey(path, "bmp");
+    r.x = SectionValue(lines, "x");
+    r.y = SectionValue(lines, "y");
+    r.width = SectionValue(lines, "width");
+    r.height = SectionValue(lines, "height");
+    r.bmp = SectionValue(lines, "bmp");
     return r;
 }
 
@@ -39,4 +48,20 @@ bool WriteRectIni(const char* path, const RectIni& record)
     snprintf(lines, sizeof lines - 1, "x=%d%cy=%d%cwidth=%d%cheight=%d%cbmp=%d", record.x, 0, record.y, 0,
              record.width, 0, record.height, 0, record.bmp);
     return WritePrivateProfileSectionA("RECT", lines, path) != FALSE;
+}
+
+RectIni PictureFrameRecord(int x, int y, const char* picture, int extraWidth, int extraHeight, int bmp)
+{
+    RectIni record;
+    record.x = x;
+    record.y = y;
+    record.width = 32;
+    record.height = 24;
+    record.bmp = bmp;
+    CImage image;
+    if (picture && *picture && SUCCEEDED(image.Load(picture))) {
+        record.width = image.GetWidth() + extraWidth;
+        record.height = image.GetHeight() + extraHeight;
+    }
+    return record;
 }

@@ -24,6 +24,13 @@ RectIni ReadMenuRectIni();
 bool WriteMenuRectIni(const RectIni& record);
 
 // The same record in another hand-over file of the same layout (the section
-// is written "RECT" and read without regard to case).
+// is written "RECT" and read without regard to case). The section is read in
+// one call and written in one call, so a reader on another thread gets the
+// whole old record or the whole new one, never a mix of the two.
 RectIni ReadRectIni(const char* path);
 bool WriteRectIni(const char* path, const RectIni& record);
+
+// The frame around a template picture at (x, y): the picture's width plus
+// extraWidth and its height plus extraHeight, or 32 by 24 when the picture
+// cannot be loaded (a missing file, or a list of pictures joined by '|').
+RectIni PictureFrameRecord(int x, int y, const char* picture, int extraWidth, int extraHeight, int bmp);

@@ -1,0 +1,295 @@
+#include "highlight_writers.h"
+
+#include <windows.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include "bring_photoshop.h"
+#include "files/path_join.h"
+#include "globals.h"
+#include "marks/other_rect_ini.h"
+#include "marks/rect_other.h"
+#include "marks/round_wnd.h"
+#include "menu_frame/dia_rect_model.h"
+#include "menu_frame/menu_rect_ini.h"
+#include "overlay_access.h"
+#include "plugin_wrappers.h"
+
+SharedValue<HighlightRect> g_HighlightRect;
+
+namespace {
+
+// Menu titles of Photoshop's menu bar: their frame is a fixed 60 px wide.
+const char* const kMenuBarTitles[] = {"文件", "编辑", "图像", "图层", "文字", "选择",
+                                      "滤镜", "3D",   "视图", "窗口", "帮助"};
+const int kMenuTitleWidth = 60;
+const int kItemFallbackWidth = 32;
+const int kItemHeight = 26;
+
+enum class Frame { Repaint, Reload };
+
+void StoreHighlight(const RectIni& r) { g_HighlightRect = HighlightRect{r.x, r.y, r.width, r.height}; }
+
+void FormatOut(const RectIni& r, CString& out) { out.Format("%d|%d|%d|%d", r.x, r.y, r.width, r.height); }
+
+HWND OtherFrameWindow()
+{
+    CRect_Other* frame = g_RectOtherWnd.load();
+    if (frame && frame->m_hWnd) return frame->m_hWnd;
+    return FindRectangleFrame();
+}
+
+HWND RoundMarkerWindow()
+{
+    CRoundWnd* marker = g_RoundWnd.load();
+    return marker ? marker->m_hWnd : nullptr;
+}
+
+// Shows a frame over Photoshop without taking the focus from it.
+void ShowFrame(HWND frame, Frame how)
+{
+    if (!frame) return;
+    if (how == Frame::Reload) {
+        ::SendMessageA(frame, WM_MENU_RECT_RELOAD, 0, 0);
+    } else {
+        ::InvalidateRect(frame, nullptr, TRUE);
+    }
+    ::ShowWindow(frame, SW_SHOWNOACTIVATE);
+}
+
+void WriteMenuFrame(const RectIni& record, bool storeHighlight, Frame how = Frame::Repaint)
+{
+    if (storeHighlight) StoreHighlight(record);
+    WriteMenuRectIni(record);
+    ShowFrame(FindMenuFrame(), how);
+}
+
+RectIni Record(int x, int y, int width, int height, int bmp)
+{
+    RectIni r;
+    r.x = x;
+    r.y = y;
+    r.width = width;
+    r.height = height;
+    r.bmp = bmp;
+    return r;
+}
+
+void WritePictureFrame(int x, int y, const char* picture, int extraWidth, int extraHeight, int bmp,
+                       CString& out, Frame how = Frame::Repaint)
+{
+    RectIni record = PictureFrameRecord(x, y, picture, extraWidth, extraHeight, bmp);
+    FormatOut(record, out);
+    WriteMenuFrame(record, true, how);
+}
+
+bool IsMenuBarTitle(const char* item)
+{
+    for (const char* title : kMenuBarTitles) {
+        if (strcmp(item, title) == 0) return true;
+    }
+    return false;
+}
+
+// The popup menu or floating panel the item lies in, when one is in front.
+HWND ItemContainer()
+{
+    HWND popup = ::FindWindowA("#32768", nullptr);
+    if (popup && ::IsWindowVisible(popup)) return popup;
+    HWND front = ::GetForegroundWindow();
+    char cls[64] = "";
+    if (front) ::GetClassNameA(front, cls, sizeof cls);
+    return strcmp(cls, "PSFloatC") == 0 ? front : nullptr;
+}
+
+// The item text's size in the system's menu font, with the frame's margins.
+bool TextFrameSize(const char* item, int& width, int& height)
+{
+    if (!item || !*item) return false;
+    HDC dc = ::GetDC(nullptr);
+    if (!dc) return false;
+    HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    SIZE size = {};
+    BOOL measured = ::GetTextExtentPoint32A(dc, item, (int)strlen(item), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(nullptr, dc);
+    if (!measured || size.cx <= 0) return false;
+    width = size.cx + 20;
+    height = kItemHeight;
+    return true;
+}
+
+RectIni MenuItemRecord(int x, int y, const char* item, int bmp)
+{
+    RectIni r = Record(x, y, kItemFallbackWidth, kItemHeight, bmp);
+    if (item && IsMenuBarTitle(item)) {
+        r.width = kMenuTitleWidth;
+    } else if (HWND container = ItemContainer()) {
+        RECT window = {}, client = {};
+        ::GetWindowRect(container, &window);
+        ::GetClientRect(container, &client);
+        r.x = window.left + 10;
+        r.width = client.right - client.left;
+    } else {
+        TextFrameSize(item, r.width, r.height);
+    }
+    return r;
+}
+
+void WriteMenuItemFrame(int x, int y, const char* item, int bmp, CString& out)
+{
+    RectIni record = MenuItemRecord(x, y, item, bmp);
+    FormatOut(record, out);
+    WriteMenuFrame(record, true);
+}
+
+void WriteOtherFrame(const RectIni& record) { WriteRectIni(kOtherRectIniPath, record); }
+
+void WriteOtherFrameAndReload(const RectIni& record)
+{
+    StoreHighlight(record);
+    WriteOtherFrame(record);
+    HWND frame = OtherFrameWindow();
+    if (frame) ::PostMessageA(frame, WM_OTHER_RECT_RELOAD, 0, 0);
+    BringPhotoshopToFront();
+    if (frame) ::PostMessageA(frame, WM_OTHER_RECT_RELOAD, 0, 0);
+}
+
+// x of the right-edge marker of the dialog or panel in front, or -1.
+int RightEdgeMarkerX()
+{
+    CString appDir = g_AppDir;
+    std::string markers = JoinPath(appDir, "findpic\\右侧对话框标识.bmp");
+    VARIANT mx, my;
+    VariantInit(&mx);
+    VariantInit(&my);
+    long width = g_ScreenWidth.load() > 0 ? g_ScreenWidth.load() : ::GetSystemMetrics(SM_CXSCREEN);
+    long height = g_ScreenHeight.load() > 0 ? g_ScreenHeight.load() : ::GetSystemMetrics(SM_CYSCREEN);
+    if (FindPic(0, 0, width + 200, height + 60, markers.c_str(), "000000", 1.0, 0, &mx, &my) < 0) return -1;
+    return PluginCoord(mx);
+}
+
+}  // namespace
+
+void WriteMenuRect(int x, int y, int width, int height, int bmp)
+{
+    WriteMenuFrame(Record(x, y, width, height, bmp), true);
+}
+
+void WriteMenuRectBmp0(const CRect& rect)
+{
+    int x = rect.left + 6;
+    WriteMenuFrame(Record(x, rect.top, (rect.right + 10) - x, rect.bottom - rect.top, 0), false);
+}
+
+void WriteMenuRectBmp8(int x, int y, int width, int height, int)
+{
+    WriteMenuFrame(Record(x, y, width, height, 8), true);
+}
+
+void WriteMenuRectBmp14(int x, int y, int width, int height)
+{
+    WriteMenuFrame(Record(x, y - 2, width, height, 14), true);
+}
+
+void WriteMenuRectBmp15(int x, int y, int width, int height)
+{
+    WriteMenuFrame(Record(x, y - 2, width, height, 15), true);
+}
+
+void WriteMenuRectBmp18(int x, int y, int width, int height)
+{
+    WriteMenuFrame(Record(x, y, width, height, 18), true);
+}
+
+void WriteMenuRectBmp19(int x, int y, int width, int height)
+{
+    WriteMenuFrame(Record(x, y, width, height, 19), false);
+}
+
+void WritePictureRectBmp1(int x, int y, const char* picture, CString& out)
+{
+    WritePictureFrame(x, y, picture, 26, 8, 1, out);
+}
+
+void WritePictureRectBmp2(int x, int y, const char* picture, CString& out)
+{
+    WritePictureFrame(x + 4, y, picture, 10, 20, 2, out);
+}
+
+void WritePictureRectBmp3(int x, int y, const char* picture, CString& out)
+{
+    WritePictureFrame(x, y, picture, 26, 8, 3, out);
+}
+
+void WritePictureRectBmp5(int x, int y, const char* picture, CString& out)
+{
+    WritePictureFrame(x, y, picture, 26, 8, 5, out);
+}
+
+void WritePictureRectBmp11(int x, int y, const char* picture, CString& out)
+{
+    WritePictureFrame(x, y, picture, 26, 8, 11, out);
+}
+
+void WritePictureRectBmp5Reload(int x, int y, const char* picture, CString& out)
+{
+    WritePictureFrame(x, y, picture, 26, 8, 5, out, Frame::Reload);
+}
+
+void WritePictureRectBmp7Reload(int x, int y, const char* picture, CString& out)
+{
+    WritePictureFrame(x, y, picture, 26, 8, 7, out, Frame::Reload);
+}
+
+void WriteMenuItemRect(int x, int y, const char* item, CString& out) { WriteMenuItemFrame(x, y, item, 0, out); }
+
+void WriteMenuItemRectBmp2(int x, int y, const char* item, CString& out) { WriteMenuItemFrame(x, y, item, 2, out); }
+
+void WriteMenuItemRectBmp2Alt(int x, int y, const char* item, CString& out)
+{
+    WriteMenuItemFrame(x, y, item, 2, out);
+}
+
+void WriteOtherRectBmp6(int x, int y, const char*, CString& out)
+{
+    RectIni record = Record(x, y, 43, 0, 6);
+    FormatOut(record, out);
+    WriteOtherFrame(record);
+    ShowFrame(OtherFrameWindow(), Frame::Repaint);
+}
+
+void WriteOtherRectBmp8(int x, int y, int width, int height)
+{
+    WriteOtherFrameAndReload(Record(x, y, width, height, 8));
+}
+
+void WriteOtherRectBmp15(int x, int y, int width, int height)
+{
+    WriteOtherFrameAndReload(Record(x, y, width, height, 15));
+}
+
+void WriteOtherRectToEdgeBmp1(int x, int y, const char* text, CString& out)
+{
+    RectIni record = Record(x, y, 0, 0, 1);
+    bool reset = x == 0 && y == 0 && (!text || !*text);
+    if (!reset) {
+        int edge = RightEdgeMarkerX();
+        if (edge > x) record.width = edge - x;
+    }
+    FormatOut(record, out);
+    WriteOtherFrame(record);
+    if (HWND frame = OtherFrameWindow()) {
+        ::InvalidateRect(frame, nullptr, TRUE);
+        ::ShowWindow(frame, SW_HIDE);
+    }
+}
+
+void WriteRoundRect(int x, int y)
+{
+    char lines[64] = {};
+    snprintf(lines, sizeof lines - 1, "x=%d%cy=%d", x, 0, y);
+    WritePrivateProfileSectionA("RECT", lines, kRoundStackIniPath);
+    ShowFrame(RoundMarkerWindow(), Frame::Repaint);
+}
