@@ -15,12 +15,14 @@
 #include "bubble_placers.h"
 #include "frame_records.h"
 #include "globals.h"
+#include "guide_window.h"
 #include "highlight_writers.h"
 #include "marks/other_rect_shapes.h"
 #include "marks/rect_other.h"
 #include "marks/round_wnd.h"
 #include "menu_frame/dia_rect_model.h"
 #include "menu_frame/frame_shapes.h"
+#include "overlay_access.h"
 #include "overlay_resource_ids.h"
 #include "paint_manager.h"
 #include "pump.h"
@@ -196,4 +198,22 @@ TEST_F(WritersOnScreen, BubbleStandsWhereTheRulePutsIt)
     g_HintsEnabled = 1;
     ShowWindow(bubble.GetHWND(), SW_HIDE);
     DetachUiThread();
+}
+
+TEST_F(WritersOnScreen, GuideWindowHiddenFromAWorker)
+{
+    // The main guide window is hidden for a demonstration.
+    WNDCLASSA cls = {};
+    cls.lpfnWndProc = DefWindowProcA;
+    cls.hInstance = GetModuleHandleA(nullptr);
+    cls.lpszClassName = "MainWnd";
+    RegisterClassA(&cls);
+    HWND mainWnd = CreateWindowExA(WS_EX_TOOLWINDOW, "MainWnd", "Lumora", WS_POPUP, 0, 0, 100, 40, nullptr, nullptr,
+                                   cls.hInstance, nullptr);
+    ASSERT_TRUE(mainWnd);
+    ShowWindow(mainWnd, SW_SHOWNOACTIVATE);
+    ASSERT_TRUE(IsWindowVisible(mainWnd));
+    OnWorkerThread([] { HideGuideWindow(); });
+    EXPECT_FALSE(IsWindowVisible(mainWnd));
+    DestroyWindow(mainWnd);
 }

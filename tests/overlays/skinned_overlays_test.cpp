@@ -8,11 +8,15 @@
 // screenshot.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "arrow/jiantou_wnd.h"
+#include "ui_thread.h"
 #include "label/my_label.h"
 #include "overlay_pictures.h"
 #include "overlay_services.h"
@@ -258,6 +262,28 @@ TEST_F(SkinnedOverlays, ArrowPointsDownAndUpAtItsPlace)
     // An empty text changes nothing.
     arrow->ShowAt(nullptr, "", "", 300, 200, 0);
     EXPECT_TRUE(ScreenShows(300 + 60, 200 + 10, kArrowUpRgb));
+}
+
+TEST_F(SkinnedOverlays, ArrowAndVeilAskedFromAWorkerAreBuiltOnTheUiThread)
+{
+    ASSERT_TRUE(StartEditor("worker_shows"));
+    ASSERT_TRUE(AttachUiThread());
+    std::atomic<bool> done{false};
+    std::thread runner([&] {
+        CJiantouWnd::Instance()->ShowAt(nullptr, "箭头", "", 400, 250, 0);
+        KiteTransparentWnd::Instance()->ShowAt(nullptr, 600, 500, 300, 120);
+        done = true;
+    });
+    EXPECT_TRUE(PumpUntil([&] { return done.load(); }, 15000));
+    runner.join();
+    DetachUiThread();
+    for (HWND wnd : {Hwnd(CJiantouWnd::Existing()), Hwnd(KiteTransparentWnd::Existing())}) {
+        ASSERT_TRUE(IsWindowVisible(wnd));
+        EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(wnd, nullptr)) << "born on the UI thread";
+    }
+    EXPECT_EQ(Text(RECT{400, 250, 524, 394}), Text(WindowRect(CJiantouWnd::Existing()->GetHWND())));
+    EXPECT_EQ(Text(RECT{600, 500, 900, 620}), Text(WindowRect(KiteTransparentWnd::Existing()->GetHWND())));
+    EXPECT_TRUE(ScreenShows(400 + 26, 250 + 10, kArrowDownRgb));
 }
 
 TEST_F(SkinnedOverlays, ArrowSpeaksOnDialogOkAndEscapeMakesANewWindowNextTime)

@@ -1,7 +1,10 @@
 #include "arrow/jiantou_wnd.h"
 
+#include <string>
+
 #include "bring_photoshop.h"
 #include "bubble/lishi_commands.h"
+#include "bubble/skinned_overlay.h"
 #include "control.h"
 #include "label/my_label.h"
 #include "overlay_services.h"
@@ -26,12 +29,16 @@ const ArrowPicture kArrows[] = {
 
 void CJiantouWnd::ShowAt(HWND parent, const char* text, const char* /*unused*/, int x, int y, int direction)
 {
-    if (!::IsWindow(GetHWND()))
-        Create(parent, "LishiWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
-    if (!::IsWindow(GetHWND())) return;
-    ::SetWindowPos(GetHWND(), NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetArrow(text, direction);
-    ShowWindow(true, true);
+    // Asked from the runner's thread: the window is born and changed on the UI thread.
+    std::string title = text ? text : "";
+    RunOverlayWork([=] {
+        if (!::IsWindow(GetHWND()))
+            Create(parent, "LishiWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
+        if (!::IsWindow(GetHWND())) return;
+        ::SetWindowPos(GetHWND(), NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetArrow(title.c_str(), direction);
+        ShowWindow(true, true);
+    });
     BringPhotoshopToFront();
 }
 

@@ -1,13 +1,18 @@
 #include "veil/transparent_wnd.h"
 
+#include "bubble/skinned_overlay.h"
+
 void KiteTransparentWnd::ShowAt(HWND parent, int x, int y, int width, int height)
 {
-    if (!::IsWindow(GetHWND()))
-        Create(parent, "KiteTransparentWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
-    if (!::IsWindow(GetHWND())) return;
-    ::SetWindowPos(GetHWND(), HWND_TOPMOST, x, y, 0, 0, SWP_NOACTIVATE);
-    SetTopmostSize(x, y, width, height);
-    ShowWindow(true, true);
+    // Asked from the runner's thread: the window is born and changed on the UI thread.
+    RunOverlayWork([=] {
+        if (!::IsWindow(GetHWND()))
+            Create(parent, "KiteTransparentWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
+        if (!::IsWindow(GetHWND())) return;
+        ::SetWindowPos(GetHWND(), HWND_TOPMOST, x, y, 0, 0, SWP_NOACTIVATE);
+        SetTopmostSize(x, y, width, height);
+        ShowWindow(true, true);
+    });
 }
 
 BOOL KiteTransparentWnd::SetTopmostSize(int /*x*/, int /*y*/, int width, int height)
