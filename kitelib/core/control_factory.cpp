@@ -23,6 +23,7 @@
 #include "option/option.h"
 #include "progress/progress.h"
 #include "progress/slider.h"
+#include "richedit/rich_edit.h"
 #include "tab/animation_tab_layout.h"
 #include "tab/tab_layout.h"
 
@@ -62,6 +63,7 @@ CControlFactory::CControlFactory()
     RegistControl("CRingUI", CRingUI::CreateControl);
     RegistControl("CGroupBoxUI", CGroupBoxUI::CreateControl);
     RegistControl("CGifAnimUI", CGifAnimUI::CreateControl);
+    RegistControl("CRichEditUI", CRichEditUI::CreateControl);
     // Lists, combos and menus.
     RegistControl("CListUI", CListUI::CreateControl);
     RegistControl("CListHeaderUI", CListHeaderUI::CreateControl);

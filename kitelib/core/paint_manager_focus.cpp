@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "control.h"
+#include "richedit/rich_edit.h"
 
 namespace KiteLib {
 
@@ -249,9 +250,11 @@ bool CPaintManagerUI::PreMessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam,
     case WM_KEYDOWN:
         if (wParam != VK_TAB) return false;
         if (m_pFocusControl != NULL && m_pFocusControl->IsVisible() && m_pFocusControl->IsEnabled()) {
-            // Editors that take Tab as text (and the web view) keep it. Rich
-            // edits join the framework with their own answer; until then none
-            // of the framework's controls does.
+            // Editors that take Tab as text (and the web view) keep it.
+            if (ClassContains(m_pFocusControl, "RichEditUI")) {
+                CRichEditUI* pEdit = static_cast<CRichEditUI*>(m_pFocusControl->GetInterface("RichEdit"));
+                if (pEdit != NULL && pEdit->IsWantTab()) return false;
+            }
             if (ClassContains(m_pFocusControl, "WkeWebkitUI")) return false;
         }
         SetNextTabControl(::GetKeyState(VK_SHIFT) >= 0);

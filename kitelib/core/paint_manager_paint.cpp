@@ -5,6 +5,7 @@
 #include "paint_manager.h"
 
 #include "control.h"
+#include "richedit/rich_edit.h"
 #include "render_engine.h"
 
 namespace KiteLib {
@@ -258,9 +259,13 @@ bool CPaintManagerUI::SetCaretPos(CRichEditUI* obj, int x, int y)
     return true;
 }
 
-// The rich edit's own text colour joins with that control; until then the
-// caret takes the window's default text colour.
-DWORD CPaintManagerUI::GetCaretColor() const { return m_WndRes.dwTextColor; }
+// The caret takes its owner's text colour, or the window's default text
+// colour when the owner has none.
+DWORD CPaintManagerUI::GetCaretColor() const
+{
+    const DWORD dwColor = m_pCaretOwner != NULL ? m_pCaretOwner->GetTextColor() : 0;
+    return dwColor != 0 ? dwColor : m_WndRes.dwTextColor;
+}
 
 void CPaintManagerUI::DrawCaret(HDC hDC, const RECT& rcPlace)
 {
