@@ -65,17 +65,6 @@ void WriteMenuFrame(const RectIni& record, bool storeHighlight, Frame how = Fram
     ShowFrame(FindMenuFrame(), how);
 }
 
-RectIni Record(int x, int y, int width, int height, int bmp)
-{
-    RectIni r;
-    r.x = x;
-    r.y = y;
-    r.width = width;
-    r.height = height;
-    r.bmp = bmp;
-    return r;
-}
-
 void WritePictureFrame(int x, int y, const char* picture, int extraWidth, int extraHeight, int bmp,
                        CString& out, Frame how = Frame::Repaint)
 {
@@ -122,7 +111,7 @@ bool TextFrameSize(const char* item, int& width, int& height)
 
 RectIni MenuItemRecord(int x, int y, const char* item, int bmp)
 {
-    RectIni r = Record(x, y, kItemFallbackWidth, kItemHeight, bmp);
+    RectIni r = MakeRectIni(x, y, kItemFallbackWidth, kItemHeight, bmp);
     if (item && IsMenuBarTitle(item)) {
         r.width = kMenuTitleWidth;
     } else if (HWND container = ItemContainer()) {
@@ -174,38 +163,38 @@ int RightEdgeMarkerX()
 
 void WriteMenuRect(int x, int y, int width, int height, int bmp)
 {
-    WriteMenuFrame(Record(x, y, width, height, bmp), true);
+    WriteMenuFrame(MakeRectIni(x, y, width, height, bmp), true);
 }
 
 void WriteMenuRectBmp0(const CRect& rect)
 {
     int x = rect.left + 6;
-    WriteMenuFrame(Record(x, rect.top, (rect.right + 10) - x, rect.bottom - rect.top, 0), false);
+    WriteMenuFrame(MakeRectIni(x, rect.top, (rect.right + 10) - x, rect.bottom - rect.top, 0), false);
 }
 
 void WriteMenuRectBmp8(int x, int y, int width, int height, int)
 {
-    WriteMenuFrame(Record(x, y, width, height, 8), true);
+    WriteMenuFrame(MakeRectIni(x, y, width, height, 8), true);
 }
 
 void WriteMenuRectBmp14(int x, int y, int width, int height)
 {
-    WriteMenuFrame(Record(x, y - 2, width, height, 14), true);
+    WriteMenuFrame(MakeRectIni(x, y - 2, width, height, 14), true);
 }
 
 void WriteMenuRectBmp15(int x, int y, int width, int height)
 {
-    WriteMenuFrame(Record(x, y - 2, width, height, 15), true);
+    WriteMenuFrame(MakeRectIni(x, y - 2, width, height, 15), true);
 }
 
 void WriteMenuRectBmp18(int x, int y, int width, int height)
 {
-    WriteMenuFrame(Record(x, y, width, height, 18), true);
+    WriteMenuFrame(MakeRectIni(x, y, width, height, 18), true);
 }
 
 void WriteMenuRectBmp19(int x, int y, int width, int height)
 {
-    WriteMenuFrame(Record(x, y, width, height, 19), false);
+    WriteMenuFrame(MakeRectIni(x, y, width, height, 19), false);
 }
 
 void WritePictureRectBmp1(int x, int y, const char* picture, CString& out)
@@ -254,7 +243,7 @@ void WriteMenuItemRectBmp2Alt(int x, int y, const char* item, CString& out)
 
 void WriteOtherRectBmp6(int x, int y, const char*, CString& out)
 {
-    RectIni record = Record(x, y, 43, 0, 6);
+    RectIni record = MakeRectIni(x, y, 43, 0, 6);
     FormatOut(record, out);
     WriteOtherFrame(record);
     ShowFrame(OtherFrameWindow(), Frame::Repaint);
@@ -262,17 +251,17 @@ void WriteOtherRectBmp6(int x, int y, const char*, CString& out)
 
 void WriteOtherRectBmp8(int x, int y, int width, int height)
 {
-    WriteOtherFrameAndReload(Record(x, y, width, height, 8));
+    WriteOtherFrameAndReload(MakeRectIni(x, y, width, height, 8));
 }
 
 void WriteOtherRectBmp15(int x, int y, int width, int height)
 {
-    WriteOtherFrameAndReload(Record(x, y, width, height, 15));
+    WriteOtherFrameAndReload(MakeRectIni(x, y, width, height, 15));
 }
 
 void WriteOtherRectToEdgeBmp1(int x, int y, const char* text, CString& out)
 {
-    RectIni record = Record(x, y, 0, 0, 1);
+    RectIni record = MakeRectIni(x, y, 0, 0, 1);
     bool reset = x == 0 && y == 0 && (!text || !*text);
     if (!reset) {
         int edge = RightEdgeMarkerX();

@@ -7,16 +7,7 @@
 #include "geometry.h"
 #include "menu_frame/menu_rect_ini.h"
 
-inline RectIni Record(int x, int y, int width, int height, int bmp)
-{
-    RectIni r;
-    r.x = x;
-    r.y = y;
-    r.width = width;
-    r.height = height;
-    r.bmp = bmp;
-    return r;
-}
+inline RectIni Record(int x, int y, int width, int height, int bmp) { return MakeRectIni(x, y, width, height, bmp); }
 
 inline CRect At(int left, int top, int width, int height) { return CRect(left, top, left + width, top + height); }
 

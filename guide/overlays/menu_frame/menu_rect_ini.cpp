@@ -52,12 +52,7 @@ bool WriteRectIni(const char* path, const RectIni& record)
 
 RectIni PictureFrameRecord(int x, int y, const char* picture, int extraWidth, int extraHeight, int bmp)
 {
-    RectIni record;
-    record.x = x;
-    record.y = y;
-    record.width = 32;
-    record.height = 24;
-    record.bmp = bmp;
+    RectIni record = MakeRectIni(x, y, 32, 24, bmp);
     CImage image;
     if (picture && *picture && SUCCEEDED(image.Load(picture))) {
         record.width = image.GetWidth() + extraWidth;

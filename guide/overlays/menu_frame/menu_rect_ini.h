@@ -12,6 +12,17 @@ struct RectIni {
     int bmp = 0;     // the frame's shape number
 };
 
+inline RectIni MakeRectIni(int x, int y, int width, int height, int bmp)
+{
+    RectIni r;
+    r.x = x;
+    r.y = y;
+    r.width = width;
+    r.height = height;
+    r.bmp = bmp;
+    return r;
+}
+
 extern const char kMenuRectIniPath[];  // ".//menu_rect.ini"
 
 // Each key read as decimal text; a missing file or key, or text that is not
