@@ -3,7 +3,7 @@
 # Each line of the list file reads "<source>|<place below the folder>".
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE})
-file(STRINGS ${LIST} pairs)
+file(STRINGS ${LIST} pairs ENCODING UTF-8)
 foreach(pair ${pairs})
   string(REPLACE "|" ";" parts "${pair}")
   list(GET parts 0 source)

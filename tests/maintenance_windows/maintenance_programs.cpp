@@ -12,11 +12,15 @@ std::string Beside(const char* name)
     return folder.substr(0, folder.find_last_of('\\') + 1) + name;
 }
 
-bool PlaceProgram(const char* builtName, const CString& folder, const char* placedName)
+::testing::AssertionResult PlaceProgram(const char* builtName, const CString& folder, const char* placedName)
 {
     CreateDirectoryA(folder, nullptr);
-    return CopyFileA(Beside(builtName).c_str(), folder + "\\" + placedName, FALSE) &&
-           CopyFileA(Beside("KiteLibA.dll").c_str(), folder + "\\KiteLibA.dll", FALSE);
+    const std::pair<std::string, CString> copies[] = {{Beside(builtName), folder + "\\" + placedName},
+                                                      {Beside("KiteLibA.dll"), folder + "\\KiteLibA.dll"}};
+    for (const auto& copy : copies)
+        if (!CopyFileA(copy.first.c_str(), copy.second, FALSE))
+            return ::testing::AssertionFailure() << copy.first << " -> " << copy.second << ": error " << GetLastError();
+    return ::testing::AssertionSuccess();
 }
 
 void WriteWebServiceIni(const CString& folder, const CString& address)
