@@ -26,6 +26,13 @@
 #include "richedit/rich_edit.h"
 #include "tab/animation_tab_layout.h"
 #include "tab/tab_layout.h"
+// Editors over native windows, the self-drawn address entry, the palette.
+#include "edit/date_time.h"
+#include "edit/edit.h"
+#include "edit/hot_key.h"
+#include "edit/ip_address.h"
+#include "edit/ip_address_ex.h"
+#include "palette/color_palette.h"
 
 namespace KiteLib {
 
@@ -73,6 +80,13 @@ CControlFactory::CControlFactory()
     RegistControl("CListContainerElementUI", CListContainerElementUI::CreateControl);
     RegistControl("CComboUI", CComboUI::CreateControl);
     RegistControl("CComboBoxUI", CComboBoxUI::CreateControl);
+    // Editors over native windows, the self-drawn address entry, the palette.
+    RegistControl("CEditUI", CEditUI::CreateControl);
+    RegistControl("CDateTimeUI", CDateTimeUI::CreateControl);
+    RegistControl("CIPAddressUI", CIPAddressUI::CreateControl);
+    RegistControl("CIPAddressExUI", CIPAddressExUI::CreateControl);
+    RegistControl("CHotKeyUI", CHotKeyUI::CreateControl);
+    RegistControl("CColorPaletteUI", CColorPaletteUI::CreateControl);
 }
 
 CControlFactory::~CControlFactory() {}
