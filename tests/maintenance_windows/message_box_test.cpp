@@ -21,20 +21,20 @@ const DWORD kCancelFace = 0xF2F4F7;
 const DWORD kOkFace = 0x0065E2;
 const DWORD kInstallNowFace = 0x2BB673;
 
+BOOL CALLBACK MatchBox(HWND window, LPARAM data)
+{
+    char name[32] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, "MsgWnd") != 0 || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+}
+
 // The visible message box of the thread, or null.
 HWND FindBoxOf(DWORD thread)
 {
     HWND found = nullptr;
-    EnumThreadWindows(
-        thread,
-        [](HWND window, LPARAM data) -> BOOL {
-            char name[32] = {};
-            GetClassNameA(window, name, sizeof name);
-            if (lstrcmpA(name, "MsgWnd") != 0 || !IsWindowVisible(window)) return TRUE;
-            *reinterpret_cast<HWND*>(data) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(thread, MatchBox, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
