@@ -128,7 +128,8 @@ TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
     HWND question = setup.WaitForWindow("MsgWnd", 120000);
     ASSERT_NE(question, nullptr) << "the Photoshop question did not come";
     EXPECT_EQ(GetWindow(question, GW_OWNER), wizard);
-    EXPECT_FALSE(IsWindowEnabled(wizard)) << "the wizard waits for the answer";
+    // The box shows first, then disables its owner.
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(wizard); }, 10000)) << "the wizard waits for the answer";
     ShootWindow(question, "setup_wizard_photoshop_question", POINT{5, 10}, kTitleBlue);
     wizardLayout.SelectPage("WizardTab", 1);
     ShootWindow(wizard, "setup_wizard_page1_installed", kBottomLeft, kWhite);
