@@ -16,6 +16,9 @@
 #include "list/list_element.h"
 #include "scrollbar/scroll_bar.h"
 // Two-state, paging, progress and animated controls.
+#include "activex/activex.h"
+#include "activex/flash.h"
+#include "activex/web_browser.h"
 #include "animated/gif_anim.h"
 #include "animated/ring.h"
 #include "label/roll_text.h"
@@ -87,6 +90,10 @@ CControlFactory::CControlFactory()
     RegistControl("CIPAddressExUI", CIPAddressExUI::CreateControl);
     RegistControl("CHotKeyUI", CHotKeyUI::CreateControl);
     RegistControl("CColorPaletteUI", CColorPaletteUI::CreateControl);
+    // Hosts of OLE controls.
+    RegistControl("CActiveXUI", CActiveXUI::CreateControl);
+    RegistControl("CFlashUI", CFlashUI::CreateControl);
+    RegistControl("CWebBrowserUI", CWebBrowserUI::CreateControl);
 }
 
 CControlFactory::~CControlFactory() {}
