@@ -14,6 +14,7 @@
 #include "combo/combo.h"
 #include "list/list.h"
 #include "list/list_element.h"
+#include "list/list_ex.h"
 #include "scrollbar/scroll_bar.h"
 // Two-state, paging, progress and animated controls.
 #include "activex/activex.h"
@@ -83,6 +84,9 @@ CControlFactory::CControlFactory()
     RegistControl("CListContainerElementUI", CListContainerElementUI::CreateControl);
     RegistControl("CComboUI", CComboUI::CreateControl);
     RegistControl("CComboBoxUI", CComboBoxUI::CreateControl);
+    RegistControl("CListExUI", CListExUI::CreateControl);
+    RegistControl("CListContainerHeaderItemUI", CListContainerHeaderItemUI::CreateControl);
+    RegistControl("CListTextExtElementUI", CListTextExtElementUI::CreateControl);
     // Editors over native windows, the self-drawn address entry, the palette.
     RegistControl("CEditUI", CEditUI::CreateControl);
     RegistControl("CDateTimeUI", CDateTimeUI::CreateControl);

@@ -9,6 +9,7 @@
 
 #include "layout/horizontal_layout.h"
 #include "layout/vertical_layout.h"
+#include "list/column_parts.h"
 #include "list/list_owner.h"
 #include "ptr_array.h"
 
@@ -246,26 +247,7 @@ public:
     RECT GetThumbRect() const;
 
 protected:
-    // The separator strip widened by 4 pixels into the item.
-    RECT GrabRect() const;
-    // Draws a state picture over the normal one when only the normal exists.
-    void DrawStateImage(HDC hDC, const CKiteString& sImage);
-
-    POINT ptLastMouse;
-    bool m_bDragable;
-    UINT m_uButtonState;
-    int m_iSepWidth;
-    DWORD m_dwTextColor;
-    int m_iFont;
-    UINT m_uTextStyle;
-    bool m_bShowHtml;
-    RECT m_rcTextPadding;
-    CKiteString m_sNormalImage;
-    CKiteString m_sHotImage;
-    CKiteString m_sPushedImage;
-    CKiteString m_sFocusedImage;
-    CKiteString m_sSepImage;
-    CKiteString m_sSepImageModify;
+    CHeaderItemParts m_parts;
     int m_nScale;
 };
 

@@ -85,6 +85,12 @@ protected:
     enum { kMaxLinks = 8 };
     // The recorded link under a point, or -1.
     int LinkAt(POINT pt) const;
+    // The link handling of a row's events (hand cursor, click, hover); true
+    // when the event is done with.
+    bool DoLinkEvent(TEventUI& event);
+    // A cell's text rectangle before its text is drawn; rows that draw more
+    // in their cells (colours, check boxes) adjust it here.
+    virtual void PrepareCell(HDC hDC, int iColumn, RECT& rcText);
 
     int m_nLinks;
     RECT m_rcLinks[kMaxLinks];

@@ -155,20 +155,7 @@ void CListHeaderUI::SetPos(RECT rc, bool bNeedInvalidate)
 
 // --- Header item ---------------------------------------------------------------
 
-CListHeaderItemUI::CListHeaderItemUI()
-    : m_bDragable(true),
-      m_uButtonState(0),
-      m_iSepWidth(4),
-      m_dwTextColor(0),
-      m_iFont(-1),
-      m_uTextStyle(DT_CENTER | DT_VCENTER | DT_SINGLELINE),
-      m_bShowHtml(false),
-      m_nScale(0)
-{
-    ptLastMouse.x = ptLastMouse.y = 0;
-    SetRect(&m_rcTextPadding, 2, 0, 2, 0);
-    SetMinWidth(16);
-}
+CListHeaderItemUI::CListHeaderItemUI() : m_nScale(0) { SetMinWidth(16); }
 
 CListHeaderItemUI::~CListHeaderItemUI() {}
 
@@ -184,72 +171,47 @@ LPVOID CListHeaderItemUI::GetInterface(LPCSTR pstrName)
 
 UINT CListHeaderItemUI::GetControlFlags() const
 {
-    return IsEnabled() && m_iSepWidth != 0 ? ControlFlagSetCursor : 0;
+    return IsEnabled() && m_parts.sepWidth != 0 ? ControlFlagSetCursor : 0;
 }
 
 void CListHeaderItemUI::SetEnabled(bool bEnable)
 {
     CContainerUI::SetEnabled(bEnable);
-    if (!IsEnabled()) m_uButtonState = 0;
+    if (!IsEnabled()) m_parts.buttonState = 0;
 }
 
-bool CListHeaderItemUI::IsDragable() const { return m_bDragable; }
-
-void CListHeaderItemUI::SetDragable(bool bDragable)
-{
-    m_bDragable = bDragable;
-    if (!m_bDragable) m_uButtonState &= ~UISTATE_CAPTURED;
-}
-
-DWORD CListHeaderItemUI::GetSepWidth() const { return m_iSepWidth; }
-void CListHeaderItemUI::SetSepWidth(int iWidth) { m_iSepWidth = iWidth; }
-DWORD CListHeaderItemUI::GetTextStyle() const { return m_uTextStyle; }
-void CListHeaderItemUI::SetTextStyle(UINT uStyle) { m_uTextStyle = uStyle; Invalidate(); }
-DWORD CListHeaderItemUI::GetTextColor() const { return m_dwTextColor; }
-void CListHeaderItemUI::SetTextColor(DWORD dwTextColor) { m_dwTextColor = dwTextColor; }
-RECT CListHeaderItemUI::GetTextPadding() const { return m_rcTextPadding; }
-void CListHeaderItemUI::SetTextPadding(RECT rc) { m_rcTextPadding = rc; Invalidate(); }
-void CListHeaderItemUI::SetFont(int index) { m_iFont = index; }
-bool CListHeaderItemUI::IsShowHtml() const { return m_bShowHtml; }
+bool CListHeaderItemUI::IsDragable() const { return m_parts.dragable; }
+void CListHeaderItemUI::SetDragable(bool bDragable) { m_parts.SetDragable(bDragable); }
+DWORD CListHeaderItemUI::GetSepWidth() const { return m_parts.sepWidth; }
+void CListHeaderItemUI::SetSepWidth(int iWidth) { m_parts.sepWidth = iWidth; }
+DWORD CListHeaderItemUI::GetTextStyle() const { return m_parts.textStyle; }
+void CListHeaderItemUI::SetTextStyle(UINT uStyle) { m_parts.textStyle = uStyle; Invalidate(); }
+DWORD CListHeaderItemUI::GetTextColor() const { return m_parts.textColor; }
+void CListHeaderItemUI::SetTextColor(DWORD dwTextColor) { m_parts.textColor = dwTextColor; }
+RECT CListHeaderItemUI::GetTextPadding() const { return m_parts.textPadding; }
+void CListHeaderItemUI::SetTextPadding(RECT rc) { m_parts.textPadding = rc; Invalidate(); }
+void CListHeaderItemUI::SetFont(int index) { m_parts.font = index; }
+bool CListHeaderItemUI::IsShowHtml() const { return m_parts.showHtml; }
 
 void CListHeaderItemUI::SetShowHtml(bool bShowHtml)
 {
-    if (m_bShowHtml == bShowHtml) return;
-    m_bShowHtml = bShowHtml;
+    if (m_parts.showHtml == bShowHtml) return;
+    m_parts.showHtml = bShowHtml;
     Invalidate();
 }
 
-void CListHeaderItemUI::SetNormalImage(LPCSTR pStrImage) { m_sNormalImage = pStrImage; Invalidate(); }
-void CListHeaderItemUI::SetHotImage(LPCSTR pStrImage) { m_sHotImage = pStrImage; Invalidate(); }
-void CListHeaderItemUI::SetPushedImage(LPCSTR pStrImage) { m_sPushedImage = pStrImage; Invalidate(); }
-void CListHeaderItemUI::SetFocusedImage(LPCSTR pStrImage) { m_sFocusedImage = pStrImage; Invalidate(); }
-void CListHeaderItemUI::SetSepImage(LPCSTR pStrImage) { m_sSepImage = pStrImage; Invalidate(); }
+void CListHeaderItemUI::SetNormalImage(LPCSTR pStrImage) { m_parts.normalImage = pStrImage; Invalidate(); }
+void CListHeaderItemUI::SetHotImage(LPCSTR pStrImage) { m_parts.hotImage = pStrImage; Invalidate(); }
+void CListHeaderItemUI::SetPushedImage(LPCSTR pStrImage) { m_parts.pushedImage = pStrImage; Invalidate(); }
+void CListHeaderItemUI::SetFocusedImage(LPCSTR pStrImage) { m_parts.focusedImage = pStrImage; Invalidate(); }
+void CListHeaderItemUI::SetSepImage(LPCSTR pStrImage) { m_parts.sepImage = pStrImage; Invalidate(); }
 void CListHeaderItemUI::SetScale(int nScale) { m_nScale = nScale; }
 int CListHeaderItemUI::GetScale() const { return m_nScale; }
 
 void CListHeaderItemUI::SetAttribute(LPCSTR pstrName, LPCSTR pstrValue)
 {
-    if (_stricmp(pstrName, "dragable") == 0) SetDragable(KiteIsTrue(pstrValue));
-    else if (_stricmp(pstrName, "sepwidth") == 0) SetSepWidth(atoi(pstrValue));
-    else if (_stricmp(pstrName, "align") == 0) {
-        if (strstr(pstrValue, "left") != NULL) m_uTextStyle &= ~(DT_CENTER | DT_RIGHT);
-        if (strstr(pstrValue, "center") != NULL) m_uTextStyle = (m_uTextStyle & ~DT_RIGHT) | DT_CENTER;
-        if (strstr(pstrValue, "right") != NULL) m_uTextStyle = (m_uTextStyle & ~DT_CENTER) | DT_RIGHT;
-    }
-    else if (_stricmp(pstrName, "endellipsis") == 0) {
-        if (KiteIsTrue(pstrValue)) m_uTextStyle |= DT_END_ELLIPSIS;
-        else m_uTextStyle &= ~DT_END_ELLIPSIS;
-    }
-    else if (_stricmp(pstrName, "font") == 0) SetFont(atoi(pstrValue));
-    else if (_stricmp(pstrName, "textcolor") == 0) SetTextColor(KiteReadColour(pstrValue));
-    else if (_stricmp(pstrName, "textpadding") == 0) SetTextPadding(KiteReadRect(pstrValue));
-    else if (_stricmp(pstrName, "showhtml") == 0) SetShowHtml(KiteIsTrue(pstrValue));
-    else if (_stricmp(pstrName, "normalimage") == 0) SetNormalImage(pstrValue);
-    else if (_stricmp(pstrName, "hotimage") == 0) SetHotImage(pstrValue);
-    else if (_stricmp(pstrName, "pushedimage") == 0) SetPushedImage(pstrValue);
-    else if (_stricmp(pstrName, "focusedimage") == 0) SetFocusedImage(pstrValue);
-    else if (_stricmp(pstrName, "sepimage") == 0) SetSepImage(pstrValue);
-    else if (_stricmp(pstrName, "scale") == 0) SetScale(atoi(pstrValue));
+    if (m_parts.SetAttribute(this, pstrName, pstrValue)) return;
+    if (_stricmp(pstrName, "scale") == 0) SetScale(atoi(pstrValue));
     else CContainerUI::SetAttribute(pstrName, pstrValue);
 }
 
@@ -262,21 +224,7 @@ SIZE CListHeaderItemUI::EstimateSize(SIZE szAvailable)
     return CContainerUI::EstimateSize(szAvailable);
 }
 
-RECT CListHeaderItemUI::GetThumbRect() const
-{
-    RECT rc = m_rcItem;
-    if (m_iSepWidth >= 0) rc.left = m_rcItem.right - m_iSepWidth;
-    else rc.right = m_rcItem.left - m_iSepWidth;
-    return rc;
-}
-
-RECT CListHeaderItemUI::GrabRect() const
-{
-    RECT rc = GetThumbRect();
-    if (m_iSepWidth >= 0) rc.left -= 4;
-    else rc.right += 4;
-    return rc;
-}
+RECT CListHeaderItemUI::GetThumbRect() const { return m_parts.ThumbRect(m_rcItem); }
 
 void CListHeaderItemUI::DoEvent(TEventUI& event)
 {
@@ -286,109 +234,28 @@ void CListHeaderItemUI::DoEvent(TEventUI& event)
         return;
     }
     if (event.nType == EventSetFocus || event.nType == EventKillFocus) Invalidate();
-    switch (event.nType) {
-    case EventButtonDown:
-    case EventDblClick: {
-        if (!IsEnabled()) return;
-        RECT rcGrab = GrabRect();
-        if (::PtInRect(&rcGrab, event.ptCursor)) {
-            if (m_bDragable) {
-                m_uButtonState |= UISTATE_CAPTURED;
-                ptLastMouse = event.ptCursor;
-            }
-        } else {
-            m_uButtonState |= UISTATE_PUSHED;
-            if (m_pManager != NULL) m_pManager->SendNotify(this, "headerclick");
-            Invalidate();
-        }
-        return;
-    }
-    case EventButtonUp:
-        if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
-            m_uButtonState &= ~UISTATE_CAPTURED;
+    int nNewWidth = 0;
+    if (m_parts.DoEvent(this, event, "headerclick", nNewWidth)) {
+        if (nNewWidth > 0) {
+            // The skin's design width: the drag is in window pixels.
+            m_cxyFixed.cx = ScaledBack(nNewWidth);
             if (m_pParent != NULL) m_pParent->NeedParentUpdate();
-        } else if ((m_uButtonState & UISTATE_PUSHED) != 0) {
-            m_uButtonState &= ~UISTATE_PUSHED;
-            Invalidate();
         }
         return;
-    case EventMouseMove:
-        if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
-            RECT rc = m_rcItem;
-            if (m_iSepWidth >= 0) rc.right += event.ptCursor.x - ptLastMouse.x;
-            else rc.left += event.ptCursor.x - ptLastMouse.x;
-            if (rc.right - rc.left > GetMinWidth()) {
-                // The skin's design width: the drag is in window pixels.
-                m_cxyFixed.cx = ScaledBack(rc.right - rc.left);
-                ptLastMouse = event.ptCursor;
-                if (m_pParent != NULL) m_pParent->NeedParentUpdate();
-            }
-        }
-        return;
-    case EventSetCursor: {
-        RECT rcGrab = GrabRect();
-        if (IsEnabled() && m_bDragable && ::PtInRect(&rcGrab, event.ptCursor)) {
-            ::SetCursor(::LoadCursor(NULL, IDC_SIZEWE));
-            return;
-        }
-        break;
-    }
-    case EventMouseEnter:
-        if (IsEnabled()) {
-            m_uButtonState |= UISTATE_HOT;
-            Invalidate();
-        }
-        return;
-    case EventMouseLeave:
-        if (IsEnabled()) {
-            m_uButtonState &= ~UISTATE_HOT;
-            Invalidate();
-        }
-        return;
-    default:
-        break;
     }
     CContainerUI::DoEvent(event);
 }
 
-void CListHeaderItemUI::DrawStateImage(HDC hDC, const CKiteString& sImage)
-{
-    if (sImage.IsEmpty() && !m_sNormalImage.IsEmpty()) DrawImage(hDC, m_sNormalImage.GetData());
-    DrawImage(hDC, sImage.GetData());
-}
-
-void CListHeaderItemUI::PaintStatusImage(HDC hDC)
-{
-    if (IsFocused()) m_uButtonState |= UISTATE_FOCUSED;
-    else m_uButtonState &= ~UISTATE_FOCUSED;
-    if ((m_uButtonState & UISTATE_PUSHED) != 0) DrawStateImage(hDC, m_sPushedImage);
-    else if ((m_uButtonState & UISTATE_HOT) != 0) DrawStateImage(hDC, m_sHotImage);
-    else if ((m_uButtonState & UISTATE_FOCUSED) != 0) DrawStateImage(hDC, m_sFocusedImage);
-    else if (!m_sNormalImage.IsEmpty()) DrawImage(hDC, m_sNormalImage.GetData());
-    if (m_sSepImage.IsEmpty()) return;
-    RECT rcThumb = GetThumbRect();
-    ::OffsetRect(&rcThumb, -m_rcItem.left, -m_rcItem.top);
-    m_sSepImageModify.SmallFormat("dest='%d,%d,%d,%d'", rcThumb.left, rcThumb.top, rcThumb.right, rcThumb.bottom);
-    DrawImage(hDC, m_sSepImage.GetData(), m_sSepImageModify.GetData());
-}
+void CListHeaderItemUI::PaintStatusImage(HDC hDC) { m_parts.PaintStatusImage(this, hDC); }
 
 void CListHeaderItemUI::PaintText(HDC hDC)
 {
-    if (m_dwTextColor == 0 && m_pManager != NULL) m_dwTextColor = m_pManager->GetDefaultFontColor();
     RECT rcText = m_rcItem;
-    rcText.left += m_rcTextPadding.left;
-    rcText.top += m_rcTextPadding.top;
-    rcText.right -= m_rcTextPadding.right;
-    rcText.bottom -= m_rcTextPadding.bottom;
-    CKiteString sText = GetText();
-    if (sText.IsEmpty()) return;
-    if (m_bShowHtml) {
-        int nLinks = 0;
-        CRenderEngine::DrawHtmlText(hDC, m_pManager, rcText, sText.GetData(), m_dwTextColor, NULL, NULL, nLinks,
-                                    KITE_HTML_FONT_AND_STYLE(m_iFont, m_uTextStyle));
-    } else {
-        CRenderEngine::DrawText(hDC, m_pManager, rcText, sText.GetData(), m_dwTextColor, m_iFont, m_uTextStyle);
-    }
+    rcText.left += m_parts.textPadding.left;
+    rcText.top += m_parts.textPadding.top;
+    rcText.right -= m_parts.textPadding.right;
+    rcText.bottom -= m_parts.textPadding.bottom;
+    m_parts.PaintText(this, hDC, rcText);
 }
 
 }  // namespace KiteLib

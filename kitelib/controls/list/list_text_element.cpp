@@ -76,22 +76,17 @@ int CListTextElementUI::LinkAt(POINT pt) const
     return -1;
 }
 
-void CListTextElementUI::DoEvent(TEventUI& event)
+bool CListTextElementUI::DoLinkEvent(TEventUI& event)
 {
-    if (!IsMouseEnabled() && IsMouseEvent(event.nType)) {
-        if (m_pOwner != NULL) m_pOwner->DoEvent(event);
-        else CListLabelElementUI::DoEvent(event);
-        return;
-    }
     if (event.nType == EventSetCursor && LinkAt(event.ptCursor) >= 0) {
         ::SetCursor(::LoadCursor(NULL, IDC_HAND));
-        return;
+        return true;
     }
     if (event.nType == EventButtonUp && IsEnabled()) {
         int link = LinkAt(event.ptCursor);
         if (link >= 0) {
             if (m_pManager != NULL) m_pManager->SendNotify(this, "link", link, 0);
-            return;
+            return true;
         }
     }
     if (m_nLinks > 0 && event.nType == EventMouseMove) {
@@ -105,8 +100,21 @@ void CListTextElementUI::DoEvent(TEventUI& event)
         Invalidate();
         m_nHoverLink = -1;
     }
+    return false;
+}
+
+void CListTextElementUI::DoEvent(TEventUI& event)
+{
+    if (!IsMouseEnabled() && IsMouseEvent(event.nType)) {
+        if (m_pOwner != NULL) m_pOwner->DoEvent(event);
+        else CListLabelElementUI::DoEvent(event);
+        return;
+    }
+    if (DoLinkEvent(event)) return;
     CListLabelElementUI::DoEvent(event);
 }
+
+void CListTextElementUI::PrepareCell(HDC, int, RECT&) {}
 
 SIZE CListTextElementUI::EstimateSize(SIZE)
 {
@@ -130,6 +138,7 @@ void CListTextElementUI::DrawItemText(HDC hDC, const RECT&)
         RECT rcCell = {pInfo->columnRects[i].left + pInfo->textPadding.left, m_rcItem.top + pInfo->textPadding.top,
                        pInfo->columnRects[i].right - pInfo->textPadding.right,
                        m_rcItem.bottom - pInfo->textPadding.bottom};
+        PrepareCell(hDC, i, rcCell);
         CKiteString sText;
         if (pCallback != NULL) {
             LPCSTR p = pCallback->GetItemText(this, m_row.index, i);
