@@ -248,7 +248,6 @@ TEST_F(ListExTest, APressOnACellOpensTheDropDownOrTheEditorThere)
     EXPECT_RECT(RECT({0, 0, 0, 0}), combo->GetPos());
 
     // The name column is editable and comboable: the editor wins.
-    if (list_->GetEditUI() == nullptr) return;  // no edit control in this framework build
     ASSERT_TRUE(ClickIn(Cell(0, 1)));
     ASSERT_TRUE(PumpUntil([&] { return list_->GetEditedRow() == 0 && list_->GetEditedColumn() == 1; }, kWait));
     CControlUI* editor = host_.pm.FindControl("ListEx_Edit");

@@ -6,11 +6,8 @@
 #include <string.h>
 
 #include "combo/combo.h"
-#include "paint_manager.h"
-#if __has_include("edit/edit.h")
 #include "edit/edit.h"
-#define KITE_LIST_EX_HAS_EDIT 1
-#endif
+#include "paint_manager.h"
 
 namespace KiteLib {
 
@@ -111,24 +108,14 @@ void CListExUI::AdoptInPlaceControl(CControlUI* pControl, LPCSTR pstrName, LPCST
     Add(pControl);
 }
 
-// The editor as a control; none while the framework has no edit control.
-CControlUI* CListExUI::EditControl() const
-{
-#if defined(KITE_LIST_EX_HAS_EDIT)
-    return m_pEditUI;
-#else
-    return NULL;
-#endif
-}
+CControlUI* CListExUI::EditControl() const { return m_pEditUI; }
 
 CEditUI* CListExUI::GetEditUI()
 {
-#if defined(KITE_LIST_EX_HAS_EDIT)
     if (m_pEditUI == NULL) {
         m_pEditUI = new CEditUI;
         AdoptInPlaceControl(m_pEditUI, kEditName, "Edit");
     }
-#endif
     Hide(m_pComboBoxUI);
     return m_pEditUI;
 }
