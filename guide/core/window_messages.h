@@ -24,5 +24,6 @@ enum : UINT {
     WM_SHOW_TITLED_MESSAGE = WM_USER + 125,           // 1149: main bar; wParam CString* "title#text", sent
     WM_GRADIENT_PICTURE_HIDE = WM_USER + 201,         // 1225: hides the gradient-editor picture
     WM_ADJUST_PICTURE_RELOAD = WM_USER + 202,         // 1226: the adjustment picture reloads its page
+    WM_POINT_AT_DIALOG_OK = WM_USER + 203,            // 1227: step bubble, history hint, arrow: point at the dialog's OK
     WM_ADJUST_PICTURE_REFRESH = WM_USER + 205,        // 1229: adjustment picture: the hint is over, redraw the page list
 };

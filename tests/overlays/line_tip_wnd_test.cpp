@@ -26,7 +26,7 @@ namespace {
 
 class SkinnedOverlays : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { CPaintManagerUI::SetResourcePath(".\\skin\\"); }
+    static void SetUpTestSuite() { CPaintManagerUI::SetResourcePath(".\\Skin\\Player\\"); }
     void SetUp() override
     {
         g_WaitNextStepButton = 0;

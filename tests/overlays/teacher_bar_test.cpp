@@ -23,8 +23,6 @@ using namespace KiteLib;
 
 namespace {
 
-const char kSkinFolder[] = "teacher_bar_skin\\";
-
 // Pumps this thread's messages as the framework's message loop does (its
 // windows' keys go through their message filters) until pred() holds or the
 // time is up; the last pred().
@@ -79,10 +77,9 @@ protected:
     static void SetUpTestSuite()
     {
         setvbuf(stdout, nullptr, _IONBF, 0);
-        CreateDirectoryA(kSkinFolder, nullptr);
-        CopyFileA(LUMORA_OVERLAY_SKIN_DIR "/xbwnd.xml", (std::string(kSkinFolder) + "xbwnd.xml").c_str(), FALSE);
         CPaintManagerUI::SetInstance(GetModuleHandleA(nullptr));
-        CPaintManagerUI::SetResourcePath(FullPath(kSkinFolder).c_str());
+        // The product's skin folder beside the tests.
+        CPaintManagerUI::SetResourcePath(FullPath("Skin\\Player\\").c_str());
         AttachUiThread();
     }
     void SetUp() override

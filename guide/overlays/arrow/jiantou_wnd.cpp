@@ -6,7 +6,6 @@
 #include "bubble/lishi_commands.h"
 #include "bubble/skinned_overlay.h"
 #include "control.h"
-#include "label/my_label.h"
 #include "overlay_services.h"
 
 using namespace KiteLib;
@@ -45,28 +44,17 @@ void CJiantouWnd::ShowAt(HWND parent, const char* text, const char* /*unused*/, 
 void CJiantouWnd::SetArrow(const char* text, int direction)
 {
     if (text == NULL || *text == '\0') return;
-    if (CControlUI* title = m_Manager.FindControl("MessageTitle")) {
-        title->SetFixedWidth(144);
-        title->SetText("Vesk提示");
-        title->Invalidate();
-    }
-    CControlUI* picture = m_Manager.FindControl("picbtn");
+    SetTitleStrip(false);
+    CControlUI* picture = Find("picbtn");
     if (picture == NULL || direction < 0 || direction > 1) return;
     picture->SetFixedWidth(kArrows[direction].width);
     picture->SetFixedHeight(kArrows[direction].height);
     picture->SetBkImage(kArrows[direction].image);
 }
 
-CControlUI* CJiantouWnd::CreateControl(LPCSTR pstrClass) { return CreateMyLabelControl(pstrClass); }
-
-void CJiantouWnd::Notify(TNotifyUI& msg) { WindowImplBase::Notify(msg); }
-
-// The object outlives its native window: the next ShowAt makes a new one.
-void CJiantouWnd::OnFinalMessage(HWND hWnd) { WindowImplBase::OnFinalMessage(hWnd); }
-
 void CJiantouWnd::InitWindow()
 {
-    if (CControlUI* novice = m_Manager.FindControl("xiaobaibtn")) novice->SetVisible(false);
+    if (CControlUI* novice = Find("xiaobaibtn")) novice->SetVisible(false);
 }
 
 // The buttons mean what they mean on the history hint; the framework's own
@@ -75,20 +63,6 @@ void CJiantouWnd::OnClick(TNotifyUI& msg)
 {
     if (msg.pSender == NULL) return;
     RunLishiCommand(msg.pSender->GetName().GetData(), GetHWND());
-}
-
-LRESULT CJiantouWnd::ResponseDefaultKeyEvent(WPARAM wParam)
-{
-    if (wParam != VK_ESCAPE) return 0;
-    Close(2);
-    return 1;
-}
-
-// The system's own handling only: no swapping of maximise and restore buttons.
-LRESULT CJiantouWnd::OnSysCommand(UINT, WPARAM, LPARAM, BOOL& bHandled)
-{
-    bHandled = FALSE;
-    return 0;
 }
 
 LRESULT CJiantouWnd::HandleCustomMessage(UINT uMsg, WPARAM, LPARAM, BOOL& bHandled)

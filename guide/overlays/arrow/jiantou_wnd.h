@@ -8,16 +8,13 @@
 
 #include <windows.h>
 
+#include "bubble/skinned_overlay.h"
 #include "single_auto_ref.h"
-#include "window_impl_base.h"
+#include "window_messages.h"
 
-enum : UINT {
-    // Asks the arrow to tell the learner to confirm the editor's dialog: plays
-    // the prompt and brings the editor to the front; wParam, lParam unused.
-    WM_POINT_AT_DIALOG_OK = WM_USER + 203,  // 1227
-};
-
-class CJiantouWnd : public KiteLib::WindowImplBase, public CSingleAutoRef<CJiantouWnd> {
+// On WM_POINT_AT_DIALOG_OK it tells the learner to confirm the editor's
+// dialog: plays the prompt and brings the editor to the front.
+class CJiantouWnd : public CSkinnedOverlayWnd, public CSingleAutoRef<CJiantouWnd> {
 public:
     // Creates the native window when there is none (title "LishiWnd"), moves
     // it to (x, y) without sizing or activating it, sets the arrow and shows
@@ -27,16 +24,10 @@ public:
     // values keep the picture). An empty text changes nothing.
     void SetArrow(const char* text, int direction);
 
-    KiteLib::CControlUI* CreateControl(LPCSTR pstrClass) override;
-    void Notify(KiteLib::TNotifyUI& msg) override;
-
 protected:
     LPCSTR GetWindowClassName() const override { return "JiantouWnd"; }
     KiteLib::CKiteString GetSkinFile() override { return "jiantouwnd.xml"; }
-    void OnFinalMessage(HWND hWnd) override;
     void InitWindow() override;
     void OnClick(KiteLib::TNotifyUI& msg) override;
-    LRESULT ResponseDefaultKeyEvent(WPARAM wParam) override;
-    LRESULT OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
     LRESULT HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
 };

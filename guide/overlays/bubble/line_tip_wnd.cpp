@@ -15,11 +15,6 @@ using namespace KiteLib;
 
 namespace {
 
-void SetVisibleIf(CControlUI* control, bool visible)
-{
-    if (control) control->SetVisible(visible);
-}
-
 void PlaceIf(CControlUI* control, const RECT& rect)
 {
     if (control) control->SetPos(rect, true);
@@ -71,10 +66,10 @@ void CLineTipWnd::SetMessageTitle(const CString& title)
 
 void CLineTipWnd::SetMessageText(const CString& text, int perLine)
 {
-    SetVisibleIf(Find("edit_message"), true);
-    SetVisibleIf(Find("next_step_line"), g_WaitNextStepButton != 0);
-    SetVisibleIf(Find("step_back_btn"), true);
-    SetVisibleIf(Find("bttom_lable"), true);
+    SetControlVisible("edit_message", true);
+    SetControlVisible("next_step_line", g_WaitNextStepButton != 0);
+    SetControlVisible("step_back_btn", true);
+    SetControlVisible("bttom_lable", true);
     if (text.GetLength() < 1) return;
     if (CControlUI* label = Find("MessageText")) {
         CString shown = text;
@@ -99,12 +94,12 @@ void CLineTipWnd::SetMessageText(const CString& text, int perLine)
             PlaceIf(Find("step_back_btn"), controls.stepBack);
         }
     }
-    SetVisibleIf(Find("step_back_btn"), g_StepBackEnabled != 0);
+    SetControlVisible("step_back_btn", g_StepBackEnabled != 0);
     if (CControlUI* bottom = Find("bttom_lable")) bottom->Invalidate();
-    SetVisibleIf(Find("edit_message"), false);
+    SetControlVisible("edit_message", false);
 }
 
-void CLineTipWnd::InitWindow() { SetVisibleIf(Find("xiaobaibtn"), false); }
+void CLineTipWnd::InitWindow() { SetControlVisible("xiaobaibtn", false); }
 
 void CLineTipWnd::OnClick(TNotifyUI& msg)
 {

@@ -11,9 +11,7 @@
 #include "bubble/skinned_overlay.h"
 #include "cstring.h"
 #include "single_auto_ref.h"
-
-// Asks the bubble to point at the OK button of Photoshop's floating dialog.
-#define WM_POINT_AT_DIALOG_OK (WM_USER + 203)
+#include "window_messages.h"
 
 class CLineTipWnd : public CSkinnedOverlayWnd, public CSingleAutoRef<CLineTipWnd> {
 public:

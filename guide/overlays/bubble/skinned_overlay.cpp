@@ -25,7 +25,7 @@ LRESULT CSkinnedOverlayWnd::ResponseDefaultKeyEvent(WPARAM key)
 LRESULT CSkinnedOverlayWnd::OnSysCommand(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)
 {
     handled = FALSE;
-    CWindowWnd::HandleMessage(message, wParam, lParam);
+    if (m_SysCommands == SysCommands::ToDefaultProcedure) CWindowWnd::HandleMessage(message, wParam, lParam);
     return 0;
 }
 
@@ -40,6 +40,11 @@ void CSkinnedOverlayWnd::SetTitleStrip(bool offerNovice)
         novice->SetPadding(RECT{100, 0, 0, 0});
         novice->SetVisible(offerNovice);
     }
+}
+
+void CSkinnedOverlayWnd::SetControlVisible(const char* name, bool visible)
+{
+    if (CControlUI* control = Find(name)) control->SetVisible(visible);
 }
 
 void CSkinnedOverlayWnd::ShowActive() { CWindowWnd::ShowWindow(true, true); }

@@ -1,7 +1,9 @@
 // The base of the guide's skinned overlay windows (the step bubble, the
-// history hint): one process-wide object that outlives its native window,
-// Escape closes the native window with code 2, system commands go to the
-// default window procedure, and the skin tag "MyLabel" becomes the guide's
+// history hint, the arrow, the tip bubble, the reference picture, the teacher
+// bar, the step panel): one process-wide object that outlives its native
+// window, Escape closes the native window with code 2, system commands go to
+// the default window procedure (or, for the windows that ask so, on to the
+// framework's own processing), and the skin tag "MyLabel" becomes the guide's
 // multi-line label.
 #pragma once
 
@@ -13,6 +15,15 @@
 
 class CSkinnedOverlayWnd : public KiteLib::WindowImplBase {
 public:
+    // Where WM_SYSCOMMAND goes: straight to the default window procedure, or
+    // left unhandled so that the framework's custom and default processing
+    // see it.
+    enum class SysCommands { ToDefaultProcedure, PassedOn };
+    explicit CSkinnedOverlayWnd(SysCommands sysCommands = SysCommands::ToDefaultProcedure)
+        : m_SysCommands(sysCommands)
+    {
+    }
+
     void Notify(KiteLib::TNotifyUI& msg) override;
     KiteLib::CControlUI* CreateControl(LPCSTR pstrClass) override;
 
@@ -31,6 +42,11 @@ protected:
     void SetTitleStrip(bool offerNovice);
     // The control of that name, or null.
     KiteLib::CControlUI* Find(const char* name) { return m_Manager.FindControl(name); }
+    // Shows or hides the control of that name, when the skin has it.
+    void SetControlVisible(const char* name, bool visible);
+
+private:
+    const SysCommands m_SysCommands;
 };
 
 // Runs the work on the UI thread when there is one and this is not it (so the

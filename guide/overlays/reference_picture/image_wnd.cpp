@@ -104,11 +104,6 @@ CControlUI* CImageWnd::CreateControl(LPCSTR pstrClass)
     return NULL;
 }
 
-void CImageWnd::Notify(TNotifyUI& msg) { WindowImplBase::Notify(msg); }
-
-// The object outlives its native window: the next ShowAt makes a new one.
-void CImageWnd::OnFinalMessage(HWND hWnd) { WindowImplBase::OnFinalMessage(hWnd); }
-
 void CImageWnd::InitWindow()
 {
     if (CControlUI* close = m_Manager.FindControl("closebtn")) close->SetVisible(false);
@@ -126,20 +121,6 @@ void CImageWnd::OnClick(TNotifyUI& msg)
         SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     else if (_stricmp(name, "restorebtn") == 0)
         SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
-}
-
-LRESULT CImageWnd::ResponseDefaultKeyEvent(WPARAM wParam)
-{
-    if (wParam != VK_ESCAPE) return 0;
-    Close(2);
-    return 1;
-}
-
-// The system's own handling only: no swapping of maximise and restore buttons.
-LRESULT CImageWnd::OnSysCommand(UINT, WPARAM, LPARAM, BOOL& bHandled)
-{
-    bHandled = FALSE;
-    return 0;
 }
 
 LRESULT CImageWnd::HandleCustomMessage(UINT uMsg, WPARAM, LPARAM, BOOL& bHandled)

@@ -7,11 +7,13 @@
 
 #include <windows.h>
 
+#include "bubble/skinned_overlay.h"
 #include "single_auto_ref.h"
-#include "window_impl_base.h"
 
-class CImageWnd : public KiteLib::WindowImplBase, public CSingleAutoRef<CImageWnd> {
+class CImageWnd : public CSkinnedOverlayWnd, public CSingleAutoRef<CImageWnd> {
 public:
+    CImageWnd() : CSkinnedOverlayWnd(SysCommands::PassedOn) {}
+
     // Creates the native window when there is none (title "ImageWnd"), keeps
     // the placement mode and shows the picture. x, y and `unused` do nothing.
     void ShowAt(int x, int y, KiteLib::CKiteString picture, const char* unused, int mode);
@@ -27,17 +29,14 @@ public:
     void SetPlacementMode(int mode) { m_nPlacementMode = mode; }
     int GetPlacementMode() const { return m_nPlacementMode; }
 
+    // The skin tag "AniImage" is the bobbing picture.
     KiteLib::CControlUI* CreateControl(LPCSTR pstrClass) override;
-    void Notify(KiteLib::TNotifyUI& msg) override;
 
 protected:
     LPCSTR GetWindowClassName() const override { return "ImageWnd"; }
     KiteLib::CKiteString GetSkinFile() override { return "imagewnd.xml"; }
-    void OnFinalMessage(HWND hWnd) override;
     void InitWindow() override;
     void OnClick(KiteLib::TNotifyUI& msg) override;
-    LRESULT ResponseDefaultKeyEvent(WPARAM wParam) override;
-    LRESULT OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
     LRESULT HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
 
 private:

@@ -5,12 +5,13 @@
 
 #include "bring_photoshop.h"
 #include "bubble/shared_window_ops.h"
+#include "focus.h"
 #include "globals.h"
 #include "image.h"
 #include "overlay_resource_ids.h"
 #include "scoped.h"
 #include "shortcut/shortcut_layout.h"
-#include "shortcut/tip_bubble.h"
+#include "tip_bubble/tip_wnd.h"
 #include "text/code_page.h"
 
 std::atomic<CShortcutKey*> g_ShortcutKeyWnd{nullptr};
@@ -223,9 +224,10 @@ void CShortcutKey::OnPaint()
     CRect window;
     GetWindowRect(&window);
     if (!tipText.IsEmpty()) {
-        ShowShortcutTipBubble(m_hWnd, GetSystemMetrics(SM_CXFULLSCREEN) / 3 + 238, window.top - 20, tipText);
+        CTipWnd::Instance()->ShowAt(m_hWnd, GetSystemMetrics(SM_CXFULLSCREEN) / 3 + 238, window.top - 20, tipText,
+                                    48, 330, kTipWndSkinHeight);
     } else {
-        HideShortcutTipBubble();
+        HideWnd(CTipWnd::Existing());
     }
     dc.SelectObject(oldFont);
     ShowWindow(SW_SHOWNOACTIVATE);

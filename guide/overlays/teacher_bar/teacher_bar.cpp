@@ -16,7 +16,8 @@ const int kBarWidth = 218;
 }  // namespace
 
 CXBWnd::CXBWnd()
-    : m_strTitle("老师讲解模式"),
+    : CSkinnedOverlayWnd(SysCommands::PassedOn),
+      m_strTitle("老师讲解模式"),
       m_strDoneOrSkip("跳过"),
       m_strPlayOrPause("暂停"),
       m_nPosX(GetSystemMetrics(SM_CXFULLSCREEN) / 3),
@@ -50,26 +51,21 @@ void CXBWnd::SetTitle(const char* text)
     if (CControlUI* title = m_Manager.FindControl("title")) title->SetText(text);
 }
 
-void CXBWnd::SetVisible(const char* control, bool visible)
-{
-    if (CControlUI* c = m_Manager.FindControl(control)) c->SetVisible(visible);
-}
-
 void CXBWnd::UpdateButtons()
 {
     if (m_strDoneOrSkip == "完成") {
-        SetVisible("btn_tiaoguo", false);
-        SetVisible("btn_wancheng", true);
+        SetControlVisible("btn_tiaoguo", false);
+        SetControlVisible("btn_wancheng", true);
     } else if (m_strDoneOrSkip == "跳过") {
-        SetVisible("btn_wancheng", false);
-        SetVisible("btn_tiaoguo", true);
+        SetControlVisible("btn_wancheng", false);
+        SetControlVisible("btn_tiaoguo", true);
     }
     if (m_strPlayOrPause == "播放") {
-        SetVisible("btn_zanting", false);
-        SetVisible("btn_bofang", true);
+        SetControlVisible("btn_zanting", false);
+        SetControlVisible("btn_bofang", true);
     } else if (m_strPlayOrPause == "暂停") {
-        SetVisible("btn_bofang", false);
-        SetVisible("btn_zanting", true);
+        SetControlVisible("btn_bofang", false);
+        SetControlVisible("btn_zanting", true);
     }
 }
 
@@ -94,19 +90,6 @@ void CXBWnd::OnClick(TNotifyUI& msg)
         g_ReplayRequest = 1;
         BringPhotoshopToFront();
     }
-}
-
-LRESULT CXBWnd::ResponseDefaultKeyEvent(WPARAM key)
-{
-    if (key != VK_ESCAPE) return 0;
-    Close(2);
-    return 1;
-}
-
-LRESULT CXBWnd::OnSysCommand(UINT, WPARAM, LPARAM, BOOL& handled)
-{
-    handled = FALSE;
-    return 0;
 }
 
 LRESULT CXBWnd::HandleCustomMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled)

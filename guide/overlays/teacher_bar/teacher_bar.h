@@ -9,11 +9,11 @@
 // HideXBWnd and ShowHintBesidePanel, which hand the work to the UI thread.
 #pragma once
 
+#include "bubble/skinned_overlay.h"
 #include "cstring.h"
 #include "single_auto_ref.h"
-#include "window_impl_base.h"
 
-class CXBWnd : public KiteLib::WindowImplBase, public CSingleAutoRef<CXBWnd> {
+class CXBWnd : public CSkinnedOverlayWnd, public CSingleAutoRef<CXBWnd> {
 public:
     CXBWnd();
 
@@ -37,13 +37,8 @@ protected:
     KiteLib::CKiteString GetSkinFile() override { return "xbwnd.xml"; }
     void InitWindow() override;
     void OnClick(KiteLib::TNotifyUI& msg) override;
-    LRESULT ResponseDefaultKeyEvent(WPARAM key) override;
-    LRESULT OnSysCommand(UINT, WPARAM, LPARAM, BOOL& handled) override;
     LRESULT HandleCustomMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
     LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
-
-private:
-    void SetVisible(const char* control, bool visible);
 };
 
 // From any thread: the bar shown or hidden on the UI thread.
