@@ -1,5 +1,7 @@
 #include "overlay_services.h"
 
+#include <cstdlib>
+
 #include "shared_value.h"
 
 namespace {
@@ -68,4 +70,11 @@ UINT ShowVoicePromptEditor(HWND parent, const char* title, const char* text, int
 {
     auto show = Services().Get().showVoicePromptEditor;
     return show ? show(parent, title, text, showCancel) : 2;
+}
+
+void EndForNoviceLesson()
+{
+    auto end = Services().Get().endForNoviceLesson;
+    if (!end) exit(0);
+    end();
 }

@@ -5,7 +5,8 @@
 // start-up (before the first lesson), and tests register what they watch.
 //
 // Until a service is registered its call does nothing: no voice is heard,
-// no thread starts, and a modal box answers "cancelled" (2).
+// no thread starts, and a modal box answers "cancelled" (2). The one
+// exception is the end of the client for a novice lesson, which exits.
 #pragma once
 
 #include <windows.h>
@@ -36,6 +37,9 @@ struct OverlayServices {
     std::function<UINT(HWND parent, const char* title, const char* text)> showRecoveryMessage;
     // The voice-prompt editor for the current step, modal: 1 written, 2 cancelled.
     std::function<UINT(HWND parent, const char* title, const char* text, int showCancel)> showVoicePromptEditor;
+    // Ends the client once the novice program has taken over (it restarts
+    // the client later); unregistered, the process exits with code 0.
+    std::function<void()> endForNoviceLesson;
 };
 
 // Replaces the registered services (all of them at once).
@@ -53,3 +57,4 @@ void StartAdjustTabGuide(const CString& page);
 void StartAdjustPageGuide(const CString& previousPage, const CString& page);
 UINT ShowRecoveryMessage(HWND parent, const char* title, const char* text);
 UINT ShowVoicePromptEditor(HWND parent, const char* title, const char* text, int showCancel);
+void EndForNoviceLesson();

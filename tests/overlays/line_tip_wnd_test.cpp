@@ -1,8 +1,9 @@
-// The step bubble and the history hint from the product's skin folder, on the
-// virtual screen: the bubble's size, lines and bottom controls for each
-// direction and a table of texts, its place taken as given even at the screen
-// edges, the learner's real clicks on its buttons and the hint's, Escape and
-// a rebuilt window, and a show asked from a worker thread. Screenshots kept.
+// The step bubble, the history hint and the tip bubble from the product's
+// skin folder, on the virtual screen: the bubble's size, lines and bottom
+// controls for each direction and a table of texts, its place taken as given
+// even at the screen edges, the learner's real clicks on its buttons, the
+// hint's and the tip bubble's, a closed window rebuilt, and a show asked from
+// a worker thread. Screenshots kept.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,10 +15,12 @@
 #include "bubble/lishi_wnd.h"
 #include "control.h"
 #include "globals.h"
+#include "label/my_label.h"
 #include "paint_manager.h"
 #include "prerequisite.h"
 #include "screen_capture.h"
 #include "standin_client.h"
+#include "tip_bubble/tip_wnd.h"
 #include "ui_thread.h"
 
 using namespace KiteLib;
@@ -36,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        for (HWND w : {bubble().GetHWND(), CLishiWnd::Instance()->GetHWND()})
+        for (HWND w : {bubble().GetHWND(), CLishiWnd::Instance()->GetHWND(), CTipWnd::Instance()->GetHWND()})
             if (w && IsWindow(w)) ShowWindow(w, SW_HIDE);
     }
 
@@ -186,6 +189,82 @@ TEST_F(SkinnedOverlays, HistoryHintConfirmedByTheLearnersClick)
     ASSERT_TRUE(Click(CentreOf(hint, "queren_btn")));
     EXPECT_TRUE(PumpUntil([&] { return g_HistoryChoicePending == 0; }, 10000));
     EXPECT_FALSE(IsWindowVisible(w));
+}
+
+const char kTipText[] = "某些工具需要反复使用，教学软件没法判断你是否操作完成，所以需要点击完成按钮，才会出来下一步引导";
+
+TEST_F(SkinnedOverlays, TipBubbleKeepsItsSkinSizeAtTheHeight114AndTakesAnyOtherSize)
+{
+    CTipWnd& tip = *CTipWnd::Instance();
+    tip.ShowAt(nullptr, 200, 150, kTipText, 48, 330, kTipWndSkinHeight);
+    const HWND w = tip.GetHWND();
+    ASSERT_TRUE(Shown(w));
+    char windowClass[32] = "";
+    GetClassNameA(w, windowClass, sizeof windowClass);
+    EXPECT_STREQ("TipWnd", windowClass);
+    RECT r;
+    GetWindowRect(w, &r);
+    ExpectRect(RECT{200, 150, 530, 264}, r, "tip at its skin size");
+    CControlUI* text = tip.m_Manager.FindControl("MessageText");
+    EXPECT_STREQ(kTipText, text->GetText().GetData());
+    EXPECT_STREQ(kTipText, text->GetToolTip().GetData());
+    EXPECT_EQ(42, text->GetFixedHeight());
+    EXPECT_EQ(48, static_cast<CMyLabelUI*>(text)->GetLineCount());
+    PumpUntil([] { return false; }, 300);
+    SaveScreenshot("tip_bubble", r);
+
+    tip.ShowAt(nullptr, 100, 80, "属性提示", 48, 300, 130);
+    GetWindowRect(w, &r);
+    ExpectRect(RECT{100, 80, 400, 210}, r, "tip at the size given");
+    EXPECT_EQ(15, text->GetFixedHeight());
+    tip.ShowAt(nullptr, 120, 90, "", 48, 300, 130);
+    EXPECT_STREQ("属性提示", text->GetText().GetData()) << "an empty text changes nothing";
+}
+
+TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndItsCloseOnlyCloses)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+    CTipWnd& tip = *CTipWnd::Instance();
+    // A new native window: the height 114 keeps the size the window has, here its skin's.
+    if (HWND old = tip.GetHWND(); old && IsWindow(old)) {
+        PostMessageA(old, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(old); }, 10000));
+    }
+    const struct {
+        int height;
+        const char* file;
+    } cases[] = {{kTipWndSkinHeight, "TipWindowShow.ini"}, {130, "TipWindowProperty.ini"}};
+    for (const auto& c : cases) {
+        DeleteFileA("TipWindowShow.ini");
+        DeleteFileA("TipWindowProperty.ini");
+        g_TipConfirmed = 0;
+        tip.ShowAt(nullptr, 300, 200, kTipText, 48, 330, c.height);
+        const HWND w = tip.GetHWND();
+        ASSERT_TRUE(Shown(w));
+        // Laid out for the window's size at its paint.
+        ASSERT_TRUE(PumpUntil([&] { return tip.m_Manager.GetRoot()->GetPos().bottom == c.height; }, 5000));
+        ASSERT_TRUE(Click(CentreOf(tip, "confirm_btn")));
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(w); }, 10000)) << c.file;
+        EXPECT_EQ(1, g_TipConfirmed.load()) << c.file;
+        char value[8] = "";
+        GetPrivateProfileStringA("window", "1", "", value, sizeof value, (std::string(".//") + c.file).c_str());
+        EXPECT_STREQ("1", value) << c.file;
+        const bool propertyWritten = GetFileAttributesA("TipWindowProperty.ini") != INVALID_FILE_ATTRIBUTES;
+        EXPECT_EQ(c.height != kTipWndSkinHeight, propertyWritten) << c.file;
+    }
+
+    // Its close button closes the native window and records nothing.
+    DeleteFileA("TipWindowShow.ini");
+    g_TipConfirmed = 0;
+    tip.ShowAt(nullptr, 300, 200, kTipText, 48, 330, kTipWndSkinHeight);
+    const HWND first = tip.GetHWND();
+    ASSERT_TRUE(Shown(first));
+    ASSERT_TRUE(Click(CentreOf(tip, "cancel_btn")));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(first); }, 10000));
+    EXPECT_EQ(0, g_TipConfirmed.load());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("TipWindowShow.ini"));
+    tip.ShowAt(nullptr, 310, 210, kTipText, 48, 330, kTipWndSkinHeight);
+    EXPECT_TRUE(Shown(tip.GetHWND())) << "the next show builds it again";
 }
 
 }  // namespace

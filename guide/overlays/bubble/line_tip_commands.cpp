@@ -53,7 +53,8 @@ void SwitchToNoviceLesson()
     g_IgnoreLearnerClicks = 1;
     if (ShowRecoveryMessage(nullptr, kNoviceSwitchTitle, kNoviceSwitchText) == 1 && StartNoobLesson()) {
         // The novice program restarts the client with "#NoobBack" later.
-        exit(0);
+        EndForNoviceLesson();
+        return;
     }
     // Declined, or the novice program did not start: the lesson goes on.
     g_IgnoreLearnerClicks = 0;

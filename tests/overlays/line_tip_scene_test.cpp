@@ -1,0 +1,224 @@
+// The step bubble over the stand-in editor, found by the plug-in: the
+// novice-lesson button offered only while one document is open, and the
+// learner's click on it handing over to the novice program (the stand-in
+// login_noob.exe); "point at the dialog's OK" putting the bubble beside the
+// editor's floating dialog; Escape pressed on the keyboard closing it.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "bubble/line_tip_wnd.h"
+#include "control.h"
+#include "globals.h"
+#include "overlay_services.h"
+#include "paint_manager.h"
+#include "prerequisite.h"
+#include "scene_fixture.h"
+#include "screen_capture.h"
+#include "standin_client.h"
+
+using namespace KiteLib;
+
+IImageMatch* PhotoshopScene::s_Plugin = nullptr;
+
+namespace {
+
+std::string ReadText(const std::string& path)
+{
+    std::string text;
+    if (FILE* f = fopen(path.c_str(), "rb")) {
+        char buf[1024];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        fclose(f);
+    }
+    return text;
+}
+
+// Pumps as the framework's loop does: the windows' key filters see the keys.
+template <class Pred>
+bool PumpKeys(Pred pred, DWORD timeoutMs = 10000)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (CPaintManagerUI::TranslateMessage(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        if (pred()) return true;
+        if (GetTickCount() - start > timeoutMs) return pred();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+class BubbleOverEditor : public PhotoshopScene {
+protected:
+    static void SetUpTestSuite()
+    {
+        PhotoshopScene::SetUpTestSuite();
+        CPaintManagerUI::SetResourcePath((ProgramFolder() + "\\Skin\\Player\\").c_str());
+        WriteTemplateBmp("findpic\\x_1.bmp", 12, 12, 2);
+        WriteTemplateBmp("findpic\\x_0.bmp", 12, 12, 1);
+    }
+    void SetUp() override
+    {
+        PhotoshopScene::SetUp();
+        saved_ = GetOverlayServices();
+        OverlayServices services;
+        services.showRecoveryMessage = [this](HWND, const char* title, const char* text) {
+            std::lock_guard<std::mutex> hold(lock_);
+            asked_.push_back(std::string(title) + "|" + text);
+            return boxAnswer_;
+        };
+        services.playVoicePrompt = [this](const CString& prompt) {
+            std::lock_guard<std::mutex> hold(lock_);
+            prompts_.push_back(prompt.GetString());
+        };
+        services.endForNoviceLesson = [this] { ended_ = true; };
+        SetOverlayServices(services);
+        g_NoobMode = 0;
+        g_WaitNextStepButton = 0;
+        g_StepBackEnabled = 1;
+        SetCursorPos(2, GetSystemMetrics(SM_CYSCREEN) - 2);
+    }
+    void TearDown() override
+    {
+        if (HWND w = Bubble().GetHWND(); w && IsWindow(w)) ShowWindow(w, SW_HIDE);
+        SetOverlayServices(saved_);
+        g_NoobMode = 1;
+        PhotoshopScene::TearDown();
+    }
+
+    static CLineTipWnd& Bubble() { return *CLineTipWnd::Instance(); }
+    static bool Shown() { return PumpKeys([] { return IsWindow(Bubble().GetHWND()) && IsWindowVisible(Bubble().GetHWND()); }); }
+    static bool NoviceButtonVisible()
+    {
+        CControlUI* c = Bubble().m_Manager.FindControl("xiaobaibtn");
+        return c && c->IsVisible();
+    }
+    static POINT CentreOf(const char* name)
+    {
+        RECT r = Bubble().m_Manager.FindControl(name)->GetPos();
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(Bubble().GetHWND(), &p);
+        return p;
+    }
+    std::vector<std::string> Asked()
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        return asked_;
+    }
+    std::vector<std::string> Prompts()
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        return prompts_;
+    }
+
+    OverlayServices saved_;
+    std::mutex lock_;
+    std::vector<std::string> asked_, prompts_;
+    UINT boxAnswer_ = 2;
+    std::atomic<bool> ended_{false};
+};
+
+std::string Pictures(const std::vector<std::string>& rows)
+{
+    std::string s = "[pictures]\ncount=" + std::to_string(rows.size()) + "\n";
+    for (size_t i = 0; i < rows.size(); ++i) s += std::to_string(i) + "=" + rows[i] + "\n";
+    return s;
+}
+
+TEST_F(BubbleOverEditor, NoviceButtonOfferedWithOneDocumentOpenAndTheLearnersClickHandsOver)
+{
+    SKIP_WITHOUT_PLUGIN();
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+    // The documents' tabs, told by their close buttons: none, one, two.
+    ASSERT_TRUE(editor_.Start("novice", MainSection() +
+                                            Pictures({"findpic\\x_1.bmp,300,40,hidden", "findpic\\x_0.bmp,500,40,hidden"}) +
+                                            "[reactions]\ncount=3\n0=key 48: scene\n1=key 50: scene 0,1\n2=key 49: scene 0\n"));
+    const struct {
+        int key;
+        const char* text;
+        bool offered;
+    } cases[] = {
+        {48, "选择移动工具", false},  // no document
+        {50, "选择移动工具", false},  // two documents
+        {49, "点击确定按钮", false},  // no novice lesson for the text
+        {49, "选择移动工具", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(editor_.Trigger(c.key));
+        Bubble().ShowAt(nullptr, 420, 320, 0, "步骤", c.text, 38);
+        ASSERT_TRUE(Shown());
+        const std::string what = std::string(c.text) + " key " + std::to_string(c.key);
+        EXPECT_EQ(c.offered, Bubble().OffersNovice()) << what;
+        EXPECT_EQ(c.offered, NoviceButtonVisible()) << what;
+    }
+    // The learner is asked and confirms; the novice program starts in the install folder.
+    RECT r;
+    GetWindowRect(Bubble().GetHWND(), &r);
+    PumpKeys([] { return false; }, 300);
+    SaveScreenshot("line_tip_novice_button", r);
+    const std::string install = ProgramFolder() + "\\noob_standin";
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((install + "\\login_noob.exe").c_str()));
+    DeleteFileA((install + "\\noob_launch.txt").c_str());
+    g_InstallDir.Set(install.c_str());
+    g_SnapshotDir.Set((ProgramFolder() + "\\" + SuiteFolderName() + "\\noob\\").c_str());
+    boxAnswer_ = 1;
+    const POINT button = CentreOf("xiaobaibtn");
+    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(button.x) + " " + std::to_string(button.y) + " click 1"));
+    ASSERT_TRUE(PumpKeys([&] { return ended_.load(); }, 20000)) << "the client ends for the novice lesson";
+    ASSERT_EQ(1u, Asked().size());
+    EXPECT_EQ("Vesk提示|Vesk引导将进入小白模式，当前课程会暂停演示，结束小白模式就会恢复到当前课程", Asked()[0]);
+    ASSERT_TRUE(PumpKeys([&] { return !ReadText(install + "\\noob_launch.txt").empty(); }, 20000));
+    EXPECT_NE(std::string::npos, ReadText(install + "\\noob_launch.txt").find("35/1011/30/1017#第05课：移动工具#Noob"));
+}
+
+TEST_F(BubbleOverEditor, PointAtDialogOkPutsTheBubbleBesideTheEditorsFloatingDialog)
+{
+    ASSERT_TRUE(editor_.Start("dialog", MainSection() + "[windows]\ncount=1\n0=PSFloatC,图层样式,300,200,400,500,535353\n"));
+    Bubble().ShowAt(nullptr, 50, 60, 0, "步骤", "设置投影", 38);
+    ASSERT_TRUE(Shown());
+    SendMessageA(Bubble().GetHWND(), WM_POINT_AT_DIALOG_OK, 0, 0);
+    RECT r;
+    GetWindowRect(Bubble().GetHWND(), &r);
+    EXPECT_EQ(700, r.left) << "at the dialog's right edge";
+    EXPECT_EQ(300, r.top) << "100 pixels below its top";
+    EXPECT_EQ(2, Bubble().Direction());
+    EXPECT_STREQ("点击确定按钮", (const char*)Bubble().Text());
+    const std::vector<std::string> prompts = Prompts();
+    ASSERT_EQ(1u, prompts.size());
+    EXPECT_EQ("点击确定按钮", prompts[0]);
+
+    // Without the dialog the bubble stays where it is; the prompt is still spoken.
+    editor_.Stop();
+    Bubble().ShowAt(nullptr, 50, 60, 0, "步骤", "设置投影", 38);
+    SendMessageA(Bubble().GetHWND(), WM_POINT_AT_DIALOG_OK, 0, 0);
+    GetWindowRect(Bubble().GetHWND(), &r);
+    EXPECT_EQ(50, r.left);
+    EXPECT_EQ(2u, Prompts().size());
+}
+
+TEST_F(BubbleOverEditor, EscapeOnTheKeyboardClosesTheBubbleAndTheNextShowBuildsItAgain)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+    Bubble().ShowAt(nullptr, 300, 250, 0, "步骤", "按下Esc", 38);
+    ASSERT_TRUE(Shown());
+    const HWND first = Bubble().GetHWND();
+    // Shown activated, the bubble has the keyboard: the learner presses Escape.
+    ASSERT_TRUE(LearnerInput("mousemove 500 270 sleep 0.2 key Escape"));
+    ASSERT_TRUE(PumpKeys([&] { return !IsWindow(first); }, 15000));
+    Bubble().ShowAt(nullptr, 310, 260, 1, "步骤", "再次显示", 38);
+    ASSERT_TRUE(Shown());
+    EXPECT_NE(first, Bubble().GetHWND());
+    EXPECT_EQ(1, Bubble().Direction());
+}
+
+}  // namespace
