@@ -14,6 +14,7 @@
 
 #include "bubble/line_tip_wnd.h"
 #include "control.h"
+#include "framework_pump.h"
 #include "globals.h"
 #include "overlay_services.h"
 #include "paint_manager.h"
@@ -38,24 +39,6 @@ std::string ReadText(const std::string& path)
         fclose(f);
     }
     return text;
-}
-
-// Pumps as the framework's loop does: the windows' key filters see the keys.
-template <class Pred>
-bool PumpKeys(Pred pred, DWORD timeoutMs = 10000)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (CPaintManagerUI::TranslateMessage(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        if (pred()) return true;
-        if (GetTickCount() - start > timeoutMs) return pred();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
 }
 
 class BubbleOverEditor : public PhotoshopScene {
@@ -97,7 +80,7 @@ protected:
     }
 
     static CLineTipWnd& Bubble() { return *CLineTipWnd::Instance(); }
-    static bool Shown() { return PumpKeys([] { return IsWindow(Bubble().GetHWND()) && IsWindowVisible(Bubble().GetHWND()); }); }
+    static bool Shown() { return PumpFrameworkUntil([] { return IsWindow(Bubble().GetHWND()) && IsWindowVisible(Bubble().GetHWND()); }); }
     static bool NoviceButtonVisible()
     {
         CControlUI* c = Bubble().m_Manager.FindControl("xiaobaibtn");
@@ -164,7 +147,7 @@ TEST_F(BubbleOverEditor, NoviceButtonOfferedWithOneDocumentOpenAndTheLearnersCli
     // The learner is asked and confirms; the novice program starts in the install folder.
     RECT r;
     GetWindowRect(Bubble().GetHWND(), &r);
-    PumpKeys([] { return false; }, 300);
+    PumpFrameworkUntil([] { return false; }, 300);
     SaveScreenshot("line_tip_novice_button", r);
     const std::string install = ProgramFolder() + "\\noob_standin";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((install + "\\login_noob.exe").c_str()));
@@ -174,10 +157,10 @@ TEST_F(BubbleOverEditor, NoviceButtonOfferedWithOneDocumentOpenAndTheLearnersCli
     boxAnswer_ = 1;
     const POINT button = CentreOf("xiaobaibtn");
     ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(button.x) + " " + std::to_string(button.y) + " click 1"));
-    ASSERT_TRUE(PumpKeys([&] { return ended_.load(); }, 20000)) << "the client ends for the novice lesson";
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return ended_.load(); }, 20000)) << "the client ends for the novice lesson";
     ASSERT_EQ(1u, Asked().size());
     EXPECT_EQ("Vesk提示|Vesk引导将进入小白模式，当前课程会暂停演示，结束小白模式就会恢复到当前课程", Asked()[0]);
-    ASSERT_TRUE(PumpKeys([&] { return !ReadText(install + "\\noob_launch.txt").empty(); }, 20000));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !ReadText(install + "\\noob_launch.txt").empty(); }, 20000));
     EXPECT_NE(std::string::npos, ReadText(install + "\\noob_launch.txt").find("35/1011/30/1017#第05课：移动工具#Noob"));
 }
 
@@ -214,7 +197,7 @@ TEST_F(BubbleOverEditor, EscapeOnTheKeyboardClosesTheBubbleAndTheNextShowBuildsI
     const HWND first = Bubble().GetHWND();
     // Shown activated, the bubble has the keyboard: the learner presses Escape.
     ASSERT_TRUE(LearnerInput("mousemove 500 270 sleep 0.2 key Escape"));
-    ASSERT_TRUE(PumpKeys([&] { return !IsWindow(first); }, 15000));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(first); }, 15000));
     Bubble().ShowAt(nullptr, 310, 260, 1, "步骤", "再次显示", 38);
     ASSERT_TRUE(Shown());
     EXPECT_NE(first, Bubble().GetHWND());

@@ -9,21 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
-
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "arrow/jiantou_wnd.h"
-#include "ui_thread.h"
+#include "framework_pump.h"
 #include "label/my_label.h"
 #include "overlay_pictures.h"
 #include "overlay_services.h"
 #include "paint_manager.h"
 #include "reference_picture/image_wnd.h"
+#include "reference_picture/reference_picture_access.h"
 #include "scene_fixture.h"
 #include "screen_capture.h"
+#include "ui_thread.h"
 #include "veil/transparent_wnd.h"
 #include "window_impl_base.h"
 
@@ -371,6 +372,40 @@ TEST_F(SkinnedOverlays, ReferencePictureAtItsFixedPlaceHidesOnFocusLoss)
         ::SetForegroundWindow(editor_.MainWindow());
     }
     EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(wnd); }, 8000));
+}
+
+TEST_F(SkinnedOverlays, ReferencePictureIsOneObjectWhoseWindowIsBornOnTheUiThreadAndRebuiltAfterClosing)
+{
+    CImageWnd* picture = CImageWnd::Instance();
+    EXPECT_EQ(picture, CImageWnd::Instance());
+    if (HWND old = picture->GetHWND(); old && IsWindow(old)) {
+        PostMessageA(old, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(old); }, 8000));
+    }
+    ASSERT_TRUE(AttachUiThread());
+    UseImageWndForReferencePictures();
+    // The lighting picture asks from the runner's thread.
+    const std::string path = FullPath("pictures\\result.png");
+    std::thread([&] { ShowReferencePicture(path.c_str(), 2); }).join();
+    ASSERT_TRUE(PumpUntil([&] { return IsWindow(picture->GetHWND()) && IsWindowVisible(picture->GetHWND()); }, 8000));
+    const HWND first = picture->GetHWND();
+    EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(first, nullptr));
+    EXPECT_EQ(Text(RECT{312, 83, 712, 383}), Text(WindowRect(first)));
+    // x and y change nothing.
+    picture->ShowAt(5, 600, path.c_str(), "ignored", 2);
+    EXPECT_EQ(Text(RECT{312, 83, 712, 383}), Text(WindowRect(first)));
+    std::thread([] { HideReferencePicture(); }).join();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(first); }, 8000));
+
+    // Escape closes the native window only; the next show builds a new one for the same object.
+    picture->ShowAt(100, 200, path.c_str(), "", 2);
+    PostMessageA(first, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(first); }, 8000));
+    picture->ShowAt(100, 200, path.c_str(), "", 2);
+    EXPECT_TRUE(IsWindow(picture->GetHWND()) && picture->GetHWND() != first);
+    EXPECT_EQ(picture, CImageWnd::Instance());
+    SetReferencePictureWindow(nullptr);
+    DetachUiThread();
 }
 
 TEST_F(SkinnedOverlays, ReferencePictureAtTheRulersOrigin)

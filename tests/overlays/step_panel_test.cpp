@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "control.h"
+#include "framework_pump.h"
 #include "full_path.h"
 #include "globals.h"
 #include "overlay_pictures.h"
@@ -55,30 +56,6 @@ TEST(StepPanelPictureBox, SmallPicturesKeepTheirSizeOthersAreFittedAndCentred)
                                                                << got.padding.top << "," << got.padding.right
                                                                << "," << got.padding.bottom;
     }
-}
-
-// Pumps as the framework's loop does (key filters included).
-template <class Pred>
-bool Pump(Pred pred, DWORD timeoutMs = 10000)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (CPaintManagerUI::TranslateMessage(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        if (pred()) return true;
-        if (GetTickCount() - start > timeoutMs) return pred();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
-void PumpFor(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    Pump([&] { return GetTickCount() - start >= ms; }, ms + 1000);
 }
 
 // The reference-picture window as the panel sees it: what it was asked.
@@ -157,7 +134,7 @@ protected:
     {
         for (HWND w : {Hwnd(CXGWnd::Existing()), Hwnd(CTipWnd::Existing())})
             if (w && IsWindow(w)) ShowWindow(w, SW_HIDE);
-        PumpFor(50);
+        PumpFrameworkFor(50);
     }
     template <class W>
     static HWND Hwnd(W* w)
@@ -205,12 +182,12 @@ protected:
             Panel().UpdateStepPanel(nullptr, "imgs/bird.jpg", "老师参考图", "愤怒的小鸟");
             done = true;
         });
-        Pump([&] { return done.load(); }, 20000);
+        PumpFrameworkUntil([&] { return done.load(); }, 20000);
         runner.join();
     }
     static bool PanelShown()
     {
-        return Pump([] { return PanelWindow() && IsWindowVisible(PanelWindow()); });
+        return PumpFrameworkUntil([] { return PanelWindow() && IsWindowVisible(PanelWindow()); });
     }
 
     static RecordedReference s_reference;
@@ -242,7 +219,7 @@ TEST_F(StepPanel, FilledFromTheRunnersThreadOnTheUiThreadAtItsPlace)
     EXPECT_EQ(310, box->GetFixedWidth());
     EXPECT_EQ(93, box->GetFixedHeight());
     EXPECT_EQ(46, box->GetPadding().top);
-    Pump([] { return false; }, 300);  // painted
+    PumpFrameworkUntil([] { return false; }, 300);  // painted
     SaveScreenshot("step_panel", WindowRect(PanelWindow()));
     // The picture's red left half and blue right half, in the box below the title strip.
     ScreenArea shot(WindowRect(PanelWindow()));
@@ -280,7 +257,7 @@ TEST_F(StepPanel, FilledFromTheRunnersThreadOnTheUiThreadAtItsPlace)
     g_StepPanelShown = 0;
     g_bRadio = 1;
     UpdateFromRunner();
-    EXPECT_TRUE(Pump([] { return !IsWindowVisible(PanelWindow()); }));
+    EXPECT_TRUE(PumpFrameworkUntil([] { return !IsWindowVisible(PanelWindow()); }));
     EXPECT_EQ(0, g_StepPanelShown.load());
 }
 
@@ -291,7 +268,7 @@ TEST_F(StepPanel, FoldsAndUnfoldsByTheLearnersClicksAtItsRememberedPlace)
     UpdateFromRunner();
     ASSERT_TRUE(PanelShown());
     ASSERT_TRUE(Click(CentreOf("btn_shouqi")));
-    ASSERT_TRUE(Pump([] { return WindowRect(PanelWindow()).bottom - WindowRect(PanelWindow()).top == 24; }));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return WindowRect(PanelWindow()).bottom - WindowRect(PanelWindow()).top == 24; }));
     EXPECT_TRUE(Visible("panel_top") && Visible("btn_zhankai"));
     EXPECT_FALSE(Visible("panel_bottom") || Visible("btn_shouqi"));
     // The pointer moved over the panel: its place was written.
@@ -302,7 +279,7 @@ TEST_F(StepPanel, FoldsAndUnfoldsByTheLearnersClicksAtItsRememberedPlace)
     EXPECT_EQ(330, r.right - r.left);
 
     ASSERT_TRUE(Click(CentreOf("btn_zhankai")));
-    ASSERT_TRUE(Pump([] { return WindowRect(PanelWindow()).bottom - WindowRect(PanelWindow()).top == 244; }));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return WindowRect(PanelWindow()).bottom - WindowRect(PanelWindow()).top == 244; }));
     EXPECT_TRUE(Visible("panel_bottom") && Visible("btn_shouqi"));
     EXPECT_EQ(r.left, WindowRect(PanelWindow()).left);
 }
@@ -316,12 +293,12 @@ TEST_F(StepPanel, FirstPressRevealsDoneWithTheExplanationAndDoneReleasesTheRunne
     ASSERT_TRUE(PanelShown());
     // The learner starts to work: a press anywhere (here on the panel itself).
     ASSERT_TRUE(PressOnBottomRow());
-    ASSERT_TRUE(Pump([] { return Visible("bottom_btn_wancheng"); }));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return Visible("bottom_btn_wancheng"); }));
     EXPECT_EQ(1, g_DoneButtonsShown.load());
     // Unconfirmed: the explanation beside the panel.
     ASSERT_TRUE(CTipWnd::Existing());
     const HWND tip = CTipWnd::Existing()->GetHWND();
-    ASSERT_TRUE(Pump([&] { return IsWindow(tip) && IsWindowVisible(tip); }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return IsWindow(tip) && IsWindowVisible(tip); }));
     RECT t = WindowRect(tip);
     const RECT p = WindowRect(PanelWindow());
     EXPECT_EQ(p.right - 170, t.left);
@@ -330,14 +307,14 @@ TEST_F(StepPanel, FirstPressRevealsDoneWithTheExplanationAndDoneReleasesTheRunne
     EXPECT_EQ(114, t.bottom - t.top);
     EXPECT_STREQ(kDoneExplanation,
                  CTipWnd::Existing()->m_Manager.FindControl("MessageText")->GetText().GetData());
-    Pump([] { return false; }, 600);
+    PumpFrameworkUntil([] { return false; }, 600);
     RECT both;
     UnionRect(&both, &p, &t);
     SaveScreenshot("step_panel_with_tip", both);
 
     ASSERT_TRUE(Click(CentreOf("bottom_btn_wancheng")));
-    ASSERT_TRUE(Pump([] { return !IsWindowVisible(PanelWindow()); }));
-    EXPECT_TRUE(Pump([&] { return !IsWindowVisible(tip); })) << "Done hides the explanation too";
+    ASSERT_TRUE(PumpFrameworkUntil([] { return !IsWindowVisible(PanelWindow()); }));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return !IsWindowVisible(tip); })) << "Done hides the explanation too";
     EXPECT_EQ(0, g_StepPanelShown.load());
     EXPECT_EQ(1, g_StepConfirmed.load());
     EXPECT_EQ(1, g_go_next_step.load());
@@ -351,8 +328,8 @@ TEST_F(StepPanel, ConfirmedExplanationIsNotShownAgain)
     UpdateFromRunner();
     ASSERT_TRUE(PanelShown());
     ASSERT_TRUE(PressOnBottomRow());
-    ASSERT_TRUE(Pump([] { return Visible("bottom_btn_wancheng"); }));
-    PumpFor(200);
+    ASSERT_TRUE(PumpFrameworkUntil([] { return Visible("bottom_btn_wancheng"); }));
+    PumpFrameworkFor(200);
     const HWND tip = Hwnd(CTipWnd::Existing());
     EXPECT_FALSE(tip && IsWindowVisible(tip));
 }
@@ -364,18 +341,18 @@ TEST_F(StepPanel, RestingOnThePictureOpensTheReferencePictureAndLeavingClosesIt)
     g_DoneButtonsShown = 1;
     const RECT r = WindowRect(PanelWindow());
     SetCursorPos((r.left + r.right) / 2, r.top + 100);
-    ASSERT_TRUE(Pump([] { return s_reference.Visible(); }));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return s_reference.Visible(); }));
     const std::vector<std::string> shown = s_reference.Shown();
     ASSERT_EQ(1u, shown.size()) << "opened once while the cursor rests";
     EXPECT_NE(std::string::npos, shown[0].find("描边_result.jpg|1")) << shown[0];
     SetCursorPos(2, GetSystemMetrics(SM_CYSCREEN) - 2);
-    EXPECT_TRUE(Pump([] { return !s_reference.Visible(); }));
+    EXPECT_TRUE(PumpFrameworkUntil([] { return !s_reference.Visible(); }));
 
     // While the lighting picture uses the window the panel leaves it alone.
     g_LightingPicturesShown = 1;
     s_reference.Clear();
     SetCursorPos((r.left + r.right) / 2, r.top + 100);
-    PumpFor(300);
+    PumpFrameworkFor(300);
     EXPECT_TRUE(s_reference.Shown().empty());
 }
 

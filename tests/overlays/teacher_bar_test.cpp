@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "control.h"
+#include "framework_pump.h"
 #include "globals.h"
 #include "paint_manager.h"
 #include "prerequisite.h"
@@ -22,32 +23,6 @@
 using namespace KiteLib;
 
 namespace {
-
-// Pumps this thread's messages as the framework's message loop does (its
-// windows' keys go through their message filters) until pred() holds or the
-// time is up; the last pred().
-template <class Pred>
-bool PumpUntilHolds(Pred pred, DWORD timeoutMs = 5000)
-{
-    DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (CPaintManagerUI::TranslateMessage(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        if (pred()) return true;
-        if (GetTickCount() - start > timeoutMs) return pred();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
-void PumpForMs(DWORD ms)
-{
-    DWORD start = GetTickCount();
-    PumpUntilHolds([&] { return GetTickCount() - start >= ms; }, ms + 1000);
-}
 
 HWND BarWindow() { return FindWindowA("XBWnd", nullptr); }
 
@@ -68,7 +43,7 @@ void FromRunner(Call call)
         call();
         done = true;
     });
-    PumpUntilHolds([&] { return done; }, 10000);
+    PumpFrameworkUntil([&] { return done; }, 10000);
     runner.join();
 }
 
@@ -125,7 +100,7 @@ TEST_F(TeacherBar, ShownFromTheRunnerWithItsDefaults)
     HWND bar = BarWindow();
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(bar, nullptr)) << "born on the UI thread";
-    ASSERT_TRUE(PumpUntilHolds([&] { return IsWindowVisible(bar) != FALSE; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return IsWindowVisible(bar) != FALSE; }));
     const int x = GetSystemMetrics(SM_CXFULLSCREEN) / 3, y = GetSystemMetrics(SM_CYFULLSCREEN) * 4 / 5;
     EXPECT_EQ(CRect(x, y, x + 218, y + 24), WindowRectOf(bar));
     EXPECT_TRUE(GetWindowLongA(bar, GWL_EXSTYLE) & WS_EX_TOPMOST);
@@ -135,7 +110,7 @@ TEST_F(TeacherBar, ShownFromTheRunnerWithItsDefaults)
     EXPECT_TRUE(Visible("btn_zanting"));
     EXPECT_FALSE(Control("btn_zanting")->IsEnabled()) << "shown greyed";
     EXPECT_FALSE(Visible("btn_bofang"));
-    PumpForMs(200);
+    PumpFrameworkFor(200);
     SaveScreenshot("teacher_bar", CRect(x - 20, y - 20, x + 240, y + 50));
 
     // Not above 0: centred.
@@ -153,7 +128,7 @@ TEST_F(TeacherBar, ButtonsRaiseTheRunnersRequests)
     CXBWnd::Instance()->m_strPlayOrPause = "播放";
     FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
     HWND bar = BarWindow();
-    ASSERT_TRUE(PumpUntilHolds([&] { return bar && IsWindowVisible(bar); }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar && IsWindowVisible(bar); }));
     ASSERT_TRUE(Visible("btn_bofang"));
     ASSERT_FALSE(Visible("btn_zanting"));
 
@@ -169,13 +144,13 @@ TEST_F(TeacherBar, ButtonsRaiseTheRunnersRequests)
         g_DemoMayRun = 0;
         POINT p = CentreOf(c.button);
         LearnerInput("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
-        EXPECT_TRUE(PumpUntilHolds([&] { return g_DemoMayRun == 1; }));
+        EXPECT_TRUE(PumpFrameworkUntil([&] { return g_DemoMayRun == 1; }));
         if (c.request) {
-            EXPECT_TRUE(PumpUntilHolds([&] { return *c.request == 1; }));
+            EXPECT_TRUE(PumpFrameworkUntil([&] { return *c.request == 1; }));
         }
-        EXPECT_EQ(c.hides, !PumpUntilHolds([&] { return IsWindowVisible(bar) != FALSE; }, c.hides ? 300 : 2000));
+        EXPECT_EQ(c.hides, !PumpFrameworkUntil([&] { return IsWindowVisible(bar) != FALSE; }, c.hides ? 300 : 2000));
         LearnerInput("mousemove 5 5");
-        PumpForMs(200);
+        PumpFrameworkFor(200);
     }
     EXPECT_EQ(0, g_FinishRequest);
 }
@@ -188,11 +163,11 @@ TEST_F(TeacherBar, FreePracticeBesideADialogAndBackWhileMeantToBeUp)
                                   nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, dialog);
     SetForegroundWindow(dialog);
-    PumpUntilHolds([&] { return GetForegroundWindow() == dialog; }, 2000);
+    PumpFrameworkUntil([&] { return GetForegroundWindow() == dialog; }, 2000);
 
     FromRunner([] { ShowHintBesidePanel("完成", "自由操作模式"); });
     HWND bar = BarWindow();
-    ASSERT_TRUE(PumpUntilHolds([&] { return bar && IsWindowVisible(bar); }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar && IsWindowVisible(bar); }));
     EXPECT_EQ(1, g_TeacherBarShown);
     EXPECT_EQ(CRect(710, 200, 928, 224), WindowRectOf(bar)) << "right of the dialog, level with its top";
     EXPECT_STREQ("自由操作模式", Control("title")->GetText().GetData());
@@ -204,17 +179,17 @@ TEST_F(TeacherBar, FreePracticeBesideADialogAndBackWhileMeantToBeUp)
     // the cursor has left it, as long as it is meant to be up.
     POINT p = CentreOf("btn_wancheng");
     LearnerInput("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
-    EXPECT_TRUE(PumpUntilHolds([&] { return g_FinishRequest == 1; }));
-    EXPECT_TRUE(PumpUntilHolds([&] { return !IsWindowVisible(bar); }));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return g_FinishRequest == 1; }));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return !IsWindowVisible(bar); }));
     // Another window comes on top of the z-order.
     SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     LearnerInput("mousemove 5 5");
-    EXPECT_TRUE(PumpUntilHolds([&] { return IsWindowVisible(bar) != FALSE; }, 5000)) << "shown again";
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return IsWindowVisible(bar) != FALSE; }, 5000)) << "shown again";
 
     FromRunner([] { HideXBWnd(); });
     EXPECT_EQ(0, g_TeacherBarShown);
     EXPECT_FALSE(IsWindowVisible(bar));
-    PumpForMs(400);
+    PumpFrameworkFor(400);
     EXPECT_FALSE(IsWindowVisible(bar)) << "stays hidden once no longer meant to be up";
     DestroyWindow(dialog);
 }
@@ -223,10 +198,10 @@ TEST_F(TeacherBar, EscapeClosesItAndTheNextShowMakesItAgain)
 {
     FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
     HWND bar = BarWindow();
-    ASSERT_TRUE(PumpUntilHolds([&] { return bar && IsWindowVisible(bar); }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar && IsWindowVisible(bar); }));
     PostMessageA(bar, WM_KEYDOWN, VK_ESCAPE, 0);
-    ASSERT_TRUE(PumpUntilHolds([&] { return !IsWindow(bar); }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(bar); }));
     FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
-    EXPECT_TRUE(PumpUntilHolds([&] { return BarWindow() && IsWindowVisible(BarWindow()); }));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return BarWindow() && IsWindowVisible(BarWindow()); }));
     EXPECT_STREQ("老师讲解模式", Control("title")->GetText().GetData()) << "the members outlive the window";
 }
