@@ -6,6 +6,7 @@ SharedValue<CString> g_CourseIniPath;
 SharedValue<CString> g_CourseIniSection("vesk");
 SharedValue<CString> g_SnapshotDir;
 SharedValue<CString> g_InstallDir;
+SharedValue<CString> g_DrawLineIniPath(".//findpic//draw_line.ini");
 SharedValue<CString> g_YangshiIniPath(".//findpic//yangshi.ini");
 SharedValue<CString> g_AdjustLayerIniPath(".//findpic//tiaozhengtuceng.ini");
 SharedValue<CString> g_CourseDataRoot;

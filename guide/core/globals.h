@@ -35,6 +35,7 @@ extern SharedValue<CString> g_CourseIniPath;     // ""; the current lesson scrip
 extern SharedValue<CString> g_CourseIniSection;  // "vesk"; the script's section and key prefix
 extern SharedValue<CString> g_SnapshotDir;       // ""; Documents\vesk\noob\ (ends with '\')
 extern SharedValue<CString> g_InstallDir;        // ""; install folder from the URL-protocol registration
+extern SharedValue<CString> g_DrawLineIniPath;   // ".//findpic//draw_line.ini"; line-drawing steps
 extern SharedValue<CString> g_YangshiIniPath;    // ".//findpic//yangshi.ini"; layer-style pages
 extern SharedValue<CString> g_AdjustLayerIniPath;  // ".//findpic//tiaozhengtuceng.ini"; adjustment-layer pages
 extern SharedValue<CString> g_CourseDataRoot;    // ""; data drive "X:" or the Documents folder

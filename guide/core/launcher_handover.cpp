@@ -1,6 +1,8 @@
 #include "launcher_handover.h"
 
 #include <windows.h>
+
+#include <algorithm>
 #include <string.h>
 
 #include "globals.h"
@@ -109,5 +111,37 @@ CString CourseFolderFromTitle(const char* title)
     CString name = title ? title : "";
     const char* forbidden = "\\/:*?\"<>|";
     for (const char* c = forbidden; *c; ++c) name.Remove(*c);
+    return name;
+}
+
+CString LauncherSharedField(const CString& sharedText, int index)
+{
+    int start = 0;
+    for (int field = 0; field < index; ++field) {
+        int comma = sharedText.Find(',', start);
+        if (comma < 0) return CString();
+        start = comma + 1;
+    }
+    int end = sharedText.Find(',', start);
+    return end < 0 ? sharedText.Mid(start) : sharedText.Mid(start, end - start);
+}
+
+bool LauncherValueIsSendable(const CString& value)
+{
+    for (int i = 0; i < value.GetLength(); ++i) {
+        unsigned char c = (unsigned char)value[i];
+        if (c == ';' || c < 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
+CString CourseNameFromPath(const CString& coursePath)
+{
+    CString path = coursePath;
+    path.TrimRight("/\\");
+    int cut = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+    CString name = CourseFolderFromTitle(path.Mid(cut + 1));
+    name.Trim();
+    if (name == "." || name == "..") return CString();
     return name;
 }

@@ -13,6 +13,22 @@ enum { LAUNCHER_SHARED_MEMORY_SIZE = 100 };
 // mapped. Always 0. Field 0 is the launch type, field 1 the user id.
 int ReadLauncherSharedText(CString* out);
 
+// Field n (from 0) of the shared text's comma-separated fields; empty when it
+// has fewer.
+CString LauncherSharedField(const CString& sharedText, int index);
+
+// Whether a value handed over from outside (the shared text, the command
+// line) may go into a signed request as it stands. The signed text joins the
+// fields as "key:value;", so a ';' in a value would let it pass for further
+// fields of that text; such a value is not sent (the caller logs it). Control
+// characters are refused as well.
+bool LauncherValueIsSendable(const CString& value);
+
+// The course folder name from the course path: its last component after '/'
+// or '\', without the characters a file name cannot hold; empty for "." and
+// "..".
+CString CourseNameFromPath(const CString& coursePath);
+
 // Removes a trailing "#Noob" (gives 1) or "#NoobBack" (gives 2) from the
 // argument, exact and case-sensitive; 0 and the argument unchanged otherwise.
 int ParseNoobSuffix(CString& argument);

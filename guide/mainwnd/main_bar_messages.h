@@ -1,8 +1,29 @@
-// Messages the main bar ("MainWnd" / "Lumora") answers from other windows.
+// Messages the main bar ("MainWnd" / "Lumora") answers from other threads and
+// windows. Messages that carry pointers are taken only while the sending
+// thread has the pointers registered (message_pointers.h); others are ignored.
 #pragma once
 
 #include <windows.h>
 
+#include "cstring.h"
+#include "window_messages.h"  // WM_SHOW_TITLED_MESSAGE (1149): wParam CString* "title#text", sent
+
+enum : UINT {
+    WM_SHOW_RECOVERY_PROMPT = WM_USER + 100,  // 1124; no arguments
+    WM_MENU_ITEM_CLICK = WM_USER + 121,       // 1145; the framework's menu record
+    WM_SHOW_LESSON_MESSAGE = WM_USER + 502,   // 1526; wParam title, lParam text (const char*), sent
+    WM_SHOW_SCREENSHOT = WM_USER + 503,       // 1527; wParam title, lParam picture path (const char*), sent
+};
+
 // Posted by the slide player once the learner confirmed the hand-over: the
 // main bar restarts the guided lesson. Both parameters 0.
 const UINT WM_RESTART_LESSON = 1579;
+
+// A titled message "title#text" split at its first '#': no '#' gives an empty
+// title and the whole text.
+void SplitTitledMessage(const CString& message, CString& title, CString& text);
+
+// Sends the main bar a lesson message box (1526) from a worker thread and
+// waits until the learner has closed it: the two texts are registered for the
+// time of the call. FALSE when there is no main bar.
+BOOL SendLessonMessage(const char* title, const char* text);

@@ -7,6 +7,7 @@
 #include "bring_photoshop.h"
 #include "cstring.h"
 #include "log_file.h"
+#include "message_pointers.h"
 #include "overlay_access.h"
 
 namespace {
@@ -27,6 +28,7 @@ void GuideHost::ShowMessage(const char* title, const char* text)
     // so the string lives until the learner has closed the box.
     CString message;
     message.Format("%s#%s", title, text);
+    RegisteredMessagePointer ticket(&message);
     SendMessageA(main, WM_SHOW_TITLED_MESSAGE, (WPARAM)&message, 0);
 }
 

@@ -1,0 +1,245 @@
+// The main bar's custom messages and timers: message boxes on request from
+// worker threads, the course-ready and font-title timers, the foreground
+// watch that sends the learner back to the editor during a lesson, and the
+// restart of a lesson.
+#include <windows.h>
+#include <stdlib.h>
+
+#include "bring_photoshop.h"
+#include "course_preparation/preparation_messages.h"
+#include "dialogs/msg_wnd.h"
+#include "folders.h"
+#include "globals.h"
+#include "guide_host.h"
+#include "guide_threads.h"
+#include "lesson_runner.h"
+#include "log_file.h"
+#include "main_bar/main_wnd.h"
+#include "main_bar/progress_report.h"
+#include "message_pointers.h"
+#include "mouse_hook.h"
+#include "overlay_access.h"
+#include "overlay_services.h"
+#include "photoshop_startup.h"
+#include "plugin_wrappers.h"
+#include "user_data_folder.h"
+
+using namespace KiteLib;
+
+namespace {
+
+const char kPhotoshopLogo[] = ".\\findpic\\90.bmp";
+
+bool IsForegroundMainBar()
+{
+    HWND foreground = GetForegroundWindow();
+    char cls[100] = {};
+    char title[100] = {};
+    GetClassNameA(foreground, cls, sizeof cls);
+    GetWindowTextA(foreground, title, sizeof title);
+    return strcmp(title, "Lumora") == 0 && strcmp(cls, "MainWnd") == 0;
+}
+
+void MaximiseToFront(HWND photoshop)
+{
+    PostMessageA(photoshop, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    BringWindowToTop(photoshop);
+    SetForegroundWindow(photoshop);
+}
+
+void EmptyDocumentModel()
+{
+    g_DocumentList = CFileInfoArray();
+    g_SelectedLayers = CLayerInfoArray();
+}
+
+}  // namespace
+
+void SplitTitledMessage(const CString& message, CString& title, CString& text)
+{
+    const int hash = message.Find('#');
+    title = hash > 0 ? message.Left(hash) : CString();
+    text = hash >= 0 ? message.Mid(hash + 1) : message;
+}
+
+BOOL SendLessonMessage(const char* title, const char* text)
+{
+    HWND bar = FindGuideMainWindow();
+    if (!bar) return FALSE;
+    RegisteredMessagePointer titleTicket(title);
+    RegisteredMessagePointer textTicket(text);
+    SendMessageA(bar, WM_SHOW_LESSON_MESSAGE, (WPARAM)title, (LPARAM)text);
+    return TRUE;
+}
+
+LRESULT CMainWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+{
+    bHandled = FALSE;
+    LRESULT result = 0;
+    if (HandleCoursePreparationMessage(m_hWnd, uMsg, wParam, lParam, *this, &result)) return result;
+    switch (uMsg) {
+    case WM_DESTROY:
+        KillTimer(m_hWnd, IDT_COURSE_READY);
+        KillTimer(m_hWnd, IDT_FOREGROUND_WATCH);
+        RemoveMouseHook();
+        PostQuitMessage(g_MainBarExitCode);
+        bHandled = TRUE;
+        return 0;
+    case WM_SHOW_TITLED_MESSAGE:
+        return ShowTitledMessage(wParam, lParam);
+    case WM_MENU_ITEM_CLICK:
+        // The menus are not part of this bar yet: a record would be the
+        // framework's to free, and no menu of ours can have posted one.
+        g_LogFile.Log("menu command ignored: the bar has no menus");
+        return 0;
+    case WM_SHOW_RECOVERY_PROMPT:
+        ShowRecoveryMessage(m_hWnd, "Vesk - 提示", "");
+        return 0;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    case WM_SHOW_LESSON_MESSAGE:
+    case WM_SHOW_SCREENSHOT: {
+        if (!IsRegisteredMessagePointer((const void*)wParam) || !IsRegisteredMessagePointer((const void*)lParam)) {
+            g_LogFile.Log("message %d ignored: its texts were not handed over by this program", (int)uMsg);
+            return 0;
+        }
+        CString title, second;
+        title.Format("%s", (const char*)wParam);
+        second.Format("%s", (const char*)lParam);
+        if (uMsg == WM_SHOW_LESSON_MESSAGE) {
+            ShowLessonMessage(title, second);
+        } else {
+            ShowScreenshot(title, second);
+        }
+        g_MessageWndClosed = 1;
+        return 0;
+    }
+    case WM_RESTART_LESSON:
+        RestartLesson();
+        return 0;
+    }
+    return 0;
+}
+
+LRESULT CMainWnd::ShowTitledMessage(WPARAM wParam, LPARAM)
+{
+    if (g_TitledMessageBusy) return 0;
+    const CString* message = reinterpret_cast<const CString*>(wParam);
+    if (!IsRegisteredMessagePointer(message)) {
+        g_LogFile.Log("titled message ignored: its text was not handed over by this program");
+        return 0;
+    }
+    g_TitledMessageBusy = 1;
+    CString title, text;
+    SplitTitledMessage(*message, title, text);
+    g_LogFile.Log("message box: %s#%s", title.GetString(), text.GetString());
+    g_TitledMessageResult = (int)ShowMsgWndModal(nullptr, title, text, 0);
+    g_TitledMessageBusy = 0;
+    return 0;
+}
+
+UINT CMainWnd::ShowLessonMessage(CString title, CString text)
+{
+    g_LogFile.Log("message box: %s#%s", title.GetString(), text.GetString());
+    CMsgWnd* box = new CMsgWnd;
+    if (!box->Create(nullptr, "msgwnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW)) {
+        delete box;
+        return 2;
+    }
+    box->CenterWindow();
+    box->SetMessageTitle(title);
+    box->SetMessageText(text);
+    return box->ShowModal();  // the box deletes itself as its window goes
+}
+
+UINT CMainWnd::ShowScreenshot(CString title, CString picturePath)
+{
+    // The teacher screenshot viewer is not part of this bar yet.
+    g_LogFile.Log("screenshot viewer not available: %s (%s)", title.GetString(), picturePath.GetString());
+    return 2;
+}
+
+void CMainWnd::OnTimer(UINT_PTR id)
+{
+    switch (id) {
+    case IDT_COURSE_READY: OnCourseReadyTimer(); break;
+    case IDT_FONT_TITLE: OnFontTitleTimer(); break;
+    case IDT_FOREGROUND_WATCH: OnForegroundWatchTimer(); break;
+    }
+}
+
+void CMainWnd::OnCourseReadyTimer()
+{
+    if (g_CourseUnpacked == 0) return;
+    KillTimer(m_hWnd, IDT_COURSE_READY);
+    if (g_CourseUnpackResult == 0) {
+        // A package that cannot be unpacked leaves no lesson to start.
+        PreparationFailed(kPreparationBadPackage);
+        return;
+    }
+    // The slide players come with the slide player's window; until then the
+    // lesson starts without them.
+    if (CControlUI* go = g_GoButton) go->SetEnabled(true);
+    CString title;
+    title.Format("%s", g_CurrentLessonName.Get().GetString());
+    SetControlText("label_title", title);
+    SetControlVisible("InstallProgressText", false);
+    g_LogFile.Log("course ready: %s", title.GetString());
+}
+
+void CMainWnd::OnFontTitleTimer()
+{
+    static const char* const kPhases[] = {"下载安装字体中   ", "下载安装字体中.  ", "下载安装字体中.. ",
+                                          "下载安装字体中..."};
+    int phase = g_FontTitlePhase;
+    if (phase < 0 || phase > 3) phase = 0;
+    SetControlText("label_title", kPhases[phase]);
+    g_FontTitlePhase = phase == 3 ? 0 : phase + 1;
+}
+
+void CMainWnd::OnForegroundWatchTimer()
+{
+    if (g_LessonStarted == 0) return;
+    const HWND filter = FindWindowA("PSFilter_WindowClass", nullptr);
+    if (!IsForegroundMainBar()) return;
+    VARIANT x, y;
+    VariantInit(&x);
+    VariantInit(&y);
+    const long found = FindPic(0, 0, g_ScreenWidth, g_ScreenHeight, kPhotoshopLogo, "303030", 1.0, 0, &x, &y);
+    if (found >= 0 || filter) return;
+    if (HWND photoshop = FindWindowA("Photoshop", nullptr)) {
+        MaximiseToFront(photoshop);
+        ShowWindow(true, true);
+        ::ShowWindow(m_hWnd, SW_SHOWMINIMIZED);
+        BringPhotoshopToFront();
+        return;
+    }
+    if (G_tuceng_begin_y == 0) return;
+    // The editor was closed during the lesson: report how far the learner
+    // came, clear the lesson's temporary folder and end.
+    g_LogFile.Log("the editor was closed during the lesson: the guide client ends");
+    SendCurrentProgressReport();
+    DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp");
+    exit(1);
+}
+
+void CMainWnd::RestartLesson()
+{
+    g_standard_x = 0;
+    g_standard_y = 0;
+    EmptyDocumentModel();
+    ::ShowWindow(m_hWnd, SW_SHOWMINIMIZED);
+    if (CControlUI* pause = g_PauseButton) pause->SetVisible(false);
+    if (CControlUI* go = g_GoButton) go->SetEnabled(false);
+    HWND photoshop = FindWindowA("Photoshop", nullptr);
+    if (PhotoshopPrepared() && photoshop) {
+        MaximiseToFront(photoshop);
+        ShowWindow(true, true);
+    } else {
+        InitPhotoshop(CurrentGuideHost());
+    }
+    EmptyDocumentModel();
+    StartGuideThreads(LessonRunnerThread);
+    ::ShowWindow(m_hWnd, SW_SHOWMINIMIZED);
+}

@@ -1,0 +1,181 @@
+// The main bar's start-up of what the lessons need before any lesson runs:
+// the image plug-in and its dictionaries, the screen metrics, the menu list,
+// the hidden overlay dialogs, the services the overlays call back, and the
+// warm-up of the overlay windows.
+#include <windows.h>
+
+#include "arrow/jiantou_wnd.h"
+#include "bubble/line_tip_wnd.h"
+#include "bubble/lishi_wnd.h"
+#include "display_scale.h"
+#include "globals.h"
+#include "guide_host.h"
+#include "image_plugin.h"
+#include "log_file.h"
+#include "main_bar/main_wnd.h"
+#include "menu_list.h"
+#include "overlay_access.h"
+#include "overlay_dialog_set.h"
+#include "overlay_services.h"
+#include "plugin_wrappers.h"
+#include "reference_picture/image_wnd.h"
+#include "shortcut/shortcut_key.h"
+#include "teacher_bar/teacher_bar.h"
+#include "ui_thread.h"
+#include "veil/transparent_wnd.h"
+#include "voice/voice_playback.h"
+
+using namespace KiteLib;
+
+namespace {
+
+// Recognition dictionaries in the program folder, by index.
+const char* const kDictionaries[] = {"宋体102.txt", "st.txt", "BiShuaDaXiao.txt"};
+const int kSelectedDictionary = 1;
+const int kTemplateCount = 88;
+
+// What the Photoshop start-up and the watchers ask of the windows around them.
+class MainBarGuideHost : public GuideHost {
+public:
+    bool ShowHistoryHint(int x, int y) override
+    {
+        // The hint is made and shown on the UI thread, from any thread.
+        BOOL ran = RunOnUiThread([x, y] { CLishiWnd::Instance()->ShowAt(nullptr, "", "", x, y); });
+        return ran != FALSE;
+    }
+};
+
+MainBarGuideHost g_MainBarGuideHost;
+
+CString DictionaryPath(const char* name)
+{
+    return g_AppDir.Get() + "\\" + name;
+}
+
+void LoadDictionaries()
+{
+    // Without the plug-in object there is nothing to load them into.
+    if (!g_ImagePlugin) {
+        g_LogFile.Log("image plug-in missing: no recognition dictionaries loaded");
+        return;
+    }
+    SetDict(0, DictionaryPath(kDictionaries[0]));
+    SetDict(1, DictionaryPath(kDictionaries[1]));
+    UseDict(kSelectedDictionary);
+    SetShowErrorMsg(0);
+    SetDict(2, DictionaryPath(kDictionaries[2]));
+}
+
+// The services the overlay windows call back (voice, modal boxes).
+void RegisterOverlayServices()
+{
+    OverlayServices services = GetOverlayServices();
+    services.playVoicePrompt = [](const CString& prompt) { PlayVoicePrompt(prompt); };
+    services.playVoicePromptCc = [](const CString& prompt) { PlayVoicePromptCc(prompt); };
+    SetOverlayServices(services);
+}
+
+// Labels of the editor's elements that template pictures show, by number;
+// the step guidance extends this table with the panels it knows.
+CString TemplateLabel(int number)
+{
+    switch (number) {
+    case 3: return "矩形工具";
+    case 4: return "渐变工具";
+    case 5: return "橡皮擦工具";
+    default: return CString();
+    }
+}
+
+void FillTemplateNumberList()
+{
+    CList<Pic_str_int, const Pic_str_int&> list;
+    for (int n = 0; n < kTemplateCount; ++n) {
+        Pic_str_int record;
+        record.str = TemplateLabel(n);
+        record.num = n;
+        list.AddTail(record);
+    }
+    g_PicList = list;
+}
+
+// A skinned overlay builds its window from its skin file; a missing file
+// would end the program, so a window whose skin is not installed is left out.
+bool SkinInstalled(const char* file)
+{
+    const CString path = CString(CPaintManagerUI::GetResourcePath().GetData()) + file;
+    if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return true;
+    g_LogFile.Log("overlay skin missing, window not prepared: %s", file);
+    return false;
+}
+
+void Hide(WindowImplBase* window)
+{
+    if (window && window->GetHWND()) ::ShowWindow(window->GetHWND(), SW_HIDE);
+}
+
+}  // namespace
+
+int CMainWnd::InitOverlaysAndPlugin()
+{
+    // 1. The go and pause buttons for the worker threads.
+    if (CControlUI* go = m_Manager.FindControl("btn_go")) {
+        g_GoButton = go;
+        go->SetEnabled(false);
+    }
+    if (CControlUI* pause = m_Manager.FindControl("btn_pause")) g_PauseButton = pause;
+
+    // The overlays hand their work to this (the UI) thread from now on.
+    AttachUiThread();
+    SetGuideHost(&g_MainBarGuideHost);
+    RegisterOverlayServices();
+    UseImageWndForReferencePictures();
+
+    // 2-3. The image plug-in and its recognition dictionaries.
+    InitImagePlugin();
+    LoadDictionaries();
+
+    // 4-6. Display scale, menu list and the full-screen client area.
+    GetAppliedDpi();
+    LoadMenuList();
+    g_ScreenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
+    g_ScreenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
+
+    // 7. The overlay dialogs, hidden; the hook and watchers find the shortcut
+    // hint by handle.
+    if (!CreateOverlayDialogs()) g_LogFile.Log("an overlay dialog could not be created");
+    if (CShortcutKey* shortcut = g_ShortcutKeyWnd) g_hShortcutKeyWnd = shortcut->GetSafeHwnd();
+
+    // 8. The template-number list.
+    FillTemplateNumberList();
+    return 1;
+}
+
+void CMainWnd::WarmUpOverlays()
+{
+    RECT bar = {};
+    ::GetWindowRect(m_hWnd, &bar);
+    if (SkinInstalled("xbwnd.xml")) {
+        CXBWnd* teacherBar = CXBWnd::Instance();
+        teacherBar->ShowAt(nullptr, "自由练习模式", 1);
+        Hide(teacherBar);
+    }
+    if (SkinInstalled("LineTipWnd.xml")) {
+        CLineTipWnd* bubble = CLineTipWnd::Instance();
+        bubble->ShowAt(nullptr, bar.right - 120, bar.bottom - 120, 3, "文件",
+                       "文件，选择【高斯模糊】，弹出新的高斯模糊对话框。", 38);
+        Hide(bubble);
+    }
+    if (SkinInstalled("lishi.xml")) {
+        CLishiWnd* hint = CLishiWnd::Instance();
+        hint->ShowAt(nullptr, "Vesk提示", "大大神大神", -500, -500);
+        Hide(hint);
+    }
+    if (SkinInstalled("TransparentWnd.xml")) {
+        KiteTransparentWnd* veil = KiteTransparentWnd::Instance();
+        veil->ShowAt(nullptr, 5000, 5000, 600, 600);
+        Hide(veil);
+    }
+    // The arrow stays shown, off the screen.
+    if (SkinInstalled("jiantouwnd.xml")) CJiantouWnd::Instance()->ShowAt(nullptr, "箭头", "箭头", 5000, 5000, 0);
+}

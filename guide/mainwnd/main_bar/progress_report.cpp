@@ -1,0 +1,46 @@
+#include "main_bar/progress_report.h"
+
+#include <stdio.h>
+
+#include "globals.h"
+#include "http_client.h"
+#include "launcher_handover.h"
+#include "log_file.h"
+
+const char kGuideUserAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1; .NET CLR 2.0.50727)";
+
+CString ProgressPercentText(int currentStep, int stepCount)
+{
+    if (stepCount <= 0) return CString();
+    float percent = (float)(currentStep + 1) / (float)stepCount * 100.0f;
+    CString text;
+    text.Format("%3.0f", percent);
+    text.Trim();
+    return text;
+}
+
+bool SendProgressReport(CHttpClient& client, const CString& sharedText, int currentStep, int stepCount)
+{
+    if (sharedText.IsEmpty()) return false;
+    const CString process = ProgressPercentText(currentStep, stepCount);
+    if (process.IsEmpty()) {
+        g_LogFile.Log("progress report skipped: the lesson has no step count (%d)", stepCount);
+        return false;
+    }
+    const CString uid = LauncherSharedField(sharedText, 1);
+    const CString path = g_CoursePath;
+    if (!LauncherValueIsSendable(uid) || !LauncherValueIsSendable(path)) {
+        g_LogFile.Log("progress report not sent: the user id or course path holds a character a signed field cannot");
+        return false;
+    }
+    client.PartProcess(process, uid, path);
+    return true;
+}
+
+bool SendCurrentProgressReport()
+{
+    CString shared;
+    ReadLauncherSharedText(&shared);
+    CHttpClient client(kGuideUserAgent);
+    return SendProgressReport(client, shared, g_CurrentStep, g_StepCount);
+}

@@ -1,0 +1,295 @@
+// Lumora.exe started for real, as the launcher starts it: from an install
+// folder of its own (the program, its libraries and skin, the stand-ins for
+// the updater and the novice program), with the launcher's shared memory
+// and the course on the command line, against the local web service.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cstring.h"
+#include "full_path.h"
+#include "screen_capture.h"
+#include "test_fonts.h"
+#include "web_test_support.h"
+
+namespace {
+
+const char kInstall[] = "lumora_install";
+const char kLog[] = "C:\\vesk_log.txt";
+const char kCourse[] = "35/1011/38/1022";   // course folder "1022"
+const DWORD kStartMs = 120000;             // generous: a loaded 2-core machine
+
+std::string InstallPath(const char* relative = "")
+{
+    std::string path = FullPath(kInstall);
+    if (*relative) path += std::string("\\") + relative;
+    return path;
+}
+
+void CopyTree(const std::string& from, const std::string& to)
+{
+    CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..") continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            CopyTree(from + "\\" + name, to + "\\" + name);
+        } else {
+            CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), FALSE);
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+// Everything the installer would have laid out, from the build's bin folder.
+void LayOutInstallFolder()
+{
+    CreateDirectoryA(InstallPath().c_str(), nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(FullPath("*.dll").c_str(), &found);
+    ASSERT_NE(INVALID_HANDLE_VALUE, search);
+    do {
+        CopyFileA(FullPath(found.cFileName).c_str(), InstallPath(found.cFileName).c_str(), FALSE);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    ASSERT_TRUE(CopyFileA(FullPath("Lumora.exe").c_str(), InstallPath("Lumora.exe").c_str(), FALSE));
+    CopyTree(FullPath("Skin"), InstallPath("Skin"));
+    // The stand-in writes its command line to noob_launch.txt: it plays both
+    // the updater and the novice program.
+    const std::string standin = FullPath("noob_standin\\login_noob.exe");
+    ASSERT_TRUE(CopyFileA(standin.c_str(), InstallPath("login_noob.exe").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(standin.c_str(), InstallPath("Update.exe").c_str(), FALSE));
+}
+
+// The URL protocol the installer registers names the install folder.
+void RegisterProtocol()
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CLASSES_ROOT, "zidado\\shell\\open\\command", 0, nullptr, 0,
+                                             KEY_WRITE, nullptr, &key, nullptr));
+    const std::string command = "\"" + InstallPath("login.exe") + "\" \"%1\"";
+    RegSetValueExA(key, nullptr, 0, REG_SZ, (const BYTE*)command.c_str(), (DWORD)command.size() + 1);
+    RegCloseKey(key);
+}
+
+void WriteServiceSettings(const char* fault, int timeoutSeconds)
+{
+    std::string address = HttpBase().GetString();
+    if (fault && *fault) address += std::string("/fault/") + fault;
+    const std::string text = "[WebService]\r\nAddress=" + address + "\r\nTimeoutSeconds=" +
+                             std::to_string(timeoutSeconds) + "\r\n";
+    ASSERT_TRUE(WriteFileBytes(InstallPath("web_service.ini").c_str(), text));
+}
+
+// The launcher's hand-over: "type,uid" in the 100-byte block.
+class LauncherSharedMemory {
+public:
+    explicit LauncherSharedMemory(const char* text)
+    {
+        mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 100, "VXSharedMemory");
+        char* view = (char*)MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 100);
+        if (view) {
+            ZeroMemory(view, 100);
+            lstrcpynA(view, text, 100);
+            UnmapViewOfFile(view);
+        }
+    }
+    ~LauncherSharedMemory() { CloseHandle(mapping_); }
+
+private:
+    HANDLE mapping_;
+};
+
+class Program {
+public:
+    explicit Program(const std::string& course)
+    {
+        // The launcher passes the course after the quoted program, unquoted.
+        std::string line = "\"" + InstallPath("Lumora.exe") + "\" " + course;
+        STARTUPINFOA startup = {sizeof startup};
+        started_ = CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, InstallPath().c_str(),
+                                  &startup, &info_) != FALSE;
+    }
+    ~Program()
+    {
+        if (!started_) return;
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    bool Started() const { return started_; }
+    bool Running() const { return started_ && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+    // The exit code, or -1 when it has not ended in time.
+    int WaitExit(DWORD ms)
+    {
+        if (!started_ || WaitForSingleObject(info_.hProcess, ms) != WAIT_OBJECT_0) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return (int)code;
+    }
+
+private:
+    bool started_ = false;
+    PROCESS_INFORMATION info_ = {};
+};
+
+template <class Condition>
+bool WaitUntil(Condition condition, DWORD ms)
+{
+    const ULONGLONG end = GetTickCount64() + ms;
+    while (!condition()) {
+        if (GetTickCount64() >= end) return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+std::string LogSince(size_t offset)
+{
+    const std::string all = ReadFileBytes(kLog);
+    return all.size() > offset ? all.substr(offset) : std::string();
+}
+
+bool LogShows(size_t offset, const std::string& text) { return LogSince(offset).find(text) != std::string::npos; }
+
+HWND MainBar() { return FindWindowA("MainWnd", "Lumora"); }
+
+std::string CourseFolder(const char* name)
+{
+    // The client chose its data root and logged it: "course <name> in <root>".
+    const std::string log = ReadFileBytes(kLog);
+    const std::string marker = std::string("course ") + name + " in ";
+    const size_t at = log.rfind(marker);
+    if (at == std::string::npos) return std::string();
+    const size_t end = log.find_first_of("\r\n", at);
+    return log.substr(at + marker.size(), end - at - marker.size()) + "\\Vesk\\PS\\" + name;
+}
+
+class LumoraProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        LayOutInstallFolder();
+        RegisterProtocol();
+    }
+    void SetUp() override { logStart_ = ReadFileBytes(kLog).size(); }
+
+    size_t logStart_ = 0;
+};
+
+TEST_F(LumoraProgramTest, PreparesTheCourseShowsTheBarAndHandsTheNoviceBack)
+{
+    WriteServiceSettings("", 30);
+    RemoveInstalledFont("TestFontA.ttf", "TestFontA");
+    DeleteFileA(InstallPath("noob_launch.txt").c_str());
+    LauncherSharedMemory launcher("1,u123");
+
+    Program lumora(std::string(kCourse) + "#Noob");
+    ASSERT_TRUE(lumora.Started());
+    ASSERT_TRUE(WaitUntil([] { return MainBar() != nullptr; }, kStartMs)) << LogSince(logStart_);
+    HWND bar = MainBar();
+
+    // The updater was started from the install folder, without arguments.
+    ASSERT_TRUE(WaitUntil([] { return FileExists(InstallPath("noob_launch.txt").c_str()); }, kStartMs));
+    EXPECT_NE(std::string::npos, ReadFileBytes(InstallPath("noob_launch.txt").c_str()).find("Update.exe"));
+    DeleteFileA(InstallPath("noob_launch.txt").c_str());
+
+    // The course: downloaded, stripped, unpacked; its font installed.
+    ASSERT_TRUE(WaitUntil([&] { return LogShows(logStart_, "course ready"); }, kStartMs)) << LogSince(logStart_);
+    const std::string course = CourseFolder("1022");
+    ASSERT_FALSE(course.empty());
+    EXPECT_TRUE(FileExists((course + "\\VX.vesk").c_str()));
+    EXPECT_FALSE(FileExists((course + "\\VX2.vesk").c_str()));  // the unpacker's copy is gone
+    EXPECT_TRUE(FileExists((course + "\\ppt.zip").c_str()));
+    EXPECT_TRUE(FileExists(WindowsFontPath("TestFontA.ttf")));
+    EXPECT_FALSE(FontRegistryValue("TestFontA").IsEmpty());
+
+    // What the service received: the play check and the addresses, with the
+    // launcher's type and uid and the course path, signed.
+    JournalEntry play, urls;
+    ASSERT_TRUE(FindJournalEntry("/api/soft/check_play", "uid=u123", play));
+    EXPECT_TRUE(play.goodToken);
+    EXPECT_EQ(0u, play.body.find("path=35%2F1011%2F38%2F1022&type=1&uid=u123&token=")) << play.body;
+    ASSERT_TRUE(FindJournalEntry("/api/soft/get_play_urls", "uid=u123", urls));
+    EXPECT_TRUE(urls.goodToken);
+    EXPECT_EQ(0u, urls.body.find("path=35%2F1011%2F38%2F1022&uid=u123&token=")) << urls.body;
+
+    RECT area;
+    GetWindowRect(bar, &area);
+    EXPECT_EQ(835, area.right - area.left);
+    EXPECT_EQ(84, area.bottom - area.top);
+    SaveScreenshot("lumora_main_bar", area);
+
+    // A second start brings the running bar back and ends.
+    ShowWindow(bar, SW_MINIMIZE);
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(bar) != FALSE; }, 10000));
+    {
+        Program second(kCourse);
+        EXPECT_EQ(0, second.WaitExit(kStartMs));
+    }
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(bar) == FALSE; }, 10000));
+    EXPECT_EQ(bar, MainBar());
+
+    // Messages whose pointers no thread of the client handed over are ignored.
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(bar, 1149, (WPARAM)0x1234, 0, SMTO_ABORTIFHUNG, 10000, &answer);
+    SendMessageTimeoutA(bar, 1526, (WPARAM)0x10, (LPARAM)0x20, SMTO_ABORTIFHUNG, 10000, &answer);
+    SendMessageTimeoutA(bar, 1527, (WPARAM)0x10, (LPARAM)0x20, SMTO_ABORTIFHUNG, 10000, &answer);
+    EXPECT_TRUE(lumora.Running());
+    EXPECT_TRUE(LogShows(logStart_, "titled message ignored"));
+    EXPECT_TRUE(LogShows(logStart_, "message 1526 ignored"));
+    EXPECT_TRUE(LogShows(logStart_, "message 1527 ignored"));
+    EXPECT_EQ(nullptr, FindWindowA("MsgWnd", nullptr));
+
+    // Closing the bar ends the client cleanly (the bar deleted once) and the
+    // novice lesson hands the learner back to the novice program.
+    PostMessageA(bar, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, lumora.WaitExit(kStartMs));
+    ASSERT_TRUE(WaitUntil([] { return FileExists(InstallPath("noob_launch.txt").c_str()); }, kStartMs));
+    EXPECT_NE(std::string::npos,
+              ReadFileBytes(InstallPath("noob_launch.txt").c_str()).find(std::string(kCourse) + "#NoobBack"));
+}
+
+TEST_F(LumoraProgramTest, ServiceFaultsEndInTheirMessageWithNothingWritten)
+{
+    struct Case {
+        const char* fault;
+        const char* shared;
+        const char* message;
+        int exitCode;
+    } cases[] = {
+        {"", "1,refused", "没有观看权限", 4},
+        {"404", "1,u123", "下载失败", 2},
+        {"truncate", "1,u123", "下载失败", 2},
+        {"slow", "1,u123", "下载失败", 2},       // the service stalls past the 2 s time-out
+        {"badtoken", "1,u123", "下载失败", 2},
+        {"", "1,u;process:100", "下载失败", 2},  // a uid that would forge a signed field: not sent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fault) + " " + c.shared);
+        const size_t logStart = ReadFileBytes(kLog).size();
+        WriteServiceSettings(c.fault, 2);
+        LauncherSharedMemory launcher(c.shared);
+        Program lumora("35/1011/38/1099");
+        ASSERT_TRUE(lumora.Started());
+        HWND box = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (box = FindWindowA("MsgWnd", nullptr)) != nullptr; }, kStartMs))
+            << LogSince(logStart);
+        EXPECT_TRUE(LogShows(logStart, std::string("message box: ") + c.message)) << LogSince(logStart);
+        EXPECT_EQ(nullptr, MainBar());
+        PostMessageA(box, WM_CLOSE, 0, 0);
+        EXPECT_EQ(c.exitCode, lumora.WaitExit(kStartMs));
+        const std::string course = CourseFolder("1099");
+        EXPECT_FALSE(FileExists((course + "\\VX.vesk").c_str()));
+        EXPECT_FALSE(FileExists((course + "\\VX2.vesk").c_str()));
+    }
+    JournalEntry forged;
+    EXPECT_FALSE(FindJournalEntry("/api/soft/check_play", "process%3A100", forged));
+}
+
+}  // namespace
