@@ -8,6 +8,7 @@
 #include "bubble/line_tip_wnd.h"
 #include "bubble/lishi_wnd.h"
 #include "display_scale.h"
+#include "element_labels.h"
 #include "globals.h"
 #include "guide_host.h"
 #include "image_plugin.h"
@@ -75,24 +76,14 @@ void RegisterOverlayServices()
     SetOverlayServices(services);
 }
 
-// Labels of the editor's elements that template pictures show, by number;
-// the step guidance extends this table with the panels it knows.
-CString TemplateLabel(int number)
-{
-    switch (number) {
-    case 3: return "矩形工具";
-    case 4: return "渐变工具";
-    case 5: return "橡皮擦工具";
-    default: return CString();
-    }
-}
-
 void FillTemplateNumberList()
 {
     CList<Pic_str_int, const Pic_str_int&> list;
     for (int n = 0; n < kTemplateCount; ++n) {
         Pic_str_int record;
-        record.str = TemplateLabel(n);
+        CString number;
+        number.Format("%d", n);
+        ElementLabelForTemplate(number, record.str);
         record.num = n;
         list.AddTail(record);
     }
