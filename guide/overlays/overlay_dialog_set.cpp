@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "marks/rect_other.h"
+#include "menu_frame/dia_rect_model.h"
 #include "marks/round_wnd.h"
 #include "overlay_resource_ids.h"
 #include "shortcut/shortcut_key.h"
@@ -62,9 +63,12 @@ void DestroyDialog(std::atomic<Dialog*>& global)
 
 }  // namespace
 
+std::atomic<CDiaRectModel*> g_DiaRectModelWnd{nullptr};
+
 BOOL CreateOverlayDialogs()
 {
-    bool created = CreateHidden(g_RectOtherWnd, IDD_DIA_RECT_MODEL);
+    bool created = CreateHidden(g_DiaRectModelWnd, IDD_DIA_RECT_MODEL);
+    created = CreateHidden(g_RectOtherWnd, IDD_DIA_RECT_MODEL) && created;
     created = CreateHidden(g_MapTZJBWnd, IDD_MAP_TZJB) && created;
     created = CreateHidden(g_RoundWnd, IDD_ROUND_WND) && created;
     created = CreateHidden(g_ShortcutKeyWnd, IDD_SHORTCUT_KEY) && created;
@@ -84,4 +88,5 @@ void DestroyOverlayDialogs()
     DestroyDialog(g_RoundWnd);
     DestroyDialog(g_MapTZJBWnd);
     DestroyDialog(g_RectOtherWnd);
+    DestroyDialog(g_DiaRectModelWnd);
 }

@@ -3,6 +3,7 @@
 // lesson runner, the guidance threads and the mouse hook reach them through
 // their process-wide pointers:
 //
+//   g_DiaRectModelWnd menu-area frame              (template 130)
 //   g_RectOtherWnd    rectangle frame              (template 130)
 //   g_MapTZJBWnd      gradient-editor picture      (template 170)
 //   g_RoundWnd        ellipse highlight            (template 131)
@@ -15,6 +16,11 @@
 #pragma once
 
 #include <windows.h>
+
+#include <atomic>
+
+class CDiaRectModel;
+extern std::atomic<CDiaRectModel*> g_DiaRectModelWnd;
 
 // Creates each dialog that does not exist yet and hides it (their own
 // initialisation shows them). UI thread only; FALSE when one could not be

@@ -31,6 +31,7 @@
 #include "teacher/the_ture_pic.h"
 #include "marks/rect_other.h"
 #include "marks/round_wnd.h"
+#include "menu_frame/dia_rect_model.h"
 #include "shortcut/shortcut_key.h"
 
 namespace {
@@ -498,7 +499,7 @@ TEST(OverlayDialogs, CreatedHiddenOnTheUiThreadAndDestroyedOnce)
 {
     WriteCourse();
     ASSERT_TRUE(CreateOverlayDialogs());
-    const HWND windows[] = {g_RectOtherWnd.load()->m_hWnd, g_MapTZJBWnd.load()->m_hWnd, g_RoundWnd.load()->m_hWnd,
+    const HWND windows[] = {g_DiaRectModelWnd.load()->m_hWnd, g_RectOtherWnd.load()->m_hWnd, g_MapTZJBWnd.load()->m_hWnd, g_RoundWnd.load()->m_hWnd,
                             g_ShortcutKeyWnd.load()->m_hWnd, g_TheTurePicWnd.load()->m_hWnd};
     for (HWND w : windows) {
         ASSERT_TRUE(IsWindow(w));
@@ -518,7 +519,7 @@ TEST(OverlayDialogs, CreatedHiddenOnTheUiThreadAndDestroyedOnce)
 
     DestroyOverlayDialogs();
     for (HWND w : windows) EXPECT_FALSE(IsWindow(w));
-    EXPECT_FALSE(g_RectOtherWnd.load() || g_MapTZJBWnd.load() || g_RoundWnd.load() || g_ShortcutKeyWnd.load() ||
+    EXPECT_FALSE(g_DiaRectModelWnd.load() || g_RectOtherWnd.load() || g_MapTZJBWnd.load() || g_RoundWnd.load() || g_ShortcutKeyWnd.load() ||
                  g_TheTurePicWnd.load());
     DestroyOverlayDialogs();  // nothing left to destroy
 }
