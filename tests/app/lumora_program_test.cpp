@@ -8,8 +8,11 @@
 
 #include <string>
 
+#include "course_data_root.h"
 #include "cstring.h"
+#include "folders.h"
 #include "full_path.h"
+#include "globals.h"
 #include "screen_capture.h"
 #include "test_fonts.h"
 #include "web_test_support.h"
@@ -187,6 +190,9 @@ TEST_F(LumoraProgramTest, PreparesTheCourseShowsTheBarAndHandsTheNoviceBack)
     WriteServiceSettings("", 30);
     RemoveInstalledFont("TestFontA.ttf", "TestFontA");
     DeleteFileA(InstallPath("noob_launch.txt").c_str());
+    // The course starts from nothing: the client picks the same data root.
+    InitCourseDataRoot();
+    DeleteFolderTree(g_CourseDataRoot.Get() + "\\Vesk\\PS\\1022");
     LauncherSharedMemory launcher("1,u123");
 
     Program lumora(std::string(kCourse) + "#Noob");
@@ -201,6 +207,7 @@ TEST_F(LumoraProgramTest, PreparesTheCourseShowsTheBarAndHandsTheNoviceBack)
 
     // The course: downloaded, stripped, unpacked; its font installed.
     ASSERT_TRUE(WaitUntil([&] { return LogShows(logStart_, "course ready"); }, kStartMs)) << LogSince(logStart_);
+    EXPECT_TRUE(LogShows(logStart_, "course addresses: package 1, slides 1"));
     const std::string course = CourseFolder("1022");
     ASSERT_FALSE(course.empty());
     EXPECT_TRUE(FileExists((course + "\\VX.vesk").c_str()));
