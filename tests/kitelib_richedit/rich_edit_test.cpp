@@ -366,6 +366,20 @@ TEST_F(RichEditTest, ReturnAndTextChangesAreReported)
     EXPECT_LE(1, Notes("textchanged:edit"));
 }
 
+TEST_F(RichEditTest, TabIsTextUnlessNotWanted)
+{
+    CRichEditUI* edit = BuildEdit();
+    ASSERT_NE(nullptr, edit);
+    ASSERT_TRUE(ClickInto(edit));
+    ASSERT_TRUE(Keys("type a", edit, "a"));
+    ASSERT_TRUE(Keys("key Tab", edit, "a\t")) << "the edit wants Tab by default";
+    EXPECT_TRUE(edit->IsFocused());
+    edit->SetWantTab(false);
+    ASSERT_TRUE(LearnerKeys("key Tab"));
+    ASSERT_TRUE(PumpUntil([&] { return !edit->IsFocused(); }, kWait)) << "Tab moves on to the next control";
+    EXPECT_EQ("a\t", Text(edit));
+}
+
 TEST_F(RichEditTest, LongTextBringsTheScrollBarAndScrolls)
 {
     CRichEditUI* edit = BuildEdit("vscrollbar=\"true\" autovscroll=\"true\"");

@@ -255,9 +255,7 @@ long CRichEditUI::GetTextLength(DWORD dwFlags) const
     GETTEXTLENGTHEX textLenEx;
     textLenEx.flags = dwFlags;
     textLenEx.codepage = CP_ACP;
-    LRESULT lResult = 0;
-    TxSendMessage(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&textLenEx), 0, &lResult);
-    return static_cast<long>(lResult);
+    return static_cast<long>(Send(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&textLenEx)));
 }
 
 CKiteString CRichEditUI::GetText() const
@@ -275,8 +273,7 @@ CKiteString CRichEditUI::GetText() const
     gt.codepage = CP_ACP;
     gt.lpDefaultChar = NULL;
     gt.lpUsedDefChar = NULL;
-    LRESULT lResult = 0;
-    TxSendMessage(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&gt), reinterpret_cast<LPARAM>(pBuf), &lResult);
+    Send(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&gt), reinterpret_cast<LPARAM>(pBuf));
     CKiteString sText(pBuf);
     delete[] pBuf;
     return sText;
@@ -291,94 +288,52 @@ void CRichEditUI::SetText(LPCSTR pstrText)
     ReplaceSel(pstrText, false);
 }
 
+LRESULT CRichEditUI::Send(UINT msg, WPARAM wParam, LPARAM lParam) const
+{
+    LRESULT lResult = 0;
+    TxSendMessage(msg, wParam, lParam, &lResult);
+    return lResult;
+}
+
 int CRichEditUI::SetSel(long nStartChar, long nEndChar)
 {
     CHARRANGE cr;
     cr.cpMin = nStartChar;
     cr.cpMax = nEndChar;
-    LRESULT lResult = 0;
-    TxSendMessage(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&cr), &lResult);
-    return static_cast<int>(lResult);
+    return static_cast<int>(Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&cr)));
 }
 
 int CRichEditUI::SetSelAll() { return SetSel(0, -1); }
 
-WORD CRichEditUI::GetSelectionType() const
-{
-    LRESULT lResult = 0;
-    TxSendMessage(EM_SELECTIONTYPE, 0, 0, &lResult);
-    return static_cast<WORD>(lResult);
-}
+WORD CRichEditUI::GetSelectionType() const { return static_cast<WORD>(Send(EM_SELECTIONTYPE)); }
 
 void CRichEditUI::ReplaceSel(LPCSTR lpszNewText, bool bCanUndo)
 {
     WCHAR* pw = WideCopy(lpszNewText);
     if (pw == NULL) return;
-    LRESULT lResult = 0;
-    TxSendMessage(EM_REPLACESEL, bCanUndo ? TRUE : FALSE, reinterpret_cast<LPARAM>(pw), &lResult);
+    Send(EM_REPLACESEL, bCanUndo ? TRUE : FALSE, reinterpret_cast<LPARAM>(pw));
     delete[] pw;
 }
 
-bool CRichEditUI::CanUndo()
-{
-    LRESULT lResult = 0;
-    TxSendMessage(EM_CANUNDO, 0, 0, &lResult);
-    return lResult == 1;
-}
-
-bool CRichEditUI::CanRedo()
-{
-    LRESULT lResult = 0;
-    TxSendMessage(EM_CANREDO, 0, 0, &lResult);
-    return lResult == 1;
-}
-
-bool CRichEditUI::Undo()
-{
-    LRESULT lResult = 0;
-    TxSendMessage(EM_UNDO, 0, 0, &lResult);
-    return lResult == 1;
-}
-
-bool CRichEditUI::Redo()
-{
-    LRESULT lResult = 0;
-    TxSendMessage(EM_REDO, 0, 0, &lResult);
-    return lResult == 1;
-}
-
-void CRichEditUI::Cut()
-{
-    LRESULT lResult = 0;
-    TxSendMessage(WM_CUT, 0, 0, &lResult);
-}
-
-void CRichEditUI::Copy()
-{
-    LRESULT lResult = 0;
-    TxSendMessage(WM_COPY, 0, 0, &lResult);
-}
-
-void CRichEditUI::Paste()
-{
-    LRESULT lResult = 0;
-    TxSendMessage(WM_PASTE, 0, 0, &lResult);
-}
+bool CRichEditUI::CanUndo() { return Send(EM_CANUNDO) == 1; }
+bool CRichEditUI::CanRedo() { return Send(EM_CANREDO) == 1; }
+bool CRichEditUI::Undo() { return Send(EM_UNDO) == 1; }
+bool CRichEditUI::Redo() { return Send(EM_REDO) == 1; }
+void CRichEditUI::Cut() { Send(WM_CUT); }
+void CRichEditUI::Copy() { Send(WM_COPY); }
+void CRichEditUI::Paste() { Send(WM_PASTE); }
 
 void CRichEditUI::Clear()
 {
     SetSel(0, -1);
-    LRESULT lResult = 0;
-    TxSendMessage(WM_CLEAR, 0, 0, &lResult);
+    Send(WM_CLEAR);
 }
 
 bool CRichEditUI::SetParaFormat(PARAFORMAT2& pf)
 {
     if (m_pTwh == NULL) return false;
     pf.cbSize = sizeof(PARAFORMAT2);
-    LRESULT lResult = 0;
-    TxSendMessage(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf), &lResult);
-    if (lResult != 1) return false;
+    if (Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf)) != 1) return false;
     m_pTwh->SetParaFormat(pf);
     return true;
 }

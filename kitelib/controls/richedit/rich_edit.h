@@ -119,8 +119,8 @@ protected:
     LONG NaturalHeight(LONG width) const;
     // Places the children in one row inside rc (layout step of SetPos).
     void LayOutChildren(const RECT& rc);
-    // Sends one scroll message to the services.
-    void SendScroll(UINT msg, WPARAM code);
+    // One message to the text services (through TxSendMessage); its result.
+    LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const;
     // Paste keeps the text within the limit, also where the services ignore it.
     HRESULT PasteBounded(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT* plresult) const;
     // A double-byte character the services did not take as WM_IME_CHAR goes

@@ -238,50 +238,43 @@ void CRichEditUI::SetScrollPos(SIZE szPos, bool)
         m_pHorizontalScrollBar->SetScrollPos(szPos.cx);
         cx = m_pHorizontalScrollBar->GetScrollPos() - iLastScrollPos;
     }
-    LRESULT lResult = 0;
     if (cy != 0) {
         // Plain text: the services may answer a position with an earlier
         // line's; a bar moved forward keeps the position it was given.
         const bool bPlain = !m_bRich && m_pTwh != NULL && IsShown(m_pVerticalScrollBar);
         const int iGiven = bPlain ? m_pVerticalScrollBar->GetScrollPos() : 0;
         const WPARAM wParam = MAKEWPARAM(SB_THUMBPOSITION, m_pVerticalScrollBar->GetScrollPos());
-        TxSendMessage(WM_VSCROLL, wParam, 0L, &lResult);
+        Send(WM_VSCROLL, wParam);
         if (bPlain && cy > 0 && m_pVerticalScrollBar->GetScrollPos() <= iGiven)
             m_pVerticalScrollBar->SetScrollPos(iGiven);
     }
     if (cx != 0) {
         const WPARAM wParam = MAKEWPARAM(SB_THUMBPOSITION, m_pHorizontalScrollBar->GetScrollPos());
-        TxSendMessage(WM_HSCROLL, wParam, 0L, &lResult);
+        Send(WM_HSCROLL, wParam);
     }
 }
 
-void CRichEditUI::SendScroll(UINT msg, WPARAM code)
-{
-    LRESULT lResult = 0;
-    TxSendMessage(msg, code, 0L, &lResult);
-}
-
-void CRichEditUI::LineUp() { SendScroll(WM_VSCROLL, SB_LINEUP); }
+void CRichEditUI::LineUp() { Send(WM_VSCROLL, SB_LINEUP); }
 
 void CRichEditUI::LineDown()
 {
     const bool bPlain = !m_bRich && m_pTwh != NULL && IsShown(m_pVerticalScrollBar);
     const int iBefore = bPlain ? m_pVerticalScrollBar->GetScrollPos() : 0;
-    SendScroll(WM_VSCROLL, SB_LINEDOWN);
+    Send(WM_VSCROLL, SB_LINEDOWN);
     // Plain text on its last line: the services stop short of the end.
     if (bPlain && m_pVerticalScrollBar->GetScrollPos() <= iBefore)
         m_pVerticalScrollBar->SetScrollPos(m_pVerticalScrollBar->GetScrollRange());
 }
 
-void CRichEditUI::PageUp() { SendScroll(WM_VSCROLL, SB_PAGEUP); }
-void CRichEditUI::PageDown() { SendScroll(WM_VSCROLL, SB_PAGEDOWN); }
-void CRichEditUI::HomeUp() { SendScroll(WM_VSCROLL, SB_TOP); }
-void CRichEditUI::EndDown() { SendScroll(WM_VSCROLL, SB_BOTTOM); }
-void CRichEditUI::LineLeft() { SendScroll(WM_HSCROLL, SB_LINELEFT); }
-void CRichEditUI::LineRight() { SendScroll(WM_HSCROLL, SB_LINERIGHT); }
-void CRichEditUI::PageLeft() { SendScroll(WM_HSCROLL, SB_PAGELEFT); }
-void CRichEditUI::PageRight() { SendScroll(WM_HSCROLL, SB_PAGERIGHT); }
-void CRichEditUI::HomeLeft() { SendScroll(WM_HSCROLL, SB_LEFT); }
-void CRichEditUI::EndRight() { SendScroll(WM_HSCROLL, SB_RIGHT); }
+void CRichEditUI::PageUp() { Send(WM_VSCROLL, SB_PAGEUP); }
+void CRichEditUI::PageDown() { Send(WM_VSCROLL, SB_PAGEDOWN); }
+void CRichEditUI::HomeUp() { Send(WM_VSCROLL, SB_TOP); }
+void CRichEditUI::EndDown() { Send(WM_VSCROLL, SB_BOTTOM); }
+void CRichEditUI::LineLeft() { Send(WM_HSCROLL, SB_LINELEFT); }
+void CRichEditUI::LineRight() { Send(WM_HSCROLL, SB_LINERIGHT); }
+void CRichEditUI::PageLeft() { Send(WM_HSCROLL, SB_PAGELEFT); }
+void CRichEditUI::PageRight() { Send(WM_HSCROLL, SB_PAGERIGHT); }
+void CRichEditUI::HomeLeft() { Send(WM_HSCROLL, SB_LEFT); }
+void CRichEditUI::EndRight() { Send(WM_HSCROLL, SB_RIGHT); }
 
 }  // namespace KiteLib
