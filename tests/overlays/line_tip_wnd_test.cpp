@@ -8,7 +8,9 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "bubble/line_tip_layout.h"
 #include "bubble/line_tip_wnd.h"
@@ -39,7 +41,8 @@ protected:
     }
     void TearDown() override
     {
-        for (HWND w : {bubble().GetHWND(), CLishiWnd::Instance()->GetHWND(), CTipWnd::Instance()->GetHWND()})
+        for (HWND w : {bubble().GetHWND(), CLishiWnd::Instance()->GetHWND(), CTipWnd::Instance()->GetHWND(),
+                   CTipWnd2::Instance()->GetHWND()})
             if (w && IsWindow(w)) ShowWindow(w, SW_HIDE);
     }
 
@@ -219,6 +222,46 @@ TEST_F(SkinnedOverlays, TipBubbleKeepsItsSkinSizeAtTheHeight114AndTakesAnyOtherS
     EXPECT_EQ(15, text->GetFixedHeight());
     tip.ShowAt(nullptr, 120, 90, "", 48, 300, 130);
     EXPECT_STREQ("属性提示", text->GetText().GetData()) << "an empty text changes nothing";
+}
+
+TEST_F(SkinnedOverlays, ShortTipBubbleFromAWatcherThreadRemembersItsOwnDismissal)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+    ASSERT_TRUE(AttachUiThread());
+    CTipWnd2& tip = *CTipWnd2::Instance();
+    std::atomic<bool> shown{false};
+    std::thread watcher([&] {
+        tip.ShowAt(nullptr, 400, 300, "设置完所有选项，点击【缩进】将进入下一步", 40, 285, 80);
+        shown = true;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return shown.load(); }, 10000));
+    watcher.join();
+    DetachUiThread();
+    const HWND w = tip.GetHWND();
+    ASSERT_TRUE(Shown(w));
+    EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(w, nullptr)) << "born on the UI thread";
+    char windowClass[32] = "", title[32] = "";
+    GetClassNameA(w, windowClass, sizeof windowClass);
+    GetWindowTextA(w, title, sizeof title);
+    EXPECT_STREQ("TipWnd2", windowClass);
+    EXPECT_STREQ("TipWnd", title);
+    RECT r;
+    GetWindowRect(w, &r);
+    ExpectRect(RECT{400, 300, 685, 380}, r, "the short bubble");
+    EXPECT_EQ(15, tip.m_Manager.FindControl("MessageText")->GetFixedHeight());
+    PumpUntil([] { return false; }, 300);
+    SaveScreenshot("tip_bubble_short", r);
+
+    DeleteFileA("TipWindowProperty.ini");
+    g_TipConfirmed = 0;
+    ASSERT_TRUE(PumpUntil([&] { return tip.m_Manager.GetRoot()->GetPos().bottom == 80; }, 5000));
+    ASSERT_TRUE(Click(CentreOf(tip, "confirm_btn")));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(w); }, 10000));
+    char value[8] = "";
+    GetPrivateProfileStringA("window", "1", "", value, sizeof value, ".//TipWindowProperty.ini");
+    EXPECT_STREQ("1", value);
+    EXPECT_EQ(0, g_TipConfirmed.load()) << "only the tall bubble's confirm sets the flag";
+    DeleteFileA("TipWindowProperty.ini");
 }
 
 TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndItsCloseOnlyCloses)

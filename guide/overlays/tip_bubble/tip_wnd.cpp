@@ -19,7 +19,7 @@ int ClientHeight(HWND wnd)
 
 }  // namespace
 
-void CTipWnd::ShowAt(HWND parent, int x, int y, const char* text, int lineCount, int width, int height)
+void CTipBubbleWnd::ShowAt(HWND parent, int x, int y, const char* text, int lineCount, int width, int height)
 {
     const CString shown = text ? text : "";
     RunOverlayWork([&] {
@@ -37,7 +37,7 @@ void CTipWnd::ShowAt(HWND parent, int x, int y, const char* text, int lineCount,
     });
 }
 
-void CTipWnd::SetMessageText(const char* text, int lineCount)
+void CTipBubbleWnd::SetMessageText(const char* text, int lineCount)
 {
     if (!text || !*text) return;
     CControlUI* label = Find("MessageText");
@@ -49,7 +49,7 @@ void CTipWnd::SetMessageText(const char* text, int lineCount)
     label->Invalidate();
 }
 
-void CTipWnd::OnClick(TNotifyUI& msg)
+void CTipBubbleWnd::OnClick(TNotifyUI& msg)
 {
     if (!msg.pSender) return;
     const CKiteString name = msg.pSender->GetName();
@@ -60,9 +60,11 @@ void CTipWnd::OnClick(TNotifyUI& msg)
             ClientHeight(GetHWND()) == kTipWndSkinHeight ? ".//TipWindowShow.ini" : ".//TipWindowProperty.ini";
         ::WritePrivateProfileStringA("window", "1", "1", file);
         HideWnd(GetHWND());
-        g_TipConfirmed = 1;
+        OnConfirmed();
         BringPhotoshopToFront();
     } else if (name.CompareNoCase("cancel_btn") == 0) {
         Close(2);
     }
 }
+
+void CTipWnd::OnConfirmed() { g_TipConfirmed = 1; }

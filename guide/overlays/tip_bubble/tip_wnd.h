@@ -1,10 +1,11 @@
-// CTipWnd: the tip bubble, a small topmost skinned note (skin "tipwnd.xml",
-// 330 x 114) that explains something once: beside the keyboard-shortcut hint
-// its tip text, beside the step panel why Done must be pressed. Its confirm
-// button records that the learner has read it; its close button only closes.
+// CTipWnd and CTipWnd2: the tip bubbles, small topmost skinned notes (skin
+// "tipwnd.xml", 330 x 114) that explain something once: beside the
+// keyboard-shortcut hint its tip text, beside the step panel why Done must be
+// pressed, beside a properties panel what to set. The confirm button records
+// that the learner has read it; the close button only closes.
 //
-// One object per process (CSingleAutoRef<CTipWnd>::Instance); its native
-// window is born and changed on the UI thread.
+// One object of each per process (CSingleAutoRef<...>::Instance); their
+// native windows are born and changed on the UI thread.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +13,8 @@
 #include "bubble/skinned_overlay.h"
 #include "single_auto_ref.h"
 
-class CTipWnd : public CSkinnedOverlayWnd, public CSingleAutoRef<CTipWnd> {
+// What the two tip bubbles share: the skin, showing, text and buttons.
+class CTipBubbleWnd : public CSkinnedOverlayWnd {
 public:
     // Creates the native window with the parent when there is none, places it
     // at the screen point (x, y) (with the height 114 keeping its skin size,
@@ -27,8 +29,23 @@ public:
     void OnClick(KiteLib::TNotifyUI& msg) override;
 
 protected:
-    LPCSTR GetWindowClassName() const override { return "TipWnd"; }
     KiteLib::CKiteString GetSkinFile() override { return "tipwnd.xml"; }
+    // After the confirm button wrote its file and hid the bubble.
+    virtual void OnConfirmed() {}
+};
+
+// The tall bubble (330 x 114, 48 characters a line) beside the shortcut hint
+// and the step panel; its confirm also sets g_TipConfirmed.
+class CTipWnd : public CTipBubbleWnd, public CSingleAutoRef<CTipWnd> {
+protected:
+    LPCSTR GetWindowClassName() const override { return "TipWnd"; }
+    void OnConfirmed() override;
+};
+
+// The short bubble (285 x 80, 40 characters a line) of the property hints.
+class CTipWnd2 : public CTipBubbleWnd, public CSingleAutoRef<CTipWnd2> {
+protected:
+    LPCSTR GetWindowClassName() const override { return "TipWnd2"; }
 };
 
 // The client height at which the bubble keeps its skin size and its confirm
