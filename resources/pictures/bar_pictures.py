@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the guide client's skin pictures (our own, simple flat drawings).
+"""Draws the main bar's skin pictures (our own, simple flat drawings); the
+other windows' pictures are skin_pictures.py's.
 
-    make_pictures.py OUTPUT_FOLDER
+    bar_pictures.py OUTPUT_FOLDER
 
 Writes PNG files under OUTPUT_FOLDER with the names the layouts use
 ("imgs/go.png", ...). Button pictures are horizontal strips of equal cells, one
@@ -233,10 +234,8 @@ PICTURES = {
     "imgs/pause.png": lambda: strip(35, 35, 3, draw_pause),
     "imgs/logo.png": lambda: strip(68, 23, 2, draw_logo),
     "imgs/sysbtn/min_small.png": lambda: strip(23, 23, 3, draw_min),
-    "imgs/sysbtn/close.png": lambda: strip(23, 23, 3, draw_close),
     "imgs/jdt1.png": lambda: progress(797, 37, (214, 228, 245, 255)),
     "imgs/jdt2.png": lambda: progress(797, 37, BLUE),
-    "imgs/main/yinying.png": shadow,
     "imgs/scrollbar.png": scrollbar,
 }
 for mode in ("moji", "shoushi", "yanjing", "wen", "huamai", "jiahao"):
