@@ -1,0 +1,385 @@
+// The slide player from the product's skin and a generated slide cache, run
+// on its own UI thread as the main bar runs it and driven by the learner's
+// real mouse and keys: thumbnails, pager, keys, tabs, fitting restored and
+// maximised, and the hand-over to a stand-in main bar by message 1579.
+// Screenshots of the player are kept.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "folders.h"
+#include "globals.h"
+#include "main_bar_messages.h"
+#include "player_window_run.h"
+#include "prerequisite.h"
+#include "resource_manager.h"
+#include "screen_capture.h"
+#include "slides/slide_fit.h"
+#include "slides/slide_list_controls.h"
+#include "slides/slide_player_wnd.h"
+#include "top_level_window.h"
+#include "web_test_support.h"
+
+using namespace KiteLib;
+
+namespace {
+
+// A picture of one colour (0xRRGGBB) with a white frame, so that a
+// screenshot shows where it sits.
+void WriteSlide(const CString& path, int width, int height, DWORD rgb) {
+    std::vector<unsigned char> pixels(width * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool frame = x < 4 || y < 4 || x >= width - 4 || y >= height - 4;
+            unsigned char* p = &pixels[(y * width + x) * 3];
+            p[0] = frame ? 255 : (rgb >> 16) & 0xFF;
+            p[1] = frame ? 255 : (rgb >> 8) & 0xFF;
+            p[2] = frame ? 255 : rgb & 0xFF;
+        }
+    stbi_write_png(path, width, height, 3, pixels.data(), width * 3);
+}
+
+const DWORD kPageColours[] = {0xD03030, 0x30A040, 0x3050D0, 0xC0A020, 0x9040B0};
+const DWORD kCoverColour = 0x607080;
+const DWORD kClosingColour = 0x20B0B0;
+const DWORD kSummaryColour = 0xB06020;
+
+class SlidePlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+        CPaintManagerUI::SetResourcePath(".\\skin\\");
+        ASSERT_TRUE(CResourceManager::GetInstance()->LoadResource("res.xml"));
+        program_ = NewScratchFolder("slide_player_program");
+        CreateDirectoryPath(program_ + "\\findpic");
+        WriteSlide(program_ + "\\findpic\\幻灯片1.PNG", 320, 240, kCoverColour);  // 4:3, unlike the pages
+        WriteSlide(program_ + "\\findpic\\完毕.png", 320, 180, kClosingColour);
+        WriteSlide(program_ + "\\findpic\\课后总结.png", 320, 180, kSummaryColour);
+        g_AppDir = program_;
+        DeleteFolderTree(SlideCacheFolder());
+        DeleteFileA(".//init_ps.ini");
+    }
+    void TearDown() override {
+        if (player_) {
+            ui_->OnUi([&] {
+                if (IsWindow(player_->GetHWND())) DestroyWindow(player_->GetHWND());
+                player_.reset();
+            });
+        }
+        ui_.reset();
+        DeleteFolderTree(SlideCacheFolder());
+        g_AppDir = CString(".");
+    }
+
+    // Pages 1..count of the deck, 16:9, as the course preparation unpacks them.
+    void Unpack(int mode, int count) {
+        CreateDirectoryPath(SlideFolder(mode));
+        for (int page = 1; page <= count; ++page) WriteSlide(SlidePagePath(mode, page), 320, 180, kPageColours[page - 1]);
+    }
+
+    // The player made hidden as the main bar makes it, then shown restored
+    // without taking the focus, or maximised by ShowLessonSlides.
+    void Open(int mode, bool maximised) {
+        ui_.reset(new UiThread);
+        ui_->OnUi([&] {
+            player_.reset(new CCYPlayWnd);
+            player_->CreateLessonSlidesHidden(nullptr, SlideDeckTitle(mode), mode);
+            if (!maximised) {
+                player_->CenterWindow();
+                ::ShowWindow(player_->GetHWND(), SW_SHOWNOACTIVATE);
+            }
+        });
+        window_ = player_->GetHWND();
+        ASSERT_TRUE(IsWindow(window_));
+        if (maximised) {
+            ui_->OnUi([&] { player_->ShowLessonSlides(nullptr, SlideDeckTitle(mode), mode); });
+            FillWorkArea();
+        }
+        ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window_) && !GetUpdateRect(window_, nullptr, FALSE); }, 20000));
+    }
+
+    // The test screen has no window manager, to which Wine leaves maximising
+    // an activated window: the window is sized over the work area as a
+    // manager would.
+    void FillWorkArea() {
+        RECT work;
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        SetWindowPos(window_, nullptr, work.left, work.top, work.right - work.left, work.bottom - work.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    CControlUI* Control(const char* name) {
+        return ui_->Get<CControlUI*>([&] { return player_->m_Manager.FindControl(name); });
+    }
+    RECT Pos(CControlUI* control) {
+        return ui_->Get<RECT>([&] { return control->GetPos(); });
+    }
+    bool Visible(const char* name) {
+        return ui_->Get<bool>([&] {
+            CControlUI* control = player_->m_Manager.FindControl(name);
+            return control != nullptr && control->IsVisible();
+        });
+    }
+    CListUI* List() { return static_cast<CListUI*>(Control("browser_list")); }
+    CCommonPager* Pager() { return static_cast<CCommonPager*>(Control("pager")); }
+    CBrowserTabBar* TabBar() { return static_cast<CBrowserTabBar*>(Control("browser_tabbar")); }
+    int CurrentPage() { return ui_->Get<int>([&] { return Pager()->GetCurrentPage(); }); }
+    int Selection() { return ui_->Get<int>([&] { return List()->GetCurSel(); }); }
+
+    RECT Thumbnail(int page) {
+        return ui_->Get<RECT>([&] { return List()->GetItemAt(page - 1)->GetPos(); });
+    }
+    // The pager's previous (0) or next (1) button.
+    RECT PagerButton(int which) {
+        return ui_->Get<RECT>([&] { return Pager()->GetItemAt(which == 0 ? 1 : 3)->GetPos(); });
+    }
+    RECT PanelPos() {
+        return ui_->Get<RECT>([&] { return player_->GetCurPanel()->GetPos(); });
+    }
+    // Whether the current panel is laid out at the size (layout follows the next paint).
+    bool PanelSized(int width, int height) {
+        RECT rc = {};
+        const bool sized = PumpUntil([&] {
+            rc = PanelPos();
+            return rc.right - rc.left == width && rc.bottom - rc.top == height;
+        }, 10000);
+        EXPECT_TRUE(sized) << "panel " << rc.right - rc.left << " x " << rc.bottom - rc.top;
+        return sized;
+    }
+    // The colour on the screen in the middle of the current panel.
+    DWORD PanelColour() {
+        RECT rc = PanelPos();
+        POINT middle = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ClientToScreen(window_, &middle);
+        RECT area = {middle.x, middle.y, middle.x + 1, middle.y + 1};
+        return ScreenArea(area).At(middle.x, middle.y);
+    }
+    bool PanelShows(DWORD rgb) {
+        return PumpUntil([&] { return PanelColour() == rgb; }, 10000);
+    }
+    bool PageShown(int page) {
+        return PumpUntil([&] { return CurrentPage() == page && Selection() == page - 1; }, 10000) &&
+               PanelShows(kPageColours[page - 1]);
+    }
+    void Screenshot(const char* name) {
+        PumpFor(200);
+        RECT rc;
+        GetWindowRect(window_, &rc);
+        SaveScreenshot(name, rc);
+    }
+
+    CString program_;
+    std::unique_ptr<UiThread> ui_;
+    std::unique_ptr<CCYPlayWnd> player_;
+    HWND window_ = nullptr;
+};
+
+TEST_F(SlidePlayerTest, BeforeTheLessonThumbnailsPagerAndKeysTurnThePagesAndTheLastPageHandsOver) {
+    TopLevelWindow mainBar("MainWnd", "Lumora");
+    Unpack(kSlidesBeforeLesson, 3);
+    Open(kSlidesBeforeLesson, false);
+
+    // Three pages and the closing page; the first page in the first tab.
+    EXPECT_EQ(player_->GetPageCount(), 4);
+    EXPECT_EQ(ui_->Get<int>([&] { return List()->GetCount(); }), 4);
+    EXPECT_EQ(CurrentPage(), 1);
+    EXPECT_EQ(ui_->Get<int>([&] { return Pager()->GetPageCount(); }), 4);
+    EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(Pager()->GetItemAt(2)->GetText()); }),
+              "{c #e78608}1{/c}/4");
+    EXPECT_EQ(Selection(), -1);
+    EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(Control("MessageTitle")->GetText()); }), "课前说明");
+    EXPECT_EQ(ui_->Get<int>([&] { return TabBar()->GetTabCount(); }), 1);
+    EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(TabBar()->GetTab(0)->GetText()); }), "首页");
+    EXPECT_FALSE(Visible("yindaobtn"));
+    EXPECT_FALSE(Visible("yindaobtn_again"));
+    // Restored: every page 784 x 588, centred in the 940-wide box.
+    EXPECT_TRUE(PanelSized(784, 588));
+    EXPECT_EQ(PanelPos().left - Pos(Control("browser_tabbody")).left, 78);
+    EXPECT_TRUE(PanelShows(kPageColours[0]));
+    EXPECT_TRUE(FileExists(SlideFolder(kSlidesBeforeLesson) + "\\完毕.PNG"));
+    Screenshot("slide_player_first_page");
+
+    // A thumbnail: selected on the press, shown on the release.
+    ASSERT_TRUE(ClickClient(window_, Thumbnail(3)));
+    EXPECT_TRUE(PageShown(3));
+    EXPECT_FALSE(Visible("yindaobtn"));
+
+    // The pager's next button onto the last page: its button comes up.
+    ASSERT_TRUE(ClickClient(window_, PagerButton(1)));
+    EXPECT_TRUE(PumpUntil([&] { return CurrentPage() == 4 && Selection() == 3; }, 10000));
+    EXPECT_TRUE(PanelShows(kClosingColour));
+    ASSERT_TRUE(PumpUntil([&] { return Visible("yindaobtn"); }, 10000));
+    RECT client;
+    GetClientRect(window_, &client);
+    RECT expected = LastPageButtonRect(client.right, client.bottom);
+    RECT button = Pos(Control("yindaobtn"));
+    EXPECT_EQ(button.left, expected.left);
+    EXPECT_EQ(button.top, expected.top);
+    EXPECT_EQ(button.right, expected.right);
+    EXPECT_EQ(button.bottom, expected.bottom);
+    EXPECT_FALSE(ui_->Get<bool>([&] { return Pager()->GetItemAt(3)->IsEnabled(); }));
+    Screenshot("slide_player_last_page");
+
+    // Back with the previous button: the button goes again.
+    ASSERT_TRUE(ClickClient(window_, PagerButton(0)));
+    EXPECT_TRUE(PageShown(3));
+    EXPECT_TRUE(PumpUntil([&] { return !Visible("yindaobtn"); }, 10000));
+
+    // The keys turn pages the same way.
+    SetForegroundWindow(window_);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window_; }, 5000));
+    ASSERT_TRUE(LearnerInput("key Left"));
+    EXPECT_TRUE(PageShown(2));
+    ASSERT_TRUE(LearnerInput("key Right Right"));
+    EXPECT_TRUE(PumpUntil([&] { return CurrentPage() == 4 && Selection() == 3; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return Visible("yindaobtn"); }, 10000));
+
+    // The last page's button: the player hides and asks; confirmed, the main
+    // bar is told to restart the lesson.
+    ASSERT_TRUE(ClickClient(window_, Pos(Control("yindaobtn"))));
+    HWND box = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (box = FindWindowA("MsgWnd", nullptr)) && IsWindowVisible(box); }, 20000));
+    EXPECT_FALSE(IsWindowVisible(window_));
+    auto* dialog = dynamic_cast<WindowImplBase*>(reinterpret_cast<CWindowWnd*>(GetWindowLongPtrA(box, GWLP_USERDATA)));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(dialog->m_Manager.FindControl("MessageText")->GetText()); }),
+              "Vesk即将带你进入引导模式");
+    PumpFor(300);
+    RECT boxRect;
+    GetWindowRect(box, &boxRect);
+    SaveScreenshot("slide_player_hand_over_question", boxRect);
+    RECT confirm = ui_->Get<RECT>([&] { return dialog->m_Manager.FindControl("confirm_btn")->GetPos(); });
+    ASSERT_TRUE(ClickClient(box, confirm));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 20000));
+    WPARAM wParam = 1;
+    LPARAM lParam = 1;
+    EXPECT_TRUE(PumpUntil([&] { return mainBar.Received(WM_RESTART_LESSON, &wParam, &lParam); }, 20000));
+    EXPECT_EQ(wParam, 0u);
+    EXPECT_EQ(lParam, 0);
+    EXPECT_FALSE(IsWindowVisible(window_));
+    PumpFor(500);
+    EXPECT_EQ(FindWindowA("MsgWnd", nullptr), nullptr);  // asked once
+    EXPECT_TRUE(FileExists(SlidePagePath(kSlidesBeforeLesson, 1)));  // the slides stay
+}
+
+TEST_F(SlidePlayerTest, ADoubleClickOpensATabThatTabsSwitchAndCloseAndPagesGoOnAfterTheNewestTabIsClosed) {
+    Unpack(kSlidesBeforeLesson, 3);
+    Open(kSlidesBeforeLesson, false);
+
+    ASSERT_TRUE(ClickClient(window_, Thumbnail(2), "click --repeat 2 --delay 80 1"));
+    ASSERT_TRUE(PumpUntil([&] { return ui_->Get<int>([&] { return TabBar()->GetTabCount(); }) == 2; }, 10000));
+    CBrowserTab* first = ui_->Get<CBrowserTab*>([&] { return TabBar()->GetTab(0); });
+    CBrowserTab* second = ui_->Get<CBrowserTab*>([&] { return TabBar()->GetTab(1); });
+    EXPECT_EQ(player_->GetCurTab(), second);
+    EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(second->GetText()); }), "第2页");
+    EXPECT_TRUE(ui_->Get<bool>([&] { return second->IsSelected(); }));
+    EXPECT_TRUE(PageShown(2));
+    // The first tab has no close box, the second has.
+    EXPECT_EQ(ui_->Get<int>([&] { return first->GetPos().right - first->GetPos().left; }), 180);
+    Screenshot("slide_player_two_tabs");
+
+    // The first tab shows its own page again; page changes still go to the newest tab.
+    ASSERT_TRUE(ClickClient(window_, Pos(first)));
+    ASSERT_TRUE(PumpUntil([&] { return ui_->Get<int>([&] {
+        return static_cast<CTabLayoutUI*>(Control("browser_tabbody"))->GetCurSel(); }) == 0; }, 10000));
+    // A double click on the first tab (no close box) does not close it.
+    ASSERT_TRUE(ClickClient(window_, Pos(first), "click --repeat 2 --delay 80 1"));
+    PumpFor(500);
+    EXPECT_EQ(ui_->Get<int>([&] { return TabBar()->GetTabCount(); }), 2);
+
+    // The close box of the newest tab, selected again first.
+    ASSERT_TRUE(ClickClient(window_, Pos(second)));
+    ASSERT_TRUE(PumpUntil([&] { return ui_->Get<bool>([&] { return second->IsSelected(); }); }, 10000));
+    RECT closeBox = ui_->Get<RECT>([&] { return second->CloseRect(); });
+    ASSERT_TRUE(ClickClient(window_, closeBox));
+    ASSERT_TRUE(PumpUntil([&] { return ui_->Get<int>([&] { return TabBar()->GetTabCount(); }) == 1; }, 10000));
+    EXPECT_TRUE(ui_->Get<bool>([&] { return TabBar()->GetTab(0)->IsSelected(); }));
+    EXPECT_EQ(player_->GetCurTab(), first);
+
+    // Pages turn in the tab left over.
+    ASSERT_TRUE(ClickClient(window_, Thumbnail(3)));
+    EXPECT_TRUE(PageShown(3));
+}
+
+TEST_F(SlidePlayerTest, AfterTheLessonTheMaximisedPlayerFitsPagesToTheScreenAndRestoresEscapesAndComesBack) {
+    TopLevelWindow mainBar("MainWnd", "Lumora");
+    Unpack(kSlidesAfterLesson, 3);
+    Open(kSlidesAfterLesson, true);
+
+    // The program's cover on page 1, the summary page added as page 4.
+    EXPECT_EQ(player_->GetPageCount(), 4);
+    EXPECT_TRUE(IsZoomed(window_));
+    EXPECT_TRUE(IsIconic(mainBar.Handle()));
+    EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(Control("MessageTitle")->GetText()); }), "课后总结");
+    EXPECT_FALSE(Visible("maxbtn"));
+    EXPECT_TRUE(Visible("restorebtn"));
+    // Maximised: the box's height, the cover's 4:3 shape.
+    const int height = GetSystemMetrics(SM_CYFULLSCREEN) - 92;
+    EXPECT_TRUE(PanelSized((int)((float)height / 240.0f * 320.0f), height));
+    EXPECT_TRUE(PanelShows(kCoverColour));
+    Screenshot("slide_player_after_lesson_maximised");
+
+    // The last page offers the lesson again.
+    ASSERT_TRUE(ClickClient(window_, Thumbnail(4)));
+    EXPECT_TRUE(PanelShows(kSummaryColour));
+    EXPECT_TRUE(PumpUntil([&] { return Visible("yindaobtn_again"); }, 10000));
+    EXPECT_FALSE(Visible("yindaobtn"));
+
+    // Restored by its button: the page refitted, the buttons swapped back.
+    ASSERT_TRUE(ClickClient(window_, Pos(Control("restorebtn"))));
+    ASSERT_TRUE(PumpUntil([&] { return !IsZoomed(window_); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return Visible("maxbtn") && !Visible("restorebtn"); }, 10000));
+    EXPECT_TRUE(PanelSized(784, 588));
+
+    // Alt+F4 leaves the slides up; closing after the lesson only hides them.
+    SetForegroundWindow(window_);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window_; }, 5000));
+    ASSERT_TRUE(LearnerInput("key alt+F4"));
+    PumpFor(500);
+    EXPECT_TRUE(IsWindowVisible(window_));
+    ASSERT_TRUE(ClickClient(window_, Pos(Control("closebtn"))));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(window_); }, 10000));
+    PumpFor(300);
+    EXPECT_EQ(FindWindowA("MsgWnd", nullptr), nullptr);
+    EXPECT_FALSE(mainBar.Received(WM_RESTART_LESSON));
+
+    // Shown again, then closed by Escape: the window goes, not the player.
+    ui_->OnUi([&] { player_->ShowLessonSlides(nullptr, "课后总结", kSlidesAfterLesson); });
+    ASSERT_TRUE(IsWindowVisible(window_));
+    ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(window_, nullptr, FALSE); }, 10000));
+    ASSERT_TRUE(ClickClient(window_, PanelPos()));
+    PumpFor(300);
+    ASSERT_TRUE(LearnerInput("key Escape"));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(window_); }, 10000));
+
+    // Made again: the same four pages, the summary page not added twice.
+    ui_->OnUi([&] { player_->ShowLessonSlides(nullptr, "课后总结", kSlidesAfterLesson); });
+    window_ = player_->GetHWND();
+    ASSERT_TRUE(IsWindow(window_));
+    EXPECT_EQ(player_->GetPageCount(), 4);
+    EXPECT_EQ(ui_->Get<int>([&] { return List()->GetCount(); }), 4);
+    EXPECT_FALSE(FileExists(SlidePagePath(kSlidesAfterLesson, 5)));
+}
+
+TEST_F(SlidePlayerTest, AFolderWithoutASecondPageLeavesThePlayerEmpty) {
+    Unpack(kSlidesBeforeLesson, 1);
+    Open(kSlidesBeforeLesson, false);
+    EXPECT_EQ(player_->GetPageCount(), 0);
+    EXPECT_EQ(ui_->Get<int>([&] { return List()->GetCount(); }), 0);
+    EXPECT_EQ(ui_->Get<int>([&] { return TabBar()->GetTabCount(); }), 0);
+    EXPECT_EQ(player_->GetCurPanel(), nullptr);
+    EXPECT_FALSE(Visible("yindaobtn"));
+    // The pager as the skin made it.
+    EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(Pager()->GetItemAt(2)->GetText()); }),
+              "{c #e78608}0{/c}/0");
+}
+
+}  // namespace
