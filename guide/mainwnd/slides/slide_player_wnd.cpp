@@ -278,12 +278,17 @@ void CCYPlayWnd::SwapPanelButtons(bool showPanel)
 
 void CCYPlayWnd::HandOver(SlideHandOverButton button)
 {
+    // The question runs a message loop of its own: a second hand-over must
+    // not start inside it.
+    if (m_bHandingOver) return;
+    m_bHandingOver = true;
     ::ShowWindow(m_hWnd, SW_HIDE);
     const SlideHandOverEnd end = HandOverFromSlides(m_nMode, button, [](const char* title, const char* text) {
         return ShowMsgWndModal(NULL, title, text, 0);
     });
     // A learner who will not start the lesson leaves the program.
     if (end == SlideHandOverEnd::kAbandoned) exit(0);
+    m_bHandingOver = false;
 }
 
 void CCYPlayWnd::OnSelectChanged(TNotifyUI& msg)

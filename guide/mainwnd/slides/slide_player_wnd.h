@@ -89,6 +89,7 @@ private:
     void PlaceLastPageButton(const char* name);
     void FitPanel(CPPTPanelUI* panel, const KiteLib::CKiteString& picture);
 
+    bool m_bHandingOver = false;
     int m_nMode = kSlidesBeforeLesson;
     int m_nPageCount = 0;
     KiteLib::CKiteString m_sCurImage;
