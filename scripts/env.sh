@@ -80,6 +80,13 @@ prepare_wine() {
         "$WINE" wineboot -i >/dev/null 2>&1 || true
         wineserver -w || true
     fi
+    # Wine links the user's Documents folder to $HOME, which every prefix on the
+    # machine shares: the guide's data under Documents\vesk would be one folder
+    # for all runs at once. Each prefix gets a Documents folder of its own.
+    local documents
+    for documents in "$WINEPREFIX"/drive_c/users/*/Documents; do
+        if [ -L "$documents" ]; then rm -f "$documents" && mkdir -p "$documents"; fi
+    done
     wineserver -p >/dev/null 2>&1 || true   # one server for the whole run
     # Start Wine's own services now, away from ctest's output pipes: a service
     # started by a test inherits its pipe and keeps ctest waiting until the timeout.
