@@ -15,6 +15,7 @@
 #include "list/list.h"
 #include "list/list_element.h"
 #include "list/list_ex.h"
+#include "menu/menu.h"
 #include "scrollbar/scroll_bar.h"
 // Two-state, paging, progress and animated controls.
 #include "activex/activex.h"
@@ -98,6 +99,8 @@ CControlFactory::CControlFactory()
     RegistControl("CActiveXUI", CActiveXUI::CreateControl);
     RegistControl("CFlashUI", CFlashUI::CreateControl);
     RegistControl("CWebBrowserUI", CWebBrowserUI::CreateControl);
+    RegistControl("CMenuUI", CMenuUI::CreateControl);
+    RegistControl("CMenuElementUI", CMenuElementUI::CreateControl);
 }
 
 CControlFactory::~CControlFactory() {}

@@ -36,6 +36,7 @@ void InitListInfo(TListInfoUI& info)
     info.font = -1;
     info.textStyle = DT_VCENTER | DT_SINGLELINE;
     ::ZeroMemory(&info.textPadding, sizeof(info.textPadding));
+    ::ZeroMemory(&info.iconPadding, sizeof(info.iconPadding));
     info.textColor = 0xFF000000;
     info.bkColor = 0;
     info.bkImage.Empty();

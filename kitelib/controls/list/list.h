@@ -108,6 +108,7 @@ public:
     void SetItemTextStyle(UINT uStyle);
     void SetItemTextPadding(RECT rc);
     RECT GetItemTextPadding() const;
+    void SetItemIconPadding(RECT rc);
     void SetItemTextColor(DWORD dwTextColor);
     DWORD GetItemTextColor() const;
     void SetItemBkColor(DWORD dwBkColor);

@@ -45,6 +45,12 @@ void CListUI::SetItemTextPadding(RECT rc)
 
 RECT CListUI::GetItemTextPadding() const { return m_ListInfo.textPadding; }
 
+void CListUI::SetItemIconPadding(RECT rc)
+{
+    m_ListInfo.iconPadding = rc;
+    NeedUpdate();
+}
+
 // A field of the record set and the list repainted.
 #define KITE_LIST_REPAINTING_SETTER(Setter, Type, field) \
     void CListUI::Setter(Type value)                      \

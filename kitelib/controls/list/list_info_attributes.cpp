@@ -81,6 +81,7 @@ bool ReadListInfoAttribute(TListInfoUI& info, LPCSTR pstrName, LPCSTR pstrValue)
         else info.textStyle &= ~DT_END_ELLIPSIS;
     }
     else if (_stricmp(pstrName, "itemtextpadding") == 0) info.textPadding = KiteReadRect(pstrValue);
+    else if (_stricmp(pstrName, "itemiconpadding") == 0) info.iconPadding = KiteReadRect(pstrValue);
     else if (_stricmp(pstrName, "itemaltbk") == 0) info.alternateBk = KiteIsTrue(pstrValue);
     else if (_stricmp(pstrName, "itemshowhtml") == 0) info.showHtml = KiteIsTrue(pstrValue);
     else return false;

@@ -27,6 +27,7 @@ typedef struct KITELIB_API tagTListInfoUI {
     int font;
     UINT textStyle;
     RECT textPadding;
+    RECT iconPadding;  // where menu items put their icons (unscaled)
     DWORD textColor;
     DWORD bkColor;
     CKiteString bkImage;
