@@ -273,4 +273,11 @@ protected:
     bool m_bShowExplandIcon;
 };
 
+// The menu-item interface of a control, or NULL when it is no menu item.
+inline CMenuElementUI* MenuElementOf(CControlUI* pControl)
+{
+    return pControl != NULL ? static_cast<CMenuElementUI*>(pControl->GetInterface("MenuElement")) : NULL;
+}
+inline bool IsMenuElement(CControlUI* pControl) { return MenuElementOf(pControl) != NULL; }
+
 }  // namespace KiteLib

@@ -22,11 +22,6 @@ const int kDefaultHeight = 30;
 const int kLineHeight = 6;
 const int kExpandArrowRoom = 20;  // unscaled; the arrow sits a third of it from the right edge
 
-bool IsMenuElement(CControlUI* pControl)
-{
-    return pControl != NULL && pControl->GetInterface("MenuElement") != NULL;
-}
-
 void DrawImageAt(CControlUI* pControl, HDC hDC, LPCSTR pstrImage, const RECT& rcDest)
 {
     char modify[96];

@@ -8,15 +8,10 @@ namespace KiteLib {
 
 namespace {
 
-bool IsMenuElement(CControlUI* pControl)
-{
-    return pControl != NULL && pControl->GetInterface("MenuElement") != NULL;
-}
-
 // An item's sub-items stay inside it until its sub-menu shows them.
 void HideSubItems(CControlUI* pElement)
 {
-    CMenuElementUI* pItem = static_cast<CMenuElementUI*>(pElement->GetInterface("MenuElement"));
+    CMenuElementUI* pItem = MenuElementOf(pElement);
     for (int i = 0; i < pItem->GetCount(); i++) {
         CControlUI* pChild = pItem->GetItemAt(i);
         if (IsMenuElement(pChild)) pChild->SetInternVisible(false);

@@ -21,11 +21,6 @@ RECT WorkAreaOf(HWND hWnd)
     return oMonitor.rcWork;
 }
 
-bool IsMenuElement(CControlUI* pControl)
-{
-    return pControl != NULL && pControl->GetInterface("MenuElement") != NULL;
-}
-
 CMenuWnd* MenuWindowOf(MenuMenuReceiverImplBase* pReceiver)
 {
     return pReceiver != NULL ? dynamic_cast<CMenuWnd*>(pReceiver) : NULL;
@@ -185,7 +180,7 @@ void CMenuWnd::BuildSubMenu(bool& bShadow)
     for (int i = 0; i < m_pOwner->GetCount(); i++) {
         CControlUI* pChild = m_pOwner->GetItemAt(i);
         if (!IsMenuElement(pChild)) continue;
-        static_cast<CMenuElementUI*>(pChild->GetInterface("MenuElement"))->SetOwner(m_pLayout);
+        MenuElementOf(pChild)->SetOwner(m_pLayout);
         m_pLayout->Add(pChild);
     }
 
@@ -407,7 +402,7 @@ void CMenuWnd::OnFinalMessage(HWND)
     for (int i = 0; i < m_pOwner->GetCount(); i++) {
         CControlUI* pChild = m_pOwner->GetItemAt(i);
         if (!IsMenuElement(pChild)) continue;
-        static_cast<CMenuElementUI*>(pChild->GetInterface("MenuElement"))->SetOwner(m_pOwner->GetParent());
+        MenuElementOf(pChild)->SetOwner(m_pOwner->GetParent());
         pChild->SetVisible(false);
         pChild->SetInternVisible(false);
     }
