@@ -7,6 +7,7 @@
 // offsets too.
 #include "shadow.h"
 
+#include "lock.h"
 #include "paint_manager.h"
 #include "render_engine.h"
 
@@ -94,9 +95,7 @@ CShadowUI::CShadowUI()
 CShadowUI::~CShadowUI()
 {
     if (m_hParent == NULL) return;
-    std::map<HWND, CShadowUI*>& shadows = GetShadowMap();
-    std::map<HWND, CShadowUI*>::iterator it = shadows.find(m_hParent);
-    if (it != shadows.end() && it->second == this) shadows.erase(it);
+    RemoveShadow(m_hParent, this);
     if (::IsWindow(m_hParent) &&
         ::GetWindowLongPtr(m_hParent, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(ParentProc))
         ::SetWindowLongPtr(m_hParent, GWLP_WNDPROC, m_OriParentProc);
@@ -120,10 +119,43 @@ bool CShadowUI::Initialize(HINSTANCE hInstance)
     return true;
 }
 
+namespace {
+
+// Made on first use (the compiler guards a local static's construction), kept
+// to process exit.
+CLockCS& ShadowMapLock()
+{
+    static CLockCS s_lock;
+    return s_lock;
+}
+
+}  // namespace
+
 std::map<HWND, CShadowUI*>& CShadowUI::GetShadowMap()
 {
     static std::map<HWND, CShadowUI*> s_Shadowmap;
     return s_Shadowmap;
+}
+
+CShadowUI* CShadowUI::FindShadow(HWND hParent)
+{
+    CAutoLock hold(ShadowMapLock());
+    std::map<HWND, CShadowUI*>::const_iterator it = GetShadowMap().find(hParent);
+    return it != GetShadowMap().end() ? it->second : NULL;
+}
+
+bool CShadowUI::AddShadow(HWND hParent, CShadowUI* pShadow)
+{
+    CAutoLock hold(ShadowMapLock());
+    return GetShadowMap().insert(std::make_pair(hParent, pShadow)).second;
+}
+
+void CShadowUI::RemoveShadow(HWND hParent, const CShadowUI* pOnly)
+{
+    CAutoLock hold(ShadowMapLock());
+    std::map<HWND, CShadowUI*>& shadows = GetShadowMap();
+    std::map<HWND, CShadowUI*>::iterator it = shadows.find(hParent);
+    if (it != shadows.end() && (pOnly == NULL || it->second == pOnly)) shadows.erase(it);
 }
 
 // --- Settings -----------------------------------------------------------------------------
@@ -259,10 +291,9 @@ void CShadowUI::Create(CPaintManagerUI* pPaintManager)
 {
     if (!m_bIsShowShadow || pPaintManager == NULL) return;
     HWND hParentWnd = pPaintManager->GetPaintWindow();
-    if (hParentWnd == NULL || GetShadowMap().count(hParentWnd) != 0) return;
+    if (hParentWnd == NULL || !AddShadow(hParentWnd, this)) return;
     m_pManager = pPaintManager;
     m_hParent = hParentWnd;
-    GetShadowMap()[hParentWnd] = this;
 
     const LONG_PTR lParentStyle = ::GetWindowLongPtr(hParentWnd, GWL_STYLE);
     m_hWnd = ::CreateWindowExA(WS_EX_LAYERED | WS_EX_TRANSPARENT, kShadowClassName, NULL,
@@ -287,9 +318,11 @@ void CShadowUI::Create(CPaintManagerUI* pPaintManager)
 
 LRESULT CALLBACK CShadowUI::ParentProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    std::map<HWND, CShadowUI*>::iterator it = GetShadowMap().find(hwnd);
-    if (it == GetShadowMap().end()) return ::DefWindowProcA(hwnd, uMsg, wParam, lParam);
-    return it->second->MyParentProc(hwnd, uMsg, wParam, lParam);
+    // The lock is not held while the window's messages run: they may reach
+    // windows of other threads. Only this window's thread removes its shadow.
+    CShadowUI* pShadow = FindShadow(hwnd);
+    if (pShadow == NULL) return ::DefWindowProcA(hwnd, uMsg, wParam, lParam);
+    return pShadow->MyParentProc(hwnd, uMsg, wParam, lParam);
 }
 
 void CShadowUI::FollowZOrder(HWND hParent, UINT uFlags)
@@ -395,7 +428,7 @@ LRESULT CShadowUI::MyParentProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
 #if KITE_SHARED_REVISION
         m_Status = 0;
 #endif
-        GetShadowMap().erase(hwnd);
+        RemoveShadow(hwnd);
         m_hParent = NULL;
         break;
     default:

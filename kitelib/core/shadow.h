@@ -75,7 +75,14 @@ protected:
         SS_PARENTVISIBLE = 1 << 2,
     };
 
+    // The shadows by the window they follow. Every UI thread's windows share
+    // the one map, so it is only ever touched under its lock, one call each.
     static std::map<HWND, CShadowUI*>& GetShadowMap();
+    static CShadowUI* FindShadow(HWND hParent);
+    // False, and nothing recorded, when the window already has a shadow.
+    static bool AddShadow(HWND hParent, CShadowUI* pShadow);
+    // Forgets the window's shadow; with pOnly, only when it is that one.
+    static void RemoveShadow(HWND hParent, const CShadowUI* pOnly = NULL);
     static LRESULT CALLBACK ParentProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
     LRESULT MyParentProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
     void MakeShadow(UINT32* pShadBits, HWND hParent, RECT* rcParent);

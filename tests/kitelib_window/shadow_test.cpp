@@ -217,3 +217,58 @@ TEST_F(ShadowWindowTest, TheImageFormIsPlacedBySizeAlone)
     EXPECT_EQ(120, rc.right - rc.left);
     CPaintManagerUI::SetResourcePath("");
 }
+
+namespace {
+
+// One UI thread making, moving and destroying shadowed windows in turn; the
+// count of windows whose shadow did not come or did not go.
+struct ShadowedWindowsThread {
+    int left = 0;
+    int rounds = 0;
+    LONG failures = 0;
+
+    static DWORD WINAPI Run(LPVOID self)
+    {
+        ShadowedWindowsThread* t = static_cast<ShadowedWindowsThread*>(self);
+        for (int i = 0; i < t->rounds; i++) {
+            HostWindow host;
+            host.Open(t->left, 200, 120, 90);
+            CShadowUI* shadow = host.pm.GetShadow();
+            shadow->SetSize(6);
+            shadow->ShowShadow(true);
+            host.pm.AttachDialog(new CControlUI);
+            HWND shadowWnd = shadow->GetShadowWindow();
+            if (shadowWnd == nullptr) t->failures++;
+            // Moves run through the shadow's window procedure, which looks the
+            // shadow up in the map the other thread changes at the same time.
+            for (int step = 0; step < 5; step++) {
+                SetWindowPos(host.GetHWND(), nullptr, t->left + step * 3, 200 + step, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                Pump();
+            }
+            DestroyWindow(host.GetHWND());
+            if (shadowWnd != nullptr && IsWindow(shadowWnd)) t->failures++;
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShadowWindowTest, TwoUiThreadsMakeAndDestroyShadowedWindowsTogether)
+{
+    ShadowedWindowsThread threads[2];
+    HANDLE handles[2] = {};
+    for (int i = 0; i < 2; i++) {
+        threads[i].left = 100 + i * 300;
+        threads[i].rounds = 40;
+        handles[i] = CreateThread(nullptr, 0, ShadowedWindowsThread::Run, &threads[i], 0, nullptr);
+        ASSERT_NE(nullptr, handles[i]);
+    }
+    // Generous: a loaded machine makes windows slowly. A crash ends the program.
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, handles, TRUE, 300000));
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(0, threads[i].failures) << "thread " << i;
+        CloseHandle(handles[i]);
+    }
+}
