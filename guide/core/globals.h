@@ -179,6 +179,11 @@ extern std::atomic<int> g_CollapseHintShown;     // 0; 1 while the "缩进" hint
 extern std::atomic<int> g_TeacherShotShown;      // 0; 1 while a runner's teacher screenshot is up
 extern std::atomic<int> g_WaitNextStepButton;    // 0; 1 while the runner waits for the bubble's next-step button
 extern std::atomic<int> g_StepBackEnabled;       // 1; the bubble offers its step-back button
+// Per-step flags the lesson runner's preamble resets at every step.
+extern std::atomic<int> g_StepHasResultPic;      // 0; 1: the step panel shows the teacher's result picture
+extern std::atomic<int> g_InHistoryRange;        // 0; 1: the step lies in the range a rollback asks to redo
+extern std::atomic<int> g_HookClickSeen;         // 0; set by the mouse hook during a step
+extern std::atomic<int> g_KeyActivity;           // 0; set by the window watcher during a step
 extern std::atomic<int> g_RollbackWatcherPaused; // 0; 1 while the runner guides the History panel itself
 extern std::atomic<int> g_PlacingMaterial;       // 0; 1 while material is placed from Explorer
 extern std::atomic<int> g_bGradientEditorOpen;   // 0; 1 while the gradient editor is open beside the properties panel
