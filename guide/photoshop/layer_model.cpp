@@ -9,33 +9,15 @@
 #include "layer_info_all.h"
 #include "log_file.h"
 #include "plugin_wrappers.h"
+#include "selected_layer_row.h"
 
 namespace {
 
 const char kLockIcons[] = ".\\findpic\\锁定透明像素.bmp|.\\findpic\\锁定透明像素2.bmp|.\\findpic\\锁定透明像素3.bmp";
-const char kSelectedRow[] = ".\\findpic\\被选中图层状态.bmp|.\\findpic\\被选中图层状态2.bmp";
 const char kLabelColour[] = "c5c5c5-505050";
 const int kClippedLayerHeight = 24;
 const int kSecondMaskExtra = 8;
 const int kStyleLineHeight = 19;
-const int kOcrReach = 200;  // the name lies within this of the selected row's mark
-
-// The current document's layers, ordered as the panel stacks them from the
-// bottom up. false when there is no current document.
-bool CurrentLayersBottomUp(std::vector<Layer_info>& out)
-{
-    CString current = g_file_name_wenjian;
-    bool found = g_DocumentList.Read([&](const CFileInfoArray& documents) {
-        int i = FindDocumentByName(documents, current);
-        if (i < 0) return false;
-        const CLayerInfoArray& layers = documents[i].layer_info;
-        out.assign(layers.begin(), layers.end());
-        return true;
-    });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Layer_info& a, const Layer_info& b) { return a.layer_order_num < b.layer_order_num; });
-    return found;
-}
 
 // The y of "背景" (else "图层0") in the Layers panel; -1 when neither shows.
 int BottomLabelY()
@@ -50,24 +32,22 @@ int BottomLabelY()
     return -1;
 }
 
-// The layer being worked on in a document: by name, else by order number.
-int WorkedOnLayer(const CLayerInfoArray& layers, const CString& name, int orderNum)
-{
-    for (int i = 0; i < (int)layers.GetSize(); ++i)
-        if (!name.IsEmpty() && layers[i].current_name == name) return i;
-    for (int i = 0; i < (int)layers.GetSize(); ++i)
-        if (layers[i].layer_order_num == orderNum) return i;
-    return -1;
-}
-
-// Text recognition reads no blanks: "图层 2" in the panel reads "图层2".
-bool SameName(const CString& recognised, CString name)
-{
-    name.Remove(' ');
-    return name == recognised;
-}
-
 }  // namespace
+
+bool CurrentLayersBottomUp(std::vector<Layer_info>& out)
+{
+    CString current = g_file_name_wenjian;
+    bool found = g_DocumentList.Read([&](const CFileInfoArray& documents) {
+        int i = FindDocumentByName(documents, current);
+        if (i < 0) return false;
+        const CLayerInfoArray& layers = documents[i].layer_info;
+        out.assign(layers.begin(), layers.end());
+        return true;
+    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Layer_info& a, const Layer_info& b) { return a.layer_order_num < b.layer_order_num; });
+    return found;
+}
 
 void DefaultLayerRowMetrics(const CString& lessonName, int metrics[4])
 {
@@ -136,33 +116,4 @@ int LookupLayerInfoAll(int step, const char* name)
     return 2;
 }
 
-int UpdateSelectedLayer()
-{
-    VARIANT x, y;
-    if (FindPic(G_tuceng_begin_x, G_tuceng_begin_y - 30, g_ScreenWidth, g_ScreenHeight, kSelectedRow, "000000", 1.0,
-                0, &x, &y) < 0)
-        return 0;
-    int markX = PluginCoord(x), markY = PluginCoord(y);
-    CString name = Ocr(markX - kOcrReach, markY, markX + kOcrReach, markY + g_LayerRowMetrics[kRowHeight],
-                       kLabelColour, 1.0);
-    name.Remove(' ');
-    if (name.IsEmpty()) return 0;
-
-    CString current = g_file_name_wenjian, doing = g_doing_layer;
-    int orderNum = G_NUM;
-    LayerModelLock hold;
-    bool renamed = g_DocumentList.Update([&](CFileInfoArray& documents) {
-        int d = FindDocumentByName(documents, current);
-        if (d < 0) return false;
-        File_info& document = documents[d];
-        int l = WorkedOnLayer(document.layer_info, doing, orderNum);
-        if (l < 0 || SameName(name, document.layer_info[l].current_name)) return false;
-        Layer_info& layer = document.layer_info[l];
-        layer.last_name = layer.current_name;
-        layer.current_name = name;
-        document.doing_layer = name;
-        return true;
-    });
-    if (renamed) g_doing_layer = name;
-    return renamed ? 1 : 0;
-}
+int UpdateSelectedLayer() { return RecordSelectedLayer(SelectedRowRecord::kRename); }

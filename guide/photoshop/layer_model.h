@@ -3,6 +3,8 @@
 // the per-step snapshots and the selected row say.
 #pragma once
 
+#include <vector>
+
 #include "cstring.h"
 #include "globals.h"
 #include "records.h"
@@ -15,6 +17,10 @@
 // {36, 11, -4, 35} until calibrated ({27, 9, -4, 35} in the lesson "初识图层");
 // the calibration thread measures [0] and [1].
 enum { kRowHeight = 0, kRowTopOffset = 1, kLabelOffset = 2, kThumbnailWidth = 3 };
+
+// The current document's layers as the panel stacks them, from the bottom up
+// (ascending layer_order_num). false when there is no current document.
+bool CurrentLayersBottomUp(std::vector<Layer_info>& out);
 
 // The values the metrics have until measured, for the lesson of that name.
 void DefaultLayerRowMetrics(const CString& lessonName, int metrics[4]);
@@ -48,11 +54,8 @@ int RestoreLayerInfo(int step);
 // its line), or 2 when the step or the name is not recorded.
 int LookupLayerInfoAll(int step, const char* name);
 
-// Reads the name in the Layers panel's selected row (被选中图层状态.bmp or
-// 被选中图层状态2.bmp, then text recognition beside it) and gives the layer
-// being worked on (g_doing_layer, else the one numbered G_NUM) of the current
-// document that name, keeping the old one as last_name; g_doing_layer and the
-// document's doing_layer follow. Recognition reads no blanks, so a name that
-// differs only by its blanks ("图层 2" read as "图层2") is no new name.
-// 1 when a layer was renamed, 0 otherwise.
+// Gives the layer being worked on (g_doing_layer, else the one numbered G_NUM)
+// of the current document the name in the Layers panel's selected row,
+// keeping the old one as last_name: RecordSelectedLayer with kRename
+// (selected_layer_row.h). 1 when a layer was renamed, 0 otherwise.
 int UpdateSelectedLayer();

@@ -58,6 +58,8 @@ bool LayersPanel::Load()
     LoadPicture(lock_, "layers", "lock");
     LoadPicture(eye_, "layers", "eye");
     LoadPicture(mark_, "layers", "mark");
+    LoadPicture(barTop_, "layers", "bartop");
+    LoadPicture(barBottom_, "layers", "barbottom");
     return true;
 }
 
@@ -69,12 +71,25 @@ int LayersPanel::VisibleRows() const
 void LayersPanel::CreateScrollBar(HWND main)
 {
     if (!present_) return;
-    RECT r = {rect_.right - 16, rect_.top + kHeader, rect_.right, rect_.bottom};
+    // The end pictures stand above and below the bar, as the editor's own
+    // panel draws the ends of its track.
+    RECT r = {rect_.right - 16, rect_.top + kHeader + barTop_.h, rect_.right, rect_.bottom - barBottom_.h};
     MapWindowPoints(nullptr, main, (POINT*)&r, 2);
     bar_ = CreateWindowExA(0, "ScrollBar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, r.left, r.top, r.right - r.left,
                            r.bottom - r.top, main, (HMENU)600, nullptr, nullptr);
-    SetScrollRange(bar_, SB_CTL, 0, std::max(0, (int)rows_.size() - VisibleRows()), FALSE);
-    SetScrollPos(bar_, SB_CTL, first_, TRUE);
+    UpdateScrollBar();
+}
+
+void LayersPanel::UpdateScrollBar()
+{
+    if (!bar_) return;
+    // A thumb as long as the share of rows in view, as the editor's is.
+    SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL};
+    info.nMin = 0;
+    info.nMax = std::max(0, (int)rows_.size() - 1);
+    info.nPage = VisibleRows();
+    info.nPos = first_;
+    SetScrollInfo(bar_, SB_CTL, &info, TRUE);
 }
 
 bool LayersPanel::RowShown(int row) const
@@ -88,6 +103,8 @@ void LayersPanel::Paint(HDC dc, POINT origin) const
     RECT panel = ToClient(rect_, origin);
     FillSolid(dc, panel, kPanel);
     lock_.Paint(dc, origin, rect_.left + 40, rect_.top + 8);
+    barTop_.Paint(dc, origin, rect_.right - 16, rect_.top + kHeader);
+    barBottom_.Paint(dc, origin, rect_.right - 16, rect_.bottom - barBottom_.h);
     for (int row = first_; RowShown(row); ++row) {
         int top = RowTop(row);
         RECT r = {rect_.left, top, rect_.right - 16, top + rowHeight_};
@@ -123,7 +140,7 @@ void LayersPanel::ScrollTo(int first)
     first = std::max(0, std::min(first, last));
     if (first == first_) return;
     first_ = first;
-    if (bar_) SetScrollPos(bar_, SB_CTL, first_, TRUE);
+    UpdateScrollBar();
     Log("scroll %d", first_);
     RedrawWindow(g_Main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
@@ -138,7 +155,13 @@ bool LayersPanel::OnWheel(POINT pt, int delta)
 void LayersPanel::OnScroll(HWND bar, int code)
 {
     if (bar != bar_) return;
+    SCROLLINFO info = {sizeof info, SIF_TRACKPOS};
     switch (code) {
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        GetScrollInfo(bar_, SB_CTL, &info);
+        ScrollTo(info.nTrackPos);
+        break;
     case SB_LINEUP: case SB_PAGEUP: ScrollTo(first_ - 1); break;
     case SB_LINEDOWN: case SB_PAGEDOWN: ScrollTo(first_ + 1); break;
     case SB_TOP: ScrollTo(0); break;
@@ -156,6 +179,15 @@ bool LayersPanel::RunEffect(const std::string& verb, const std::string& rest)
         size_t blank = rest.find(' ');
         if (n < 0 || n >= (int)rows_.size() || blank == std::string::npos) return false;
         rows_[n] = rest.substr(blank + 1);
+    } else if (verb == "addrow") {
+        // A new layer: its row goes in at n (top first) and is selected.
+        size_t blank = rest.find(' ');
+        if (n < 0 || n > (int)rows_.size() || blank == std::string::npos) return false;
+        rows_.insert(rows_.begin() + n, rest.substr(blank + 1));
+        for (int& h : hidden_)
+            if (h >= n) ++h;
+        selected_ = n;
+        UpdateScrollBar();
     } else if (verb == "scrollto") {
         ScrollTo(n);
         return true;

@@ -25,13 +25,15 @@ public:
     bool OnLeftDown(POINT screen);
     bool OnWheel(POINT screen, int delta);
     void OnScroll(HWND bar, int code);
-    // Effects: "select n", "rowname n text", "scrollto n".
+    // Effects: "select n", "rowname n text", "addrow n text" (a new row at n,
+    // selected), "scrollto n".
     bool RunEffect(const std::string& verb, const std::string& rest);
 
 private:
     int RowTop(int row) const { return rect_.top + kHeader + (row - first_) * rowHeight_; }
     int VisibleRows() const;
     void ScrollTo(int first);
+    void UpdateScrollBar();
     bool RowShown(int row) const;
 
     bool present_ = false;
@@ -41,7 +43,7 @@ private:
     std::vector<std::string> rows_;
     std::vector<int> hidden_;  // rows without an eye icon
     int selected_ = -1, first_ = 0;
-    Bitmap lock_, eye_, mark_;
+    Bitmap lock_, eye_, mark_, barTop_, barBottom_;
     HWND bar_ = nullptr;
 };
 
