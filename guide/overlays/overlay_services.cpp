@@ -36,6 +36,12 @@ void PlayOverlayVoicePromptCc(const CString& prompt)
     if (play) play(prompt);
 }
 
+void PlayOverlayVoiceFile(const CString& path)
+{
+    auto play = Services().Get().playVoiceFile;
+    if (play) play(path);
+}
+
 void StartHistoryRewind()
 {
     auto start = Services().Get().startHistoryRewind;

@@ -21,6 +21,8 @@ struct OverlayServices {
     // The same through the layer-style hints' own player, which sets
     // g_VoiceCutShort when the learner cut the prompt short.
     std::function<void(const CString& prompt)> playVoicePromptCc;
+    // Plays a voice file (a full path without ".wav") and returns when it has ended.
+    std::function<void(const CString& path)> playVoiceFile;
     // Starts the thread that leads the learner through the editor's History
     // panel back to an earlier step; returns at once.
     std::function<void()> startHistoryRewind;
@@ -51,6 +53,7 @@ OverlayServices GetOverlayServices();
 // their own names, PlayVoicePrompt and PlayVoicePromptCc: these only forward.)
 void PlayOverlayVoicePrompt(const CString& prompt);
 void PlayOverlayVoicePromptCc(const CString& prompt);
+void PlayOverlayVoiceFile(const CString& path);
 void StartHistoryRewind();
 void StartLayerStylePageHint(const CString& pictureAndPage);
 void StartAdjustTabGuide(const CString& page);

@@ -8,6 +8,7 @@
 #include "guide_host.h"
 #include "guide_stop.h"
 #include "handover_files.h"
+#include "history_panel.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
@@ -16,12 +17,6 @@ namespace {
 
 const DWORD kPollMs = 100;
 const DWORD kPanelSettleMs = 300;   // Photoshop moves its History selection
-const DWORD kChoicePollMs = 10;
-const DWORD kFollowEveryMs = 200;   // the hint follows a changed selection
-// The hint's place: 180 px left of a point 213 px left of the panel's
-// picture, its top 5 px above the selected state.
-const int kHintLeftOfPanel = 213 + 180;
-const int kHintAboveEntry = 5;
 
 // The learner's presses of Photoshop's step backward (Ctrl+Alt+Z) and step
 // forward (Ctrl+Shift+Z), counted by the keyboard hook of this thread. Our
@@ -59,83 +54,6 @@ LRESULT CALLBACK RollbackKeyProc(int code, WPARAM wParam, LPARAM lParam)
 // Net states stepped back since the last call.
 int TakePresses() { return g_BackPresses.exchange(0) - g_ForwardPresses.exchange(0); }
 
-struct Found {
-    int x = -1, y = -1, height = 0;
-};
-
-// The History panel's picture, in the right half of the screen.
-Found FindHistoryPanel()
-{
-    Found f;
-    VARIANT x, y;
-    if (FindPic(g_ScreenWidth / 2, 0, g_ScreenWidth, g_ScreenHeight, AppFindpicList({"27.bmp", "27_1.bmp"}), "303030",
-                1.0, 0, &x, &y) < 0)
-        return f;
-    f.x = PluginCoord(x);
-    f.y = PluginCoord(y);
-    return f;
-}
-
-// The selected state below the panel's picture; its height is one entry's.
-Found FindSelectedState(const Found& panel)
-{
-    Found f;
-    CString list = AppFindpicList({"选中的历史记录位置1.bmp", "选中的历史记录位置2.bmp", "选中的历史记录位置3.bmp",
-                                   "选中的历史记录位置4.bmp"});
-    VARIANT x, y;
-    long index = FindPic(g_ScreenWidth / 2, panel.y, g_ScreenWidth, g_ScreenHeight, list, "303030", 1.0, 0, &x, &y);
-    if (index < 0) return f;
-    f.x = PluginCoord(x);
-    f.y = PluginCoord(y);
-    f.height = ListPictureHeight(list, (int)index);
-    return f;
-}
-
-enum class Choice { Confirmed, Cancelled };
-
-// Points the hint at the selected state until the learner confirms it.
-// statesBack: how many states the learner has gone back.
-Choice AwaitChoice(const Found& panel, int& statesBack)
-{
-    Found selected = FindSelectedState(panel);
-    if (selected.y < 0 || selected.height <= 0) {
-        g_LogFile.Log("rollback: no selected History state");
-        return Choice::Cancelled;
-    }
-    int newestY = selected.y + statesBack * selected.height;
-    GuideHost& host = CurrentGuideHost();
-    if (!host.ShowHistoryHint(panel.x - kHintLeftOfPanel, selected.y - kHintAboveEntry)) {
-        g_LogFile.Log("rollback: no history hint to ask with");
-        return Choice::Cancelled;
-    }
-    DWORD lastFollow = GetTickCount();
-    while (g_HistoryChoicePending == 1) {
-        if (PumpUnlessStopped(kChoicePollMs)) return Choice::Cancelled;
-        if (!FindHistoryHint()) return Choice::Cancelled;  // closed without a choice
-        if (GetTickCount() - lastFollow < kFollowEveryMs) continue;
-        lastFollow = GetTickCount();
-        TakePresses();  // the selection itself says where the learner is now
-        Found now = FindSelectedState(panel);
-        if (now.y >= 0 && now.y != selected.y) {
-            selected = now;
-            host.ShowHistoryHint(panel.x - kHintLeftOfPanel, selected.y - kHintAboveEntry);
-        }
-    }
-    statesBack = (newestY - selected.y + selected.height / 2) / selected.height;
-    return Choice::Confirmed;
-}
-
-void GoBack(int fromStep, int statesBack)
-{
-    int toStep = fromStep - statesBack;
-    if (toStep < 0) toStep = 0;
-    g_LogFile.Log("rollback: %d states back, step %d to %d", statesBack, fromStep, toStep);
-    if (statesBack <= 0 || toStep == fromStep) return;
-    WriteRedoRange(toStep + 1, fromStep + 1);
-    g_CurrentStep = toStep;
-    DeleteHandOverFiles(kRollbackHandOverFiles);
-}
-
 void RollBack()
 {
     int fromStep = g_CurrentStep;
@@ -148,11 +66,11 @@ void RollBack()
 
     bool stopped = PumpUnlessStopped(kPanelSettleMs);
     int statesBack = TakePresses();
-    Found panel = stopped ? Found() : FindHistoryPanel();
+    HistoryPlace panel = stopped ? HistoryPlace() : FindHistoryPanel();
     if (panel.y < 0) {
         if (!stopped) g_LogFile.Log("rollback: the History panel is not shown; the lesson stays at its step");
-    } else if (AwaitChoice(panel, statesBack) == Choice::Confirmed) {
-        GoBack(fromStep, statesBack);
+    } else if (AwaitHistoryChoice(panel, statesBack) == HistoryChoice::kConfirmed) {
+        GoBackHistoryStates(fromStep, statesBack);
     }
     // Whatever happened, the runner goes on.
     HideAsync(FindHistoryHint());

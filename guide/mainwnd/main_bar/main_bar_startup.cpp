@@ -4,6 +4,7 @@
 // warm-up of the overlay windows.
 #include <windows.h>
 
+#include "adjustment_hints.h"
 #include "arrow/jiantou_wnd.h"
 #include "bubble/line_tip_wnd.h"
 #include "bubble/lishi_wnd.h"
@@ -11,6 +12,7 @@
 #include "element_labels.h"
 #include "globals.h"
 #include "guide_host.h"
+#include "history_rewind.h"
 #include "image_plugin.h"
 #include "log_file.h"
 #include "main_bar/main_wnd.h"
@@ -73,6 +75,19 @@ void RegisterOverlayServices()
     OverlayServices services = GetOverlayServices();
     services.playVoicePrompt = [](const CString& prompt) { PlayVoicePrompt(prompt); };
     services.playVoicePromptCc = [](const CString& prompt) { PlayVoicePromptCc(prompt); };
+    services.playVoiceFile = [](const CString& path) { PlayVoiceFile(path); };
+    // The step guidance's threads the overlays start.
+    services.startHistoryRewind = [] {
+        HANDLE thread = CreateThread(nullptr, 0, HistoryRewindThread, nullptr, 0, nullptr);
+        if (thread) CloseHandle(thread);
+    };
+    services.startLayerStylePageHint = [](const CString& pictureAndPage) {
+        StartHintThread(LayerStylePageHintThread, pictureAndPage);
+    };
+    services.startAdjustTabGuide = [](const CString& page) { StartHintThread(AdjustTabGuideThread, page); };
+    services.startAdjustPageGuide = [](const CString& previousPage, const CString& page) {
+        StartHintThread(AdjustPageGuideThread, previousPage + "," + page);
+    };
     SetOverlayServices(services);
 }
 
