@@ -134,6 +134,18 @@ TEST_F(Hints, TabGuideFramesTheTabOfThePropertiesPanel)
     EXPECT_TRUE(clips.Get().empty());
 }
 
+TEST_F(Hints, SinglePanelHintBesideThePropertiesPanel)
+{
+    Window("OWL.FrameDrawer", "", 700, 200, 300, 400);
+    SpokenClips clips;
+    char argument[100] = "色相/饱和度";
+    EXPECT_EQ(1u, RunToEnd(AdjustPanelHintThread, argument));
+    EXPECT_EQ((std::vector<std::string>{"参照左侧老师截屏", "设置相关参数"}), clips.Get());
+    EXPECT_EQ("参照左侧老师截屏，设置相关参数", IniValue(".//tip_rect.ini", "RECT", "str"));
+    EXPECT_EQ("色相/饱和度", IniValue(".//tip_rect.ini", "RECT", "title"));
+    EXPECT_EQ("850", IniValue(".//tip_rect.ini", "RECT", "x"));
+}
+
 TEST_F(Hints, AdjustmentLayerHintCountsThePanelsAndTellsThePicture)
 {
     char folder[MAX_PATH];
