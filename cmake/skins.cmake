@@ -1,8 +1,9 @@
-# Skins of the maintenance programs and their icons, drawn at build time by
+# Skins and icons, their pictures drawn at build time by
 # resources/pictures/draw_pictures.py (no pictures are kept in the repository).
 
 find_program(PYTHON3_PROGRAM NAMES python3 REQUIRED)
 set(LUMORA_PICTURE_DRAWER ${CMAKE_SOURCE_DIR}/resources/pictures/draw_pictures.py)
+file(GLOB LUMORA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/pictures/*.py)
 set(LUMORA_TREE_ZIPPER ${CMAKE_SOURCE_DIR}/setup/payload/make_payload.py)
 
 # lumora_skin(<target> SET <picture set> SOURCE <folder with the layouts>
@@ -19,7 +20,7 @@ function(lumora_skin target)
     COMMAND ${CMAKE_COMMAND} -E copy ${layouts} ${S_FOLDER}
     COMMAND ${PYTHON3_PROGRAM} ${LUMORA_PICTURE_DRAWER} --set ${S_SET} --output ${S_FOLDER}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${layouts} ${LUMORA_PICTURE_DRAWER}
+    DEPENDS ${layouts} ${LUMORA_PICTURE_SOURCES}
     COMMENT "Drawing the ${S_SET} skin" VERBATIM)
   set(outputs ${stamp})
   if(S_ZIP)
@@ -37,7 +38,7 @@ function(lumora_icon target)
   cmake_parse_arguments(I "" "NAME;OUTPUT" "" ${ARGN})
   add_custom_command(OUTPUT ${I_OUTPUT}
     COMMAND ${PYTHON3_PROGRAM} ${LUMORA_PICTURE_DRAWER} --icon ${I_NAME} --output ${I_OUTPUT}
-    DEPENDS ${LUMORA_PICTURE_DRAWER}
+    DEPENDS ${LUMORA_PICTURE_SOURCES}
     COMMENT "Drawing the ${I_NAME} icon" VERBATIM)
   add_custom_target(${target} DEPENDS ${I_OUTPUT})
 endfunction()

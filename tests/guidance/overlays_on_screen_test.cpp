@@ -163,7 +163,7 @@ TEST_F(WritersOnScreen, OtherFrameAndRoundMarkerFollowTheirWriters)
 
 TEST_F(WritersOnScreen, BubbleStandsWhereTheRulePutsIt)
 {
-    KiteLib::CPaintManagerUI::SetResourcePath(".\\skin\\");  // the product's skins, copied beside the test
+    KiteLib::CPaintManagerUI::SetResourcePath(".\\Skin\\Player\\");  // the product's skin folder
     g_HintsEnabled = 1;
     g_StepVoiceOn = 1;
     g_NoobMode = 1;  // no novice lookup: no Photoshop here

@@ -14,7 +14,7 @@ class AboutBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
-        ASSERT_TRUE(ModalDialogRun::UseProductSkin()) << "skin\\res.xml cannot be read";
+        ASSERT_TRUE(ModalDialogRun::UseProductSkin()) << "Skin\\Player\\res.xml cannot be read";
         ASSERT_TRUE(run_.Start("AboutWnd", [] { return ShowAboutBox(nullptr); }));
     }
     ModalDialogRun run_;

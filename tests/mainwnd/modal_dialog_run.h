@@ -16,9 +16,9 @@
 
 class ModalDialogRun {
 public:
-    // Points the framework at the product's skin folder copied beside the tests.
+    // Points the framework at the product's skin folder (Skin\Player) beside the tests.
     static bool UseProductSkin() {
-        KiteLib::CPaintManagerUI::SetResourcePath(".\\skin\\");
+        KiteLib::CPaintManagerUI::SetResourcePath(".\\Skin\\Player\\");
         return KiteLib::CResourceManager::GetInstance()->LoadResource("res.xml") != FALSE;
     }
 

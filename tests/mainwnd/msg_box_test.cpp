@@ -54,7 +54,7 @@ class MsgBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
-        ASSERT_TRUE(ModalDialogRun::UseProductSkin()) << "skin\\res.xml cannot be read";
+        ASSERT_TRUE(ModalDialogRun::UseProductSkin()) << "Skin\\Player\\res.xml cannot be read";
         g_ShowPlayAgain = 0;
     }
     void TearDown() override { g_ShowPlayAgain = 0; }

@@ -56,7 +56,7 @@ class SlidePlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
-        CPaintManagerUI::SetResourcePath(".\\skin\\");
+        CPaintManagerUI::SetResourcePath(".\\Skin\\Player\\");
         ASSERT_TRUE(CResourceManager::GetInstance()->LoadResource("res.xml"));
         program_ = NewScratchFolder("slide_player_program");
         CreateDirectoryPath(program_ + "\\findpic");
