@@ -216,6 +216,18 @@ TEST_F(LumoraProgramTest, PreparesTheCourseShowsTheBarAndHandsTheNoviceBack)
     EXPECT_TRUE(FileExists(WindowsFontPath("TestFontA.ttf")));
     EXPECT_FALSE(FontRegistryValue("TestFontA").IsEmpty());
 
+    // Once the course is ready the two slide players exist, hidden until the
+    // lesson brings one up; the step panel and the short tip bubble were made
+    // at start-up and hidden at once.
+    const char* const hiddenWindows[][2] = {
+        {"CYPlayWnd", "课前说明"}, {"CYPlayWnd", "课后总结"}, {"XGWnd", nullptr}, {"TipWnd2", nullptr}};
+    for (const auto& window : hiddenWindows) {
+        HWND found = nullptr;
+        EXPECT_TRUE(WaitUntil([&] { return (found = FindWindowA(window[0], window[1])) != nullptr; }, kStartMs))
+            << window[0];
+        if (found) EXPECT_FALSE(IsWindowVisible(found)) << window[0];
+    }
+
     // What the service received: the play check and the addresses, with the
     // launcher's type and uid and the course path, signed.
     JournalEntry play, urls;

@@ -22,6 +22,7 @@
 #include "overlay_services.h"
 #include "photoshop_startup.h"
 #include "plugin_wrappers.h"
+#include "slides/slide_player_wnd.h"
 #include "user_data_folder.h"
 
 using namespace KiteLib;
@@ -178,14 +179,39 @@ void CMainWnd::OnCourseReadyTimer()
         PreparationFailed(kPreparationBadPackage);
         return;
     }
-    // The slide players come with the slide player's window; until then the
-    // lesson starts without them.
+    CreateSlidePlayers();
     if (CControlUI* go = g_GoButton) go->SetEnabled(true);
     CString title;
     title.Format("%s", g_CurrentLessonName.Get().GetString());
     SetControlText("label_title", title);
     SetControlVisible("InstallProgressText", false);
     g_LogFile.Log("course ready: %s", title.GetString());
+}
+
+// Both players are made once, hidden; their pages are laid out as they are made.
+void CMainWnd::CreateSlidePlayers()
+{
+    if (m_pBeforeSlides != nullptr || !SkinInstalled("cyplay.xml")) return;
+    m_pBeforeSlides = new CCYPlayWnd();
+    g_SlidesBefore = m_pBeforeSlides;
+    m_pBeforeSlides->CreateLessonSlidesHidden(nullptr, "课前说明", kSlidesBeforeLesson);
+    m_pAfterSlides = new CCYPlayWnd();
+    g_SlidesAfter = m_pAfterSlides;
+    m_pAfterSlides->CreateLessonSlidesHidden(nullptr, "课后总结", kSlidesAfterLesson);
+}
+
+// The players' windows go with the bar; their objects are the bar's.
+void CMainWnd::DestroySlidePlayers()
+{
+    CCYPlayWnd** players[] = {&m_pBeforeSlides, &m_pAfterSlides};
+    for (CCYPlayWnd** player : players) {
+        if (*player == nullptr) continue;
+        if (::IsWindow((*player)->GetHWND())) ::DestroyWindow((*player)->GetHWND());
+        delete *player;
+        *player = nullptr;
+    }
+    g_SlidesBefore = nullptr;
+    g_SlidesAfter = nullptr;
 }
 
 void CMainWnd::OnFontTitleTimer()

@@ -23,7 +23,9 @@
 #include "plugin_wrappers.h"
 #include "reference_picture/image_wnd.h"
 #include "shortcut/shortcut_key.h"
+#include "step_panel/step_panel.h"
 #include "teacher_bar/teacher_bar.h"
+#include "tip_bubble/tip_wnd.h"
 #include "ui_thread.h"
 #include "veil/transparent_wnd.h"
 #include "voice/voice_playback.h"
@@ -105,22 +107,20 @@ void FillTemplateNumberList()
     g_PicList = list;
 }
 
-// A skinned overlay builds its window from its skin file; a missing file
-// would end the program, so a window whose skin is not installed is left out.
-bool SkinInstalled(const char* file)
-{
-    const CString path = CString(CPaintManagerUI::GetResourcePath().GetData()) + file;
-    if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return true;
-    g_LogFile.Log("overlay skin missing, window not prepared: %s", file);
-    return false;
-}
-
 void Hide(WindowImplBase* window)
 {
     if (window && window->GetHWND()) ::ShowWindow(window->GetHWND(), SW_HIDE);
 }
 
 }  // namespace
+
+bool SkinInstalled(const char* file)
+{
+    const CString path = CString(CPaintManagerUI::GetResourcePath().GetData()) + file;
+    if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return true;
+    g_LogFile.Log("skin missing, window not prepared: %s", file);
+    return false;
+}
 
 int CMainWnd::InitOverlaysAndPlugin()
 {
@@ -176,6 +176,22 @@ void CMainWnd::WarmUpOverlays()
         CLishiWnd* hint = CLishiWnd::Instance();
         hint->ShowAt(nullptr, "Vesk提示", "大大神大神", -500, -500);
         Hide(hint);
+    }
+    if (SkinInstalled("xgwnd.xml")) {
+        // Made and hidden at once: not a step panel the lesson has shown.
+        const int panelShown = g_StepPanelShown;
+        CXGWnd* panel = CXGWnd::Instance();
+        panel->UpdateStepPanel(nullptr, "imgs/bird.jpg", "老师参考图", "愤怒的小鸟");
+        Hide(panel);
+        g_StepPanelShown = panelShown;
+    }
+    if (SkinInstalled("tipwnd.xml")) {
+        // A watcher thread shows this bubble later; its window is made here,
+        // on the UI thread, and found by the mouse hook through g_hTipWnd2.
+        CTipWnd2* tip = CTipWnd2::Instance();
+        tip->ShowAt(nullptr, -500, -500, "设置完所有选项，点击【缩进】将进入下一步", 40, 285, 80);
+        Hide(tip);
+        g_hTipWnd2 = tip->GetHWND();
     }
     if (SkinInstalled("TransparentWnd.xml")) {
         KiteTransparentWnd* veil = KiteTransparentWnd::Instance();

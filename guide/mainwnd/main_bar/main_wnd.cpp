@@ -7,6 +7,7 @@
 #include "log_file.h"
 #include "main_bar/snapshot_layout.h"
 #include "progress/progress.h"
+#include "slides/slide_player_wnd.h"
 #include "user_data_folder.h"
 
 using namespace KiteLib;
@@ -17,6 +18,8 @@ std::atomic<int> g_LessonStarted{0};
 std::atomic<int> g_MessageWndClosed{0};
 std::atomic<int> g_TitledMessageBusy{0};
 std::atomic<int> g_TitledMessageResult{-1};
+std::atomic<CCYPlayWnd*> g_SlidesBefore{nullptr};
+std::atomic<CCYPlayWnd*> g_SlidesAfter{nullptr};
 
 std::atomic<int> g_MainBarExitCode{0};
 
@@ -39,6 +42,7 @@ CMainWnd::~CMainWnd()
 {
     // Leave the skin-change observer: it must not call a bar that is gone.
     RemoveObserver();
+    DestroySlidePlayers();
     if (g_MainWnd == this) g_MainWnd = nullptr;
 }
 

@@ -17,6 +17,8 @@
 #include "main_bar/skin_change.h"
 #include "main_bar_messages.h"
 
+class CCYPlayWnd;
+
 // Timers of the main bar (IDT_FONT_TITLE, 260, is the course preparation's).
 const UINT_PTR IDT_COURSE_READY = 257;
 const UINT_PTR IDT_FOREGROUND_WATCH = 261;
@@ -31,6 +33,15 @@ extern std::atomic<int> g_LessonStarted;         // 0; 1 from the go button unti
 extern std::atomic<int> g_MessageWndClosed;      // 0; 1 once the box of 1526 or 1527 has closed
 extern std::atomic<int> g_TitledMessageBusy;     // 0; 1 while a titled message box is open
 extern std::atomic<int> g_TitledMessageResult;   // -1; result of the last titled message box
+// The slide players before and after the lesson, made hidden once the course
+// is ready (timer 257); the same objects as the bar's m_pBeforeSlides and
+// m_pAfterSlides.
+extern std::atomic<CCYPlayWnd*> g_SlidesBefore;
+extern std::atomic<CCYPlayWnd*> g_SlidesAfter;
+
+// A skinned window builds itself from its skin file and a missing file ends
+// the program: the bar leaves out a window whose skin is not installed.
+bool SkinInstalled(const char* file);
 
 class CMainWnd : public KiteLib::WindowImplBase,
                  public SkinChangedReceiver,
@@ -78,6 +89,8 @@ private:
     void WarmUpOverlays();
     void OnTimer(UINT_PTR id);
     void OnCourseReadyTimer();
+    void CreateSlidePlayers();
+    void DestroySlidePlayers();
     void OnFontTitleTimer();
     void OnForegroundWatchTimer();
     void RestartLesson();
@@ -86,4 +99,6 @@ private:
 
     // Check states of the menus' check items by item name.
     KiteLib::CStdStringPtrMap m_MenuCheckInfo;
+    CCYPlayWnd* m_pBeforeSlides = nullptr;  // "课前说明", from timer 257 on
+    CCYPlayWnd* m_pAfterSlides = nullptr;   // "课后总结", from timer 257 on
 };
