@@ -27,3 +27,11 @@ void SplitTitledMessage(const CString& message, CString& title, CString& text);
 // waits until the learner has closed it: the two texts are registered for the
 // time of the call. FALSE when there is no main bar.
 BOOL SendLessonMessage(const char* title, const char* text);
+
+// The same for the teacher screenshot viewer (1527): returns once the learner
+// has closed it. FALSE when there is no main bar.
+BOOL SendScreenshotMessage(const char* title, const char* picturePath);
+
+// The two texts of a message that carries them (1526, 1527), copied; false
+// (and logged) when a pointer was not registered by a thread of ours.
+bool TakeRegisteredTextPair(UINT message, WPARAM wParam, LPARAM lParam, CString& first, CString& second);

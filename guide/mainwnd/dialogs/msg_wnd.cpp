@@ -28,27 +28,32 @@ int BoundaryBefore(const char* text, int length, int limit) {
 
 }  // namespace
 
-MessageLines SplitMessageText(const char* text) {
+MessageLines SplitMessageLines(const char* text, int lineBytes) {
     MessageLines lines;
     int length = text ? (int)strlen(text) : 0;
     if (length == 0) return lines;
-    lines.spacerVisible = length > kLineBytes && length < 2 * kLineBytes;
-    if (length <= kLineBytes) {
+    if (length <= lineBytes) {
         lines.count = 1;
         lines.line[0] = text;
         return lines;
     }
-    int first = BoundaryBefore(text, length, kLineBytes);
+    int first = BoundaryBefore(text, length, lineBytes);
     lines.line[0] = CString(text, first);
-    if (length < 2 * kLineBytes) {
+    if (length < 2 * lineBytes) {
         lines.count = 2;
         lines.line[1] = CString(text + first);
         return lines;
     }
-    int second = BoundaryBefore(text, length, 2 * kLineBytes);
+    int second = BoundaryBefore(text, length, 2 * lineBytes);
     lines.count = 3;
     lines.line[1] = CString(text + first, second - first);
     lines.line[2] = CString(text + second);
+    return lines;
+}
+
+MessageLines SplitMessageText(const char* text) {
+    MessageLines lines = SplitMessageLines(text, kLineBytes);
+    if (lines.count > 0) lines.spacerVisible = lines.count == 2;
     return lines;
 }
 

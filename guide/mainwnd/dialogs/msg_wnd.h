@@ -32,7 +32,7 @@ private:
     KiteLib::CControlUI* m_pCloseBtn = nullptr;
 };
 
-// The message's lines: about 34 bytes each, a third line with the rest of a
+// A message's lines: lineBytes bytes each, a third line with the rest of a
 // long text. A cut never divides a double-byte character: it moves to the
 // character's start.
 struct MessageLines {
@@ -40,6 +40,8 @@ struct MessageLines {
     CString line[3];
     bool spacerVisible = true;  // "layout_up" between text and buttons: shown for two lines
 };
+MessageLines SplitMessageLines(const char* text, int lineBytes);
+// The message box's: 34 bytes a line, the spacer shown for two lines.
 MessageLines SplitMessageText(const char* text);
 
 // Opens the message box over the parent (disabled meanwhile; none for no

@@ -8,6 +8,8 @@
 #include "bring_photoshop.h"
 #include "course_preparation/preparation_messages.h"
 #include "dialogs/msg_wnd.h"
+#include "dialogs/recovery_snap_wnd.h"
+#include "dialogs/screenshot_wnd.h"
 #include "folders.h"
 #include "globals.h"
 #include "guide_host.h"
@@ -63,14 +65,40 @@ void SplitTitledMessage(const CString& message, CString& title, CString& text)
     text = hash >= 0 ? message.Mid(hash + 1) : message;
 }
 
-BOOL SendLessonMessage(const char* title, const char* text)
+namespace {
+
+// Sends the bar a message whose two texts are registered for the time of the call.
+BOOL SendTextPair(UINT message, const char* first, const char* second)
 {
     HWND bar = FindGuideMainWindow();
     if (!bar) return FALSE;
-    RegisteredMessagePointer titleTicket(title);
-    RegisteredMessagePointer textTicket(text);
-    SendMessageA(bar, WM_SHOW_LESSON_MESSAGE, (WPARAM)title, (LPARAM)text);
+    RegisteredMessagePointer firstTicket(first);
+    RegisteredMessagePointer secondTicket(second);
+    SendMessageA(bar, message, (WPARAM)first, (LPARAM)second);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL SendLessonMessage(const char* title, const char* text)
+{
+    return SendTextPair(WM_SHOW_LESSON_MESSAGE, title, text);
+}
+
+BOOL SendScreenshotMessage(const char* title, const char* picturePath)
+{
+    return SendTextPair(WM_SHOW_SCREENSHOT, title, picturePath);
+}
+
+bool TakeRegisteredTextPair(UINT message, WPARAM wParam, LPARAM lParam, CString& first, CString& second)
+{
+    if (!IsRegisteredMessagePointer((const void*)wParam) || !IsRegisteredMessagePointer((const void*)lParam)) {
+        g_LogFile.Log("message %d ignored: its texts were not handed over by this program", (int)message);
+        return false;
+    }
+    first.Format("%s", (const char*)wParam);
+    second.Format("%s", (const char*)lParam);
+    return true;
 }
 
 LRESULT CMainWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
@@ -94,20 +122,15 @@ LRESULT CMainWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, B
         g_LogFile.Log("menu command ignored: the bar has no menus");
         return 0;
     case WM_SHOW_RECOVERY_PROMPT:
-        ShowRecoveryMessage(m_hWnd, "Vesk - 提示", "");
+        ShowRecoveryPrompt(m_hWnd, "Vesk - 提示", "");
         return 0;
     case WM_TIMER:
         OnTimer(wParam);
         return 0;
     case WM_SHOW_LESSON_MESSAGE:
     case WM_SHOW_SCREENSHOT: {
-        if (!IsRegisteredMessagePointer((const void*)wParam) || !IsRegisteredMessagePointer((const void*)lParam)) {
-            g_LogFile.Log("message %d ignored: its texts were not handed over by this program", (int)uMsg);
-            return 0;
-        }
         CString title, second;
-        title.Format("%s", (const char*)wParam);
-        second.Format("%s", (const char*)lParam);
+        if (!TakeRegisteredTextPair(uMsg, wParam, lParam, title, second)) return 0;
         if (uMsg == WM_SHOW_LESSON_MESSAGE) {
             ShowLessonMessage(title, second);
         } else {
@@ -156,9 +179,8 @@ UINT CMainWnd::ShowLessonMessage(CString title, CString text)
 
 UINT CMainWnd::ShowScreenshot(CString title, CString picturePath)
 {
-    // The teacher screenshot viewer is not part of this bar yet.
-    g_LogFile.Log("screenshot viewer not available: %s (%s)", title.GetString(), picturePath.GetString());
-    return 2;
+    g_LogFile.Log("teacher screenshot: %s (%s)", title.GetString(), picturePath.GetString());
+    return ShowTeacherScreenshot(title, picturePath);
 }
 
 void CMainWnd::OnTimer(UINT_PTR id)

@@ -8,6 +8,7 @@
 #include "arrow/jiantou_wnd.h"
 #include "bubble/line_tip_wnd.h"
 #include "bubble/lishi_wnd.h"
+#include "dialogs/recovery_snap_wnd.h"
 #include "display_scale.h"
 #include "element_labels.h"
 #include "globals.h"
@@ -90,6 +91,7 @@ void RegisterOverlayServices()
     services.startAdjustPageGuide = [](const CString& previousPage, const CString& page) {
         StartHintThread(AdjustPageGuideThread, previousPage + "," + page);
     };
+    services.showRecoveryMessage = ShowRecoveryPrompt;
     SetOverlayServices(services);
 }
 
