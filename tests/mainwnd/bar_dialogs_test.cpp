@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "button/button.h"
+#include "container/container.h"
 #include "control.h"
 #include "dialog_builder.h"
 #include "dialogs/mode_wnd.h"
@@ -21,10 +23,10 @@
 #include "globals.h"
 #include "main_bar_messages.h"
 #include "modal_dialog_run.h"
-#include "option.h"
+#include "option/option.h"
 #include "prerequisite.h"
 #include "screen_capture.h"
-#include "tab_layout.h"
+#include "tab/tab_layout.h"
 
 using namespace KiteLib;
 
@@ -345,6 +347,7 @@ TEST_F(ScreenshotViewer, ShowsThePictureDockedLeftAndSlidesOutAndBack)
     EXPECT_FALSE(run.Visible("yinbtn"));
     EXPECT_EQ(-415, WindowRect(viewer).left);
     EXPECT_EQ(9, WindowRect(viewer).right);
+    ASSERT_TRUE(PumpUntil([&] { return !IsRectEmpty(&run.Control("zhanbtn")->GetPos()); }, 5000));
     ASSERT_TRUE(run.Click("zhanbtn"));
     ASSERT_TRUE(PumpUntil([&] { return run.Visible("yinbtn"); }, 15000));
     EXPECT_FALSE(run.Visible("zhanbtn"));
@@ -514,13 +517,22 @@ TEST_F(BarDialogs, SkinPickerHangsUnderItsButtonAndBroadcastsEachPick)
     PumpFor(300);
     SaveScreenshot("skin_picker", rc);
 
-    // The learner's clicks, at the places the layout gives the buttons.
-    auto click = [&](POINT client) {
-        ClientToScreen(picker, &client);
-        return LearnerInput("mousemove " + std::to_string(client.x) + " " + std::to_string(client.y) + " click 1");
+    // The learner's clicks on the picker's buttons.
+    auto* frame = dynamic_cast<CSkinFrame*>(reinterpret_cast<CWindowWnd*>(GetWindowLongPtrA(picker, GWLP_USERDATA)));
+    ASSERT_NE(nullptr, frame);
+    auto* pages = dynamic_cast<CTabLayoutUI*>(frame->m_Manager.FindControl("skin_tab"));
+    ASSERT_NE(nullptr, pages);
+    auto click = [&](CControlUI* control) {
+        RECT r = control->GetPos();
+        POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(picker, &p);
+        return LearnerInput("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
     };
-    // Page 0: the fourth picture (tile cells 28 x 40, 6 apart, 12 below the tab row at 6 + 22).
-    ASSERT_TRUE(click(POINT{6 + 3 * 34 + 14, 6 + 22 + 12 + 20}));
+    auto tile = [&](int page, int index) {
+        return static_cast<CContainerUI*>(pages->GetItemAt(page))->GetItemAt(index);
+    };
+    // The fourth picture.
+    ASSERT_TRUE(click(tile(0, 3)));
     ASSERT_TRUE(PumpUntil([&] { return second.picks.size() == 1; }, 10000));
     ASSERT_EQ(1u, first.picks.size()) << "every receiver gets the pick";
     EXPECT_FALSE(first.picks[0].bColor);
@@ -528,12 +540,16 @@ TEST_F(BarDialogs, SkinPickerHangsUnderItsButtonAndBroadcastsEachPick)
     EXPECT_STREQ("main/3.jpg", second.picks[0].bgimage.GetData());
     EXPECT_TRUE(IsWindow(picker)) << "the picker stays open after a pick";
 
-    // The colour page button (the last of the tab row) switches pages and broadcasts nothing.
-    ASSERT_TRUE(click(POINT{162 - 6 - 13, 6 + 11}));
-    PumpFor(500);
+    // The colour page's button switches pages and broadcasts nothing.
+    auto* tabRow = static_cast<CContainerUI*>(static_cast<CContainerUI*>(frame->m_Manager.GetRoot())->GetItemAt(0));
+    CControlUI* colourPage = tabRow->GetItemAt(2);
+    ASSERT_STREQ("skin_color", colourPage->GetName().GetData());
+    ASSERT_TRUE(click(colourPage));
+    ASSERT_TRUE(PumpUntil([&] { return pages->GetCurSel() == 1 && !IsRectEmpty(&tile(1, 0)->GetPos()); }, 10000));
+    PumpFor(300);
     EXPECT_EQ(1u, first.picks.size());
     // The first colour.
-    ASSERT_TRUE(click(POINT{6 + 11, 6 + 22 + 12 + 11}));
+    ASSERT_TRUE(click(tile(1, 0)));
     ASSERT_TRUE(PumpUntil([&] { return first.picks.size() == 2; }, 10000));
     EXPECT_TRUE(first.picks[1].bColor);
     EXPECT_EQ(0xFF66BAEBu, first.picks[1].bkcolor);

@@ -2,7 +2,7 @@
 
 #include "control.h"
 #include "globals.h"
-#include "option.h"
+#include "option/option.h"
 
 using namespace KiteLib;
 

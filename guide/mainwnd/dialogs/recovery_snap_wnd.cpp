@@ -2,7 +2,7 @@
 
 #include "control.h"
 #include "dialogs/msg_wnd.h"
-#include "option.h"
+#include "option/option.h"
 
 using namespace KiteLib;
 
@@ -22,11 +22,11 @@ void CRecoverySnapWnd::OnClick(TNotifyUI& msg)
     if (name == "closebtn") {
         Close(2);
     } else if (name == "minbtn") {
-        SendMessageA(GetHWND(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        ::SendMessageA(GetHWND(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     } else if (name == "maxbtn") {
-        SendMessageA(GetHWND(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        ::SendMessageA(GetHWND(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     } else if (name == "restorebtn") {
-        SendMessageA(GetHWND(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        ::SendMessageA(GetHWND(), WM_SYSCOMMAND, SC_RESTORE, 0);
     } else if (name == "confirm_btn") {
         // A skin without the check box never records the wish. A failed
         // write only means the advice shows again next time.

@@ -116,7 +116,7 @@ void CScreenShotWnd::OnClick(TNotifyUI& msg)
     if (name == "closebtn") {
         Close(0);
     } else if (name == "minbtn") {
-        SendMessageA(GetHWND(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        ::SendMessageA(GetHWND(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     } else if (name.CompareNoCase("yinbtn") == 0) {
         Slide(true);
     } else if (name.CompareNoCase("zhanbtn") == 0) {

@@ -3,7 +3,7 @@
 #include "control.h"
 #include "dialog_builder.h"
 #include "log_file.h"
-#include "tab_layout.h"
+#include "tab/tab_layout.h"
 
 using namespace KiteLib;
 

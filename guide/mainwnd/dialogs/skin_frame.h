@@ -13,7 +13,7 @@
 #include "paint_manager.h"
 #include "window_wnd.h"
 
-class CSkinFrame : public KiteLib::CWindowWnd, public KiteLib::INotifyUI {
+class CSkinFrame final : public KiteLib::CWindowWnd, public KiteLib::INotifyUI {
 public:
     // Creates and shows the picker's window at once, placed under the anchor
     // (client coordinates of the owner); without an anchor it is not placed.
@@ -24,6 +24,8 @@ public:
     // The parameter a click on a picker button broadcasts; false for a
     // control that is no pick (the page buttons among them).
     static bool PickFor(KiteLib::CControlUI* sender, SkinChangedParam& param);
+
+    KiteLib::CPaintManagerUI m_Manager;
 
 protected:
     LPCSTR GetWindowClassName() const override { return "UISkinFrame"; }
@@ -37,7 +39,6 @@ private:
     void PlaceBelowAnchor();
     void OnClick(KiteLib::CControlUI* sender);
 
-    KiteLib::CPaintManagerUI m_Manager;
     HWND m_hOwner;
     KiteLib::CControlUI* m_pAnchor;
 };
