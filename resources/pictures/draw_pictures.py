@@ -5,7 +5,8 @@
     draw_pictures.py --icon setup|uninstall|update --output FILE.ico
 
 "player" is the guide client's skin (Skin\\Player): the overlays', the main
-bar's, the slide player's and the voice-prompt editor's pictures. The others
+bar's and its small windows', the slide player's and the voice-prompt
+editor's pictures. The others
 are the maintenance programs' skins. Every picture is drawn by drawing.py's
 canvas, so the skins carry pictures of our own and no binary lies in the
 repository.
@@ -17,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_pictures  # noqa: E402
+import dialog_pictures  # noqa: E402
 import drawing  # noqa: E402
 import maintenance_pictures  # noqa: E402
 import overlay_pictures  # noqa: E402
@@ -26,7 +28,8 @@ import player_pictures  # noqa: E402
 def player_set():
     """The guide client's pictures; one name is drawn by one catalogue only."""
     merged = {}
-    for catalogue in (overlay_pictures.PICTURES, bar_pictures.PICTURES, player_pictures.PICTURES):
+    for catalogue in (overlay_pictures.PICTURES, bar_pictures.PICTURES, player_pictures.PICTURES,
+                      dialog_pictures.PICTURES):
         clash = sorted(set(merged) & set(catalogue))
         if clash:
             raise SystemExit("pictures drawn twice: %s" % ", ".join(clash))

@@ -166,6 +166,20 @@ class Canvas:
                 + chunk(b"IEND", b""))
 
 
+def bmp(canvas):
+    """A 24-bit BMP file of the canvas laid over white (BMP keeps no alpha)."""
+    stride = (canvas.width * 3 + 3) & ~3
+    rows = bytearray()
+    for y in range(canvas.height - 1, -1, -1):
+        row = bytearray()
+        for x in range(canvas.width):
+            r, g, b, a = canvas.rgba(x, y)
+            row.extend(int(round(c * a / 255.0 + 255 * (1 - a / 255.0))) for c in (b, g, r))
+        rows.extend(row + bytes(stride - len(row)))
+    header = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    return struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(rows), 0, 0, 14 + len(header)) + header + bytes(rows)
+
+
 def strip(cell_width, height, states, draw):
     """Cells side by side, one per state (normal, hot, pushed, disabled), as
     the framework cuts state pictures; draw(canvas, left, state) paints one."""
@@ -209,6 +223,8 @@ def write(path, data):
 
 
 def save_pictures(folder, pictures):
-    """pictures: {"imgs/name.png": function making its canvas}."""
+    """pictures: {"imgs/name.png": function making its canvas}; a ".bmp"
+    name is written as a BMP file, any other as PNG."""
     for name, make in sorted(pictures.items()):
-        write(os.path.join(folder, *name.split("/")), make().png())
+        canvas = make()
+        write(os.path.join(folder, *name.split("/")), bmp(canvas) if name.endswith(".bmp") else canvas.png())

@@ -264,7 +264,7 @@ TEST_F(SkinnedOverlays, ShortTipBubbleFromAWatcherThreadRemembersItsOwnDismissal
     DeleteFileA("TipWindowProperty.ini");
 }
 
-TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndEscapeOnlyCloses)
+TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndItsCloseOnlyCloses)
 {
     REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     CTipWnd& tip = *CTipWnd::Instance();
@@ -296,15 +296,13 @@ TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndEscapeOnlyC
         EXPECT_EQ(c.height != kTipWndSkinHeight, propertyWritten) << c.file;
     }
 
-    // Escape closes the native window and records nothing.
+    // Its close button closes the native window and records nothing.
     DeleteFileA("TipWindowShow.ini");
     g_TipConfirmed = 0;
     tip.ShowAt(nullptr, 300, 200, kTipText, 48, 330, kTipWndSkinHeight);
     const HWND first = tip.GetHWND();
     ASSERT_TRUE(Shown(first));
-    SetForegroundWindow(first);
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == first; }, 5000));
-    ASSERT_TRUE(LearnerInput("key Escape"));
+    ASSERT_TRUE(Click(CentreOf(tip, "cancel_btn")));
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(first); }, 10000));
     EXPECT_EQ(0, g_TipConfirmed.load());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("TipWindowShow.ini"));

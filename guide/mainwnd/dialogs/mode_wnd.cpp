@@ -15,12 +15,6 @@ const LessonModeChoice kChoices[] = {
     {"op_moji", 0, 0},
 };
 
-void SetText(CPaintManagerUI& manager, const char* name, const char* text)
-{
-    if (!text || !*text) return;
-    if (CControlUI* label = manager.FindControl(name)) label->SetText(text);
-}
-
 }  // namespace
 
 const LessonModeChoice* FindLessonModeChoice(const char* name)
@@ -60,9 +54,9 @@ void CModeWnd::OnClick(TNotifyUI& msg)
     }
 }
 
-void CModeWnd::SetMessageTitle(const char* text) { SetText(m_Manager, "MessageTitle", text); }
+void CModeWnd::SetMessageTitle(const char* text) { SetTextIfGiven("MessageTitle", text); }
 
-void CModeWnd::SetMessageText(const char* text) { SetText(m_Manager, "MessageText", text); }
+void CModeWnd::SetMessageText(const char* text) { SetTextIfGiven("MessageText", text); }
 
 void ShowModeChooser(HWND parent, const char* title, const char* text)
 {

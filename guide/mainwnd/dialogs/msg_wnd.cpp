@@ -80,8 +80,7 @@ void CMsgWnd::OnClick(TNotifyUI& msg) {
 }
 
 void CMsgWnd::SetMessageTitle(const char* title) {
-    if (!title || !*title) return;
-    if (CControlUI* label = m_Manager.FindControl("MessageTitle")) label->SetText(title);
+    SetTextIfGiven("MessageTitle", title);
 }
 
 void CMsgWnd::SetMessageText(const char* text) {

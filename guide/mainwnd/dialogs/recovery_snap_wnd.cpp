@@ -40,8 +40,7 @@ void CRecoverySnapWnd::OnClick(TNotifyUI& msg)
 
 void CRecoverySnapWnd::SetMessageTitle(const char* title)
 {
-    if (!title || !*title) return;
-    if (CControlUI* label = m_Manager.FindControl("MessageTitle")) label->SetText(title);
+    SetTextIfGiven("MessageTitle", title);
 }
 
 void CRecoverySnapWnd::SetMessageText(const char* text)

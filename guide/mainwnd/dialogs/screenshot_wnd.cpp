@@ -81,8 +81,7 @@ LRESULT CScreenShotWnd::OnTimer(UINT, WPARAM, LPARAM, BOOL& bHandled)
 
 void CScreenShotWnd::SetMessageTitle(const char* title)
 {
-    if (!title || !*title) return;
-    if (CControlUI* label = m_Manager.FindControl("MessageTitle")) label->SetText(title);
+    SetTextIfGiven("MessageTitle", title);
 }
 
 void CScreenShotWnd::SetPicture(const char* path)

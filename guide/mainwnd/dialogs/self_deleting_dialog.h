@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "control.h"
 #include "window_impl_base.h"
 
 class CSelfDeletingDialog : public KiteLib::WindowImplBase {
@@ -21,6 +22,14 @@ protected:
     }
     LRESULT OnSysCommand(UINT, WPARAM, LPARAM, BOOL& handled) override { return PassMessageOn(handled); }
     LRESULT HandleCustomMessage(UINT, WPARAM, LPARAM, BOOL& handled) override { return PassMessageOn(handled); }
+
+    // Sets the text of the named control when the text is not empty and the
+    // skin has the control (the dialogs' titles and texts: an empty one keeps
+    // the skin's).
+    void SetTextIfGiven(const char* name, const char* text) {
+        if (!text || !*text) return;
+        if (KiteLib::CControlUI* control = m_Manager.FindControl(name)) control->SetText(text);
+    }
 
     static LRESULT PassMessageOn(BOOL& handled) {
         handled = FALSE;
