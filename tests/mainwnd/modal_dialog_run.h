@@ -67,8 +67,8 @@ public:
         return PumpUntil([&] { return GetForegroundWindow() == window_; }, 5000) && LearnerInput(std::string("key ") + key);
     }
     // Waits until the modal run has ended; its result.
-    bool Ended(UINT* result) {
-        if (!PumpUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 20000)) return false;
+    bool Ended(UINT* result, DWORD ms = 20000) {
+        if (!PumpUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, ms)) return false;
         *result = result_;
         return true;
     }

@@ -28,6 +28,7 @@
 #include "teacher_bar/teacher_bar.h"
 #include "tip_bubble/tip_wnd.h"
 #include "ui_thread.h"
+#include "voice/add_voice_wnd.h"
 #include "veil/transparent_wnd.h"
 #include "voice/voice_playback.h"
 
@@ -72,7 +73,8 @@ void LoadDictionaries()
     SetDict(2, DictionaryPath(kDictionaries[2]));
 }
 
-// The services the overlay windows call back (voice, modal boxes).
+// The services the overlay windows call back (voice, modal boxes, the voice-
+// prompt editor).
 void RegisterOverlayServices()
 {
     OverlayServices services = GetOverlayServices();
@@ -92,6 +94,11 @@ void RegisterOverlayServices()
         StartHintThread(AdjustPageGuideThread, previousPage + "," + page);
     };
     services.showRecoveryMessage = ShowRecoveryPrompt;
+    // The step bubble's "edit" button: the editor is made by and lives on the
+    // caller's thread; it has no owner and no cancel button of its own.
+    services.showVoicePromptEditor = [](HWND, const char* title, const char* text, int) {
+        return OpenVoicePromptEditor(title, text ? text : "");
+    };
     SetOverlayServices(services);
 }
 
