@@ -38,6 +38,7 @@
 #include "edit/ip_address.h"
 #include "edit/ip_address_ex.h"
 #include "palette/color_palette.h"
+#include "tree/tree_view.h"
 
 namespace KiteLib {
 
@@ -88,6 +89,8 @@ CControlFactory::CControlFactory()
     RegistControl("CListExUI", CListExUI::CreateControl);
     RegistControl("CListContainerHeaderItemUI", CListContainerHeaderItemUI::CreateControl);
     RegistControl("CListTextExtElementUI", CListTextExtElementUI::CreateControl);
+    RegistControl("CTreeNodeUI", CTreeNodeUI::CreateControl);
+    RegistControl("CTreeViewUI", CTreeViewUI::CreateControl);
     // Editors over native windows, the self-drawn address entry, the palette.
     RegistControl("CEditUI", CEditUI::CreateControl);
     RegistControl("CDateTimeUI", CDateTimeUI::CreateControl);

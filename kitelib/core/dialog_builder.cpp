@@ -14,6 +14,7 @@
 #include "paint_manager.h"
 #include "resource_manager.h"
 #include "shadow.h"
+#include "tree/tree_view.h"
 
 namespace KiteLib {
 
@@ -348,14 +349,25 @@ CControlUI* CDialogBuilder::_Parse(CMarkupNode* pRoot, CControlUI* pParent, CPai
 
         if (node.HasChildren()) _Parse(&node, pControl, pManager);
 
-        // Attach. A tree node can only live in a tree node or a tree view,
-        // which come with the tree view control; until then it is attached to
-        // nothing, and nothing attached to nothing is kept.
-        if (pControl->GetInterface("TreeNode") != NULL) {
-            delete pControl;
-            continue;
-        }
-        if (pParent != NULL) {
+        // Attach. A tree node lives in a tree node (as its child node) or in a
+        // tree view (with its subtree); any other control in a tree node
+        // joins the node's row. A node elsewhere belongs to nobody.
+        CTreeNodeUI* pNode = TreeNodeOf(pControl);
+        CTreeNodeUI* pParentNode = TreeNodeOf(pParent);
+        bool bInTree = false;
+        if (pNode != NULL && pParent != NULL) {
+            CTreeViewUI* pView = static_cast<CTreeViewUI*>(pParent->GetInterface("TreeView"));
+            bInTree = pParentNode != NULL ? pParentNode->Add(pNode) : pView != NULL && pView->Add(pNode);
+            if (!bInTree) {
+                delete pControl;
+                continue;
+            }
+        } else if (pParentNode != NULL) {
+            if (!pParentNode->GetTreeNodeHoriznotal()->Add(pControl)) {
+                delete pControl;
+                continue;
+            }
+        } else if (pParent != NULL) {
             if (!bAskedContainer) {
                 pContainer = static_cast<IContainerUI*>(pParent->GetInterface("IContainer"));
                 bAskedContainer = true;
@@ -377,7 +389,9 @@ CControlUI* CDialogBuilder::_Parse(CMarkupNode* pRoot, CControlUI* pParent, CPai
         }
         for (int i = 0; i < node.GetAttributeCount(); i++)
             pControl->SetAttribute(node.GetAttributeName(i), node.GetAttributeValue(i));
-        if (pManager != NULL) pControl->SetManager(NULL, NULL, false);
+        // Nodes keep the manager, so that a check box checked by the skin
+        // passes its state to the child nodes already linked below it.
+        if (pManager != NULL && !bInTree) pControl->SetManager(NULL, NULL, false);
 
         if (pReturn == NULL) {
             pReturn = pControl;

@@ -328,20 +328,25 @@ void CListUI::DoEvent(TEventUI& event)
             return;
         case VK_PRIOR: PageUp(); return;
         case VK_NEXT: PageDown(); return;
-        case VK_END: SelectItem(FindSelectable(GetCount() - 1, true), true); return;
+        case VK_END: SelectItem(FindSelectable(GetCount() - 1, false), true); return;
         case VK_HOME: SelectItem(FindSelectable(0, false), true); return;
+        // Up and Down step over rows that cannot be selected (hidden, as
+        // the rows of a collapsed tree node, or disabled); at either end the
+        // selection stays where it is.
         case VK_UP:
             if (m_aSelItems.GetSize() > 0) {
-                int i = GetMinSelItemIndex() - 1;
+                int i = FindSelectable(GetMinSelItemIndex() - 1, false);
+                if (i < 0) i = GetMinSelItemIndex();
                 UnSelectAllItems();
-                SelectItem(i > 0 ? i : 0, true);
+                SelectItem(i, true);
             }
             return;
         case VK_DOWN:
             if (m_aSelItems.GetSize() > 0) {
-                int i = GetMaxSelItemIndex() + 1;
+                int i = FindSelectable(GetMaxSelItemIndex() + 1, true);
+                if (i < 0) i = GetMaxSelItemIndex();
                 UnSelectAllItems();
-                SelectItem(i < GetCount() ? i : GetCount() - 1, true);
+                SelectItem(i, true);
             }
             return;
         case 'A':
