@@ -128,6 +128,12 @@ protected:
             if (tree_->GetItemAt(i)->IsVisible()) rows += std::string(tree_->GetItemAt(i)->GetName().GetData()) + " ";
         return rows;
     }
+    bool HasRow(const char* name)
+    {
+        for (int i = 0; i < tree_->GetCount(); i++)
+            if (tree_->GetItemAt(i)->GetName() == name) return true;
+        return false;
+    }
     bool RowsBecome(const std::string& rows)
     {
         return PumpUntil([&] { return VisibleRows() == rows; }, 20000);
@@ -371,13 +377,14 @@ TEST_F(TreeTest, NodesAddedAndRemovedInCodeKeepThePreOrder)
     EXPECT_EQ(2, Node("layers")->GetCountChild());
     EXPECT_EQ(noise, Node("layers")->GetChildNode(0));
     EXPECT_EQ(Node("background"), Node("layers")->GetChildNode(1));
-    EXPECT_EQ(nullptr, Node("shadow"));
+    EXPECT_FALSE(HasRow("shadow"));
     Node("layers")->AddChildNode(new CTreeNodeUI);  // walks the child list: no freed node in it
 
     // RemoveAt of a leaf row removes it too; no row there, nothing, and false.
     const int redRow = Node("red")->GetTreeIndex();
+    ASSERT_EQ(tree_->GetCount() - 2, redRow);
     ASSERT_TRUE(tree_->RemoveAt(redRow));
-    EXPECT_EQ(nullptr, Node("red"));
+    EXPECT_FALSE(HasRow("red"));
     EXPECT_EQ(1, Node("channels")->GetCountChild()) << "only Alpha is left";
     EXPECT_FALSE(tree_->RemoveAt(99));
     // The parent's RemoveAt unlinks and removes a subtree; a stranger is refused.

@@ -232,10 +232,23 @@ CTreeNodeUI* CTreeNodeUI::CalLocation(CTreeNodeUI* pTreeNode)
 {
     pTreeNode->GetDottedLine()->SetVisible(true);
     pTreeNode->GetDottedLine()->SetFixedWidth(m_pDottedLine->GetFixedWidth() + kLevelIndent);
+    pTreeNode->IndentChildren();
     pTreeNode->SetParentNode(this);
     pTreeNode->GetItemButton()->SetGroup(m_pItemButton->GetGroup());
     pTreeNode->SetTreeView(m_pTreeView);
     return pTreeNode;
+}
+
+// A skin links a node's children before the node itself gets its parent:
+// the subtree's indents follow the node's new one.
+void CTreeNodeUI::IndentChildren()
+{
+    for (int i = 0; i < GetCountChild(); i++) {
+        CTreeNodeUI* pChild = GetChildNode(i);
+        if (pChild == NULL) continue;
+        pChild->GetDottedLine()->SetFixedWidth(m_pDottedLine->GetFixedWidth() + kLevelIndent);
+        pChild->IndentChildren();
+    }
 }
 
 bool CTreeNodeUI::UnlinkChild(CTreeNodeUI* pNode)

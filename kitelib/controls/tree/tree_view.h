@@ -93,6 +93,8 @@ private:
     CTreeNodeUI* GetLastNode();
     // Links a node below this one: indent, parent, group name, view.
     CTreeNodeUI* CalLocation(CTreeNodeUI* pTreeNode);
+    // The indents of the descendants, one level deeper each.
+    void IndentChildren();
     // Takes a node out of the child list; false when it is not there.
     bool UnlinkChild(CTreeNodeUI* pNode);
 
