@@ -184,3 +184,115 @@ TEST_F(EditTest, RemovingAnEditEndsItsOpenWindow)
     ASSERT_TRUE(parent->Remove(name));
     EXPECT_TRUE(Until([&] { return !::IsWindow(native); }));
 }
+
+// Chinese text typed on the keyboard reaches an ANSI window as two WM_CHAR
+// bytes per character; the edit joins them, so whole characters arrive, and
+// its limit takes or refuses a character whole.
+TEST_F(EditTest, TypedChineseArrivesAsWholeCharacters)
+{
+    CEditUI* folder = Edit("folder");
+    ASSERT_TRUE(Open(folder));
+    // xdotool maps each character to a spare key for a moment; a character
+    // read after the map was reverted is lost and typed again.
+    std::string expected;
+    for (const char* ch : {"中", "文"}) {
+        expected += ch;
+        bool arrived = false;
+        for (int attempt = 0; attempt < 3 && !arrived; attempt++) {
+            ASSERT_TRUE(LearnerKeys(std::string("type --delay 100 \"") + ch + "\""));
+            arrived = PumpUntil([&] { return std::string(folder->GetText()) == expected; }, kWait / 4);
+        }
+        EXPECT_TRUE(TextIs(folder, expected)) << folder->GetText().GetData();
+    }
+    // The bytes one by one: a lead byte alone shows nothing.
+    HWND native = folder->GetNativeWindow();
+    ::PostMessageA(native, WM_CHAR, 0xB0, 1);
+    Settle();
+    EXPECT_EQ(expected, std::string(folder->GetText()));
+    ::PostMessageA(native, WM_CHAR, 0xA1, 1);
+    expected += "\xB0\xA1";
+    EXPECT_TRUE(TextIs(folder, expected)) << folder->GetText().GetData();
+    // Six characters at most: the sixth fits, the seventh is refused whole.
+    ASSERT_TRUE(Type("ab"));
+    expected += "ab";
+    ASSERT_TRUE(TextIs(folder, expected));
+    for (int i = 0; i < 2; i++) {
+        ::PostMessageA(native, WM_CHAR, 0xD6, 1);
+        ::PostMessageA(native, WM_CHAR, 0xD0, 1);
+    }
+    expected += "\xD6\xD0";
+    EXPECT_TRUE(TextIs(folder, expected)) << folder->GetText().GetData();
+    Settle();
+    EXPECT_EQ(expected, std::string(folder->GetText()));
+    Screenshot("edit_chinese");
+}
+
+// Over a layered window (which shows no child windows) the edit is a popup at
+// the control's place on the screen, printed into the window's picture with
+// a caret of its own that blinks on a timer.
+TEST_F(EditTest, OverALayeredWindowTheEditIsAPopupWithADrawnCaret)
+{
+    HostWindow layered;
+    const int left = kLeft + kWidth + 20;
+    layered.Open(left, kTop, 320, 100, WS_EX_LAYERED);
+    layered.pm.SetLayered(true);
+    ASSERT_NE(nullptr, BuildInto(layered, "<Window><VerticalLayout bkcolor=\"#FFFFFFFF\" inset=\"10,10,10,10\">"
+                                          "<Edit name=\"over\" width=\"200\" height=\"30\" textcolor=\"#FF000000\" "
+                                          "bordersize=\"1\" bordercolor=\"#FF8090A0\"/></VerticalLayout></Window>"));
+    LayOutNow(layered);
+    CEditUI* over = static_cast<CEditUI*>(layered.pm.FindControl("over")->GetInterface("Edit"));
+    ASSERT_NE(nullptr, over);
+    const RECT rc = over->GetPos();
+    // The first layout gave the edit the focus and opened it; it starts closed.
+    layered.pm.SetFocus(nullptr);
+    ASSERT_TRUE(Until([&] { return over->GetNativeWindow() == nullptr; }));
+    ::SetForegroundWindow(layered.GetHWND());
+    Settle();
+    ASSERT_TRUE(MoveLearnerPointer(left + (rc.left + rc.right) / 2, kTop + (rc.top + rc.bottom) / 2));
+    ASSERT_TRUE(LearnerClick());
+    ASSERT_TRUE(Until([&] { return over->GetNativeWindow() != nullptr && ::GetFocus() == over->GetNativeWindow(); }));
+    HWND native = over->GetNativeWindow();
+    const LONG style = ::GetWindowLongA(native, GWL_STYLE);
+    EXPECT_NE(0, style & WS_POPUP);
+    EXPECT_EQ(0, style & WS_CHILD);
+    RECT screen;
+    ::GetWindowRect(native, &screen);
+    EXPECT_GE(screen.left, left + rc.left);
+    EXPECT_LE(screen.right, left + rc.right);
+    EXPECT_GE(screen.top, kTop + rc.top - 1);
+    EXPECT_LE(screen.bottom, kTop + rc.bottom);
+
+    ASSERT_TRUE(Type("abc"));
+    ASSERT_TRUE(TextIs(over, "abc")) << over->GetText().GetData();
+    EXPECT_EQ(3, layered.CountNotes("textchanged:over"));
+
+    // The caret is drawn into the printed picture and blinks: the column
+    // at the caret turns black and white again.
+    RECT client;
+    ::GetClientRect(native, &client);
+    HDC screenDc = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screenDc);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screenDc, client.right, client.bottom);
+    ::ReleaseDC(nullptr, screenDc);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    const auto caretShown = [&] {
+        POINT caret = {0, 0};
+        ::GetCaretPos(&caret);
+        ::FillRect(dc, &client, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        ::SendMessageA(native, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        return ::GetPixel(dc, caret.x, client.bottom / 2) == RGB(0, 0, 0);
+    };
+    EXPECT_TRUE(Until([&] { return caretShown(); })) << "the caret drawn";
+    EXPECT_TRUE(Until([&] { return !caretShown(); })) << "and hidden by the blink";
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+
+    // The focus elsewhere ends the popup; the text stays in the control.
+    layered.pm.SetFocus(nullptr);
+    ::SetFocus(layered.GetHWND());
+    EXPECT_TRUE(Until([&] { return over->GetNativeWindow() == nullptr && !::IsWindow(native); }));
+    EXPECT_STREQ("abc", over->GetText());
+    ::DestroyWindow(layered.GetHWND());
+    ::SetForegroundWindow(host_->GetHWND());
+}

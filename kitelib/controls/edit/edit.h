@@ -28,11 +28,15 @@ protected:
     LRESULT OnKillFocus(UINT uMsg, WPARAM wParam, LPARAM lParam);
     LRESULT OnEditChanged();
     LRESULT OnCtlColor(HDC hDC);
+    // Double-byte characters typed on the keyboard come as two WM_CHAR bytes;
+    // joined, they reach the edit as one character. True when handled.
+    bool OnDoubleByteChar(WPARAM wParam, LPARAM lParam);
     CEditUI* Owner() const;
 
     HBRUSH m_hBkBrush;
     bool m_bInit;
     bool m_bDrawCaret;
+    BYTE m_chLeadByte;  // a lead byte waiting for its trail byte, or 0
 };
 
 class KITELIB_API CEditUI : public CNativeHostUI {

@@ -12,7 +12,7 @@
 
 namespace KiteLib {
 
-CEditWnd::CEditWnd(CEditUI* pOwner) : CNativeEditorWnd(pOwner), m_hBkBrush(NULL), m_bInit(false), m_bDrawCaret(false)
+CEditWnd::CEditWnd(CEditUI* pOwner) : CNativeEditorWnd(pOwner), m_hBkBrush(NULL), m_bInit(false), m_bDrawCaret(false), m_chLeadByte(0)
 {
 }
 
@@ -81,6 +81,9 @@ LRESULT CEditWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_KILLFOCUS:
         return OnKillFocus(uMsg, wParam, lParam);
+    case WM_CHAR:
+        if (OnDoubleByteChar(wParam, lParam)) return 0;
+        break;
     case KITE_OCM_COMMAND:
         if (HIWORD(wParam) == EN_CHANGE) return OnEditChanged();
         if (HIWORD(wParam) == EN_UPDATE) ::InvalidateRect(m_hWnd, NULL, FALSE);
@@ -123,6 +126,29 @@ LRESULT CEditWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
         break;
     }
     return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+}
+
+// The system edit behind this window takes each ANSI WM_CHAR as a whole
+// character, so a lead byte alone is shown as "?" (Wine's edit does so for
+// every character typed, where Windows' IME sends WM_IME_CHAR). The pair is
+// converted through the ANSI code page and handed to the edit's Unicode
+// procedure as one character; the edit's limit then takes or refuses it whole.
+bool CEditWnd::OnDoubleByteChar(WPARAM wParam, LPARAM lParam)
+{
+    const BYTE ch = static_cast<BYTE>(wParam);
+    if (m_chLeadByte == 0) {
+        if (wParam > 0xFF || !::IsDBCSLeadByte(ch)) return false;
+        m_chLeadByte = ch;
+        return true;
+    }
+    const char pair[2] = {static_cast<char>(m_chLeadByte), static_cast<char>(ch)};
+    m_chLeadByte = 0;
+    WCHAR wch = 0;
+    if (::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, pair, 2, &wch, 1) != 1) return false;
+    WNDCLASSEXW wc = {sizeof(wc)};
+    if (!::GetClassInfoExW(NULL, L"Edit", &wc) || wc.lpfnWndProc == NULL) return false;
+    ::CallWindowProcW(wc.lpfnWndProc, m_hWnd, WM_CHAR, wch, lParam);
+    return true;
 }
 
 LRESULT CEditWnd::OnKillFocus(UINT uMsg, WPARAM wParam, LPARAM lParam)
