@@ -129,6 +129,8 @@ SharedValue<CString> g_UserDataDir;
 std::atomic<int> g_StepVoiceOn(1);
 std::atomic<int> g_VoiceCutShort(0);
 std::atomic<int> g_VoiceDone(0);
+std::atomic<int> g_VoiceThreadBusy(0);
+std::atomic<int> g_HoldKeyVoiceStop(0);
 std::atomic<int> g_PromptPauseMs(500);
 std::atomic<int> g_FontTitlePhase(0);
 std::atomic<int> g_PageStepActive(0);

@@ -102,7 +102,10 @@ extern std::atomic<int> g_LightingPicturesShown;  // 0; 1 while the lighting-eff
 extern SharedValue<CString> g_UserDataDir;       // ""; <Documents>\vesk: root of the voice packs
 extern std::atomic<int> g_StepVoiceOn;           // 1; 0 silences the current step's prompts
 extern std::atomic<int> g_VoiceCutShort;         // 0; 1 when a guided prompt was cut short
-extern std::atomic<int> g_VoiceDone;             // 0; 1 when PlayVoiceFile's prompt ended or was missing
+extern std::atomic<int> g_VoiceDone;             // 0; 1 when PlayVoiceFile's prompt ended or was missing;
+                                                 // VoiceThread clears it before it plays (its file-done flag)
+extern std::atomic<int> g_VoiceThreadBusy;       // 0; 1 while VoiceThread plays a voice file
+extern std::atomic<int> g_HoldKeyVoiceStop;      // 0; 1 ends HoldKeyVoiceThread (cleared at every step start)
 extern std::atomic<int> g_PromptPauseMs;         // 500; pause between prompts; 0 after a prompt not played
 extern std::atomic<int> g_FontTitlePhase;        // 0; phase 0..3 of the title animation while fonts install
 // The voice-prompt editor's page prompt (layer-style or adjustment-layer page).

@@ -22,18 +22,6 @@ const DWORD kLitMs = 500;
 // The checker that watches now; older ones see another number and end.
 std::atomic<unsigned> g_CheckerGeneration{0};
 
-std::vector<int> Codes(const CString& combination)
-{
-    std::vector<int> codes;
-    int start = 0;
-    for (;;) {
-        CString code = combination.Tokenize(",", start);
-        if (start < 0) break;
-        codes.push_back(atoi(code));
-    }
-    return codes;
-}
-
 CString Text(int a, int b, int c) { CString t; t.Format("%d,%d,%d", a, b, c); return t; }
 CString Text(int a, int b, int c, int d) { CString t; t.Format("%d,%d,%d,%d", a, b, c, d); return t; }
 
@@ -174,6 +162,18 @@ void FinishHint(CShortcutKey* hint)
 
 }  // namespace
 
+std::vector<int> CombinationCodes(const CString& combination)
+{
+    std::vector<int> codes;
+    int start = 0;
+    for (;;) {
+        CString code = combination.Tokenize(",", start);
+        if (start < 0) break;
+        codes.push_back(atoi(code));
+    }
+    return codes;
+}
+
 CString HeldCombination(const std::function<bool(int vk)>& held, const CString& expected, bool imeActive)
 {
     if (held(kCtrl)) {
@@ -194,7 +194,7 @@ CString HeldCombination(const std::function<bool(int vk)>& held, const CString& 
 
 bool CombinationMatches(const std::function<bool(int vk)>& held, const CString& expected, bool imeActive)
 {
-    std::vector<int> codes = Codes(expected);
+    std::vector<int> codes = CombinationCodes(expected);
     if (!codes.empty() && IsSingleKey(codes[0]) && held(codes[0])) return true;
     CString text = HeldCombination(held, expected, imeActive);
     return !text.IsEmpty() && text == expected;
@@ -204,7 +204,7 @@ DWORD WINAPI ShortcutCheckThread(LPVOID lpParam)
 {
     const CString expected = lpParam ? (const char*)lpParam : "";
     const unsigned generation = ++g_CheckerGeneration;
-    const std::vector<int> codes = Codes(expected);
+    const std::vector<int> codes = CombinationCodes(expected);
     bool pressed = false;  // the combination is held: wait for its release before counting again
     auto current = [&] { return g_CheckerGeneration.load() == generation && !GuideStopRequested(); };
     while (current()) {

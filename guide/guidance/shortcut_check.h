@@ -12,11 +12,15 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 #include "cstring.h"
 
 // 1 once a checker saw the last press of its combination.
 extern std::atomic<int> g_ShortcutDone;
+
+// The key codes of a combination text, in order ("17,83,0": 17, 83, 0).
+std::vector<int> CombinationCodes(const CString& combination);
 
 // The text of the combination held, in the forms the lesson scripts use, or
 // "" when none of them is held. `held(vk)` says whether a key is down;

@@ -2,15 +2,125 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "globals.h"
+#include "guide_stop.h"
+#include "log_file.h"
+#include "overlay_access.h"
+#include "plugin_wrappers.h"
+#include "step_backward.h"
+#include "voice/voice_playback.h"
+
+namespace {
+
+const int kPolygonalLasso = 40;
+const int kMagneticLasso = 41;
+const DWORD kLassoCloseWaitMs = 20000;
+
+// The step whose demonstration last changed Photoshop (-1: none since the
+// last rewind), and our own press of the left button.
+std::atomic<int> s_ActedStep{-1};
+std::atomic<bool> s_OwnLeftDown{false};
+
+bool StopAsked() { return GuideStopRequested() || g_RedoStepRequest != 0; }
+
+void HideOverlaysAndPanel()
+{
+    HideAsync(FindStepBubble());
+    HideAsync(FindMenuFrame());
+    HideAsync(FindRectangleFrame());
+    HideAsync(g_hShortcutKeyWnd.load());
+    HideAsync(g_hTipWnd2.load());
+    for (const char* cls : {"JiantouWnd", "XGWnd", "TipWnd"}) HideAsync(FindWindowA(cls, nullptr));
+}
+
+// A lasso outline of ours is still open: it ends only with a double click,
+// which the learner gives after the hint (the lasso hints' own player, which
+// only a stop request cuts). Waits for two presses of the learner's left
+// button, at most a while.
+void CloseOpenLasso()
+{
+    PlayVoicePromptAlways("在画布上双击鼠标左键");
+    PlayVoicePromptAlways("结束套索选区");
+    int presses = 0;
+    bool wasDown = g_LeftButtonDown != 0;
+    for (DWORD waited = 0; presses < 2 && waited < kLassoCloseWaitMs && !StopAsked(); waited += 20) {
+        bool down = g_LeftButtonDown != 0;
+        if (down && !wasDown) ++presses;
+        wasDown = down;
+        Sleep(20);
+    }
+}
+
+void PressCtrlD()
+{
+    KeyDown(VK_CONTROL);
+    Sleep(50);
+    KeyPress('D');
+    Sleep(50);
+    KeyUp(VK_CONTROL);
+}
+
+// Puts Photoshop and the lesson back to the start of the demonstrated step.
+void RewindStep()
+{
+    const int step = g_CurrentStep;
+    const bool acted = s_ActedStep == step;
+    if (acted) PressStepBackward();
+    Sleep(100);
+    PressCtrlD();
+    s_ActedStep = -1;  // our own rewind keys are no step's work
+    g_CurrentStep = step;
+    g_LogFile.Log("demonstration of step %d rewound (%s)", step, acted ? "undone" : "nothing to undo");
+}
+
+void HandOver()
+{
+    if (s_OwnLeftDown.exchange(false)) mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    int tool = atoi(g_CurrentToolId.Get());
+    if ((tool == kPolygonalLasso || tool == kMagneticLasso) && s_ActedStep == g_CurrentStep) CloseOpenLasso();
+    HideOverlaysAndPanel();
+    RewindStep();
+    g_DemoTakenOver = 1;
+}
+
+// The learner has the mouse until the teacher bar lets the demonstration go on.
+void WaitForGoOn()
+{
+    while (!g_DemoMayRun && !StopAsked()) Sleep(50);
+    g_DemoMayRun = 1;
+}
+
+}  // namespace
 
 int DemoTakeoverCheck()
 {
+    if (g_DemoMayRun && g_bRadio) {
+        if (g_SkipRequest.exchange(0)) {
+            HideOverlaysAndPanel();
+            g_FinishRequest = 1;
+            return 1;
+        }
+        if (g_ReplayRequest.exchange(0)) {
+            HideOverlaysAndPanel();
+            RewindStep();
+            return 2;
+        }
+    }
     if (g_DemoMayRun) return 1;
-    // Hand the mouse back in a clean state: a demonstration may have been
-    // holding the button in the middle of a drag.
-    if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-    g_DemoTakenOver = 1;
-    g_DemoMayRun = 1;
+    HandOver();
+    WaitForGoOn();
+    // A skip from the bar finishes the step; play and replay show it again.
+    if (g_SkipRequest.exchange(0)) g_FinishRequest = 1;
+    g_ReplayRequest = 0;
     return 2;
 }
+
+void NoteDemonstrationInput()
+{
+    if (g_bRadio && g_DemoMayRun) s_ActedStep = g_CurrentStep.load();
+}
+
+bool OwnLeftButtonHeld() { return s_OwnLeftDown; }
+void NoteOwnLeftButton(bool down) { s_OwnLeftDown = down; }

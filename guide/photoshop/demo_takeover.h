@@ -1,10 +1,39 @@
 // The check that the simulated input of a teacher demonstration runs around
-// each move and click.
+// each move and click: has the learner taken the mouse over?
+//
+// The mouse hook clears g_DemoMayRun when the learner's own hand moves the
+// mouse during a demonstration (our injected input never does). The check
+// then hands control back to the learner and rewinds the step the
+// demonstration was in, so that it can start again from a clean state:
+//  - a left button that our demonstration pressed (and only such a one) is
+//    released;
+//  - a polygonal or magnetic lasso that our demonstration left open is
+//    closed by the learner after a spoken hint to double-click the canvas;
+//  - the overlays (bubble, frames, arrow, markers, shortcut hint) and the
+//    step panel are hidden; the teacher bar stays, for the learner to go on;
+//  - Photoshop is rewound: one Ctrl+Alt+Z when our input acted in the step
+//    (nothing of the learner's earlier steps is undone otherwise), then
+//    Ctrl+D drops a selection the demonstration made;
+//  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver
+//    is set;
+//  - the learner has the mouse until a button of the teacher bar lets the
+//    demonstration go on (g_DemoMayRun set again), or a redo or the guide's
+//    stop is asked for; the skip and replay requests are then taken.
+// The result is 1 while the demonstration may go on and 2 after a takeover
+// or a replay request (the caller runs the step again); never anything else.
 #pragma once
 
-// 1 while the demonstration may go on (g_DemoMayRun set). When the mouse hook
-// has cleared g_DemoMayRun (the learner moved the mouse), the takeover is
-// handled: a held left button is released, g_DemoTakenOver is set, the
-// demonstration may run again (g_DemoMayRun = 1), and the result is 2.
-// Never any other value.
+// The skip and replay requests are polled on every call: a skip during a
+// demonstration asks the runner to finish the step (g_FinishRequest), a
+// replay rewinds the step as a takeover does and gives 2.
 int DemoTakeoverCheck();
+
+// Our own input during a demonstration notes here that the step in progress
+// has changed Photoshop (the plug-in's key and button calls and the
+// simulated clicks call it). Ignored outside a running demonstration.
+void NoteDemonstrationInput();
+
+// Whether the left button is held by a press of our own (SimulateLeftDown),
+// and the marks that keep it.
+bool OwnLeftButtonHeld();
+void NoteOwnLeftButton(bool down);

@@ -21,7 +21,7 @@ const int kResumeRightOf = 16;
 // corner, or -1. The plug-in answers a list with the first picture of the list
 // that it finds anywhere, which could skip a different button further left;
 // each picture is therefore searched on its own.
-int LeftmostTabButton(const CString& pictures, int left)
+int LeftmostTabButton(const CString& pictures, int left, int* top = nullptr)
 {
     int best = -1;
     int start = 0;
@@ -33,7 +33,10 @@ int LeftmostTabButton(const CString& pictures, int left)
         VARIANT x, y;
         if (FindPic(left, 0, g_ScreenWidth, kTabBandBottom, one, "303030", 1.0, 0, &x, &y) == -1) continue;
         int hit = PluginCoord(x);
-        if (best < 0 || hit < best) best = hit;
+        if (best < 0 || hit < best) {
+            best = hit;
+            if (top) *top = PluginCoord(y);
+        }
     }
     return best;
 }
@@ -101,6 +104,23 @@ int AtMostOpenDocuments(int maxOpen)
 int HasTabCloseButtonShort()
 {
     return CountTabCloseButtons(kTabCloseButtonsShort, 0x7FFFFFFF - 1);
+}
+
+bool LastTabCloseButton(POINT& at)
+{
+    bool found = false;
+    int left = 0;
+    while (left < g_ScreenWidth) {
+        int top = 0;
+        int hit = LeftmostTabButton(kTabCloseButtonsShort, left, &top);
+        if (hit < 0) break;
+        at = {hit, top};
+        found = true;
+        int next = hit + kResumeRightOf;
+        if (next <= left) break;
+        left = next;
+    }
+    return found;
 }
 
 int OcrRectDark(int x1, int y1, int x2, int y2, CString& out)

@@ -1,6 +1,8 @@
 // Picture and text finders over Photoshop's screen, built on the plug-in.
 #pragma once
 
+#include <windows.h>
+
 #include <initializer_list>
 
 #include "cstring.h"
@@ -25,6 +27,10 @@ int AtMostOpenDocuments(int maxOpen);
 
 // The number of document tabs, counted as close buttons in the same band.
 int HasTabCloseButtonShort();
+
+// The top-left corner of the rightmost document tab's close button (the last
+// tab), searched as HasTabCloseButtonShort counts them; false when no tab shows.
+bool LastTabCloseButton(POINT& at);
 
 // Reads dark text ("000000-505050", similarity 1.0) in the rectangle: 1 and
 // the text in out, or 0 with out unchanged when nothing is read.

@@ -1,5 +1,7 @@
 #include "plugin_wrappers.h"
 
+#include "demo_takeover.h"
+
 #include "imagematch_dispids.h"
 #include "plugin_call.h"
 
@@ -92,13 +94,36 @@ CString GetCursorShape()
     return PluginCall(DISPID_IMAGEMATCH_GETCURSORSHAPE, "GetCursorShape").RunText();
 }
 
-long KeyPress(long vk) { return PluginCall(DISPID_IMAGEMATCH_KEYPRESS, "KeyPress").Int(vk).RunLong(0); }
+// A finished key press or click of a demonstration is noted as the step's
+// work, so that a takeover knows whether there is something to rewind.
+long KeyPress(long vk)
+{
+    long result = PluginCall(DISPID_IMAGEMATCH_KEYPRESS, "KeyPress").Int(vk).RunLong(0);
+    NoteDemonstrationInput();
+    return result;
+}
 long KeyDown(long vk) { return PluginCall(DISPID_IMAGEMATCH_KEYDOWN, "KeyDown").Int(vk).RunLong(0); }
-long KeyUp(long vk) { return PluginCall(DISPID_IMAGEMATCH_KEYUP, "KeyUp").Int(vk).RunLong(0); }
+long KeyUp(long vk)
+{
+    long result = PluginCall(DISPID_IMAGEMATCH_KEYUP, "KeyUp").Int(vk).RunLong(0);
+    NoteDemonstrationInput();
+    return result;
+}
 
-long LeftClick() { return PluginCall(DISPID_IMAGEMATCH_LEFTCLICK, "LeftClick").RunLong(0); }
+long LeftClick()
+{
+    long result = PluginCall(DISPID_IMAGEMATCH_LEFTCLICK, "LeftClick").RunLong(0);
+    NoteDemonstrationInput();
+    return result;
+}
 long LeftDown() { return PluginCall(DISPID_IMAGEMATCH_LEFTDOWN, "LeftDown").RunLong(0); }
-long LeftUp() { return PluginCall(DISPID_IMAGEMATCH_LEFTUP, "LeftUp").RunLong(0); }
+long LeftUp()
+{
+    long result = PluginCall(DISPID_IMAGEMATCH_LEFTUP, "LeftUp").RunLong(0);
+    NoteOwnLeftButton(false);
+    NoteDemonstrationInput();
+    return result;
+}
 long RightDown() { return PluginCall(DISPID_IMAGEMATCH_RIGHTDOWN, "RightDown").RunLong(0); }
 long WheelUp() { return PluginCall(DISPID_IMAGEMATCH_WHEELUP, "WheelUp").RunLong(0); }
 long WheelDown() { return PluginCall(DISPID_IMAGEMATCH_WHEELDOWN, "WheelDown").RunLong(0); }

@@ -129,6 +129,7 @@ void SimulateLeftClick(int flag)
     Button(MOUSEEVENTF_LEFTDOWN);
     Sleep(33);
     Button(MOUSEEVENTF_LEFTUP);
+    NoteDemonstrationInput();
     DemoTakeoverCheck();
     Sleep(300);
 }
@@ -146,18 +147,22 @@ void SimulateRightClick()
 void SimulateLeftDown()
 {
     Sleep(10);
+    NoteOwnLeftButton(true);
     Button(MOUSEEVENTF_LEFTDOWN);
 }
 
 void SimulateLeftDownDelayed()
 {
     Sleep(333);
+    NoteOwnLeftButton(true);
     LeftDown();
 }
 
 void SimulateLeftUp()
 {
     Button(MOUSEEVENTF_LEFTUP);
+    NoteOwnLeftButton(false);
+    NoteDemonstrationInput();
     Sleep(300);
 }
 
@@ -170,6 +175,7 @@ void SimulateDoubleClick()
     Button(MOUSEEVENTF_LEFTDOWN);
     Sleep(33);
     Button(MOUSEEVENTF_LEFTUP);
+    NoteDemonstrationInput();
     Sleep(300);
 }
 

@@ -290,6 +290,8 @@ CString VoicePromptPath(const CString& text) {
     return FormatString(format, g_UserDataDir.Get().GetString(), text.GetString());
 }
 
+void SilenceVoiceAlias(const char* alias) { StopAndClose(alias); }
+
 void PlayVoicePrompt(CString text) { Play(kPrompt, text); }
 void PlayVoicePromptAlways(CString text) { Play(kAlways, text); }
 void PlayVoicePromptCc(CString text) { Play(kCc, text); }

@@ -37,6 +37,10 @@ void PlayVoicePromptBb(CString text);
 // the file ended, was cut short or is missing.
 void PlayVoiceFile(CString path);
 
+// Sends "stop <alias>" and "close <alias>": whatever plays on that alias ends
+// (a thread that plays there sees its wait run on, as with any stop).
+void SilenceVoiceAlias(const char* alias);
+
 // The pack file of a prompt text for the current g_VoicePack.
 CString VoicePromptPath(const CString& text);
 

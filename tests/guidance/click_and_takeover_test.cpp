@@ -1,0 +1,298 @@
+// Guided and demonstrated clicks and the learner's takeover of a
+// demonstration, over the stand-in editor with the plug-in server: the
+// learner's hand is xdotool (real device input), ours is injected. A guided
+// click waits for the learner's click on the framed picture; a demonstrated
+// one clicks the picture itself; a real mouse move during a demonstration
+// hands control back at once and rewinds the step in the editor's history.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "click_guidance.h"
+#include "demo_takeover.h"
+#include "element_labels.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "menu_frame/dia_rect_model.h"
+#include "mouse_hook.h"
+#include "overlay_resource_ids.h"
+#include "pump.h"
+#include "scene_fixture.h"
+#include "simulated_input.h"
+#include "test_windows.h"
+
+IImageMatch* PhotoshopScene::s_Plugin = nullptr;
+
+namespace {
+
+const int kPictureX = 400, kPictureY = 300, kPictureSize = 28;
+
+LRESULT CALLBACK PlainProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(wnd, msg, wp, lp); }
+
+// Runs the routine on a worker thread, as the lesson runner does.
+class Worker {
+public:
+    template <class F>
+    explicit Worker(F f) : thread_([this, f] {
+          CoInitialize(nullptr);
+          f();
+          CoUninitialize();
+          done_ = true;
+      })
+    {
+    }
+    ~Worker() { thread_.join(); }
+    bool Done() const { return done_; }
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+}  // namespace
+
+class GuidedClicks : public PhotoshopScene {
+protected:
+    static void SetUpTestSuite()
+    {
+        PhotoshopScene::SetUpTestSuite();
+        WriteTemplateBmp("findpic\\60.bmp", kPictureSize, kPictureSize, 60);
+        WriteTemplateBmp("findpic\\61.bmp", kPictureSize, kPictureSize, 61);
+        std::string scenario = MainSection() +
+                               "[pictures]\ncount=2\n"
+                               "0=" + FullPath("findpic\\60.bmp") + "," + std::to_string(kPictureX) + "," +
+                               std::to_string(kPictureY) + "\n"
+                               "1=" + FullPath("findpic\\61.bmp") + ",12,10\n"
+                               "[history]\nleft=960\ntop=640\nwidth=300\nheight=300\nrowheight=24\n"
+                               "entries=打开|画笔工具|画笔工具|橡皮擦工具\n";
+        s_Editor = new EditorStandin;
+        s_Started = s_Editor->Start("guided_clicks", scenario);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_Editor;
+        s_Editor = nullptr;
+        PhotoshopScene::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        PhotoshopScene::SetUp();
+        SKIP_WITHOUT_PLUGIN();
+        REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool for the learner's mouse");
+        ASSERT_TRUE(s_Started) << "the stand-in editor did not start";
+        ResetGuideStop();
+        g_VoiceOn = 0;  // silent prompts
+        g_HintsEnabled = 0;
+        g_RedoStepRequest = g_SkipRequest = g_ReplayRequest = g_FinishRequest = 0;
+        g_DemoTakenOver = 0;
+        g_DemoMayRun = 1;
+        g_CurrentToolId = CString("");
+        ASSERT_TRUE(frame_.Create(IDD_DIA_RECT_MODEL));
+        frame_.ShowWindow(SW_HIDE);
+        SetForegroundWindow(s_Editor->MainWindow());
+        WarpCursor(100, 900);
+        PumpUntilHolds([] { return false; }, 200);
+        ASSERT_TRUE(InstallMouseHook());
+        s_Editor->ClearLog();
+    }
+    void TearDown() override
+    {
+        RemoveMouseHook();
+        RequestGuideStop();
+        g_bRadio = 0;
+        if (frame_.m_hWnd) frame_.DestroyWindow();
+        PhotoshopScene::TearDown();
+    }
+    bool FrameShown() { return IsWindowVisible(frame_.m_hWnd) != FALSE; }
+
+    static EditorStandin* s_Editor;
+    static bool s_Started;
+    CDiaRectModel frame_;
+};
+
+EditorStandin* GuidedClicks::s_Editor = nullptr;
+bool GuidedClicks::s_Started = false;
+
+TEST_F(GuidedClicks, AGuidedClickWaitsForTheLearnersClickOnTheFramedPicture)
+{
+    g_bRadio = 0;
+    Worker worker([] { GuideClickElement("60"); });
+    ASSERT_TRUE(PumpUntilHolds([&] { return FrameShown(); }, 15000)) << "the picture is framed";
+    RECT frame;
+    GetWindowRect(frame_.m_hWnd, &frame);
+    EXPECT_LE(frame.left, kPictureX);
+    EXPECT_LE(frame.top, kPictureY);
+    EXPECT_GE(frame.right, kPictureX + kPictureSize);
+    EXPECT_GE(frame.bottom, kPictureY + kPictureSize);
+    PumpUntilHolds([] { return false; }, 300);
+    SaveScreenshot("guidance_guided_click.bmp");
+    PumpUntilHolds([] { return false; }, 700);
+    EXPECT_FALSE(worker.Done()) << "nothing goes on before the learner clicks";
+
+    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(kPictureX + 14) + " " + std::to_string(kPictureY + 14) +
+                             " click 1"));
+    EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 15000)) << "the learner's click ends the guidance";
+    EXPECT_FALSE(FrameShown());
+    EXPECT_STREQ("60", g_CurrentToolId.Get());
+    EXPECT_TRUE(s_Editor->WaitForLog("lbuttondown", 3000)) << "the click went through to the editor";
+}
+
+TEST_F(GuidedClicks, ARedoRequestEndsTheWaitWithoutAClick)
+{
+    g_bRadio = 0;
+    Worker worker([] { GuideClickElement("60"); });
+    ASSERT_TRUE(PumpUntilHolds([&] { return FrameShown(); }, 15000));
+    g_RedoStepRequest = 1;
+    EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 5000));
+    EXPECT_STREQ("", g_CurrentToolId.Get()) << "the tool was not chosen";
+    g_RedoStepRequest = 0;
+}
+
+TEST_F(GuidedClicks, ADemonstratedClickClicksThePictureItself)
+{
+    g_bRadio = 1;
+    Worker worker([] { GuideClickElement("60"); });
+    EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 30000));
+    EXPECT_TRUE(s_Editor->WaitForLog("lbuttonup " + std::to_string(kPictureX + kPictureSize / 2) + " " +
+                                         std::to_string(kPictureY + kPictureSize / 2),
+                                     3000))
+        << "the picture's centre was clicked";
+    EXPECT_STREQ("60", g_CurrentToolId.Get());
+    EXPECT_EQ(1, g_DemoMayRun.load()) << "our own input is no takeover";
+}
+
+TEST_F(GuidedClicks, TheCurrentToolAndLayersPanelPicturesNeedNoClick)
+{
+    g_bRadio = 0;
+    Worker current([] { GuideClickElement("61"); });  // shown in the options bar's corner
+    EXPECT_TRUE(PumpUntilHolds([&] { return current.Done(); }, 10000));
+    EXPECT_FALSE(FrameShown());
+    EXPECT_STREQ("61", g_CurrentToolId.Get());
+
+    EXPECT_EQ(1, GuideClickElement("图层\\12"));
+    EXPECT_EQ(1, g_PanelTab.load());
+    EXPECT_EQ(1, g_ShowLayerPickTip.load());
+    EXPECT_EQ(1, GuideClickElement("图层\\11"));
+    EXPECT_EQ(0, g_PanelTab.load());
+}
+
+// A demonstration that has clicked in step 5 and then checks, as every
+// simulated input does, whether the learner took over.
+class Takeover : public GuidedClicks {
+protected:
+    void SetUp() override
+    {
+        GuidedClicks::SetUp();
+        // The editor's history back at its last state (a press selects the
+        // entry under it), whatever earlier tests rewound.
+        g_bRadio = 0;
+        WarpCursor(1000, 640 + 30 + 3 * 24 + 12);
+        mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        ASSERT_TRUE(s_Editor->WaitForLog("lbuttonup 1000 754", 5000));
+        s_Editor->ClearLog();
+        g_bRadio = 1;
+        g_CurrentStep = 5;
+        g_CurrentToolId = CString("7");
+        bubble_ = MakeGuideWindow("LineTipWnd", "LineTipWnd", 800, 100, true, 200, 80, PlainProc);
+        panel_ = MakeGuideWindow("XGWnd", "老师参考图", 800, 300, true, 200, 80, PlainProc);
+    }
+    void TearDown() override
+    {
+        DestroyWindow(bubble_);
+        DestroyWindow(panel_);
+        GuidedClicks::TearDown();
+    }
+    // The demonstration's loop: its result, or 0 while it has not ended.
+    void Demonstrate(bool holdButton)
+    {
+        worker_.reset(new Worker([this, holdButton] {
+            WarpCursor(500, 500);
+            SimulateLeftClick(0);  // the step's work
+            if (holdButton) SimulateLeftDown();
+            clicked_ = true;
+            int result;
+            while ((result = DemoTakeoverCheck()) == 1) Sleep(20);
+            result_ = result;
+        }));
+        ASSERT_TRUE(PumpUntilHolds([&] { return clicked_.load(); }, 10000));
+        ASSERT_TRUE(s_Editor->WaitForLog("lbuttonup 500 500", 5000));
+    }
+
+    HWND bubble_ = nullptr, panel_ = nullptr;
+    std::unique_ptr<Worker> worker_;
+    std::atomic<bool> clicked_{false};
+    std::atomic<int> result_{0};
+};
+
+TEST_F(Takeover, ALearnersMoveHandsBackAtOnceAndRewindsTheStep)
+{
+    Demonstrate(false);
+    s_Editor->ClearLog();
+    ASSERT_TRUE(LearnerInput("mousemove_relative -- 60 40"));
+    // Handed back: the overlays and the panel go, the step is undone and the
+    // selection dropped, and the demonstration waits for the learner.
+    EXPECT_TRUE(PumpUntilHolds([&] { return g_DemoTakenOver.load() == 1; }, 10000));
+    EXPECT_TRUE(PumpUntilHolds([&] { return !IsWindowVisible(bubble_) && !IsWindowVisible(panel_); }, 5000));
+    EXPECT_TRUE(s_Editor->WaitForLog("history 2", 5000)) << "one Ctrl+Alt+Z for the demonstrated step";
+    EXPECT_TRUE(s_Editor->WaitForLog("keydown 68", 5000)) << "Ctrl+D";
+    EXPECT_EQ(5, g_CurrentStep.load());
+    PumpUntilHolds([] { return false; }, 500);
+    EXPECT_EQ(0, result_.load()) << "the learner has the mouse until the bar lets the demonstration go on";
+    EXPECT_FALSE(s_Editor->LogHas("history 1")) << "the learner's earlier steps stay";
+
+    g_DemoMayRun = 1;  // the teacher bar's play button
+    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 5000));
+    EXPECT_EQ(2, result_.load()) << "the step runs again";
+    EXPECT_EQ(0, g_ReplayRequest.load());
+}
+
+TEST_F(Takeover, OnlyAButtonWePressedIsReleased)
+{
+    Demonstrate(true);  // our drag holds the button
+    ASSERT_TRUE(s_Editor->WaitForLog("lbuttondown 500 500", 5000));
+    s_Editor->ClearLog();
+    ASSERT_TRUE(LearnerInput("mousemove_relative -- 30 30"));
+    EXPECT_TRUE(PumpUntilHolds([&] { return g_DemoTakenOver.load() == 1; }, 10000));
+    EXPECT_TRUE(s_Editor->WaitForLog("lbuttonup", 5000)) << "our press was released";
+    g_DemoMayRun = 1;
+    ASSERT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 5000));
+    EXPECT_FALSE(OwnLeftButtonHeld());
+
+    // The learner's own press while we do not hold the button is left alone.
+    worker_.reset();
+    g_DemoTakenOver = 0;
+    clicked_ = false;
+    result_ = 0;
+    Demonstrate(false);
+    ASSERT_TRUE(LearnerInput("mousedown 1 sleep 0.2 mousemove_relative -- 30 30"));
+    EXPECT_TRUE(PumpUntilHolds([&] { return g_DemoTakenOver.load() == 1; }, 10000));
+    s_Editor->ClearLog();
+    PumpUntilHolds([] { return false; }, 1000);
+    EXPECT_FALSE(s_Editor->LogHas("lbuttonup")) << "the learner's held button is theirs";
+    ASSERT_TRUE(LearnerInput("mouseup 1"));
+    EXPECT_TRUE(s_Editor->WaitForLog("lbuttonup", 5000));
+    g_DemoMayRun = 1;
+    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 5000));
+}
+
+TEST_F(Takeover, TheBarsReplayAndSkipRequestsArePolled)
+{
+    Demonstrate(false);
+    s_Editor->ClearLog();
+    g_ReplayRequest = 1;  // the bar's replay button during the demonstration
+    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 10000));
+    EXPECT_EQ(2, result_.load());
+    EXPECT_EQ(0, g_ReplayRequest.load());
+    EXPECT_TRUE(s_Editor->WaitForLog("history", 5000)) << "the step is rewound before it is shown again";
+
+    g_SkipRequest = 1;
+    EXPECT_EQ(1, DemoTakeoverCheck());
+    EXPECT_EQ(0, g_SkipRequest.load());
+    EXPECT_EQ(1, g_FinishRequest.load()) << "the runner finishes the skipped step";
+}
