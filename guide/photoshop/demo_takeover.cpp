@@ -85,13 +85,6 @@ void HandOver()
     g_DemoTakenOver = 1;
 }
 
-// The learner has the mouse until the teacher bar lets the demonstration go on.
-void WaitForGoOn()
-{
-    while (!g_DemoMayRun && !StopAsked()) Sleep(50);
-    g_DemoMayRun = 1;
-}
-
 }  // namespace
 
 int DemoTakeoverCheck()
@@ -110,10 +103,10 @@ int DemoTakeoverCheck()
     }
     if (g_DemoMayRun) return 1;
     HandOver();
-    WaitForGoOn();
-    // A skip from the bar finishes the step; play and replay show it again.
-    if (g_SkipRequest.exchange(0)) g_FinishRequest = 1;
+    // The step starts again from its rewound state; a replay asked for
+    // meanwhile is served by that.
     g_ReplayRequest = 0;
+    g_DemoMayRun = 1;
     return 2;
 }
 

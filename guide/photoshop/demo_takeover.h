@@ -16,9 +16,9 @@
 //    Ctrl+D drops a selection the demonstration made;
 //  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver
 //    is set;
-//  - the learner has the mouse until a button of the teacher bar lets the
-//    demonstration go on (g_DemoMayRun set again), or a redo or the guide's
-//    stop is asked for; the skip and replay requests are then taken.
+//  - the demonstration may run again (g_DemoMayRun set): the caller runs
+//    the step again from its start, and the runner decides from
+//    g_DemoTakenOver whether the learner goes on with it guided.
 // The result is 1 while the demonstration may go on and 2 after a takeover
 // or a replay request (the caller runs the step again); never anything else.
 #pragma once

@@ -235,21 +235,25 @@ TEST_F(Takeover, ALearnersMoveHandsBackAtOnceAndRewindsTheStep)
     Demonstrate(false);
     s_Editor->ClearLog();
     ASSERT_TRUE(LearnerInput("mousemove_relative -- 60 40"));
-    // Handed back: the overlays and the panel go, the step is undone and the
-    // selection dropped, and the demonstration waits for the learner.
-    EXPECT_TRUE(PumpUntilHolds([&] { return g_DemoTakenOver.load() == 1; }, 10000));
+    // Handed back at once: the overlays and the panel go, the step is undone
+    // and the selection dropped, and the step is to run again.
+    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 10000));
+    EXPECT_EQ(2, result_.load()) << "the step runs again";
+    EXPECT_EQ(1, g_DemoTakenOver.load());
+    EXPECT_EQ(1, g_DemoMayRun.load());
     EXPECT_TRUE(PumpUntilHolds([&] { return !IsWindowVisible(bubble_) && !IsWindowVisible(panel_); }, 5000));
     EXPECT_TRUE(s_Editor->WaitForLog("history 2", 5000)) << "one Ctrl+Alt+Z for the demonstrated step";
     EXPECT_TRUE(s_Editor->WaitForLog("keydown 68", 5000)) << "Ctrl+D";
     EXPECT_EQ(5, g_CurrentStep.load());
-    PumpUntilHolds([] { return false; }, 500);
-    EXPECT_EQ(0, result_.load()) << "the learner has the mouse until the bar lets the demonstration go on";
     EXPECT_FALSE(s_Editor->LogHas("history 1")) << "the learner's earlier steps stay";
 
-    g_DemoMayRun = 1;  // the teacher bar's play button
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 5000));
-    EXPECT_EQ(2, result_.load()) << "the step runs again";
-    EXPECT_EQ(0, g_ReplayRequest.load());
+    // The step's work is undone once: a second takeover before our input acts
+    // again undoes nothing more.
+    s_Editor->ClearLog();
+    g_DemoMayRun = 0;
+    EXPECT_EQ(2, DemoTakeoverCheck());
+    EXPECT_TRUE(s_Editor->WaitForLog("keydown 68", 5000));
+    EXPECT_FALSE(s_Editor->LogHas("history"));
 }
 
 TEST_F(Takeover, OnlyAButtonWePressedIsReleased)
@@ -258,27 +262,22 @@ TEST_F(Takeover, OnlyAButtonWePressedIsReleased)
     ASSERT_TRUE(s_Editor->WaitForLog("lbuttondown 500 500", 5000));
     s_Editor->ClearLog();
     ASSERT_TRUE(LearnerInput("mousemove_relative -- 30 30"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return g_DemoTakenOver.load() == 1; }, 10000));
+    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 10000));
     EXPECT_TRUE(s_Editor->WaitForLog("lbuttonup", 5000)) << "our press was released";
-    g_DemoMayRun = 1;
-    ASSERT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 5000));
     EXPECT_FALSE(OwnLeftButtonHeld());
 
-    // The learner's own press while we do not hold the button is left alone.
+    // Without a press of ours nothing is released (a button the learner holds
+    // is theirs).
     worker_.reset();
     g_DemoTakenOver = 0;
     clicked_ = false;
     result_ = 0;
     Demonstrate(false);
-    ASSERT_TRUE(LearnerInput("mousedown 1 sleep 0.2 mousemove_relative -- 30 30"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return g_DemoTakenOver.load() == 1; }, 10000));
     s_Editor->ClearLog();
-    PumpUntilHolds([] { return false; }, 1000);
-    EXPECT_FALSE(s_Editor->LogHas("lbuttonup")) << "the learner's held button is theirs";
-    ASSERT_TRUE(LearnerInput("mouseup 1"));
-    EXPECT_TRUE(s_Editor->WaitForLog("lbuttonup", 5000));
-    g_DemoMayRun = 1;
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 5000));
+    ASSERT_TRUE(LearnerInput("mousemove_relative -- 30 30"));
+    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 10000));
+    EXPECT_TRUE(s_Editor->WaitForLog("keydown 68", 5000));
+    EXPECT_FALSE(s_Editor->LogHas("lbuttonup")) << "no release that we did not owe";
 }
 
 TEST_F(Takeover, TheBarsReplayAndSkipRequestsArePolled)
