@@ -9,7 +9,7 @@
 #include "http_client.h"
 #include "launcher_handover.h"
 #include "log_file.h"
-#include "main_bar/progress_report.h"
+#include "progress_report.h"
 #include "web_api.h"
 
 namespace {

@@ -1,12 +1,125 @@
-// Until the step loop lands, the runner only records that a lesson was asked
-// for and ends at once, so the threads around it stay consistent.
+// The runner context and the thread procedure that walks the runner's places.
 #include "lesson_runner.h"
 
+#include <stdlib.h>
+
 #include "globals.h"
+#include "guide_stop.h"
+#include "ini_fields.h"
 #include "log_file.h"
+#include "runner_states.h"
+
+LessonRunner::LessonRunner()
+{
+    VariantInit(&found_x);
+    VariantInit(&found_y);
+}
+
+LessonRunner::~LessonRunner()
+{
+    VariantClear(&found_y);
+    VariantClear(&found_x);
+}
+
+namespace {
+
+void SetLow16(VARIANT& v, int value)
+{
+    if (v.vt != VT_I4) {
+        VariantClear(&v);
+        v.vt = VT_I4;
+        v.lVal = 0;
+    }
+    v.lVal = (LONG)(((unsigned long)v.lVal & 0xFFFF0000UL) | ((unsigned long)value & 0xFFFFUL));
+}
+
+}  // namespace
+
+void LessonRunner::SetFoundX(int x) { SetLow16(found_x, x); }
+void LessonRunner::SetFoundY(int y) { SetLow16(found_y, y); }
+
+void LessonRunner::FormatStepKey(int number)
+{
+    ini_key.Format("%s%d", g_CourseIniSection.Get().GetString(), number);
+}
+
+int LessonRunner::ReadStepField(CString& out, int field) const
+{
+    return ReadIniField(g_CourseIniPath.Get(), g_CourseIniSection.Get(), ini_key, out, field);
+}
+
+void LessonRunner::ReadNoviceRecord()
+{
+    novice_key.Format("%s0_0", g_CourseIniSection.Get().GetString());
+    ReadIniStarField(g_CourseIniPath.Get(), g_CourseIniSection.Get(), novice_key, novice_record, 0);
+    g_NewbieMode = novice_record.IsEmpty() ? 0 : 1;
+}
+
+void TakePhotoshopRect()
+{
+    HWND photoshop = FindWindowA("Photoshop", nullptr);
+    RECT rect;
+    if (photoshop && GetWindowRect(photoshop, &rect)) g_PhotoshopRect = CRect(rect);
+}
+
+int LessonRunner::HighlightRectField(int n) const
+{
+    return atoi(SplitField(highlight_rect_text, '|', n));
+}
+
+const char* RunnerStateName(RunnerState state)
+{
+    switch (state) {
+    case RunnerState::StepLoopTest: return "StepLoopTest";
+    case RunnerState::NextStep: return "NextStep";
+    case RunnerState::RedoStep: return "RedoStep";
+    case RunnerState::CommonStepTail: return "CommonStepTail";
+    case RunnerState::CommonStepTailShort: return "CommonStepTailShort";
+    case RunnerState::LessonEnd: return "LessonEnd";
+    case RunnerState::Finished: return "Finished";
+    case RunnerState::Stopped: return "Stopped";
+    }
+    return "?";
+}
+
+namespace {
+
+RunnerState RunPlace(LessonRunner& runner, RunnerState state)
+{
+    switch (state) {
+    case RunnerState::StepLoopTest: return StepLoopTest(runner);
+    case RunnerState::NextStep: return NextStep(runner);
+    case RunnerState::RedoStep: return RedoStep(runner);
+    case RunnerState::CommonStepTail: return CommonStepTail(runner);
+    case RunnerState::CommonStepTailShort: return CommonStepTailShort(runner);
+    case RunnerState::LessonEnd: return LessonEnd(runner);
+    case RunnerState::Finished:
+    case RunnerState::Stopped: break;
+    }
+    return state;
+}
+
+}  // namespace
+
+RunnerState RunLesson(LessonRunner& runner, RunnerState entry)
+{
+    RunnerState state = entry;
+    while (state != RunnerState::Finished && state != RunnerState::Stopped) {
+        // A lesson started anew (or the program closing) ends this run
+        // between two places; the lesson end itself always runs through.
+        if (state != RunnerState::LessonEnd && GuideStopRequested()) {
+            g_LogFile.Log("lesson runner stopped at step %d (%s)", runner.step_index + 1, RunnerStateName(state));
+            return RunnerState::Stopped;
+        }
+        state = RunPlace(runner, state);
+    }
+    return state;
+}
 
 DWORD WINAPI LessonRunnerThread(LPVOID)
 {
-    g_LogFile.Log("lesson runner started for %s: the step loop is not part of this build", g_CourseIniPath.Get().GetString());
-    return 0;
+    GuideStopRequested();  // binds this thread to the current lesson's stop request
+    LessonRunner runner;
+    RunnerState entry = RunStartUp(runner);
+    return RunLesson(runner, entry) == RunnerState::Finished ? 1 : 0;
 }

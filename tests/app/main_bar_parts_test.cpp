@@ -11,7 +11,7 @@
 #include "globals.h"
 #include "http_client.h"
 #include "launcher_handover.h"
-#include "main_bar/progress_report.h"
+#include "progress_report.h"
 #include "main_bar/skin_change.h"
 #include "main_bar/snapshot_layout.h"
 #include "main_bar_messages.h"

@@ -17,7 +17,7 @@
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "main_bar/main_wnd.h"
-#include "main_bar/progress_report.h"
+#include "progress_report.h"
 #include "message_pointers.h"
 #include "mouse_hook.h"
 #include "overlay_access.h"

@@ -23,6 +23,7 @@
 #include "overlay_services.h"
 #include "plugin_wrappers.h"
 #include "reference_picture/image_wnd.h"
+#include "runner_services.h"
 #include "shortcut/shortcut_key.h"
 #include "step_panel/step_panel.h"
 #include "teacher_bar/teacher_bar.h"
@@ -102,6 +103,37 @@ void RegisterOverlayServices()
     SetOverlayServices(services);
 }
 
+// The services the lesson runner calls back (the end message, the bar's
+// idle form, voice files).
+void RegisterRunnerServices()
+{
+    RunnerServices services = GetRunnerServices();
+    services.showTitledMessage = [](const char* title, const char* text) -> UINT {
+        CString message;
+        message.Format("%s#%s", title, text);
+        CMainWnd* bar = g_MainWnd;
+        if (bar && bar->GetHWND()) ::SendMessageA(bar->GetHWND(), WM_SHOW_TITLED_MESSAGE, (WPARAM)&message, 0);
+        return (UINT)g_TitledMessageResult.load();
+    };
+    services.playVoiceFile = [](const CString& path) { PlayVoiceFile(path); };
+    services.markLessonEnded = [] {
+        g_LessonStarted = 0;
+        g_MessageWndClosed = 0;
+    };
+    services.returnMainBarToIdle = [] {
+        RunOnUiThread([] {
+            CMainWnd* bar = g_MainWnd;
+            if (!bar || !bar->GetHWND()) return;
+            ::SendMessageA(bar->GetHWND(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            bar->ShowWindow(true, true);
+            if (CControlUI* pause = g_PauseButton) pause->SetVisible(false);
+            if (CControlUI* go = g_GoButton) go->SetEnabled(true);
+            bar->ShowWindow(true, true);
+        });
+    };
+    SetRunnerServices(services);
+}
+
 void FillTemplateNumberList()
 {
     CList<Pic_str_int, const Pic_str_int&> list;
@@ -144,6 +176,7 @@ int CMainWnd::InitOverlaysAndPlugin()
     AttachUiThread();
     SetGuideHost(&g_MainBarGuideHost);
     RegisterOverlayServices();
+    RegisterRunnerServices();
     UseImageWndForReferencePictures();
 
     // 2-3. The image plug-in and its recognition dictionaries.

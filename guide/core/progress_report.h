@@ -1,5 +1,6 @@
-// The lesson progress report to the web service ("/api/soft/part_process"),
-// as the main bar sends it when the learner leaves a lesson early.
+// The lesson progress report to the web service ("/api/soft/part_process"):
+// the main bar sends it when the learner leaves a lesson early, the lesson
+// runner with "100" when the lesson has run to its end.
 #pragma once
 
 #include "cstring.h"
@@ -18,9 +19,14 @@ CString ProgressPercentText(int currentStep, int stepCount);
 // (the reply is not looked at).
 bool SendProgressReport(CHttpClient& client, const CString& sharedText, int currentStep, int stepCount);
 
+// The report of a finished lesson: "100", whatever the step count.
+bool SendLessonFinishedReport(CHttpClient& client, const CString& sharedText);
+
 // The same with a client of the product's user agent, on the current
 // progress (g_CurrentStep, g_StepCount) and the launcher's shared text.
 bool SendCurrentProgressReport();
+// The finished-lesson report with a client of the product's user agent.
+bool SendCurrentLessonFinishedReport();
 
 // The user agent of the guide client's web requests.
 extern const char kGuideUserAgent[];

@@ -1,4 +1,4 @@
-#include "main_bar/progress_report.h"
+#include "progress_report.h"
 
 #include <stdio.h>
 
@@ -19,14 +19,10 @@ CString ProgressPercentText(int currentStep, int stepCount)
     return text;
 }
 
-bool SendProgressReport(CHttpClient& client, const CString& sharedText, int currentStep, int stepCount)
+namespace {
+
+bool SendProcess(CHttpClient& client, const CString& sharedText, const CString& process)
 {
-    if (sharedText.IsEmpty()) return false;
-    const CString process = ProgressPercentText(currentStep, stepCount);
-    if (process.IsEmpty()) {
-        g_LogFile.Log("progress report skipped: the lesson has no step count (%d)", stepCount);
-        return false;
-    }
     const CString uid = LauncherSharedField(sharedText, 1);
     const CString path = g_CoursePath;
     if (!LauncherValueIsSendable(uid) || !LauncherValueIsSendable(path)) {
@@ -37,10 +33,37 @@ bool SendProgressReport(CHttpClient& client, const CString& sharedText, int curr
     return true;
 }
 
+}  // namespace
+
+bool SendProgressReport(CHttpClient& client, const CString& sharedText, int currentStep, int stepCount)
+{
+    if (sharedText.IsEmpty()) return false;
+    const CString process = ProgressPercentText(currentStep, stepCount);
+    if (process.IsEmpty()) {
+        g_LogFile.Log("progress report skipped: the lesson has no step count (%d)", stepCount);
+        return false;
+    }
+    return SendProcess(client, sharedText, process);
+}
+
+bool SendLessonFinishedReport(CHttpClient& client, const CString& sharedText)
+{
+    if (sharedText.IsEmpty()) return false;
+    return SendProcess(client, sharedText, "100");
+}
+
 bool SendCurrentProgressReport()
 {
     CString shared;
     ReadLauncherSharedText(&shared);
     CHttpClient client(kGuideUserAgent);
     return SendProgressReport(client, shared, g_CurrentStep, g_StepCount);
+}
+
+bool SendCurrentLessonFinishedReport()
+{
+    CString shared;
+    ReadLauncherSharedText(&shared);
+    CHttpClient client(kGuideUserAgent);
+    return SendLessonFinishedReport(client, shared);
 }

@@ -1,0 +1,8 @@
+// The lesson end's files.
+#pragma once
+
+#include "cstring.h"
+
+// The after-class slide whose presence offers the slides at the lesson end:
+// "<Documents>\vesk\temp\ppt\ppt后\幻灯片2.PNG".
+CString AfterClassSlideFile();

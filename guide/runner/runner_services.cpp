@@ -1,0 +1,69 @@
+#include "runner_services.h"
+
+#include "lock.h"
+#include "log_file.h"
+#include "window_messages.h"
+
+namespace {
+
+CLockCS g_ServicesLock;
+RunnerServices g_Services;
+
+}  // namespace
+
+void SetRunnerServices(const RunnerServices& services)
+{
+    CAutoLock hold(g_ServicesLock);
+    g_Services = services;
+}
+
+RunnerServices GetRunnerServices()
+{
+    CAutoLock hold(g_ServicesLock);
+    return g_Services;
+}
+
+UINT RunnerShowTitledMessage(const char* title, const char* text)
+{
+    RunnerServices services = GetRunnerServices();
+    if (services.showTitledMessage) return services.showTitledMessage(title, text);
+    HWND bar = FindWindowA("MainWnd", nullptr);
+    if (!bar) {
+        g_LogFile.Log("message for the learner with no main bar to show it: %s#%s", title, text);
+        return 2;
+    }
+    CString message;
+    message.Format("%s#%s", title, text);
+    SendMessageA(bar, WM_SHOW_TITLED_MESSAGE, (WPARAM)&message, 0);
+    return 2;
+}
+
+int RunnerRestoreBeforeState(int& step)
+{
+    RunnerServices services = GetRunnerServices();
+    return services.restoreBeforeState ? services.restoreBeforeState(step) : 0;
+}
+
+void RunnerPlayVoiceFile(const CString& path)
+{
+    RunnerServices services = GetRunnerServices();
+    if (services.playVoiceFile) services.playVoiceFile(path);
+}
+
+void RunnerMarkLessonEnded()
+{
+    RunnerServices services = GetRunnerServices();
+    if (services.markLessonEnded) services.markLessonEnded();
+}
+
+void RunnerReturnMainBarToIdle()
+{
+    RunnerServices services = GetRunnerServices();
+    if (services.returnMainBarToIdle) services.returnMainBarToIdle();
+}
+
+void RunnerShowAfterClassSlides()
+{
+    RunnerServices services = GetRunnerServices();
+    if (services.showAfterClassSlides) services.showAfterClassSlides();
+}

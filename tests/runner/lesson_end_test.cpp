@@ -1,0 +1,156 @@
+// The lesson end (the signed progress report, the end message, the slides
+// offered) and a whole lesson of steps the runner has no handler for.
+#include "runner_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "lesson_end.h"
+#include "log_file.h"
+#include "runner_states.h"
+#include "start_up.h"
+#include "web_test_support.h"
+
+namespace {
+
+// The launcher's shared text for as long as the object lives.
+class SharedText {
+public:
+    explicit SharedText(const char* text)
+    {
+        mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 100, "VXSharedMemory");
+        void* view = MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 100);
+        lstrcpynA((char*)view, text, 100);
+        UnmapViewOfFile(view);
+    }
+    ~SharedText() { CloseHandle(mapping_); }
+
+private:
+    HANDLE mapping_;
+};
+
+std::string LogText()
+{
+    std::ifstream in(g_LogFile.Path().GetString(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+size_t CountJournal(const char* marker)
+{
+    size_t n = 0;
+    for (const JournalEntry& e : FetchJournal())
+        if (e.path == "/api/soft/part_process" && e.body.find(marker) != std::string::npos) ++n;
+    return n;
+}
+
+class SlideFile {
+public:
+    explicit SlideFile(bool present) : path_(AfterClassSlideFile())
+    {
+        if (!present) {
+            DeleteFileA(path_);
+            return;
+        }
+        CString folder = path_.Left(path_.ReverseFind('\\'));
+        SHCreateDirectoryExA(nullptr, folder, nullptr);
+        HANDLE file = CreateFileA(path_, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        CloseHandle(file);
+    }
+    ~SlideFile() { DeleteFileA(path_); }
+
+private:
+    CString path_;
+};
+
+}  // namespace
+
+TEST_F(RunnerLesson, LessonEndSendsOneSignedReportOfAHundredPercent)
+{
+    UseLocalService();
+    g_CoursePath = "35/1011/38/1022";
+    WriteScript({"veskNUM=3"});
+    {
+        SharedText shared("1,u88");
+        LessonRunner runner;
+        EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
+    }
+    JournalEntry entry;
+    ASSERT_TRUE(FindJournalEntry("/api/soft/part_process", "uid=u88", entry));
+    EXPECT_TRUE(entry.goodToken);
+    EXPECT_EQ("path=35%2F1011%2F38%2F1022&process=100&uid=u88&token=bf4aa4e36234bda248845d19d0e086a4", entry.body)
+        << "the token is md5(md5(\"path:35/1011/38/1022;process:100;uid:u88;\") + \"ZuRimb\")";
+    EXPECT_EQ(1u, CountJournal("uid=u88"));
+
+    // Without the launcher's text nothing is sent, and the rest still runs.
+    const size_t before = FetchJournal().size();
+    LessonRunner runner;
+    EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
+    EXPECT_EQ(before, FetchJournal().size());
+    EXPECT_EQ(2u, Messages().size());
+}
+
+TEST_F(RunnerLesson, LessonEndMessageOffersTheSlidesWhenThereAreSome)
+{
+    WriteScript({"veskNUM=3"});
+    struct Case {
+        bool slides;
+        UINT answer;
+        const char* text;
+        int idle, shown;
+    } cases[] = {
+        {true, 1, "引导部分结束，是否观看课后总结？", 1, 1},
+        {true, 2, "引导部分结束，是否观看课后总结？", 0, 0},  // closed, or play again
+        {false, 1, "引导部分结束", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SlideFile slide(c.slides);
+        {
+            CAutoLock hold(lock_);
+            messages_.clear();
+        }
+        idleCalls_ = slidesShown_ = lessonEndedMarks_ = 0;
+        int playAgainOffered = -1;
+        onMessage_ = [&](const std::string&) { playAgainOffered = g_ShowPlayAgain; };
+        messageResult_ = c.answer;
+        g_standard_x = 40;
+        g_DocumentList.Update([](CFileInfoArray& docs) { docs.Add(File_info()); });
+
+        LessonRunner runner;
+        EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
+        ASSERT_EQ(1u, Messages().size());
+        EXPECT_EQ("Vesk提示", Messages()[0].title);
+        EXPECT_EQ(c.text, Messages()[0].text);
+        EXPECT_EQ(1, playAgainOffered) << "the end message offers to play again";
+        EXPECT_EQ(0, g_ShowPlayAgain.load());
+        EXPECT_EQ(1, lessonEndedMarks_.load());
+        EXPECT_EQ(c.idle, idleCalls_.load());
+        EXPECT_EQ(c.shown, slidesShown_.load());
+        EXPECT_EQ(0, g_standard_x.load());
+        EXPECT_EQ(0, (int)g_DocumentList.Get().GetSize());
+        onMessage_ = nullptr;
+    }
+}
+
+TEST_F(RunnerLesson, StepsWithoutAHandlerEndThroughTheTailAndTheLessonRunsToItsEnd)
+{
+    WriteScript({"veskNUM=4", "vesk1=M,NO_SUCH_ACTION,x", "vesk2=NO_SUCH_TYPE,LB,x", "vesk3=M,,x",
+                 "vesk4=NO_SUCH_TYPE_2,S,x"});
+    const size_t logStart = LogText().size();
+    LessonRunner runner;
+    ReadStepCount(runner);
+    FindStartStep(runner);
+    EXPECT_EQ(RunnerState::Finished, RunLesson(runner, EnterStepLoop(runner)));
+    EXPECT_EQ(4, runner.step_index);
+    EXPECT_EQ(3, g_CurrentStep.load());
+    ASSERT_EQ(1u, Messages().size());
+    EXPECT_EQ("引导部分结束", Messages()[0].text.substr(0, std::string("引导部分结束").size()));
+
+    const std::string log = LogText().substr(logStart);
+    EXPECT_NE(std::string::npos, log.find("step 1: action \"NO_SUCH_ACTION\" has no handler"));
+    EXPECT_NE(std::string::npos, log.find("step 2: type \"NO_SUCH_TYPE\" has no handler"));
+    EXPECT_EQ(std::string::npos, log.find("step 3:")) << "a step without an action is skipped";
+    EXPECT_NE(std::string::npos, log.find("step 4: type \"NO_SUCH_TYPE_2\" has no handler"));
+}
