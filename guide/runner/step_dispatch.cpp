@@ -59,6 +59,7 @@ StepHandler FindStepRoute(const StepRoute* routes, int count, const CString& nam
 
 RunnerState DispatchStepType(LessonRunner& runner)
 {
+    g_LogFile.Log("step %d runs: type \"%s\"", runner.step_index + 1, runner.step_type.GetString());
     StepHandler handler = Find(kStepTypeRoutes, runner.step_type);
     if (!handler) {
         g_LogFile.Log("step %d: type \"%s\" has no handler in this build; it ends through the common tail",

@@ -13,159 +13,38 @@
 #include "folders.h"
 #include "full_path.h"
 #include "globals.h"
+#include "program_install.h"
 #include "screen_capture.h"
 #include "test_fonts.h"
 #include "web_test_support.h"
 
 namespace {
 
-const char kInstall[] = "lumora_install";
-const char kLog[] = "C:\\vesk_log.txt";
 const char kCourse[] = "35/1011/38/1022";   // course folder "1022"
 const DWORD kStartMs = 120000;             // generous: a loaded 2-core machine
 
-std::string InstallPath(const char* relative = "")
-{
-    std::string path = FullPath(kInstall);
-    if (*relative) path += std::string("\\") + relative;
-    return path;
-}
+const InstallFolder kInstall("lumora_install");
 
-void CopyTree(const std::string& from, const std::string& to)
-{
-    CreateDirectoryA(to.c_str(), nullptr);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        const std::string name = found.cFileName;
-        if (name == "." || name == "..") continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            CopyTree(from + "\\" + name, to + "\\" + name);
-        } else {
-            CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), FALSE);
-        }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-}
-
-// Everything the installer would have laid out, from the build's bin folder.
-void LayOutInstallFolder()
-{
-    CreateDirectoryA(InstallPath().c_str(), nullptr);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(FullPath("*.dll").c_str(), &found);
-    ASSERT_NE(INVALID_HANDLE_VALUE, search);
-    do {
-        CopyFileA(FullPath(found.cFileName).c_str(), InstallPath(found.cFileName).c_str(), FALSE);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    ASSERT_TRUE(CopyFileA(FullPath("Lumora.exe").c_str(), InstallPath("Lumora.exe").c_str(), FALSE));
-    CopyTree(FullPath("Skin"), InstallPath("Skin"));
-    // The stand-in writes its command line to noob_launch.txt: it plays both
-    // the updater and the novice program.
-    const std::string standin = FullPath("noob_standin\\login_noob.exe");
-    ASSERT_TRUE(CopyFileA(standin.c_str(), InstallPath("login_noob.exe").c_str(), FALSE));
-    ASSERT_TRUE(CopyFileA(standin.c_str(), InstallPath("Update.exe").c_str(), FALSE));
-}
-
-// The URL protocol the installer registers names the install folder.
-void RegisterProtocol()
-{
-    HKEY key = nullptr;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CLASSES_ROOT, "zidado\\shell\\open\\command", 0, nullptr, 0,
-                                             KEY_WRITE, nullptr, &key, nullptr));
-    const std::string command = "\"" + InstallPath("login.exe") + "\" \"%1\"";
-    RegSetValueExA(key, nullptr, 0, REG_SZ, (const BYTE*)command.c_str(), (DWORD)command.size() + 1);
-    RegCloseKey(key);
-}
+std::string InstallPath(const char* relative = "") { return kInstall.Path(relative); }
 
 void WriteServiceSettings(const char* fault, int timeoutSeconds)
 {
-    std::string address = HttpBase().GetString();
-    if (fault && *fault) address += std::string("/fault/") + fault;
-    const std::string text = "[WebService]\r\nAddress=" + address + "\r\nTimeoutSeconds=" +
-                             std::to_string(timeoutSeconds) + "\r\n";
-    ASSERT_TRUE(WriteFileBytes(InstallPath("web_service.ini").c_str(), text));
+    ASSERT_TRUE(kInstall.WriteServiceSettings(fault, timeoutSeconds));
 }
 
-// The launcher's hand-over: "type,uid" in the 100-byte block.
-class LauncherSharedMemory {
+class Program : public LumoraProcess {
 public:
-    explicit LauncherSharedMemory(const char* text)
-    {
-        mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 100, "VXSharedMemory");
-        char* view = (char*)MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 100);
-        if (view) {
-            ZeroMemory(view, 100);
-            lstrcpynA(view, text, 100);
-            UnmapViewOfFile(view);
-        }
-    }
-    ~LauncherSharedMemory() { CloseHandle(mapping_); }
-
-private:
-    HANDLE mapping_;
+    explicit Program(const std::string& course) : LumoraProcess(kInstall, course) {}
 };
 
-class Program {
-public:
-    explicit Program(const std::string& course)
-    {
-        // The launcher passes the course after the quoted program, unquoted.
-        std::string line = "\"" + InstallPath("Lumora.exe") + "\" " + course;
-        STARTUPINFOA startup = {sizeof startup};
-        started_ = CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, InstallPath().c_str(),
-                                  &startup, &info_) != FALSE;
-    }
-    ~Program()
-    {
-        if (!started_) return;
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    bool Started() const { return started_; }
-    bool Running() const { return started_ && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
-    // The exit code, or -1 when it has not ended in time.
-    int WaitExit(DWORD ms)
-    {
-        if (!started_ || WaitForSingleObject(info_.hProcess, ms) != WAIT_OBJECT_0) return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return (int)code;
-    }
-
-private:
-    bool started_ = false;
-    PROCESS_INFORMATION info_ = {};
-};
-
-template <class Condition>
-bool WaitUntil(Condition condition, DWORD ms)
-{
-    const ULONGLONG end = GetTickCount64() + ms;
-    while (!condition()) {
-        if (GetTickCount64() >= end) return false;
-        Sleep(50);
-    }
-    return true;
-}
-
-std::string LogSince(size_t offset)
-{
-    const std::string all = ReadFileBytes(kLog);
-    return all.size() > offset ? all.substr(offset) : std::string();
-}
-
-bool LogShows(size_t offset, const std::string& text) { return LogSince(offset).find(text) != std::string::npos; }
-
-HWND MainBar() { return FindWindowA("MainWnd", "Lumora"); }
+std::string LogSince(size_t offset) { return LumoraLogSince(offset); }
+bool LogShows(size_t offset, const std::string& text) { return LumoraLogShows(offset, text); }
+HWND MainBar() { return LumoraMainBar(); }
 
 std::string CourseFolder(const char* name)
 {
     // The client chose its data root and logged it: "course <name> in <root>".
-    const std::string log = ReadFileBytes(kLog);
+    const std::string log = ReadFileBytes(kLumoraLog);
     const std::string marker = std::string("course ") + name + " in ";
     const size_t at = log.rfind(marker);
     if (at == std::string::npos) return std::string();
@@ -177,10 +56,10 @@ class LumoraProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        LayOutInstallFolder();
-        RegisterProtocol();
+        ASSERT_TRUE(kInstall.LayOut());
+        ASSERT_TRUE(kInstall.RegisterProtocol());
     }
-    void SetUp() override { logStart_ = ReadFileBytes(kLog).size(); }
+    void SetUp() override { logStart_ = LumoraLogSize(); }
 
     size_t logStart_ = 0;
 };
@@ -291,7 +170,7 @@ TEST_F(LumoraProgramTest, ServiceFaultsEndInTheirMessageWithNothingWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fault) + " " + c.shared);
-        const size_t logStart = ReadFileBytes(kLog).size();
+        const size_t logStart = LumoraLogSize();
         WriteServiceSettings(c.fault, 2);
         LauncherSharedMemory launcher(c.shared);
         Program lumora("35/1011/38/1099");

@@ -2,6 +2,8 @@
 // offered) and a whole lesson of steps the runner has no handler for.
 #include "runner_fixture.h"
 
+#include <shlobj.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -149,8 +151,9 @@ TEST_F(RunnerLesson, StepsWithoutAHandlerEndThroughTheTailAndTheLessonRunsToItsE
     EXPECT_EQ("引导部分结束", Messages()[0].text.substr(0, std::string("引导部分结束").size()));
 
     const std::string log = LogText().substr(logStart);
+    EXPECT_NE(std::string::npos, log.find("step 1 runs: type \"M\""));
     EXPECT_NE(std::string::npos, log.find("step 1: action \"NO_SUCH_ACTION\" has no handler"));
     EXPECT_NE(std::string::npos, log.find("step 2: type \"NO_SUCH_TYPE\" has no handler"));
-    EXPECT_EQ(std::string::npos, log.find("step 3:")) << "a step without an action is skipped";
+    EXPECT_EQ(std::string::npos, log.find("step 3 ")) << "a step without an action is skipped";
     EXPECT_NE(std::string::npos, log.find("step 4: type \"NO_SUCH_TYPE_2\" has no handler"));
 }

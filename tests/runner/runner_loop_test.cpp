@@ -78,7 +78,9 @@ TEST_F(RunnerLesson, StartLabelStartsAfterTheFirstLabelledRecord)
         EXPECT_EQ(c.start, runner.step_index);
         EXPECT_EQ(1, runner.first_pass);
         EXPECT_EQ(c.firstPlace, StepLoopTest(runner));
-        if (c.firstPlace == RunnerState::RedoStep) EXPECT_EQ(c.start, g_CurrentStep.load());
+        if (c.firstPlace == RunnerState::RedoStep) {
+            EXPECT_EQ(c.start, g_CurrentStep.load());
+        }
     }
 }
 

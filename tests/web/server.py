@@ -49,6 +49,32 @@ def make_zip(entries):
     return data.getvalue()
 
 
+# The sample lesson of the main job (scripts/run-main.sh): a novice lesson
+# whose steps the teacher demonstrates ("引导0"), one step per kind the
+# runner knows, and one of a type it has no handler for yet.
+DEMO_LESSON = [
+    ("veskNUM", "3"),
+    ("vesk0_0", "小白模式*演示"),
+    ("vesk1", "K,K,17,83,,0,,存储,1.存储(Ctrl+S)"),
+    ("_vesk1中", "引导0*位置1*0*0*0*0*存储*按下Ctrl+S存储文件"),
+    ("vesk2", "TEXT_EDIT_PROPER,S,字符,0,0,0,,字符面板,"),
+    ("_vesk2中", "引导0*位置1*0*0*0*0*字符*设置字符属性"),
+    ("vesk3", "K,K,40,,,0,,向下,Down"),
+    ("_vesk3中", "引导0*位置1*0*0*0*0*向下*按下方向键"),
+]
+DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
+
+
+def demo_course_entries():
+    lines = ["[vesk]"] + ["%s=%s" % pair for pair in DEMO_LESSON]
+    script = ("\r\n".join(lines) + "\r\n").encode("gbk")
+    return [
+        ("findpic/", b""),
+        ("findpic/real_designs.ini", script),
+        ("截图/vesk/", b""),
+    ]
+
+
 def make_content(folder):
     def put(relative, content):
         path = os.path.join(folder, relative)
@@ -69,6 +95,8 @@ def make_content(folder):
         ("ppt前/幻灯片1.PNG", b"\x89PNG first"),
         ("ppt后/幻灯片1.PNG", b"\x89PNG last"),
     ]))
+    put("demo/VX.vesk", PACKAGE_HEADER + make_zip(demo_course_entries()))
+    put("demo/ppt.zip", make_zip([("ppt前/幻灯片1.PNG", b"\x89PNG first")]))
     put("font/TestFontA.zip", make_font_archive("TestFontA", "flat"))
     put("update/Lumora.zip", make_zip([("Lumora.exe", b"MZ new client")]))
     put("update/pkg1.zip", make_zip([("voice/new.wav", b"RIFF new")]))
@@ -338,17 +366,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def get_play_urls(self, values):
         content = self.server.content
         base = self.base_url()
-        package = os.path.join(content, "course", "VX.vesk")
-        slides = os.path.join(content, "course", "ppt.zip")
+        path = values.get("path", b"").decode("latin-1")
+        folder = "demo" if path.rstrip("/").split("/")[-1] == DEMO_COURSE else "course"
+        package = os.path.join(content, folder, "VX.vesk")
+        slides = os.path.join(content, folder, "ppt.zip")
         return 200, encode_reply([
             ("code", 0),
-            ("package_url", base + "/course/VX.vesk"),
+            ("package_url", base + "/%s/VX.vesk" % folder),
             ("package_size", os.path.getsize(package)),
             ("package_md5", md5_of(package)),
-            ("ppt_url", base + "/course/ppt.zip"),
+            ("ppt_url", base + "/%s/ppt.zip" % folder),
             ("ppt_size", os.path.getsize(slides)),
             ("ppt_md5", md5_of(slides)),
-            ("font1_url", base + "/font/TestFontA.zip"),
+            ("font1_url", base + "/font/TestFontA.zip" if folder == "course" else ""),
             ("font2_url", ""),
             ("font3_url", ""),
         ])
