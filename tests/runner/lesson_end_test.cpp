@@ -157,3 +157,50 @@ TEST_F(RunnerLesson, StepsWithoutAHandlerEndThroughTheTailAndTheLessonRunsToItsE
     EXPECT_EQ(std::string::npos, log.find("step 3 ")) << "a step without an action is skipped";
     EXPECT_NE(std::string::npos, log.find("step 4: type \"NO_SUCH_TYPE_2\" has no handler"));
 }
+
+TEST_F(RunnerLesson, TheFirstLessonEndsWithItsClosingTipInGuidedModeOnly)
+{
+    struct Case {
+        const char* lesson;
+        const char* guide;  // field 0 of the closing tip record
+        const char* title;
+        bool voice;
+        int radioAfter;
+    } cases[] = {
+        {"Ps使用环境介绍", "引导1", "学完了", true, 0},
+        {"Ps使用环境介绍", "引导0", "Vesk提示", false, 1},
+        {"另一课", "引导1", "Vesk提示", false, 1},  // another lesson: the mode stays
+    };
+    // The bubble itself needs the product's skin: here the tip is only placed
+    // (its record), not shown.
+    g_HintsEnabled = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lesson) + " " + c.guide);
+        WritePrivateProfileStringA("RECT", "str", "", ".//tip_rect.ini");
+        WriteScript({"veskNUM=3", "vesk0_0=环境", std::string("_vesk49中=") + c.guide + "*位置1*0*0*0*0*学完了*恭喜完成第一课"});
+        g_CurrentLessonName = c.lesson;
+        g_bRadio = 1;
+        {
+            CAutoLock hold(lock_);
+            messages_.clear();
+            voices_.clear();
+        }
+        LessonRunner runner;
+        EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
+        ASSERT_EQ(1u, Messages().size());
+        EXPECT_EQ(c.title, Messages()[0].title);
+        EXPECT_EQ(c.radioAfter, g_bRadio.load());
+        CAutoLock hold(lock_);
+        char tip[200] = "";
+        GetPrivateProfileStringA("RECT", "str", "", tip, sizeof tip, ".//tip_rect.ini");
+        EXPECT_EQ(c.voice ? "恭喜完成第一课" : "", std::string(tip));
+        if (c.voice) {
+            ASSERT_EQ(1u, voices_.size());
+            EXPECT_EQ(folder_ + "\\voice\\小白模式\\环境\\_vesk49中", voices_[0]);
+        } else {
+            EXPECT_TRUE(voices_.empty());
+        }
+    }
+    g_CurrentLessonName = "";
+    g_HintsEnabled = 1;
+}

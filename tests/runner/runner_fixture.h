@@ -66,6 +66,10 @@ protected:
             step = restoreTarget_;
             return 1;
         };
+        services.playVoiceFile = [this](const CString& path) {
+            CAutoLock hold(lock_);
+            voices_.push_back(path.GetString());
+        };
         services.markLessonEnded = [this] { ++lessonEndedMarks_; };
         services.returnMainBarToIdle = [this] { ++idleCalls_; };
         services.showAfterClassSlides = [this] { ++slidesShown_; };
@@ -103,6 +107,7 @@ protected:
     IImageMatch* savedPlugin_ = nullptr;
     CLockCS lock_;
     std::vector<Message> messages_;
+    std::vector<std::string> voices_;
     std::function<void(const std::string& title)> onMessage_;
     UINT messageResult_ = 1;
     int restoreAnswer_ = 0, restoreTarget_ = 0;
