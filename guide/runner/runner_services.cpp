@@ -1,8 +1,7 @@
 #include "runner_services.h"
 
+#include "guide_host.h"
 #include "lock.h"
-#include "log_file.h"
-#include "window_messages.h"
 
 namespace {
 
@@ -27,14 +26,7 @@ UINT RunnerShowTitledMessage(const char* title, const char* text)
 {
     RunnerServices services = GetRunnerServices();
     if (services.showTitledMessage) return services.showTitledMessage(title, text);
-    HWND bar = FindWindowA("MainWnd", nullptr);
-    if (!bar) {
-        g_LogFile.Log("message for the learner with no main bar to show it: %s#%s", title, text);
-        return 2;
-    }
-    CString message;
-    message.Format("%s#%s", title, text);
-    SendMessageA(bar, WM_SHOW_TITLED_MESSAGE, (WPARAM)&message, 0);
+    CurrentGuideHost().ShowMessage(title, text);
     return 2;
 }
 

@@ -4,8 +4,8 @@
 // from a novice lesson. The main bar registers them at its start-up (before
 // the first lesson); tests register what they script and watch.
 //
-// Until a service is registered its call does the least harm: a message is
-// sent to the main bar by its window class and counts as closed (2), a voice
+// Until a service is registered its call does the least harm: a message goes
+// to the main bar through the guide host and counts as closed (2), a voice
 // is not played, no slides are shown, and no lesson state is restored (0).
 #pragma once
 

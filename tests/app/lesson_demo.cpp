@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "course_data_root.h"
+#include "folders.h"
+#include "globals.h"
 #include "program_install.h"
 #include "screen_capture.h"
 #include "standin_client.h"
@@ -101,6 +104,10 @@ int main()
         return Fail("the install folder could not be laid out (is everything built?)", logStart);
     // The editor counts as prepared, so a lesson start does not reinstall it.
     WritePrivateProfileStringA("init_ps", "init_ps", "1", kInstall.Path("init_ps.ini").c_str());
+
+    // The course is fetched anew each run: the client picks the same data root.
+    InitCourseDataRoot();
+    DeleteFolderTree(g_CourseDataRoot.Get() + "\\Vesk\\PS\\demo");
 
     EditorStandin editor;
     if (!editor.Start("lesson_demo_editor", scenario, 30000)) return Fail("the stand-in editor did not start", logStart);

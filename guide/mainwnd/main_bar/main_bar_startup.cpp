@@ -109,10 +109,7 @@ void RegisterRunnerServices()
 {
     RunnerServices services = GetRunnerServices();
     services.showTitledMessage = [](const char* title, const char* text) -> UINT {
-        CString message;
-        message.Format("%s#%s", title, text);
-        CMainWnd* bar = g_MainWnd;
-        if (bar && bar->GetHWND()) ::SendMessageA(bar->GetHWND(), WM_SHOW_TITLED_MESSAGE, (WPARAM)&message, 0);
+        CurrentGuideHost().ShowMessage(title, text);
         return (UINT)g_TitledMessageResult.load();
     };
     services.playVoiceFile = [](const CString& path) { PlayVoiceFile(path); };
