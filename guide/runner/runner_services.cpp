@@ -2,6 +2,7 @@
 
 #include "guide_host.h"
 #include "lock.h"
+#include "novice_resume.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ UINT RunnerShowTitledMessage(const char* title, const char* text)
 int RunnerRestoreBeforeState(int& step)
 {
     RunnerServices services = GetRunnerServices();
-    return services.restoreBeforeState ? services.restoreBeforeState(step) : 0;
+    return services.restoreBeforeState ? services.restoreBeforeState(step) : RestoreBeforeState(&step);
 }
 
 void RunnerPlayVoiceFile(const CString& path)

@@ -6,7 +6,8 @@
 //
 // Until a service is registered its call does the least harm: a message goes
 // to the main bar through the guide host and counts as closed (2), a voice
-// is not played, no slides are shown, and no lesson state is restored (0).
+// is not played and no slides are shown; the lesson-state restore is the
+// guidance's RestoreBeforeState (tests register their own).
 #pragma once
 
 #include <windows.h>

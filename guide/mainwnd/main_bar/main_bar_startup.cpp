@@ -25,6 +25,7 @@
 #include "reference_picture/image_wnd.h"
 #include "runner_services.h"
 #include "shortcut/shortcut_key.h"
+#include "slides/slide_player_wnd.h"
 #include "step_panel/step_panel.h"
 #include "teacher_bar/teacher_bar.h"
 #include "tip_bubble/tip_wnd.h"
@@ -127,6 +128,9 @@ void RegisterRunnerServices()
             if (CControlUI* go = g_GoButton) go->SetEnabled(true);
             bar->ShowWindow(true, true);
         });
+    };
+    services.showAfterClassSlides = [] {
+        if (CCYPlayWnd* slides = g_SlidesAfter) slides->ShowLessonSlides(nullptr, "课后总结", kSlidesAfterLesson);
     };
     SetRunnerServices(services);
 }
