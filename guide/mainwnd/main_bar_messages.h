@@ -8,9 +8,11 @@
 #include "cstring.h"
 #include "window_messages.h"  // WM_SHOW_TITLED_MESSAGE (1149): wParam CString* "title#text", sent
 
+// 1145, WM_MENU_ITEM_CLICK, is the menu framework's (menu/menu.h): a chosen
+// item of the bar's menus, posted with a record the bar frees.
+
 enum : UINT {
     WM_SHOW_RECOVERY_PROMPT = WM_USER + 100,  // 1124; no arguments
-    WM_MENU_ITEM_CLICK = WM_USER + 121,       // 1145; the framework's menu record
     WM_SHOW_LESSON_MESSAGE = WM_USER + 502,   // 1526; wParam title, lParam text (const char*), sent
     WM_SHOW_SCREENSHOT = WM_USER + 503,       // 1527; wParam title, lParam picture path (const char*), sent
 };

@@ -6,7 +6,8 @@
 #include <windows.h>
 
 // Runs on the UI thread each time a lesson starts or restarts:
-//  1. g_DemoMayRun, g_HintsEnabled and g_VoiceOn become 1, g_VoicePack 0;
+//  1. g_DemoMayRun, g_HintsEnabled and g_VoiceOn become 1 (g_VoicePack keeps
+//     the voice the learner chose in the main bar's menu);
 //  2. the previous lesson's start-up thread and watchers are asked to end
 //     and awaited (a few seconds at most), so no two sets run at once;
 //  3. PhotoshopStartupThread, the lesson runner (when given) and
@@ -15,7 +16,8 @@
 //  5. PhotoshopStateWatcher and PhotoshopDialogWatcher start;
 //  6. the low-level mouse hook is installed on the calling thread.
 // The result is the hook installer's (TRUE when the hook is in place). The
-// runner's thread is not kept: it ends by itself when its lesson ends.
+// runner ends by itself when its lesson ends; it is awaited only by
+// StopLessonThreads, and should end soon after GuideStopRequested() holds.
 int StartGuideThreads(LPTHREAD_START_ROUTINE lessonRunner);
 
 // Asks the start-up thread and the watchers to end and waits up to timeoutMs
@@ -23,3 +25,10 @@ int StartGuideThreads(LPTHREAD_START_ROUTINE lessonRunner);
 // A start-up thread that waits for the learner to close a message box ends
 // once the box is closed.
 BOOL StopGuideThreads(DWORD timeoutMs);
+
+// Asks every thread of the lessons (the runners included) to end and waits up
+// to timeoutMs for them, serving meanwhile what other threads send to the
+// calling (UI) thread, so a thread waiting for it can end. For the close of
+// the client: afterwards the windows the threads used may go. TRUE when all
+// have ended; the mouse hook stays (RemoveMouseHook).
+BOOL StopLessonThreads(DWORD timeoutMs);

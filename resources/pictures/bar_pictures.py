@@ -128,7 +128,16 @@ def caption_plate():
     return c
 
 
+def menu_check():
+    """The tick of the voice menu's chosen item."""
+    c = Canvas(12, 12)
+    c.line(1.5, 6.5, 4.5, 9.5, 2, BLUE)
+    c.line(4.5, 9.5, 10.5, 2.5, 2, BLUE)
+    return c
+
+
 PICTURES = {
+    "imgs/menu/check.png": menu_check,
     "imgs/jiantou.png": lambda: arrow(52, 144, False),
     "imgs/jiantou_up.png": lambda: arrow(124, 133, True),
     "imgs/heise.png": veil,

@@ -106,7 +106,7 @@ protected:
         if (uMsg == WM_MENU_ITEM_CLICK) {
             MenuItemClickInfo* info = reinterpret_cast<MenuItemClickInfo*>(wParam);
             chosen.push_back(*info);
-            delete info;
+            CPaintManagerUI::DeletePtr(info);  // the record is the framework's allocation
             return 0;
         }
         LRESULT lRes = 0;

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
         ASSERT_TRUE(ModalDialogRun::UseProductSkin()) << "Skin\\Player\\res.xml cannot be read";
-        ASSERT_TRUE(run_.Start("AboutWnd", [] { return ShowAboutBox(nullptr); }));
+        ASSERT_TRUE(run_.Start("AboutWnd", [] { return ShowAboutWindow(nullptr); }));
     }
     ModalDialogRun run_;
 };

@@ -370,7 +370,7 @@ TEST_F(StartupThread, StartGuideThreadsStartsEverythingAndStopsInBoundedTime)
     EXPECT_EQ(1, g_DemoMayRun);
     EXPECT_EQ(1, g_HintsEnabled);
     EXPECT_EQ(1, g_VoiceOn);
-    EXPECT_EQ(0, g_VoicePack);
+    EXPECT_EQ(2, g_VoicePack);  // the learner's choice of voice stays
     for (const char* f : handOver) EXPECT_FALSE(Exists(f)) << f;
     EXPECT_TRUE(Exists("menu_rect.ini"));
     EXPECT_TRUE(PumpUntil([] { return g_RunnerStarts == 1; }, 3000));

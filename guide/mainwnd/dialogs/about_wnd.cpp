@@ -34,7 +34,7 @@ void CAboutWnd::OnClick(TNotifyUI& msg) {
     }
 }
 
-UINT ShowAboutBox(HWND mainWindow) {
+UINT ShowAboutWindow(HWND mainWindow) {
     CAboutWnd* about = new CAboutWnd();
     if (!about->Create(mainWindow, "AboutWnd", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW)) {
         delete about;

@@ -1,5 +1,5 @@
 // The about box: the guide client's version and release date, opened modally
-// from the main bar's menu item "关于" (ShowAboutBox). Its skin "XML_ABOUT" is
+// from the main bar's menu item "关于" (ShowAboutWindow). Its skin "XML_ABOUT" is
 // named in the skin folder's res.xml. The window deletes its object when it
 // is gone.
 #pragma once
@@ -30,4 +30,4 @@ private:
 
 // Creates the about box over the main bar, centres it and runs it modally;
 // gives how it was closed (2 by its buttons or Escape; the menu ignores it).
-UINT ShowAboutBox(HWND mainWindow);
+UINT ShowAboutWindow(HWND mainWindow);

@@ -16,6 +16,7 @@
 #include "guide_threads.h"
 #include "lesson_runner.h"
 #include "log_file.h"
+#include "main_bar/main_bar_commands.h"
 #include "main_bar/main_wnd.h"
 #include "progress_report.h"
 #include "message_pointers.h"
@@ -41,13 +42,6 @@ bool IsForegroundMainBar()
     GetClassNameA(foreground, cls, sizeof cls);
     GetWindowTextA(foreground, title, sizeof title);
     return strcmp(title, "Lumora") == 0 && strcmp(cls, "MainWnd") == 0;
-}
-
-void MaximiseToFront(HWND photoshop)
-{
-    PostMessageA(photoshop, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-    BringWindowToTop(photoshop);
-    SetForegroundWindow(photoshop);
 }
 
 void EmptyDocumentModel()
@@ -117,10 +111,7 @@ LRESULT CMainWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, B
     case WM_SHOW_TITLED_MESSAGE:
         return ShowTitledMessage(wParam, lParam);
     case WM_MENU_ITEM_CLICK:
-        // The menus are not part of this bar yet: a record would be the
-        // framework's to free, and no menu of ours can have posted one.
-        g_LogFile.Log("menu command ignored: the bar has no menus");
-        return 0;
+        return OnMenuCommand(uMsg, wParam, lParam, bHandled);
     case WM_SHOW_RECOVERY_PROMPT:
         ShowRecoveryPrompt(m_hWnd, "Vesk - 提示", "");
         return 0;
@@ -257,7 +248,7 @@ void CMainWnd::OnForegroundWatchTimer()
     const long found = FindPic(0, 0, g_ScreenWidth, g_ScreenHeight, kPhotoshopLogo, "303030", 1.0, 0, &x, &y);
     if (found >= 0 || filter) return;
     if (HWND photoshop = FindWindowA("Photoshop", nullptr)) {
-        MaximiseToFront(photoshop);
+        MaximisePhotoshopToFront(photoshop);
         ShowWindow(true, true);
         ::ShowWindow(m_hWnd, SW_SHOWMINIMIZED);
         BringPhotoshopToFront();
@@ -282,7 +273,7 @@ void CMainWnd::RestartLesson()
     if (CControlUI* go = g_GoButton) go->SetEnabled(false);
     HWND photoshop = FindWindowA("Photoshop", nullptr);
     if (PhotoshopPrepared() && photoshop) {
-        MaximiseToFront(photoshop);
+        MaximisePhotoshopToFront(photoshop);
         ShowWindow(true, true);
     } else {
         InitPhotoshop(CurrentGuideHost());

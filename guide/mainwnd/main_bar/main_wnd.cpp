@@ -15,6 +15,8 @@ using namespace KiteLib;
 std::atomic<CControlUI*> g_GoButton{nullptr};
 std::atomic<CControlUI*> g_PauseButton{nullptr};
 std::atomic<int> g_LessonStarted{0};
+std::atomic<CCYPlayWnd*> g_SlidesBefore{nullptr};
+std::atomic<CCYPlayWnd*> g_SlidesAfter{nullptr};
 std::atomic<int> g_MessageWndClosed{0};
 std::atomic<int> g_TitledMessageBusy{0};
 std::atomic<int> g_TitledMessageResult{-1};
@@ -40,6 +42,17 @@ CMainWnd::CMainWnd() : m_MenuCheckInfo(83) {}
 
 CMainWnd::~CMainWnd()
 {
+    // The menus' windows have gone with the bar's (they are owned by it).
+    for (CMenuWnd** menu : {&m_pMenuCaidan, &m_pMenuHuamai, &m_pMenuJiahao}) {
+        delete *menu;
+        *menu = nullptr;
+    }
+    // The check states die with the bar: the menus must not reach them any more.
+    MenuObserverImpl& observer = CMenuWnd::GetGlobalContextMenuObserver();
+    if (observer.GetMenuCheckInfo() == &m_MenuCheckInfo) observer.SetMenuCheckInfo(nullptr);
+    for (int i = 0; i < m_MenuCheckInfo.GetSize(); i++)
+        delete static_cast<MenuItemInfo*>(m_MenuCheckInfo.Find(m_MenuCheckInfo.GetAt(i), false));
+    m_MenuCheckInfo.RemoveAll();
     // Leave the skin-change observer: it must not call a bar that is gone.
     RemoveObserver();
     DestroySlidePlayers();
@@ -76,10 +89,6 @@ int CMainWnd::Receive(SkinChangedParam param)
     return 1;
 }
 
-void CMainWnd::OnClick(TNotifyUI& msg) { WindowImplBase::OnClick(msg); }
-void CMainWnd::OnSelectChanged(TNotifyUI&) {}
-void CMainWnd::OnReturn(TNotifyUI&) {}
-void CMainWnd::OnTextChanged(TNotifyUI&) {}
 
 LRESULT CMainWnd::OnMouseMove(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {

@@ -16,6 +16,7 @@
 #include "kitelib.h"
 #include "main_bar/skin_change.h"
 #include "main_bar_messages.h"
+#include "menu/menu.h"
 
 class CCYPlayWnd;
 
@@ -30,6 +31,9 @@ extern std::atomic<int> g_MainBarExitCode;      // 0; the guide client's exit co
 extern std::atomic<KiteLib::CControlUI*> g_GoButton;     // "btn_go", disabled until the course is ready
 extern std::atomic<KiteLib::CControlUI*> g_PauseButton;  // "btn_pause"
 extern std::atomic<int> g_LessonStarted;         // 0; 1 from the go button until the lesson ends
+class CCYPlayWnd;
+extern std::atomic<CCYPlayWnd*> g_SlidesBefore;  // before-class slide player, once the course is ready
+extern std::atomic<CCYPlayWnd*> g_SlidesAfter;   // after-class slide player, once the course is ready
 extern std::atomic<int> g_MessageWndClosed;      // 0; 1 once the box of 1526 or 1527 has closed
 extern std::atomic<int> g_TitledMessageBusy;     // 0; 1 while a titled message box is open
 extern std::atomic<int> g_TitledMessageResult;   // -1; result of the last titled message box
@@ -61,6 +65,10 @@ public:
 
     KiteLib::CControlUI* CreateControl(LPCSTR pstrClass) override;
 
+    // Message 1145: a menu item was chosen (wParam the framework's record,
+    // freed here). Always 0, handled.
+    LRESULT OnMenuCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
+
     // The image plug-in, its dictionaries, the screen metrics, the menu list,
     // the hidden overlay dialogs and the template-number list. Always 1.
     int InitOverlaysAndPlugin();
@@ -82,6 +90,9 @@ protected:
     void OnFinalMessage(HWND hWnd) override;
     LRESULT OnMouseMove(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
     LRESULT HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+    // The system close ends the client with the lesson torn down; the other
+    // commands swap "maxbtn" and "restorebtn" when the zoom state changes.
+    LRESULT OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
 
     KITE_DECLARE_MESSAGE_MAP()
 
@@ -94,10 +105,22 @@ private:
     void OnFontTitleTimer();
     void OnForegroundWatchTimer();
     void RestartLesson();
+
+    // The click commands (main_bar_commands.cpp).
+    void CloseClient();
+    void ShowBarMenu(KiteLib::CControlUI* button);
+    void StartLesson();
+    // The system close's tear-down (main_bar_menus.cpp).
+    void TearDownOnSystemClose();
     void SetControlText(const char* name, const char* text);
     void SetControlVisible(const char* name, bool visible);
 
-    // Check states of the menus' check items by item name.
+    // The bar's pop-up menus: each button keeps the last menu it opened.
+    KiteLib::CMenuWnd* m_pMenuCaidan = nullptr;  // "menu_caidan.xml"
+    KiteLib::CMenuWnd* m_pMenuHuamai = nullptr;  // "menu_huamai.xml", the voice menu
+    KiteLib::CMenuWnd* m_pMenuJiahao = nullptr;  // "menu_jiahao.xml"
+    // Check states of the menus' check items by item name (MenuItemInfo
+    // records the framework makes; the bar frees them).
     KiteLib::CStdStringPtrMap m_MenuCheckInfo;
     CCYPlayWnd* m_pBeforeSlides = nullptr;  // "课前说明", from timer 257 on
     CCYPlayWnd* m_pAfterSlides = nullptr;   // "课后总结", from timer 257 on

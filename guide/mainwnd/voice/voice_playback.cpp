@@ -248,7 +248,8 @@ void Play(const Player& player, const CString& text) {
     if (text.IsEmpty()) return;
     if (player.silenceBeforeGates) Silence(player);
     g_StopVoice = 0;
-    if (!GatePasses(player.gate)) return Decline(player);
+    // The learner silenced the prompts in the voice menu: no player speaks.
+    if (g_VoiceMuted || !GatePasses(player.gate)) return Decline(player);
     if (!player.silenceBeforeGates) Silence(player);
     bool guided = player.hasModes && g_bRadio == 0;
     if (guided && !GuidedGatePasses(player.guidedGate)) return Decline(player);

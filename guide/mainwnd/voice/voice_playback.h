@@ -6,9 +6,9 @@
 // "<g_UserDataDir>//voice//女声|男声|粤语//<text>.wav" by g_VoicePack.
 // The switches (globals.h): g_VoiceOn, g_StepVoiceOn, g_bRadio (0 guided,
 // otherwise the teacher's demonstration), g_GuidedVoiceOn (guided prompts of
-// this step wanted), g_NewbieMode, g_DemoMayRun, g_StopVoice (any thread sets
-// it to cut the playing prompt short), g_VoiceCutShort, g_VoiceDone and
-// g_PromptPauseMs.
+// this step wanted), g_VoiceMuted (the learner's mute: no player speaks),
+// g_NewbieMode, g_DemoMayRun, g_StopVoice (any thread sets it to cut the
+// playing prompt short), g_VoiceCutShort, g_VoiceDone and g_PromptPauseMs.
 //
 // The players share three device aliases: aa (PlayVoicePrompt,
 // PlayVoicePromptAlways, PlayVoiceFile), bb (PlayVoicePromptBb and the

@@ -4,6 +4,7 @@
 #include "menu/menu.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <new>
@@ -304,16 +305,16 @@ void CMenuElementUI::Choose()
         pMenuWnd = static_cast<CMenuUI*>(static_cast<IListUI*>(m_row.owner))->GetMenuWnd();
     CPaintManagerUI* pMain = CMenuWnd::GetGlobalContextMenuObserver().GetManager();
     if (::IsWindow(hPaint) && !(pMenuWnd != NULL && pMenuWnd->IsClosing()) && pMain != NULL) {
-        MenuItemClickInfo* pInfo = new (std::nothrow) MenuItemClickInfo;
+        // The receiver frees the record with CPaintManagerUI::DeletePtr (free).
+        MenuItemClickInfo* pInfo = static_cast<MenuItemClickInfo*>(calloc(1, sizeof(MenuItemClickInfo)));
         if (pInfo != NULL) {
-            ::ZeroMemory(pInfo, sizeof(*pInfo));
             KiteBoundedCopy(pInfo->szName, m_sName.GetData(), sizeof(pInfo->szName) - 1);
             KiteBoundedCopy(pInfo->szUserData, GetUserData().GetData(), sizeof(pInfo->szUserData) - 1);
             KiteBoundedCopy(pInfo->szText, GetText().GetData(), sizeof(pInfo->szText) - 1);
             pInfo->nChecked = GetChecked() ? 1 : 0;
             if (!::PostMessage(pMain->GetPaintWindow(), WM_MENU_ITEM_CLICK, reinterpret_cast<WPARAM>(pInfo),
                                reinterpret_cast<LPARAM>(this)))
-                delete pInfo;
+                free(pInfo);
         }
     }
     ContextMenuParam param = {MenuCloseAll, hPaint};

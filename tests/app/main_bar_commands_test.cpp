@@ -1,0 +1,525 @@
+// The main bar (CMainWnd from the product's skin folder, over a course
+// prepared from the local web service's package) driven by the learner's real
+// mouse and keys: its three menus with their items, the voice menu's ticks
+// and what they do to the voice players, the go button with the lesson flags
+// it sets, the close button with its progress report, and the system close
+// (Alt+F4) that ends a running lesson's threads before its windows go.
+// Screenshots of the open menus are kept.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "course_data_root.h"
+#include "course_preparation/course_folder.h"
+#include "folders.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "guide_threads.h"
+#include "main_bar/main_bar_commands.h"
+#include "main_bar/main_wnd.h"
+#include "marks/round_wnd.h"
+#include "overlay_dialog_set.h"
+#include "photoshop_startup.h"
+#include "prerequisite.h"
+#include "resource_manager.h"
+#include "screen_capture.h"
+#include "standin_client.h"
+#include "top_level_window.h"
+#include "user_data_folder.h"
+#include "voice/voice_playback.h"
+#include "web_test_support.h"
+
+using namespace KiteLib;
+
+namespace {
+
+const DWORD kWait = 60000;  // generous: a loaded 2-core machine
+const char kCourse[] = "9931";
+const char kLog[] = "C:\\vesk_log.txt";
+const DWORD kTickRgb = 0x0065E2;  // the tick picture's blue
+
+// The bar with its controls reachable by name for the test.
+class TestBar : public CMainWnd {
+public:
+    CControlUI* Find(const char* name) { return m_Manager.FindControl(name); }
+};
+
+TestBar* g_Bar = nullptr;
+std::atomic<bool> g_QuitSeen{false};
+
+// Pumps the test thread (the bar's UI thread) and notes the quit message the
+// bar posts when it ends the client.
+void Pump(DWORD ms)
+{
+    const ULONGLONG end = GetTickCount64() + ms;
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                g_QuitSeen = true;
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (GetTickCount64() < end);
+}
+
+template <class Condition>
+bool PumpUntilTrue(Condition condition, DWORD ms)
+{
+    const ULONGLONG end = GetTickCount64() + ms;
+    while (!condition()) {
+        if (GetTickCount64() >= end) return false;
+        Pump(20);
+    }
+    return true;
+}
+
+std::string LogTail(size_t from)
+{
+    const std::string all = ReadFileBytes(kLog);
+    return all.size() > from ? all.substr(from) : std::string();
+}
+
+POINT ControlCentre(const char* name)
+{
+    const RECT pos = g_Bar->Find(name)->GetPos();
+    POINT p = {(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
+    ClientToScreen(g_Bar->GetHWND(), &p);
+    return p;
+}
+
+void ClickAt(POINT p)
+{
+    LearnerInput("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
+}
+
+void ClickControl(const char* name) { ClickAt(ControlCentre(name)); }
+
+void ShowBar()
+{
+    ShowWindow(g_Bar->GetHWND(), SW_RESTORE);
+    ShowWindow(g_Bar->GetHWND(), SW_SHOWNOACTIVATE);
+    ASSERT_TRUE(PumpUntilTrue([] { return IsWindowVisible(g_Bar->GetHWND()) && !IsIconic(g_Bar->GetHWND()); }, kWait));
+    Pump(200);
+}
+
+HWND OpenMenu()
+{
+    HWND menu = nullptr;
+    PumpUntilTrue([&] { return (menu = FindWindowA("KiteMenuWnd", nullptr)) && IsWindowVisible(menu); }, kWait);
+    Pump(300);  // painted
+    return menu;
+}
+
+bool MenuGone()
+{
+    return PumpUntilTrue([] { return FindWindowA("KiteMenuWnd", nullptr) == nullptr; }, kWait);
+}
+
+// The centre of the menu's row (visible items only, 26 pixels each below the
+// 4-pixel inset).
+POINT MenuRow(HWND menu, int row)
+{
+    RECT area;
+    GetWindowRect(menu, &area);
+    return {area.left + 50, area.top + 4 + 26 * row + 13};
+}
+
+int TickPixelsInRow(HWND menu, int row)
+{
+    RECT area;
+    GetWindowRect(menu, &area);
+    ScreenArea screen(area);
+    const RECT icon = {area.left + 8, area.top + 4 + 26 * row, area.left + 30, area.top + 4 + 26 * row + 26};
+    return screen.Count(kTickRgb, icon);
+}
+
+bool Checked(const char* item)
+{
+    CStdStringPtrMap* map = CMenuWnd::GetGlobalContextMenuObserver().GetMenuCheckInfo();
+    const MenuItemInfo* info = map ? static_cast<const MenuItemInfo*>(map->Find(item, false)) : nullptr;
+    return info && info->bChecked;
+}
+
+// Records the voice players' device commands; every prompt file "exists".
+class RecordingVoice : public VoiceDevice {
+public:
+    void Command(const char* command) override { commands.push_back(command); }
+    int LengthMs(const char*) override { return 10; }
+    bool FileExists(const char*) override { return true; }
+    void Wait(DWORD) override {}
+    std::vector<std::string> commands;
+};
+
+std::string PromptCommand()
+{
+    RecordingVoice voice;
+    VoiceDevice* before = SetVoiceDevice(&voice);
+    g_VoiceOn = 1;
+    g_StepVoiceOn = 1;
+    g_bRadio = 1;  // the demonstration: no guided-voice gate
+    PlayVoicePrompt("提示");
+    SetVoiceDevice(before);
+    for (const std::string& c : voice.commands)
+        if (c.rfind("open ", 0) == 0) return c;
+    return "";
+}
+
+// A lesson runner that runs until the stop and notes whether the overlay
+// windows it uses were still there when it ended.
+std::atomic<int> g_RunnerRunning{0};
+std::atomic<int> g_RunnerSawWindows{-1};
+HWND g_RoundHwnd = nullptr;
+
+DWORD WINAPI WatchfulRunner(LPVOID)
+{
+    g_RunnerRunning = 1;
+    while (!SleepUnlessStopped(20)) {
+    }
+    g_RunnerSawWindows = IsWindow(g_RoundHwnd) ? 1 : 0;
+    g_RunnerRunning = 0;
+    return 0;
+}
+
+// The browser as the shell finds it: a recording program in place of the
+// https handler for the test's time.
+class RecordingBrowser {
+public:
+    RecordingBrowser()
+    {
+        RegCreateKeyExA(HKEY_CLASSES_ROOT, "https\\shell\\open\\command", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                        &key_, nullptr);
+        char old[1024] = {};
+        DWORD size = sizeof old;
+        had_ = RegQueryValueExA(key_, nullptr, nullptr, nullptr, (BYTE*)old, &size) == ERROR_SUCCESS;
+        old_ = old;
+        const std::string command = "\"" + FullPath("noob_standin\\login_noob.exe") + "\" \"%1\"";
+        RegSetValueExA(key_, nullptr, 0, REG_SZ, (const BYTE*)command.c_str(), (DWORD)command.size() + 1);
+        DeleteFileA(Launches().c_str());
+    }
+    ~RecordingBrowser()
+    {
+        if (had_) RegSetValueExA(key_, nullptr, 0, REG_SZ, (const BYTE*)old_.c_str(), (DWORD)old_.size() + 1);
+        else RegDeleteValueA(key_, nullptr);
+        RegCloseKey(key_);
+    }
+    static std::string Launches() { return FullPath("noob_launch.txt"); }
+    bool Opened(const std::string& address)
+    {
+        const bool seen = PumpUntilTrue([&] { return ReadFileBytes(Launches().c_str()).find(address) != std::string::npos; }, kWait);
+        DeleteFileA(Launches().c_str());
+        return seen;
+    }
+
+private:
+    HKEY key_ = nullptr;
+    bool had_ = false;
+    std::string old_;
+};
+
+class LauncherSharedMemory {
+public:
+    explicit LauncherSharedMemory(const char* text)
+    {
+        mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 100, "VXSharedMemory");
+        if (char* view = (char*)MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 100)) {
+            ZeroMemory(view, 100);
+            lstrcpynA(view, text, 100);
+            UnmapViewOfFile(view);
+        }
+    }
+    ~LauncherSharedMemory() { CloseHandle(mapping_); }
+
+private:
+    HANDLE mapping_;
+};
+
+class MainBarCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!LearnerInputAvailable()) return;
+        UseLocalService();
+        CPaintManagerUI::SetInstance(GetModuleHandleA(nullptr));
+        CPaintManagerUI::SetResourcePath(FullPath("Skin\\Player\\").c_str());
+        ASSERT_TRUE(CResourceManager::GetInstance()->LoadResource("res.xml"));
+
+        // A course whose package is in place: the bar's preparation unpacks it.
+        InitCourseDataRoot();
+        g_CourseName = kCourse;
+        g_CoursePath = CString("35/1011/38/") + kCourse;
+        const CString course = CourseFolder(g_CourseDataRoot, kCourse);
+        DeleteFolderTree(course);
+        CreateDirectoryPath(course);
+        ASSERT_TRUE(CopyFileA(WebStateFolder() + "\\content\\course\\VX.vesk", course + "\\VX.vesk", FALSE));
+
+        g_Bar = new TestBar;
+        g_MainWnd = g_Bar;
+        ASSERT_TRUE(g_Bar->Create(nullptr, "Lumora", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, WS_EX_TOPMOST, 0, 0,
+                                  800, 572));
+        g_Bar->CenterWindow();
+        ShowBar();
+        ASSERT_TRUE(PumpUntilTrue([] { return g_GoButton.load() && g_GoButton.load()->IsEnabled(); }, kWait))
+            << "the course did not become ready";
+        // The voice menu's button is hidden in the shipped layout; the handler
+        // serves it wherever a layout shows it.
+        g_Bar->Find("btn_huamai")->SetVisible(true);
+        Pump(300);
+    }
+
+    void SetUp() override
+    {
+        REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+        ASSERT_NE(nullptr, g_Bar);
+        logStart_ = ReadFileBytes(kLog).size();
+    }
+
+    size_t logStart_ = 0;
+};
+
+}  // namespace
+
+TEST(LessonStartRules, CoursesThatPrepareTheEditorAgain)
+{
+    const struct {
+        const char* course;
+        bool forced;
+    } cases[] = {{"1028", true}, {"1040", true}, {"1041", false}, {"1067", true}, {"1067abc", true},
+                 {"1073", true}, {"1074", false}, {"1066", false}, {"abc1070", false}, {"", false},
+                 {"01070", true}, {"10700", false}, {"99999999999999999999", false}};
+    for (const auto& c : cases) EXPECT_EQ(c.forced, ForcesPhotoshopPreparation(c.course)) << c.course;
+}
+
+TEST_F(MainBarCommandsTest, TheVoiceMenuKeepsOneTickAndSetsWhatThePlayersDo)
+{
+    // Opened for the first time: no item ticked.
+    ClickControl("btn_huamai");
+    HWND menu = OpenMenu();
+    ASSERT_NE(nullptr, menu);
+    RECT button = g_Bar->Find("btn_huamai")->GetPos();
+    POINT anchor = {button.right - 120, button.bottom};
+    ClientToScreen(g_Bar->GetHWND(), &anchor);
+    RECT area;
+    GetWindowRect(menu, &area);
+    EXPECT_EQ(anchor.x, area.left);
+    EXPECT_EQ(anchor.y, area.top);
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(0, TickPixelsInRow(menu, row)) << row;
+
+    struct Choice {
+        int row;
+        const char* item;
+        int pack;
+        int muted;
+        const char* folder;  // of the prompt then played; "" silent
+    } choices[] = {
+        {3, "menu_yueyu_nv", 2, 0, "粤语"},
+        {0, "menu_jingyin", 2, 1, ""},
+        {2, "menu_putonghua_nv", 0, 0, "女声"},
+        {1, "menu_putonghua_nan", 1, 0, "男声"},
+        {1, "menu_putonghua_nan", 1, 0, "男声"},  // chosen again: stays ticked
+    };
+    bool first = true;
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.item);
+        if (!first) {
+            ClickControl("btn_huamai");
+            menu = OpenMenu();
+            ASSERT_NE(nullptr, menu);
+        }
+        first = false;
+        ClickAt(MenuRow(menu, c.row));
+        ASSERT_TRUE(MenuGone());
+        ASSERT_TRUE(PumpUntilTrue([&] { return Checked(c.item); }, kWait));
+        for (const char* other : {"menu_jingyin", "menu_putonghua_nan", "menu_putonghua_nv", "menu_yueyu_nv"})
+            EXPECT_EQ(strcmp(other, c.item) == 0, Checked(other)) << other;
+        EXPECT_EQ(c.pack, g_VoicePack.load());
+        EXPECT_EQ(c.muted, g_VoiceMuted.load());
+        const std::string played = PromptCommand();
+        if (*c.folder) EXPECT_NE(std::string::npos, played.find(std::string("//") + c.folder + "//提示.wav")) << played;
+        else EXPECT_EQ("", played);
+
+        // Reopened: the tick is on the chosen row only.
+        ClickControl("btn_huamai");
+        menu = OpenMenu();
+        ASSERT_NE(nullptr, menu);
+        for (int row = 0; row < 4; ++row) EXPECT_EQ(row == c.row, TickPixelsInRow(menu, row) > 10) << row;
+        GetWindowRect(menu, &area);
+        if (c.muted) SaveScreenshot("main_bar_voice_menu", area);
+        LearnerInput("key Escape");
+        ASSERT_TRUE(MenuGone());
+    }
+    g_bRadio = 0;
+}
+
+TEST_F(MainBarCommandsTest, TheLessonAndHelpMenusOpenUnderTheirButtonsAndAct)
+{
+    RecordingBrowser browser;
+    // The help menu, 120 pixels left of its button's right edge.
+    const struct {
+        int row;
+        const char* address;
+    } pages[] = {{0, "https://vesk.example/about/soft"}, {1, "https://vesk.example/feedback"}};
+    for (const auto& page : pages) {
+        ClickControl("btn_jiahao");
+        HWND menu = OpenMenu();
+        ASSERT_NE(nullptr, menu);
+        RECT area;
+        GetWindowRect(menu, &area);
+        SaveScreenshot("main_bar_help_menu", area);
+        ClickAt(MenuRow(menu, page.row));
+        ASSERT_TRUE(MenuGone());
+        EXPECT_TRUE(browser.Opened(page.address)) << page.address;
+    }
+    ClickControl("btn_logo");
+    EXPECT_TRUE(browser.Opened("https://vesk.example/"));
+
+    // "关于": the about box, modal inside the bar's handler; closed from outside.
+    std::atomic<bool> aboutSeen{false};
+    HANDLE closer = CreateThread(
+        nullptr, 0,
+        [](LPVOID seen) -> DWORD {
+            HWND about = nullptr;
+            for (int i = 0; i < 1200 && !(about = FindWindowA("AboutWnd", nullptr)); ++i) Sleep(50);
+            if (!about) return 1;
+            *static_cast<std::atomic<bool>*>(seen) = true;
+            Sleep(300);
+            PostMessageA(about, WM_CLOSE, 0, 0);
+            return 0;
+        },
+        &aboutSeen, 0, nullptr);
+    ClickControl("btn_jiahao");
+    HWND menu = OpenMenu();
+    ASSERT_NE(nullptr, menu);
+    ClickAt(MenuRow(menu, 2));
+    ASSERT_TRUE(PumpUntilTrue([&] { return WaitForSingleObject(closer, 0) == WAIT_OBJECT_0; }, kWait));
+    CloseHandle(closer);
+    EXPECT_TRUE(aboutSeen);
+    ASSERT_TRUE(PumpUntilTrue([] { return FindWindowA("AboutWnd", nullptr) == nullptr; }, kWait));
+
+    // The lesson menu, at the button's left edge: "课前说明" minimises the bar
+    // (no second slide in this course: nothing is shown).
+    ClickControl("btn_caidan");
+    menu = OpenMenu();
+    ASSERT_NE(nullptr, menu);
+    RECT area;
+    GetWindowRect(menu, &area);
+    RECT button = g_Bar->Find("btn_caidan")->GetPos();
+    POINT anchor = {button.left, button.bottom};
+    ClientToScreen(g_Bar->GetHWND(), &anchor);
+    EXPECT_EQ(anchor.x, area.left);
+    EXPECT_EQ(anchor.y, area.top);
+    SaveScreenshot("main_bar_lesson_menu", area);
+    ClickAt(MenuRow(menu, 0));
+    ASSERT_TRUE(MenuGone());
+    EXPECT_TRUE(PumpUntilTrue([] { return IsIconic(g_Bar->GetHWND()) != FALSE; }, kWait));
+    EXPECT_NE(std::string::npos, LogTail(logStart_).find("menu item chosen: menu_kaishi"));
+    ShowBar();
+}
+
+TEST_F(MainBarCommandsTest, TheGoButtonStartsTheLessonBesideThePreparedEditor)
+{
+    TopLevelWindow photoshop("Photoshop", "Adobe Photoshop CS6");
+    ShowWindow(photoshop.Handle(), SW_SHOWNOACTIVATE);
+    WritePrivateProfileStringA("init_ps", "init_ps", "1", kInitPsIni);
+    DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp\\ppt");  // no before-class slides
+    g_LessonStarted = 0;
+    g_DemoMayRun = 0;
+    g_VoiceOn = 0;
+
+    ClickControl("btn_go");
+    ASSERT_TRUE(PumpUntilTrue([&] { return LogTail(logStart_).find("lesson runner started") != std::string::npos; },
+                              kWait))
+        << LogTail(logStart_);
+    EXPECT_EQ(1, g_LessonStarted.load());
+    EXPECT_FALSE(g_GoButton.load()->IsEnabled());
+    EXPECT_TRUE(IsIconic(g_Bar->GetHWND()));
+    EXPECT_EQ(1, g_DemoMayRun.load());
+    EXPECT_EQ(1, g_VoiceOn.load());
+    EXPECT_EQ(1, g_VoicePack.load());  // the voice chosen before stays
+    EXPECT_TRUE(PhotoshopPrepared());  // course 9931 keeps the editor as it is
+    WPARAM command = 0;
+    EXPECT_TRUE(PumpUntilTrue([&] { return photoshop.Received(WM_SYSCOMMAND, &command); }, kWait));
+    EXPECT_EQ((WPARAM)SC_MAXIMIZE, command);
+
+    // As the lesson end would: the lesson is over, the go button back.
+    EXPECT_TRUE(StopLessonThreads(kWait));
+    g_LessonStarted = 0;
+    g_GoButton.load()->SetEnabled(true);
+    ShowBar();
+}
+
+TEST_F(MainBarCommandsTest, TheCloseButtonReportsEndsTheLessonThreadsAndQuits)
+{
+    LauncherSharedMemory launcher("1,u555");
+    TopLevelWindow shadow("#32770", "ShadowWnd");
+    TopLevelWindow reference("#32770", "参考");
+    WritePrivateProfileStringA("x", "x", "1", ".//diaolog_compare.ini");
+    const CString temp = UserDataBaseFolder() + "\\vesk\\temp";
+    CreateDirectoryPath(temp + "\\findpic");
+    g_CurrentStep = 4;
+    g_StepCount = 10;
+    g_RunnerSawWindows = -1;
+    g_RoundHwnd = g_RoundWnd.load() ? g_RoundWnd.load()->GetSafeHwnd() : nullptr;
+    StartGuideThreads(WatchfulRunner);
+    ASSERT_TRUE(PumpUntilTrue([] { return g_RunnerRunning == 1; }, kWait));
+    g_QuitSeen = false;
+
+    ClickControl("closebtn");
+    ASSERT_TRUE(PumpUntilTrue([] { return g_QuitSeen.load(); }, kWait)) << LogTail(logStart_);
+    EXPECT_EQ(0, g_RunnerRunning.load());
+    EXPECT_EQ(1, g_RunnerSawWindows.load());  // the close button leaves the windows
+    EXPECT_FALSE(IsWindowVisible(g_Bar->GetHWND()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(temp));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(".//diaolog_compare.ini"));
+    EXPECT_TRUE(shadow.Received(WM_CLOSE));
+    EXPECT_TRUE(reference.Received(WM_CLOSE));
+    // The layer-model lock is still usable by whatever runs until the end.
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(g_LayerInfoMutex, 0));
+    ReleaseMutex(g_LayerInfoMutex);
+    JournalEntry report;
+    ASSERT_TRUE(FindJournalEntry("/api/soft/part_process", "uid=u555", report));
+    EXPECT_TRUE(report.goodToken);
+    EXPECT_EQ(0u, report.body.find("path=35%2F1011%2F38%2F9931&process=50&uid=u555&token=")) << report.body;
+}
+
+TEST_F(MainBarCommandsTest, AltF4EndsTheLessonThreadsBeforeTheWindowsGo)
+{
+    ShowBar();
+    const CString temp = UserDataBaseFolder() + "\\vesk\\temp";
+    CreateDirectoryPath(temp + "\\findpic");
+    g_RunnerSawWindows = -1;
+    ASSERT_NE(nullptr, g_RoundWnd.load());
+    g_RoundHwnd = g_RoundWnd.load()->GetSafeHwnd();
+    ASSERT_TRUE(IsWindow(g_RoundHwnd));
+    StartGuideThreads(WatchfulRunner);
+    ASSERT_TRUE(PumpUntilTrue([] { return g_RunnerRunning == 1; }, kWait));
+    g_QuitSeen = false;
+
+    // The learner makes the bar the active window and presses Alt+F4.
+    RECT bar;
+    GetWindowRect(g_Bar->GetHWND(), &bar);
+    ClickAt({bar.left + 300, bar.top + 10});
+    ASSERT_TRUE(PumpUntilTrue([] { return GetForegroundWindow() == g_Bar->GetHWND(); }, kWait));
+    LearnerInput("key alt+F4");
+    ASSERT_TRUE(PumpUntilTrue([] { return g_QuitSeen.load(); }, kWait)) << LogTail(logStart_);
+
+    EXPECT_EQ(1, g_RunnerSawWindows.load());  // ended while its windows were still there
+    EXPECT_EQ(0, g_RunnerRunning.load());
+    EXPECT_FALSE(IsWindow(g_RoundHwnd));
+    EXPECT_EQ(nullptr, g_RoundWnd.load());
+    EXPECT_EQ(nullptr, g_DiaRectModelWnd.load());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(temp));
+    EXPECT_NE(std::string::npos, LogTail(logStart_).find("closed by the system"));
+
+    // The application object's end: the bar's window goes and the bar with it.
+    DestroyWindow(g_Bar->GetHWND());
+    Pump(200);
+    g_Bar = nullptr;
+}
