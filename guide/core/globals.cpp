@@ -124,7 +124,6 @@ std::atomic<int> g_PlacingMaterial(0);
 std::atomic<int> g_bGradientEditorOpen(0);
 std::atomic<int> g_VoiceOn(0);
 std::atomic<int> g_VoicePack(0);
-std::atomic<int> g_VoiceMuted(0);
 
 SharedValue<CString> g_UserDataDir;
 std::atomic<int> g_StepVoiceOn(1);

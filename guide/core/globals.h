@@ -192,7 +192,6 @@ extern std::atomic<int> g_PlacingMaterial;       // 0; 1 while material is place
 extern std::atomic<int> g_bGradientEditorOpen;   // 0; 1 while the gradient editor is open beside the properties panel
 extern std::atomic<int> g_VoiceOn;               // 0; 1 once a lesson has started
 extern std::atomic<int> g_VoicePack;             // 0; 0 female, 1 male, other Cantonese
-extern std::atomic<int> g_VoiceMuted;            // 0; 1 while the learner has the prompts silenced (voice menu)
 
 // Holds g_LayerInfoMutex for a scope.
 class LayerModelLock {

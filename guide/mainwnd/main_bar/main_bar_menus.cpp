@@ -19,6 +19,7 @@
 #include "slides/slide_player_wnd.h"
 #include "user_data_folder.h"
 #include "veil/transparent_wnd.h"
+#include "voice/voice_playback.h"
 
 using namespace KiteLib;
 

@@ -41,6 +41,8 @@ bool VoiceDevice::FileExists(const char* path) {
 void VoiceDevice::Wait(DWORD ms) { Sleep(ms); }
 ULONGLONG VoiceDevice::NowMs() { return GetTickCount64(); }
 
+std::atomic<int> g_VoiceMuted(0);
+
 namespace {
 
 VoiceDevice g_RealDevice;

@@ -17,7 +17,12 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "cstring.h"
+
+// The learner's mute from the main bar's voice menu: while 1, no player speaks.
+extern std::atomic<int> g_VoiceMuted;
 
 // The length of a sound file in milliseconds; 0 when the device cannot open
 // it or cannot tell its length.

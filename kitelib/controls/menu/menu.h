@@ -26,9 +26,8 @@ class CMenuUI;
 class CMenuElementUI;
 
 // Posted to the application's window when the learner chooses an item:
-// wParam a MenuItemClickInfo the receiver owns and frees with
-// CPaintManagerUI::DeletePtr, lParam the item (valid only until the menus
-// have closed).
+// wParam a MenuItemClickInfo the receiver owns, lParam the item (valid only
+// until the menus have closed).
 const UINT WM_MENU_ITEM_CLICK = WM_USER + 121;
 
 // Broadcast kinds.
