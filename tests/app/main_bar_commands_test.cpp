@@ -28,7 +28,6 @@
 #include "resource_manager.h"
 #include "screen_capture.h"
 #include "standin_client.h"
-#include "top_level_window.h"
 #include "user_data_folder.h"
 #include "voice/voice_playback.h"
 #include "web_test_support.h"
@@ -224,6 +223,54 @@ private:
     std::string old_;
 };
 
+// A top-level window of a given class and title standing for another
+// program's window, noting the messages it gets (a system class such as
+// "#32770" included: the window is subclassed).
+class RecordingWindow {
+public:
+    RecordingWindow(const char* className, const char* title)
+    {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = className;
+        RegisterClassA(&windowClass);  // a system class serves as it is
+        window_ = CreateWindowExA(0, className, title, WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+        SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        previous_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+    }
+    ~RecordingWindow() { DestroyWindow(window_); }
+    HWND Handle() const { return window_; }
+    // Whether the message came (pumping meanwhile); its wParam in *wParam.
+    bool Got(UINT message, WPARAM* wParam = nullptr)
+    {
+        return PumpUntilTrue([&] {
+            for (const MSG& m : received_) {
+                if (m.message != message) continue;
+                if (wParam) *wParam = m.wParam;
+                return true;
+            }
+            return false;
+        }, kWait);
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<RecordingWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        if (message == WM_SYSCOMMAND || message == WM_CLOSE) {
+            self->received_.push_back(MSG{hwnd, message, wParam, lParam});
+            if (message == WM_CLOSE) return 0;  // the test closes it
+        }
+        return CallWindowProcA(self->previous_, hwnd, message, wParam, lParam);
+    }
+
+    HWND window_ = nullptr;
+    WNDPROC previous_ = nullptr;
+    std::vector<MSG> received_;
+};
+
 class LauncherSharedMemory {
 public:
     explicit LauncherSharedMemory(const char* text)
@@ -360,26 +407,6 @@ TEST_F(MainBarCommandsTest, TheVoiceMenuKeepsOneTickAndSetsWhatThePlayersDo)
 
 TEST_F(MainBarCommandsTest, TheLessonAndHelpMenusOpenUnderTheirButtonsAndAct)
 {
-    RecordingBrowser browser;
-    // The help menu, 120 pixels left of its button's right edge.
-    const struct {
-        int row;
-        const char* address;
-    } pages[] = {{0, "https://vesk.example/about/soft"}, {1, "https://vesk.example/feedback"}};
-    for (const auto& page : pages) {
-        ClickControl("btn_jiahao");
-        HWND menu = OpenMenu();
-        ASSERT_NE(nullptr, menu);
-        RECT area;
-        GetWindowRect(menu, &area);
-        SaveScreenshot("main_bar_help_menu", area);
-        ClickAt(MenuRow(menu, page.row));
-        ASSERT_TRUE(MenuGone());
-        EXPECT_TRUE(browser.Opened(page.address)) << page.address;
-    }
-    ClickControl("btn_logo");
-    EXPECT_TRUE(browser.Opened("https://vesk.example/"));
-
     // "关于": the about box, modal inside the bar's handler; closed from outside.
     std::atomic<bool> aboutSeen{false};
     HANDLE closer = CreateThread(
@@ -421,11 +448,37 @@ TEST_F(MainBarCommandsTest, TheLessonAndHelpMenusOpenUnderTheirButtonsAndAct)
     EXPECT_TRUE(PumpUntilTrue([] { return IsIconic(g_Bar->GetHWND()) != FALSE; }, kWait));
     EXPECT_NE(std::string::npos, LogTail(logStart_).find("menu item chosen: menu_kaishi"));
     ShowBar();
+
+    // The help menu's web pages and the logo's home page (a program takes the
+    // focus each time: last).
+    RecordingBrowser browser;
+    // The help menu, 120 pixels left of its button's right edge.
+    const struct {
+        int row;
+        const char* address;
+    } pages[] = {{0, "https://vesk.example/about/soft"}, {1, "https://vesk.example/feedback"}};
+    for (const auto& page : pages) {
+        ClickControl("btn_jiahao");
+        HWND menu = OpenMenu();
+        ASSERT_NE(nullptr, menu);
+        RECT area;
+        GetWindowRect(menu, &area);
+        RECT button = g_Bar->Find("btn_jiahao")->GetPos();
+        POINT anchor = {button.right - 120, button.bottom};
+        ClientToScreen(g_Bar->GetHWND(), &anchor);
+        EXPECT_EQ(anchor.x, area.left);
+        SaveScreenshot("main_bar_help_menu", area);
+        ClickAt(MenuRow(menu, page.row));
+        ASSERT_TRUE(MenuGone());
+        EXPECT_TRUE(browser.Opened(page.address)) << page.address;
+    }
+    ClickControl("btn_logo");
+    EXPECT_TRUE(browser.Opened("https://vesk.example/"));
 }
 
 TEST_F(MainBarCommandsTest, TheGoButtonStartsTheLessonBesideThePreparedEditor)
 {
-    TopLevelWindow photoshop("Photoshop", "Adobe Photoshop CS6");
+    RecordingWindow photoshop("Photoshop", "Adobe Photoshop CS6");
     ShowWindow(photoshop.Handle(), SW_SHOWNOACTIVATE);
     WritePrivateProfileStringA("init_ps", "init_ps", "1", kInitPsIni);
     DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp\\ppt");  // no before-class slides
@@ -445,8 +498,8 @@ TEST_F(MainBarCommandsTest, TheGoButtonStartsTheLessonBesideThePreparedEditor)
     EXPECT_EQ(1, g_VoicePack.load());  // the voice chosen before stays
     EXPECT_TRUE(PhotoshopPrepared());  // course 9931 keeps the editor as it is
     WPARAM command = 0;
-    EXPECT_TRUE(PumpUntilTrue([&] { return photoshop.Received(WM_SYSCOMMAND, &command); }, kWait));
-    EXPECT_EQ((WPARAM)SC_MAXIMIZE, command);
+    EXPECT_TRUE(photoshop.Got(WM_SYSCOMMAND, &command));
+    EXPECT_EQ((WPARAM)SC_MAXIMIZE, command & 0xFFF0);
 
     // As the lesson end would: the lesson is over, the go button back.
     EXPECT_TRUE(StopLessonThreads(kWait));
@@ -458,8 +511,8 @@ TEST_F(MainBarCommandsTest, TheGoButtonStartsTheLessonBesideThePreparedEditor)
 TEST_F(MainBarCommandsTest, TheCloseButtonReportsEndsTheLessonThreadsAndQuits)
 {
     LauncherSharedMemory launcher("1,u555");
-    TopLevelWindow shadow("#32770", "ShadowWnd");
-    TopLevelWindow reference("#32770", "参考");
+    RecordingWindow shadow("#32770", "ShadowWnd");
+    RecordingWindow reference("#32770", "参考");
     WritePrivateProfileStringA("x", "x", "1", ".//diaolog_compare.ini");
     const CString temp = UserDataBaseFolder() + "\\vesk\\temp";
     CreateDirectoryPath(temp + "\\findpic");
@@ -478,8 +531,8 @@ TEST_F(MainBarCommandsTest, TheCloseButtonReportsEndsTheLessonThreadsAndQuits)
     EXPECT_FALSE(IsWindowVisible(g_Bar->GetHWND()));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(temp));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(".//diaolog_compare.ini"));
-    EXPECT_TRUE(shadow.Received(WM_CLOSE));
-    EXPECT_TRUE(reference.Received(WM_CLOSE));
+    EXPECT_TRUE(shadow.Got(WM_CLOSE));
+    EXPECT_TRUE(reference.Got(WM_CLOSE));
     // The layer-model lock is still usable by whatever runs until the end.
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(g_LayerInfoMutex, 0));
     ReleaseMutex(g_LayerInfoMutex);

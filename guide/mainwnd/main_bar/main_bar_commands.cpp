@@ -128,8 +128,8 @@ void CMainWnd::CloseClient()
     StopLessonThreads(kLessonThreadsCloseWaitMs);
     SendCurrentProgressReport();
     DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp");
-    if (HWND shadow = FindWindowA("#32770", "ShadowWnd")) PostMessageA(shadow, WM_CLOSE, 0, 0);
-    if (HWND reference = FindWindowA("#32770", "参考")) PostMessageA(reference, WM_CLOSE, 0, 0);
+    if (HWND shadow = FindWindowA("#32770", "ShadowWnd")) ::PostMessageA(shadow, WM_CLOSE, 0, 0);
+    if (HWND reference = FindWindowA("#32770", "参考")) ::PostMessageA(reference, WM_CLOSE, 0, 0);
     ShowWindow(false);
     DeleteFileA(".//diaolog_compare.ini");
     g_LogFile.Log("closed by the close button");
