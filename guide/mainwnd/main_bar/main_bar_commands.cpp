@@ -8,6 +8,8 @@
 
 #include "bring_photoshop.h"
 #include "dialogs/about_wnd.h"
+#include "dialogs/mode_wnd.h"
+#include "dialogs/skin_frame.h"
 #include "folders.h"
 #include "globals.h"
 #include "guide_host.h"
@@ -98,11 +100,12 @@ void CMainWnd::OnClick(TNotifyUI& msg)
     } else if (name == "restorebtn") {
         SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
     } else if (name == "skinbtn") {
-        g_LogFile.Log("skin picker not available in this build");
+        // The picker shows itself and frees itself when it closes.
+        new CSkinFrame(m_hWnd, m_Manager.FindControl("skinbtn"));
     } else if (name == "btn_logo") {
         OpenMakerWebPage("");
     } else if (name == "btn_moji" || name == "btn_shoushi" || name == "btn_yanjing") {
-        g_LogFile.Log("mode chooser not available in this build");
+        ShowModeChooser(m_hWnd, "模式选择", "");
     } else if (name == "btn_caidan" || name == "btn_huamai" || name == "btn_jiahao") {
         ShowBarMenu(msg.pSender);
     } else if (name == "btn_go") {

@@ -48,15 +48,6 @@ bool SlidePageExists(const char* folder)
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-// Destroys a slide player's window, then deletes the player.
-void ReleaseSlidePlayer(std::atomic<CCYPlayWnd*>& holder)
-{
-    CCYPlayWnd* player = holder.exchange(nullptr);
-    if (!player) return;
-    if (player->GetHWND() && ::IsWindow(player->GetHWND())) ::DestroyWindow(player->GetHWND());
-    delete player;
-}
-
 }  // namespace
 
 void CheckVoiceMenuItem(CKiteString name)
@@ -151,8 +142,7 @@ void CMainWnd::TearDownOnSystemClose()
     g_key_press_name = CString();
     // Each window is destroyed before its object goes.
     DestroyOverlayDialogs();
-    ReleaseSlidePlayer(g_SlidesBefore);
-    ReleaseSlidePlayer(g_SlidesAfter);
+    DestroySlidePlayers();
     if (KiteTransparentWnd* veil = KiteTransparentWnd::Existing()) {
         if (veil->GetHWND() && ::IsWindow(veil->GetHWND())) ::DestroyWindow(veil->GetHWND());
         KiteTransparentWnd::ReleaseInstance();

@@ -15,8 +15,6 @@ using namespace KiteLib;
 std::atomic<CControlUI*> g_GoButton{nullptr};
 std::atomic<CControlUI*> g_PauseButton{nullptr};
 std::atomic<int> g_LessonStarted{0};
-std::atomic<CCYPlayWnd*> g_SlidesBefore{nullptr};
-std::atomic<CCYPlayWnd*> g_SlidesAfter{nullptr};
 std::atomic<int> g_MessageWndClosed{0};
 std::atomic<int> g_TitledMessageBusy{0};
 std::atomic<int> g_TitledMessageResult{-1};

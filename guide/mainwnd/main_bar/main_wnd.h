@@ -31,9 +31,6 @@ extern std::atomic<int> g_MainBarExitCode;      // 0; the guide client's exit co
 extern std::atomic<KiteLib::CControlUI*> g_GoButton;     // "btn_go", disabled until the course is ready
 extern std::atomic<KiteLib::CControlUI*> g_PauseButton;  // "btn_pause"
 extern std::atomic<int> g_LessonStarted;         // 0; 1 from the go button until the lesson ends
-class CCYPlayWnd;
-extern std::atomic<CCYPlayWnd*> g_SlidesBefore;  // before-class slide player, once the course is ready
-extern std::atomic<CCYPlayWnd*> g_SlidesAfter;   // after-class slide player, once the course is ready
 extern std::atomic<int> g_MessageWndClosed;      // 0; 1 once the box of 1526 or 1527 has closed
 extern std::atomic<int> g_TitledMessageBusy;     // 0; 1 while a titled message box is open
 extern std::atomic<int> g_TitledMessageResult;   // -1; result of the last titled message box
