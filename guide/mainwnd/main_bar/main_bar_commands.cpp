@@ -18,7 +18,7 @@
 #include "log_file.h"
 #include "main_bar/main_bar_commands.h"
 #include "main_bar/main_wnd.h"
-#include "main_bar/progress_report.h"
+#include "progress_report.h"
 #include "photoshop_startup.h"
 #include "slides/slide_deck.h"
 #include "slides/slide_player_wnd.h"
