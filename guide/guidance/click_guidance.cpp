@@ -148,22 +148,25 @@ int GuideClickElement(CString element)
 
 namespace {
 
+struct ShownCount {
+    const char* cls;
+    int n;
+};
+
+BOOL CALLBACK CountShownWindow(HWND wnd, LPARAM param)
+{
+    auto* count = reinterpret_cast<ShownCount*>(param);
+    char name[64] = "";
+    GetClassNameA(wnd, name, sizeof name);
+    if (IsWindowVisible(wnd) && lstrcmpA(name, count->cls) == 0) ++count->n;
+    return TRUE;
+}
+
 // Shown top-level windows of the class.
 int CountShown(const char* cls)
 {
-    struct Count {
-        const char* cls;
-        int n;
-    } count = {cls, 0};
-    EnumWindows(
-        [](HWND wnd, LPARAM param) -> BOOL {
-            auto* c = reinterpret_cast<Count*>(param);
-            char name[64] = "";
-            GetClassNameA(wnd, name, sizeof name);
-            if (IsWindowVisible(wnd) && lstrcmpA(name, c->cls) == 0) ++c->n;
-            return TRUE;
-        },
-        (LPARAM)&count);
+    ShownCount count = {cls, 0};
+    EnumWindows(CountShownWindow, reinterpret_cast<LPARAM>(&count));
     return count.n;
 }
 
