@@ -119,6 +119,7 @@ RunnerState RunLesson(LessonRunner& runner, RunnerState entry)
 DWORD WINAPI LessonRunnerThread(LPVOID)
 {
     GuideStopRequested();  // binds this thread to the current lesson's stop request
+    g_LogFile.Log("lesson runner started");
     LessonRunner runner;
     RunnerState entry = RunStartUp(runner);
     return RunLesson(runner, entry) == RunnerState::Finished ? 1 : 0;
