@@ -6,6 +6,7 @@
 
 #include "bring_photoshop.h"
 #include "cstring.h"
+#include "guide_stop.h"
 #include "log_file.h"
 #include "message_pointers.h"
 #include "overlay_access.h"
@@ -14,6 +15,11 @@ namespace {
 
 GuideHost g_DefaultHost;
 std::atomic<GuideHost*> g_Host{nullptr};
+
+// Questions are numbered from 1 and open one at a time.
+std::atomic<int> g_LastQuestion{0};
+std::atomic<int> g_LastAnswered{0};
+const DWORD kAnswerPollMs = 50;
 
 }  // namespace
 
@@ -24,12 +30,18 @@ void GuideHost::ShowMessage(const char* title, const char* text)
         g_LogFile.Log("message without a main window: %s#%s", title, text);
         return;
     }
-    // The main bar reads the text while it handles the message: it is sent,
-    // so the string lives until the learner has closed the box.
+    // The bar copies the text before it answers, so the string lives for the
+    // send only; the answer is the open question's number.
     CString message;
     message.Format("%s#%s", title, text);
-    RegisteredMessagePointer ticket(&message);
-    SendMessageA(main, WM_SHOW_TITLED_MESSAGE, (WPARAM)&message, 0);
+    LRESULT question;
+    {
+        RegisteredMessagePointer ticket(&message);
+        question = SendMessageA(main, WM_SHOW_TITLED_MESSAGE, (WPARAM)&message, 0);
+    }
+    while (question > 0 && !TitledQuestionAnswered((int)question) && IsWindow(main)) {
+        if (SleepUnlessStopped(kAnswerPollMs)) return;
+    }
 }
 
 bool GuideHost::OfferPhotoshopInstall()
@@ -54,3 +66,9 @@ GuideHost& CurrentGuideHost()
     GuideHost* host = g_Host;
     return host ? *host : g_DefaultHost;
 }
+
+int OpenTitledQuestion() { return ++g_LastQuestion; }
+
+void AnswerTitledQuestion(int question) { g_LastAnswered = question; }
+
+bool TitledQuestionAnswered(int question) { return g_LastAnswered.load() >= question; }

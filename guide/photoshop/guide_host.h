@@ -9,8 +9,11 @@ public:
     virtual ~GuideHost() = default;
 
     // A message box with only its confirm button; returns when the learner
-    // has closed it. Default: WM_SHOW_TITLED_MESSAGE ("title#text") sent to
-    // the main bar ("MainWnd" / "Lumora"); logged when there is none.
+    // has closed it, or at once when the calling thread's lesson is asked to
+    // stop (GuideStopRequested). Default: WM_SHOW_TITLED_MESSAGE
+    // ("title#text") sent to the main bar ("MainWnd" / "Lumora"), which hands
+    // back the question's number (TitledQuestion...); logged when there is no
+    // bar.
     virtual void ShowMessage(const char* title, const char* text);
 
     // Photoshop CS6 is not set up here: offer its installation. true when the
@@ -33,3 +36,11 @@ public:
 // puts the default back. The host must outlive the guide's threads.
 void SetGuideHost(GuideHost* host);
 GuideHost& CurrentGuideHost();
+
+// The main bar's titled questions. The bar answers WM_SHOW_TITLED_MESSAGE at
+// once with the number of the question it opens (0: none) and keeps its box
+// open; the asking thread waits for that number to be answered or for its
+// lesson's stop, so closing the program never waits for the learner.
+int OpenTitledQuestion();                   // the bar: the next number
+void AnswerTitledQuestion(int question);    // the bar: its box has closed
+bool TitledQuestionAnswered(int question);  // any thread

@@ -22,8 +22,8 @@ int StartGuideThreads(LPTHREAD_START_ROUTINE lessonRunner);
 
 // Asks the start-up thread and the watchers to end and waits up to timeoutMs
 // for them. TRUE when all have ended. The mouse hook stays (RemoveMouseHook).
-// A start-up thread that waits for the learner to close a message box ends
-// once the box is closed.
+// A start-up thread that waits for the learner's answer to a message box
+// ends without it (the box stays up until answered).
 BOOL StopGuideThreads(DWORD timeoutMs);
 
 // Asks every thread of the lessons (the runners included) to end and waits up

@@ -168,14 +168,15 @@ def link_button():
 
 
 def tip_face():
-    """The tip bubble: a light panel with a blue edge and, in the corner the
-    layout keeps unstretched (120, 20, 40, 20), a small light bulb."""
+    """The tip bubble: a light panel with a blue edge and, inside the top-left
+    corner the layout keeps unstretched (120 wide, 20 high), a small light
+    bulb."""
     c = Canvas(170, 50)
     c.box(0, 0, 170, 50, BLUE, radius=6)
     c.box(1.2, 1.2, 168.8, 48.8, (0xF6, 0xFA, 0xFF), radius=5)
     c.box(1.2, 1.2, 168.8, 6, shade(BLUE, 0.55), radius=3)
-    c.circle(12, 19, 5, (0xFF, 0xC8, 0x3C))
-    c.box(10, 24, 14, 28, GREY, radius=1)
+    c.circle(12, 11.5, 4.5, (0xFF, 0xC8, 0x3C))
+    c.box(10, 15.5, 14, 19, GREY, radius=1)
     return c
 
 

@@ -3,7 +3,8 @@
 // mouse and keys: its three menus with their items, the voice menu's ticks
 // and what they do to the voice players, the go button with the lesson flags
 // it sets, the close button with its progress report, and the system close
-// (Alt+F4) that ends a running lesson's threads before its windows go.
+// (Alt+F4) that cancels the runner's open question and ends a running
+// lesson's threads before its windows go.
 // Screenshots of the open menus are kept.
 #include <windows.h>
 
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "course_data_root.h"
@@ -25,7 +27,9 @@
 #include "overlay_dialog_set.h"
 #include "photoshop_startup.h"
 #include "prerequisite.h"
+#include "program_install.h"
 #include "resource_manager.h"
+#include "runner_services.h"
 #include "screen_capture.h"
 #include "standin_client.h"
 #include "user_data_folder.h"
@@ -187,6 +191,17 @@ DWORD WINAPI WatchfulRunner(LPVOID)
     return 0;
 }
 
+// The same, first asking the learner as the runner does when the editor is
+// not open; the answer it got is noted.
+std::atomic<int> g_RunnerAnswer{-1};
+
+DWORD WINAPI QuestioningRunner(LPVOID)
+{
+    g_RunnerRunning = 1;
+    g_RunnerAnswer = (int)RunnerShowTitledMessage("Vesk提示", "PS未打开，请先打开PS，然后点击确定按钮");
+    return WatchfulRunner(nullptr);
+}
+
 // The browser as the shell finds it: a recording program in place of the
 // https handler for the test's time.
 class RecordingBrowser {
@@ -269,23 +284,6 @@ private:
     HWND window_ = nullptr;
     WNDPROC previous_ = nullptr;
     std::vector<MSG> received_;
-};
-
-class LauncherSharedMemory {
-public:
-    explicit LauncherSharedMemory(const char* text)
-    {
-        mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 100, "VXSharedMemory");
-        if (char* view = (char*)MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 100)) {
-            ZeroMemory(view, 100);
-            lstrcpynA(view, text, 100);
-            UnmapViewOfFile(view);
-        }
-    }
-    ~LauncherSharedMemory() { CloseHandle(mapping_); }
-
-private:
-    HANDLE mapping_;
 };
 
 class MainBarCommandsTest : public ::testing::Test {
@@ -542,29 +540,55 @@ TEST_F(MainBarCommandsTest, TheCloseButtonReportsEndsTheLessonThreadsAndQuits)
     EXPECT_EQ(0u, report.body.find("path=35%2F1011%2F38%2F9931&process=50&uid=u555&token=")) << report.body;
 }
 
-TEST_F(MainBarCommandsTest, AltF4EndsTheLessonThreadsBeforeTheWindowsGo)
+TEST_F(MainBarCommandsTest, AltF4CancelsTheRunnersQuestionAndEndsTheLessonThreadsBeforeTheWindowsGo)
 {
     ShowBar();
     const CString temp = UserDataBaseFolder() + "\\vesk\\temp";
     CreateDirectoryPath(temp + "\\findpic");
     g_RunnerSawWindows = -1;
+    g_RunnerAnswer = -1;
     ASSERT_NE(nullptr, g_RoundWnd.load());
     g_RoundHwnd = g_RoundWnd.load()->GetSafeHwnd();
     ASSERT_TRUE(IsWindow(g_RoundHwnd));
-    StartGuideThreads(WatchfulRunner);
-    ASSERT_TRUE(PumpUntilTrue([] { return g_RunnerRunning == 1; }, kWait));
     g_QuitSeen = false;
-
-    // The learner makes the bar the active window and presses Alt+F4.
-    RECT bar;
-    GetWindowRect(g_Bar->GetHWND(), &bar);
-    ClickAt({bar.left + 300, bar.top + 10});
-    ASSERT_TRUE(PumpUntilTrue([] { return GetForegroundWindow() == g_Bar->GetHWND(); }, kWait));
-    LearnerInput("key alt+F4");
-    ASSERT_TRUE(PumpUntilTrue([] { return g_QuitSeen.load(); }, kWait)) << LogTail(logStart_);
+    // The question's box runs modally on this (the UI) thread: the learner's
+    // part is played from another thread. While the box is up, the learner
+    // makes the bar the active window and presses Alt+F4.
+    std::atomic<HWND> question{nullptr};
+    std::atomic<int> answerWhileOpen{0};
+    std::atomic<bool> barActive{false};
+    std::thread learner([&] {
+        HWND box = nullptr;
+        for (int i = 0; i < 1200 && !((box = FindWindowA("MsgWnd", nullptr)) && IsWindowVisible(box)); ++i) Sleep(50);
+        if (!box) return;
+        question = box;
+        Sleep(300);  // painted
+        RECT area;
+        GetWindowRect(box, &area);
+        SaveScreenshot("main_bar_runner_question", area);
+        answerWhileOpen = g_RunnerAnswer.load();
+        RECT bar;
+        GetWindowRect(g_Bar->GetHWND(), &bar);
+        ClickAt({bar.left + 300, bar.top + 10});
+        for (int i = 0; i < 1200 && GetForegroundWindow() != g_Bar->GetHWND(); ++i) Sleep(50);
+        barActive = GetForegroundWindow() == g_Bar->GetHWND();
+        if (barActive) LearnerInput("key alt+F4");
+        // A box that outlives the close is closed here, so the test can end.
+        for (int i = 0; i < 1200 && IsWindow(box); ++i) Sleep(50);
+        if (IsWindow(box)) PostMessageA(box, WM_CLOSE, 1, 0);
+    });
+    StartGuideThreads(QuestioningRunner);
+    const bool quit = PumpUntilTrue([] { return g_QuitSeen.load(); }, kWait);
+    learner.join();
+    ASSERT_NE(nullptr, question.load()) << "the runner's question did not show";
+    EXPECT_EQ(-1, answerWhileOpen.load()) << "the runner waits while the question is open";
+    ASSERT_TRUE(barActive.load());
+    ASSERT_TRUE(quit) << LogTail(logStart_);
 
     EXPECT_EQ(1, g_RunnerSawWindows.load());  // ended while its windows were still there
     EXPECT_EQ(0, g_RunnerRunning.load());
+    EXPECT_EQ(2, g_RunnerAnswer.load());  // the question cancelled
+    EXPECT_TRUE(PumpUntilTrue([&] { return !IsWindow(question.load()); }, kWait));
     EXPECT_FALSE(IsWindow(g_RoundHwnd));
     EXPECT_EQ(nullptr, g_RoundWnd.load());
     EXPECT_EQ(nullptr, g_DiaRectModelWnd.load());

@@ -14,13 +14,13 @@
 #include "button/button.h"
 #include "container/container.h"
 #include "control.h"
-#include "dialog_builder.h"
 #include "dialogs/mode_wnd.h"
 #include "dialogs/msg_wnd.h"
 #include "dialogs/recovery_snap_wnd.h"
 #include "dialogs/screenshot_wnd.h"
 #include "dialogs/skin_frame.h"
 #include "globals.h"
+#include "guide_skin.h"
 #include "main_bar_messages.h"
 #include "modal_dialog_run.h"
 #include "option/option.h"
@@ -31,19 +31,6 @@
 using namespace KiteLib;
 
 namespace {
-
-// The product's skin folder, with main.xml's shared fonts and styles loaded
-// first, as the main bar does at start-up.
-bool UseGuideSkin()
-{
-    static bool loaded = [] {
-        CPaintManagerUI::SetResourcePath(".\\Skin\\Player\\");
-        CPaintManagerUI styles;
-        CDialogBuilder builder;
-        return builder.Create("main.xml", nullptr, nullptr, &styles) != nullptr;
-    }();
-    return loaded;
-}
 
 class BarDialogs : public ::testing::Test {
 protected:

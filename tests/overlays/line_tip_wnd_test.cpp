@@ -1,9 +1,10 @@
 // The step bubble, the history hint and the tip bubble from the product's
-// skin folder, on the virtual screen: the bubble's size, lines and bottom
-// controls for each direction and a table of texts, its place taken as given
-// even at the screen edges, the learner's real clicks on its buttons, the
-// hint's and the tip bubble's, a closed window rebuilt, and a show asked from
-// a worker thread. Screenshots kept.
+// skin folder (after main.xml's shared styles), on the virtual screen: the
+// bubble's size, lines and bottom controls for each direction and a table of
+// texts, its place taken as given even at the screen edges, the learner's
+// real clicks on its buttons, the hint's and the tip bubble's, Escape on the
+// tip bubble, a closed window rebuilt, and a show asked from a worker thread.
+// Screenshots kept.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,7 +17,9 @@
 #include "bubble/line_tip_wnd.h"
 #include "bubble/lishi_wnd.h"
 #include "control.h"
+#include "framework_pump.h"
 #include "globals.h"
+#include "guide_skin.h"
 #include "label/my_label.h"
 #include "paint_manager.h"
 #include "prerequisite.h"
@@ -31,9 +34,9 @@ namespace {
 
 class SkinnedOverlays : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { CPaintManagerUI::SetResourcePath(".\\Skin\\Player\\"); }
     void SetUp() override
     {
+        ASSERT_TRUE(UseGuideSkin()) << "Skin\\Player\\main.xml cannot be read";
         g_WaitNextStepButton = 0;
         g_StepBackEnabled = 1;
         g_NoobMode = 1;  // no novice lookup: no Photoshop here
@@ -213,6 +216,13 @@ TEST_F(SkinnedOverlays, TipBubbleKeepsItsSkinSizeAtTheHeight114AndTakesAnyOtherS
     EXPECT_STREQ(kTipText, text->GetToolTip().GetData());
     EXPECT_EQ(42, text->GetFixedHeight());
     EXPECT_EQ(48, static_cast<CMyLabelUI*>(text)->GetLineCount());
+    // The link takes the main bar's shared style; the bubble has no close button.
+    CControlUI* link = tip.m_Manager.FindControl("confirm_btn");
+    ASSERT_NE(nullptr, link);
+    EXPECT_STREQ("我知道了，不再提示", link->GetToolTip().GetData());
+    EXPECT_EQ(113, link->GetFixedWidth());
+    EXPECT_EQ(20, link->GetFixedHeight());
+    EXPECT_EQ(nullptr, tip.m_Manager.FindControl("cancel_btn"));
     PumpUntil([] { return false; }, 300);
     SaveScreenshot("tip_bubble", r);
 
@@ -264,7 +274,7 @@ TEST_F(SkinnedOverlays, ShortTipBubbleFromAWatcherThreadRemembersItsOwnDismissal
     DeleteFileA("TipWindowProperty.ini");
 }
 
-TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndItsCloseOnlyCloses)
+TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndEscapeOnlyCloses)
 {
     REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     CTipWnd& tip = *CTipWnd::Instance();
@@ -296,18 +306,21 @@ TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndItsCloseOnl
         EXPECT_EQ(c.height != kTipWndSkinHeight, propertyWritten) << c.file;
     }
 
-    // Its close button closes the native window and records nothing.
+    // Escape closes the native window and records nothing; the object stays.
     DeleteFileA("TipWindowShow.ini");
     g_TipConfirmed = 0;
     tip.ShowAt(nullptr, 300, 200, kTipText, 48, 330, kTipWndSkinHeight);
     const HWND first = tip.GetHWND();
     ASSERT_TRUE(Shown(first));
-    ASSERT_TRUE(Click(CentreOf(tip, "cancel_btn")));
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(first); }, 10000));
+    // Shown activated, the bubble has the keyboard: the learner presses Escape.
+    ASSERT_TRUE(LearnerInput("mousemove 460 250 sleep 0.2 key Escape"));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(first); }, 15000));
     EXPECT_EQ(0, g_TipConfirmed.load());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("TipWindowShow.ini"));
+    EXPECT_EQ(&tip, CTipWnd::Instance());
     tip.ShowAt(nullptr, 310, 210, kTipText, 48, 330, kTipWndSkinHeight);
     EXPECT_TRUE(Shown(tip.GetHWND())) << "the next show builds it again";
+    EXPECT_NE(first, tip.GetHWND());
 }
 
 }  // namespace

@@ -19,27 +19,17 @@ void CAboutWnd::InitWindow() {
 }
 
 void CAboutWnd::OnClick(TNotifyUI& msg) {
-    if (!msg.pSender) return;
-    CKiteString name = msg.pSender->GetName();
-    name.MakeLower();
-    if (msg.pSender == m_pCloseBtn) {
-        Close(2);
-    } else if (msg.pSender == m_pMinBtn) {
+    CKiteString name;
+    if (AnswerCommonClick(msg, m_pCloseBtn, name)) return;
+    if (msg.pSender == m_pMinBtn) {
         SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
     } else if (name == "home_btn") {
         // A failure leaves the box open; nothing to tell.
         ShellExecuteA(GetHWND(), "open", g_HomePageUrl, nullptr, nullptr, SW_SHOW);
-    } else if (name == "cancel_btn") {
-        Close(2);
     }
 }
 
 UINT ShowAboutWindow(HWND mainWindow) {
-    CAboutWnd* about = new CAboutWnd();
-    if (!about->Create(mainWindow, "AboutWnd", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW)) {
-        delete about;
-        return 0;
-    }
-    about->CenterWindow();
-    return about->ShowModal();  // the window deletes the object as it goes
+    return RunCentredDialog<CAboutWnd>(mainWindow, "AboutWnd", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, 0,
+                                       [](CAboutWnd&) {});
 }

@@ -39,16 +39,9 @@ void CModeWnd::InitWindow()
 
 void CModeWnd::OnClick(TNotifyUI& msg)
 {
-    if (!msg.pSender) return;
-    CKiteString name = msg.pSender->GetName();
-    name.MakeLower();
-    if (msg.pSender == m_pCloseBtn) {
-        Close(2);
-    } else if (name == "confirm_btn") {
-        Close(1);
-    } else if (name == "cancel_btn") {
-        Close(2);
-    } else if (const LessonModeChoice* choice = FindLessonModeChoice(name.GetData())) {
+    CKiteString name;
+    if (AnswerCommonClick(msg, m_pCloseBtn, name)) return;
+    if (const LessonModeChoice* choice = FindLessonModeChoice(name.GetData())) {
         g_bRadio = choice->radio;
         if (choice->hints >= 0) g_HintsEnabled = choice->hints;
     }
@@ -60,13 +53,9 @@ void CModeWnd::SetMessageText(const char* text) { SetTextIfGiven("MessageText", 
 
 void ShowModeChooser(HWND parent, const char* title, const char* text)
 {
-    CModeWnd* chooser = new CModeWnd;
-    if (!chooser->Create(parent, "modewnd", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW)) {
-        delete chooser;
-        return;
-    }
-    chooser->CenterWindow();
-    chooser->SetMessageTitle(title);
-    chooser->SetMessageText(text);
-    chooser->ShowModal();  // the window deletes the object as it goes
+    RunCentredDialog<CModeWnd>(parent, "modewnd", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW, 0,
+                               [&](CModeWnd& chooser) {
+                                   chooser.SetMessageTitle(title);
+                                   chooser.SetMessageText(text);
+                               });
 }

@@ -64,17 +64,10 @@ void CMsgWnd::InitWindow() {
 }
 
 void CMsgWnd::OnClick(TNotifyUI& msg) {
-    if (!msg.pSender) return;
-    CKiteString name = msg.pSender->GetName();
-    name.MakeLower();
-    if (msg.pSender == m_pCloseBtn) {
-        Close(2);
-    } else if (name == "confirm_btn") {
-        Close(1);
-    } else if (name == "paly_again_btn") {
+    CKiteString name;
+    if (AnswerCommonClick(msg, m_pCloseBtn, name)) return;
+    if (name == "paly_again_btn") {
         if (HWND bar = FindGuideMainWindow()) ::PostMessageA(bar, WM_RESTART_LESSON, 0, 0);
-        Close(2);
-    } else if (name == "cancel_btn") {
         Close(2);
     }
 }
@@ -98,10 +91,15 @@ void CMsgWnd::PlaceTopmost() {
 }
 
 UINT ShowMsgWndModal(HWND parent, const char* title, const char* text, int showCancel) {
+    CMsgWnd* box = OpenMsgWnd(parent, title, text, showCancel);
+    return box ? box->ShowModal() : 0;  // the window deletes the object as it goes
+}
+
+CMsgWnd* OpenMsgWnd(HWND parent, const char* title, const char* text, int showCancel) {
     CMsgWnd* box = new CMsgWnd();
     if (!box->Create(parent, "msgwnd", WS_POPUP | WS_CAPTION, WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) {
         delete box;
-        return 0;
+        return nullptr;
     }
     SetForegroundWindow(box->GetHWND());
     box->PlaceTopmost();
@@ -111,5 +109,5 @@ UINT ShowMsgWndModal(HWND parent, const char* title, const char* text, int showC
     // A missing file gives the system's default sound.
     CString sound = FormatString("%s//voice//Windows_erro.wav", g_AppDir.Get().GetString());
     PlaySoundA(sound, nullptr, SND_FILENAME | SND_ASYNC);
-    return box->ShowModal();  // the window deletes the object as it goes
+    return box;
 }

@@ -48,3 +48,6 @@ MessageLines SplitMessageText(const char* text);
 // owner), in front and topmost, with the warning sound, and waits for the
 // answer on the calling thread. showCancel: whether "cancel_btn" is offered.
 UINT ShowMsgWndModal(HWND parent, const char* title, const char* text, int showCancel);
+// The same box, created, placed and filled with the sound started, for a
+// caller that runs it (ShowModal) itself; null when it cannot be created.
+CMsgWnd* OpenMsgWnd(HWND parent, const char* title, const char* text, int showCancel);

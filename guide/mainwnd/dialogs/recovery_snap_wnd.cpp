@@ -53,13 +53,9 @@ void CRecoverySnapWnd::SetMessageText(const char* text)
 
 UINT ShowRecoveryPrompt(HWND owner, const char* title, const char* text)
 {
-    CRecoverySnapWnd* prompt = new CRecoverySnapWnd;
-    if (!prompt->Create(owner, "RecoverySnapWnd", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) {
-        delete prompt;
-        return 2;
-    }
-    prompt->CenterWindow();
-    prompt->SetMessageTitle(title);
-    prompt->SetMessageText(text);
-    return prompt->ShowModal();  // the window deletes the object as it goes
+    return RunCentredDialog<CRecoverySnapWnd>(owner, "RecoverySnapWnd", WS_POPUP | WS_CLIPCHILDREN,
+                                              WS_EX_TOOLWINDOW | WS_EX_TOPMOST, 2, [&](CRecoverySnapWnd& prompt) {
+                                                  prompt.SetMessageTitle(title);
+                                                  prompt.SetMessageText(text);
+                                              });
 }

@@ -144,13 +144,9 @@ void CScreenShotWnd::Slide(bool collapse)
 
 UINT ShowTeacherScreenshot(const char* title, const char* picturePath)
 {
-    CScreenShotWnd* viewer = new CScreenShotWnd;
-    if (!viewer->Create(nullptr, "ScreenShotWnd", WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) {
-        delete viewer;
-        return 0;
-    }
-    viewer->CenterWindow();
-    viewer->SetMessageTitle(title);
-    viewer->SetPicture(picturePath);
-    return viewer->ShowModal();  // the window deletes the object as it goes
+    return RunCentredDialog<CScreenShotWnd>(nullptr, "ScreenShotWnd", WS_POPUP | WS_CLIPCHILDREN,
+                                            WS_EX_TOOLWINDOW | WS_EX_TOPMOST, 0, [&](CScreenShotWnd& viewer) {
+                                                viewer.SetMessageTitle(title);
+                                                viewer.SetPicture(picturePath);
+                                            });
 }

@@ -1,7 +1,9 @@
 // What the guide client's small skinned dialogs (the about box, the message
-// box) share: the object deletes itself once its window is gone, Escape
-// closes with result 2, and system commands and custom messages go on to the
-// paint manager and the default window procedure.
+// box, the mode chooser, the recovery prompt, the screenshot viewer) share:
+// the object deletes itself once its window is gone, Escape closes with
+// result 2, the close, cancel and confirm buttons answer alike, and system
+// commands and custom messages go on to the paint manager and the default
+// window procedure.
 #pragma once
 
 #include <windows.h>
@@ -31,8 +33,43 @@ protected:
         if (KiteLib::CControlUI* control = m_Manager.FindControl(name)) control->SetText(text);
     }
 
+    // The clicks every dialog answers alike: one without a sender does
+    // nothing, the dialog's close button (by object) and "cancel_btn" close
+    // with 2, "confirm_btn" with 1; true for these. Otherwise false, with the
+    // sender's name in small letters for the dialog's own buttons.
+    bool AnswerCommonClick(const KiteLib::TNotifyUI& msg, const KiteLib::CControlUI* closeButton,
+                           KiteLib::CKiteString& name) {
+        if (!msg.pSender) return true;
+        name = msg.pSender->GetName();
+        name.MakeLower();
+        if (msg.pSender == closeButton || name == "cancel_btn") {
+            Close(2);
+        } else if (name == "confirm_btn") {
+            Close(1);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     static LRESULT PassMessageOn(BOOL& handled) {
         handled = FALSE;
         return 0;
     }
 };
+
+// Creates a dialog of that class (a new object, which deletes itself as its
+// window goes) with the owner, centres it, lets fill set its contents and
+// runs it modally: the dialog's result, or failed when the window cannot be
+// created.
+template <class Dialog, class Fill>
+UINT RunCentredDialog(HWND owner, const char* name, DWORD style, DWORD exStyle, UINT failed, Fill fill) {
+    Dialog* dialog = new Dialog;
+    if (!dialog->Create(owner, name, style, exStyle)) {
+        delete dialog;
+        return failed;
+    }
+    dialog->CenterWindow();
+    fill(*dialog);
+    return dialog->ShowModal();
+}

@@ -128,7 +128,7 @@ void CMainWnd::CloseClient()
     // it, and the process end releases it.
     SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
     // The lesson's threads end before their files and windows go.
-    StopLessonThreads(kLessonThreadsCloseWaitMs);
+    EndLessonThreads();
     SendCurrentProgressReport();
     DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp");
     if (HWND shadow = FindWindowA("#32770", "ShadowWnd")) ::PostMessageA(shadow, WM_CLOSE, 0, 0);
@@ -137,6 +137,14 @@ void CMainWnd::CloseClient()
     DeleteFileA(".//diaolog_compare.ini");
     g_LogFile.Log("closed by the close button");
     PostQuitMessage(0);
+}
+
+void CMainWnd::EndLessonThreads()
+{
+    // A question a lesson thread asked is cancelled: the thread sees the stop
+    // at once, and the box goes when this close returns to its loop.
+    CloseTitledQuestion();
+    StopLessonThreads(kLessonThreadsCloseWaitMs);
 }
 
 // ---- Menus ----------------------------------------------------------------------------

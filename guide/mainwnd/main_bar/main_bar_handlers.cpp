@@ -33,6 +33,8 @@ using namespace KiteLib;
 namespace {
 
 const char kPhotoshopLogo[] = ".\\findpic\\90.bmp";
+// The box of the titled question open on the UI thread, or null.
+HWND g_TitledQuestionBox = nullptr;
 
 bool IsForegroundMainBar()
 {
@@ -149,23 +151,33 @@ LRESULT CMainWnd::ShowTitledMessage(WPARAM wParam, LPARAM)
     CString title, text;
     SplitTitledMessage(*message, title, text);
     g_LogFile.Log("message box: %s#%s", title.GetString(), text.GetString());
-    g_TitledMessageResult = (int)ShowMsgWndModal(nullptr, title, text, 0);
+    // The asking thread is let go with the question's number: it waits for
+    // the answer or for its lesson's stop, never with this box up the UI
+    // thread's stack, so a close of the program can end it.
+    const int question = OpenTitledQuestion();
+    if (InSendMessage()) ReplyMessage(question);
+    CMsgWnd* box = OpenMsgWnd(nullptr, title, text, 0);
+    g_TitledQuestionBox = box ? box->GetHWND() : nullptr;
+    g_TitledMessageResult = box ? (int)box->ShowModal() : 0;
+    g_TitledQuestionBox = nullptr;
+    AnswerTitledQuestion(question);
     g_TitledMessageBusy = 0;
-    return 0;
+    return question;
+}
+
+void CloseTitledQuestion()
+{
+    if (IsWindow(g_TitledQuestionBox)) ::PostMessageA(g_TitledQuestionBox, WM_CLOSE, 2, 0);
 }
 
 UINT CMainWnd::ShowLessonMessage(CString title, CString text)
 {
     g_LogFile.Log("message box: %s#%s", title.GetString(), text.GetString());
-    CMsgWnd* box = new CMsgWnd;
-    if (!box->Create(nullptr, "msgwnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW)) {
-        delete box;
-        return 2;
-    }
-    box->CenterWindow();
-    box->SetMessageTitle(title);
-    box->SetMessageText(text);
-    return box->ShowModal();  // the box deletes itself as its window goes
+    return RunCentredDialog<CMsgWnd>(nullptr, "msgwnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, 2,
+                                     [&](CMsgWnd& box) {
+                                         box.SetMessageTitle(title);
+                                         box.SetMessageText(text);
+                                     });
 }
 
 UINT CMainWnd::ShowScreenshot(CString title, CString picturePath)

@@ -8,7 +8,6 @@
 #include "dialogs/msg_wnd.h"
 #include "folders.h"
 #include "globals.h"
-#include "guide_threads.h"
 #include "log_file.h"
 #include "menu_frame/dia_rect_model.h"
 #include "main_bar/main_bar_commands.h"
@@ -24,9 +23,6 @@
 using namespace KiteLib;
 
 namespace {
-
-// How long the system close waits for the lesson's threads.
-const DWORD kLessonThreadsCloseWaitMs = 5000;
 
 // The voice items and what each selects: the pack (-1 none) and the mute.
 struct VoiceChoice {
@@ -133,7 +129,7 @@ void CMainWnd::TearDownOnSystemClose()
 {
     // The lesson's threads end first: they read the temp folder and use the
     // windows released below.
-    StopLessonThreads(kLessonThreadsCloseWaitMs);
+    EndLessonThreads();
     DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp");
     RemoveMouseHook();
     if (CDiaRectModel* frame = g_DiaRectModelWnd) {

@@ -13,6 +13,7 @@
 #include "element_labels.h"
 #include "globals.h"
 #include "guide_host.h"
+#include "guide_stop.h"
 #include "history_rewind.h"
 #include "image_plugin.h"
 #include "log_file.h"
@@ -111,7 +112,8 @@ void RegisterRunnerServices()
     RunnerServices services = GetRunnerServices();
     services.showTitledMessage = [](const char* title, const char* text) -> UINT {
         CurrentGuideHost().ShowMessage(title, text);
-        return (UINT)g_TitledMessageResult.load();
+        // A lesson stopped while its question was open: cancelled.
+        return GuideStopRequested() ? 2u : (UINT)g_TitledMessageResult.load();
     };
     services.playVoiceFile = [](const CString& path) { PlayVoiceFile(path); };
     services.markLessonEnded = [] {

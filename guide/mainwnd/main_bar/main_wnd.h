@@ -34,6 +34,8 @@ extern std::atomic<int> g_LessonStarted;         // 0; 1 from the go button unti
 extern std::atomic<int> g_MessageWndClosed;      // 0; 1 once the box of 1526 or 1527 has closed
 extern std::atomic<int> g_TitledMessageBusy;     // 0; 1 while a titled message box is open
 extern std::atomic<int> g_TitledMessageResult;   // -1; result of the last titled message box
+// UI thread: the open titled message box, if any, closes as cancelled (2).
+void CloseTitledQuestion();
 // The slide players before and after the lesson, made hidden once the course
 // is ready (timer 257); the same objects as the bar's m_pBeforeSlides and
 // m_pAfterSlides.
@@ -105,6 +107,9 @@ private:
 
     // The click commands (main_bar_commands.cpp).
     void CloseClient();
+    // Before the program ends: the lesson's threads are stopped, a question
+    // they are waiting on closed, and awaited a few seconds at most.
+    void EndLessonThreads();
     void ShowBarMenu(KiteLib::CControlUI* button);
     void StartLesson();
     // The system close's tear-down (main_bar_menus.cpp).

@@ -1,8 +1,8 @@
 // CTipWnd and CTipWnd2: the tip bubbles, small topmost skinned notes (skin
 // "tipwnd.xml", 330 x 114) that explain something once: beside the
 // keyboard-shortcut hint its tip text, beside the step panel why Done must be
-// pressed, beside a properties panel what to set. The confirm button records
-// that the learner has read it; the close button only closes.
+// pressed, beside a properties panel what to set. Its link ("confirm_btn")
+// records that the learner has read it for good; Escape only closes it.
 //
 // One object of each per process (CSingleAutoRef<...>::Instance); their
 // native windows are born and changed on the UI thread.
