@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <functional>
+#include <vector>
 
 #include "bubble_placers.h"
 #include "demo_takeover.h"
@@ -14,6 +15,7 @@
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
+#include "tool_kinds.h"
 #include "simulated_input.h"
 #include "voice/voice_playback.h"
 
@@ -23,7 +25,11 @@ std::atomic<int> g_ShowLayerPickTip{0};
 namespace {
 
 const char kTipTitle[] = "Vesk提示";
+// A document window that floats outside the tab strip.
+const char kFloatingDocument[] = "OWL.DocumentWindow";
 const DWORD kFrameAppearsMs = 3000;
+const DWORD kGroupOpensMs = 3000;
+const DWORD kSaveQuestionFirstMs = 1000, kSaveQuestionLastMs = 2500;  // after a close  // a toolbox group's fly-out opens after its right-click
 
 bool WaitEnded() { return g_RedoStepRequest != 0 || GuideStopRequested(); }
 
@@ -82,33 +88,90 @@ bool WaitForFrameClick()
 }
 
 // The teacher's click at a point: paced move, pause, click.
-void DemoClickAt(int x, int y)
+void DemoClickAt(int x, int y, bool right)
 {
     DemoTakeoverCheck();
     MoveCursorHumanlike(x, y);
     Sleep(300);
     DemoTakeoverCheck();
-    SimulateLeftClick(0);
+    if (right)
+        SimulateRightClick();
+    else
+        SimulateLeftClick(0);
 }
 
-// Frames what is at (x, y) of that size, names it, and waits for the
-// learner's click or clicks it in a demonstration. true when clicked.
-bool ClickOrGuide(int x, int y, SIZE size, const CString& label, const std::function<void()>& frame)
+// Frames what is at (x, y) of that size, shows the bubble and says the
+// prompts, and waits for the learner's click (the right button's when right)
+// or clicks it in a demonstration. true when clicked.
+bool ClickOrGuide(int x, int y, SIZE size, const CString& bubble, std::initializer_list<CString> prompts,
+                  const std::function<void()>& frame, bool right = false)
 {
     g_FrameClicked = 0;
     frame();
-    ShowLineTip(x, y + size.cy + 10, FormatString("点击【%s】", label.GetString()), kTipTitle);
-    PlayVoicePrompt("点击");
-    PlayVoicePrompt(label);
+    ShowLineTip(x, y + size.cy + 10, bubble, kTipTitle);
+    for (const CString& prompt : prompts) PlayVoicePrompt(prompt);
     bool clicked;
     if (g_bRadio) {
-        DemoClickAt(x + size.cx / 2, y + size.cy / 2);
+        DemoClickAt(x + size.cx / 2, y + size.cy / 2, right);
         clicked = true;
     } else {
         clicked = WaitForFrameClick();
     }
     HideFrameAndBubble();
     return clicked;
+}
+
+// A left click on what is named label: "点击【label】".
+bool ClickOrGuide(int x, int y, SIZE size, const CString& label, const std::function<void()>& frame)
+{
+    return ClickOrGuide(x, y, size, FormatString("点击【%s】", label.GetString()), {"点击", label}, frame);
+}
+
+// The pictures under findpic of the names, as one search list.
+CString PictureList(const std::vector<CString>& names)
+{
+    CString list;
+    for (const CString& name : names) {
+        if (!list.IsEmpty()) list += "|";
+        list += AppFindpicList({name + ".bmp"});
+    }
+    return list;
+}
+
+bool FindOnScreen(const CString& pictures, int& x, int& y, int* index = nullptr)
+{
+    VARIANT vx, vy;
+    int found = FindPic(0, 0, g_ScreenWidth, g_ScreenHeight, pictures, "303030", 1.0, 0, &vx, &vy);
+    if (found == -1) return false;
+    x = PluginCoord(vx);
+    y = PluginCoord(vy);
+    if (index) *index = found;
+    return true;
+}
+
+// A tool hidden in its toolbox group: the group's button (showing another
+// tool of the group) gets a guided right-click, which opens the group, and
+// the tool's picture is awaited. true when the tool can be seen then.
+bool OpenToolGroup(const CString& tool, const CString& pictures, int& x, int& y)
+{
+    std::vector<CString> mates = ToolGroupMates(atoi(tool));
+    if (mates.empty()) return false;
+    int bx, by, index;
+    if (!FindOnScreen(PictureList(mates), bx, by, &index) || index < 0 || index >= (int)mates.size()) {
+        g_LogFile.Log("the group of tool %s is not on the screen", tool.GetString());
+        return false;
+    }
+    CString button = AppFindpicList({mates[index] + ".bmp"});
+    bool clicked = ClickOrGuide(bx, by, PictureSize(button), "右键红框提示按钮", {"右键红框提示按钮"}, [&] {
+        CString out;
+        WritePictureRectBmp1(bx, by, button, out);
+    }, true);
+    if (!clicked) return false;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < kGroupOpensMs;) {
+        if (FindOnScreen(pictures, x, y)) return true;
+        if (SleepUnlessStopped(100) || WaitEnded()) return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -131,13 +194,13 @@ int GuideClickElement(CString element)
         if (IsToolNumber(element)) g_CurrentToolId = element;
         return 1;
     }
-    if (FindPic(0, 0, g_ScreenWidth, g_ScreenHeight, pictures, "303030", 1.0, 0, &vx, &vy) == -1) {
+    int x, y;
+    if (!FindOnScreen(pictures, x, y) && !(IsToolNumber(element) && OpenToolGroup(element, pictures, x, y))) {
         g_LogFile.Log("element %s is not on the screen", element.GetString());
         return 1;
     }
     CString label = element;
     ElementLabelForTemplate(element, label);
-    int x = PluginCoord(vx), y = PluginCoord(vy);
     bool clicked = ClickOrGuide(x, y, PictureSize(first), label, [&] {
         CString out;
         WritePictureRectBmp1(x, y, first, out);
@@ -148,36 +211,18 @@ int GuideClickElement(CString element)
 
 namespace {
 
-struct ShownCount {
-    const char* cls;
-    int n;
-};
-
-BOOL CALLBACK CountShownWindow(HWND wnd, LPARAM param)
-{
-    auto* count = reinterpret_cast<ShownCount*>(param);
-    char name[64] = "";
-    GetClassNameA(wnd, name, sizeof name);
-    if (IsWindowVisible(wnd) && lstrcmpA(name, count->cls) == 0) ++count->n;
-    return TRUE;
-}
-
-// Shown top-level windows of the class.
-int CountShown(const char* cls)
-{
-    ShownCount count = {cls, 0};
-    EnumWindows(CountShownWindow, reinterpret_cast<LPARAM>(&count));
-    return count.n;
-}
-
-// A menu entry's text in the rectangle, light on dark as Photoshop draws it.
+// A menu entry's text in the rectangle: light on dark as Photoshop draws its
+// own interface, or dark on light as the system draws menus.
 bool FindEntry(const CRect& area, const char* text, POINT& at)
 {
     VARIANT vx, vy;
-    if (FindStrFast(area.left, area.top, area.right, area.bottom, text, "c5c5c5-505050", 1.0, &vx, &vy) < 0)
-        return false;
-    at = {PluginCoord(vx), PluginCoord(vy)};
-    return true;
+    for (const char* colour : {"c5c5c5-505050", "000000-505050"}) {
+        if (FindStrFast(area.left, area.top, area.right, area.bottom, text, colour, 1.0, &vx, &vy) >= 0) {
+            at = {PluginCoord(vx), PluginCoord(vy)};
+            return true;
+        }
+    }
+    return false;
 }
 
 // The menu entry at the point, framed as menu items are.
@@ -208,11 +253,26 @@ CRect WindowRectOf(HWND wnd)
     return rect;
 }
 
+// Photoshop's question whether to save the closed document, once it shows:
+// looked for from 1 s after the close until a little later, so that a slow
+// Photoshop's question is not missed.
+HWND WaitForSaveQuestion()
+{
+    DWORD start = GetTickCount();
+    if (SleepUnlessStopped(kSaveQuestionFirstMs)) return nullptr;
+    for (;;) {
+        HWND ask = FindShownWindow("#32770", "Adobe Photoshop CS6 Extended");
+        if (!ask) ask = FindShownWindow("#32770", "Adobe Photoshop CS6");
+        if (ask || GetTickCount() - start >= kSaveQuestionLastMs) return ask;
+        if (SleepUnlessStopped(100)) return nullptr;
+    }
+}
+
 }  // namespace
 
 void FixFloatingWindows()
 {
-    if (CountShown("PSDocC") == 0) return;
+    if (!FindShownWindow(kFloatingDocument)) return;
     CRect photoshop = PhotoshopWindowRect();
     CRect menuBar(photoshop.left, photoshop.top, photoshop.right, photoshop.top + 60);
     const SIZE entry = {60, 20};
@@ -246,10 +306,7 @@ void PromptCloseDocument()
     PlayVoicePrompt("关闭该文档");
     WaitForFrameClick();
     HideAsync(FindStepBubble());
-    if (SleepUnlessStopped(1000)) return;
-
-    HWND ask = FindWindowA("#32770", "Adobe Photoshop CS6 Extended");
-    if (!ask) ask = FindWindowA("#32770", "Adobe Photoshop CS6");
+    HWND ask = WaitForSaveQuestion();
     if (!ask) return;
     CRect rect = WindowRectOf(ask);
     ShowLineTipOwnedDir2(rect.right + 20, rect.top, "点击否", kTipTitle);

@@ -31,7 +31,7 @@ extern std::atomic<int> g_ShowLayerPickTip;
 // g_CurrentToolId. An element not on the screen is logged and left. Always 1.
 int GuideClickElement(CString element);
 
-// When Photoshop shows floating document windows ("PSDocC"), leads through
+// When Photoshop shows floating document windows ("OWL.DocumentWindow"), leads through
 // 窗口 > 排列 > 将所有内容合并到选项卡中 so that every document becomes a tab:
 // each menu entry is framed and named, and the learner's click on it awaited
 // (clicked in a demonstration); the opened pop-up menu is kept in
@@ -42,7 +42,8 @@ void FixFloatingWindows();
 // Guides the close of the last open document: nothing when no document tab
 // shows; otherwise its close button is framed with the bubble
 // "点击红框提示位置，关闭该文档" and the voice, the frame is polled every 200 ms
-// until the learner's click hides it, and 1 s later a save question of
-// Photoshop ("#32770" "Adobe Photoshop CS6 Extended" or "Adobe Photoshop
-// CS6") gets the bubble "点击否" beside it until it is answered.
+// until the learner's click hides it; a save question of Photoshop ("#32770"
+// "Adobe Photoshop CS6 Extended" or "Adobe Photoshop CS6") that shows from
+// 1 s after the close on (up to 2.5 s) gets the bubble "点击否" beside it
+// until it is answered.
 void PromptCloseDocument();

@@ -81,11 +81,20 @@ bool IsMenuBarTitle(const char* item)
     return false;
 }
 
-// The popup menu or floating panel the item lies in, when one is in front.
-HWND ItemContainer()
+// The popup menu or floating panel the item at (x, y) lies in, when one is
+// in front. With a submenu open, two menus show: the one holding the point.
+HWND ItemContainer(int x, int y)
 {
-    HWND popup = ::FindWindowA("#32768", nullptr);
-    if (popup && ::IsWindowVisible(popup)) return popup;
+    HWND popup = nullptr, shown = nullptr;
+    POINT at = {x, y};
+    while ((popup = ::FindWindowExA(nullptr, popup, "#32768", nullptr)) != nullptr) {
+        if (!::IsWindowVisible(popup)) continue;
+        RECT r = {};
+        ::GetWindowRect(popup, &r);
+        if (::PtInRect(&r, at)) return popup;
+        if (!shown) shown = popup;
+    }
+    if (shown) return shown;
     HWND front = ::GetForegroundWindow();
     char cls[64] = "";
     if (front) ::GetClassNameA(front, cls, sizeof cls);
@@ -114,7 +123,7 @@ RectIni MenuItemRecord(int x, int y, const char* item, int bmp)
     RectIni r = MakeRectIni(x, y, kItemFallbackWidth, kItemHeight, bmp);
     if (item && IsMenuBarTitle(item)) {
         r.width = kMenuTitleWidth;
-    } else if (HWND container = ItemContainer()) {
+    } else if (HWND container = ItemContainer(x, y)) {
         RECT window = {}, client = {};
         ::GetWindowRect(container, &window);
         ::GetClientRect(container, &client);

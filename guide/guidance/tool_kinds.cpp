@@ -1,12 +1,38 @@
 #include "tool_kinds.h"
 
+#include <windows.h>
+
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "globals.h"
 
+const char kToolGroupMapPath[] = ".//findpic//bmp_reflect.ini";
+
 namespace {
 
+const int kFirstGroup = 3, kLastGroup = 22;
+const int kGroupSize = 5;  // listed tools per group at most
+
 int CurrentTool() { return atoi(g_CurrentToolId.Get()); }
+
+// The listed tools of the group whose first tool is first.
+std::vector<int> GroupList(int first)
+{
+    char section[16], list[128] = "";
+    sprintf(section, "%d", first);
+    GetPrivateProfileStringA(section, "1", "", list, sizeof list, kToolGroupMapPath);
+    std::vector<int> tools;
+    for (char* at = list; *at && (int)tools.size() < kGroupSize;) {
+        int tool = atoi(at);
+        if (tool > 0) tools.push_back(tool);
+        char* comma = strchr(at, ',');
+        if (!comma) break;
+        at = comma + 1;
+    }
+    return tools;
+}
 
 }  // namespace
 
@@ -20,4 +46,24 @@ bool IsMarqueeOrShapeTool()
 {
     int tool = CurrentTool();
     return tool == 10 || tool == 37 || tool == 3 || (tool >= 77 && tool <= 81);
+}
+
+std::vector<CString> ToolGroupMates(int tool)
+{
+    for (int first = kFirstGroup; first <= kLastGroup; ++first) {
+        std::vector<int> group = GroupList(first);
+        bool holds = first == tool && !group.empty();
+        for (int t : group) holds = holds || t == tool;
+        if (!holds) continue;
+        group.insert(group.begin(), first);
+        std::vector<CString> mates;
+        for (int t : group) {
+            if (t == tool) continue;
+            CString name;
+            name.Format("%d", t);
+            mates.push_back(name);
+        }
+        return mates;
+    }
+    return {};
 }

@@ -2,8 +2,22 @@
 // the tool's number as decimal text).
 #pragma once
 
+#include <vector>
+
+#include "cstring.h"
+
+// The toolbox group map: sections named by the number of a group's first
+// tool ("[3]" to "[22]"), key "1" listing the group's other tools.
+extern const char kToolGroupMapPath[];  // ".//findpic//bmp_reflect.ini"
+
 // The rectangle tool (3) or a shape tool after it (numbers above 76).
 bool IsShapeTool();
 // The rectangular (10) and elliptical (37) marquees, the rectangle tool (3)
 // and the shape tools 77 to 81.
 bool IsMarqueeOrShapeTool();
+
+// The other tools of the toolbox group that holds the tool, as picture names
+// (the group's button shows one of them while this one is hidden in it): the
+// group's first tool and its listed tools, without this one. Empty when the
+// map names no group with the tool.
+std::vector<CString> ToolGroupMates(int tool);

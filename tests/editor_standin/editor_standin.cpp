@@ -65,6 +65,16 @@ std::vector<Text> g_Texts;
 std::vector<Reaction> g_Reactions;
 bool g_Minimized = false;
 
+// Menus drawn by the editor itself (scenario [main] menufont): light text on
+// the panel grey in the scenario's font, as the editor paints its interface.
+struct MenuLook {
+    std::string font;
+    int size = 16;
+    bool Drawn() const { return !font.empty(); }
+};
+MenuLook g_MenuLook;
+std::vector<std::string> g_MenuTexts;  // item data of the open menu: its texts
+
 void ClassOf(HWND wnd, char* out, int size)
 {
     out[0] = '\0';
@@ -76,6 +86,8 @@ void ClassOf(HWND wnd, char* out, int size)
 void LoadScenario()
 {
     g_MainColour = ParseColour(ReadValue("main", "colour", "282828"), RGB(0x28, 0x28, 0x28));
+    g_MenuLook.font = ReadValue("main", "menufont");
+    g_MenuLook.size = ReadInt("main", "menufontsize", 16);
 
     int pictures = ReadInt("pictures", "count", 0);
     for (int i = 0; i < pictures; ++i) {
@@ -211,17 +223,66 @@ void RepaintAll()
 
 // ---------------------------------------------------------------- reactions
 
-void OpenPopupMenu(const std::string& items, POINT at)
+// Items "a|b>c,d|e": b opens a submenu of c and d. The commands (leaves) get
+// ids 1000, 1001, ... in the order written; their texts go to leaves.
+HMENU BuildMenu(const std::vector<std::string>& items, std::vector<std::string>& leaves)
 {
     HMENU menu = CreatePopupMenu();
-    std::vector<std::string> texts = Split(items, '|');
-    for (size_t i = 0; i < texts.size(); ++i)
-        AppendMenuA(menu, MF_STRING, 1000 + i, Trim(texts[i]).c_str());
+    for (const std::string& raw : items) {
+        std::string item = Trim(raw);
+        size_t arrow = item.find('>');
+        std::string text = Trim(item.substr(0, arrow));
+        g_MenuTexts.push_back(text);
+        UINT flags = g_MenuLook.Drawn() ? MF_OWNERDRAW : MF_STRING;
+        LPCSTR content = g_MenuLook.Drawn() ? (LPCSTR)(ULONG_PTR)(g_MenuTexts.size() - 1) : text.c_str();
+        if (arrow != std::string::npos) {
+            HMENU sub = BuildMenu(Split(item.substr(arrow + 1), ','), leaves);
+            AppendMenuA(menu, flags | MF_POPUP, (UINT_PTR)sub, content);
+        } else {
+            AppendMenuA(menu, flags, 1000 + leaves.size(), content);
+            leaves.push_back(text);
+        }
+    }
+    return menu;
+}
+
+void MeasureMenuItem(MEASUREITEMSTRUCT* item)
+{
+    SIZE size = {0, g_MenuLook.size};
+    if (item->itemData < g_MenuTexts.size()) {
+        HDC dc = GetDC(g_Main);
+        HFONT font = CreateFontA(-g_MenuLook.size, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, g_MenuLook.font.c_str());
+        HGDIOBJ old = SelectObject(dc, font);
+        const std::string& text = g_MenuTexts[item->itemData];
+        GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &size);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        ReleaseDC(g_Main, dc);
+    }
+    item->itemWidth = size.cx + 40;
+    item->itemHeight = g_MenuLook.size + 10;
+}
+
+void DrawMenuItem(const DRAWITEMSTRUCT* item)
+{
+    bool selected = (item->itemState & ODS_SELECTED) != 0;
+    FillSolid(item->hDC, item->rcItem, selected ? RGB(0x3d, 0x5f, 0x8f) : RGB(0x53, 0x53, 0x53));
+    if (item->itemData < g_MenuTexts.size())
+        PaintText(item->hDC, item->rcItem.left + 20, item->rcItem.top + 5, g_MenuTexts[item->itemData],
+                  g_MenuLook.font, g_MenuLook.size, RGB(0xc5, 0xc5, 0xc5));
+}
+
+void OpenPopupMenu(const std::string& items, POINT at)
+{
+    g_MenuTexts.clear();
+    std::vector<std::string> leaves;
+    HMENU menu = BuildMenu(Split(items, '|'), leaves);
     SetForegroundWindow(g_Main);
     Log("menu open %d %d", (int)at.x, (int)at.y);
     int id = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, g_Main, nullptr);
-    if (id >= 1000 && id - 1000 < (int)texts.size())
-        Log("menu %d %s", id - 1000, Trim(texts[id - 1000]).c_str());
+    if (id >= 1000 && id - 1000 < (int)leaves.size())
+        Log("menu %d %s", id - 1000, leaves[id - 1000].c_str());
     else
         Log("menu cancel");
     DestroyMenu(menu);
@@ -357,6 +418,18 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_COMMAND:
         Log("command %d", (int)LOWORD(wp));
         return 0;
+    case WM_MEASUREITEM:
+        if (((MEASUREITEMSTRUCT*)lp)->CtlType == ODT_MENU) {
+            MeasureMenuItem((MEASUREITEMSTRUCT*)lp);
+            return TRUE;
+        }
+        break;
+    case WM_DRAWITEM:
+        if (((DRAWITEMSTRUCT*)lp)->CtlType == ODT_MENU) {
+            DrawMenuItem((DRAWITEMSTRUCT*)lp);
+            return TRUE;
+        }
+        break;
     case WM_RUN_DEFERRED:
         if (wp < g_Reactions.size()) RunEffects(g_Reactions[wp]);
         return 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "bubble_placers.h"
 #include "click_guidance.h"
 #include "demo_takeover.h"
 #include "element_labels.h"
@@ -22,37 +23,20 @@
 #include "mouse_hook.h"
 #include "overlay_resource_ids.h"
 #include "pump.h"
+#include "runner_worker.h"
 #include "scene_fixture.h"
 #include "simulated_input.h"
 #include "test_windows.h"
+#include "tool_kinds.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
 
 const int kPictureX = 400, kPictureY = 300, kPictureSize = 28;
+const int kGroupX = 600, kGroupY = 300;  // the marquee group's button
 
 LRESULT CALLBACK PlainProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(wnd, msg, wp, lp); }
-
-// Runs the routine on a worker thread, as the lesson runner does.
-class Worker {
-public:
-    template <class F>
-    explicit Worker(F f) : thread_([this, f] {
-          CoInitialize(nullptr);
-          f();
-          CoUninitialize();
-          done_ = true;
-      })
-    {
-    }
-    ~Worker() { thread_.join(); }
-    bool Done() const { return done_; }
-
-private:
-    std::atomic<bool> done_{false};
-    std::thread thread_;
-};
 
 }  // namespace
 
@@ -63,11 +47,25 @@ protected:
         PhotoshopScene::SetUpTestSuite();
         WriteTemplateBmp("findpic\\60.bmp", kPictureSize, kPictureSize, 60);
         WriteTemplateBmp("findpic\\61.bmp", kPictureSize, kPictureSize, 61);
+        // The marquee group: its button shows 10; 37 shows once the group opens.
+        WriteTemplateBmp("findpic\\10.bmp", kPictureSize, kPictureSize, 10);
+        WriteTemplateBmp("findpic\\37.bmp", kPictureSize, kPictureSize, 37);
+        WritePrivateProfileStringA("10", "1", "37,38,39", kToolGroupMapPath);
+        WritePrivateProfileStringA("3", "1", "77,78,79,80,81", kToolGroupMapPath);
         std::string scenario = MainSection() +
-                               "[pictures]\ncount=2\n"
+                               "[pictures]\ncount=4\n"
                                "0=" + FullPath("findpic\\60.bmp") + "," + std::to_string(kPictureX) + "," +
                                std::to_string(kPictureY) + "\n"
                                "1=" + FullPath("findpic\\61.bmp") + ",12,10\n"
+                               "2=" + FullPath("findpic\\10.bmp") + "," + std::to_string(kGroupX) + "," +
+                               std::to_string(kGroupY) + "\n"
+                               "3=" + FullPath("findpic\\37.bmp") + "," + std::to_string(kGroupX + 40) + "," +
+                               std::to_string(kGroupY) + ",hidden\n"
+                               "[reactions]\ncount=2\n"
+                               "0=rclick " + std::to_string(kGroupX) + " " + std::to_string(kGroupY) + " " +
+                               std::to_string(kGroupX + kPictureSize) + " " + std::to_string(kGroupY + kPictureSize) +
+                               ": show 3\n"
+                               "1=key 120: hide 3\n"
                                "[history]\nleft=960\ntop=640\nwidth=300\nheight=300\nrowheight=24\n"
                                "entries=打开|画笔工具|画笔工具|橡皮擦工具\n";
         s_Editor = new EditorStandin;
@@ -179,6 +177,55 @@ TEST_F(GuidedClicks, TheCurrentToolAndLayersPanelPicturesNeedNoClick)
     EXPECT_EQ(1, g_ShowLayerPickTip.load());
     EXPECT_EQ(1, GuideClickElement("图层\\11"));
     EXPECT_EQ(0, g_PanelTab.load());
+}
+
+TEST_F(GuidedClicks, AToolHiddenInItsGroupIsReachedThroughTheGroupsButton)
+{
+    const int cx = kGroupX + kPictureSize / 2, cy = kGroupY + kPictureSize / 2;
+    ASSERT_TRUE(s_Editor->Trigger(120));  // the group closed: 37 hidden behind 10
+    g_bRadio = 0;
+    {
+        Worker worker([] { GuideClickElement("37"); });
+        ASSERT_TRUE(PumpUntilHolds([&] { return FrameShown(); }, 15000)) << "the group's button is framed";
+        RECT frame;
+        GetWindowRect(frame_.m_hWnd, &frame);
+        EXPECT_TRUE(frame.left <= kGroupX && frame.right >= kGroupX + kPictureSize && frame.top <= kGroupY);
+        EXPECT_STREQ("右键红框提示按钮", ReadTipRectIni().str);
+        ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(cx) + " " + std::to_string(cy) + " click 3"));
+        ASSERT_TRUE(PumpUntilHolds(
+            [&] {
+                GetWindowRect(frame_.m_hWnd, &frame);
+                return FrameShown() && frame.left > kGroupX + 20;
+            },
+            15000))
+            << "then the tool the opened group shows";
+        EXPECT_STREQ("点击【37】", ReadTipRectIni().str);
+        ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(cx + 40) + " " + std::to_string(cy) + " click 1"));
+        EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 15000));
+        EXPECT_STREQ("37", g_CurrentToolId.Get());
+        EXPECT_TRUE(s_Editor->LogHas("rbuttondown " + std::to_string(cx) + " " + std::to_string(cy)));
+    }
+
+    // Demonstrated: the right click and the click on the tool are ours.
+    ASSERT_TRUE(s_Editor->Trigger(120));
+    s_Editor->ClearLog();
+    g_CurrentToolId = CString("");
+    g_bRadio = 1;
+    {
+        Worker worker([] { GuideClickElement("37"); });
+        EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 30000));
+    }
+    EXPECT_TRUE(s_Editor->WaitForLog("rbuttonup " + std::to_string(cx) + " " + std::to_string(cy), 3000));
+    EXPECT_TRUE(s_Editor->WaitForLog("lbuttonup " + std::to_string(cx + 40) + " " + std::to_string(cy), 3000));
+    EXPECT_STREQ("37", g_CurrentToolId.Get());
+    EXPECT_EQ(1, g_DemoMayRun.load());
+
+    // A tool the group map does not know, nowhere on the screen: left alone.
+    g_bRadio = 0;
+    g_CurrentToolId = CString("");
+    EXPECT_EQ(1, GuideClickElement("99"));
+    EXPECT_FALSE(FrameShown());
+    EXPECT_STREQ("", g_CurrentToolId.Get());
 }
 
 // A demonstration that has clicked in step 5 and then checks, as every

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "adjustment_hints.h"
+#include "canvas_panels.h"
 #include "explorer_selection.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "overlay_services.h"
+#include "plugin_wrappers.h"
 #include "scene_fixture.h"
 #include "test_windows.h"
 #include "window_messages.h"
@@ -220,6 +222,145 @@ TEST_F(Hints, StylePageHintWithAHiddenLabelAndWithoutTheDialog)
     EXPECT_EQ(1, g_PageStepActive);
     EXPECT_EQ(std::vector<std::string>{"cc:图层样式菜单被遮挡，请将窗口往右边移动"}, clips.Get());
     EXPECT_EQ("图层样式菜单被遮挡，请将窗口往右边移动", IniValue(".//tip_rect.ini", "RECT", "str"));
+}
+
+// ---- labels painted by the stand-in editor, read by the plug-in ------------------
+
+const char kLabelFont[] = "WenQuanYi Micro Hei";
+
+// A painted label: "x,y,c5c5c5,16,<font>,<text>" for the scenario's [texts].
+std::string Label(int x, int y, const char* text)
+{
+    return std::to_string(x) + "," + std::to_string(y) + ",c5c5c5,16," + kLabelFont + "," + text;
+}
+
+RECT RecordRect(const char* path)
+{
+    RECT r;
+    r.left = atoi(IniValue(path, "RECT", "x").c_str());
+    r.top = atoi(IniValue(path, "RECT", "y").c_str());
+    r.right = r.left + atoi(IniValue(path, "RECT", "width").c_str());
+    r.bottom = r.top + atoi(IniValue(path, "RECT", "height").c_str());
+    return r;
+}
+
+class PanelLabels : public PhotoshopScene {
+protected:
+    static void SetUpTestSuite()
+    {
+        PhotoshopScene::SetUpTestSuite();
+        s_Dictionary = FullPath("labels_dict.txt");
+        s_HaveDictionary = MakeTestDictionary(s_Dictionary, "色阶曲线红绿蓝旧投影斜面和浮雕描边");
+    }
+    void SetUp() override
+    {
+        PhotoshopScene::SetUp();
+        SKIP_WITHOUT_PLUGIN();
+        REQUIRE_PREREQUISITE(s_HaveDictionary && SetDict(0, s_Dictionary.c_str()) == 1 && UseDict(0) == 1,
+                             "no dictionary: imagematch_dictgen or the font is missing");
+        g_PromptPauseMs = 0;
+        g_PageStepActive = 0;
+        g_HintsEnabled = 0;
+        g_RedoStepRequest = 0;
+        ResetGuideStop();
+        DeleteFileA(".//menu_rect.ini");
+        DeleteFileA(".//tip_rect.ini");
+    }
+    void TearDown() override
+    {
+        g_PromptPauseMs = 500;
+        g_PageStepActive = 0;
+        g_HintsEnabled = 1;
+        PhotoshopScene::TearDown();
+    }
+    // The properties panel at (700, 200), 300 x 400, with labels at panel
+    // offsets, and the reactions given.
+    bool StartPanel(const std::vector<std::pair<POINT, const char*>>& labels, const std::string& reactions = "")
+    {
+        std::string texts = "[texts]\ncount=" + std::to_string(labels.size()) + "\n";
+        for (size_t i = 0; i < labels.size(); ++i)
+            texts += std::to_string(i) + "=" + Label(700 + labels[i].first.x, 200 + labels[i].first.y, labels[i].second) + "\n";
+        return editor_.Start("panel_labels", MainSection() + "menufont=" + kLabelFont + "\n" + texts +
+                                                 "[windows]\ncount=1\n0=OWL.FrameDrawer,属性,700,200,300,400\n" +
+                                                 reactions);
+    }
+    static std::string s_Dictionary;
+    static bool s_HaveDictionary;
+};
+
+std::string PanelLabels::s_Dictionary;
+bool PanelLabels::s_HaveDictionary = false;
+
+TEST_F(PanelLabels, ThePageNameOfLevelsAndCurvesIsRead)
+{
+    CString page = "旧";
+    EXPECT_EQ(1, OnAdjustPanelMessageHelper("色阶", page));
+    EXPECT_STREQ("旧", page) << "no panel: unchanged";
+
+    struct Case { const char* kind; POINT at; const char* shown; const char* expected; } cases[] = {
+        {"色阶", {40, 104}, "红", "红"},        // the channel field of Levels
+        {"曲线", {100, 94}, "蓝", "蓝"},        // the channel field of Curves
+        {"色相/饱和度", {40, 104}, "绿", "旧"},  // no page field read: unchanged
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(StartPanel({{c.at, c.shown}}));
+        page = "旧";
+        EXPECT_EQ(1, OnAdjustPanelMessageHelper(c.kind, page)) << c.kind;
+        EXPECT_STREQ(c.expected, page) << c.kind;
+        editor_.Stop();
+    }
+}
+
+TEST_F(PanelLabels, TheStylePageFoundInTheColumnIsFramedAndNamed)
+{
+    ASSERT_TRUE(editor_.Start("style_labels", MainSection() + "[texts]\ncount=2\n0=" + Label(306, 260, "斜面和浮雕") +
+                                                  "\n1=" + Label(306, 330, "投影") +
+                                                  "\n[windows]\ncount=1\n0=PSFloatC,图层样式,300,200,400,300\n"));
+    SpokenClips clips;
+    EXPECT_EQ(1u, RunToEnd(LayerStylePageHintThread, NewHintText("3,投影")));
+    EXPECT_EQ(1, g_PageStepActive);
+    RECT frame = RecordRect(".//menu_rect.ini");
+    EXPECT_EQ(304, frame.left) << "across the page column";
+    EXPECT_EQ(104, frame.right - frame.left);
+    EXPECT_EQ(24, frame.bottom - frame.top);
+    EXPECT_TRUE(frame.top >= 322 && frame.top <= 334) << "on the row of 投影: " << frame.top;
+    EXPECT_EQ("点击投影", IniValue(".//tip_rect.ini", "RECT", "str"));
+    EXPECT_EQ((std::vector<std::string>{"cc:点击", "cc:投影"}), clips.Get());
+}
+
+TEST_F(PanelLabels, ThePageGuideFramesTheListAndThenThePageTheLearnerOpensItFor)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool for the learner's mouse");
+    // Levels: its channel field (35..110 x 100..126 in the panel) opens the list.
+    ASSERT_TRUE(StartPanel({{{62, 29}, "色阶"}}, "[reactions]\ncount=1\n0=click 735 300 810 326: menu RGB|红|绿|蓝\n"));
+    g_strYangShiName = "色阶#红";
+    g_PageStepNumber = 99;  // no record prompt for this step
+    SpokenClips clips;
+    HANDLE thread = CreateThread(nullptr, 0, AdjustPageGuideThread, NewHintText("RGB,红"), 0, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IniValue(".//menu_rect.ini", "RECT", "x") != ""; }, 15000));
+    RECT box = RecordRect(".//menu_rect.ini");
+    EXPECT_EQ(735, box.left) << "the channel field of Levels, by the name the panel shows";
+    EXPECT_EQ(300, box.top);
+    EXPECT_EQ(75, box.right - box.left);
+    EXPECT_EQ("点击红框提示位置，选择红", IniValue(".//tip_rect.ini", "RECT", "str"));
+
+    ASSERT_TRUE(LearnerInput("mousemove 770 313 click 1"));
+    ASSERT_TRUE(PumpUntil([&] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 30000));
+    CloseHandle(thread);
+    EXPECT_EQ("2", IniValue(".//menu_rect.ini", "RECT", "bmp")) << "the entry in the opened list";
+    RECT entry = RecordRect(".//menu_rect.ini");
+    HWND list = FindWindowA("#32768", nullptr);
+    RECT lr = {};
+    GetWindowRect(list, &lr);
+    EXPECT_TRUE(entry.top > lr.top + 10 && entry.top < lr.bottom) << "below the first entry: " << entry.top;
+    SaveScreenshot("guidance_page_list.bmp");
+    EXPECT_EQ((std::vector<std::string>{"点击", "红框提示位置", "选择", "红"}), clips.Get());
+
+    // The learner picks the framed entry.
+    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(lr.left + 30) + " " +
+                             std::to_string((entry.top + entry.bottom) / 2) + " click 1"));
+    EXPECT_TRUE(editor_.WaitForLog("menu 1 红", 10000));
+    g_strYangShiName = "";
 }
 
 // ---- the Explorer selection --------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <stdio.h>
+
 #include <mutex>
 #include <string>
 #include <vector>
@@ -221,6 +223,41 @@ TEST(ToolKinds, ShapeAndMarqueeTools)
         EXPECT_EQ(c.shape, IsShapeTool()) << c.tool;
         EXPECT_EQ(c.marqueeOrShape, IsMarqueeOrShapeTool()) << c.tool;
     }
+}
+
+// The toolbox group map as shipped in part: a tool listed in two groups
+// belongs to the first; a section's own tool is the group's first tool.
+TEST(ToolKinds, TheGroupMapGivesTheOtherToolsOfTheGroup)
+{
+    char temp[MAX_PATH], previous[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    std::string folder = std::string(temp) + "tool_groups_test";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    CreateDirectoryA((folder + "\\findpic").c_str(), nullptr);
+    SetCurrentDirectoryA(folder.c_str());
+    FILE* map = fopen(kToolGroupMapPath, "wb");
+    ASSERT_TRUE(map != nullptr);
+    fputs("shipped with the toolbox pictures\r\n[3]\r\n1=77,78,79,80,81\r\n[7]\r\n1=55,56,57\r\n"
+          "[10]\r\n1=37,38,39\r\n[12]\r\n1=42\r\n[15]\r\n1=55,56,57\r\n[16]\r\n1=\r\n",
+          map);
+    fclose(map);
+    struct Case { int tool; std::vector<std::string> mates; } cases[] = {
+        {37, {"10", "38", "39"}},         // hidden under the group's first tool
+        {10, {"37", "38", "39"}},         // the first tool hidden under another
+        {81, {"3", "77", "78", "79", "80"}},
+        {42, {"12"}},
+        {56, {"7", "55", "57"}},          // the first group that lists it
+        {15, {"55", "56", "57"}},
+        {16, {}},                         // a section listing nothing
+        {60, {}},                         // in no group
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> mates;
+        for (const CString& m : ToolGroupMates(c.tool)) mates.push_back(m.GetString());
+        EXPECT_EQ(c.mates, mates) << c.tool;
+    }
+    SetCurrentDirectoryA(previous);
 }
 
 TEST(BrushBoxes, SettingBands)
