@@ -73,9 +73,30 @@ protected:
     }
     bool ClickAt(int x, int y) { return MoveLearnerPointer(kLeft + x, kTop + y) && LearnerClick(); }
     // Keys ("ctrl+c", "Return") and text typed by the learner; the caller
-    // waits for what they do.
-    bool Key(const std::string& keys) { return LearnerKeys("key --delay 60 " + keys); }
-    bool Type(const std::string& text) { return LearnerKeys("type --delay 60 \"" + text + "\""); }
+    // waits for what they do. xdotool runs apart from the test and lets go of
+    // its last key a moment after pressing it, while the test may already see
+    // the key's effect and send the next: pressing a key that is still held
+    // is no new press and is lost. So, like a learner, the next keys go only
+    // once the keys before are up.
+    bool Key(const std::string& keys) { return KeysReleased() && LearnerKeys("key --delay 60 " + keys); }
+    bool Type(const std::string& text)
+    {
+        return KeysReleased() && LearnerKeys("type --delay 60 \"" + text + "\"");
+    }
+    // The keys of the keyboard, Backspace up to the punctuation keys. The codes
+    // above are not on it: Wine lends them to the keys xdotool maps for a
+    // moment to type Chinese characters, and may leave them held when the
+    // release comes after the map was reverted.
+    bool KeysReleased()
+    {
+        return PumpUntil(
+            [] {
+                for (int vk = VK_BACK; vk <= VK_OEM_7; vk++)
+                    if ((::GetAsyncKeyState(vk) & 0x8000) != 0) return false;
+                return true;
+            },
+            kWait);
+    }
     bool Until(const std::function<bool()>& done) { return PumpUntil(done, kWait); }
     // Lets messages already on their way arrive (no assertion rests on it).
     void Settle() { PumpUntil([] { return false; }, 300); }
