@@ -2,6 +2,18 @@
 # Builds a GoogleTest program and registers it with ctest; the toolchain's
 # emulator runs it under Wine. One ctest entry per program: its cases are the
 # GoogleTest cases inside, and a failing case fails the entry.
+#
+# A test that shows windows it needs to itself (focus, the real pointer and
+# keys by xdotool, screen pixels, finding windows by class) declares
+#   set_tests_properties(<name> PROPERTIES RESOURCE_GROUPS screens:1)
+# rather than RUN_SERIAL: scripts/test.sh gives ctest a few "screen slots", each
+# a virtual screen and a Wine prefix (registry, window list, wineserver) of its
+# own, and the emulator (scripts/wine-run.sh) runs the test on the slot it got;
+# the programs the test starts inherit it. Window tests so run side by side, and
+# beside the tests that share the run's main screen and prefix. What the slots
+# do not separate still needs a RESOURCE_LOCK: the web service's state, and
+# files on the host (the product registration lock, vesk_product_registration,
+# also covers the data drive's folder on the host).
 enable_testing()
 function(lumora_test name)
   if(NOT LUMORA_TESTS)

@@ -75,36 +75,50 @@ build_all() {
 }
 
 prepare_wine() {
+    prepare_prefix
+    start_wine_services
+}
+
+prepare_prefix() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         echo "wine: creating the prefix in $WINEPREFIX (once)"
         "$WINE" wineboot -i >/dev/null 2>&1 || true
         wineserver -w || true
     fi
-    # Wine links the user's Documents folder to $HOME, which every prefix on the
-    # machine shares: the guide's data under Documents\vesk would be one folder
-    # for all runs at once. Each prefix gets a Documents folder of its own.
-    local documents
-    for documents in "$WINEPREFIX"/drive_c/users/*/Documents; do
-        if [ -L "$documents" ]; then rm -f "$documents" && mkdir -p "$documents"; fi
+    # Wine links the user's Documents, Desktop and other folders to $HOME, which
+    # every prefix on the machine shares: the guide's data under Documents\vesk
+    # or the installer's shortcuts would be one folder for all runs and screen
+    # slots at once. Each prefix gets folders of its own.
+    local folder
+    for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+        if [ -L "$folder" ] && [ -d "$folder" ]; then rm -f "$folder" && mkdir -p "$folder"; fi
     done
-    wineserver -p >/dev/null 2>&1 || true   # one server for the whole run
-    # Start Wine's own services now, away from ctest's output pipes: a service
-    # started by a test inherits its pipe and keeps ctest waiting until the timeout.
+}
+
+# Keeps one server for the whole run and starts Wine's own services now, away
+# from ctest's output pipes: a service started by a test inherits its pipe and
+# keeps ctest waiting until the timeout. The desktop takes this DISPLAY.
+WINE_PREFIXES=()
+start_wine_services() {
+    WINE_PREFIXES+=("$WINEPREFIX")
+    wineserver -p >/dev/null 2>&1 || true
     "$WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
-# Starts Xvfb on a display it picks itself (-displayfd), so runs in parallel never
-# race for one number; the server writes the number once it accepts clients.
-XVFB_PID=""
-start_screen() {
-    local numfile n=""
+# Starts an Xvfb on a display it picks itself (-displayfd), so runs in parallel
+# never race for one number; the server writes the number once it accepts
+# clients. Sets SCREEN_DISPLAY and remembers the server for stop_all.
+XVFB_PIDS=()
+start_xvfb() {
+    local numfile n="" pid
     numfile=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
-    XVFB_PID=$!
+    pid=$!
+    XVFB_PIDS+=("$pid")
     for _ in $(seq 300); do
         n=$(tr -dc 0-9 <"$numfile")
         [ -n "$n" ] && break
-        kill -0 "$XVFB_PID" 2>/dev/null || break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     rm -f "$numfile"
@@ -112,10 +126,62 @@ start_screen() {
         echo "Xvfb did not start" >&2
         return 1
     fi
-    export DISPLAY=":$n"
+    SCREEN_DISPLAY=":$n"
+}
+
+# The screen of the run: tests that need no screen of their own, and the programs
+# started by hand (run-main.sh).
+start_screen() {
+    start_xvfb || return 1
+    export DISPLAY="$SCREEN_DISPLAY"
+}
+
+# Window tests (those with RESOURCE_GROUPS "screens:1", see cmake/testing.cmake)
+# run side by side, each on a "screen slot" of its own: a virtual screen and a
+# copy of the prepared Wine prefix, so focus, the real pointer and keys, the
+# registry and the window list are the test's alone. ctest hands out the slots
+# from the resource file written here; scripts/wine-run.sh moves a test onto its
+# slot. Call after prepare_prefix. Sets SCREEN_SLOTS_FILE and exports
+# LUMORA_SCREENS (the slots' displays, by slot number).
+screen_slot_count() {
+    # These tests mostly wait (for windows, for Wine), so even a 2-core machine
+    # runs two at once; more than four buys little and loads the X servers.
+    local n
+    n=$(nproc)
+    if [ "$n" -lt 2 ]; then n=2; elif [ "$n" -gt 4 ]; then n=4; fi
+    echo "$n"
+}
+
+start_screen_slots() {
+    local count=$1 id displays=() entries=() copies=()
+    # A copy of a prefix whose server is still up could miss registry changes
+    # the server has not written yet.
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    for ((id = 0; id < count; id++)); do
+        rm -rf "$WINEPREFIX.$id"
+        cp -a "$WINEPREFIX" "$WINEPREFIX.$id" &
+        copies+=($!)
+    done
+    for id in "${copies[@]}"; do wait "$id" || return 1; done
+    for ((id = 0; id < count; id++)); do
+        start_xvfb || return 1
+        displays+=("$SCREEN_DISPLAY")
+        entries+=("{\"id\": \"$id\", \"slots\": 1}")
+        DISPLAY="$SCREEN_DISPLAY" WINEPREFIX="$WINEPREFIX.$id" start_wine_services
+    done
+    export LUMORA_SCREENS="${displays[*]}"
+    SCREEN_SLOTS_FILE="$(cd "$TEST_BUILD" && pwd)/screen_slots.json"   # ctest reads it from its test folder
+    local IFS=,
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"screens": [%s]}]}\n' \
+        "${entries[*]}" >"$SCREEN_SLOTS_FILE"
 }
 
 stop_all() {
-    wineserver -k >/dev/null 2>&1 || true
-    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
+    local prefix pid
+    for prefix in "${WINE_PREFIXES[@]}"; do
+        WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
+    done
+    for pid in "${XVFB_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${XVFB_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
 }
