@@ -216,6 +216,15 @@ bool LearnerInput(const std::string& xdotoolArguments)
     return true;
 }
 
+bool LearnerKeysTo(HWND window, const std::string& xdotoolKeys)
+{
+    // Wine records the X window it draws a top-level window in as a property.
+    const ULONG_PTR xWindow =
+        reinterpret_cast<ULONG_PTR>(GetPropA(GetAncestor(window, GA_ROOT), "__wine_x11_whole_window"));
+    if (xWindow == 0) return false;
+    return LearnerInput("windowfocus --sync " + std::to_string(xWindow) + " " + xdotoolKeys);
+}
+
 bool LearnerInputAvailable()
 {
     return GetFileAttributesA("Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;

@@ -74,5 +74,13 @@ bool PumpUntil(Pred pred, DWORD timeoutMs)
 // real device events, so Windows hooks see them without LLMHF_INJECTED.
 // Returns at once; the events arrive a little later.
 bool LearnerInput(const std::string& xdotoolArguments);
+// The learner types into a top-level window (xdotool key or type arguments,
+// e.g. "key Escape"). On a desktop the window manager gives the keyboard to
+// the active window; the test screen has none, and Wine does not always move
+// the X focus to a window it activates, so the keys would go to whatever
+// window the pointer is over. Here the X focus is moved to the window's X
+// window first, in the same xdotool run as the keys. False when the window
+// has no X window.
+bool LearnerKeysTo(HWND window, const std::string& xdotoolKeys);
 // True when xdotool can be started (the test is skipped otherwise).
 bool LearnerInputAvailable();

@@ -61,10 +61,11 @@ public:
         ClientToScreen(window_, &pt);
         return LearnerInput("mousemove " + std::to_string(pt.x) + " " + std::to_string(pt.y) + " click 1");
     }
-    // The learner presses a key (xdotool's name) in the dialog.
+    // The learner brings the dialog to the front and presses a key (xdotool's name) in it.
     bool Key(const char* key) {
         SetForegroundWindow(window_);
-        return PumpUntil([&] { return GetForegroundWindow() == window_; }, 5000) && LearnerInput(std::string("key ") + key);
+        return PumpUntil([&] { return GetForegroundWindow() == window_; }, 5000) &&
+               LearnerKeysTo(window_, std::string("key ") + key);
     }
     // Waits until the modal run has ended; its result.
     bool Ended(UINT* result, DWORD ms = 20000) {
