@@ -5,6 +5,7 @@
 #include "runner_states.h"
 
 #include "log_file.h"
+#include "shortcut_steps.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const StepRoute kStepTypeRoutes[] = {
     {"BOX_NAME_VALUE2", nullptr},
     {"BOX_NAME_VALUE", nullptr},
     {"LB_MOVE_DI", nullptr},
-    {"K", nullptr},
+    {"K", RunShortcutStep},
     {"HUABI_EDIT_PROPER_1", nullptr},
     {"HUABI_EDIT_PROPER_2", nullptr},
     {"HUABI_EDIT_PROPER_3", nullptr},

@@ -1,0 +1,457 @@
+#include "step_idioms.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "bring_photoshop.h"
+#include "bubble/line_tip_wnd.h"
+#include "bubble_placers.h"
+#include "demo_takeover.h"
+#include "focus.h"
+#include "globals.h"
+#include "runner_services.h"
+#include "guide_stop.h"
+#include "ini_fields.h"
+#include "overlay_access.h"
+#include "plugin_wrappers.h"
+#include "shortcut/shortcut_key.h"
+#include "shortcut_check.h"
+#include "simulated_input.h"
+#include "teacher_bar/teacher_bar.h"
+#include "voice_playback.h"
+#include "voice_threads.h"
+
+namespace {
+
+const char* TipSuffix(TipKind kind)
+{
+    switch (kind) {
+    case TipKind::Before: return "前";
+    case TipKind::During: return "中";
+    case TipKind::After: return "后";
+    }
+    return "";
+}
+
+bool ReadPoint(long (*search)(long, long, long, long, const char*, const char*, double, VARIANT*, VARIANT*),
+               const RECT& area, const char* text, int& x, int& y)
+{
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    if (search(area.left, area.top, area.right, area.bottom, text, "c5c5c5-505050", 1.0, &vx, &vy) < 0) return false;
+    x = PluginCoord(vx);
+    y = PluginCoord(vy);
+    return true;
+}
+
+}  // namespace
+
+// ---- The lesson script ----------------------------------------------------
+
+CString StepRecordKey(int number)
+{
+    CString key;
+    key.Format("%s%d", g_CourseIniSection.Get().GetString(), number);
+    return key;
+}
+
+CString TipRecordKey(TipKind kind, int number)
+{
+    CString key;
+    key.Format("_%s%d%s", g_CourseIniSection.Get().GetString(), number, TipSuffix(kind));
+    return key;
+}
+
+CString StepField(int number, int field)
+{
+    CString out;
+    ReadIniField(g_CourseIniPath.Get(), g_CourseIniSection.Get(), StepRecordKey(number), out, field);
+    return out;
+}
+
+CString StepRecordValue(int number)
+{
+    char value[1024] = "";
+    GetPrivateProfileStringA(g_CourseIniSection.Get(), StepRecordKey(number), "", value, sizeof value,
+                             g_CourseIniPath.Get());
+    return value;
+}
+
+CString TipField(TipKind kind, int number, int field)
+{
+    CString out;
+    ReadIniStarField(g_CourseIniPath.Get(), g_CourseIniSection.Get(), TipRecordKey(kind, number), out, field);
+    return out;
+}
+
+int TipPosition(const CString& field, PositionParse parse)
+{
+    static const char* const kWords[] = {"位置1", "位置2", "位置3", "位置4"};
+    for (int i = 0; i < 4; ++i)
+        if (field == kWords[i]) return i + 1;
+    return parse == PositionParse::NumberFirst ? atoi(field) : 0;
+}
+
+CString NoviceVoicePath(const CString& tipKey)
+{
+    CString noviceKey;
+    noviceKey.Format("%s%d_0", g_CourseIniSection.Get().GetString(), 0);
+    char folder[100] = "";
+    GetPrivateProfileStringA(g_CourseIniSection.Get(), noviceKey, "", folder, sizeof folder, g_CourseIniPath.Get());
+    CString path;
+    path.Format("%s\\voice\\小白模式\\%s\\%s", g_DataDir.Get().GetString(), folder, tipKey.GetString());
+    return path;
+}
+
+// ---- The step bubble --------------------------------------------------------
+
+void PlaceBubbleStandard(int position, const CString& text, const CString& title)
+{
+    switch (position) {
+    case 1:
+    case 4: ShowLineTipWhenPhotoshopActive(1, 1, text, title); break;
+    case 2: ShowLineTipType2(1, 1, text, title); break;
+    case 3: ShowLineTip(G_tuceng_begin_x, G_tuceng_begin_y, text, title); break;
+    default: break;
+    }
+}
+
+void PlaceBubbleTableA(int position, const CString& text, const CString& title)
+{
+    switch (position) {
+    case 1:
+    case 2: ShowLineTipType2(G_tuceng_begin_x, G_tuceng_begin_y, text, title); break;
+    case 3: ShowLineTip(G_tuceng_begin_x, G_tuceng_begin_y, text, title); break;
+    case 4: ShowLineTipWhenPhotoshopActive(1, 1, text, title); break;
+    default: break;
+    }
+}
+
+void PlaceBubbleTableB(int position, const CString& text, const CString& title)
+{
+    switch (position) {
+    case 1:
+    case 3: ShowLineTip(G_tuceng_begin_x, G_tuceng_begin_y, text, title); break;
+    case 2:
+    case 4: ShowLineTipWhenPhotoshopActive(1, 1, text, title); break;
+    default: break;
+    }
+}
+
+void HideStepBubble()
+{
+    HideWnd(FindStepBubble());
+}
+
+bool WaitBubbleHidden(DWORD pollMs, bool redoCheck)
+{
+    HWND bubble = FindStepBubble();
+    for (;;) {
+        if (!bubble || !IsWindowVisible(bubble)) break;
+        Sleep(pollMs);
+        if (redoCheck && g_RedoStepRequest) break;
+    }
+    return redoCheck && g_RedoStepRequest != 0;
+}
+
+bool WaitTipClosed()
+{
+    bool redo = WaitBubbleHidden(100, true);
+    HideStepBubble();
+    g_TipAwaitsNext = 0;
+    return redo;
+}
+
+void WaitTipClosedShort(DWORD pauseMs)
+{
+    WaitBubbleHidden(10, false);
+    Sleep(pauseMs);
+}
+
+bool WaitFrameHidden(FrameWait order)
+{
+    for (;;) {
+        HWND frame = FindMenuFrame();
+        if (!frame || !IsWindowVisible(frame)) break;
+        Sleep(100);
+        if (order != FrameWait::WithoutRedoCheck && g_RedoStepRequest) break;
+    }
+    switch (order) {
+    case FrameWait::RedoCheckFirst:
+        if (g_RedoStepRequest) return true;
+        BringPhotoshopToFront();
+        return false;
+    case FrameWait::BringToFrontFirst:
+        BringPhotoshopToFront();
+        return g_RedoStepRequest != 0;
+    case FrameWait::WithoutRedoCheck:
+        break;
+    }
+    return false;
+}
+
+// ---- The teacher's demonstration --------------------------------------------
+
+void DemoClick(int x, int y)
+{
+    MoveCursorHumanlike(x, y);
+    Sleep(300);
+    SimulateLeftClick(1);
+    Sleep(300);
+}
+
+POINT DemoTargetBeside(int foundX, int foundY, int yOffset)
+{
+    POINT p = {foundX < 20 ? foundX + 14 : foundX + 6, foundY + yOffset};
+    return p;
+}
+
+void DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bool nudge)
+{
+    DemoTakeoverCheck();
+    MoveCursorHumanlike(x, y);
+    Sleep(300);
+    DemoTakeoverCheck();
+    switch (kind) {
+    case DemoClickKind::Left: SimulateLeftClick(1); break;
+    case DemoClickKind::Double:
+        SimulateLeftClick(1);
+        SimulateLeftClick(1);
+        break;
+    case DemoClickKind::Right: SimulateRightClick(); break;
+    }
+    DemoTakeoverCheck();
+    if (pauseMs) Sleep(pauseMs);
+    if (nudge && foundY < 100) MoveR(0, 100);
+}
+
+bool TakenOver()
+{
+    return g_bRadio != 0 && DemoTakeoverCheck() == 2;
+}
+
+// ---- Searches -----------------------------------------------------------------
+
+bool FindDialogText(const RECT& area, const char* caption, int& x, int& y)
+{
+    return ReadPoint(FindStrFast, area, caption, x, y);
+}
+
+bool FindScreenPic(const char* name, int& x, int& y)
+{
+    CString picture;
+    picture.Format(".\\findpic\\%s.bmp", name);
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    if (FindPic(0, 0, g_ScreenWidth, g_ScreenHeight, picture, "000000", 1.0, 0, &vx, &vy) != 0) return false;
+    x = PluginCoord(vx);
+    y = PluginCoord(vy);
+    return true;
+}
+
+// ---- Voice ----------------------------------------------------------------------
+
+void SpeakPhrases(std::initializer_list<CString> pieces, bool pauseAfterEach)
+{
+    for (const CString& piece : pieces) {
+        PlayVoicePrompt(piece);
+        if (pauseAfterEach) Sleep(g_PromptPauseMs);
+    }
+}
+
+// ---- Novice tips ------------------------------------------------------------------
+
+bool PlayDuringTip(int number, BubblePlacer placer, PositionParse parse)
+{
+    const CString text = TipField(TipKind::During, number, 7);
+    if (text.IsEmpty()) return false;
+    const CString guide = TipField(TipKind::During, number, 0);
+    if (guide == "引导0") g_bRadio = 1;
+    if (guide == "引导1") g_bRadio = 0;
+    g_HintsEnabled = 1;
+    g_StepVoiceOn = 1;
+    const CString voice = NoviceVoicePath(TipRecordKey(TipKind::During, number));
+    if (g_bRadio) {
+        StartVoiceThread(voice);  // the voice runs beside the demonstration
+        return true;
+    }
+    if (placer) placer(TipPosition(TipField(TipKind::During, number, 1), parse), text,
+                       TipField(TipKind::During, number, 6));
+    g_GuidedVoiceOn = 1;
+    RunnerPlayVoiceFile(voice);
+    return true;
+}
+
+bool PlayAfterTip(int number, const AfterTipForm& form)
+{
+    if (!g_NewbieMode) return false;
+    if (form.clearStopVoice) g_StopVoice = 0;
+    const CString text = TipField(form.kind, number, 7);
+    const bool finishFlag = TipField(form.kind, number, 2) == "完成1";
+    if (text.IsEmpty() && !(form.proceedOnFinishFlag && finishFlag)) return false;
+    const CString key = TipRecordKey(form.kind, number);
+    const CString voice = NoviceVoicePath(key);
+    const CString title = TipField(form.kind, number, 6);
+    const int position = TipPosition(TipField(form.kind, number, 1), form.parse);
+    if (form.finishBar && finishFlag) {
+        ShowHintBesidePanel("完成", "自由操作模式");
+        g_FinishRequest = 0;
+    }
+    const bool guided = g_bRadio == 0;
+    g_GuidedVoiceOn = 1;
+    if (guided) g_TipAwaitsNext = 1;  // the bubble offers its next-step line
+    if (form.placer) form.placer(position, text, title);
+    RunnerPlayVoiceFile(voice);
+    switch (form.tail) {
+    case AfterTipForm::A:
+    case AfterTipForm::B:
+        if (guided) {
+            bool redo = WaitBubbleHidden();
+            g_TipAwaitsNext = 0;
+            if (redo) return true;
+            HideStepBubble();
+        } else if (form.tail == AfterTipForm::B) {
+            HideStepBubble();
+        }
+        break;
+    case AfterTipForm::C:
+        HideStepBubble();
+        break;
+    case AfterTipForm::None:
+        break;
+    }
+    return false;
+}
+
+// ---- Held keys, free practice, messages --------------------------------------------
+
+void StartShortcutChecker(const CString& combination)
+{
+    // The checker copies the text when it starts; the buffer belongs to the
+    // runner thread and outlives every checker.
+    static char buffer[100];
+    lstrcpynA(buffer, combination, sizeof buffer);
+    HANDLE checker = CreateThread(nullptr, 0, ShortcutCheckThread, buffer, 0, nullptr);
+    if (checker) CloseHandle(checker);
+}
+
+void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront)
+{
+    g_DoneButtonsShown = 0;
+    CShortcutKey* hint = g_ShortcutKeyWnd;
+    if (!hint) return;
+    hint->m_strKeyText = keyText;
+    hint->m_bRadio = g_bRadio.load();
+    hint->m_bKey1Down = 0;
+    hint->Invalidate(TRUE);
+    hint->ShowWindow(SW_SHOWNOACTIVATE);
+    if (bringPhotoshopFront) BringPhotoshopToFront();
+    if (g_bRadio) return;
+    int keys[3] = {0, 0, 0};
+    sscanf(keyList, "%d,%d,%d", &keys[0], &keys[1], &keys[2]);
+    CString combination;
+    combination.Format("%d,%d,%d", keys[0], keys[1], keys[2]);
+    g_key_press_name = combination;
+    StartShortcutChecker(combination);
+    g_HoldKeyVoiceStop = 0;
+    StartHoldKeyVoiceThread(combination);
+    while (IsWindowVisible(hint->GetSafeHwnd())) {
+        Sleep(100);
+        if (g_RedoStepRequest) break;
+    }
+    g_HoldKeyVoiceStop = 1;
+    hint->m_strKeyText = keyText;
+    hint->m_bKey1Down = 1;  // drawn held
+    hint->Invalidate(TRUE);
+    hint->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+CString UndoDemonstration(int presses)
+{
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    HWND window = nullptr;
+    if (FindStrFast(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), "取消", "c5c5c5-505050", 1.0,
+                    &vx, &vy) >= 0)
+        window = FindWindowA("PSFloatC", nullptr);
+    if (!window) window = GetForegroundWindow();
+    char cls[100] = "";
+    if (window) GetClassNameA(window, cls, sizeof cls);
+    if (strcmp(cls, "PSFloatC") == 0) {
+        // Alt turns the dialog's cancel button into its reset button.
+        RECT client = {0, 0, 0, 0};
+        GetClientRect(window, &client);
+        MapWindowPoints(window, nullptr, (POINT*)&client, 2);
+        KeyDown(VK_MENU);
+        Sleep(500);
+        if (FindStr(client.left, client.top, client.right, client.bottom, "复位", "c5c5c5-505050", 1.0, &vx, &vy) >=
+            0) {
+            MoveCursorHumanlike(PluginCoord(vx), PluginCoord(vy));
+            Sleep(300);
+            LeftClick();
+        }
+        Sleep(500);
+        KeyUp(VK_MENU);
+    } else if (strcmp(cls, "Photoshop") == 0) {
+        for (int i = 0; i < presses; ++i) {
+            KeyDown(VK_CONTROL);
+            KeyDown(VK_MENU);
+            KeyPress('Z');
+            KeyUp(VK_CONTROL);
+            KeyUp(VK_MENU);
+            Sleep(500);
+        }
+    }
+    return cls;
+}
+
+void CloseFreePracticeBar()
+{
+    g_FinishRequest = 0;
+    HideXBWnd();
+    Sleep(300);
+    g_DemoMayRun = 1;
+    BringPhotoshopToFront();
+}
+
+bool FreePracticeWait(int& stepIndex)
+{
+    while (!g_FinishRequest && !g_SkipRequest)
+        if (SleepUnlessStopped(10)) return false;
+    if (!g_SkipRequest) {
+        CloseFreePracticeBar();
+        return false;
+    }
+    // Skip: back to the last guided step before this one.
+    int count = 0;
+    for (int k = stepIndex; k > 0; --k) {
+        ++count;
+        if (TipField(TipKind::During, k, 0) != "引导1") continue;
+        Sleep(500);
+        stepIndex = k;
+        BringPhotoshopToFront();
+        Sleep(300);
+        if (UndoDemonstration(count) == "Photoshop") stepIndex = k - 1;
+        g_DemoMayRun = 1;
+        g_SkipRequest = 0;
+        return true;
+    }
+    // No guided step before: nothing to undo; the lesson goes on.
+    g_SkipRequest = 0;
+    return true;
+}
+
+void ReportTargetHidden(const CString& target, bool bracketed)
+{
+    CString text;
+    if (bracketed)
+        text.Format("Vesk要引导点击【%s】，查看是否有东西(360、输入法等)遮挡。 如果有将它移开，否则截屏反馈我们",
+                    target.GetString());
+    else
+        text.Format("Vesk要引导点击%s，查看是否有东西(360、输入法等)把它遮挡。 如果有请将它移开，否则截屏反馈给我们",
+                    target.GetString());
+    RunnerShowTitledMessage("Vesk提示", text);
+}

@@ -1,0 +1,210 @@
+// Keyboard shortcut steps over the stand-in editor, through the per-step
+// preamble and the type dispatch as the runner runs them: one lesson, a
+// Ctrl+S step and a single-key "Down" step, in both modes.
+//  - demonstration: the editor receives Ctrl down, S, Ctrl up in this order
+//    with the pauses between them, and the Down key; the hint stays up for
+//    the arrow key's two seconds;
+//  - guided: the step waits until the learner presses Ctrl+S for real
+//    (xdotool); a wrong key leaves it waiting.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "globals.h"
+#include "guide_stop.h"
+#include "lesson_runner.h"
+#include "overlay_resource_ids.h"
+#include "overlay_pictures.h"
+#include "runner_states.h"
+#include "scene_fixture.h"
+#include "shortcut/shortcut_key.h"
+
+IImageMatch* PhotoshopScene::s_Plugin = nullptr;
+
+namespace {
+
+const char kLesson[] =
+    "vesk1=K,K,17,83,,0,,存储(Ctrl+S)\r\n"
+    "vesk2=K,K,40,,,0,Down,Down\r\n"
+    "veskNUM=2\r\n";
+
+// The keys as the system delivered them, with the system's time of each
+// (a low-level hook on the test thread, which pumps its messages).
+struct KeyEvent {
+    int vk;
+    bool up;
+    DWORD time;
+};
+std::vector<KeyEvent> g_Keys;
+
+LRESULT CALLBACK RecordKey(int code, WPARAM wp, LPARAM lp)
+{
+    if (code == HC_ACTION) {
+        auto* k = reinterpret_cast<KBDLLHOOKSTRUCT*>(lp);
+        g_Keys.push_back({(int)k->vkCode, wp == WM_KEYUP || wp == WM_SYSKEYUP, k->time});
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// The editor's key lines ("keydown 17"), in order.
+std::vector<std::string> KeyLines(const std::vector<std::string>& log)
+{
+    std::vector<std::string> keys;
+    for (const std::string& l : log)
+        if (l.compare(0, 8, "keydown ") == 0 || l.compare(0, 6, "keyup ") == 0)
+            keys.push_back(l.substr(0, l.find(' ', l.find(' ') + 1)));
+    return keys;
+}
+
+}  // namespace
+
+class ShortcutStepsOnScreen : public PhotoshopScene {
+protected:
+    void SetUp() override
+    {
+        PhotoshopScene::SetUp();
+        SKIP_WITHOUT_PLUGIN();
+        ResetGuideStop();
+        HANDLE f = CreateFileA("lesson.ini", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        std::string text = std::string("[vesk]\r\n") + kLesson;
+        WriteFile(f, text.data(), (DWORD)text.size(), &written, nullptr);
+        CloseHandle(f);
+        char folder[MAX_PATH] = "";
+        GetCurrentDirectoryA(MAX_PATH, folder);
+        g_CourseIniPath = (std::string(folder) + "\\lesson.ini").c_str();
+        g_CourseIniSection = "vesk";
+        g_DataDir = folder;
+        g_AppDir = folder;
+        g_CurrentLessonName = "";
+        g_NewbieMode = 0;
+        g_PauseRequest = 0;
+        g_RedoStepRequest = 0;
+        g_VoiceOn = 0;  // no voice packs here: the prompts are passed over
+        WriteShortcutPictures();
+        ASSERT_TRUE(editor_.Start("shortcut_steps_editor", MainSection()));
+        ASSERT_TRUE(hint_.Create(IDD_SHORTCUT_KEY));
+        hint_.ShowWindow(SW_HIDE);  // the main window makes it hidden
+        g_ShortcutKeyWnd = &hint_;
+        runner_.step_count = 2;
+        runner_.ini_section = "vesk";
+        runner_.screenshot_dir.Format("%s\\截图\\vesk\\", folder);
+        SetForegroundWindow(editor_.MainWindow());
+        PumpUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }, 3000);
+        // The X server hands the editor the keyboard a moment after it is in front.
+        PumpUntil([&] {
+            GUITHREADINFO info = {sizeof info};
+            return GetGUIThreadInfo(GetWindowThreadProcessId(editor_.MainWindow(), nullptr), &info) &&
+                   info.hwndFocus != nullptr;
+        }, 3000);
+        PumpFor(300);
+    }
+    void TearDown() override
+    {
+        RequestGuideStop();
+        if (thread_) {
+            PumpUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 20000);
+            CloseHandle(thread_);
+        }
+        LearnerInput("keyup ctrl keyup s keyup o");
+        g_ShortcutKeyWnd = nullptr;
+        hint_.DestroyWindow();
+        PhotoshopScene::TearDown();
+    }
+
+    // Runs step index `index` (the preamble, then its handler) on a thread of
+    // its own, as the runner thread does.
+    void StartStep(int index)
+    {
+        g_CurrentStep = index;
+        runner_.step_index = index;
+        done_ = false;
+        thread_ = CreateThread(nullptr, 0, &ShortcutStepsOnScreen::StepThread, this, 0, nullptr);
+    }
+    static DWORD WINAPI StepThread(LPVOID self)
+    {
+        auto* test = static_cast<ShortcutStepsOnScreen*>(self);
+        test->end_ = RedoStep(test->runner_);
+        test->done_ = true;
+        return 0;
+    }
+    bool Finished(DWORD timeoutMs) { return PumpUntil([&] { return done_.load(); }, timeoutMs); }
+
+    CShortcutKey hint_;
+    LessonRunner runner_;
+    HANDLE thread_ = nullptr;
+    std::atomic<bool> done_{false};
+    RunnerState end_ = RunnerState::Stopped;
+};
+
+TEST_F(ShortcutStepsOnScreen, DemonstrationPressesCtrlSThenDown)
+{
+    g_bRadio = 1;
+    editor_.ClearLog();
+    g_Keys.clear();
+    HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, RecordKey, GetModuleHandleA(nullptr), 0);
+    ASSERT_NE(nullptr, hook);
+    DWORD started = GetTickCount();
+    StartStep(0);
+    ASSERT_TRUE(PumpUntil([&] { return hint_.IsWindowVisible() != FALSE; }, 15000)) << "the hint shows the keys";
+    EXPECT_STREQ("存储(Ctrl+S)", hint_.m_strKeyText.Get());
+    SaveScreenshot("runner_shortcut_demo_ctrl_s.bmp");
+    ASSERT_TRUE(Finished(30000)) << "the step ends by itself";
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    // The step's own pauses (two of 500 ms, the tail's 500 ms) are part of it.
+    printf("[ benchmark ] demonstrated Ctrl+S step, preamble to next step: %lu ms\n",
+           (unsigned long)(GetTickCount() - started));
+    EXPECT_TRUE(editor_.WaitForLog("keyup 17", 5000));
+    EXPECT_EQ((std::vector<std::string>{"keydown 17", "keydown 83", "keyup 83", "keyup 17"}),
+              KeyLines(editor_.LogLines()))
+        << "the editor got Ctrl down, S, Ctrl up";
+    ASSERT_EQ(4u, g_Keys.size());
+    // Ctrl is held half a second before S and after it.
+    EXPECT_GE(g_Keys[1].time - g_Keys[0].time, 450u) << "the pause before S";
+    EXPECT_GE(g_Keys[3].time - g_Keys[2].time, 450u) << "the pause after S";
+    EXPECT_FALSE(hint_.IsWindowVisible()) << "the tail hides the hint";
+    CloseHandle(thread_);
+    thread_ = nullptr;
+
+    // The arrow key: its hint for two seconds, then the key.
+    editor_.ClearLog();
+    StartStep(1);
+    ASSERT_TRUE(PumpUntil([&] { return hint_.IsWindowVisible() != FALSE; }, 15000));
+    DWORD shown = GetTickCount();
+    EXPECT_STREQ("Down(↓)", hint_.m_strKeyText.Get());
+    SaveScreenshot("runner_shortcut_demo_down.bmp");
+    ASSERT_TRUE(PumpUntil([&] { return !hint_.IsWindowVisible(); }, 15000));
+    // Seen a little late at worst (the test polls every 10 ms): two seconds less that.
+    EXPECT_GE(GetTickCount() - shown, 1500u) << "an arrow key's hint stays two seconds";
+    ASSERT_TRUE(Finished(15000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_TRUE(editor_.WaitForLog("keydown 40", 5000)) << "the Down key reached the editor";
+}
+
+TEST_F(ShortcutStepsOnScreen, GuidedWaitsForTheLearnersCtrlS)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool for the learner's keys");
+    g_bRadio = 0;
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(PumpUntil([&] { return hint_.IsWindowVisible() != FALSE; }, 15000));
+    PumpFor(500);  // the checker is watching
+    ASSERT_TRUE(LearnerInput("keydown ctrl keydown o sleep 0.15 keyup o keyup ctrl"));
+    EXPECT_TRUE(editor_.WaitForLog("keydown 79", 5000));
+    PumpFor(1200);
+    EXPECT_FALSE(done_.load()) << "a wrong key does not end the step";
+    EXPECT_TRUE(hint_.IsWindowVisible());
+    SaveScreenshot("runner_shortcut_guided_waiting.bmp");
+
+    DWORD pressed = GetTickCount();
+    ASSERT_TRUE(LearnerInput("keydown ctrl keydown s sleep 0.15 keyup s keyup ctrl"));
+    ASSERT_TRUE(Finished(20000)) << "Ctrl+S ends the step";
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    printf("[ benchmark ] key press to the next step: %lu ms\n", (unsigned long)(GetTickCount() - pressed));
+    EXPECT_FALSE(hint_.IsWindowVisible());
+}
