@@ -61,7 +61,6 @@ TEST(ShortcutLayout, TextSplitsIntoTitleAndKeysPlacedByTheirLengths)
             EXPECT_EQ(c.labelX[i], l.labelX[i]) << i;
         }
         for (int j = 0; j + 1 < c.keys; ++j) EXPECT_EQ(c.plusX[j], l.plusX[j]) << j;
-        EXPECT_EQ(c.keys > 1, t.takesForeground);
     }
     // Four or more "+": the title only.
     ShortcutText many = SplitShortcutText("全部(1+2+3+4+5)");

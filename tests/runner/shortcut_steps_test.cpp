@@ -195,7 +195,9 @@ TEST_F(ShortcutStepsOnScreen, GuidedWaitsForTheLearnersCtrlS)
     ASSERT_TRUE(PumpUntil([&] { return hint_.IsWindowVisible() != FALSE; }, 15000));
     PumpFor(500);  // the checker is watching
     ASSERT_TRUE(LearnerInput("keydown ctrl keydown o sleep 0.15 keyup o keyup ctrl"));
-    EXPECT_TRUE(editor_.WaitForLog("keydown 79", 5000));
+    // The caps light as the keys go down (a repaint of the hint): the keys
+    // still reach the editor, not the hint.
+    EXPECT_TRUE(editor_.WaitForLog("keydown 79", 5000)) << "the learner's O reached the editor";
     PumpFor(1200);
     EXPECT_FALSE(done_.load()) << "a wrong key does not end the step";
     EXPECT_TRUE(hint_.IsWindowVisible());
@@ -207,4 +209,5 @@ TEST_F(ShortcutStepsOnScreen, GuidedWaitsForTheLearnersCtrlS)
     EXPECT_EQ(RunnerState::NextStep, end_);
     printf("[ benchmark ] key press to the next step: %lu ms\n", (unsigned long)(GetTickCount() - pressed));
     EXPECT_FALSE(hint_.IsWindowVisible());
+    EXPECT_TRUE(editor_.WaitForLog("keydown 83", 5000)) << "the learner's Ctrl+S reached the editor";
 }

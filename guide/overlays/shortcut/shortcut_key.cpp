@@ -150,7 +150,6 @@ void CShortcutKey::DrawKeys(CDC& dc, const CString& folder, const ShortcutText& 
         return;  // without the first cap nothing of the keys is drawn
     }
     cap.Draw(dc, layout.capX[0], kCapY);
-    if (text.keyCount == 1 && (text.names[0] == "F" || text.names[0] == "Tab")) ::SetForegroundWindow(m_hWnd);
     CRect label(layout.labelX[0], client.top + kLabelTop, client.right, client.bottom);
     dc.DrawText(text.names[0], &label, kLabelFormat);
 
@@ -206,8 +205,12 @@ void CShortcutKey::OnPaint()
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(keyDown[0] ? kNearWhite : kBlack);
 
+    // The hint never takes the foreground while it paints: it repaints as
+    // the learner's keys light its caps, and a foreground switch then would
+    // hand the next key of the combination to the hint instead of Photoshop
+    // (the same for the keys a demonstration sends). Staying topmost keeps
+    // it above Photoshop.
     const ShortcutText text = SplitShortcutText(keyText);
-    if (text.takesForeground) ::SetForegroundWindow(m_hWnd);
     {
         ScopedGetDC windowDc(m_hWnd);
         DrawTitle(windowDc, text.title, client, ShortcutTitlePoints(scale));
@@ -231,7 +234,7 @@ void CShortcutKey::OnPaint()
     }
     dc.SelectObject(oldFont);
     ShowWindow(SW_SHOWNOACTIVATE);
-    BringPhotoshopToFront();
+    BringPhotoshopToFront();  // the tip bubble activates itself when it shows
 }
 
 LRESULT CShortcutKey::OnHideHint(WPARAM, LPARAM)

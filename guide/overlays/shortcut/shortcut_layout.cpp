@@ -34,7 +34,6 @@ ShortcutText SplitShortcutText(const CString& text)
         out.names[0].TrimRight(')');
         return out;
     }
-    out.takesForeground = true;
     if (out.plusCount >= 4) return out;
     out.keyCount = out.plusCount + 1;
     int start = open + 1;

@@ -12,7 +12,6 @@ struct ShortcutText {
     int plusCount = 0;    // "+" in the whole text
     int keyCount = 0;     // 0 (four or more "+"), else 1 to 4
     CString names[4];     // the keys' names, spaces kept
-    bool takesForeground = false;  // a "+" after the first byte: the hint takes the foreground
 };
 
 // Splits the hint text. Without "(" the names start at the text's start;
