@@ -7,11 +7,13 @@
 // got. A screenshot of the running lesson and one of its end are saved.
 //
 // Exit code 0 only when the lesson ran to its end (the lesson end's message
-// was shown and the service received the finished-lesson report).
+// was shown and the service received the finished-lesson report) and the
+// editor received the keys the teacher demonstrated.
 #include <windows.h>
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +80,30 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// What the demonstration of the sample lesson sends: Ctrl+S held the way the
+// teacher presses it, then the single key Down. The start-up's own keys
+// (Escape, D) come before them.
+const std::vector<std::string> kLessonKeys = {"keydown 17", "keydown 83", "keyup 83", "keyup 17", "keydown 40",
+                                              "keyup 40"};
+
+// The editor's key lines without the window class ("keydown 17").
+std::vector<std::string> KeyEvents(const std::vector<std::string>& log)
+{
+    std::vector<std::string> keys;
+    for (const std::string& line : log)
+        if (line.compare(0, 8, "keydown ") == 0 || line.compare(0, 6, "keyup ") == 0)
+            keys.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    return keys;
+}
+
+// Whether `run` appears in `events` as one unbroken stretch.
+bool ContainsRun(const std::vector<std::string>& events, const std::vector<std::string>& run)
+{
+    for (size_t i = 0; i + run.size() <= events.size(); ++i)
+        if (std::equal(run.begin(), run.end(), events.begin() + i)) return true;
+    return false;
+}
 
 void PrintSection(const char* title) { printf("\n== %s\n", title); }
 
@@ -147,13 +173,11 @@ int main()
         if (Contains(line, "step ") || Contains(line, "lesson ")) printf("%s\n", line.c_str());
 
     PrintSection("keys the stand-in editor received");
-    int keys = 0;
-    for (const std::string& line : editor.LogLines())
-        if (Contains(line.c_str(), "keydown") || Contains(line.c_str(), "keyup")) {
-            printf("%s\n", line.c_str());
-            ++keys;
-        }
-    if (!keys) printf("(none)\n");
+    const std::vector<std::string> keys = KeyEvents(editor.LogLines());
+    for (const std::string& key : keys) printf("%s\n", key.c_str());
+    if (keys.empty()) printf("(none)\n");
+    const bool demonstrated = ContainsRun(keys, kLessonKeys);
+    printf("the lesson's keys (Ctrl down, S, Ctrl up, Down): %s\n", demonstrated ? "received in order" : "MISSING");
 
     PrintSection("the report the web service received");
     JournalEntry report;
@@ -173,7 +197,9 @@ int main()
 
     const bool finished = Contains(lessonLog, "lesson finished");
     const bool hundred = reported && report.goodToken && Contains(report.body, "process=100");
-    if (!finished || !hundred) return Fail(!finished ? "the lesson did not run to its end" : "no finished-lesson report", logStart);
+    if (!finished) return Fail("the lesson did not run to its end", logStart);
+    if (!hundred) return Fail("no finished-lesson report", logStart);
+    if (!demonstrated) return Fail("the editor did not receive the demonstrated keys", logStart);
     printf("\nthe lesson ran from its first step to its last\n");
     return 0;
 }
