@@ -87,16 +87,6 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 const std::vector<std::string> kLessonKeys = {"keydown 17", "keydown 83", "keyup 83", "keyup 17", "keydown 40",
                                               "keyup 40"};
 
-// The editor's key lines without the window class ("keydown 17").
-std::vector<std::string> KeyEvents(const std::vector<std::string>& log)
-{
-    std::vector<std::string> keys;
-    for (const std::string& line : log)
-        if (line.compare(0, 8, "keydown ") == 0 || line.compare(0, 6, "keyup ") == 0)
-            keys.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
-    return keys;
-}
-
 // Whether `run` appears in `events` as one unbroken stretch.
 bool ContainsRun(const std::vector<std::string>& events, const std::vector<std::string>& run)
 {
@@ -173,7 +163,7 @@ int main()
         if (Contains(line, "step ") || Contains(line, "lesson ")) printf("%s\n", line.c_str());
 
     PrintSection("keys the stand-in editor received");
-    const std::vector<std::string> keys = KeyEvents(editor.LogLines());
+    const std::vector<std::string> keys = editor.KeyEvents();
     for (const std::string& key : keys) printf("%s\n", key.c_str());
     if (keys.empty()) printf("(none)\n");
     const bool demonstrated = ContainsRun(keys, kLessonKeys);

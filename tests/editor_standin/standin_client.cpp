@@ -182,6 +182,15 @@ std::vector<std::string> EditorStandin::LogLines() const
     return lines;
 }
 
+std::vector<std::string> EditorStandin::KeyEvents() const
+{
+    std::vector<std::string> keys;
+    for (const std::string& line : LogLines())
+        if (line.compare(0, 8, "keydown ") == 0 || line.compare(0, 6, "keyup ") == 0)
+            keys.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    return keys;
+}
+
 bool EditorStandin::LogHas(const std::string& text) const
 {
     for (const std::string& line : LogLines())

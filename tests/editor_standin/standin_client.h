@@ -42,6 +42,8 @@ public:
     // waits until the editor has run its reaction and repainted.
     bool Trigger(int vk, DWORD timeoutMs = 5000);
     std::vector<std::string> LogLines() const;
+    // The key lines of the log in order, without the window class ("keydown 17").
+    std::vector<std::string> KeyEvents() const;
     // Waits until a log line contains the text; pumps this thread's messages meanwhile.
     bool WaitForLog(const std::string& text, DWORD timeoutMs = 5000) const;
     bool LogHas(const std::string& text) const;

@@ -50,16 +50,6 @@ LRESULT CALLBACK RecordKey(int code, WPARAM wp, LPARAM lp)
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
-// The editor's key lines ("keydown 17"), in order.
-std::vector<std::string> KeyLines(const std::vector<std::string>& log)
-{
-    std::vector<std::string> keys;
-    for (const std::string& l : log)
-        if (l.compare(0, 8, "keydown ") == 0 || l.compare(0, 6, "keyup ") == 0)
-            keys.push_back(l.substr(0, l.find(' ', l.find(' ') + 1)));
-    return keys;
-}
-
 }  // namespace
 
 class ShortcutStepsOnScreen : public PhotoshopScene {
@@ -161,7 +151,7 @@ TEST_F(ShortcutStepsOnScreen, DemonstrationPressesCtrlSThenDown)
            (unsigned long)(GetTickCount() - started));
     EXPECT_TRUE(editor_.WaitForLog("keyup 17", 5000));
     EXPECT_EQ((std::vector<std::string>{"keydown 17", "keydown 83", "keyup 83", "keyup 17"}),
-              KeyLines(editor_.LogLines()))
+              editor_.KeyEvents())
         << "the editor got Ctrl down, S, Ctrl up";
     ASSERT_EQ(4u, g_Keys.size());
     // Ctrl is held half a second before S and after it.
