@@ -16,9 +16,11 @@
 //    Ctrl+D drops a selection the demonstration made;
 //  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver
 //    is set;
-//  - the demonstration may run again (g_DemoMayRun set): the caller runs
-//    the step again from its start, and the runner decides from
-//    g_DemoTakenOver whether the learner goes on with it guided.
+//  - the demonstration may run again (g_DemoMayRun set): a caller that
+//    tests the result runs the step again from its start (still in
+//    demonstration); one that ignores it goes on with its next input.
+//    g_DemoTakenOver stays set until a step of a novice lesson switches to
+//    guided mode.
 // The result is 1 while the demonstration may go on and 2 after a takeover
 // or a replay request (the caller runs the step again); never anything else.
 #pragma once
