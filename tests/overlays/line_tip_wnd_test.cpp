@@ -320,7 +320,12 @@ TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndEscapeOnlyC
     EXPECT_EQ(&tip, CTipWnd::Instance());
     tip.ShowAt(nullptr, 310, 210, kTipText, 48, 330, kTipWndSkinHeight);
     EXPECT_TRUE(Shown(tip.GetHWND())) << "the next show builds it again";
-    EXPECT_NE(first, tip.GetHWND());
+    const HWND second = tip.GetHWND();
+    EXPECT_NE(first, second);
+    // The system's close goes to the default processing, which destroys it.
+    PostMessageA(second, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(second); }, 15000));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("TipWindowShow.ini"));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 // What the two tip bubbles share: the skin, showing, text and buttons.
 class CTipBubbleWnd : public CSkinnedOverlayWnd {
 public:
+    // System commands are left unhandled: the default processing sees them once.
+    CTipBubbleWnd() : CSkinnedOverlayWnd(SysCommands::PassedOn) {}
+
     // Creates the native window with the parent when there is none, places it
     // at the screen point (x, y) (with the height 114 keeping its skin size,
     // otherwise sized width x height), sets the text and shows it activated;
