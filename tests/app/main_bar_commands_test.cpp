@@ -572,7 +572,7 @@ TEST_F(MainBarCommandsTest, AltF4CancelsTheRunnersQuestionAndEndsTheLessonThread
         ClickAt({bar.left + 300, bar.top + 10});
         for (int i = 0; i < 1200 && GetForegroundWindow() != g_Bar->GetHWND(); ++i) Sleep(50);
         barActive = GetForegroundWindow() == g_Bar->GetHWND();
-        if (barActive) LearnerInput("key alt+F4");
+        if (barActive) LearnerKeysTo(g_Bar->GetHWND(), "key alt+F4");
         // A box that outlives the close is closed here, so the test can end.
         for (int i = 0; i < 1200 && IsWindow(box); ++i) Sleep(50);
         if (IsWindow(box)) PostMessageA(box, WM_CLOSE, 1, 0);

@@ -330,14 +330,13 @@ TEST_F(ScreenshotViewer, ShowsThePictureDockedLeftAndSlidesOutAndBack)
     // Slid out 5 pixels a step until 10 pixels are left, the other button offered.
     ASSERT_TRUE(run.Visible("yinbtn"));
     ASSERT_TRUE(run.Click("yinbtn"));
-    ASSERT_TRUE(PumpUntil([&] { return run.Visible("zhanbtn"); }, 15000));
-    EXPECT_FALSE(run.Visible("yinbtn"));
+    // The dialog runs on a thread of its own: the two buttons swap one after the other.
+    ASSERT_TRUE(PumpUntil([&] { return run.Visible("zhanbtn") && !run.Visible("yinbtn"); }, 15000));
     EXPECT_EQ(-415, WindowRect(viewer).left);
     EXPECT_EQ(9, WindowRect(viewer).right);
     ASSERT_TRUE(PumpUntil([&] { return !IsRectEmpty(&run.Control("zhanbtn")->GetPos()); }, 5000));
     ASSERT_TRUE(run.Click("zhanbtn"));
-    ASSERT_TRUE(PumpUntil([&] { return run.Visible("yinbtn"); }, 15000));
-    EXPECT_FALSE(run.Visible("zhanbtn"));
+    ASSERT_TRUE(PumpUntil([&] { return run.Visible("yinbtn") && !run.Visible("zhanbtn"); }, 15000));
     EXPECT_EQ(0, WindowRect(viewer).left);
 
     ASSERT_TRUE(run.Click("closebtn"));

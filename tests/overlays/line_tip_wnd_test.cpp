@@ -313,7 +313,7 @@ TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndEscapeOnlyC
     const HWND first = tip.GetHWND();
     ASSERT_TRUE(Shown(first));
     // Shown activated, the bubble has the keyboard: the learner presses Escape.
-    ASSERT_TRUE(LearnerInput("mousemove 460 250 sleep 0.2 key Escape"));
+    ASSERT_TRUE(LearnerKeysTo(first, "key Escape"));
     EXPECT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(first); }, 15000));
     EXPECT_EQ(0, g_TipConfirmed.load());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("TipWindowShow.ini"));
