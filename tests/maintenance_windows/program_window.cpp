@@ -99,9 +99,14 @@ DWORD ColourAt(HWND window, POINT clientPoint)
     return ScreenArea(one).At(at.x, at.y);
 }
 
+bool WaitForPaint(HWND window, POINT probe, DWORD colour, DWORD milliseconds)
+{
+    return WaitUntil([&] { return IsWindow(window) && ColourAt(window, probe) == colour; }, milliseconds);
+}
+
 std::string ShootWindow(HWND window, const std::string& name, POINT probe, DWORD colour)
 {
-    WaitUntil([&] { return !IsWindow(window) || ColourAt(window, probe) == colour; }, 10000);
+    WaitForPaint(window, probe, colour, 10000);
     RECT area = {};
     GetWindowRect(window, &area);
     return SaveScreenshot(name, area);

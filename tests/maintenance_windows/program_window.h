@@ -38,6 +38,11 @@ SIZE ClientSize(HWND window);
 // The colour (0x00RRGGBB) at a point of the window's client area.
 DWORD ColourAt(HWND window, POINT clientPoint);
 
+// Waits until the client point shows the colour: the window has painted, so
+// its controls have their places (a click that comes before the first paint
+// finds none). False when it does not within the time.
+bool WaitForPaint(HWND window, POINT probe, DWORD colour, DWORD milliseconds = 20000);
+
 // Saves the window as screenshots\<name>.png once the client point shows the
 // colour (the window has painted), or after ten seconds; the file's path.
 std::string ShootWindow(HWND window, const std::string& name, POINT probe, DWORD colour);

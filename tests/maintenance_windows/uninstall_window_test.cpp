@@ -18,6 +18,10 @@
 
 namespace {
 
+// The title bar's blue at a point of it: the question page has painted.
+const POINT kTitle = {5, 10};
+const DWORD kTitleBlue = 0x1175F1;
+
 size_t UninstallReports()
 {
     size_t count = 0;
@@ -60,7 +64,8 @@ TEST_F(UninstallWindowTest, CancelRemovesNothingAndOkRemovesTheProductAndReports
         ProgramRun run(uninstaller, Program("UnInstall").str());
         HWND window = run.WaitForWindow("MainWnd");
         ASSERT_NE(window, nullptr);
-        ShootWindow(window, "uninstall_question", POINT{5, 10}, 0x1175F1);
+        ASSERT_TRUE(WaitForPaint(window, kTitle, kTitleBlue)) << "the question painted";
+        ShootWindow(window, "uninstall_question", kTitle, kTitleBlue);
         Click(window, layout, "reason_quxiao");
         DWORD code = 1;
         ASSERT_TRUE(run.WaitForExit(code)) << "Cancel ends the uninstaller";
@@ -73,6 +78,7 @@ TEST_F(UninstallWindowTest, CancelRemovesNothingAndOkRemovesTheProductAndReports
     ProgramRun run(uninstaller, Program("UnInstall").str());
     HWND window = run.WaitForWindow("MainWnd");
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForPaint(window, kTitle, kTitleBlue)) << "the question painted";
     Click(window, layout, "reason_queding");
     layout.Resize(580, 230);
     layout.SelectPage("WizardTab", 1);

@@ -94,6 +94,7 @@ TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
     EXPECT_STREQ(title, "Vesk安装程序");
     EXPECT_EQ(ClientSize(wizard).cx, 580);
     EXPECT_EQ(ClientSize(wizard).cy, 400);
+    ASSERT_TRUE(WaitForPaint(wizard, kBottomLeft, kWhite)) << "the first page painted";
     ShootWindow(wizard, "setup_wizard_page0_start", kBottomLeft, kWhite);
 
     // The path panel unfolds the window to 480 and folds it back.
@@ -130,6 +131,7 @@ TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
     EXPECT_EQ(GetWindow(question, GW_OWNER), wizard);
     // The box shows first, then disables its owner.
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(wizard); }, 10000)) << "the wizard waits for the answer";
+    ASSERT_TRUE(WaitForPaint(question, POINT{5, 10}, kTitleBlue)) << "the question painted";
     ShootWindow(question, "setup_wizard_photoshop_question", POINT{5, 10}, kTitleBlue);
     wizardLayout.SelectPage("WizardTab", 1);
     ShootWindow(wizard, "setup_wizard_page1_installed", kBottomLeft, kWhite);
