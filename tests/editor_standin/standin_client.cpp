@@ -109,6 +109,14 @@ void PumpFor(DWORD ms)
     } while (GetTickCount() - start < ms);
 }
 
+// Says on the test's output why the editor did not start (the caller's
+// assertion only shows false) and gives false.
+static bool StartFailed(const std::string& why)
+{
+    fprintf(stderr, "stand-in editor: %s (error %lu)\n", why.c_str(), GetLastError());
+    return false;
+}
+
 bool EditorStandin::Start(const std::string& name, const std::string& scenario, DWORD timeoutMs)
 {
     Stop();
@@ -117,7 +125,7 @@ bool EditorStandin::Start(const std::string& name, const std::string& scenario, 
     {
         std::ofstream out(ini, std::ios::binary);
         out << scenario;
-        if (!out) return false;
+        if (!out) return StartFailed("cannot write " + ini);
     }
     DeleteFileA(log_.c_str());
 
@@ -127,10 +135,10 @@ bool EditorStandin::Start(const std::string& name, const std::string& scenario, 
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     if (!CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
-        return false;
+        return StartFailed("cannot start " + line);
     DWORD pid = process_.dwProcessId;
     bool ready = PumpUntil([&] { return LogHas("ready"); }, timeoutMs);
-    if (!ready) return false;
+    if (!ready) return StartFailed("no \"ready\" in " + log_);
     // The main window of that process.
     HWND wnd = nullptr;
     while ((wnd = FindWindowExA(nullptr, wnd, "Photoshop", nullptr)) != nullptr) {
@@ -140,7 +148,7 @@ bool EditorStandin::Start(const std::string& name, const std::string& scenario, 
     }
     main_ = wnd;
     PumpFor(200);  // let the first paint reach the screen
-    return main_ != nullptr;
+    return main_ ? true : StartFailed("no main window of the editor's process");
 }
 
 void EditorStandin::Stop()
