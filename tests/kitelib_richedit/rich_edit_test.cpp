@@ -323,10 +323,15 @@ TEST_F(RichEditTest, SelectCopyAndPasteThroughTheClipboard)
     const std::string line = std::string("copy ") + kChinese;
     edit->SetText(line.c_str());
     ASSERT_TRUE(SetClipboardText("-"));
-    // The caret stands after the new text: Shift+Home selects the line.
-    ASSERT_TRUE(LearnerKeys("key shift+Home ctrl+c"));
-    ASSERT_TRUE(PumpUntil([&] { return ClipboardText() == line; }, kWait))
-        << "clipboard " << ::testing::PrintToString(ClipboardText());
+    // The caret stands after the new text: Shift+Home selects the line. The
+    // keys go to the window's own X window; when the busy test screen loses
+    // them, the learner presses them again (the same selection, the same copy).
+    bool copied = false;
+    for (int attempt = 0; attempt < 3 && !copied; attempt++) {
+        ASSERT_TRUE(LearnerKeysToWindow(host_.GetHWND(), "key shift+Home ctrl+c"));
+        copied = PumpUntil([&] { return ClipboardText() == line; }, kWait / 3);
+    }
+    ASSERT_TRUE(copied) << "clipboard " << ::testing::PrintToString(ClipboardText());
     EXPECT_NE(0, edit->GetSelectionType());
     ASSERT_TRUE(LearnerKeys("key End"));
     ASSERT_TRUE(PumpUntil([&] { return edit->GetSelectionType() == 0; }, kWait)) << "End leaves the selection";

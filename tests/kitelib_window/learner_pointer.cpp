@@ -59,3 +59,8 @@ bool LearnerWheel(bool up)
 }
 
 bool LearnerKeys(const std::string& xdotoolArguments) { return LearnerInput(xdotoolArguments); }
+
+bool LearnerKeysToWindow(void* window, const std::string& xdotoolArguments)
+{
+    return LearnerKeysTo(static_cast<HWND>(window), xdotoolArguments);
+}

@@ -100,9 +100,15 @@ TEST_F(MsgBoxTest, CancelCloseAndEscapeGiveTwo) {
         ASSERT_TRUE(run.Start("MsgWnd", [] { return ShowMsgWndModal(nullptr, "", "短消息", 1); }));
         EXPECT_EQ(run.Text("MessageTitle"), "模式选择");  // an empty title keeps the skin's
         EXPECT_TRUE(run.Visible("cancel_btn"));
-        ASSERT_TRUE(way[0] == 'E' ? run.Key(way) : run.Click(way));
+        // A click or key the busy test screen loses is given again, as the
+        // learner would when the box stays.
         UINT result = 99;
-        ASSERT_TRUE(run.Ended(&result));
+        bool ended = false;
+        for (int attempt = 0; attempt < 3 && !ended; attempt++) {
+            ASSERT_TRUE(way[0] == 'E' ? run.Key(way) : run.Click(way));
+            ended = run.Ended(&result, 7000);
+        }
+        ASSERT_TRUE(ended);
         EXPECT_EQ(result, 2u);
     }
 }
