@@ -323,15 +323,16 @@ TEST_F(RichEditTest, SelectCopyAndPasteThroughTheClipboard)
     const std::string line = std::string("copy ") + kChinese;
     edit->SetText(line.c_str());
     ASSERT_TRUE(SetClipboardText("-"));
-    // The caret stands after the new text: Shift+Home selects the line. The
-    // keys go to the window's own X window; when the busy test screen loses
-    // them, the learner presses them again (the same selection, the same copy).
+    // End and Shift+Home select the line, Ctrl+C copies it. The keys go to
+    // the window's own X window; when the busy test screen loses one, the
+    // learner presses them again (the same selection, the same copy).
     bool copied = false;
     for (int attempt = 0; attempt < 3 && !copied; attempt++) {
-        ASSERT_TRUE(LearnerKeysToWindow(host_.GetHWND(), "key shift+Home ctrl+c"));
+        ASSERT_TRUE(LearnerKeysToWindow(host_.GetHWND(), "key End shift+Home ctrl+c"));
         copied = PumpUntil([&] { return ClipboardText() == line; }, kWait / 3);
     }
-    ASSERT_TRUE(copied) << "clipboard " << ::testing::PrintToString(ClipboardText());
+    ASSERT_TRUE(copied) << "clipboard " << ::testing::PrintToString(ClipboardText()) << ", selection type "
+                        << edit->GetSelectionType();
     EXPECT_NE(0, edit->GetSelectionType());
     ASSERT_TRUE(LearnerKeys("key End"));
     ASSERT_TRUE(PumpUntil([&] { return edit->GetSelectionType() == 0; }, kWait)) << "End leaves the selection";
