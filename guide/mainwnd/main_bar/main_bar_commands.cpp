@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include "bring_photoshop.h"
+#include "course_unpacker.h"
 #include "dialogs/about_wnd.h"
 #include "dialogs/mode_wnd.h"
 #include "dialogs/skin_frame.h"
@@ -130,7 +131,7 @@ void CMainWnd::CloseClient()
     // The lesson's threads end before their files and windows go.
     EndLessonThreads();
     SendCurrentProgressReport();
-    DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp");
+    DeleteFolderTree(LessonTempFolder());
     if (HWND shadow = FindWindowA("#32770", "ShadowWnd")) ::PostMessageA(shadow, WM_CLOSE, 0, 0);
     if (HWND reference = FindWindowA("#32770", "参考")) ::PostMessageA(reference, WM_CLOSE, 0, 0);
     ShowWindow(false);

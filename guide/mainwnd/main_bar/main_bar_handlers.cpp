@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "bring_photoshop.h"
+#include "course_unpacker.h"
 #include "course_preparation/preparation_messages.h"
 #include "dialogs/msg_wnd.h"
 #include "dialogs/recovery_snap_wnd.h"
@@ -26,7 +27,6 @@
 #include "photoshop_startup.h"
 #include "plugin_wrappers.h"
 #include "slides/slide_player_wnd.h"
-#include "user_data_folder.h"
 
 using namespace KiteLib;
 
@@ -271,7 +271,7 @@ void CMainWnd::OnForegroundWatchTimer()
     // came, clear the lesson's temporary folder and end.
     g_LogFile.Log("the editor was closed during the lesson: the guide client ends");
     SendCurrentProgressReport();
-    DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp");
+    DeleteFolderTree(LessonTempFolder());
     exit(1);
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "dialogs/about_wnd.h"
+#include "course_unpacker.h"
 #include "dialogs/msg_wnd.h"
 #include "folders.h"
 #include "globals.h"
@@ -130,7 +131,7 @@ void CMainWnd::TearDownOnSystemClose()
     // The lesson's threads end first: they read the temp folder and use the
     // windows released below.
     EndLessonThreads();
-    DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp");
+    DeleteFolderTree(LessonTempFolder());
     RemoveMouseHook();
     if (CDiaRectModel* frame = g_DiaRectModelWnd) {
         if (HWND window = frame->GetSafeHwnd()) ::SendMessageA(window, WM_CLOSE, 0, 0);
