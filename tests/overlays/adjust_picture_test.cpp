@@ -183,10 +183,21 @@ TEST_F(AdjustPicture, DockedBesideThePanelWithItsPageList)
     EXPECT_TRUE(GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(1, g_bAdjustPicUntouched);
     ASSERT_TRUE(Shows(kRgbShot));
+    // The bands are filled after the picture in the same paint: wait for them
+    // as a person would see the finished window.
+    const POINT bands[] = {{kDocked.left + 10, kDocked.top + 150},
+                           {kDocked.right - 2, kDocked.top + 150},
+                           {kDocked.left + 150, kDocked.bottom - 2}};
+    PumpUntilHolds([&] {
+        ScreenArea screen(kDocked);
+        for (const POINT& at : bands)
+            if (screen.At(at.x, at.y) != kFrameRgb) return false;
+        return true;
+    });
     ScreenArea screen(kDocked);
-    EXPECT_EQ(kFrameRgb, screen.At(kDocked.left + 10, kDocked.top + 150)) << "left band";
-    EXPECT_EQ(kFrameRgb, screen.At(kDocked.right - 2, kDocked.top + 150)) << "right band";
-    EXPECT_EQ(kFrameRgb, screen.At(kDocked.left + 150, kDocked.bottom - 2)) << "bottom band";
+    EXPECT_EQ(kFrameRgb, screen.At(bands[0].x, bands[0].y)) << "left band";
+    EXPECT_EQ(kFrameRgb, screen.At(bands[1].x, bands[1].y)) << "right band";
+    EXPECT_EQ(kFrameRgb, screen.At(bands[2].x, bands[2].y)) << "bottom band";
 
     // Both tabs (a record is the mask page), and the two pages with a screenshot.
     EXPECT_NE(nullptr, GetDlgItem(dialog, 1625));
