@@ -219,7 +219,10 @@ void EditorStandin::ClearLog() const
 bool LearnerInput(const std::string& xdotoolArguments)
 {
     // Wine starts a Unix program given by its Unix path; it runs apart from
-    // the Windows process list, so its handle cannot be waited on.
+    // the Windows process list, so it has no handle to wait on. Wine then
+    // leaves no process handle and a stale thread handle (whatever the
+    // caller's stack held): closing that one would close a handle the
+    // process still uses, such as the COM registry key the clipboard needs.
     std::string line = "/usr/bin/xdotool " + xdotoolArguments;
     std::vector<char> buf(line.begin(), line.end());
     buf.push_back('\0');
@@ -228,8 +231,10 @@ bool LearnerInput(const std::string& xdotoolArguments)
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return false;
-    if (pi.hProcess) CloseHandle(pi.hProcess);
-    if (pi.hThread) CloseHandle(pi.hThread);
+    if (pi.hProcess) {
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+    }
     return true;
 }
 

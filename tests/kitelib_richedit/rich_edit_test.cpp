@@ -315,10 +315,7 @@ TEST_F(RichEditTest, TheLimitHoldsForTypingAndPastingWithoutSplittingCharacters)
     EXPECT_EQ("中文文字测试", Text(edit)) << "a full edit takes nothing";
 }
 
-// Disabled for now: in the full parallel run (never alone) the copy of a
-// rightly selected line reads back as an empty clipboard, in both programs at
-// once; run it with --gtest_also_run_disabled_tests while that is looked into.
-TEST_F(RichEditTest, DISABLED_SelectCopyAndPasteThroughTheClipboard)
+TEST_F(RichEditTest, SelectCopyAndPasteThroughTheClipboard)
 {
     CRichEditUI* edit = BuildEdit();
     ASSERT_NE(nullptr, edit);
