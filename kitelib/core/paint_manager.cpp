@@ -5,6 +5,8 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <mutex>
+
 #include "control.h"
 #include "control_factory.h"
 #include "draw_info.h"
@@ -19,6 +21,35 @@ PVOID CPaintManagerUI::m_pfnUpdateLayeredWindow = NULL;
 
 namespace {
 bool g_bProcessSetUp = false;
+// Overlays and dialogs run message loops on threads of their own, and each
+// binds and frees its managers there.
+std::mutex g_preMessagesLock;
+}
+
+void CPaintManagerUI::AddPreMessage(CPaintManagerUI* pManager)
+{
+    std::lock_guard<std::mutex> hold(g_preMessagesLock);
+    if (m_aPreMessages.Find(pManager) < 0) m_aPreMessages.Add(pManager);
+}
+
+void CPaintManagerUI::RemovePreMessage(CPaintManagerUI* pManager)
+{
+    std::lock_guard<std::mutex> hold(g_preMessagesLock);
+    const int i = m_aPreMessages.Find(pManager);
+    if (i >= 0) m_aPreMessages.Remove(i);
+}
+
+// A thread's messages are for its own windows, whose managers only this
+// thread frees: the copy stays valid after the lock is let go, and a handler
+// that opens or closes a window does not wait on another thread.
+void CPaintManagerUI::ThisThreadsPreMessages(CStdPtrArray& aManagers)
+{
+    const DWORD thread = ::GetCurrentThreadId();
+    std::lock_guard<std::mutex> hold(g_preMessagesLock);
+    for (int i = 0; i < m_aPreMessages.GetSize(); i++) {
+        CPaintManagerUI* pT = static_cast<CPaintManagerUI*>(m_aPreMessages[i]);
+        if (::GetWindowThreadProcessId(pT->GetPaintWindow(), NULL) == thread) aManagers.Add(pT);
+    }
 }
 
 tagTResInfo::tagTResInfo()
@@ -169,7 +200,7 @@ CPaintManagerUI::~CPaintManagerUI()
     if (m_hOffscreenBitmap != NULL) ::DeleteObject(m_hOffscreenBitmap);
     if (m_hPaintDC != NULL) ::ReleaseDC(m_hPaintWnd, m_hPaintDC);
     RevokeDropTarget();
-    m_aPreMessages.Remove(m_aPreMessages.Find(this));
+    RemovePreMessage(this);
     if (m_hDragBitmap != NULL) ::DeleteObject(m_hDragBitmap);
 
     Gdiplus::GdiplusShutdown(m_uGdiplusToken);
@@ -228,7 +259,7 @@ void CPaintManagerUI::Init(HWND hWnd, LPCSTR pstrName)
         m_hPaintWnd = hWnd;
         m_hPaintDC = ::GetDC(hWnd);
         if (pOldRoot != NULL) AddDelayedCleanup(pOldRoot);
-        if (m_aPreMessages.Find(this) < 0) m_aPreMessages.Add(this);
+        AddPreMessage(this);
     }
     SetTargetWnd(hWnd);
     InitDragDrop();

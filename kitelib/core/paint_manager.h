@@ -361,7 +361,12 @@ private:
     HBITMAP m_hDragBitmap;
     bool m_bDropRegistered;  // this window is registered with OLE as drop target
 
-    static CStdPtrArray m_aPreMessages;  // every manager bound to a window
+    // Every manager bound to a window, of every UI thread; guarded by a lock
+    // in paint_manager.cpp, so change it only through these three.
+    static CStdPtrArray m_aPreMessages;
+    static void AddPreMessage(CPaintManagerUI* pManager);
+    static void RemovePreMessage(CPaintManagerUI* pManager);
+    static void ThisThreadsPreMessages(CStdPtrArray& aManagers);
     static HINSTANCE m_hInstance;
     static HINSTANCE m_hResourceInstance;
     static CKiteString m_pStrResourcePath;

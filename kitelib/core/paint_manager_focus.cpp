@@ -290,10 +290,12 @@ bool CPaintManagerUI::TranslateMessage(const LPMSG pMsg)
     const UINT uStyle = static_cast<UINT>(::GetWindowLong(pMsg->hwnd, GWL_STYLE));
     const UINT uChildRes = uStyle & WS_CHILD;
     LRESULT lRes = 0;
+    CStdPtrArray aManagers;
+    ThisThreadsPreMessages(aManagers);
     if (uChildRes != 0) {
         HWND hWndParent = ::GetParent(pMsg->hwnd);
-        for (int i = 0; i < m_aPreMessages.GetSize(); i++) {
-            CPaintManagerUI* pT = static_cast<CPaintManagerUI*>(m_aPreMessages[i]);
+        for (int i = 0; i < aManagers.GetSize(); i++) {
+            CPaintManagerUI* pT = static_cast<CPaintManagerUI*>(aManagers[i]);
             HWND hTempParent = hWndParent;
             while (hTempParent) {
                 if (pMsg->hwnd == pT->GetPaintWindow() || hTempParent == pT->GetPaintWindow()) {
@@ -304,8 +306,8 @@ bool CPaintManagerUI::TranslateMessage(const LPMSG pMsg)
             }
         }
     } else {
-        for (int i = 0; i < m_aPreMessages.GetSize(); i++) {
-            CPaintManagerUI* pT = static_cast<CPaintManagerUI*>(m_aPreMessages[i]);
+        for (int i = 0; i < aManagers.GetSize(); i++) {
+            CPaintManagerUI* pT = static_cast<CPaintManagerUI*>(aManagers[i]);
             if (pMsg->hwnd == pT->GetPaintWindow()) {
                 if (pT->TranslateAccelerator(pMsg)) return true;
                 return pT->PreMessageHandler(pMsg->message, pMsg->wParam, pMsg->lParam, lRes);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "control_tree.h"
 #include "wait_desktop.h"
@@ -39,6 +41,19 @@ protected:
     TestContainer* root_ = nullptr;
     RecordingControl* a_ = nullptr;
     RecordingControl* b_ = nullptr;
+};
+
+// Counts one private message on its way through the framework's pre-processing.
+struct PreMessageProbe : IMessageFilterUI {
+    std::atomic<int> seen{0};
+    LRESULT MessageHandler(UINT msg, WPARAM, LPARAM, bool& handled) override
+    {
+        if (msg == WM_APP + 7) {
+            seen++;
+            handled = true;
+        }
+        return 0;
+    }
 };
 
 // Catches the window timers that the manager sets.
@@ -270,4 +285,42 @@ TEST_F(MessagesTest, MessageFiltersComeFirstAndListsAreKeptInOrder)
     EXPECT_FALSE(host_.pm.AddPaintChildWnd(child));
     EXPECT_TRUE(host_.pm.RemovePaintChildWnd(child));
     DestroyWindow(child);
+}
+
+// Overlays and dialogs bind and free their managers on UI threads of their
+// own while another thread's loop translates messages: the shared list of
+// managers must not change under that loop, and each loop still finds its own.
+TEST_F(MessagesTest, ManagersComeAndGoOnOtherThreadsWhileThisLoopTranslates)
+{
+    PreMessageProbe probe;
+    host_.pm.AddPreMessageFilter(&probe);
+    const int kThreads = 3, kWindows = 40;
+    std::atomic<int> finished{0}, ownSeen{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; t++) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kWindows; i++) {
+                HostWindow other;
+                PreMessageProbe otherProbe;
+                other.Open(400 + 60 * (i % 4), 300, 50, 50);
+                other.pm.AddPreMessageFilter(&otherProbe);
+                PostMessage(other.GetHWND(), WM_APP + 7, 0, 0);
+                PumpUntil([&] { return otherProbe.seen > 0; }, 2000);
+                if (otherProbe.seen > 0) ownSeen++;
+                other.pm.RemovePreMessageFilter(&otherProbe);
+            }
+            finished++;
+        });
+    }
+    int posted = 0;
+    while (finished < kThreads) {
+        PostMessage(host_.GetHWND(), WM_APP + 7, 0, 0);
+        posted++;
+        Pump();
+    }
+    for (std::thread& t : threads) t.join();
+    PumpUntil([&] { return probe.seen == posted; });
+    EXPECT_EQ(posted, probe.seen.load()) << "this loop's manager got each of its messages";
+    EXPECT_EQ(kThreads * kWindows, ownSeen.load()) << "every other thread's manager got its own";
+    host_.pm.RemovePreMessageFilter(&probe);
 }

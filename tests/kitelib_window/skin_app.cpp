@@ -39,6 +39,8 @@ private:
     std::string skinFile_;
 };
 
+#if !KITE_SHARED_REVISION
+// Only the static revision opens a skin archive from memory.
 std::vector<char> ReadFileBytes(const std::string& path)
 {
     std::vector<char> bytes;
@@ -50,6 +52,7 @@ std::vector<char> ReadFileBytes(const std::string& path)
     fclose(f);
     return bytes;
 }
+#endif
 
 }  // namespace
 
