@@ -337,7 +337,10 @@ TEST_F(PanelLabels, ThePageGuideFramesTheListAndThenThePageTheLearnerOpensItFor)
     g_PageStepNumber = 99;  // no record prompt for this step
     SpokenClips clips;
     HANDLE thread = CreateThread(nullptr, 0, AdjustPageGuideThread, NewHintText("RGB,红"), 0, nullptr);
-    ASSERT_TRUE(PumpUntil([] { return IniValue(".//menu_rect.ini", "RECT", "x") != ""; }, 15000));
+    // The frame is written first, the bubble's text just after it.
+    ASSERT_TRUE(PumpUntil([] {
+        return IniValue(".//menu_rect.ini", "RECT", "x") != "" && IniValue(".//tip_rect.ini", "RECT", "str") != "";
+    }, 15000));
     RECT box = RecordRect(".//menu_rect.ini");
     EXPECT_EQ(735, box.left) << "the channel field of Levels, by the name the panel shows";
     EXPECT_EQ(300, box.top);
