@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 #include "paint_manager.h"
@@ -29,14 +30,28 @@ bool PumpUntilArrived(Condition arrived, DWORD timeoutMs = 10000)
 
 bool ButtonIsDown() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 
+// A move or press that never arrives is made once more, as a learner would:
+// on a busy test screen an xdotool run has been lost (once in many full runs).
+// The log says which one, so a second loss can be told from a product fault.
+template <class Condition>
+bool SendUntilArrived(const std::string& xdotoolArguments, Condition arrived)
+{
+    for (int attempt = 0; attempt < 2; attempt++) {
+        if (!LearnerInput(xdotoolArguments)) return false;
+        if (PumpUntilArrived(arrived)) return true;
+        fprintf(stderr, "learner input \"%s\" did not arrive%s\n", xdotoolArguments.c_str(),
+                attempt == 0 ? "; made again" : "");
+    }
+    return false;
+}
+
 }  // namespace
 
 bool LearnerPointerAvailable() { return LearnerInputAvailable(); }
 
 bool MoveLearnerPointer(int x, int y)
 {
-    if (!LearnerInput("mousemove " + std::to_string(x) + " " + std::to_string(y))) return false;
-    return PumpUntilArrived([&] {
+    return SendUntilArrived("mousemove " + std::to_string(x) + " " + std::to_string(y), [&] {
         POINT now;
         GetCursorPos(&now);
         return now.x == x && now.y == y;
@@ -45,8 +60,7 @@ bool MoveLearnerPointer(int x, int y)
 
 bool LearnerButton(bool down)
 {
-    if (!LearnerInput(down ? "mousedown 1" : "mouseup 1")) return false;
-    return PumpUntilArrived([&] { return ButtonIsDown() == down; });
+    return SendUntilArrived(down ? "mousedown 1" : "mouseup 1", [&] { return ButtonIsDown() == down; });
 }
 
 bool LearnerClick() { return LearnerButton(true) && LearnerButton(false); }
