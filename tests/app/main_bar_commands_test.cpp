@@ -54,33 +54,12 @@ public:
 TestBar* g_Bar = nullptr;
 std::atomic<bool> g_QuitSeen{false};
 
-// Pumps the test thread (the bar's UI thread) and notes the quit message the
-// bar posts when it ends the client.
-void Pump(DWORD ms)
+// The test thread is the bar's UI thread; its pumps note the quit message the
+// bar posts when it ends the client, which must not end anything here.
+bool NoteQuit(MSG* msg)
 {
-    const ULONGLONG end = GetTickCount64() + ms;
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                g_QuitSeen = true;
-                continue;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    } while (GetTickCount64() < end);
-}
-
-template <class Condition>
-bool PumpUntilTrue(Condition condition, DWORD ms)
-{
-    const ULONGLONG end = GetTickCount64() + ms;
-    while (!condition()) {
-        if (GetTickCount64() >= end) return false;
-        Pump(20);
-    }
+    if (msg->message != WM_QUIT) return false;
+    g_QuitSeen = true;
     return true;
 }
 
@@ -109,21 +88,21 @@ void ShowBar()
 {
     ShowWindow(g_Bar->GetHWND(), SW_RESTORE);
     ShowWindow(g_Bar->GetHWND(), SW_SHOWNOACTIVATE);
-    ASSERT_TRUE(PumpUntilTrue([] { return IsWindowVisible(g_Bar->GetHWND()) && !IsIconic(g_Bar->GetHWND()); }, kWait));
-    Pump(200);
+    ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(g_Bar->GetHWND()) && !IsIconic(g_Bar->GetHWND()); }, kWait, NoteQuit));
+    PumpFor(200, NoteQuit);
 }
 
 HWND OpenMenu()
 {
     HWND menu = nullptr;
-    PumpUntilTrue([&] { return (menu = FindWindowA("KiteMenuWnd", nullptr)) && IsWindowVisible(menu); }, kWait);
-    Pump(300);  // painted
+    PumpUntil([&] { return (menu = FindWindowA("KiteMenuWnd", nullptr)) && IsWindowVisible(menu); }, kWait, NoteQuit);
+    PumpFor(300, NoteQuit);  // painted
     return menu;
 }
 
 bool MenuGone()
 {
-    return PumpUntilTrue([] { return FindWindowA("KiteMenuWnd", nullptr) == nullptr; }, kWait);
+    return PumpUntil([] { return FindWindowA("KiteMenuWnd", nullptr) == nullptr; }, kWait, NoteQuit);
 }
 
 // The centre of the menu's row (visible items only, 26 pixels each below the
@@ -227,7 +206,7 @@ public:
     static std::string Launches() { return FullPath("noob_launch.txt"); }
     bool Opened(const std::string& address)
     {
-        const bool seen = PumpUntilTrue([&] { return ReadFileBytes(Launches().c_str()).find(address) != std::string::npos; }, kWait);
+        const bool seen = PumpUntil([&] { return ReadFileBytes(Launches().c_str()).find(address) != std::string::npos; }, kWait, NoteQuit);
         DeleteFileA(Launches().c_str());
         return seen;
     }
@@ -260,14 +239,14 @@ public:
     // Whether the message came (pumping meanwhile); its wParam in *wParam.
     bool Got(UINT message, WPARAM* wParam = nullptr)
     {
-        return PumpUntilTrue([&] {
+        return PumpUntil([&] {
             for (const MSG& m : received_) {
                 if (m.message != message) continue;
                 if (wParam) *wParam = m.wParam;
                 return true;
             }
             return false;
-        }, kWait);
+        }, kWait, NoteQuit);
     }
 
 private:
@@ -311,12 +290,12 @@ protected:
                                   800, 572));
         g_Bar->CenterWindow();
         ShowBar();
-        ASSERT_TRUE(PumpUntilTrue([] { return g_GoButton.load() && g_GoButton.load()->IsEnabled(); }, kWait))
+        ASSERT_TRUE(PumpUntil([] { return g_GoButton.load() && g_GoButton.load()->IsEnabled(); }, kWait, NoteQuit))
             << "the course did not become ready";
         // The voice menu's button is hidden in the shipped layout; the handler
         // serves it wherever a layout shows it.
         g_Bar->Find("btn_huamai")->SetVisible(true);
-        Pump(300);
+        PumpFor(300, NoteQuit);
     }
 
     void SetUp() override
@@ -381,7 +360,7 @@ TEST_F(MainBarCommandsTest, TheVoiceMenuKeepsOneTickAndSetsWhatThePlayersDo)
         first = false;
         ClickAt(MenuRow(menu, c.row));
         ASSERT_TRUE(MenuGone());
-        ASSERT_TRUE(PumpUntilTrue([&] { return Checked(c.item); }, kWait));
+        ASSERT_TRUE(PumpUntil([&] { return Checked(c.item); }, kWait, NoteQuit));
         for (const char* other : {"menu_jingyin", "menu_putonghua_nan", "menu_putonghua_nv", "menu_yueyu_nv"})
             EXPECT_EQ(strcmp(other, c.item) == 0, Checked(other)) << other;
         EXPECT_EQ(c.pack, g_VoicePack.load());
@@ -411,8 +390,7 @@ TEST_F(MainBarCommandsTest, TheLessonAndHelpMenusOpenUnderTheirButtonsAndAct)
         nullptr, 0,
         [](LPVOID seen) -> DWORD {
             HWND about = nullptr;
-            for (int i = 0; i < 1200 && !(about = FindWindowA("AboutWnd", nullptr)); ++i) Sleep(50);
-            if (!about) return 1;
+            if (!WaitUntil([&] { return (about = FindWindowA("AboutWnd", nullptr)) != nullptr; }, kWait)) return 1;
             *static_cast<std::atomic<bool>*>(seen) = true;
             Sleep(300);
             PostMessageA(about, WM_CLOSE, 0, 0);
@@ -423,10 +401,10 @@ TEST_F(MainBarCommandsTest, TheLessonAndHelpMenusOpenUnderTheirButtonsAndAct)
     HWND menu = OpenMenu();
     ASSERT_NE(nullptr, menu);
     ClickAt(MenuRow(menu, 2));
-    ASSERT_TRUE(PumpUntilTrue([&] { return WaitForSingleObject(closer, 0) == WAIT_OBJECT_0; }, kWait));
+    ASSERT_TRUE(PumpUntil([&] { return WaitForSingleObject(closer, 0) == WAIT_OBJECT_0; }, kWait, NoteQuit));
     CloseHandle(closer);
     EXPECT_TRUE(aboutSeen);
-    ASSERT_TRUE(PumpUntilTrue([] { return FindWindowA("AboutWnd", nullptr) == nullptr; }, kWait));
+    ASSERT_TRUE(PumpUntil([] { return FindWindowA("AboutWnd", nullptr) == nullptr; }, kWait, NoteQuit));
 
     // The lesson menu, at the button's left edge: "课前说明" minimises the bar
     // (no second slide in this course: nothing is shown).
@@ -443,7 +421,7 @@ TEST_F(MainBarCommandsTest, TheLessonAndHelpMenusOpenUnderTheirButtonsAndAct)
     SaveScreenshot("main_bar_lesson_menu", area);
     ClickAt(MenuRow(menu, 0));
     ASSERT_TRUE(MenuGone());
-    EXPECT_TRUE(PumpUntilTrue([] { return IsIconic(g_Bar->GetHWND()) != FALSE; }, kWait));
+    EXPECT_TRUE(PumpUntil([] { return IsIconic(g_Bar->GetHWND()) != FALSE; }, kWait, NoteQuit));
     EXPECT_NE(std::string::npos, LogTail(logStart_).find("menu item chosen: menu_kaishi"));
     ShowBar();
 
@@ -485,8 +463,8 @@ TEST_F(MainBarCommandsTest, TheGoButtonStartsTheLessonBesideThePreparedEditor)
     g_VoiceOn = 0;
 
     ClickControl("btn_go");
-    ASSERT_TRUE(PumpUntilTrue([&] { return LogTail(logStart_).find("lesson runner started") != std::string::npos; },
-                              kWait))
+    ASSERT_TRUE(PumpUntil([&] { return LogTail(logStart_).find("lesson runner started") != std::string::npos; },
+                              kWait, NoteQuit))
         << LogTail(logStart_);
     EXPECT_EQ(1, g_LessonStarted.load());
     EXPECT_FALSE(g_GoButton.load()->IsEnabled());
@@ -519,11 +497,11 @@ TEST_F(MainBarCommandsTest, TheCloseButtonReportsEndsTheLessonThreadsAndQuits)
     g_RunnerSawWindows = -1;
     g_RoundHwnd = g_RoundWnd.load() ? g_RoundWnd.load()->GetSafeHwnd() : nullptr;
     StartGuideThreads(WatchfulRunner);
-    ASSERT_TRUE(PumpUntilTrue([] { return g_RunnerRunning == 1; }, kWait));
+    ASSERT_TRUE(PumpUntil([] { return g_RunnerRunning == 1; }, kWait, NoteQuit));
     g_QuitSeen = false;
 
     ClickControl("closebtn");
-    ASSERT_TRUE(PumpUntilTrue([] { return g_QuitSeen.load(); }, kWait)) << LogTail(logStart_);
+    ASSERT_TRUE(PumpUntil([] { return g_QuitSeen.load(); }, kWait, NoteQuit)) << LogTail(logStart_);
     EXPECT_EQ(0, g_RunnerRunning.load());
     EXPECT_EQ(1, g_RunnerSawWindows.load());  // the close button leaves the windows
     EXPECT_FALSE(IsWindowVisible(g_Bar->GetHWND()));
@@ -559,8 +537,7 @@ TEST_F(MainBarCommandsTest, AltF4CancelsTheRunnersQuestionAndEndsTheLessonThread
     std::atomic<bool> barActive{false};
     std::thread learner([&] {
         HWND box = nullptr;
-        for (int i = 0; i < 1200 && !((box = FindWindowA("MsgWnd", nullptr)) && IsWindowVisible(box)); ++i) Sleep(50);
-        if (!box) return;
+        if (!WaitUntil([&] { return (box = FindWindowA("MsgWnd", nullptr)) && IsWindowVisible(box); }, kWait)) return;
         question = box;
         Sleep(300);  // painted
         RECT area;
@@ -570,15 +547,13 @@ TEST_F(MainBarCommandsTest, AltF4CancelsTheRunnersQuestionAndEndsTheLessonThread
         RECT bar;
         GetWindowRect(g_Bar->GetHWND(), &bar);
         ClickAt({bar.left + 300, bar.top + 10});
-        for (int i = 0; i < 1200 && GetForegroundWindow() != g_Bar->GetHWND(); ++i) Sleep(50);
-        barActive = GetForegroundWindow() == g_Bar->GetHWND();
+        barActive = WaitUntil([] { return GetForegroundWindow() == g_Bar->GetHWND(); }, kWait);
         if (barActive) LearnerKeysTo(g_Bar->GetHWND(), "key alt+F4");
         // A box that outlives the close is closed here, so the test can end.
-        for (int i = 0; i < 1200 && IsWindow(box); ++i) Sleep(50);
-        if (IsWindow(box)) PostMessageA(box, WM_CLOSE, 1, 0);
+        if (!WaitUntil([&] { return !IsWindow(box); }, kWait)) PostMessageA(box, WM_CLOSE, 1, 0);
     });
     StartGuideThreads(QuestioningRunner);
-    const bool quit = PumpUntilTrue([] { return g_QuitSeen.load(); }, kWait);
+    const bool quit = PumpUntil([] { return g_QuitSeen.load(); }, kWait, NoteQuit);
     learner.join();
     ASSERT_NE(nullptr, question.load()) << "the runner's question did not show";
     EXPECT_EQ(-1, answerWhileOpen.load()) << "the runner waits while the question is open";
@@ -588,7 +563,7 @@ TEST_F(MainBarCommandsTest, AltF4CancelsTheRunnersQuestionAndEndsTheLessonThread
     EXPECT_EQ(1, g_RunnerSawWindows.load());  // ended while its windows were still there
     EXPECT_EQ(0, g_RunnerRunning.load());
     EXPECT_EQ(2, g_RunnerAnswer.load());  // the question cancelled
-    EXPECT_TRUE(PumpUntilTrue([&] { return !IsWindow(question.load()); }, kWait));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(question.load()); }, kWait, NoteQuit));
     EXPECT_FALSE(IsWindow(g_RoundHwnd));
     EXPECT_EQ(nullptr, g_RoundWnd.load());
     EXPECT_EQ(nullptr, g_DiaRectModelWnd.load());
@@ -597,6 +572,6 @@ TEST_F(MainBarCommandsTest, AltF4CancelsTheRunnersQuestionAndEndsTheLessonThread
 
     // The application object's end: the bar's window goes and the bar with it.
     DestroyWindow(g_Bar->GetHWND());
-    Pump(200);
+    PumpFor(200, NoteQuit);
     g_Bar = nullptr;
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "message_pump.h"  // WaitUntil: the client runs in a process of its own
+
 // The guide client's log.
 extern const char kLumoraLog[];
 
@@ -62,18 +64,6 @@ private:
     bool started_ = false;
     PROCESS_INFORMATION info_ = {};
 };
-
-// Polls every 50 ms until the condition holds; false when the time is up.
-template <class Condition>
-bool WaitUntil(Condition condition, DWORD ms)
-{
-    const ULONGLONG end = GetTickCount64() + ms;
-    while (!condition()) {
-        if (GetTickCount64() >= end) return false;
-        Sleep(50);
-    }
-    return true;
-}
 
 // The client's log from a byte offset on, and whether it shows a text there.
 size_t LumoraLogSize();

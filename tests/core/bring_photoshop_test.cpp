@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bring_photoshop.h"
+#include "message_pump.h"
 #include "prerequisite.h"
 
 namespace {
@@ -33,12 +34,6 @@ private:
     HWND wnd_;
 };
 
-void Pump()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
 }  // namespace
 
 TEST(BringPhotoshopToFrontTest, FilterAndPluginWinOverTheMainWindow)
@@ -57,10 +52,10 @@ TEST(BringPhotoshopToFrontTest, FilterAndPluginWinOverTheMainWindow)
         std::unique_ptr<Stand> filter(c.filter ? new Stand("PSFilter_WindowClass", 200) : nullptr);
         std::unique_ptr<Stand> plugin(c.plugin ? new Stand("StandardMultiplugin_WindowClass", 400) : nullptr);
         SetForegroundWindow(other);
-        Pump();
+        PumpPending();
         REQUIRE_PREREQUISITE(GetForegroundWindow() == (HWND)other, "no foreground window on this screen");
         BringPhotoshopToFront();
-        Pump();
+        PumpPending();
         char name[64] = {};
         GetClassNameA(GetForegroundWindow(), name, sizeof name);
         EXPECT_STREQ(name, c.front);
@@ -73,9 +68,9 @@ TEST(BringPhotoshopToFrontTest, WithoutPhotoshopTheWindowUnderTheCursor)
     Stand other("OtherWindow", 700);
     SetForegroundWindow(other);
     SetCursorPos(350, 150);
-    Pump();
+    PumpPending();
     REQUIRE_PREREQUISITE(GetForegroundWindow() == (HWND)other, "no foreground window on this screen");
     BringPhotoshopToFront();
-    Pump();
+    PumpPending();
     EXPECT_EQ(GetForegroundWindow(), (HWND)under);
 }

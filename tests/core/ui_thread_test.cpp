@@ -8,23 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "message_pump.h"
 #include "ui_thread.h"
 
 namespace {
-
-// Pumps this thread's messages until the condition holds (or 20 s passed).
-template <class Condition>
-bool PumpUntil(Condition holds)
-{
-    const DWORD start = GetTickCount();
-    while (!holds()) {
-        if (GetTickCount() - start > 20000) return false;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 // Registration is process-wide: the cases run in this order in one program.
 TEST(UiThread, WithoutAUiThreadNothingRuns)
@@ -55,7 +42,7 @@ TEST(UiThread, WindowsAskedForByAWorkerAreBornOnTheUiThread)
         // RunOnUiThread returns after the work: the window exists now.
         done = created != nullptr;
     });
-    ASSERT_TRUE(PumpUntil([&] { return done.load(); }));
+    ASSERT_TRUE(PumpUntil([&] { return done.load(); }, 20000));
     worker.join();
     EXPECT_FALSE(otherAttached) << "one UI thread at a time";
     EXPECT_FALSE(workerIsUi);
@@ -74,7 +61,7 @@ TEST(UiThread, PostedWorkRunsInOrderWhenTheUiThreadPumps)
     });
     worker.join();
     EXPECT_TRUE(order.empty()) << "nothing runs before the UI thread pumps";
-    ASSERT_TRUE(PumpUntil([&] { return order.size() == 5; }));
+    ASSERT_TRUE(PumpUntil([&] { return order.size() == 5; }, 20000));
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), order);
 
     // On the UI thread itself both run at once.
@@ -93,8 +80,7 @@ TEST(UiThread, DetachDropsWorkNotYetRun)
     DetachUiThread();
     EXPECT_FALSE(IsUiThread());
     // Whatever is still in this thread's queue is delivered now: not the work.
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    PumpPending();
     EXPECT_FALSE(ran);
     EXPECT_FALSE(RunOnUiThread([&] { ran = true; }));
 

@@ -96,19 +96,6 @@ std::string ProgramFolder()
     return path;
 }
 
-void PumpFor(DWORD ms)
-{
-    DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    } while (GetTickCount() - start < ms);
-}
-
 // Says on the test's output why the editor did not start (the caller's
 // assertion only shows false) and gives false.
 static bool StartFailed(const std::string& why)

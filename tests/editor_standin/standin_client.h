@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "full_path.h"  // FullPath
+#include "message_pump.h"  // PumpFor, PumpUntil: the tests pump while the editor works
 
 // Writes a 24-bit BMP of w x h with a pattern of its own for each seed (no two
 // seeds look alike, and no pattern contains a plain area the size of the
@@ -55,21 +56,6 @@ private:
     HWND main_ = nullptr;
     PROCESS_INFORMATION process_ = {};
 };
-
-// Pumps this thread's messages for the given time (the hook and the windows
-// of the test thread need it).
-void PumpFor(DWORD ms);
-// Pumps messages until pred() holds or the time is up.
-template <class Pred>
-bool PumpUntil(Pred pred, DWORD timeoutMs)
-{
-    DWORD start = GetTickCount();
-    for (;;) {
-        if (pred()) return true;
-        if (GetTickCount() - start > timeoutMs) return pred();
-        PumpFor(10);
-    }
-}
 
 // Learner input from outside the program: runs xdotool under the test's
 // DISPLAY, e.g. LearnerInput("mousemove 300 200 click 1"). The X server sees

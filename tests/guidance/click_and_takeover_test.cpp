@@ -20,9 +20,9 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "menu_frame/dia_rect_model.h"
+#include "message_pump.h"
 #include "mouse_hook.h"
 #include "overlay_resource_ids.h"
-#include "pump.h"
 #include "runner_worker.h"
 #include "scene_fixture.h"
 #include "simulated_input.h"
@@ -94,7 +94,7 @@ protected:
         frame_.ShowWindow(SW_HIDE);
         SetForegroundWindow(s_Editor->MainWindow());
         WarpCursor(100, 900);
-        PumpUntilHolds([] { return false; }, 200);
+        PumpClassLibraryUntil([] { return false; }, 200);
         ASSERT_TRUE(InstallMouseHook());
         s_Editor->ClearLog();
     }
@@ -120,21 +120,21 @@ TEST_F(GuidedClicks, AGuidedClickWaitsForTheLearnersClickOnTheFramedPicture)
 {
     g_bRadio = 0;
     Worker worker([] { GuideClickElement("60"); });
-    ASSERT_TRUE(PumpUntilHolds([&] { return FrameShown(); }, 15000)) << "the picture is framed";
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return FrameShown(); }, 15000)) << "the picture is framed";
     RECT frame;
     GetWindowRect(frame_.m_hWnd, &frame);
     EXPECT_LE(frame.left, kPictureX);
     EXPECT_LE(frame.top, kPictureY);
     EXPECT_GE(frame.right, kPictureX + kPictureSize);
     EXPECT_GE(frame.bottom, kPictureY + kPictureSize);
-    PumpUntilHolds([] { return false; }, 300);
+    PumpClassLibraryUntil([] { return false; }, 300);
     SaveScreenshot("guidance_guided_click.bmp");
-    PumpUntilHolds([] { return false; }, 700);
+    PumpClassLibraryUntil([] { return false; }, 700);
     EXPECT_FALSE(worker.Done()) << "nothing goes on before the learner clicks";
 
     ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(kPictureX + 14) + " " + std::to_string(kPictureY + 14) +
                              " click 1"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 15000)) << "the learner's click ends the guidance";
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 15000)) << "the learner's click ends the guidance";
     EXPECT_FALSE(FrameShown());
     EXPECT_STREQ("60", g_CurrentToolId.Get());
     EXPECT_TRUE(s_Editor->WaitForLog("lbuttondown", 3000)) << "the click went through to the editor";
@@ -144,9 +144,9 @@ TEST_F(GuidedClicks, ARedoRequestEndsTheWaitWithoutAClick)
 {
     g_bRadio = 0;
     Worker worker([] { GuideClickElement("60"); });
-    ASSERT_TRUE(PumpUntilHolds([&] { return FrameShown(); }, 15000));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return FrameShown(); }, 15000));
     g_RedoStepRequest = 1;
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 5000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 5000));
     EXPECT_STREQ("", g_CurrentToolId.Get()) << "the tool was not chosen";
     g_RedoStepRequest = 0;
 }
@@ -155,7 +155,7 @@ TEST_F(GuidedClicks, ADemonstratedClickClicksThePictureItself)
 {
     g_bRadio = 1;
     Worker worker([] { GuideClickElement("60"); });
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 30000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 30000));
     EXPECT_TRUE(s_Editor->WaitForLog("lbuttonup " + std::to_string(kPictureX + kPictureSize / 2) + " " +
                                          std::to_string(kPictureY + kPictureSize / 2),
                                      3000))
@@ -168,7 +168,7 @@ TEST_F(GuidedClicks, TheCurrentToolAndLayersPanelPicturesNeedNoClick)
 {
     g_bRadio = 0;
     Worker current([] { GuideClickElement("61"); });  // shown in the options bar's corner
-    EXPECT_TRUE(PumpUntilHolds([&] { return current.Done(); }, 10000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return current.Done(); }, 10000));
     EXPECT_FALSE(FrameShown());
     EXPECT_STREQ("61", g_CurrentToolId.Get());
 
@@ -186,13 +186,13 @@ TEST_F(GuidedClicks, AToolHiddenInItsGroupIsReachedThroughTheGroupsButton)
     g_bRadio = 0;
     {
         Worker worker([] { GuideClickElement("37"); });
-        ASSERT_TRUE(PumpUntilHolds([&] { return FrameShown(); }, 15000)) << "the group's button is framed";
+        ASSERT_TRUE(PumpClassLibraryUntil([&] { return FrameShown(); }, 15000)) << "the group's button is framed";
         RECT frame;
         GetWindowRect(frame_.m_hWnd, &frame);
         EXPECT_TRUE(frame.left <= kGroupX && frame.right >= kGroupX + kPictureSize && frame.top <= kGroupY);
         EXPECT_STREQ("右键红框提示按钮", ReadTipRectIni().str);
         ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(cx) + " " + std::to_string(cy) + " click 3"));
-        ASSERT_TRUE(PumpUntilHolds(
+        ASSERT_TRUE(PumpClassLibraryUntil(
             [&] {
                 GetWindowRect(frame_.m_hWnd, &frame);
                 return FrameShown() && frame.left > kGroupX + 20;
@@ -201,7 +201,7 @@ TEST_F(GuidedClicks, AToolHiddenInItsGroupIsReachedThroughTheGroupsButton)
             << "then the tool the opened group shows";
         EXPECT_STREQ("点击【37】", ReadTipRectIni().str);
         ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(cx + 40) + " " + std::to_string(cy) + " click 1"));
-        EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 15000));
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 15000));
         EXPECT_STREQ("37", g_CurrentToolId.Get());
         EXPECT_TRUE(s_Editor->LogHas("rbuttondown " + std::to_string(cx) + " " + std::to_string(cy)));
     }
@@ -213,7 +213,7 @@ TEST_F(GuidedClicks, AToolHiddenInItsGroupIsReachedThroughTheGroupsButton)
     g_bRadio = 1;
     {
         Worker worker([] { GuideClickElement("37"); });
-        EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 30000));
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 30000));
     }
     EXPECT_TRUE(s_Editor->WaitForLog("rbuttonup " + std::to_string(cx) + " " + std::to_string(cy), 3000));
     EXPECT_TRUE(s_Editor->WaitForLog("lbuttonup " + std::to_string(cx + 40) + " " + std::to_string(cy), 3000));
@@ -267,7 +267,7 @@ protected:
             while ((result = DemoTakeoverCheck()) == 1) Sleep(20);
             result_ = result;
         }));
-        ASSERT_TRUE(PumpUntilHolds([&] { return clicked_.load(); }, 10000));
+        ASSERT_TRUE(PumpClassLibraryUntil([&] { return clicked_.load(); }, 10000));
         ASSERT_TRUE(s_Editor->WaitForLog("lbuttonup 500 500", 5000));
     }
 
@@ -284,11 +284,11 @@ TEST_F(Takeover, ALearnersMoveHandsBackAtOnceAndRewindsTheStep)
     ASSERT_TRUE(LearnerInput("mousemove_relative -- 60 40"));
     // Handed back at once: the overlays and the panel go, the step is undone
     // and the selection dropped, and the step is to run again.
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 10000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker_->Done(); }, 10000));
     EXPECT_EQ(2, result_.load()) << "the step runs again";
     EXPECT_EQ(1, g_DemoTakenOver.load());
     EXPECT_EQ(1, g_DemoMayRun.load());
-    EXPECT_TRUE(PumpUntilHolds([&] { return !IsWindowVisible(bubble_) && !IsWindowVisible(panel_); }, 5000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !IsWindowVisible(bubble_) && !IsWindowVisible(panel_); }, 5000));
     EXPECT_TRUE(s_Editor->WaitForLog("history 2", 5000)) << "one Ctrl+Alt+Z for the demonstrated step";
     EXPECT_TRUE(s_Editor->WaitForLog("keydown 68", 5000)) << "Ctrl+D";
     EXPECT_EQ(5, g_CurrentStep.load());
@@ -309,7 +309,7 @@ TEST_F(Takeover, OnlyAButtonWePressedIsReleased)
     ASSERT_TRUE(s_Editor->WaitForLog("lbuttondown 500 500", 5000));
     s_Editor->ClearLog();
     ASSERT_TRUE(LearnerInput("mousemove_relative -- 30 30"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 10000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker_->Done(); }, 10000));
     EXPECT_TRUE(s_Editor->WaitForLog("lbuttonup", 5000)) << "our press was released";
     EXPECT_FALSE(OwnLeftButtonHeld());
 
@@ -322,7 +322,7 @@ TEST_F(Takeover, OnlyAButtonWePressedIsReleased)
     Demonstrate(false);
     s_Editor->ClearLog();
     ASSERT_TRUE(LearnerInput("mousemove_relative -- 30 30"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 10000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker_->Done(); }, 10000));
     EXPECT_TRUE(s_Editor->WaitForLog("keydown 68", 5000));
     EXPECT_FALSE(s_Editor->LogHas("lbuttonup")) << "no release that we did not owe";
 }
@@ -332,7 +332,7 @@ TEST_F(Takeover, TheBarsReplayAndSkipRequestsArePolled)
     Demonstrate(false);
     s_Editor->ClearLog();
     g_ReplayRequest = 1;  // the bar's replay button during the demonstration
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker_->Done(); }, 10000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker_->Done(); }, 10000));
     EXPECT_EQ(2, result_.load());
     EXPECT_EQ(0, g_ReplayRequest.load());
     EXPECT_TRUE(s_Editor->WaitForLog("history", 5000)) << "the step is rewound before it is shown again";

@@ -16,11 +16,11 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "menu_frame/dia_rect_model.h"
+#include "message_pump.h"
 #include "mouse_hook.h"
 #include "overlay_resource_ids.h"
 #include "paint_manager.h"
 #include "plugin_wrappers.h"
-#include "pump.h"
 #include "runner_worker.h"
 #include "scene_fixture.h"
 #include "simulated_input.h"
@@ -103,7 +103,7 @@ protected:
     // Waits until the frame shows, inside the area when one is given.
     bool WaitForFrame(const CRect& inside = CRect())
     {
-        return PumpUntilHolds(
+        return PumpClassLibraryUntil(
             [&] {
                 if (!FrameShown()) return false;
                 CRect f = Frame();
@@ -149,11 +149,11 @@ TEST_F(DocumentGuidance, TheLastTabIsClosedAndTheSaveQuestionAnsweredWithNo)
         EXPECT_EQ(600, tip.x);
         EXPECT_EQ(140, tip.y);
         EXPECT_EQ(1, tip.type);
-        PumpUntilHolds([] { return false; }, 300);
+        PumpClassLibraryUntil([] { return false; }, 300);
         SaveScreenshot("guidance_close_document.bmp");
         EXPECT_FALSE(worker.Done()) << "it waits for the learner";
         ASSERT_TRUE(ClickCentreOf(f));
-        EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 15000));
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 15000));
         EXPECT_TRUE(editor_.WaitForLog("effect hide 1"));
         EXPECT_STREQ("点击红框提示位置，关闭该文档", ReadTipRectIni().str) << "no save question, no other bubble";
     }
@@ -166,7 +166,7 @@ TEST_F(DocumentGuidance, TheLastTabIsClosedAndTheSaveQuestionAnsweredWithNo)
         EXPECT_TRUE(f.PtInRect(CPoint(308, 48))) << "the remaining tab";
         ASSERT_TRUE(ClickCentreOf(f));
         HWND ask = nullptr;
-        ASSERT_TRUE(PumpUntilHolds(
+        ASSERT_TRUE(PumpClassLibraryUntil(
             [&] {
                 ask = FindWindowA("#32770", "Adobe Photoshop CS6 Extended");
                 return ask && IsWindowVisible(ask) && ReadTipRectIni().str == CString("点击否");
@@ -178,12 +178,12 @@ TEST_F(DocumentGuidance, TheLastTabIsClosedAndTheSaveQuestionAnsweredWithNo)
         EXPECT_EQ(dialog.right + 20, tip.x);
         EXPECT_EQ(dialog.top, tip.y);
         EXPECT_STREQ("Vesk提示", tip.title);
-        PumpUntilHolds([] { return false; }, 700);
+        PumpClassLibraryUntil([] { return false; }, 700);
         EXPECT_FALSE(worker.Done()) << "it waits until the question is answered";
         HWND no = FindWindowExA(ask, nullptr, "Button", "否");
         ASSERT_TRUE(no != nullptr);
         ASSERT_TRUE(ClickCentreOf(WindowRectOf(no)));
-        EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 15000));
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 15000));
         EXPECT_TRUE(editor_.WaitForLog("button 否 Adobe Photoshop CS6 Extended"));
     }
 
@@ -223,17 +223,17 @@ TEST_F(FloatingWindows, TheLearnerIsLedThroughTheWindowMenu)
     ASSERT_TRUE(ClickCentreOf(title));
 
     HWND menu = nullptr;
-    ASSERT_TRUE(PumpUntilHolds([&] { return (menu = ShownMenu()) != nullptr; }, 15000)) << "the Window menu opened";
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return (menu = ShownMenu()) != nullptr; }, 15000)) << "the Window menu opened";
     ASSERT_TRUE(WaitForFrame(WindowRectOf(menu))) << "排列 is framed in the menu";
     EXPECT_EQ(menu, g_OpenMenuWnd.load());
-    PumpUntilHolds([] { return false; }, 300);
+    PumpClassLibraryUntil([] { return false; }, 300);
     SaveScreenshot("guidance_floating_windows.bmp");
     ASSERT_TRUE(ClickCentreOf(Frame()));
 
     HWND submenu = nullptr;
-    ASSERT_TRUE(PumpUntilHolds([&] { return (submenu = ShownMenu(menu)) != nullptr; }, 15000)) << "排列 opened";
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return (submenu = ShownMenu(menu)) != nullptr; }, 15000)) << "排列 opened";
     CRect sub = WindowRectOf(submenu);
-    ASSERT_TRUE(PumpUntilHolds(
+    ASSERT_TRUE(PumpClassLibraryUntil(
         [&] {
             CRect f = Frame();
             return FrameShown() && f.left >= sub.left - 10 && f.left < sub.right && f.top >= sub.top + 20;
@@ -242,7 +242,7 @@ TEST_F(FloatingWindows, TheLearnerIsLedThroughTheWindowMenu)
         << "the second entry of the submenu is framed";
     ASSERT_TRUE(ClickCentreOf(Frame()));
 
-    EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 15000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 15000));
     EXPECT_TRUE(editor_.WaitForLog("menu 2 将所有内容合并到选项卡中", 5000)) << "the command was chosen";
     EXPECT_EQ(nullptr, g_OpenMenuWnd.load());
 }
@@ -276,7 +276,7 @@ TEST_F(DocumentGuidance, TheCanvasIsMeasuredAndTheBarOffersToPlayOnAfterATakeove
     g_DemoMayRun = 1;
     {
         Worker worker([] { CalibrateCanvasOffset(); });
-        EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 30000));
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 30000));
     }
     EXPECT_EQ(100, g_standard_x.load());
     EXPECT_EQ(80, g_standard_y.load());
@@ -294,7 +294,7 @@ TEST_F(DocumentGuidance, TheCanvasIsMeasuredAndTheBarOffersToPlayOnAfterATakeove
     bar->m_strPlayOrPause = "暂停";
     {
         Worker worker([] { CalibrateCanvasOffset(); });
-        EXPECT_TRUE(PumpUntilHolds([&] { return worker.Done(); }, 30000));
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 30000));
     }
     HWND shown = FindWindowA("XBWnd", nullptr);
     ASSERT_TRUE(shown != nullptr);
@@ -304,11 +304,11 @@ TEST_F(DocumentGuidance, TheCanvasIsMeasuredAndTheBarOffersToPlayOnAfterATakeove
     EXPECT_GT(r.left, GetSystemMetrics(SM_CXSCREEN) / 2) << "beside Photoshop's right edge";
     EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN) + 10);
     EXPECT_EQ(0, g_TeacherBarShown.load()) << "left to the bar's own buttons";
-    PumpUntilHolds([] { return false; }, 300);
+    PumpClassLibraryUntil([] { return false; }, 300);
     SaveScreenshot("guidance_calibrate_paused_bar.bmp");
     {
         Worker worker([] { HideXBWnd(); });
-        PumpUntilHolds([&] { return worker.Done(); }, 10000);
+        PumpClassLibraryUntil([&] { return worker.Done(); }, 10000);
     }
     DetachUiThread();
     g_DemoMayRun = 1;

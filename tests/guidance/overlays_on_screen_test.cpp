@@ -7,9 +7,7 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 
 #include "bubble/line_tip_wnd.h"
 #include "bubble_placers.h"
@@ -22,10 +20,10 @@
 #include "marks/round_wnd.h"
 #include "menu_frame/dia_rect_model.h"
 #include "menu_frame/frame_shapes.h"
+#include "message_pump.h"
 #include "overlay_access.h"
 #include "overlay_resource_ids.h"
 #include "paint_manager.h"
-#include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
 #include "ui_thread.h"
@@ -38,19 +36,13 @@ const DWORD kGreen = 0x00FF00;
 template <class F>
 void OnWorkerThread(F f)
 {
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        f();
-        done = true;
-    });
-    PumpUntilHolds([&] { return done.load(); }, 20000);
-    worker.join();
+    RunOnWorkerWhilePumping(f, 20000, ClassLibraryKeyFilter());
 }
 
 bool WaitShownAt(HWND wnd, const CRect& expected)
 {
-    bool placed = PumpUntilHolds([&] { return IsWindowVisible(wnd) && WindowRectOf(wnd) == expected; }, 10000);
-    PumpForMs(250);  // the repaint after the move
+    bool placed = PumpClassLibraryUntil([&] { return IsWindowVisible(wnd) && WindowRectOf(wnd) == expected; }, 10000);
+    PumpClassLibraryFor(250);  // the repaint after the move
     return placed;
 }
 
@@ -145,7 +137,7 @@ TEST_F(WritersOnScreen, OtherFrameAndRoundMarkerFollowTheirWriters)
         CString out;
         WriteOtherRectToEdgeBmp1(0, 0, "", out);
     });
-    EXPECT_TRUE(PumpUntilHolds([&] { return !frame.IsWindowVisible(); }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !frame.IsWindowVisible(); }));
     g_RectOtherWnd = nullptr;
     frame.DestroyWindow();
 
@@ -179,20 +171,20 @@ TEST_F(WritersOnScreen, BubbleStandsWhereTheRulePutsIt)
     };
     for (const Case& c : cases) {
         OnWorkerThread([&] { ShowLineTipType1(c.x, c.y, "点击【移动工具】", "第1步"); });
-        ASSERT_TRUE(PumpUntilHolds([&] {
+        ASSERT_TRUE(PumpClassLibraryUntil([&] {
             HWND w = bubble.GetHWND();
             return w && IsWindowVisible(w) && WindowRectOf(w).left == c.at.x && WindowRectOf(w).top == c.at.y;
         }, 10000));
         EXPECT_EQ(c.direction, bubble.Direction());
         EXPECT_STREQ("点击【移动工具】", bubble.Text());
-        PumpForMs(250);
+        PumpClassLibraryFor(250);
         SaveScreenshot("guidance_bubble_dir" + std::to_string(c.direction), WindowRectOf(bubble.GetHWND()));
     }
     // Hints off: the record only, the bubble stays where it was.
     g_HintsEnabled = 0;
     CRect before = WindowRectOf(bubble.GetHWND());
     OnWorkerThread([] { ShowLineTipType1(100, 100, "不显示", "第2步"); });
-    PumpForMs(200);
+    PumpClassLibraryFor(200);
     EXPECT_EQ(before, WindowRectOf(bubble.GetHWND()));
     EXPECT_EQ(100, ReadTipRectIni().x);
     g_HintsEnabled = 1;

@@ -13,10 +13,10 @@
 #include "frame_records.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "message_pump.h"
 #include "overlay_pictures.h"
 #include "overlay_resource_ids.h"
 #include "prerequisite.h"
-#include "pump.h"
 #include "screen_capture.h"
 #include "shortcut/shortcut_key.h"
 #include "shortcut_check.h"
@@ -144,7 +144,7 @@ TEST_F(ShortcutCheckOnScreen, WrongKeysChangeNothingAndCtrlSHidesTheHint)
     g_press_key_time_t = 0;  // one press
     StartChecker("17,83,0");
     ASSERT_TRUE(Press("ctrl", "o"));
-    PumpForMs(800);
+    PumpClassLibraryFor(800);
     EXPECT_TRUE(hint_.IsWindowVisible()) << "a wrong combination does not end the step";
     EXPECT_EQ(0, g_ShortcutDone.load());
 
@@ -152,7 +152,7 @@ TEST_F(ShortcutCheckOnScreen, WrongKeysChangeNothingAndCtrlSHidesTheHint)
     ASSERT_TRUE(LearnerInput("keydown ctrl"));
     EXPECT_TRUE(PumpUntil([&] { return hint_.m_bKey1Down.load() == 1; }, 5000));
     EXPECT_EQ(0, hint_.m_bKey2Down.load());
-    PumpForMs(200);
+    PumpClassLibraryFor(200);
     SaveScreenshot("guidance_shortcut_ctrl_held", At(CShortcutKey::HintPosition().x, CShortcutKey::HintPosition().y, 600, 200));
     ASSERT_TRUE(LearnerInput("keydown s sleep 0.15 keyup s keyup ctrl"));
     EXPECT_TRUE(PumpUntil([&] { return !hint_.IsWindowVisible(); }, 8000)) << "the last press hides the hint";
@@ -170,7 +170,7 @@ TEST_F(ShortcutCheckOnScreen, EachPressCountsOnceAndASecondCheckerRetiresTheFirs
     // The one that began watching first retires.
     auto ended = [](HANDLE h) { return WaitForSingleObject(h, 0) == WAIT_OBJECT_0; };
     ASSERT_TRUE(PumpUntil([&] { return ended(first) || ended(second); }, 3000)) << "one checker ends";
-    PumpForMs(300);
+    PumpClassLibraryFor(300);
     EXPECT_FALSE(ended(first) && ended(second)) << "the other one watches on";
     checker_ = ended(first) ? second : first;
     CloseHandle(ended(first) ? first : second);
@@ -178,7 +178,7 @@ TEST_F(ShortcutCheckOnScreen, EachPressCountsOnceAndASecondCheckerRetiresTheFirs
     // Held for a while: one press.
     ASSERT_TRUE(LearnerInput("keydown ctrl keydown s sleep 0.6 keyup s keyup ctrl"));
     EXPECT_TRUE(PumpUntil([&] { return g_press_key_time_t.load() == 2; }, 5000));
-    PumpForMs(1200);
+    PumpClassLibraryFor(1200);
     EXPECT_EQ(2, g_press_key_time_t.load()) << "holding the keys is one press";
     EXPECT_EQ(2, hint_.m_nPressCount.load()) << "the badge shows the presses to go";
     EXPECT_TRUE(hint_.IsWindowVisible());
@@ -186,7 +186,7 @@ TEST_F(ShortcutCheckOnScreen, EachPressCountsOnceAndASecondCheckerRetiresTheFirs
 
     ASSERT_TRUE(Press("ctrl", "s"));
     EXPECT_TRUE(PumpUntil([&] { return g_press_key_time_t.load() == 1; }, 5000));
-    PumpForMs(700);
+    PumpClassLibraryFor(700);
     ASSERT_TRUE(Press("ctrl", "s"));
     EXPECT_TRUE(PumpUntil([&] { return !hint_.IsWindowVisible(); }, 8000));
     EXPECT_TRUE(PumpUntil([] { return g_ShortcutDone.load() == 1; }, 3000));
@@ -196,7 +196,7 @@ TEST_F(ShortcutCheckOnScreen, AStopEndsAWaitingChecker)
 {
     g_press_key_time_t = 0;
     StartChecker("46,0");
-    PumpForMs(300);
+    PumpClassLibraryFor(300);
     EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(checker_, 0));
     RequestGuideStop();
     EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(checker_, 0) == WAIT_OBJECT_0; }, 3000));

@@ -15,9 +15,9 @@
 #include "brush_boxes.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "message_pump.h"
 #include "number_speech.h"
 #include "overlay_resource_ids.h"
-#include "pump.h"
 #include "shortcut/shortcut_key.h"
 #include "thread_text.h"
 #include "tool_kinds.h"
@@ -179,7 +179,7 @@ TEST_F(SpokenGuidance, HoldKeyVoiceRepeatsWhileTheHintShowsAndEndsOnItsStop)
     HANDLE thread = StartThreadWithText(HoldKeyVoiceThread, "17,32,0");
     ASSERT_TRUE(thread);
     Clips once = {"一直按住", "Ctrl", "加", "空格", "键"};
-    ASSERT_TRUE(PumpUntilHolds([&] { return device_.Spoken().size() >= once.size(); }, 10000));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return device_.Spoken().size() >= once.size(); }, 10000));
     Clips spoken = device_.Spoken();
     EXPECT_EQ(once, Clips(spoken.begin(), spoken.begin() + once.size()));
     std::vector<std::string> commands = device_.Commands();
@@ -191,7 +191,7 @@ TEST_F(SpokenGuidance, HoldKeyVoiceRepeatsWhileTheHintShowsAndEndsOnItsStop)
         }
 
     g_HoldKeyVoiceStop = 1;
-    EXPECT_TRUE(PumpUntilHolds([&] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 5000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 5000));
     CloseHandle(thread);
     commands = device_.Commands();
     EXPECT_EQ("close bb", commands.back());
@@ -201,7 +201,7 @@ TEST_F(SpokenGuidance, HoldKeyVoiceRepeatsWhileTheHintShowsAndEndsOnItsStop)
     hint.ShowWindow(SW_HIDE);
     size_t before = device_.Commands().size();
     thread = StartThreadWithText(HoldKeyVoiceThread, "32,0,0");
-    EXPECT_TRUE(PumpUntilHolds([&] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 5000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 5000));
     CloseHandle(thread);
     EXPECT_EQ(before + 4, device_.Commands().size()) << "only aa silenced and bb closed";
     g_ShortcutKeyWnd = nullptr;

@@ -322,23 +322,23 @@ TEST_F(ImageMatchServer, MovesTheCursorAndClicksThroughSendInput)
     CursorAt(&x, &y);
     EXPECT_EQ(x, 570);
     EXPECT_EQ(y, 482);
-    PumpMessages(100);
+    PumpUnicodeFor(100);
 
     auto& s = wnd.State();
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_LEFTCLICK), 1);
-    EXPECT_TRUE(PumpUntil([&] { return s.leftDowns == 1 && s.leftUps == 1; })) << s.leftDowns << s.leftUps;
+    EXPECT_TRUE(PumpUnicodeUntil([&] { return s.leftDowns == 1 && s.leftUps == 1; }, 2000)) << s.leftDowns << s.leftUps;
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_RIGHTDOWN), 1);
-    EXPECT_TRUE(PumpUntil([&] { return s.rightDowns == 1; }));
+    EXPECT_TRUE(PumpUnicodeUntil([&] { return s.rightDowns == 1; }, 2000));
     EXPECT_EQ(s.rightUps, 0);
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_RIGHTUP), 1);
-    EXPECT_TRUE(PumpUntil([&] { return s.rightUps == 1; }));
+    EXPECT_TRUE(PumpUnicodeUntil([&] { return s.rightUps == 1; }, 2000));
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_WHEELUP), 1);
-    EXPECT_TRUE(PumpUntil([&] { return s.wheel == WHEEL_DELTA; })) << s.wheel;
+    EXPECT_TRUE(PumpUnicodeUntil([&] { return s.wheel == WHEEL_DELTA; }, 2000)) << s.wheel;
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_WHEELDOWN), 1);
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_WHEELDOWN), 1);
-    EXPECT_TRUE(PumpUntil([&] { return s.wheel == -WHEEL_DELTA; })) << s.wheel;
+    EXPECT_TRUE(PumpUnicodeUntil([&] { return s.wheel == -WHEEL_DELTA; }, 2000)) << s.wheel;
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_LEFTDOUBLECLICK), 1);
-    EXPECT_TRUE(PumpUntil([&] { return s.leftUps == 3; })) << s.leftUps;
+    EXPECT_TRUE(PumpUnicodeUntil([&] { return s.leftUps == 3; }, 2000)) << s.leftUps;
 }
 
 TEST_F(ImageMatchServer, TypesKeysAndTextIntoAnEditBox)
@@ -348,21 +348,21 @@ TEST_F(ImageMatchServer, TypesKeysAndTextIntoAnEditBox)
     ASSERT_NE(edit, nullptr);
     SetForegroundWindow(edit);
     SetFocus(edit);
-    PumpMessages(200);
+    PumpUnicodeFor(200);
     char text[64] = "";
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong('Q')}), 1);
-    EXPECT_TRUE(PumpUntil([&] { GetWindowTextA(edit, text, 64); return strcmp(text, "q") == 0; })) << text;
+    EXPECT_TRUE(PumpUnicodeUntil([&] { GetWindowTextA(edit, text, 64); return strcmp(text, "q") == 0; }, 2000)) << text;
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYDOWN, {ArgLong(VK_SHIFT)}), 1);
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong('W')}), 1);
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYUP, {ArgLong(VK_SHIFT)}), 1);
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong(VK_BACK)}), 1);
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_KEYPRESS, {ArgLong('E')}), 1);
-    EXPECT_TRUE(PumpUntil([&] { GetWindowTextA(edit, text, 64); return strcmp(text, "qe") == 0; })) << text;
+    EXPECT_TRUE(PumpUnicodeUntil([&] { GetWindowTextA(edit, text, 64); return strcmp(text, "qe") == 0; }, 2000)) << text;
 
     SetWindowTextA(edit, "");
     // SendString posts; SendString2 waits for each character.
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SENDSTRING, {ArgLong((long)(LONG_PTR)edit), ArgText(L"图层 2")}), 1);
-    EXPECT_TRUE(PumpUntil([&] { GetWindowTextA(edit, text, 64); return strcmp(text, "图层 2") == 0; })) << text;
+    EXPECT_TRUE(PumpUnicodeUntil([&] { GetWindowTextA(edit, text, 64); return strcmp(text, "图层 2") == 0; }, 2000)) << text;
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SENDSTRING2, {ArgLong((long)(LONG_PTR)edit), ArgText(L"ab")}), 1);
     GetWindowTextA(edit, text, 64);
     EXPECT_STREQ(text, "图层 2ab");
@@ -389,7 +389,7 @@ TEST_F(ImageMatchServer, ErrorBoxesFollowTheShowFlag)
     // On: the call answers "not found" at once and the box comes on its own thread.
     EXPECT_EQ(FindPic(0, 0, 99, 99, dir_ + L"shown.bmp", L"000000", 1.0, 0, &x, &y), -1);
     HWND box = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (box = FindWindowW(nullptr, L"Lumora.ImageMatch")) != nullptr; }, 10000));
+    ASSERT_TRUE(PumpUnicodeUntil([&] { return (box = FindWindowW(nullptr, L"Lumora.ImageMatch")) != nullptr; }, 10000));
     // Boxes come one at a time, in order: had the first error been shown, its box would be this one.
     std::wstring text = ChildTexts(box);
     EXPECT_NE(std::wstring::npos, text.find(dir_ + L"shown.bmp")) << text.c_str();
@@ -397,7 +397,7 @@ TEST_F(ImageMatchServer, ErrorBoxesFollowTheShowFlag)
     // While it is open, further errors are only written out.
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETDICT, {ArgLong(0), ArgText(dir_ + L"missing.txt")}), 0);
     PostMessageW(box, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000));
+    EXPECT_TRUE(PumpUnicodeUntil([&] { return !IsWindow(box); }, 5000));
     EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETSHOWERRORMSG, {ArgLong(0)}), 1);
 }
 
@@ -461,7 +461,7 @@ TEST_F(ImageMatchServer, CursorShapeNamesKnownCursorsByTheirTableValues)
     wnd.State().cursor = LoadCursor(nullptr, IDC_NO);
     long x, y;
     CallLong(DISPID_IMAGEMATCH_MOVETO, {ArgLong(750), ArgLong(150)});
-    PumpMessages(200);
+    PumpUnicodeFor(200);
     CursorAt(&x, &y);
     ASSERT_EQ(x, 750);
     SetCursor(wnd.State().cursor);

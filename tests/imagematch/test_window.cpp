@@ -51,19 +51,6 @@ LRESULT CALLBACK TestWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 
 }  // namespace
 
-void PumpMessages(int ms)
-{
-    DWORD end = GetTickCount() + ms;
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(1);
-    } while ((int)(end - GetTickCount()) > 0);
-}
-
 TestWindow::TestWindow(int x, int y, int w, int h)
 {
     static bool registered = false;
@@ -87,14 +74,14 @@ TestWindow::TestWindow(int x, int y, int w, int h)
 TestWindow::~TestWindow()
 {
     if (wnd_) DestroyWindow(wnd_);
-    PumpMessages(20);
+    PumpUnicodeFor(20);
 }
 
 void TestWindow::Redraw()
 {
     InvalidateRect(wnd_, nullptr, TRUE);
     UpdateWindow(wnd_);
-    PumpMessages(100);
+    PumpUnicodeFor(100);
     // Wait until the screen shows what was painted (the X server maps the
     // window some time after ShowWindow, later still on a busy machine).
     RECT r;
@@ -107,6 +94,6 @@ void TestWindow::Redraw()
         COLORREF got = GetPixel(screen, probe.x, probe.y);
         ReleaseDC(nullptr, screen);
         if (got == want) return;
-        PumpMessages(50);
+        PumpUnicodeFor(50);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "message_pump.h"  // PumpUnicode*: the test windows are Unicode windows
 #include "pixel_image.h"
 
 struct TestWindowState {
@@ -32,16 +33,3 @@ private:
     HWND wnd_ = nullptr;
     TestWindowState state_;
 };
-
-// Dispatches messages for about `ms` milliseconds.
-void PumpMessages(int ms);
-// Pumps until `done` holds or `ms` passes; returns done().
-template <typename Pred>
-bool PumpUntil(Pred done, int ms = 2000)
-{
-    for (int waited = 0; waited < ms; waited += 10) {
-        if (done()) return true;
-        PumpMessages(10);
-    }
-    return done();
-}

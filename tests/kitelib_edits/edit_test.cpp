@@ -200,7 +200,7 @@ TEST_F(EditTest, TypedChineseArrivesAsWholeCharacters)
         bool arrived = false;
         for (int attempt = 0; attempt < 3 && !arrived; attempt++) {
             ASSERT_TRUE(LearnerKeys(std::string("type --delay 100 \"") + ch + "\""));
-            arrived = PumpUntil([&] { return std::string(folder->GetText()) == expected; }, kWait / 4);
+            arrived = PumpFrameworkUntil([&] { return std::string(folder->GetText()) == expected; }, kWait / 4);
         }
         EXPECT_TRUE(TextIs(folder, expected)) << folder->GetText().GetData();
     }

@@ -38,7 +38,7 @@ protected:
         host_->Open(kLeft, kTop, kWidth, kHeight);
         ::ShowWindow(host_->GetHWND(), SW_SHOW);
         ::SetForegroundWindow(host_->GetHWND());
-        PumpUntil([] { return ::GetForegroundWindow() == host_->GetHWND(); }, kWait);
+        PumpFrameworkUntil([] { return ::GetForegroundWindow() == host_->GetHWND(); }, kWait);
     }
     void SetUp() override
     {
@@ -53,7 +53,7 @@ protected:
         KiteLib::CControlUI* root = BuildInto(*host_, xml);
         // The first layout focuses the first tab stop; the tests start with none.
         host_->pm.SetFocus(nullptr);
-        PumpUntil([] { return ::GetFocus() == host_->GetHWND(); }, kWait);
+        PumpFrameworkUntil([] { return ::GetFocus() == host_->GetHWND(); }, kWait);
         Settle();
         Forget();
         return root;
@@ -89,7 +89,7 @@ protected:
     // release comes after the map was reverted.
     bool KeysReleased()
     {
-        return PumpUntil(
+        return PumpFrameworkUntil(
             [] {
                 for (int vk = VK_BACK; vk <= VK_OEM_7; vk++)
                     if ((::GetAsyncKeyState(vk) & 0x8000) != 0) return false;
@@ -97,9 +97,9 @@ protected:
             },
             kWait);
     }
-    bool Until(const std::function<bool()>& done) { return PumpUntil(done, kWait); }
+    bool Until(const std::function<bool()>& done) { return PumpFrameworkUntil(done, kWait); }
     // Lets messages already on their way arrive (no assertion rests on it).
-    void Settle() { PumpUntil([] { return false; }, 300); }
+    void Settle() { PumpFrameworkUntil([] { return false; }, 300); }
 
     int Notes(const std::string& note) const { return host_->CountNotes(note); }
     void Forget()

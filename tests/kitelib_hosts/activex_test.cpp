@@ -75,7 +75,7 @@ TEST_F(ActiveXTest, WindowlessControlIsDrawnTakesTheLearnersClickAndKeysAndIsRel
 
     // The learner's click reaches the control, which takes the focus.
     ASSERT_TRUE(ClickAt(centre.x, centre.y));
-    ASSERT_TRUE(PumpUntil([] { return StandInGetState()->clicks == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return StandInGetState()->clicks == 1; }, kWait));
     EXPECT_EQ(centre.x, State().lastClick.x);
     EXPECT_EQ(centre.y, State().lastClick.y);
     EXPECT_TRUE(ax->IsFocused());
@@ -90,7 +90,7 @@ TEST_F(ActiveXTest, WindowlessControlIsDrawnTakesTheLearnersClickAndKeysAndIsRel
     ax->SetFocus();
     ASSERT_TRUE(TakeKeyboard());
     ASSERT_TRUE(LearnerKeys("type ab"));
-    EXPECT_TRUE(PumpUntil([] { return std::string(StandInGetState()->keys) == "ab"; }, kWait)) << State().keys;
+    EXPECT_TRUE(PumpFrameworkUntil([] { return std::string(StandInGetState()->keys) == "ab"; }, kWait)) << State().keys;
     Screenshot("kitelib_activex_windowless");
 
     // A new size reaches the control.
@@ -106,7 +106,7 @@ TEST_F(ActiveXTest, WindowlessControlIsDrawnTakesTheLearnersClickAndKeysAndIsRel
     EXPECT_EQ(0, State().frameAlive);
     EXPECT_EQ(1, State().deactivations);
     ASSERT_TRUE(ClickAt(centre.x, centre.y));
-    Pump();
+    PumpFrameworkPending();
     EXPECT_EQ(1, State().clicks);
 }
 
@@ -139,13 +139,13 @@ TEST_F(ActiveXTest, WindowedControlLivesInTheSitesChildWindow)
     // The learner's click and keys go to the control's own window.
     ASSERT_TRUE(TakeKeyboard());
     ASSERT_TRUE(ClickAt(centre.x, centre.y));
-    ASSERT_TRUE(PumpUntil([] { return StandInGetState()->clicks == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return StandInGetState()->clicks == 1; }, kWait));
     EXPECT_EQ(centre.x, State().lastClick.x);
     EXPECT_EQ(centre.y, State().lastClick.y);
-    ASSERT_TRUE(PumpUntil([] { return GetFocus() == StandInGetState()->ownWindow; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return GetFocus() == StandInGetState()->ownWindow; }, kWait));
     EXPECT_GE(State().focusGained, 1);
     ASSERT_TRUE(LearnerKeys("type xy"));
-    EXPECT_TRUE(PumpUntil([] { return std::string(StandInGetState()->keys) == "xy"; }, kWait)) << State().keys;
+    EXPECT_TRUE(PumpFrameworkUntil([] { return std::string(StandInGetState()->keys) == "xy"; }, kWait)) << State().keys;
     EXPECT_TRUE(ScreenShows(centre.x, centre.y, RgbOf(kStandInFocused)));
     Screenshot("kitelib_activex_windowed");
 

@@ -43,13 +43,13 @@ protected:
     {
         auto* parent = static_cast<KiteLib::IContainerUI*>(control->GetParent()->GetInterface("IContainer"));
         if (parent == nullptr || !parent->Remove(control)) return false;
-        return PumpUntil([remaining] { return StandInGetState()->liveObjects == remaining; }, kWait);
+        return PumpFrameworkUntil([remaining] { return StandInGetState()->liveObjects == remaining; }, kWait);
     }
     // The learner's keys reach this window: it becomes the foreground window.
     bool TakeKeyboard()
     {
         SetForegroundWindow(host_.GetHWND());
-        return PumpUntil([&] { return GetForegroundWindow() == host_.GetHWND(); }, kWait);
+        return PumpFrameworkUntil([&] { return GetForegroundWindow() == host_.GetHWND(); }, kWait);
     }
     static RECT ScreenRect(const RECT& client) { return RECT({client.left + kLeft, client.top + kTop, client.right + kLeft, client.bottom + kTop}); }
 };

@@ -79,7 +79,7 @@ TEST_F(WebBrowserTest, WinesOwnBrowserControl)
     ASSERT_NE(nullptr, web);
     const bool hosted = web->GetWebBrowser2() != nullptr;
     IDispatch* document = nullptr;
-    PumpUntil([&] {
+    PumpFrameworkUntil([&] {
         if (web->GetWebBrowser2() != nullptr && document == nullptr) web->GetWebBrowser2()->get_Document(&document);
         return document != nullptr;
     }, 3000);

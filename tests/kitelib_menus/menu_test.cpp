@@ -156,14 +156,14 @@ protected:
         ASSERT_NE(nullptr, app_->Create(nullptr, "kite menus", WS_POPUP | WS_VISIBLE, 0, kLeft, kTop, 400, 300));
         SetWindowPos(app_->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         UpdateWindow(app_->GetHWND());
-        Pump();
+        PumpFrameworkPending();
     }
     void TearDown() override
     {
         // Menus a failed step left open close with every other menu.
         ContextMenuParam all = {MenuCloseAll, nullptr};
         CMenuWnd::GetGlobalContextMenuObserver().RBroadcast(all);
-        PumpUntil([] { return OpenMenus() == 0; }, kWait);
+        PumpFrameworkUntil([] { return OpenMenus() == 0; }, kWait);
         CMenuWnd::GetGlobalContextMenuObserver().SetMenuCheckInfo(nullptr);
         if (IsWindow(app_->GetHWND())) DestroyWindow(app_->GetHWND());
         delete app_;
@@ -173,7 +173,7 @@ protected:
     {
         const RECT rc = app_->pm.FindControl("open")->GetPos();
         return MoveLearnerPointer(kLeft + (rc.left + rc.right) / 2, kTop + (rc.top + rc.bottom) / 2) &&
-               LearnerClick() && PumpUntil([&] { return IsOpen(app_->menu); }, kWait);
+               LearnerClick() && PumpFrameworkUntil([&] { return IsOpen(app_->menu); }, kWait);
     }
     CMenuElementUI* Item(const char* name) { return FindItem(app_->menu->GetMenuUI(), name); }
     // The middle of an item shown in a menu window, on the screen.
@@ -194,23 +194,23 @@ protected:
     {
         CMenuElementUI* item = Item(name);
         if (item == nullptr || !Hover(item)) return nullptr;
-        if (!PumpUntil([&] { return IsOpen(item->GetSubMenuWnd()); }, kWait)) return nullptr;
+        if (!PumpFrameworkUntil([&] { return IsOpen(item->GetSubMenuWnd()); }, kWait)) return nullptr;
         return item->GetSubMenuWnd();
     }
-    bool AllClosed() { return PumpUntil([] { return OpenMenus() == 0; }, kWait); }
+    bool AllClosed() { return PumpFrameworkUntil([] { return OpenMenus() == 0; }, kWait); }
     bool Key(const char* key) { return LearnerKeys(std::string("key ") + key); }
     bool ScreenShows(POINT pt, DWORD rgb)
     {
-        return PumpUntil([&] { return ScreenArea(RECT({pt.x, pt.y, pt.x + 1, pt.y + 1})).At(pt.x, pt.y) == rgb; },
+        return PumpFrameworkUntil([&] { return ScreenArea(RECT({pt.x, pt.y, pt.x + 1, pt.y + 1})).At(pt.x, pt.y) == rgb; },
                          kWait);
     }
     // One pixel of the screen now, after the windows have painted.
     DWORD PixelAt(POINT pt)
     {
-        PumpUntil([] { return false; }, 300);
+        PumpFrameworkUntil([] { return false; }, 300);
         return ScreenArea(RECT({pt.x, pt.y, pt.x + 1, pt.y + 1})).At(pt.x, pt.y);
     }
-    bool Chosen(size_t count) { return PumpUntil([&] { return app_->chosen.size() >= count; }, kWait); }
+    bool Chosen(size_t count) { return PumpFrameworkUntil([&] { return app_->chosen.size() >= count; }, kWait); }
 
     static std::string folder_;
     MenuApp* app_ = nullptr;
@@ -277,12 +277,12 @@ TEST_F(MenuTest, HoverOpensSubMenusBesideTheirItemsAndAPlainItemClosesThem)
     EXPECT_EQ(3, OpenMenus());
     EXPECT_TRUE(IsOpen(sub)) << "moving into a sub-menu keeps it";
     const RECT shot = {top.left, top.top, WindowRect(subsub->GetHWND()).right + 10, top.bottom + 10};
-    PumpUntil([] { return false; }, 300);
+    PumpFrameworkUntil([] { return false; }, 300);
     SaveScreenshot(std::string("kitelib_menu_submenus_") + kRevision, shot);
 
     // A plain item of the top menu closes both sub-menus; the top one stays.
     ASSERT_TRUE(Hover(Item("exit")));
-    ASSERT_TRUE(PumpUntil([] { return OpenMenus() == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return OpenMenus() == 1; }, kWait));
     EXPECT_TRUE(IsOpen(app_->menu));
     EXPECT_EQ(nullptr, Item("recent")->GetSubMenuWnd());
     EXPECT_FALSE(Item("recent1")->IsVisible()) << "back inside their item, hidden";
@@ -298,7 +298,7 @@ TEST_F(MenuTest, ChoosingALeafTellsTheApplicationAndClosesEveryMenu)
     ASSERT_NE(nullptr, HoverOpen("recent"));
     // Clicking an item with sub-items opens nothing new and tells nobody.
     ASSERT_TRUE(ClickItem(Item("recent")));
-    PumpUntil([] { return false; }, 300);
+    PumpFrameworkUntil([] { return false; }, 300);
     EXPECT_TRUE(app_->chosen.empty());
     ASSERT_NE(nullptr, HoverOpen("recent"));
     ASSERT_TRUE(ClickItem(Item("recent2")));
@@ -362,24 +362,24 @@ TEST_F(MenuTest, KeysWalkTheMenuAndEscapeOrLeftCloseOneLevel)
     REQUIRE_PREREQUISITE(LearnerPointerAvailable(), "xdotool");
     ASSERT_TRUE(OpenByClick());
     ASSERT_TRUE(Hover(Item("open_file")));
-    ASSERT_TRUE(PumpUntil([&] { return Item("open_file")->IsSelected(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Item("open_file")->IsSelected(); }, kWait));
     // The pointer leaves the menu's items alone: keys move the selection.
     ASSERT_TRUE(Key("Down"));
-    ASSERT_TRUE(PumpUntil([&] { return Item("recent")->IsSelected(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Item("recent")->IsSelected(); }, kWait));
     ASSERT_TRUE(Key("Right"));
-    ASSERT_TRUE(PumpUntil([&] { return IsOpen(Item("recent")->GetSubMenuWnd()); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return IsOpen(Item("recent")->GetSubMenuWnd()); }, kWait));
     EXPECT_EQ(2, OpenMenus());
     // Left closes the sub-menu only and gives its item the focus back.
     ASSERT_TRUE(Key("Left"));
-    ASSERT_TRUE(PumpUntil([] { return OpenMenus() == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return OpenMenus() == 1; }, kWait));
     EXPECT_TRUE(IsOpen(app_->menu));
-    EXPECT_TRUE(PumpUntil([&] { return app_->menu->GetPaintManager().GetFocus() == Item("recent"); }, kWait));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return app_->menu->GetPaintManager().GetFocus() == Item("recent"); }, kWait));
     // Escape in a sub-menu, then in the top menu.
     ASSERT_TRUE(Key("Right"));
-    ASSERT_TRUE(PumpUntil([&] { return IsOpen(Item("recent")->GetSubMenuWnd()); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return IsOpen(Item("recent")->GetSubMenuWnd()); }, kWait));
     ASSERT_TRUE(Key("Escape"));
-    ASSERT_TRUE(PumpUntil([] { return OpenMenus() == 1; }, kWait));
-    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == app_->menu->GetHWND(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return OpenMenus() == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return GetForegroundWindow() == app_->menu->GetHWND(); }, kWait));
     ASSERT_TRUE(Key("Escape"));
     EXPECT_TRUE(AllClosed());
     EXPECT_TRUE(app_->chosen.empty());
@@ -394,7 +394,7 @@ TEST_F(MenuTest, AClickElsewhereClosesEveryMenu)
     // A right click in a menu does nothing.
     ASSERT_TRUE(Hover(Item("older1")));
     ASSERT_TRUE(LearnerKeys("click 3"));
-    PumpUntil([] { return false; }, 300);
+    PumpFrameworkUntil([] { return false; }, 300);
     EXPECT_EQ(3, OpenMenus());
     const RECT rc = app_->pm.FindControl("elsewhere")->GetPos();
     ASSERT_TRUE(MoveLearnerPointer(kLeft + rc.right - 20, kTop + rc.bottom - 20));
@@ -413,7 +413,7 @@ TEST_F(MenuTest, ABroadcastReachesEveryOpenMenu)
     // Kind 2: the menus under the top menu close, the top menu stays.
     ContextMenuParam under = {MenuCloseDescendants, app_->menu->GetHWND()};
     CMenuWnd::GetGlobalContextMenuObserver().RBroadcast(under);
-    ASSERT_TRUE(PumpUntil([] { return OpenMenus() == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return OpenMenus() == 1; }, kWait));
     EXPECT_TRUE(IsOpen(app_->menu));
     // Unknown kinds are ignored; kind 1 closes all.
     ASSERT_NE(nullptr, HoverOpen("recent"));

@@ -203,8 +203,8 @@ TEST_F(ControlModelTest, InvalidationStopsAtHiddenOrDisjointParents)
     panel->Add(leaf);
     root->Add(panel);
     host.pm.AttachDialog(root);
-    Pump();
-    PumpUntil([&] { return !root->IsUpdateNeeded(); });
+    PumpFrameworkPending();
+    PumpFrameworkUntil([&] { return !root->IsUpdateNeeded(); }, 5000);
     ValidateRect(host.GetHWND(), nullptr);
     panel->SetVisible(false);
     ValidateRect(host.GetHWND(), nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control.h"
+#include "message_pump.h"  // PumpFramework*: the tests pump as the framework's loop does
 #include "paint_manager.h"
 #include "window_wnd.h"
 
@@ -193,29 +194,3 @@ protected:
         return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
     }
 };
-
-// Runs the window messages waiting now, through the framework's keyboard
-// pre-processing as the message loop does.
-inline void Pump()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (!KiteLib::CPaintManagerUI::TranslateMessage(&msg)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
-}
-
-// Pumps until the condition holds or the time is up (generous on a loaded machine).
-template <class Condition>
-bool PumpUntil(Condition done, DWORD timeoutMs = 5000)
-{
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        Pump();
-    }
-    return true;
-}

@@ -79,7 +79,7 @@ TEST_F(DragTest, ADragEnabledControlIsDraggedAsItsPicture)
     Place(chip, 10, 10, 50, 30);
     root->Add(chip);
     host.pm.AttachDialog(root);
-    PumpUntil([&] { return !root->IsUpdateNeeded(); });
+    PumpFrameworkUntil([&] { return !root->IsUpdateNeeded(); }, 5000);
 
     // A window of its own class (a static control is transparent to the hit test).
     WNDCLASSA wc = {};

@@ -33,7 +33,7 @@ protected:
         root_->Add(second_);
         root_->Add(third_);
         host_.pm.AttachDialog(root_);
-        PumpUntil([&] { return !root_->IsUpdateNeeded(); });
+        PumpFrameworkUntil([&] { return !root_->IsUpdateNeeded(); }, 5000);
     }
     // Posts a key to the window and runs the loop, as a learner's key would.
     void Key(UINT message, WPARAM key, bool shift = false)
@@ -43,7 +43,7 @@ protected:
         keys[VK_SHIFT] = shift ? 0x80 : 0;
         SetKeyboardState(keys);
         PostMessage(host_.GetHWND(), message, key, 0);
-        Pump();
+        PumpFrameworkPending();
         keys[VK_SHIFT] = 0;
         SetKeyboardState(keys);
     }
@@ -89,7 +89,7 @@ TEST_F(FocusTest, TabSkipsHiddenAndDisabledControls)
     EXPECT_EQ(third_, host_.pm.GetFocus());
     second_->SetEnabled(true);
     third_->SetVisible(false);
-    PumpUntil([&] { return !root_->IsUpdateNeeded(); });
+    PumpFrameworkUntil([&] { return !root_->IsUpdateNeeded(); }, 5000);
     Key(WM_KEYDOWN, VK_TAB);
     EXPECT_EQ(first_, host_.pm.GetFocus());
 }
@@ -124,7 +124,7 @@ TEST_F(FocusTest, LookupByPointAndName)
     RecordingControl* over = new RecordingControl("over");
     Place(over, 110, 55, 20, 10);
     root_->Add(over);
-    PumpUntil([&] { return !root_->IsUpdateNeeded(); });
+    PumpFrameworkUntil([&] { return !root_->IsUpdateNeeded(); }, 5000);
     EXPECT_EQ(over, host_.pm.FindControl(onSecond));
 
     EXPECT_EQ(second_, host_.pm.FindControl("second"));
@@ -146,7 +146,7 @@ TEST_F(FocusTest, TwoControlsWithOneNameKeepTheLastRegistered)
 TEST_F(FocusTest, SetFocusNeededMovesToTheControlAtTheNextPaint)
 {
     host_.pm.SetFocusNeeded(third_);
-    ASSERT_TRUE(PumpUntil([&] { return host_.pm.GetFocus() == third_ && third_->IsFocused(); }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return host_.pm.GetFocus() == third_ && third_->IsFocused(); }, 5000));
     EXPECT_GE(third_->Count(EventSetFocus), 1);
 }
 

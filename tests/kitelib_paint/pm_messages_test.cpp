@@ -30,7 +30,7 @@ protected:
         root_->Add(a_);
         root_->Add(b_);
         host_.pm.AttachDialog(root_);
-        PumpUntil([&] { return !root_->IsUpdateNeeded(); });  // the first paint lays the tree out
+        PumpFrameworkUntil([&] { return !root_->IsUpdateNeeded(); }, 5000);  // the first paint lays the tree out
     }
     LRESULT Send(UINT msg, WPARAM wParam, int x, int y)
     {
@@ -71,11 +71,11 @@ struct TimerProbe : IMessageFilterUI {
 TEST_F(MessagesTest, FirstLayoutAnnouncesTheWindowOnce)
 {
     EXPECT_EQ(1, host_.CountNotes("windowinit:root"));
-    PumpUntil([&] { return host_.CountNotes("windowsize:root") > 0; });
+    PumpFrameworkUntil([&] { return host_.CountNotes("windowsize:root") > 0; }, 5000);
     EXPECT_EQ(1, host_.CountNotes("windowsize:root"));
     EXPECT_EQ(10, a_->GetPos().left);
     root_->NeedUpdate();
-    PumpUntil([&] { return host_.CountNotes("windowsize:root") > 1; });
+    PumpFrameworkUntil([&] { return host_.CountNotes("windowsize:root") > 1; }, 5000);
     EXPECT_EQ(1, host_.CountNotes("windowinit:root"));  // not repeated
 }
 
@@ -86,7 +86,7 @@ TEST_F(MessagesTest, TimersGetIdsFrom17AndReuseTheirIdAfterAKill)
     EXPECT_TRUE(host_.pm.SetTimer(a_, 1, 10));
     EXPECT_FALSE(host_.pm.SetTimer(a_, 1, 10));  // already running
     EXPECT_TRUE(host_.pm.SetTimer(b_, 1, 10));
-    ASSERT_TRUE(PumpUntil([&] { return a_->Count(EventTimer) > 0 && b_->Count(EventTimer) > 0; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return a_->Count(EventTimer) > 0 && b_->Count(EventTimer) > 0; }, 5000));
     EXPECT_NE(probe.ids.end(), std::find(probe.ids.begin(), probe.ids.end(), 17u));
     EXPECT_NE(probe.ids.end(), std::find(probe.ids.begin(), probe.ids.end(), 18u));
     EXPECT_EQ(1u, a_->eventParams[std::find(a_->events.begin(), a_->events.end(), EventTimer) - a_->events.begin()]);
@@ -96,11 +96,11 @@ TEST_F(MessagesTest, TimersGetIdsFrom17AndReuseTheirIdAfterAKill)
     EXPECT_FALSE(host_.pm.KillTimer(a_, 1));
     EXPECT_FALSE(host_.pm.KillTimer(a_, 7));
     host_.pm.KillTimer(b_);
-    Pump();
+    PumpFrameworkPending();
     probe.ids.clear();
     const int before = a_->Count(EventTimer);
     EXPECT_TRUE(host_.pm.SetTimer(a_, 1, 10));  // restarted under its old window-timer id
-    ASSERT_TRUE(PumpUntil([&] { return a_->Count(EventTimer) > before; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return a_->Count(EventTimer) > before; }, 5000));
     for (UINT id : probe.ids) EXPECT_EQ(17u, id);
     host_.pm.RemoveMessageFilter(&probe);
 }
@@ -116,7 +116,7 @@ TEST_F(MessagesTest, WindowTimerIdsWrapWithoutCollisions)
     for (int i = 230; i < 240; ++i) ASSERT_TRUE(host_.pm.SetTimer(controls[i].get(), 1, 100000));  // ids 7..16
     ASSERT_TRUE(host_.pm.SetTimer(a_, 9, 10));  // next would be 17, which controls[0] holds
     const int before = a_->Count(EventTimer);
-    EXPECT_TRUE(PumpUntil([&] { return a_->Count(EventTimer) > before; }));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return a_->Count(EventTimer) > before; }, 5000));
     EXPECT_EQ(0, controls[0]->Count(EventTimer));
     for (auto& c : controls) host_.pm.KillTimer(c.get());
 }
@@ -129,7 +129,7 @@ TEST_F(MessagesTest, QueuedNotificationsArriveInOrderAfterTheSenderReturns)
     host_.pm.SendNotify(a_, "now");
     ASSERT_EQ(1u, host_.notes.size());
     EXPECT_EQ("now:a", host_.notes[0]);
-    ASSERT_TRUE(PumpUntil([&] { return host_.notes.size() == 3; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return host_.notes.size() == 3; }, 5000));
     EXPECT_EQ("first:a", host_.notes[1]);
     EXPECT_EQ("second:b", host_.notes[2]);
 }
@@ -141,7 +141,7 @@ TEST_F(MessagesTest, ARemovedControlIsNeverReachedAgain)
     RecordingControl* doomed = new RecordingControl("doomed", ControlFlagTabStop);
     Place(doomed, 10, 100, 50, 50);
     root_->Add(doomed);
-    PumpUntil([&] { return !root_->IsUpdateNeeded(); });
+    PumpFrameworkUntil([&] { return !root_->IsUpdateNeeded(); }, 5000);
     ASSERT_TRUE(host_.pm.SetTimer(doomed, 3, 10));
     doomed->SetFocus();
     Send(WM_MOUSEMOVE, 0, 20, 110);  // hovered
@@ -158,9 +158,9 @@ TEST_F(MessagesTest, ARemovedControlIsNeverReachedAgain)
     Send(WM_LBUTTONUP, 0, 25, 115);
     Send(WM_KEYDOWN, 'A', 0, 0);
     Send(WM_KEYUP, 'A', 0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return host_.CountNotes("later:(none)") == 1; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return host_.CountNotes("later:(none)") == 1; }, 5000));
     const DWORD start = GetTickCount();
-    PumpUntil([&] { return GetTickCount() - start > 200; });
+    PumpFrameworkUntil([&] { return GetTickCount() - start > 200; }, 5000);
     EXPECT_EQ(0, host_.CountNotes("later:doomed"));
     EXPECT_EQ(0, host_.CountNotes("timer:doomed"));
 }
@@ -174,7 +174,7 @@ TEST_F(MessagesTest, AttachDialogDeletesTheOldTreeLater)
     EXPECT_TRUE(host_.pm.AttachDialog(fresh));
     EXPECT_EQ(before, RecordingControl::destroyed);
     EXPECT_EQ(fresh, host_.pm.GetRoot());
-    ASSERT_TRUE(PumpUntil([&] { return RecordingControl::destroyed == before + 3; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return RecordingControl::destroyed == before + 3; }, 5000));
     EXPECT_FALSE(host_.pm.AttachDialog(nullptr));
 }
 
@@ -305,7 +305,7 @@ TEST_F(MessagesTest, ManagersComeAndGoOnOtherThreadsWhileThisLoopTranslates)
                 other.Open(400 + 60 * (i % 4), 300, 50, 50);
                 other.pm.AddPreMessageFilter(&otherProbe);
                 PostMessage(other.GetHWND(), WM_APP + 7, 0, 0);
-                PumpUntil([&] { return otherProbe.seen > 0; }, 2000);
+                PumpFrameworkUntil([&] { return otherProbe.seen > 0; }, 2000);
                 if (otherProbe.seen > 0) ownSeen++;
                 other.pm.RemovePreMessageFilter(&otherProbe);
             }
@@ -316,10 +316,10 @@ TEST_F(MessagesTest, ManagersComeAndGoOnOtherThreadsWhileThisLoopTranslates)
     while (finished < kThreads) {
         PostMessage(host_.GetHWND(), WM_APP + 7, 0, 0);
         posted++;
-        Pump();
+        PumpFrameworkPending();
     }
     for (std::thread& t : threads) t.join();
-    PumpUntil([&] { return probe.seen == posted; });
+    PumpFrameworkUntil([&] { return probe.seen == posted; }, 5000);
     EXPECT_EQ(posted, probe.seen.load()) << "this loop's manager got each of its messages";
     EXPECT_EQ(kThreads * kWindows, ownSeen.load()) << "every other thread's manager got its own";
     host_.pm.RemovePreMessageFilter(&probe);

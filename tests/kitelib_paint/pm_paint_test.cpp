@@ -40,9 +40,9 @@ protected:
         root_->Add(framed_);
         host.pm.AttachDialog(root_);
         if (layered) host.pm.SetLayered(true);
-        PumpUntil([&] { return !root_->IsUpdateNeeded() && !red_->paints.empty(); });
+        PumpFrameworkUntil([&] { return !root_->IsUpdateNeeded() && !red_->paints.empty(); }, 5000);
         UpdateWindow(host.GetHWND());
-        Pump();
+        PumpFrameworkPending();
     }
 
     TestContainer* root_ = nullptr;
@@ -73,7 +73,7 @@ TEST_F(PaintTest, TheTreeAppearsOnScreen)
 {
     HostWindow host;
     Build(host, 20, 20);
-    ASSERT_TRUE(PumpUntil([&] { return ScreenRgb(20 + 40, 20 + 30) == 0xFF0000; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return ScreenRgb(20 + 40, 20 + 30) == 0xFF0000; }, 5000));
     EXPECT_EQ(0x0000FFu, ScreenRgb(20 + 110, 20 + 30));
     EXPECT_EQ(0x808080u, ScreenRgb(20 + 5, 20 + 5));
     EXPECT_EQ(0x00FF00u, ScreenRgb(20 + 10, 20 + 80));  // the frame's left edge
@@ -88,12 +88,12 @@ TEST_F(PaintTest, OnlyTheDirtyPartRepaints)
     red_->paints.clear();
     blue_->paints.clear();
     blue_->SetBkColor(0xFF00FFFF);  // one control changes
-    ASSERT_TRUE(PumpUntil([&] { return !blue_->paints.empty(); }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !blue_->paints.empty(); }, 5000));
     EXPECT_TRUE(red_->paints.empty());
     ASSERT_EQ(1u, blue_->paints.size());
     EXPECT_EQ(80, blue_->paints[0].left);
     EXPECT_EQ(140, blue_->paints[0].right);
-    PumpUntil([&] { return ScreenRgb(20 + 110, 20 + 30) == 0x00FFFF; });
+    PumpFrameworkUntil([&] { return ScreenRgb(20 + 110, 20 + 30) == 0x00FFFF; }, 5000);
     EXPECT_EQ(0x00FFFFu, ScreenRgb(20 + 110, 20 + 30));
 }
 
@@ -138,7 +138,7 @@ TEST_F(PaintTest, LayeredWindowIsTransparentWhereNothingIsPainted)
     EXPECT_TRUE(host.pm.IsLayered());
     EXPECT_NE(0, GetWindowLong(host.GetHWND(), GWL_EXSTYLE) & WS_EX_LAYERED);
     blue_->NeedUpdate();
-    ASSERT_TRUE(PumpUntil([&] { return ScreenRgb(300 + 110, 20 + 30) == 0x0000FF; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return ScreenRgb(300 + 110, 20 + 30) == 0x0000FF; }, 5000));
     EXPECT_EQ(0xFF0000u, ScreenRgb(300 + 75, 20 + 5));  // nothing painted: the backdrop shows
     EXPECT_EQ(0x00FF00u, ScreenRgb(300 + 10, 20 + 80));
     SaveWindowPicture(host.GetHWND(), "kitelib_paint_layered");
@@ -181,5 +181,5 @@ TEST_F(PaintTest, ShowDirtyFramesThePaintedArea)
     Build(host, 20, 20);
     host.pm.SetShowUpdateRect(true);
     red_->SetBkColor(0xFFFF0001);
-    ASSERT_TRUE(PumpUntil([&] { return ScreenRgb(20 + 10, 20 + 30) == 0xFF0000 && ScreenRgb(20 + 40, 20 + 30) == 0xFF0001; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return ScreenRgb(20 + 10, 20 + 30) == 0xFF0000 && ScreenRgb(20 + 40, 20 + 30) == 0xFF0001; }, 5000));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "message_pump.h"
 #include "wait_desktop.h"
 #include "window_wnd.h"
 
@@ -66,15 +67,6 @@ protected:
     LPCSTR GetWindowClassName() const override { return "KiteTestEdit"; }
     LPCSTR GetSuperClassName() const override { return "EDIT"; }
 };
-
-void PumpPending()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
 
 class WindowWndTest : public ::testing::Test {
 protected:

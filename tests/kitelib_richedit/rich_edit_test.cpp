@@ -10,6 +10,7 @@
 
 #include "richedit/rich_edit.h"
 #include "scrollbar/scroll_bar.h"
+#include "standin_client.h"
 
 using namespace KiteLib;
 
@@ -91,10 +92,10 @@ protected:
     {
         HWND wnd = host_.GetHWND();
         ::SetForegroundWindow(wnd);
-        if (!PumpUntil([&] { return ::GetForegroundWindow() == wnd; }, kWait)) return false;
+        if (!PumpFrameworkUntil([&] { return ::GetForegroundWindow() == wnd; }, kWait)) return false;
         const RECT rc = edit->GetPos();
         if (!ClickAt(rc.left + 20, rc.top + 20)) return false;
-        return PumpUntil([&] { return edit->IsFocused() && ::GetFocus() == wnd; }, kWait);
+        return PumpFrameworkUntil([&] { return edit->IsFocused() && ::GetFocus() == wnd; }, kWait);
     }
     // Keys or text typed by the learner, then the edit's text awaited.
     ::testing::AssertionResult Keys(const std::string& xdotool, CRichEditUI* edit, const std::string& expected)
@@ -111,14 +112,14 @@ protected:
         const std::string before = Text(edit);
         for (int attempt = 0; attempt < 3; attempt++) {
             if (!LearnerKeys("type --delay 100 \"" + text + "\"")) return ::testing::AssertionFailure() << "no xdotool";
-            if (PumpUntil([&] { return Text(edit) == expected; }, kWait / 4)) return ::testing::AssertionSuccess();
+            if (PumpFrameworkUntil([&] { return Text(edit) == expected; }, kWait / 4)) return ::testing::AssertionSuccess();
             if (Text(edit) != before) break;  // something else arrived
         }
         return TextBecomes(edit, expected);
     }
     ::testing::AssertionResult TextBecomes(CRichEditUI* edit, const std::string& expected)
     {
-        if (PumpUntil([&] { return Text(edit) == expected; }, kWait)) return ::testing::AssertionSuccess();
+        if (PumpFrameworkUntil([&] { return Text(edit) == expected; }, kWait)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "text " << ::testing::PrintToString(Text(edit)) << ", expected "
                                              << ::testing::PrintToString(expected);
     }
@@ -139,7 +140,7 @@ protected:
     void PostChar(BYTE ch)
     {
         ::PostMessageA(host_.GetHWND(), WM_CHAR, ch, 1);
-        Pump();
+        PumpFrameworkPending();
     }
 };
 
@@ -265,7 +266,7 @@ TEST_F(RichEditTest, LeadAndTrailBytesJoinIntoOneCharacter)
     ASSERT_NE(nullptr, edit);
     ASSERT_TRUE(ClickInto(edit));
     PostChar(0xB0);
-    Pump();
+    PumpFrameworkPending();
     EXPECT_EQ("", Text(edit)) << "the lead byte waits for its trail byte";
     PostChar(0xA1);
     ASSERT_TRUE(TextBecomes(edit, "\xB0\xA1")) << "got \"" << Text(edit) << "\"";
@@ -279,7 +280,7 @@ TEST_F(RichEditTest, TheLimitHoldsForTypingAndPastingWithoutSplittingCharacters)
     ASSERT_NE(nullptr, edit);
     ASSERT_TRUE(ClickInto(edit));
     ASSERT_TRUE(Keys("type --delay 40 abcdefgh", edit, "abcdef"));
-    PumpUntil([] { return false; }, 300);
+    PumpFrameworkUntil([] { return false; }, 300);
     EXPECT_EQ("abcdef", Text(edit));
 
     // A double-byte character at the limit is refused whole.
@@ -290,7 +291,7 @@ TEST_F(RichEditTest, TheLimitHoldsForTypingAndPastingWithoutSplittingCharacters)
     ASSERT_TRUE(TextBecomes(edit, std::string("abcde") + kZhong));
     PostChar(0xCE);
     PostChar(0xC4);
-    PumpUntil([] { return false; }, 200);
+    PumpFrameworkUntil([] { return false; }, 200);
     EXPECT_EQ(std::string("abcde") + kZhong, Text(edit));
 
     // Pasting with the keyboard keeps what fits, in whole characters.
@@ -328,14 +329,14 @@ TEST_F(RichEditTest, SelectCopyAndPasteThroughTheClipboard)
     // learner presses them again (the same selection, the same copy).
     bool copied = false;
     for (int attempt = 0; attempt < 3 && !copied; attempt++) {
-        ASSERT_TRUE(LearnerKeysToWindow(host_.GetHWND(), "key End shift+Home ctrl+c"));
-        copied = PumpUntil([&] { return ClipboardText() == line; }, kWait / 3);
+        ASSERT_TRUE(LearnerKeysTo(host_.GetHWND(), "key End shift+Home ctrl+c"));
+        copied = PumpFrameworkUntil([&] { return ClipboardText() == line; }, kWait / 3);
     }
     ASSERT_TRUE(copied) << "clipboard " << ::testing::PrintToString(ClipboardText()) << ", selection type "
                         << edit->GetSelectionType();
     EXPECT_NE(0, edit->GetSelectionType());
     ASSERT_TRUE(LearnerKeys("key End"));
-    ASSERT_TRUE(PumpUntil([&] { return edit->GetSelectionType() == 0; }, kWait)) << "End leaves the selection";
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return edit->GetSelectionType() == 0; }, kWait)) << "End leaves the selection";
     ASSERT_TRUE(Keys("key ctrl+v", edit, line + line));
 
     // Cutting the line leaves the edit empty and the line on the clipboard.
@@ -351,7 +352,7 @@ TEST_F(RichEditTest, ReturnAndTextChangesAreReported)
     ASSERT_TRUE(Keys("type ab", edit, "ab"));
     Forget();
     ASSERT_TRUE(LearnerKeys("key Return"));
-    ASSERT_TRUE(PumpUntil([&] { return Notes("return:edit") == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Notes("return:edit") == 1; }, kWait));
     EXPECT_EQ("ab", Text(edit)) << "Return is not given to the text";
     EXPECT_EQ(0, Notes("textchanged:edit"));
 
@@ -363,7 +364,7 @@ TEST_F(RichEditTest, ReturnAndTextChangesAreReported)
     EXPECT_EQ(0, Notes("return:edit"));
     EXPECT_LE(1, Notes("textchanged:edit"));
     ASSERT_TRUE(LearnerKeys("key ctrl+Return"));
-    ASSERT_TRUE(PumpUntil([&] { return Notes("return:edit") == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Notes("return:edit") == 1; }, kWait));
     EXPECT_EQ("ab\r", Text(edit));
 
     // textchanged comes at once, while the text is being set.
@@ -382,7 +383,7 @@ TEST_F(RichEditTest, TabIsTextUnlessNotWanted)
     EXPECT_TRUE(edit->IsFocused());
     edit->SetWantTab(false);
     ASSERT_TRUE(LearnerKeys("key Tab"));
-    ASSERT_TRUE(PumpUntil([&] { return !edit->IsFocused(); }, kWait)) << "Tab moves on to the next control";
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !edit->IsFocused(); }, kWait)) << "Tab moves on to the next control";
     EXPECT_EQ("a\t", Text(edit));
 }
 
@@ -396,25 +397,25 @@ TEST_F(RichEditTest, LongTextBringsTheScrollBarAndScrolls)
     LayOutNow(host_);
     CScrollBarUI* bar = edit->GetVerticalScrollBar();
     ASSERT_NE(nullptr, bar) << "the text services enable the vertical bar";
-    ASSERT_TRUE(PumpUntil([&] { return bar->IsVisible() && bar->GetScrollRange() > 0; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar->IsVisible() && bar->GetScrollRange() > 0; }, kWait));
     EXPECT_EQ(bar->GetScrollRange(), bar->GetScrollPos()) << "the caret ends below the new text";
     edit->HomeUp();
-    ASSERT_TRUE(PumpUntil([&] { return bar->GetScrollPos() == 0; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar->GetScrollPos() == 0; }, kWait));
 
     const RECT rc = edit->GetPos();
     ASSERT_TRUE(PointAt(rc.left + 40, rc.top + 40));
     ASSERT_TRUE(LearnerWheel(false));
-    ASSERT_TRUE(PumpUntil([&] { return bar->GetScrollPos() > 0; }, kWait)) << "the wheel scrolls the text";
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar->GetScrollPos() > 0; }, kWait)) << "the wheel scrolls the text";
     edit->EndDown();
-    ASSERT_TRUE(PumpUntil([&] { return bar->GetScrollPos() == bar->GetScrollRange(); }, kWait))
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar->GetScrollPos() == bar->GetScrollRange(); }, kWait))
         << bar->GetScrollPos() << " of " << bar->GetScrollRange();
     edit->HomeUp();
-    ASSERT_TRUE(PumpUntil([&] { return bar->GetScrollPos() == 0; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar->GetScrollPos() == 0; }, kWait));
     Screenshot("rich_edit_scrolled");
 
     edit->SetText("short");
     LayOutNow(host_);
-    EXPECT_TRUE(PumpUntil([&] { return !bar->IsVisible() || bar->GetScrollRange() == 0; }, kWait));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return !bar->IsVisible() || bar->GetScrollRange() == 0; }, kWait));
 }
 
 TEST_F(RichEditTest, TheTipTextShowsWhileEmptyAndUnfocused)
@@ -425,11 +426,11 @@ TEST_F(RichEditTest, TheTipTextShowsWhileEmptyAndUnfocused)
     // learner is elsewhere.
     host_.pm.SetFocus(host_.pm.FindControl("other"));
     const RECT rc = edit->GetPos();
-    const bool shown = PumpUntil([&] { return RedPixels(rc) > 20; }, kWait);
+    const bool shown = PumpFrameworkUntil([&] { return RedPixels(rc) > 20; }, kWait);
     Screenshot("rich_edit_tip");
     ASSERT_TRUE(shown);
     ASSERT_TRUE(ClickInto(edit));
-    ASSERT_TRUE(PumpUntil([&] { return RedPixels(rc) == 0; }, kWait))
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return RedPixels(rc) == 0; }, kWait))
         << "the tip goes on focus although the text is empty";
 }
 
@@ -447,20 +448,16 @@ TEST_F(RichEditTest, TheContextMenuRunsItsCommands)
     // by its key once the menu is up.
     std::atomic<bool> picked(false);
     std::thread picker([&] {
-        const DWORD start = GetTickCount();
-        while (GetTickCount() - start < kWait) {
+        const bool menuUp = WaitUntil([] {
             HWND menu = FindWindowA("#32768", nullptr);
-            if (menu != nullptr && IsWindowVisible(menu)) {
-                picked = LearnerKeys("key a");
-                return;
-            }
-            Sleep(50);
-        }
+            return menu != nullptr && IsWindowVisible(menu);
+        }, kWait);
+        picked = menuUp && LearnerKeys("key a");
     });
     const RECT rc = edit->GetPos();
     ASSERT_TRUE(PointAt(rc.left + 30, rc.top + 30));
     ASSERT_TRUE(LearnerKeys("click 3"));
-    const bool selected = PumpUntil([&] { return edit->GetSelectionType() != 0; }, kWait);
+    const bool selected = PumpFrameworkUntil([&] { return edit->GetSelectionType() != 0; }, kWait);
     picker.join();
     EXPECT_TRUE(picked);
     EXPECT_TRUE(selected) << "select all chosen from the context menu";

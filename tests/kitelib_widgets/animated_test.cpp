@@ -43,7 +43,7 @@ protected:
     std::string WatchFrames(CGifAnimUI* gif, UINT frames)
     {
         std::string seen = std::to_string(gif->GetFramePosition());
-        PumpUntil([&] {
+        PumpFrameworkUntil([&] {
             const std::string now = std::to_string(gif->GetFramePosition());
             if (now != seen.substr(seen.size() - 1)) seen += now;
             return seen.size() > frames;
@@ -77,12 +77,12 @@ TEST_F(AnimatedTest, AGifPlaysItsFramesAtTheirDelaysAndStopsWhenHidden)
     EXPECT_FALSE(gif->IsPlaying());
     EXPECT_EQ(0u, gif->GetFramePosition());
     // A while of messages later it has not moved on.
-    PumpUntil([] { return false; }, 700);
+    PumpFrameworkUntil([] { return false; }, 700);
     EXPECT_EQ(0u, gif->GetFramePosition());
 
     gif->SetVisible(true);
     EXPECT_TRUE(gif->IsPlaying());
-    EXPECT_TRUE(PumpUntil([&] { return gif->GetFramePosition() == 1; }, kWait)) << "restarted at frame 0";
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return gif->GetFramePosition() == 1; }, kWait)) << "restarted at frame 0";
 }
 
 TEST_F(AnimatedTest, WithoutAutoplayTheGifWaitsToBeShown)
@@ -109,7 +109,7 @@ TEST_F(AnimatedTest, BrokenGifsPaintNothingAndNeverCrash)
     for (const char* file : {"half.gif", "header.gif", "empty.gif", "noise.gif", "missing.gif", "still.png"}) {
         ASSERT_NE(nullptr, BuildGif(file)) << file;
         CGifAnimUI* gif = Gif();
-        PumpUntil([] { return false; }, 300);  // ticks and paints, if any
+        PumpFrameworkUntil([] { return false; }, 300);  // ticks and paints, if any
         LayOutNow(host_);
         if (gif->GetFrameCount() == 0) {
             EXPECT_FALSE(gif->IsPlaying()) << file << ": nothing to play";
@@ -132,7 +132,7 @@ TEST_F(AnimatedTest, TheRingTurnsOnlyOnceItIsPainted)
     CRingUI* ring = Named<CRingUI>("ring", "Ring");
     CRingUI* hidden = Named<CRingUI>("hidden", "Ring");
     EXPECT_EQ(nullptr, host_.pm.FindControl("ring")->GetInterface("ring")) << "the interface name keeps its case";
-    ASSERT_TRUE(PumpUntil([&] { return ring->GetAngle() >= 108.0f; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return ring->GetAngle() >= 108.0f; }, kWait));
     EXPECT_TRUE(ring->HasImage());
     EXPECT_FALSE(hidden->HasImage()) << "never painted, never loaded";
     EXPECT_TRUE(ScreenShows(20, 20, kBlue));
@@ -147,13 +147,13 @@ TEST_F(AnimatedTest, RollingTextMovesAndReportsItsEnd)
     CRollTextUI* roll = Named<CRollTextUI>("roll", "RollText");
     Forget();
     roll->BeginRoll(ROLLTEXT_LEFT, 20, 1);
-    ASSERT_TRUE(PumpUntil([&] { return roll->GetTextExtent() > 0 && roll->GetScrollPos() >= 50; }, kWait))
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return roll->GetTextExtent() > 0 && roll->GetScrollPos() >= 50; }, kWait))
         << "measured at the first paint, then five pixels a paint";
-    ASSERT_TRUE(PumpUntil([&] { return host_.CountNotes("textrollend:roll") == 1; }, kWait));
-    ASSERT_TRUE(PumpUntil([&] { return host_.CountNotes("timer:roll") >= 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return host_.CountNotes("textrollend:roll") == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return host_.CountNotes("timer:roll") >= 1; }, kWait));
     EXPECT_EQ(0, Notes().find("textrollend:roll timer:roll")) << Notes();
     const int pos = roll->GetScrollPos();
-    EXPECT_TRUE(PumpUntil([&] { return roll->GetScrollPos() != pos; }, kWait)) << "it keeps rolling until EndRoll";
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return roll->GetScrollPos() != pos; }, kWait)) << "it keeps rolling until EndRoll";
     Screenshot("roll_text");
     roll->EndRoll();
     EXPECT_EQ(1, host_.CountNotes("textrollend:roll"));
@@ -168,7 +168,7 @@ TEST_F(AnimatedTest, TheGroupBoxFramesItsChildrenUnderACaption)
                              "</VerticalLayout></Window>"));
     const RECT& inner = host_.pm.FindControl("inner")->GetPos();
     EXPECT_RECT(RECT({20, 25, 280, 100}), inner);
-    auto blueIn = [&](RECT area) { return PumpUntil([&] { return CountOnScreen(kBlue, area) > 0; }, kWait); };
+    auto blueIn = [&](RECT area) { return PumpFrameworkUntil([&] { return CountOnScreen(kBlue, area) > 0; }, kWait); };
     EXPECT_TRUE(blueIn(RECT({0, 60, 12, 61}))) << "the left edge, about 5 pixels inside";
     EXPECT_TRUE(blueIn(RECT({250, 108, 251, 120}))) << "the bottom edge";
     EXPECT_TRUE(blueIn(RECT({290, 0, 291, 12}))) << "the top edge beyond the caption";

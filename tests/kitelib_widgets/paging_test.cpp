@@ -53,7 +53,7 @@ TEST_F(PagingTest, BoundOptionsSwitchPagesUnderTheLearnersClicks)
     Forget();
 
     ASSERT_TRUE(ClickAt(120, 15));
-    ASSERT_TRUE(PumpUntil([&] { return Tabs()->GetCurSel() == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Tabs()->GetCurSel() == 1; }, kWait));
     EXPECT_EQ("-V-", Shown());
     EXPECT_EQ("click:t1 tabselect:pages selectchanged:t1 ", Notes());
     EXPECT_EQ(1u, Told()[1].second);
@@ -61,7 +61,7 @@ TEST_F(PagingTest, BoundOptionsSwitchPagesUnderTheLearnersClicks)
 
     // The third page has a fixed width: placed at the inset's left edge.
     ASSERT_TRUE(ClickAt(200, 15));
-    ASSERT_TRUE(PumpUntil([&] { return Tabs()->GetCurSel() == 2; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Tabs()->GetCurSel() == 2; }, kWait));
     EXPECT_TRUE(ScreenShows(100, 150, kPageColours[2]));
     const RECT& rcTabs = Tabs()->GetPos();
     const RECT& rcPage = Page("p2")->GetPos();
@@ -145,7 +145,7 @@ TEST_F(PagingTest, TheSlidingLayoutSlidesAndSettles)
     ASSERT_TRUE(tabs->SelectItem(1));
     ASSERT_EQ("tabselect:pages ", Notes()) << "reported before the slide runs";
     EXPECT_TRUE(tabs->IsAnimationRunning(1));
-    ASSERT_TRUE(PumpUntil([&] { return !tabs->IsAnimationRunning(1); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !tabs->IsAnimationRunning(1); }, kWait));
     LayOutNow(host_);
     EXPECT_RECT(home, tabs->GetPos());
     EXPECT_LT(track.leftmost, home.left) << "the slide passes its place before it settles";

@@ -33,7 +33,7 @@ protected:
     // the screen shows the expected count.
     bool Filled(const RECT& line, int expected)
     {
-        return PumpUntil([&] { return CountOnScreen(kFill, line) == expected; }, kWait);
+        return PumpFrameworkUntil([&] { return CountOnScreen(kFill, line) == expected; }, kWait);
     }
 };
 
@@ -101,17 +101,17 @@ TEST_F(RangeTest, TheLearnerDragsTheSliderAndTurnsTheWheel)
     // A press at the left end gives the minimum; dragging follows the pointer.
     ASSERT_TRUE(PointAt(5, y));
     ASSERT_TRUE(LearnerButton(true));
-    ASSERT_TRUE(PumpUntil([&] { return slider->GetValue() == 0; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return slider->GetValue() == 0; }, kWait));
     ASSERT_TRUE(PointAt(55, y));
-    ASSERT_TRUE(PumpUntil([&] { return slider->GetValue() == 50; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return slider->GetValue() == 50; }, kWait));
     EXPECT_GE(Notes("movevaluechanged:slider"), 1);
     EXPECT_EQ(0, Notes("valuechanged:slider")) << "nothing final during the drag";
     slider->SetValue(20);
     EXPECT_EQ(50, slider->GetValue()) << "a program does not fight the drag";
     ASSERT_TRUE(PointAt(104, y));
-    ASSERT_TRUE(PumpUntil([&] { return slider->GetValue() == 99; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return slider->GetValue() == 99; }, kWait));
     ASSERT_TRUE(LearnerButton(false));
-    ASSERT_TRUE(PumpUntil([&] { return Notes("valuechanged:slider") == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Notes("valuechanged:slider") == 1; }, kWait));
     EXPECT_EQ(99, slider->GetValue());
     EXPECT_TRUE(Filled(RECT({0, 165, 110, 166}), 108)) << "the fill follows: 110 * 99 / 100";
 
@@ -119,14 +119,14 @@ TEST_F(RangeTest, TheLearnerDragsTheSliderAndTurnsTheWheel)
     slider->SetValue(80);
     ASSERT_TRUE(PointAt(55, y));
     ASSERT_TRUE(LearnerWheel(true));
-    ASSERT_TRUE(PumpUntil([&] { return slider->GetValue() == 90; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return slider->GetValue() == 90; }, kWait));
     ASSERT_TRUE(LearnerWheel(true));
-    ASSERT_TRUE(PumpUntil([&] { return slider->GetValue() == 100; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return slider->GetValue() == 100; }, kWait));
     ASSERT_TRUE(LearnerWheel(true));
-    ASSERT_TRUE(PumpUntil([&] { return Notes("valuechanged:slider") == 4; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Notes("valuechanged:slider") == 4; }, kWait));
     EXPECT_EQ(100, slider->GetValue());
     ASSERT_TRUE(LearnerWheel(false));
-    ASSERT_TRUE(PumpUntil([&] { return slider->GetValue() == 90; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return slider->GetValue() == 90; }, kWait));
     Screenshot("slider");
 }
 

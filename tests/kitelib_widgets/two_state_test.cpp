@@ -53,7 +53,7 @@ TEST_F(TwoStateTest, AGroupKeepsOneSelectedUnderTheLearnersClicks)
     Forget();
 
     ASSERT_TRUE(ClickAt(150, 20));
-    ASSERT_TRUE(PumpUntil([&] { return Option("b")->IsSelected(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Option("b")->IsSelected(); }, kWait));
     EXPECT_EQ("-b-", Selection());
     EXPECT_EQ("click:b selectchanged:b ", Notes()) << "one notification, from the newly selected member";
     EXPECT_TRUE(ScreenShows(150, 20, kChosen));
@@ -61,12 +61,12 @@ TEST_F(TwoStateTest, AGroupKeepsOneSelectedUnderTheLearnersClicks)
 
     Forget();
     ASSERT_TRUE(ClickAt(150, 20));
-    ASSERT_TRUE(PumpUntil([&] { return Notes("click:b") == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Notes("click:b") == 1; }, kWait));
     EXPECT_EQ("-b-", Selection()) << "clicking the selected member keeps it";
     EXPECT_EQ(0, Notes("selectchanged:b"));
 
     ASSERT_TRUE(ClickAt(250, 20));
-    ASSERT_TRUE(PumpUntil([&] { return Option("c")->IsSelected(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Option("c")->IsSelected(); }, kWait));
     EXPECT_EQ("--c", Selection());
     Screenshot("option_group");
 }
@@ -76,18 +76,18 @@ TEST_F(TwoStateTest, UngroupedOptionsAndCheckBoxesToggle)
     ASSERT_NE(nullptr, Build(kOptions));
     Forget();
     ASSERT_TRUE(ClickAt(50, 60));
-    ASSERT_TRUE(PumpUntil([&] { return Option("free")->IsSelected(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Option("free")->IsSelected(); }, kWait));
     EXPECT_TRUE(ScreenShows(50, 60, kChosen));
     ASSERT_TRUE(ClickAt(50, 60));
-    ASSERT_TRUE(PumpUntil([&] { return !Option("free")->IsSelected(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !Option("free")->IsSelected(); }, kWait));
     EXPECT_EQ("click:free selectchanged:free click:free selectchanged:free ", Notes());
 
     // The check box's notification carries its new state.
     Forget();
     ASSERT_TRUE(ClickAt(150, 60));
-    ASSERT_TRUE(PumpUntil([&] { return Check("check")->GetCheck(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Check("check")->GetCheck(); }, kWait));
     ASSERT_TRUE(ClickAt(150, 60));
-    ASSERT_TRUE(PumpUntil([&] { return !Check("check")->GetCheck(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !Check("check")->GetCheck(); }, kWait));
     ASSERT_EQ("click:check selectchanged:check click:check selectchanged:check ", Notes());
     EXPECT_EQ(1u, Told()[1].second);
     EXPECT_EQ(0u, Told()[3].second);
@@ -99,7 +99,7 @@ TEST_F(TwoStateTest, AutoCheckTogglesOnThePressAndSendsNoClick)
     Forget();
     ASSERT_TRUE(PointAt(250, 60));
     ASSERT_TRUE(LearnerButton(true));
-    ASSERT_TRUE(PumpUntil([&] { return Check("auto")->GetCheck(); }, kWait)) << "toggled while the button is still down";
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Check("auto")->GetCheck(); }, kWait)) << "toggled while the button is still down";
     ASSERT_TRUE(LearnerButton(false));
     ASSERT_TRUE(ScreenShows(250, 60, kChosen));
     EXPECT_EQ("selectchanged:auto checkclick:auto ", Notes());

@@ -47,7 +47,7 @@ protected:
     }
     bool ScreenShows(int x, int y, DWORD rgb)
     {
-        return PumpUntil([&] { return ScreenArea(RECT({kLeft + x, kTop + y, kLeft + x + 1, kTop + y + 1})).At(kLeft + x, kTop + y) == rgb; }, kWait);
+        return PumpFrameworkUntil([&] { return ScreenArea(RECT({kLeft + x, kTop + y, kLeft + x + 1, kTop + y + 1})).At(kLeft + x, kTop + y) == rgb; }, kWait);
     }
     void Screenshot(const std::string& name)
     {

@@ -245,7 +245,7 @@ TEST_F(LayoutTest, DelayedDestructionWaitsForTheQueuedWork)
     CControlUI* gone = Named("gone");
     EXPECT_TRUE(v->Remove(gone));
     EXPECT_EQ(nullptr, gone->GetParent()) << "queued for deletion with no parent";
-    Pump();
+    PumpFrameworkPending();
     EXPECT_EQ(nullptr, Named("gone"));
 }
 

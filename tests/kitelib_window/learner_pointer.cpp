@@ -5,28 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "message_pump.h"
 #include "paint_manager.h"
 #include "standin_client.h"
 
 namespace {
-
-template <class Condition>
-bool PumpUntilArrived(Condition arrived, DWORD timeoutMs = 10000)
-{
-    const DWORD start = GetTickCount();
-    while (!arrived()) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!KiteLib::CPaintManagerUI::TranslateMessage(&msg)) {
-                TranslateMessage(&msg);
-                DispatchMessage(&msg);
-            }
-        }
-    }
-    return true;
-}
 
 bool ButtonIsDown() { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 
@@ -38,7 +21,7 @@ bool SendUntilArrived(const std::string& xdotoolArguments, Condition arrived)
 {
     for (int attempt = 0; attempt < 2; attempt++) {
         if (!LearnerInput(xdotoolArguments)) return false;
-        if (PumpUntilArrived(arrived)) return true;
+        if (PumpFrameworkUntil(arrived)) return true;
         fprintf(stderr, "learner input \"%s\" did not arrive%s\n", xdotoolArguments.c_str(),
                 attempt == 0 ? "; made again" : "");
     }
@@ -67,14 +50,8 @@ bool LearnerClick() { return LearnerButton(true) && LearnerButton(false); }
 
 bool LearnerWheel(bool up)
 {
-    if (!LearnerInput(up ? "click 4" : "click 5")) return false;
     // The notch arrives as a message; the caller waits for what it does.
-    return PumpUntilArrived([] { return true; });
+    return LearnerInput(up ? "click 4" : "click 5");
 }
 
 bool LearnerKeys(const std::string& xdotoolArguments) { return LearnerInput(xdotoolArguments); }
-
-bool LearnerKeysToWindow(void* window, const std::string& xdotoolArguments)
-{
-    return LearnerKeysTo(static_cast<HWND>(window), xdotoolArguments);
-}

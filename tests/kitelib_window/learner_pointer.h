@@ -14,6 +14,3 @@ bool LearnerWheel(bool up);
 // Keys typed by the learner (xdotool's key, keydown and keyup commands, for
 // example "key Down"); the caller waits for what they do.
 bool LearnerKeys(const std::string& xdotoolArguments);
-// The same, first giving the keyboard focus of the screen to the window's own
-// X window (what a window manager would do when the window is activated).
-bool LearnerKeysToWindow(void* window, const std::string& xdotoolArguments);

@@ -156,7 +156,7 @@ TEST_F(ListExTest, DraggingAHeadingsSeparatorSizesTheColumn)
     ASSERT_TRUE(MoveLearnerPointer(kLeft + before.right + 20, y));
     ASSERT_TRUE(MoveLearnerPointer(kLeft + before.right + 40, y));
     ASSERT_TRUE(LearnerButton(false));
-    ASSERT_TRUE(PumpUntil([&] { return h1->GetPos().right == before.right + 42; }, kWait)) << RectText(h1->GetPos());
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return h1->GetPos().right == before.right + 42; }, kWait)) << RectText(h1->GetPos());
     EXPECT_EQ(before.right + 42, list_->GetListInfo()->columnRects[1].right) << "the rows' column follows";
     EXPECT_EQ(before.right + 42, Heading(2)->GetPos().left);
     EXPECT_EQ(before.right + 42, Cell(2, 1).right);
@@ -169,10 +169,10 @@ TEST_F(ListExTest, DraggingAHeadingsSeparatorSizesTheColumn)
     ASSERT_TRUE(MoveLearnerPointer(kLeft + wide.right - 30, y));
     ASSERT_TRUE(MoveLearnerPointer(kLeft + wide.left + 2, y));
     ASSERT_TRUE(LearnerButton(false));
-    ASSERT_TRUE(PumpUntil([&] { return h1->GetPos().right == wide.right - 28; }, kWait)) << RectText(h1->GetPos());
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return h1->GetPos().right == wide.right - 28; }, kWait)) << RectText(h1->GetPos());
 
     ASSERT_TRUE(ClickIn(Heading(2)->GetPos()));
-    EXPECT_TRUE(PumpUntil([&] { return Notes("listheaderclick:h2") == 1; }, kWait)) << Notes();
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return Notes("listheaderclick:h2") == 1; }, kWait)) << Notes();
     Screenshot("kitelib_list_ex_columns");
 }
 
@@ -180,7 +180,7 @@ TEST_F(ListExTest, RowsSelectDrawTheirCellsAndKeepTheCheckBoxesInStep)
 {
     REQUIRE_PREREQUISITE(LearnerPointerAvailable(), "xdotool");
     ASSERT_TRUE(ClickIn(Cell(2, 2)));
-    ASSERT_TRUE(PumpUntil([&] { return list_->GetCurSel() == 2; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return list_->GetCurSel() == 2; }, kWait));
     EXPECT_TRUE(ScreenShows(Cell(2, 2).right - 3, Cell(2, 2).top + 3, kSelectedRgb));
     Row(1)->SetColumItemColor(2, 0xFFFF8000);
     EXPECT_TRUE(ScreenShows(Cell(1, 2).right - 3, Cell(1, 2).top + 3, kCellRgb)) << "a cell's own colour";
@@ -193,26 +193,26 @@ TEST_F(ListExTest, RowsSelectDrawTheirCellsAndKeepTheCheckBoxesInStep)
     Forget();
     for (int i = 0; i < 4; i++) {
         ASSERT_TRUE(ClickBoxOf(Row(i)));
-        ASSERT_TRUE(PumpUntil([&] { return Row(i)->GetCheck(); }, kWait)) << i;
+        ASSERT_TRUE(PumpFrameworkUntil([&] { return Row(i)->GetCheck(); }, kWait)) << i;
         EXPECT_EQ(i == 3, Heading(0)->GetCheck()) << i;
     }
     EXPECT_EQ(4, Notes("listitemchecked:r0") + Notes("listitemchecked:r1") + Notes("listitemchecked:r2") + Notes("listitemchecked:r3"));
     EXPECT_TRUE(ScreenShows(box.left + 3, box.top + 3, kCheckedRgb));
     ASSERT_TRUE(ClickBoxOf(Row(2)));
-    ASSERT_TRUE(PumpUntil([&] { return !Row(2)->GetCheck(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !Row(2)->GetCheck(); }, kWait));
     EXPECT_FALSE(Heading(0)->GetCheck()) << "one unchecked row unchecks the heading";
 
     // The heading's box sets every row, and is a click on the heading too.
     RECT headingBox;
     Heading(0)->GetCheckBoxRect(headingBox);
     ASSERT_TRUE(ClickIn(headingBox));
-    ASSERT_TRUE(PumpUntil([&] { return Heading(0)->GetCheck(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Heading(0)->GetCheck(); }, kWait));
     for (int i = 0; i < 4; i++) EXPECT_TRUE(Row(i)->GetCheck()) << i;
     EXPECT_EQ(1, Notes("listheaderclick:h0"));
     EXPECT_EQ(1, Notes("listheaditemchecked:h0"));
     Screenshot("kitelib_list_ex_rows");
     ASSERT_TRUE(ClickIn(headingBox));
-    ASSERT_TRUE(PumpUntil([&] { return !Heading(0)->GetCheck(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !Heading(0)->GetCheck(); }, kWait));
     for (int i = 0; i < 4; i++) EXPECT_FALSE(Row(i)->GetCheck()) << i;
 }
 
@@ -223,8 +223,8 @@ TEST_F(ListExTest, APressOnACellOpensTheDropDownOrTheEditorThere)
     list_->SetTextArrayCallback(&kinds);
     // The first press focuses the list; the cell is pressed while it has it.
     ASSERT_TRUE(ClickIn(Cell(1, 2)));
-    ASSERT_TRUE(PumpUntil([&] { return list_->IsFocused() || Row(1)->IsFocused(); }, kWait));
-    ASSERT_TRUE(PumpUntil([&] { return list_->GetEditedRow() == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return list_->IsFocused() || Row(1)->IsFocused(); }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return list_->GetEditedRow() == 1; }, kWait));
     CComboBoxUI* combo = list_->GetComboBoxUI();
     ASSERT_NE(nullptr, combo);
     RECT expected = Cell(1, 2);
@@ -243,13 +243,13 @@ TEST_F(ListExTest, APressOnACellOpensTheDropDownOrTheEditorThere)
 
     // A "scroll" from anywhere closes it again.
     ASSERT_TRUE(ClickIn(Cell(3, 2)));
-    ASSERT_TRUE(PumpUntil([&] { return combo->GetPos().right > 0 && list_->GetEditedRow() == 3; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return combo->GetPos().right > 0 && list_->GetEditedRow() == 3; }, kWait));
     host_.pm.SendNotify(Named<CControlUI>("elsewhere", "Button"), "scroll");
     EXPECT_RECT(RECT({0, 0, 0, 0}), combo->GetPos());
 
     // The name column is editable and comboable: the editor wins.
     ASSERT_TRUE(ClickIn(Cell(0, 1)));
-    ASSERT_TRUE(PumpUntil([&] { return list_->GetEditedRow() == 0 && list_->GetEditedColumn() == 1; }, kWait));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return list_->GetEditedRow() == 0 && list_->GetEditedColumn() == 1; }, kWait));
     CControlUI* editor = host_.pm.FindControl("ListEx_Edit");
     ASSERT_NE(nullptr, editor);
     RECT cell = Cell(0, 1);
@@ -260,6 +260,6 @@ TEST_F(ListExTest, APressOnACellOpensTheDropDownOrTheEditorThere)
     editor->SetFocus();
     editor->SetText("apricot");
     Named<CControlUI>("elsewhere", "Button")->SetFocus();
-    EXPECT_TRUE(PumpUntil([&] { return std::string(Row(0)->GetText(1).GetData()) == "apricot"; }, kWait));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return std::string(Row(0)->GetText(1).GetData()) == "apricot"; }, kWait));
     EXPECT_EQ(-1, list_->GetEditedRow());
 }

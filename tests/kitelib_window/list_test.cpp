@@ -115,9 +115,9 @@ protected:
         window_.skin = Skin();
         ASSERT_NE(nullptr, window_.Create(nullptr, "kite list", WS_POPUP | WS_VISIBLE, 0, kLeft, kTop, 0, 0));
         SetWindowPos(window_.GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        ASSERT_TRUE(PumpUntil([&] { return window_.inited; }));
+        ASSERT_TRUE(PumpFrameworkUntil([&] { return window_.inited; }, 5000));
         UpdateWindow(window_.GetHWND());
-        Pump();
+        PumpFrameworkPending();
         if (Named("list") == nullptr) return;
         list_ = static_cast<CListUI*>(Named("list")->GetInterface("List"));
         multi_ = static_cast<CListUI*>(Named("multi")->GetInterface("List"));
@@ -141,7 +141,7 @@ protected:
     bool NoteArrives(const std::string& note)
     {
         const size_t before = seen_;
-        const bool arrived = PumpUntil([&] {
+        const bool arrived = PumpFrameworkUntil([&] {
             for (size_t i = before; i < window_.notes.size(); i++)
                 if (window_.notes[i] == note) {
                     seen_ = i + 1;
@@ -159,9 +159,9 @@ protected:
     }
     bool ScreenShows(int x, int y, DWORD rgb)
     {
-        return PumpUntil([&] {
+        return PumpFrameworkUntil([&] {
             return ScreenArea(RECT({kLeft + x, kTop + y, kLeft + x + 1, kTop + y + 1})).At(kLeft + x, kTop + y) == rgb;
-        });
+        }, 5000);
     }
 
     static std::string folder_;
@@ -222,10 +222,10 @@ TEST_F(ListTest, MouseAndKeysMoveTheSelectionWithOneNotificationEach)
 
     // The page keys scroll without moving the selection.
     ASSERT_TRUE(Key("Next"));
-    ASSERT_TRUE(PumpUntil([&] { return list_->GetScrollPos().cy > 0; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return list_->GetScrollPos().cy > 0; }, 5000));
     const int paged = list_->GetScrollPos().cy;
     ASSERT_TRUE(Key("Prior"));
-    ASSERT_TRUE(PumpUntil([&] { return list_->GetScrollPos().cy < paged; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return list_->GetScrollPos().cy < paged; }, 5000));
     EXPECT_EQ(0, list_->GetCurSel());
 
     // Enter activates the current row.
@@ -240,7 +240,7 @@ TEST_F(ListTest, CtrlAddsRowsInAMultipleSelectionList)
     ASSERT_TRUE(ClickOn(Named("pick0")));
     ASSERT_TRUE(NoteArrives("itemclick:pick0"));
     ASSERT_TRUE(LearnerKeys("keydown ctrl"));
-    ASSERT_TRUE(PumpUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }, 5000));
     ASSERT_TRUE(ClickOn(Named("pick2")));
     EXPECT_TRUE(NoteArrives("itemclick:pick2"));
     EXPECT_EQ(2, multi_->GetSelectItemCount());
@@ -250,19 +250,19 @@ TEST_F(ListTest, CtrlAddsRowsInAMultipleSelectionList)
     // Ctrl + click on a selected row takes it out of the selection (a row
     // apart from the last click, so that it is no double click).
     ASSERT_TRUE(ClickOn(Named("pick0")));
-    EXPECT_TRUE(PumpUntil([&] { return !ListItemOf(Named("pick0"))->IsSelected(); }));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return !ListItemOf(Named("pick0"))->IsSelected(); }, 5000));
     EXPECT_EQ(1, multi_->GetSelectItemCount());
     EXPECT_EQ(2, multi_->GetCurSel());
     ASSERT_TRUE(Key("a"));
-    EXPECT_TRUE(PumpUntil([&] { return multi_->GetSelectItemCount() == 4; })) << "Ctrl+A selects every row";
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return multi_->GetSelectItemCount() == 4; }, 5000)) << "Ctrl+A selects every row";
     ASSERT_TRUE(LearnerKeys("keyup ctrl"));
-    ASSERT_TRUE(PumpUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; }));
+    ASSERT_TRUE(PumpFrameworkUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; }, 5000));
     for (int i = 0; i < 4; i++) EXPECT_TRUE(ListItemOf(multi_->GetItemAt(i))->IsSelected()) << i;
 
     // Without Ctrl a click selects that row alone; in the single-selection
     // list Ctrl+A does nothing.
     ASSERT_TRUE(ClickOn(Named("pick1")));
-    EXPECT_TRUE(PumpUntil([&] { return multi_->GetSelectItemCount() == 1 && multi_->GetCurSel() == 1; }));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return multi_->GetSelectItemCount() == 1 && multi_->GetCurSel() == 1; }, 5000));
 }
 
 TEST_F(ListTest, DraggingASeparatorWidensTheColumnAndItsCells)
@@ -276,7 +276,7 @@ TEST_F(ListTest, DraggingASeparatorWidensTheColumnAndItsCells)
     ASSERT_TRUE(MoveLearnerPointer(kLeft + before.right + 20, y));
     ASSERT_TRUE(MoveLearnerPointer(kLeft + before.right + 38, y));
     ASSERT_TRUE(LearnerButton(false));
-    ASSERT_TRUE(PumpUntil([&] { return col0->GetPos().right == before.right + 40; })) << RectText(col0->GetPos());
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return col0->GetPos().right == before.right + 40; }, 5000)) << RectText(col0->GetPos());
     EXPECT_EQ(before.right + 40, list_->GetListInfo()->columnRects[0].right) << "the rows' column follows";
     EXPECT_EQ(before.right + 40, Named("col1")->GetPos().left);
     for (const std::string& n : window_.notes) EXPECT_NE("headerclick:col0", n) << "a drag is no click";
@@ -356,9 +356,9 @@ protected:
     }
     bool Drop()
     {
-        return ClickOn(combo_) && PumpUntil([&] { return combo_->IsDropped() && IsWindowVisible(combo_->GetDropWindow()); }, 10000);
+        return ClickOn(combo_) && PumpFrameworkUntil([&] { return combo_->IsDropped() && IsWindowVisible(combo_->GetDropWindow()); }, 10000);
     }
-    bool Closed() { return PumpUntil([&] { return !combo_->IsDropped(); }, 10000); }
+    bool Closed() { return PumpFrameworkUntil([&] { return !combo_->IsDropped(); }, 10000); }
     // Clicks the middle of an item shown in the open drop-down.
     bool ClickOnDropped(CControlUI* item)
     {
@@ -477,5 +477,5 @@ TEST_F(ComboTest, ItemsThatChangeNeverLeaveAStaleChoice)
     HWND drop = combo_->GetDropWindow();
     ASSERT_TRUE(root->Remove(combo_));
     combo_ = nullptr;
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(drop); })) << "the drop-down goes with its combo";
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(drop); }, 5000)) << "the drop-down goes with its combo";
 }

@@ -177,15 +177,15 @@ TEST_F(ShadowWindowTest, AShadowFollowsItsWindow)
     EXPECT_EQ(shadowWnd, shadow->GetShadowWindow()) << "one shadow per window";
 
     SetWindowPos(host.GetHWND(), nullptr, 320, 210, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Pump();
+    PumpFrameworkPending();
     GetWindowRect(shadowWnd, &rc);
     EXPECT_EQ(320 + 3 - 8, rc.left) << "the shadow moves with its window";
 
     ShowWindow(host.GetHWND(), SW_MAXIMIZE);
-    Pump();
+    PumpFrameworkPending();
     EXPECT_FALSE(IsWindowVisible(shadowWnd)) << "hidden while maximised";
     ShowWindow(host.GetHWND(), SW_RESTORE);
-    Pump();
+    PumpFrameworkPending();
     EXPECT_TRUE(IsWindowVisible(shadowWnd));
 
     DestroyWindow(host.GetHWND());
@@ -244,7 +244,7 @@ struct ShadowedWindowsThread {
             for (int step = 0; step < 5; step++) {
                 SetWindowPos(host.GetHWND(), nullptr, t->left + step * 3, 200 + step, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-                Pump();
+                PumpFrameworkPending();
             }
             DestroyWindow(host.GetHWND());
             if (shadowWnd != nullptr && IsWindow(shadowWnd)) t->failures++;

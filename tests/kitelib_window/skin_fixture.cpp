@@ -78,7 +78,7 @@ void LayOutNow(HostWindow& host)
 {
     InvalidateRect(host.GetHWND(), nullptr, FALSE);
     UpdateWindow(host.GetHWND());
-    Pump();
+    PumpFrameworkPending();
 }
 
 std::string RectText(const RECT& rc)

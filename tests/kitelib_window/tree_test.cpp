@@ -91,9 +91,9 @@ protected:
         CPaintManagerUI::SetResourcePath(folder_.c_str());
         ASSERT_NE(nullptr, window_.Create(nullptr, "kite tree", WS_POPUP | WS_VISIBLE, 0, kLeft, kTop, 0, 0));
         SetWindowPos(window_.GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        ASSERT_TRUE(PumpUntil([&] { return window_.inited; }));
+        ASSERT_TRUE(PumpFrameworkUntil([&] { return window_.inited; }, 5000));
         UpdateWindow(window_.GetHWND());
-        Pump();
+        PumpFrameworkPending();
         tree_ = static_cast<CTreeViewUI*>(window_.m_Manager.FindControl("tree")->GetInterface("TreeView"));
         ASSERT_NE(nullptr, tree_);
     }
@@ -118,7 +118,7 @@ protected:
     bool Shows(CControlUI* control, DWORD rgb)
     {
         const POINT at = Middle(control);
-        return PumpUntil([&] { return ScreenArea(RECT({at.x, at.y, at.x + 1, at.y + 1})).At(at.x, at.y) == rgb; }, 20000);
+        return PumpFrameworkUntil([&] { return ScreenArea(RECT({at.x, at.y, at.x + 1, at.y + 1})).At(at.x, at.y) == rgb; }, 20000);
     }
     // The names of the visible rows, top to bottom.
     std::string VisibleRows()
@@ -136,7 +136,7 @@ protected:
     }
     bool RowsBecome(const std::string& rows)
     {
-        return PumpUntil([&] { return VisibleRows() == rows; }, 20000);
+        return PumpFrameworkUntil([&] { return VisibleRows() == rows; }, 20000);
     }
     int Count(const std::string& note) const
     {
@@ -227,7 +227,7 @@ TEST_F(TreeTest, FoldersCollapseAndExpandByClickAndDoubleClick)
     ASSERT_TRUE(RowsBecome("layers background effects channels red ")) << VisibleRows();
     EXPECT_FALSE(Node("effects")->GetVisibleTag());
     EXPECT_TRUE(Shows(Node("effects")->GetFolderButton(), kCollapsedRgb));
-    EXPECT_TRUE(PumpUntil([&] { return Node("channels")->GetPos().top == channelsTop - 36; }, 20000));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return Node("channels")->GetPos().top == channelsTop - 36; }, 20000));
 
     // Layers collapsed hides all its descendants; expanded again it shows
     // its children but not those of the collapsed Effects.
@@ -244,7 +244,7 @@ TEST_F(TreeTest, FoldersCollapseAndExpandByClickAndDoubleClick)
     EXPECT_EQ(1, Count("treeitemdbclick:effects")) << Notes();
     EXPECT_FALSE(Node("effects")->GetFolderButton()->IsSelected());
     EXPECT_TRUE(Node("effects")->GetVisibleTag());
-    EXPECT_TRUE(PumpUntil([&] { return Node("channels")->GetPos().top == channelsTop; }, 20000));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return Node("channels")->GetPos().top == channelsTop; }, 20000));
     ASSERT_TRUE(DoubleClickOn(Node("effects")->GetItemButton()));
     ASSERT_TRUE(RowsBecome("layers background effects channels red ")) << VisibleRows();
     EXPECT_TRUE(Node("effects")->GetFolderButton()->IsSelected());
@@ -255,22 +255,22 @@ TEST_F(TreeTest, ClicksSelectNodesAndCollapsingDropsAHiddenSelection)
 {
     REQUIRE_PREREQUISITE(LearnerPointerAvailable(), "xdotool");
     ASSERT_TRUE(ClickOn(Node("shadow")->GetItemButton()));
-    ASSERT_TRUE(PumpUntil([&] { return tree_->GetCurSel() == 3; }, 20000));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return tree_->GetCurSel() == 3; }, 20000));
     EXPECT_EQ(1, Count("itemselect:tree:3")) << Notes();
     EXPECT_TRUE(Node("shadow")->IsSelected());
     EXPECT_EQ(0xFFFFFFFF, Node("shadow")->GetItemButton()->GetTextColor()) << "the selected text colour";
     const RECT row = Node("shadow")->GetPos();
     const POINT bk = {kLeft + row.right - 3, kTop + row.top + 3};
-    EXPECT_TRUE(PumpUntil([&] { return ScreenArea(RECT({bk.x, bk.y, bk.x + 1, bk.y + 1})).At(bk.x, bk.y) == kSelectedRgb; }, 20000));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return ScreenArea(RECT({bk.x, bk.y, bk.x + 1, bk.y + 1})).At(bk.x, bk.y) == kSelectedRgb; }, 20000));
 
     ASSERT_TRUE(ClickOn(Node("glow")->GetItemButton()));
-    ASSERT_TRUE(PumpUntil([&] { return tree_->GetCurSel() == 4; }, 20000));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return tree_->GetCurSel() == 4; }, 20000));
     EXPECT_FALSE(Node("shadow")->IsSelected());
     EXPECT_EQ(0xFF000000, Node("shadow")->GetItemButton()->GetTextColor()) << "back to the item text colour";
 
     // Collapsing Effects hides the selected Glow: the selection goes.
     ASSERT_TRUE(ClickOn(Node("effects")->GetFolderButton()));
-    ASSERT_TRUE(PumpUntil([&] { return tree_->GetCurSel() == -1; }, 20000)) << tree_->GetCurSel();
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return tree_->GetCurSel() == -1; }, 20000)) << tree_->GetCurSel();
     EXPECT_FALSE(Node("glow")->IsSelected());
 }
 
@@ -280,7 +280,7 @@ TEST_F(TreeTest, KeysMoveTheSelectionAndSpaceTogglesAFolder)
     ASSERT_TRUE(ClickOn(Node("effects")->GetFolderButton()));
     ASSERT_TRUE(RowsBecome("layers background effects channels red ")) << VisibleRows();
     ASSERT_TRUE(ClickOn(Node("background")->GetItemButton()));
-    ASSERT_TRUE(PumpUntil([&] { return tree_->GetCurSel() == 1; }, 20000));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return tree_->GetCurSel() == 1; }, 20000));
 
     // Down and Up walk the visible rows: the hidden children of the
     // collapsed Effects are skipped.
@@ -291,7 +291,7 @@ TEST_F(TreeTest, KeysMoveTheSelectionAndSpaceTogglesAFolder)
     const Step steps[] = {{"Down", 2}, {"Down", 5}, {"Down", 6}, {"Up", 5}, {"Up", 2}, {"Home", 0}, {"End", 6}};
     for (const Step& step : steps) {
         ASSERT_TRUE(LearnerKeys(std::string("key ") + step.key));
-        ASSERT_TRUE(PumpUntil([&] { return tree_->GetCurSel() == step.row; }, 20000))
+        ASSERT_TRUE(PumpFrameworkUntil([&] { return tree_->GetCurSel() == step.row; }, 20000))
             << step.key << " gave " << tree_->GetCurSel();
         EXPECT_TRUE(tree_->GetItemAt(step.row)->IsVisible()) << step.key;
     }
@@ -299,13 +299,13 @@ TEST_F(TreeTest, KeysMoveTheSelectionAndSpaceTogglesAFolder)
     // Tab reaches the folder buttons; Space opens and closes a folder.
     CCheckBoxUI* folder = Node("layers")->GetFolderButton();
     folder->SetFocus();
-    ASSERT_TRUE(PumpUntil([&] { return window_.m_Manager.GetFocus() == folder; }, 20000));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return window_.m_Manager.GetFocus() == folder; }, 20000));
     ASSERT_TRUE(LearnerKeys("key space"));
     ASSERT_TRUE(RowsBecome("layers channels red ")) << VisibleRows();
     ASSERT_TRUE(LearnerKeys("key space"));
     ASSERT_TRUE(RowsBecome("layers background effects channels red ")) << VisibleRows();
     ASSERT_TRUE(LearnerKeys("key Tab"));
-    ASSERT_TRUE(PumpUntil([&] { return window_.m_Manager.GetFocus() != folder; }, 20000));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return window_.m_Manager.GetFocus() != folder; }, 20000));
     CControlUI* focused = window_.m_Manager.GetFocus();
     ASSERT_TRUE(focused == Node("layers")->GetCheckBox() || focused == Node("background")->GetFolderButton())
         << (focused != nullptr ? focused->GetClass() : "nothing");
@@ -315,22 +315,22 @@ TEST_F(TreeTest, CheckBoxesCheckAndUncheckTheSubtree)
 {
     REQUIRE_PREREQUISITE(LearnerPointerAvailable(), "xdotool");
     ASSERT_TRUE(ClickOn(Node("effects")->GetCheckBox()));
-    ASSERT_TRUE(PumpUntil([&] { return Checked() == "effects shadow glow "; }, 20000)) << Checked();
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Checked() == "effects shadow glow "; }, 20000)) << Checked();
     EXPECT_TRUE(Shows(Node("glow")->GetCheckBox(), kCheckedRgb));
     EXPECT_FALSE(Node("layers")->IsCheckBoxSelected()) << "ancestors keep their state";
 
     // One child unchecked alone leaves its parent and sibling checked.
     ASSERT_TRUE(ClickOn(Node("shadow")->GetCheckBox()));
-    ASSERT_TRUE(PumpUntil([&] { return Checked() == "effects glow "; }, 20000)) << Checked();
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Checked() == "effects glow "; }, 20000)) << Checked();
 
     // Layers checks the whole subtree, including the unchecked Shadow;
     // unchecked, it clears it all.
     ASSERT_TRUE(ClickOn(Node("layers")->GetCheckBox()));
-    ASSERT_TRUE(PumpUntil([&] { return Checked() == "layers background effects shadow glow "; }, 20000)) << Checked();
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Checked() == "layers background effects shadow glow "; }, 20000)) << Checked();
     EXPECT_TRUE(Shows(Node("shadow")->GetCheckBox(), kCheckedRgb));
     SaveScreenshot(std::string("kitelib_tree_checked_") + kRevision, RECT({kLeft, kTop, kLeft + 300, kTop + 260}));
     ASSERT_TRUE(ClickOn(Node("layers")->GetCheckBox()));
-    ASSERT_TRUE(PumpUntil([&] { return Checked().empty(); }, 20000)) << Checked();
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return Checked().empty(); }, 20000)) << Checked();
 
     // A subtree checked in code (hidden rows too) and the whole tree.
     tree_->SetItemCheckBox(true, Node("channels"));

@@ -77,9 +77,9 @@ protected:
         CPaintManagerUI::SetResourcePath(folder_.c_str());
         ASSERT_NE(nullptr, window_.Create(nullptr, "kite sample", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, kLeft, kTop, 0, 0));
         SetWindowPos(window_.GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        ASSERT_TRUE(PumpUntil([&] { return window_.Count("windowinit:root") == 1; }));
+        ASSERT_TRUE(PumpFrameworkUntil([&] { return window_.Count("windowinit:root") == 1; }, 5000));
         UpdateWindow(window_.GetHWND());
-        Pump();
+        PumpFrameworkPending();
     }
     void TearDown() override
     {
@@ -95,7 +95,7 @@ protected:
     // The colour on the screen at a point of the client area, once it settles.
     bool ScreenShows(int x, int y, DWORD rgb)
     {
-        return PumpUntil([&] { return ScreenArea(RECT({kLeft + x, kTop + y, kLeft + x + 1, kTop + y + 1})).At(kLeft + x, kTop + y) == rgb; });
+        return PumpFrameworkUntil([&] { return ScreenArea(RECT({kLeft + x, kTop + y, kLeft + x + 1, kTop + y + 1})).At(kLeft + x, kTop + y) == rgb; }, 5000);
     }
     CContainerUI* List() { return static_cast<CContainerUI*>(Named("list")->GetInterface("Container")); }
 
@@ -114,7 +114,7 @@ TEST_F(WindowTest, TheSkinMakesTheWindowAndTellsItsListener)
     EXPECT_EQ(sample::kWidth, rc.right);
     EXPECT_EQ(sample::kHeight, rc.bottom);
     EXPECT_EQ(0, GetWindowLong(window_.GetHWND(), GWL_STYLE) & WS_CAPTION);
-    ASSERT_TRUE(PumpUntil([&] { return window_.Count("windowsize:root") >= 1; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return window_.Count("windowsize:root") >= 1; }, 5000));
     EXPECT_EQ("windowinit:root", window_.notes.front());
     EXPECT_EQ(1, window_.Count("windowinit:root"));
     EXPECT_NE(nullptr, Named("partlabel")) << "the child layout's file is built in";
@@ -160,7 +160,7 @@ TEST_F(WindowTest, LabelsAndButtonStatesOnTheScreen)
     ASSERT_TRUE(LearnerButton(true));
     EXPECT_TRUE(ScreenShows(sample::kProbeX - 40, sample::kProbeY, sample::kProbePushed));
     ASSERT_TRUE(LearnerButton(false));
-    EXPECT_TRUE(PumpUntil([&] { return window_.Count("click:probe") == 1; })) << Joined(window_.notes);
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return window_.Count("click:probe") == 1; }, 5000)) << Joined(window_.notes);
     EXPECT_TRUE(ScreenShows(sample::kProbeX - 40, sample::kProbeY, sample::kProbeHot));
     SaveScreenshot(std::string("kitelib_window_") + kRevision, RECT({kLeft, kTop, kLeft + 400, kTop + 300}));
 }
@@ -176,7 +176,7 @@ TEST_F(WindowTest, TheListScrollsByWheelAndScrollBar)
 
     ASSERT_TRUE(MoveLearnerPointer(kLeft + sample::kListX, kTop + sample::kListY));
     ASSERT_TRUE(LearnerWheel(false));
-    ASSERT_TRUE(PumpUntil([&] { return list->GetScrollPos().cy > 0; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return list->GetScrollPos().cy > 0; }, 5000));
     const int afterWheel = list->GetScrollPos().cy;
     EXPECT_EQ(42 - afterWheel, Named("row1")->GetPos().top) << "the rows move up by the position";
 
@@ -185,7 +185,7 @@ TEST_F(WindowTest, TheListScrollsByWheelAndScrollBar)
     ASSERT_TRUE(MoveLearnerPointer(kLeft + (down.left + down.right) / 2, kTop + (down.top + down.bottom) / 2));
     ASSERT_TRUE(LearnerButton(true));
     ASSERT_TRUE(LearnerButton(false));
-    ASSERT_TRUE(PumpUntil([&] { return list->GetScrollPos().cy > afterWheel; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return list->GetScrollPos().cy > afterWheel; }, 5000));
     const int afterButton = list->GetScrollPos().cy;
 
     const RECT thumb = bar->GetThumbRect();
@@ -194,7 +194,7 @@ TEST_F(WindowTest, TheListScrollsByWheelAndScrollBar)
     ASSERT_TRUE(MoveLearnerPointer(x, y));
     ASSERT_TRUE(LearnerButton(true));
     ASSERT_TRUE(MoveLearnerPointer(x, y + 60));
-    EXPECT_TRUE(PumpUntil([&] { return list->GetScrollPos().cy > afterButton; }));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return list->GetScrollPos().cy > afterButton; }, 5000));
     ASSERT_TRUE(LearnerButton(false));
 }
 
@@ -203,7 +203,7 @@ TEST_F(WindowTest, MaximiseSwapsTheButtonsAndClosingEndsTheWindow)
     REQUIRE_PREREQUISITE(LearnerPointerAvailable(), "xdotool");
     ASSERT_TRUE(MoveLearnerPointer(kLeft + sample::kMaxX, kTop + sample::kMaxY));
     ASSERT_TRUE(LearnerClick());
-    ASSERT_TRUE(PumpUntil([&] { return IsZoomed(window_.GetHWND()) != FALSE; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return IsZoomed(window_.GetHWND()) != FALSE; }, 5000));
     EXPECT_FALSE(Named("maxbtn")->IsVisible());
     EXPECT_TRUE(Named("restorebtn")->IsVisible());
     POINT corner = {2, 2};
@@ -211,19 +211,19 @@ TEST_F(WindowTest, MaximiseSwapsTheButtonsAndClosingEndsTheWindow)
     EXPECT_EQ(HTCAPTION, SendMessageA(window_.GetHWND(), WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)))
         << "no resize borders while maximised";
 
-    PumpUntil([&] { return !Named("restorebtn")->IsUpdateNeeded(); });
+    PumpFrameworkUntil([&] { return !Named("restorebtn")->IsUpdateNeeded(); }, 5000);
     UpdateWindow(window_.GetHWND());
     const RECT restore = Named("restorebtn")->GetPos();
     POINT centre = {(restore.left + restore.right) / 2, (restore.top + restore.bottom) / 2};
     ClientToScreen(window_.GetHWND(), &centre);
     ASSERT_TRUE(MoveLearnerPointer(centre.x, centre.y));
     ASSERT_TRUE(LearnerClick());
-    ASSERT_TRUE(PumpUntil([&] { return IsZoomed(window_.GetHWND()) == FALSE; }));
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return IsZoomed(window_.GetHWND()) == FALSE; }, 5000));
     EXPECT_TRUE(Named("maxbtn")->IsVisible());
     EXPECT_FALSE(Named("restorebtn")->IsVisible());
 
     PostMessageA(window_.GetHWND(), WM_KEYDOWN, VK_ESCAPE, 0);
-    Pump();
+    PumpFrameworkPending();
     ASSERT_EQ(1u, window_.defaultKeys.size());
     EXPECT_EQ(static_cast<WPARAM>(VK_ESCAPE), window_.defaultKeys[0]);
 
@@ -231,7 +231,7 @@ TEST_F(WindowTest, MaximiseSwapsTheButtonsAndClosingEndsTheWindow)
     GetWindowRect(window_.GetHWND(), &rc);
     ASSERT_TRUE(MoveLearnerPointer(rc.left + sample::kCloseX, rc.top + sample::kCloseY));
     ASSERT_TRUE(LearnerClick());
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window_.GetHWND()); })) << "a click on closebtn closes the window";
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(window_.GetHWND()); }, 5000)) << "a click on closebtn closes the window";
 }
 
 // A window whose skin type names a resource type reads its skin file as the
@@ -290,9 +290,9 @@ TEST(SkinArchiveWindowTest, TheSampleSkinFromAnArchive)
     RECT rc;
     GetWindowRect(window, &rc);
     EXPECT_EQ(sample::kWidth, rc.right - rc.left);
-    const bool drawn = PumpUntil([&] {
+    const bool drawn = PumpFrameworkUntil([&] {
         return ScreenArea(rc).At(rc.left + sample::kProbeX - 40, rc.top + sample::kProbeY) == sample::kProbeNormal;
-    });
+    }, 5000);
     EXPECT_TRUE(drawn) << "pictures come from the archive too";
     SaveScreenshot(std::string("kitelib_zip_window_") + kRevision, rc);
     PostMessageA(window, WM_CLOSE, 0, 0);

@@ -142,16 +142,6 @@ std::vector<std::string> StandinStarts(const char* folder)
     return lines;
 }
 
-bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds)
-{
-    DWORD start = GetTickCount();
-    for (;;) {
-        if (done()) return true;
-        if (GetTickCount() - start > milliseconds) return false;
-        Sleep(50);
-    }
-}
-
 namespace {
 
 CString KeysValue(const char* section, const char* key)

@@ -5,13 +5,13 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "cstring.h"
 #include "install_progress.h"
+#include "message_pump.h"  // WaitUntil: the programs under test run in processes of their own
 
 // A new empty folder under the temporary folder, removed with all it holds.
 class ScratchFolder {
@@ -53,9 +53,6 @@ bool CopyStandin(const char* path, const std::string& extra = std::string());
 HANDLE StartProgram(const char* path);
 // started.txt beside a stand-in: one line per start.
 std::vector<std::string> StandinStarts(const char* folder);
-
-// Polls until done() holds or the time is up; true when it held.
-bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds = 30000);
 
 // keys.ini of the local web service: the update key's public half and the
 // stand-in editor package's digest.

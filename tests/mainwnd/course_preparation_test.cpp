@@ -71,7 +71,7 @@ protected:
         HANDLE thread = StartCoursePreparation(bar_.Handle(), options_);
         EXPECT_NE(thread, nullptr);
         int end = bar_.PumpUntilEnded(180000);
-        bar_.Pump(50);  // what was posted just before the end
+        PumpFor(50);  // what was posted just before the end
         if (thread) {
             EXPECT_EQ(WaitForSingleObject(thread, 10000), WAIT_OBJECT_0);
             CloseHandle(thread);
@@ -79,7 +79,7 @@ protected:
         return end;
     }
     bool WaitForUnpacker() {
-        return bar_.PumpUntil([]() { return g_CourseUnpacked != 0; }, 60000);
+        return PumpUntil([]() { return g_CourseUnpacked != 0; }, 60000);
     }
     std::string Served(const char* relative) {
         CString path = WebStateFolder() + "\\content\\" + relative;
@@ -263,6 +263,6 @@ TEST_F(CoursePreparationTest, APackageThatCannotBeStrippedIsNotUnpacked) {
     ASSERT_EQ(Run(), kPreparationBadPackage);
     EXPECT_TRUE(bar_.Saw("failed 3"));
     EXPECT_NE(PreparationExitCode(kPreparationBadPackage), 0);
-    bar_.Pump(500);
+    PumpFor(500);
     EXPECT_EQ(g_CourseUnpacked, 0);
 }

@@ -37,15 +37,6 @@ LRESULT CALLBACK RecordingBar::WindowProc(HWND window, UINT message, WPARAM wPar
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void RecordingBar::Pump(DWORD ms) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 int RecordingBar::PumpUntilEnded(DWORD timeoutMs) {
     PumpUntil([this]() { return ended >= 0; }, timeoutMs);
     return ended;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "course_preparation/preparation_messages.h"
+#include "message_pump.h"  // PumpFor, PumpUntil: the bar is a window of the test thread
 
 class RecordingBar : public CoursePreparationView {
 public:
@@ -22,17 +23,6 @@ public:
     // Pumps this thread's messages until the preparation has ended or the
     // time is up; gives the PreparationEnd, or -1 on time-out.
     int PumpUntilEnded(DWORD timeoutMs);
-    // Pumps messages while the condition is false, at most timeoutMs.
-    template <class Condition>
-    bool PumpUntil(Condition condition, DWORD timeoutMs) {
-        ULONGLONG end = GetTickCount64() + timeoutMs;
-        while (!condition()) {
-            if (GetTickCount64() >= end) return false;
-            Pump(20);
-        }
-        return true;
-    }
-    void Pump(DWORD ms);
 
     // "progress <n>", "font-timer on|off", "title", "download-failed",
     // "failed <end>", "ended <end>".

@@ -11,8 +11,8 @@
 
 #include "controls.h"
 #include "dialog.h"
+#include "message_pump.h"
 #include "prerequisite.h"
-#include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
 #include "test_dialog_ids.h"
@@ -116,9 +116,9 @@ TEST(Dialog, ModelessDialogInitialisesExchangesAndPaints)
     EXPECT_NE(dlg.combo.measured.end(), std::find(dlg.combo.measured.begin(), dlg.combo.measured.end(), 1u));
 
     dlg.ShowWindow(SW_SHOWNOACTIVATE);
-    ASSERT_TRUE(PumpUntilHolds([&] { return !dlg.combo.drawn.empty(); }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return !dlg.combo.drawn.empty(); }));
     EXPECT_EQ(1u, dlg.combo.drawn.back()) << "the selection field draws the selected item";
-    PumpForMs(200);
+    PumpClassLibraryFor(200);
 
     CRect client;
     dlg.GetClientRect(&client);
@@ -136,7 +136,7 @@ TEST(Dialog, CloseHidesAModelessDialogAndKeepsItsWindow)
     ASSERT_TRUE(dlg.Create(IDD_TEST_PLAIN));
     dlg.ShowWindow(SW_SHOW);
     dlg.PostMessage(WM_CLOSE);
-    ASSERT_TRUE(PumpUntilHolds([&] { return !dlg.IsWindowVisible(); }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return !dlg.IsWindowVisible(); }));
     EXPECT_EQ(1, dlg.cancels);
     EXPECT_TRUE(IsWindow(dlg.m_hWnd));
 
@@ -147,10 +147,10 @@ TEST(Dialog, CloseHidesAModelessDialogAndKeepsItsWindow)
     CRect r = WindowRectOf(dlg.m_hWnd);
     ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(r.right - 10) + " " + std::to_string(r.bottom - 10) +
                              " click 1"));
-    ASSERT_TRUE(PumpUntilHolds([&] { return GetForegroundWindow() == dlg.m_hWnd; }));
-    PumpForMs(100);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == dlg.m_hWnd; }));
+    PumpClassLibraryFor(100);
     ASSERT_TRUE(LearnerInput("key Escape"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return !dlg.IsWindowVisible(); }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !dlg.IsWindowVisible(); }));
     EXPECT_EQ(2, dlg.cancels);
     EXPECT_TRUE(IsWindow(dlg.m_hWnd));
 }
@@ -208,7 +208,7 @@ TEST(Dialog, ModalDialogClosedFromAnotherThreadReturnsCancel)
     INT_PTR result = 0;
     TimedModal dlg(0);
     std::thread runner([&] { result = dlg.DoModal(); });
-    ASSERT_TRUE(PumpUntilHolds([&] { return dlg.window.load() && IsWindowVisible(dlg.window); }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return dlg.window.load() && IsWindowVisible(dlg.window); }));
     SendMessageA(dlg.window, WM_CLOSE, 0, 0);
     runner.join();
     EXPECT_EQ(IDCANCEL, result);

@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "pump.h"
+#include "message_pump.h"
 #include "wnd.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST(WindowObject, DerivedMapComesFirstAndBaseEntriesStillApply)
     EXPECT_EQ(7, SendMessageA(hWnd, WM_ONLY_DERIVED, 0, 0));
     EXPECT_EQ(1, wnd.creates);
     wnd.SetTimer(17, 10);
-    EXPECT_TRUE(PumpUntilHolds([&] { return wnd.timerCalls > 0; }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return wnd.timerCalls > 0; }));
     EXPECT_EQ(17u, wnd.lastTimer);
 }
 

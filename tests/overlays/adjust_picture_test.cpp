@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "adjust_picture/adjust_picture.h"
+#include "message_pump.h"
 #include "overlay_services.h"
 #include "overlay_access.h"
-#include "pump.h"
 #include "scene_fixture.h"
 #include "screen_capture.h"
 
@@ -136,7 +136,7 @@ protected:
             result_ = picture.DoModal();
         });
         HWND dialog = nullptr;
-        PumpUntilHolds([&] {
+        PumpClassLibraryUntil([&] {
             dialog = FindAdjustPicture();
             return dialog && WindowRectOf(dialog) == kDocked;
         }, 20000);
@@ -152,7 +152,7 @@ protected:
     // The shot's colour fills the picture area of the docked window.
     bool Shows(unsigned rgb)
     {
-        return PumpUntilHolds([&] {
+        return PumpClassLibraryUntil([&] {
             ScreenArea screen(kDocked);
             return screen.At(kDocked.left + 150, kDocked.top + 120) == rgb;
         });
@@ -188,7 +188,7 @@ TEST_F(AdjustPicture, DockedBesideThePanelWithItsPageList)
     const POINT bands[] = {{kDocked.left + 10, kDocked.top + 150},
                            {kDocked.right - 2, kDocked.top + 150},
                            {kDocked.left + 150, kDocked.bottom - 2}};
-    PumpUntilHolds([&] {
+    PumpClassLibraryUntil([&] {
         ScreenArea screen(kDocked);
         for (const POINT& at : bands)
             if (screen.At(at.x, at.y) != kFrameRgb) return false;
@@ -215,7 +215,7 @@ TEST_F(AdjustPicture, DockedBesideThePanelWithItsPageList)
     SaveScreenshot("adjust_picture", CRect(300, 100, 1040, 600));
 
     // Nobody has clicked for five seconds: the page list drops open.
-    EXPECT_TRUE(PumpUntilHolds([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 15000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 15000));
     SaveScreenshot("adjust_picture_page_list", CRect(300, 100, 1040, 600));
     SendMessageA(list, CB_SHOWDROPDOWN, FALSE, 0);
 
@@ -250,9 +250,9 @@ TEST_F(AdjustPicture, PagesAndTabsSwitchScreenshotsStartWorkersAndCountPagesSeen
     // The mask tab: its screenshot, the tab worker, and the last page seen.
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(1626, BN_CLICKED), (LPARAM)GetDlgItem(dialog, 1626));
     ASSERT_TRUE(Shows(kMaskShot));
-    EXPECT_TRUE(PumpUntilHolds([&] { return started_.Calls().size() == 2; }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return started_.Calls().size() == 2; }));
     EXPECT_EQ("tab 蒙版", started_.Calls().back());
-    EXPECT_TRUE(PumpUntilHolds([&] { return g_bAdjustAllPagesSeen == 1; }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return g_bAdjustAllPagesSeen == 1; }));
     EXPECT_EQ(3, g_nAdjustPagesSeen);
 
     // The seen pages carry their tick in the list.
@@ -274,19 +274,19 @@ TEST_F(AdjustPicture, CollapsesBehindThePanelAndComesOutOnHover)
                  " click 1");
     // The next paint leaves an 18-pixel strip left of the panel's top.
     const CRect strip(700 - 18, 150 - 25, 700, 150 - 25 + 203);
-    ASSERT_TRUE(PumpUntilHolds([&] { return WindowRectOf(dialog) == strip; }, 10000))
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(dialog) == strip; }, 10000))
         << WindowRectOf(dialog).left << "," << WindowRectOf(dialog).top << " " << WindowRectOf(dialog).Width();
-    EXPECT_TRUE(PumpUntilHolds([&] { return ScreenArea(strip).At(strip.left + 8, strip.top + 20) == kFrameRgb; }))
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return ScreenArea(strip).At(strip.left + 8, strip.top + 20) == kFrameRgb; }))
         << "the strip is painted in the frame's blue";
     SaveScreenshot("adjust_picture_collapsed", CRect(300, 100, 1040, 600));
 
     // Just above the 22-pixel band the strip stays; inside it the picture comes out.
     const int bandTop = strip.top + strip.Height() / 2;
     SetCursorPos(strip.left + 9, bandTop - 2);
-    PumpForMs(500);
+    PumpClassLibraryFor(500);
     EXPECT_EQ(strip, WindowRectOf(dialog));
     SetCursorPos(strip.left + 9, bandTop + 5);
-    EXPECT_TRUE(PumpUntilHolds([&] { return WindowRectOf(dialog) == kDocked; }, 10000))
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(dialog) == kDocked; }, 10000))
         << WindowRectOf(dialog).left << "," << WindowRectOf(dialog).top << " " << WindowRectOf(dialog).Width();
     SetCursorPos(1100, 800);
     EXPECT_TRUE(Shows(kRgbShot));
@@ -309,15 +309,15 @@ TEST_F(AdjustPicture, GradientEditorModeShowsTheConfirmingStepsScreenshot)
     InvalidateRect(dialog, nullptr, TRUE);  // as the dialog watcher does
     // At the screen's left edge, level with the gradient editor; the shot plus 30 and 40.
     const CRect beside(0, 600, 280, 790);
-    EXPECT_TRUE(PumpUntilHolds([&] { return WindowRectOf(dialog) == beside; }, 10000))
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(dialog) == beside; }, 10000))
         << WindowRectOf(dialog).left << "," << WindowRectOf(dialog).top << " " << WindowRectOf(dialog).Width();
-    EXPECT_TRUE(PumpUntilHolds([&] { return ScreenArea(beside).At(100, 700) == kGradientShot; }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return ScreenArea(beside).At(100, 700) == kGradientShot; }));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, 1623)));
     SaveScreenshot("adjust_picture_gradient_editor", CRect(0, 550, 640, 850));
 
     g_bGradientEditorOpen = 0;
     InvalidateRect(dialog, nullptr, TRUE);
-    EXPECT_TRUE(PumpUntilHolds([&] { return WindowRectOf(dialog) == kDocked; }, 10000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(dialog) == kDocked; }, 10000));
     g_CourseIniPath = savedScript;
 }
 

@@ -8,9 +8,9 @@
 
 #include "bitmap_buttons/state_bitmap_button.h"
 #include "dialog.h"
+#include "message_pump.h"
 #include "overlay_test_ids.h"
 #include "prerequisite.h"
-#include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
 
@@ -85,7 +85,7 @@ protected:
     bool MouseTo(const CPoint& p)
     {
         LearnerInput("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
-        return PumpUntilHolds([&] {
+        return PumpClassLibraryUntil([&] {
             POINT now;
             GetCursorPos(&now);
             return now.x == p.x && now.y == p.y;
@@ -109,7 +109,7 @@ protected:
     bool Button(bool down)
     {
         LearnerInput(down ? "mousedown 1" : "mouseup 1");
-        return PumpUntilHolds([&] { return ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) == down; });
+        return PumpClassLibraryUntil([&] { return ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) == down; });
     }
 
     // The colour at the centre of a button, once it shows the expected one.
@@ -122,7 +122,7 @@ protected:
     }
     bool Shows(const CWnd& button, DWORD colour)
     {
-        return PumpUntilHolds([&] { return CentreColour(button) == colour; });
+        return PumpClassLibraryUntil([&] { return CentreColour(button) == colour; });
     }
     void Screenshot(const char* name)
     {
@@ -139,7 +139,7 @@ protected:
 TEST_F(BitmapButtons, PictureButtonFollowsTheMouseAndReportsOneClick)
 {
     CButtonLZ& lz = host_.lz;
-    PumpForMs(200);
+    PumpClassLibraryFor(200);
     for (int slot = 1; slot <= 5; ++slot) {
         EXPECT_NE(kSlot[slot], CentreColour(lz)) << "painting is off: no picture, slot " << slot;
     }
@@ -156,7 +156,7 @@ TEST_F(BitmapButtons, PictureButtonFollowsTheMouseAndReportsOneClick)
     Screenshot("bitmap_button_pressed");
     ASSERT_TRUE(Button(false));
     ASSERT_TRUE(Shows(lz, kSlot[5])) << "released inside: hover again";
-    EXPECT_TRUE(PumpUntilHolds([&] { return host_.Count(kLzId, BN_CLICKED) == 1; }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return host_.Count(kLzId, BN_CLICKED) == 1; }));
 
     ASSERT_TRUE(MouseAway());
     ASSERT_TRUE(Shows(lz, kSlot[2])) << "left: normal";
@@ -170,7 +170,7 @@ TEST_F(BitmapButtons, PictureButtonFollowsTheMouseAndReportsOneClick)
     ASSERT_TRUE(MouseAway());
     ASSERT_TRUE(Button(false));
     ASSERT_TRUE(Shows(lz, kSlot[2]));
-    PumpForMs(200);
+    PumpClassLibraryFor(200);
     EXPECT_EQ(1, host_.Count(kLzId, BN_CLICKED));
 }
 
@@ -186,14 +186,14 @@ TEST_F(BitmapButtons, DisplayModesChooseThePictures)
     lz.InvalidateRect(nullptr, TRUE);
     ASSERT_TRUE(Shows(lz, kSlot[3]));
     ASSERT_TRUE(MouseOnto(lz));
-    PumpForMs(200);
+    PumpClassLibraryFor(200);
     EXPECT_EQ(kSlot[3], CentreColour(lz));
     ASSERT_TRUE(Button(true));
-    PumpForMs(200);
+    PumpClassLibraryFor(200);
     EXPECT_EQ(kSlot[3], CentreColour(lz));
     Screenshot("bitmap_button_selected");
     ASSERT_TRUE(Button(false));
-    EXPECT_TRUE(PumpUntilHolds([&] { return host_.Count(kLzId, BN_CLICKED) == 1; }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return host_.Count(kLzId, BN_CLICKED) == 1; }));
 }
 
 TEST_F(BitmapButtons, DoubleClickPostsItsOwnNotification)
@@ -204,7 +204,7 @@ TEST_F(BitmapButtons, DoubleClickPostsItsOwnNotification)
     ASSERT_TRUE(MouseOnto(lz));
     ASSERT_TRUE(Shows(lz, kSlot[5]));
     LearnerInput("click --repeat 2 --delay 80 1");
-    EXPECT_TRUE(PumpUntilHolds([&] { return host_.Count(kLzId, BN_DOUBLECLICKED) >= 1; }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return host_.Count(kLzId, BN_DOUBLECLICKED) >= 1; }));
     EXPECT_TRUE(Shows(lz, kSlot[5]));
 }
 
@@ -224,6 +224,6 @@ TEST_F(BitmapButtons, ToggleSwitchesPictureSetsWithoutLosingTheMouseState)
     ASSERT_TRUE(Button(true));
     ASSERT_TRUE(Shows(toggle, kSlot[2])) << "first set, pressed";
     ASSERT_TRUE(Button(false));
-    EXPECT_TRUE(PumpUntilHolds([&] { return host_.Count(kTwoTypeId, BN_CLICKED) == 1; }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return host_.Count(kTwoTypeId, BN_CLICKED) == 1; }));
     Screenshot("bitmap_button_toggle");
 }

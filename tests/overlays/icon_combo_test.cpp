@@ -6,8 +6,8 @@
 
 #include "dialog.h"
 #include "icon_combo/icon_combo_box.h"
+#include "message_pump.h"
 #include "overlay_test_ids.h"
-#include "pump.h"
 #include "screen_capture.h"
 
 namespace {
@@ -105,8 +105,8 @@ OpenList Open(CComboBoxXI& combo)
     GetComboBoxInfo(combo.m_hWnd, &info);
     OpenList open;
     open.list = info.hwndList;
-    PumpUntilHolds([&] { return IsWindowVisible(open.list); });
-    PumpForMs(300);
+    PumpClassLibraryUntil([&] { return IsWindowVisible(open.list); });
+    PumpClassLibraryFor(300);
     GetClientRect(open.list, &open.client);
     MapWindowPoints(open.list, nullptr, reinterpret_cast<POINT*>(&open.client), 2);
     return open;
@@ -115,7 +115,7 @@ OpenList Open(CComboBoxXI& combo)
 void Close(CComboBoxXI& combo)
 {
     combo.SendMessage(CB_SHOWDROPDOWN, FALSE);
-    PumpForMs(100);
+    PumpClassLibraryFor(100);
 }
 
 // Left-most column, right of `from`, in the item's row whose pixel is neither

@@ -12,9 +12,9 @@
 
 #include "globals.h"
 #include "lighting_picture/lighting_picture.h"
+#include "message_pump.h"
 #include "overlay_access.h"
 #include "prerequisite.h"
-#include "pump.h"
 #include "reference_picture/reference_picture_access.h"
 #include "screen_capture.h"
 #include "standin_client.h"
@@ -127,7 +127,7 @@ protected:
             result_ = picture.DoModal();
         });
         HWND dialog = nullptr;
-        PumpUntilHolds([&] {
+        PumpClassLibraryUntil([&] {
             dialog = FindLightingPicture();
             return dialog && WindowRectOf(dialog) == CRect(0, 73, 410, 393);
         }, 15000);
@@ -188,7 +188,7 @@ TEST_F(LightingPicture, ShowsThePanelAndTheReducedResultAtTheLeftEdge)
     HWND button = GetDlgItem(dialog, 1623);
     ASSERT_NE(nullptr, button);
     // Moved by the same paint, just after the dialog.
-    EXPECT_TRUE(PumpUntilHolds([&] { return WindowRectOf(button) == CRect(392, 73 + 162, 410, 73 + 184); }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(button) == CRect(392, 73 + 162, 410, 73 + 184); }));
 
     // Client and screen coordinates differ by (0, 73): the dialog has no frame.
     struct {
@@ -203,7 +203,7 @@ TEST_F(LightingPicture, ShowsThePanelAndTheReducedResultAtTheLeftEdge)
         {100, 145, kPanelRgb, "panel above the result"}, {100, 260, kResultRgb, "result's lower part"},
         {350, 260, kPanelRgb, "panel's lower part"},
     };
-    bool drawn = PumpUntilHolds([&] {
+    bool drawn = PumpClassLibraryUntil([&] {
         ScreenArea screen(CRect(0, 73, 410, 393));
         for (const auto& p : pixels) {
             if (screen.At(p.x, p.y + 73) != p.rgb) return false;
@@ -230,14 +230,14 @@ TEST_F(LightingPicture, ButtonSlidesItOutToTheLeftEdgeAndBack)
 
     // Out: 5-pixel steps until the right edge is 10 pixels right of the edge.
     LearnerInput("mousemove 401 246 click 1");
-    EXPECT_TRUE(PumpUntilHolds([&] { return WindowRectOf(dialog).left == -400; }, 10000))
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(dialog).left == -400; }, 10000))
         << "left " << WindowRectOf(dialog).left;
     EXPECT_EQ(73, WindowRectOf(dialog).top);
     SaveScreenshot("lighting_picture_slid_away", CRect(0, 0, 640, 480));
 
     // The button's visible end brings it back.
     LearnerInput("mousemove 5 246 click 1");
-    EXPECT_TRUE(PumpUntilHolds([&] { return WindowRectOf(dialog).left == 0; }, 10000))
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(dialog).left == 0; }, 10000))
         << "left " << WindowRectOf(dialog).left;
 }
 
@@ -248,24 +248,24 @@ TEST_F(LightingPicture, HoverPreviewShowsTheResultAndEndsWithTheDialog)
 
     // The hover area leaves out 34 pixels at the top and 54 at the bottom.
     SetCursorPos(200, 73 + 20);
-    PumpForMs(400);
+    PumpClassLibraryFor(400);
     EXPECT_EQ(0, reference_.Shows()) << "above the hover area";
 
     SetCursorPos(200, 73 + 150);
-    ASSERT_TRUE(PumpUntilHolds([&] { return reference_.Shown(); }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return reference_.Shown(); }));
     EXPECT_EQ(1, g_LightingPreviewShown);
     EXPECT_EQ(2, reference_.Mode());
     EXPECT_EQ(CTheTurePic2::ResultPicturePath().GetString(), reference_.Picture());
-    PumpForMs(400);
+    PumpClassLibraryFor(400);
     EXPECT_EQ(1, reference_.Shows()) << "shown once while the cursor rests";
 
     SetCursorPos(200, 393 - 40);  // within 54 pixels of the bottom
-    ASSERT_TRUE(PumpUntilHolds([&] { return !reference_.Shown(); }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return !reference_.Shown(); }));
     EXPECT_EQ(0, g_LightingPreviewShown);
 
     // Open when the learner confirms the filter: the preview ends with it.
     SetCursorPos(200, 73 + 150);
-    ASSERT_TRUE(PumpUntilHolds([&] { return reference_.Shown(); }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return reference_.Shown(); }));
     Close();
     EXPECT_FALSE(reference_.Shown());
     EXPECT_EQ(0, g_LightingPreviewShown) << "the next lighting step's first hover shows its preview";
@@ -280,8 +280,8 @@ TEST_F(LightingPicture, WithoutItsPanelPictureItStaysUnsized)
         result_ = picture.DoModal();
     });
     HWND dialog = nullptr;
-    ASSERT_TRUE(PumpUntilHolds([&] { return (dialog = FindLightingPicture()) && IsWindowVisible(dialog); }, 15000));
-    PumpForMs(300);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return (dialog = FindLightingPicture()) && IsWindowVisible(dialog); }, 15000));
+    PumpClassLibraryFor(300);
     CRect r = WindowRectOf(dialog);
     EXPECT_NE(CRect(0, 73, 410, 393), r);
     EXPECT_GT(r.Width(), 300) << "the template's size";

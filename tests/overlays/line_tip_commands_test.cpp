@@ -17,6 +17,7 @@
 #include "bubble/lishi_commands.h"
 #include "globals.h"
 #include "image_plugin.h"
+#include "message_pump.h"
 #include "overlay_services.h"
 
 namespace {
@@ -202,10 +203,7 @@ TEST_F(LineTipCommands, NoviceHandOverSavesTheStateAndStartsTheNoviceProgramInTh
     GetPrivateProfileStringA("Before", "Step", "", value, sizeof value, param.c_str());
     EXPECT_STRNE("", value);
     std::string launch;
-    for (int i = 0; i < 300 && launch.empty(); ++i) {  // up to 30 s on a loaded machine
-        Sleep(100);
-        launch = ReadFile(install + "\\noob_launch.txt");
-    }
+    WaitUntil([&] { return !(launch = ReadFile(install + "\\noob_launch.txt")).empty(); }, 30000);
     EXPECT_NE(std::string::npos, launch.find("35/1011/30/1017#第05课：移动工具#Noob")) << launch;
     EXPECT_NE(std::string::npos, launch.find("noob_standin\n")) << "started in the install folder: " << launch;
 }

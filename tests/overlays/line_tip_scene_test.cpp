@@ -14,8 +14,8 @@
 
 #include "bubble/line_tip_wnd.h"
 #include "control.h"
-#include "framework_pump.h"
 #include "globals.h"
+#include "message_pump.h"
 #include "overlay_services.h"
 #include "paint_manager.h"
 #include "prerequisite.h"

@@ -4,9 +4,7 @@
 // editor showing through everywhere else, and the learner's pointer.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 
 #include "frame_records.h"
 #include "globals.h"
@@ -14,9 +12,9 @@
 #include "marks/other_rect_shapes.h"
 #include "marks/rect_other.h"
 #include "marks/round_wnd.h"
+#include "message_pump.h"
 #include "overlay_resource_ids.h"
 #include "prerequisite.h"
-#include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
 
@@ -51,13 +49,7 @@ void WriteRoundPoint(int x, int y)
 template <class F>
 void OnWorkerThread(F f)
 {
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        f();
-        done = true;
-    });
-    PumpUntilHolds([&] { return done.load(); }, 10000);
-    worker.join();
+    RunOnWorkerWhilePumping(f, 10000, ClassLibraryKeyFilter());
 }
 
 }  // namespace
@@ -151,8 +143,8 @@ protected:
     }
     bool WaitPlaced(const CRect& expected)
     {
-        bool placed = PumpUntilHolds([&] { return frame_.IsWindowVisible() && WindowRectOf(frame_) == expected; });
-        PumpForMs(250);  // the repaint after the move
+        bool placed = PumpClassLibraryUntil([&] { return frame_.IsWindowVisible() && WindowRectOf(frame_) == expected; });
+        PumpClassLibraryFor(250);  // the repaint after the move
         return placed;
     }
 
@@ -264,12 +256,12 @@ TEST_F(RectFrameOnScreen, EditorGetsTheFocusBackExceptAfterKindsTwoAndTwelve)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         SetForegroundWindow(other);
-        PumpUntilHolds([&] { return GetForegroundWindow() == other; }, 2000);
+        PumpClassLibraryUntil([&] { return GetForegroundWindow() == other; }, 2000);
         REQUIRE_PREREQUISITE(GetForegroundWindow() == other, "a test window that can take the foreground");
         PostRecord(Record(300, 300 + 60 * c.kind, 100, 40, c.kind));
         ASSERT_TRUE(WaitPlaced(OtherRectPlacement(Record(300, 300 + 60 * c.kind, 100, 40, c.kind))));
         if (c.returns) {
-            EXPECT_TRUE(PumpUntilHolds([&] { return GetForegroundWindow() == editor; }, 2000));
+            EXPECT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == editor; }, 2000));
         } else {
             char cls[64] = "", title[64] = "";
             GetClassNameA(GetForegroundWindow(), cls, sizeof cls);
@@ -303,15 +295,15 @@ TEST_F(RectFrameOnScreen, HeldPressOverAYellowFrameTurnsItGreen)
     // The pointer over the frame with the button held (as the hook reports it).
     g_LeftButtonDown = 1;
     ASSERT_TRUE(LearnerInput("mousemove 600 330"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return ScreenArea(At(500, 300, 200, 60)).At(550, 303) == kGreen; }, 5000))
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return ScreenArea(At(500, 300, 200, 60)).At(550, 303) == kGreen; }, 5000))
         << "the whole outline green once the progress is full";
     SaveScreenshot("rect_frame_kind15_held", At(490, 290, 220, 80));
 
     // The button released: the progress falls back to the yellow outline.
     g_LeftButtonDown = 0;
-    EXPECT_TRUE(PumpUntilHolds([&] { return ScreenArea(At(500, 300, 200, 60)).At(650, 303) == kYellow; }, 5000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return ScreenArea(At(500, 300, 200, 60)).At(650, 303) == kYellow; }, 5000));
     ASSERT_TRUE(LearnerInput("mousemove 900 900"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return ScreenArea(At(500, 300, 200, 60)).At(550, 303) == kYellow; }, 3000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return ScreenArea(At(500, 300, 200, 60)).At(550, 303) == kYellow; }, 3000));
 }
 
 class RoundOnScreen : public MarksOnScreen {
@@ -351,8 +343,8 @@ TEST_F(RoundOnScreen, FreshInstallationKeepsTheDiscOffTheScreen)
 TEST_F(RoundOnScreen, DiscIsCentredOnThePointAndMovesWithTheNextHighlight)
 {
     Highlight(500, 300);
-    ASSERT_TRUE(PumpUntilHolds([&] { return round_.IsWindowVisible() && WindowRectOf(round_) == At(488, 288, 50, 50); }));
-    PumpForMs(200);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return round_.IsWindowVisible() && WindowRectOf(round_) == At(488, 288, 50, 50); }));
+    PumpClassLibraryFor(200);
     ScreenArea screen(At(480, 280, 70, 70));
     SaveScreenshot("round_highlight", At(480, 280, 70, 70));
     // Red blended at 120 of 255 over the editor, or plain red where the
@@ -368,7 +360,7 @@ TEST_F(RoundOnScreen, DiscIsCentredOnThePointAndMovesWithTheNextHighlight)
 
     // A second highlight moves it without hiding in between.
     Highlight(700, 600);
-    EXPECT_TRUE(PumpUntilHolds([&] { return WindowRectOf(round_) == At(688, 588, 50, 50); }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(round_) == At(688, 588, 50, 50); }));
     EXPECT_TRUE(round_.IsWindowVisible());
 }
 
@@ -377,11 +369,11 @@ TEST_F(RoundOnScreen, PointerReachingTheDiscHidesIt)
     REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     ASSERT_TRUE(LearnerInput("mousemove 900 900"));
     Highlight(500, 300);
-    ASSERT_TRUE(PumpUntilHolds([&] { return round_.IsWindowVisible() && WindowRectOf(round_) == At(488, 288, 50, 50); }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return round_.IsWindowVisible() && WindowRectOf(round_) == At(488, 288, 50, 50); }));
     // At the disc's left edge, 1 pixel into the window: still shown.
     ASSERT_TRUE(LearnerInput("mousemove 489 300"));
-    PumpForMs(300);
+    PumpClassLibraryFor(300);
     EXPECT_TRUE(round_.IsWindowVisible());
     ASSERT_TRUE(LearnerInput("mousemove 500 300"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return !round_.IsWindowVisible(); }, 3000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !round_.IsWindowVisible(); }, 3000));
 }

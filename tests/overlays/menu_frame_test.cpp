@@ -12,9 +12,9 @@
 #include "menu_frame/dia_rect_model.h"
 #include "menu_frame/frame_shapes.h"
 #include "menu_frame/menu_rect_ini.h"
+#include "message_pump.h"
 #include "overlay_resource_ids.h"
 #include "prerequisite.h"
-#include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
 
@@ -157,8 +157,8 @@ protected:
     }
     bool WaitPlaced(const CRect& expected)
     {
-        bool placed = PumpUntilHolds([&] { return frame_.IsWindowVisible() && WindowRectOf(frame_) == expected; });
-        PumpForMs(200);  // the repaint after the move
+        bool placed = PumpClassLibraryUntil([&] { return frame_.IsWindowVisible() && WindowRectOf(frame_) == expected; });
+        PumpClassLibraryFor(200);  // the repaint after the move
         return placed;
     }
 
@@ -251,7 +251,7 @@ TEST_F(MenuFrameOnScreen, PlacedFrameRestsUntilTheNextRecord)
     ShowRecord(Record(300, 300, 80, 20, 9));
     ASSERT_TRUE(WaitPlaced(At(285, 291, 105, 31)));
     int settled = g_paints;
-    PumpForMs(500);
+    PumpClassLibraryFor(500);
     EXPECT_EQ(settled, g_paints) << "a frame in place paints no more";
     EXPECT_LE(settled, 4);
     UnhookWindowsHookEx(hook);
@@ -266,7 +266,7 @@ TEST_F(MenuFrameOnScreen, HiddenFrameStaysHiddenUntilShown)
     // A new record and a repaint reach no hidden frame.
     ASSERT_TRUE(WriteMenuRectIni(Record(500, 500, 80, 20, 0)));
     frame_.InvalidateRect(nullptr, TRUE);
-    PumpForMs(300);
+    PumpClassLibraryFor(300);
     EXPECT_FALSE(frame_.IsWindowVisible());
     EXPECT_EQ(At(285, 290, 90, 36), WindowRectOf(frame_));
 

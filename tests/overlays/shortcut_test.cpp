@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "globals.h"
+#include "message_pump.h"
 #include "overlay_pictures.h"
 #include "overlay_resource_ids.h"
 #include "prerequisite.h"
-#include "pump.h"
 #include "screen_capture.h"
 #include "shortcut/shortcut_key.h"
 #include "shortcut/shortcut_layout.h"
@@ -135,7 +135,7 @@ protected:
             ShowWindow(wnd, SW_SHOWNOACTIVATE);
             done = true;
         });
-        PumpUntilHolds([&] { return done.load(); });
+        PumpClassLibraryUntil([&] { return done.load(); });
         runner.join();
     }
     CRect ExpectedWindow(const char* text) const
@@ -145,12 +145,12 @@ protected:
     }
     bool WaitPainted(const char* text)
     {
-        bool placed = PumpUntilHolds([&] {
+        bool placed = PumpClassLibraryUntil([&] {
             CRect r;
             hint_.GetWindowRect(&r);
             return hint_.IsWindowVisible() && r == ExpectedWindow(text);
         });
-        PumpForMs(300);
+        PumpClassLibraryFor(300);
         return placed;
     }
 
@@ -218,7 +218,7 @@ TEST_F(ShortcutHintOnScreen, SizeStaysTheSameOverRepeatedPaints)
     ASSERT_TRUE(WaitPainted(text));
     for (int i = 0; i < 10; ++i) {
         hint_.Invalidate(TRUE);
-        PumpForMs(50);
+        PumpClassLibraryFor(50);
     }
     CRect r;
     hint_.GetWindowRect(&r);

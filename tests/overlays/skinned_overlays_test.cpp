@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "arrow/jiantou_wnd.h"
-#include "framework_pump.h"
 #include "label/my_label.h"
+#include "message_pump.h"
 #include "overlay_pictures.h"
 #include "overlay_services.h"
 #include "paint_manager.h"
@@ -123,25 +123,6 @@ bool Near(DWORD a, DWORD b, int tolerance = 3)
 bool ScreenShows(int x, int y, DWORD rgb, int tolerance = 3)
 {
     return PumpUntil([&] { return Near(ScreenArea(RECT{x, y, x + 1, y + 1}).At(x, y), rgb, tolerance); }, 8000);
-}
-
-// Pumps as the framework's message loop does (its key filters see the keys)
-// until pred() holds.
-template <class Pred>
-bool PumpKiteUntil(Pred pred, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (!pred()) {
-        if (GetTickCount() - start > timeoutMs) return pred();
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (CPaintManagerUI::TranslateMessage(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);
-    }
-    return true;
 }
 
 DWORD ScreenAt(int x, int y) { return ScreenArea(RECT{x, y, x + 1, y + 1}).At(x, y); }
@@ -269,14 +250,10 @@ TEST_F(SkinnedOverlays, ArrowAndVeilAskedFromAWorkerAreBuiltOnTheUiThread)
 {
     ASSERT_TRUE(StartEditor("worker_shows"));
     ASSERT_TRUE(AttachUiThread());
-    std::atomic<bool> done{false};
-    std::thread runner([&] {
+    EXPECT_TRUE(RunOnWorkerWhilePumping([] {
         CJiantouWnd::Instance()->ShowAt(nullptr, "箭头", "", 400, 250, 0);
         KiteTransparentWnd::Instance()->ShowAt(nullptr, 600, 500, 300, 120);
-        done = true;
-    });
-    EXPECT_TRUE(PumpUntil([&] { return done.load(); }, 15000));
-    runner.join();
+    }, 15000));
     DetachUiThread();
     for (HWND wnd : {Hwnd(CJiantouWnd::Existing()), Hwnd(KiteTransparentWnd::Existing())}) {
         ASSERT_TRUE(IsWindowVisible(wnd));
@@ -302,7 +279,7 @@ TEST_F(SkinnedOverlays, ArrowSpeaksOnDialogOkAndEscapeMakesANewWindowNextTime)
         << "the editor is brought to the front";
 
     PostMessageA(first, WM_KEYDOWN, VK_ESCAPE, 0);
-    ASSERT_TRUE(PumpKiteUntil([&] { return !IsWindow(first); }, 5000)) << "Escape closes the native window";
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(first); }, 5000)) << "Escape closes the native window";
     EXPECT_EQ(arrow, CJiantouWnd::Instance()) << "the object stays";
     arrow->ShowAt(nullptr, "箭头", "箭头", 420, 310, 1);
     ASSERT_TRUE(IsWindowVisible(arrow->GetHWND()));

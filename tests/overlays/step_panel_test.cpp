@@ -12,13 +12,12 @@
 #include <atomic>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "control.h"
-#include "framework_pump.h"
 #include "full_path.h"
 #include "globals.h"
+#include "message_pump.h"
 #include "overlay_pictures.h"
 #include "paint_manager.h"
 #include "prerequisite.h"
@@ -177,13 +176,8 @@ protected:
     // UpdateStepPanel as the lesson runner calls it, from its own thread.
     static void UpdateFromRunner()
     {
-        std::atomic<bool> done{false};
-        std::thread runner([&] {
-            Panel().UpdateStepPanel(nullptr, "imgs/bird.jpg", "老师参考图", "愤怒的小鸟");
-            done = true;
-        });
-        PumpFrameworkUntil([&] { return done.load(); }, 20000);
-        runner.join();
+        RunOnWorkerWhilePumping([] { Panel().UpdateStepPanel(nullptr, "imgs/bird.jpg", "老师参考图", "愤怒的小鸟"); },
+                                20000, FrameworkKeyFilter<KiteLib::CPaintManagerUI>());
     }
     static bool PanelShown()
     {

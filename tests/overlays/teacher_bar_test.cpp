@@ -7,12 +7,12 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
-#include <thread>
 
 #include "control.h"
-#include "framework_pump.h"
 #include "globals.h"
+#include "message_pump.h"
 #include "paint_manager.h"
 #include "prerequisite.h"
 #include "screen_capture.h"
@@ -38,13 +38,7 @@ CRect WindowRectOf(HWND wnd)
 template <class Call>
 void FromRunner(Call call)
 {
-    bool done = false;
-    std::thread runner([&] {
-        call();
-        done = true;
-    });
-    PumpFrameworkUntil([&] { return done; }, 10000);
-    runner.join();
+    RunOnWorkerWhilePumping(call, 10000, FrameworkKeyFilter<KiteLib::CPaintManagerUI>());
 }
 
 class TeacherBar : public ::testing::Test {

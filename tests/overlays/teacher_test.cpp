@@ -15,12 +15,12 @@
 
 #include "globals.h"
 #include "image.h"
+#include "message_pump.h"
 #include "overlay_dialog_set.h"
 #include "overlay_pictures.h"
 #include "overlay_resource_ids.h"
 #include "overlay_services.h"
 #include "prerequisite.h"
-#include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
 #include "teacher/map_tzjb.h"
@@ -108,7 +108,7 @@ public:
     ~ComparisonRun()
     {
         if (HWND wnd = Shadow()) PostMessageA(wnd, WM_CLOSE, 0, 0);
-        PumpUntilHolds([&] { return done_.load(); }, 10000);
+        PumpClassLibraryUntil([&] { return done_.load(); }, 10000);
         if (thread_.joinable()) thread_.join();
     }
     static HWND Shadow() { return FindWindowA("#32770", kShadowWndTitle); }
@@ -236,7 +236,7 @@ TEST_F(TeacherOnScreen, ComparisonWindowPagesThroughTheLayerStylePagesByClicks)
     // Page-list layout: a 400 x 300 picture gives a 560 x 350 window beside the
     // Layer Style dialog (left edge at 600: level with its top).
     const CRect picture = At(0, 200, 560, 350);
-    ASSERT_TRUE(PumpUntilHolds([&] {
+    ASSERT_TRUE(PumpClassLibraryUntil([&] {
         HWND p = ComparisonRun::Picture();
         return p && IsWindowVisible(p) && WindowRectOf(p) == picture;
     }, 10000)) << "picture window " << (ComparisonRun::Picture() != nullptr) << " "
@@ -245,9 +245,9 @@ TEST_F(TeacherOnScreen, ComparisonWindowPagesThroughTheLayerStylePagesByClicks)
                 << WindowRectOf(ComparisonRun::Picture()).Height() << " shadow " << (ComparisonRun::Shadow() != nullptr);
     CRect frame = picture;
     frame.InflateRect(10, 10);
-    EXPECT_TRUE(PumpUntilHolds([&] { return WindowRectOf(ComparisonRun::Shadow()) == frame; }, 5000))
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(ComparisonRun::Shadow()) == frame; }, 5000))
         << "the shadow frame 10 pixels around the picture";
-    EXPECT_TRUE(PumpUntilHolds([&] { return (GetWindowLongA(ComparisonRun::Shadow(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }, 5000))
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return (GetWindowLongA(ComparisonRun::Shadow(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }, 5000))
         << IsWindowVisible(ComparisonRun::Shadow());
 
     HWND pic = ComparisonRun::Picture();
@@ -261,7 +261,7 @@ TEST_F(TeacherOnScreen, ComparisonWindowPagesThroughTheLayerStylePagesByClicks)
         r.OffsetRect(-picture.left, -picture.top);
         EXPECT_EQ(buttons[i], r) << ids[i];
     }
-    PumpForMs(600);
+    PumpClassLibraryFor(600);
     auto colourAt = [&](int x, int y) { return ScreenArea(picture).At(picture.left + x, picture.top + y); };
     EXPECT_TRUE(Near(kPageColour[0], colourAt(300, 200))) << std::hex << colourAt(300, 200);
     EXPECT_EQ(kPageOnColour, colourAt(40, 160)) << "the current page";
@@ -269,8 +269,8 @@ TEST_F(TeacherOnScreen, ComparisonWindowPagesThroughTheLayerStylePagesByClicks)
 
     // The learner clicks the second page's button.
     ASSERT_TRUE(LearnerInput("mousemove 40 400 click 1 mousemove 1200 1000"));
-    EXPECT_TRUE(PumpUntilHolds([&] { return Near(kPageColour[1], colourAt(300, 200)); }, 5000));
-    EXPECT_TRUE(PumpUntilHolds([&] { return colourAt(40, 200) == kPageOnColour; }, 3000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return Near(kPageColour[1], colourAt(300, 200)); }, 5000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return colourAt(40, 200) == kPageOnColour; }, 3000));
     EXPECT_EQ(kPageShownColour, colourAt(40, 160)) << "the page shown before";
     SaveScreenshot("teacher_picture_pages", picture);
     ASSERT_EQ(1u, hints_.size());
@@ -279,7 +279,7 @@ TEST_F(TeacherOnScreen, ComparisonWindowPagesThroughTheLayerStylePagesByClicks)
 
     // Closed from this thread, as the mouse hook and the main window do.
     PostMessageA(ComparisonRun::Shadow(), WM_CLOSE, 0, 0);
-    ASSERT_TRUE(PumpUntilHolds([&] { return run.Done(); }, 5000));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return run.Done(); }, 5000));
     EXPECT_EQ(IDCANCEL, run.Result());
     EXPECT_STREQ("斜面和浮雕", run.PageName());
     EXPECT_FALSE(ComparisonRun::Picture());
@@ -293,7 +293,7 @@ TEST_F(TeacherOnScreen, PictureMessagesFromTheWatcherChooseThePicture)
         s.m_nStep = 3;
     });
     // Plain layout: 410 x 335.
-    ASSERT_TRUE(PumpUntilHolds([&] {
+    ASSERT_TRUE(PumpClassLibraryUntil([&] {
         HWND p = ComparisonRun::Picture();
         return p && IsWindowVisible(p) && WindowRectOf(p).Width() == 410 && WindowRectOf(p).Height() == 335;
     }, 10000)) << (ComparisonRun::Picture() != nullptr) << " " << WindowRectOf(ComparisonRun::Picture()).Width() << "x"
@@ -311,13 +311,13 @@ TEST_F(TeacherOnScreen, PictureMessagesFromTheWatcherChooseThePicture)
             answer = SendMessageA(shadow, message, wParam, 0);
             done = true;
         });
-        PumpUntilHolds([&] { return done.load(); }, 10000);
+        PumpClassLibraryUntil([&] { return done.load(); }, 10000);
         watcher.join();
-        PumpForMs(500);
+        PumpClassLibraryFor(500);
         return answer;
     };
     // The picture is drawn by the window's first paint, which may come later.
-    ASSERT_TRUE(PumpUntilHolds([&] { return Near(kPageColour[3], shown()); }, 5000)) << std::hex << shown();
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return Near(kPageColour[3], shown()); }, 5000)) << std::hex << shown();
 
     // A colour picker with no matching step names no picture: the picture stays.
     EXPECT_EQ(1, send(WM_SHADOW_COLOR_PICKER));
@@ -325,10 +325,10 @@ TEST_F(TeacherOnScreen, PictureMessagesFromTheWatcherChooseThePicture)
 
     // The next page of the list: the first message reads record 2.
     EXPECT_EQ(1, send(WM_SHADOW_LAYER_STYLE_PAGE));
-    EXPECT_TRUE(PumpUntilHolds([&] { return Near(kPageColour[1], shown()); }, 3000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return Near(kPageColour[1], shown()); }, 3000));
     EXPECT_EQ(1, g_AllStylePagesViewed.load());
     EXPECT_EQ(1, send(WM_SHADOW_LAYER_STYLE_PAGE));
-    EXPECT_TRUE(PumpUntilHolds([&] { return Near(kPageColour[2], shown()); }, 3000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return Near(kPageColour[2], shown()); }, 3000));
 
     // A page chosen on the picture window changes the main picture without a repaint...
     char page[100] = "混合选项";
@@ -336,7 +336,7 @@ TEST_F(TeacherOnScreen, PictureMessagesFromTheWatcherChooseThePicture)
     EXPECT_TRUE(Near(kPageColour[2], shown()));
     // ...which the end of a sub-dialog brings back.
     EXPECT_EQ(1, send(WM_SHADOW_APPLY_PICTURE));
-    EXPECT_TRUE(PumpUntilHolds([&] { return Near(kPageColour[0], shown()); }, 3000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return Near(kPageColour[0], shown()); }, 3000));
     // The colour picker's restore request also returns to the main picture.
     g_ShadowRestoreMainPic = 1;
     EXPECT_EQ(1, send(WM_SHADOW_COLOR_PICKER));
@@ -443,11 +443,11 @@ TEST_F(TeacherOnScreen, SharedPictureIsPinnedAndHidesOnItsCloseMessage)
         shared.m_nFixedY = 250;
         ShowWindow(shared.m_hWnd, SW_SHOWNOACTIVATE);
     });
-    PumpUntilHolds([&] { return shared.IsWindowVisible(); });
+    PumpClassLibraryUntil([&] { return shared.IsWindowVisible(); });
     runner.join();
     shared.Invalidate(TRUE);
-    EXPECT_TRUE(PumpUntilHolds([&] { return WindowRectOf(shared.m_hWnd) == At(300, 250, 410, 335); }, 5000));
-    PumpForMs(400);
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(shared.m_hWnd) == At(300, 250, 410, 335); }, 5000));
+    PumpClassLibraryFor(400);
     SaveScreenshot("teacher_picture_shared", At(290, 240, 430, 355));
     EXPECT_TRUE(Near(kPageColour[3], ScreenArea(At(300, 250, 410, 335)).At(500, 400)));
     EXPECT_EQ(1, shared.SendMessage(WM_TEACHER_PICTURE_CLOSE));
@@ -463,11 +463,11 @@ TEST_F(TeacherOnScreen, GradientPictureDocksAndSlidesAside)
     EXPECT_STREQ((ScreenshotFolder() + "3.渐变编辑器_compare.jpg").c_str(), gradient.m_strPicPath.Get());
     ASSERT_TRUE(gradient.ShowForCurrentStep());
     const CRect docked = At(0, GetSystemMetrics(SM_CYFULLSCREEN) / 3, 430, 340);
-    EXPECT_TRUE(PumpUntilHolds([&] { return gradient.IsWindowVisible() && WindowRectOf(gradient.m_hWnd) == docked; }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return gradient.IsWindowVisible() && WindowRectOf(gradient.m_hWnd) == docked; }));
     CRect button = WindowRectOf(gradient.m_btnExpand.m_hWnd);
     button.OffsetRect(-docked.left, -docked.top);
     EXPECT_EQ(CRect(410, 149, 428, 170), button);
-    PumpForMs(300);
+    PumpClassLibraryFor(300);
     SaveScreenshot("teacher_gradient_picture", docked);
     EXPECT_TRUE(Near(0x40A0A0, ScreenArea(docked).At(docked.left + 200, docked.top + 150)));
 

@@ -6,13 +6,12 @@
 
 #include <set>
 #include <string>
-#include <thread>
 
 #include "globals.h"
 #include "menu_frame/menu_rect_ini.h"
+#include "message_pump.h"
 #include "overlay_dialog_set.h"
 #include "prerequisite.h"
-#include "pump.h"
 #include "screen_capture.h"
 #include "standin_client.h"
 #include "trans_marker/trans_marker.h"
@@ -39,7 +38,7 @@ std::set<int> TopsWhileBouncing(HWND marker, DWORD ms)
 {
     std::set<int> tops;
     DWORD start = GetTickCount();
-    PumpUntilHolds([&] {
+    PumpClassLibraryUntil([&] {
         tops.insert(WindowRectOf(marker).top);
         return GetTickCount() - start >= ms;
     }, ms + 2000);
@@ -51,14 +50,10 @@ std::set<int> TopsWhileBouncing(HWND marker, DWORD ms)
 CString WriteFromRunner(bool up, int x, int y, const char* picture)
 {
     CString out;
-    bool done = false;
-    std::thread runner([&] {
+    RunOnWorkerWhilePumping([&] {
         if (up) WriteTransRectUp(x, y, picture, out);
         else WriteTransRect(x, y, picture, out);
-        done = true;
-    });
-    PumpUntilHolds([&] { return done; });
-    runner.join();
+    }, 5000, ClassLibraryKeyFilter());
     return out;
 }
 
@@ -168,7 +163,7 @@ TEST_F(TransMarkersOnScreen, DownMarkerBouncesDownwardsUntilTheCursorReachesIt)
     EXPECT_EQ(24, record.height);
     EXPECT_EQ(5, record.bmp);
 
-    ASSERT_TRUE(PumpUntilHolds([&] { return IsWindowVisible(marker) && WindowRectOf(marker).left == 290; }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return IsWindowVisible(marker) && WindowRectOf(marker).left == 290; }));
     CRect r = WindowRectOf(marker);
     EXPECT_EQ(40, r.Width());
     EXPECT_EQ(30, r.Height());
@@ -180,8 +175,8 @@ TEST_F(TransMarkersOnScreen, DownMarkerBouncesDownwardsUntilTheCursorReachesIt)
     // The learner's cursor reaches it: the latch is set and it rests.
     REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     ASSERT_TRUE(LearnerInput("mousemove 310 405 mousemove 311 406"));
-    ASSERT_TRUE(PumpUntilHolds([] { return g_TransEntered == 1; })) << "a move over the marker sets its latch";
-    PumpForMs(300);
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return g_TransEntered == 1; })) << "a move over the marker sets its latch";
+    PumpClassLibraryFor(300);
     std::set<int> resting = TopsWhileBouncing(marker, 800);
     EXPECT_EQ(1u, resting.size());
 
@@ -197,7 +192,7 @@ TEST_F(TransMarkersOnScreen, DownMarkerBouncesDownwardsUntilTheCursorReachesIt)
     EXPECT_EQ(0x282828u, screen.At(r.left + 8, r.top + 27)) << "beside the tab";
 
     HideTransMarker(false);
-    EXPECT_TRUE(PumpUntilHolds([&] { return !IsWindowVisible(marker); }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !IsWindowVisible(marker); }));
     EXPECT_EQ(1, g_TransEntered.load());
 }
 
@@ -209,7 +204,7 @@ TEST_F(TransMarkersOnScreen, UpMarkerBouncesUpwardsAndRestsForGoodOnceHidden)
     EXPECT_STREQ("500|300|46|18", out) << "the template's size plus 26 and 8";
     EXPECT_EQ(4, ReadRectIni(kTransRectUpIniPath).bmp);
 
-    ASSERT_TRUE(PumpUntilHolds([&] { return IsWindowVisible(marker) && WindowRectOf(marker).left == 490; }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return IsWindowVisible(marker) && WindowRectOf(marker).left == 490; }));
     std::set<int> tops = TopsWhileBouncing(marker, 2000);
     EXPECT_GE(tops.size(), 4u);
     EXPECT_GE(*tops.begin(), 284) << "up by at most six pixels";
@@ -217,12 +212,12 @@ TEST_F(TransMarkersOnScreen, UpMarkerBouncesUpwardsAndRestsForGoodOnceHidden)
 
     // The runner ends the step: hidden, latched; shown again later, it stands still.
     HideTransMarker(true);
-    EXPECT_TRUE(PumpUntilHolds([&] { return !IsWindowVisible(marker); }));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !IsWindowVisible(marker); }));
     EXPECT_EQ(1, g_TransUpEntered.load());
     WriteFromRunner(true, 600, 300, "trans_marker_template.bmp");
-    ASSERT_TRUE(PumpUntilHolds([&] { return IsWindowVisible(marker) && WindowRectOf(marker).left == 590; }));
-    PumpForMs(200);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return IsWindowVisible(marker) && WindowRectOf(marker).left == 590; }));
+    PumpClassLibraryFor(200);
     EXPECT_EQ(1u, TopsWhileBouncing(marker, 1000).size());
     HideTransMarker(true);
-    PumpUntilHolds([&] { return !IsWindowVisible(marker); });
+    PumpClassLibraryUntil([&] { return !IsWindowVisible(marker); });
 }

@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "files/folder_tree.h"
 #include "files/long_path.h"
+#include "message_pump.h"
 #include "text/code_page.h"
 #include "unpack.h"
 #include "web_test_support.h"
@@ -128,7 +129,7 @@ TEST_F(UnpackTest, CourseUnpackerUnpacksIntoTheLessonFolderAndReportsTheResult) 
     CDuxiyong* unpacker = new CDuxiyong;
     unpacker->StartUnpack(stripped, folder_ + "\\vx\\");
     delete unpacker;
-    for (int i = 0; i < 100 && !g_CourseUnpacked; ++i) Sleep(50);
+    WaitUntil([] { return g_CourseUnpacked != 0; }, 5000);
     ASSERT_EQ(g_CourseUnpacked, 1);
     EXPECT_EQ(g_CourseUnpackResult, 1);
     EXPECT_STREQ(g_UnpackOutputFolder.Get(), folder_ + "\\vx");
@@ -140,7 +141,7 @@ TEST_F(UnpackTest, CourseUnpackerUnpacksIntoTheLessonFolderAndReportsTheResult) 
     g_CourseUnpacked = 0;
     g_CourseUnpackResult = 1;
     CDuxiyong().StartUnpack(stripped, folder_ + "\\vx");
-    for (int i = 0; i < 100 && !g_CourseUnpacked; ++i) Sleep(50);
+    WaitUntil([] { return g_CourseUnpacked != 0; }, 5000);
     ASSERT_EQ(g_CourseUnpacked, 1);
     EXPECT_EQ(g_CourseUnpackResult, 0);
     EXPECT_FALSE(FileExists(stripped));
