@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "globals.h"
+#include "lesson_folders.h"
 #include "log_file.h"
 #include "unpack.h"
-#include "user_data_folder.h"
 
 SharedValue<CString> g_UnpackPackagePath;
 SharedValue<CString> g_UnpackOutputFolder;
@@ -23,10 +23,6 @@ DWORD WINAPI UnpackThread(void*) {
 }
 
 }  // namespace
-
-CString LessonTempFolder() {
-    return UserDataBaseFolder() + "\\vesk\\temp";
-}
 
 int UnpackCoursePackage(const char* packagePath, const char* lessonFolder) {
     if (!UnzipFileToFolder(packagePath, lessonFolder)) return 0;

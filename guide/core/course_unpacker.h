@@ -25,7 +25,3 @@ public:
 // The thread's work, on its own: unpacks the package into the folder and
 // names the lesson from its "lesson.ini". 1 on success, 0 on failure.
 int UnpackCoursePackage(const char* packagePath, const char* lessonFolder);
-
-// "<Documents>\vesk\temp", or "C:\Program Files (x86)\vesk\temp" when the
-// Documents folder cannot be found.
-CString LessonTempFolder();

@@ -8,12 +8,12 @@
 #include "globals.h"
 #include "ini_fields.h"
 #include "lesson_end.h"
+#include "lesson_folders.h"
 #include "log_file.h"
 #include "progress_report.h"
 #include "runner_services.h"
 #include "runner_states.h"
 #include "step_panel/step_panel.h"
-#include "user_data_folder.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ CString PlayClosingTip(LessonRunner& runner, CString title)
 
 CString AfterClassSlideFile()
 {
-    return UserDataBaseFolder() + "\\vesk\\temp\\ppt\\ppt后\\幻灯片2.PNG";
+    return SlidePagePath(kSlidesAfterLesson, 2);
 }
 
 RunnerState LessonEnd(LessonRunner& runner)

@@ -9,7 +9,7 @@
 
 #include "course_preparation/course_fonts.h"
 #include "course_preparation/course_preparation.h"
-#include "course_unpacker.h"
+#include "lesson_folders.h"
 #include "downloads.h"
 #include "folders.h"
 #include "globals.h"

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "course_unpacker.h"
+#include "lesson_folders.h"
 #include "downloads.h"
 #include "globals.h"
 #include "files/folder_tree.h"

@@ -10,6 +10,7 @@
 #include "files/file_name.h"
 #include "folders.h"
 #include "globals.h"
+#include "lesson_folders.h"
 #include "downloads.h"
 #include "log_file.h"
 #include "unpack.h"
@@ -27,22 +28,23 @@ void CreateFolders(std::initializer_list<CString> folders) {
 // slide folders.
 void FetchSlides(const CString& course, const CoursePreparationInputs& inputs) {
     CString base = UserDataBaseFolder();
-    CreateFolders({base, base + "\\vesk", base + "\\vesk\\temp"});
+    CreateFolders({base, base + "\\vesk", LessonTempFolder()});
     CString archive = course + "\\ppt.zip";
     DeleteFileA(archive);
     // The course folder first: on a course's first start it does not exist yet.
     CreateDirectoryPath(course);
     HttpDownloadToFile(inputs.slidesUrl, archive);
-    CString slides = base + "\\vesk\\temp\\ppt";
-    CreateFolders({slides, slides + "\\ppt前", slides + "\\ppt后"});
+    CString slides = SlideCacheFolder();
+    CreateFolders({slides, SlideFolder(kSlidesBeforeLesson), SlideFolder(kSlidesAfterLesson)});
     UnzipFileToFolder(archive, slides);
 }
 
 // The course's own slide folders, when the first slide is not there yet.
 void LayOutCourseSlides(const CString& course) {
-    if (Exists(course + "\\ppt\\ppt前\\幻灯片1.png")) return;
     CString slides = course + "\\ppt";
-    CreateFolders({course, slides, slides + "\\ppt前", slides + "\\ppt后"});
+    CString before = SlideFolderIn(slides, kSlidesBeforeLesson);
+    if (Exists(before + "\\幻灯片1.png")) return;
+    CreateFolders({course, slides, before, SlideFolderIn(slides, kSlidesAfterLesson)});
     UnzipFileToFolder(course + "\\ppt.zip", slides);
 }
 

@@ -7,7 +7,7 @@
 #include <stdlib.h>
 
 #include "bring_photoshop.h"
-#include "course_unpacker.h"
+#include "lesson_folders.h"
 #include "dialogs/about_wnd.h"
 #include "dialogs/mode_wnd.h"
 #include "dialogs/skin_frame.h"
@@ -23,7 +23,6 @@
 #include "photoshop_startup.h"
 #include "slides/slide_deck.h"
 #include "slides/slide_player_wnd.h"
-#include "user_data_folder.h"
 
 using namespace KiteLib;
 
@@ -44,13 +43,6 @@ struct BarMenu {
 };
 
 bool Exists(const CString& path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
-
-CString SlidePage(const char* folder, int page)
-{
-    CString path;
-    path.Format("%s\\vesk\\temp\\ppt\\%s\\幻灯片%d.PNG", UserDataBaseFolder().GetString(), folder, page);
-    return path;
-}
 
 }  // namespace
 
@@ -189,7 +181,7 @@ void CMainWnd::StartLesson()
 
     // A course with before-class slides starts with them; the slide player
     // hands over to the lesson (WM_RESTART_LESSON).
-    if (Exists(SlidePage("ppt前", 1))) {
+    if (Exists(SlidePagePath(kSlidesBeforeLesson, 1))) {
         if (CCYPlayWnd* slides = g_SlidesBefore) slides->ShowLessonSlides(nullptr, "课前说明", kSlidesBeforeLesson);
         g_LogFile.Log("lesson start: before-class slides");
         return;

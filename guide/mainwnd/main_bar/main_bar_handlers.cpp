@@ -6,7 +6,7 @@
 #include <stdlib.h>
 
 #include "bring_photoshop.h"
-#include "course_unpacker.h"
+#include "lesson_folders.h"
 #include "course_preparation/preparation_messages.h"
 #include "dialogs/msg_wnd.h"
 #include "dialogs/recovery_snap_wnd.h"

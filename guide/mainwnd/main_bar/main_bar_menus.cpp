@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "dialogs/about_wnd.h"
-#include "course_unpacker.h"
+#include "lesson_folders.h"
 #include "dialogs/msg_wnd.h"
 #include "folders.h"
 #include "globals.h"
@@ -17,7 +17,6 @@
 #include "overlay_dialog_set.h"
 #include "slides/slide_deck.h"
 #include "slides/slide_player_wnd.h"
-#include "user_data_folder.h"
 #include "veil/transparent_wnd.h"
 #include "voice/voice_playback.h"
 
@@ -38,11 +37,10 @@ const VoiceChoice kVoiceChoices[] = {
     {"menu_yueyu_nv", 2, false},
 };
 
-bool SlidePageExists(const char* folder)
+// The menu shows a deck only when it has a page 2: without one the player stays empty.
+bool DeckHasPages(int mode)
 {
-    CString path;
-    path.Format("%s\\vesk\\temp\\ppt\\%s\\幻灯片2.PNG", UserDataBaseFolder().GetString(), folder);
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesA(SlidePagePath(mode, 2)) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace
@@ -83,11 +81,11 @@ LRESULT CMainWnd::OnMenuCommand(UINT, WPARAM wParam, LPARAM, BOOL& bHandled)
 
     if (name.CompareNoCase("menu_kaishi") == 0) {
         SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        if (CCYPlayWnd* slides = g_SlidesBefore; slides && SlidePageExists("ppt前"))
+        if (CCYPlayWnd* slides = g_SlidesBefore; slides && DeckHasPages(kSlidesBeforeLesson))
             slides->ShowLessonSlides(nullptr, "课前说明", kSlidesBeforeLesson);
     } else if (name.CompareNoCase("menu_shuoming") == 0) {
         SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        if (CCYPlayWnd* slides = g_SlidesAfter; slides && SlidePageExists("ppt后"))
+        if (CCYPlayWnd* slides = g_SlidesAfter; slides && DeckHasPages(kSlidesAfterLesson))
             slides->ShowLessonSlides(nullptr, "课后总结", kSlidesAfterLesson);
     } else if (name.CompareNoCase("menu_xiaoguo") == 0) {
         // Hidden in the shipped menu; nothing to do.

@@ -4,6 +4,7 @@
 #include "dialogs/msg_wnd.h"
 #include "folders.h"
 #include "globals.h"
+#include "lesson_folders.h"
 #include "log_file.h"
 #include "main_bar/snapshot_layout.h"
 #include "progress/progress.h"
@@ -112,7 +113,7 @@ void CMainWnd::InitWindow()
 
     // 3. The lesson temp folder: made when missing, else emptied of the
     // previous course's five folders (the preparation fills it again).
-    const CString temp = base + "\\vesk\\temp";
+    const CString temp = LessonTempFolder();
     if (GetFileAttributesA(temp) == INVALID_FILE_ATTRIBUTES) {
         CreateDirectoryA(temp, nullptr);
     } else {

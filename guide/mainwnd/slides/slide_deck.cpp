@@ -30,9 +30,8 @@ ClosingPage ClosingPageOf(int mode) {
     return {"课后总结.png", "课后总结.PNG"};
 }
 
-CString ThumbnailOf(const CString& folder, int page) {
-    return FormatString("res='%s\\幻灯片%d.PNG'", folder.GetString(), page);
-}
+// The page's picture string as a thumbnail takes it.
+CString ThumbnailOf(int mode, int page) { return "res='" + SlidePagePath(mode, page) + "'"; }
 
 // Copies the closing picture to page `page` and to the marker.
 void AppendClosingPage(int mode, int page) {
@@ -44,16 +43,6 @@ void AppendClosingPage(int mode, int page) {
 
 }  // namespace
 
-CString SlideCacheFolder() { return UserDataBaseFolder() + "\\vesk\\temp\\ppt"; }
-
-CString SlideFolder(int mode) {
-    return SlideCacheFolder() + (mode == kSlidesBeforeLesson ? "\\ppt前" : "\\ppt后");
-}
-
-CString SlidePagePath(int mode, int page) {
-    return FormatString("%s\\幻灯片%d.PNG", SlideFolder(mode).GetString(), page);
-}
-
 const char* SlideBadgePicture(int mode) {
     return mode == kSlidesBeforeLesson ? ".\\Skin\\Player\\imgs\\qian.png" : ".\\Skin\\Player\\imgs\\hou.png";
 }
@@ -63,10 +52,9 @@ const char* SlideDeckTitle(int mode) { return mode == kSlidesBeforeLesson ? "课
 SlideDeck PrepareSlideDeck(int mode) {
     CreateMissing("D:\\Vesk");
     CreateMissing("D:\\Vesk\\PS");
-    CString base = UserDataBaseFolder();
-    for (const char* folder : {"\\vesk", "\\vesk\\temp", "\\vesk\\temp\\ppt", "\\vesk\\temp\\ppt\\ppt前",
-                               "\\vesk\\temp\\ppt\\ppt后"})
-        CreateMissing(base + folder);
+    for (const CString& folder : {UserDataBaseFolder() + "\\vesk", LessonTempFolder(), SlideCacheFolder(),
+                                  SlideFolder(kSlidesBeforeLesson), SlideFolder(kSlidesAfterLesson)})
+        CreateMissing(folder);
 
     SlideDeck deck;
     CString folder = SlideFolder(mode);
@@ -82,12 +70,12 @@ SlideDeck PrepareSlideDeck(int mode) {
             AppendClosingPage(mode, page);
             deck.thumbnails.push_back(SlidePagePath(mode, page));
         } else {
-            deck.thumbnails.push_back(ThumbnailOf(folder, page));
+            deck.thumbnails.push_back(ThumbnailOf(mode, page));
         }
     }
     if (!marked && mode != kSlidesBeforeLesson) {
         AppendClosingPage(mode, ++count);
-        deck.thumbnails.push_back(ThumbnailOf(folder, count));
+        deck.thumbnails.push_back(ThumbnailOf(mode, count));
     }
     deck.pageCount = count;
     deck.firstPage = SlidePagePath(mode, 1);

@@ -15,18 +15,8 @@
 #include <vector>
 
 #include "cstring.h"
+#include "lesson_folders.h"
 
-enum SlideMode {
-    kSlidesBeforeLesson = 1,  // "课前说明": ends on the page that hands over to the guided lesson
-    kSlidesAfterLesson = 2,   // "课后总结": ends on the summary page that offers the lesson again
-};
-
-// "<base>\vesk\temp\ppt", the whole slide cache.
-CString SlideCacheFolder();
-// The deck's folder: "<base>\vesk\temp\ppt\ppt前" or "...\ppt后".
-CString SlideFolder(int mode);
-// "<deck folder>\幻灯片<page>.PNG", page counted from 1.
-CString SlidePagePath(int mode, int page);
 // The badge the player puts on its "lefttn" button.
 const char* SlideBadgePicture(int mode);
 // The player's title for the deck: "课前说明" or "课后总结".

@@ -245,14 +245,10 @@ LRESULT CAddVoiceWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHa
 
 UINT OpenVoicePromptEditor(const char* title, const CString& bubbleText)
 {
-    CAddVoiceWnd* editor = new CAddVoiceWnd();
-    if (!editor->Create(NULL, "AddVoiceWnd", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) {
-        delete editor;
-        return 2;
-    }
-    editor->m_strBubbleText = bubbleText;
-    editor->SetMessageTitle(title);
-    editor->LoadStepPrompts(bubbleText);
-    editor->CenterWindow();
-    return editor->ShowModal();  // the window deletes the object as it goes
+    return RunCentredDialog<CAddVoiceWnd>(NULL, "AddVoiceWnd", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, 2,
+                                          [&](CAddVoiceWnd& editor) {
+                                              editor.m_strBubbleText = bubbleText;
+                                              editor.SetMessageTitle(title);
+                                              editor.LoadStepPrompts(bubbleText);
+                                          });
 }
