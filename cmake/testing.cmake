@@ -30,3 +30,17 @@ function(lumora_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()
+
+# lumora_shares_working_folder(<tests...>)
+# The lesson's records (menu_rect.ini, tip_rect.ini, the tip bubble's
+# TipWindowShow.ini, ...) are files in the current folder, and test programs
+# that do not work in a folder of their own all start in bin: those that write
+# or read such records there must not run at the same time, or one deletes
+# what the other just wrote. Call it in the folder that added the tests.
+function(lumora_shares_working_folder)
+  foreach(t ${ARGN})
+    if(TEST ${t})
+      set_property(TEST ${t} APPEND PROPERTY RESOURCE_LOCK lesson_records_in_bin)
+    endif()
+  endforeach()
+endfunction()

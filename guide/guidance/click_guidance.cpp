@@ -253,6 +253,18 @@ CRect WindowRectOf(HWND wnd)
     return rect;
 }
 
+// An entry of a menu that has just opened: a busy machine shows the menu
+// window a moment before it draws the entries, so the text is looked for
+// again for a few seconds.
+bool WaitForMenuEntry(HWND menu, const char* text, POINT& at)
+{
+    for (int i = 0; i < 30 && menu && IsWindowVisible(menu); ++i) {
+        if (FindEntry(WindowRectOf(menu), text, at)) return true;
+        if (SleepUnlessStopped(100)) return false;
+    }
+    return false;
+}
+
 // Photoshop's question whether to save the closed document, once it shows:
 // looked for from 1 s after the close until a little later, so that a slow
 // Photoshop's question is not missed.
@@ -284,10 +296,10 @@ void FixFloatingWindows()
     if (!ClickOrGuide(at.x, at.y, entry, "窗口", FrameMenuEntry(at, "窗口"))) return;
     HWND menu = WaitForPopupMenu(nullptr);
     g_OpenMenuWnd = menu;
-    if (!menu || !FindEntry(WindowRectOf(menu), "排列", at)) return;
+    if (!menu || !WaitForMenuEntry(menu, "排列", at)) return;
     if (!ClickOrGuide(at.x, at.y, entry, "排列", FrameMenuEntry(at, "排列"))) return;
     HWND submenu = WaitForPopupMenu(menu);
-    if (!submenu || !FindEntry(WindowRectOf(submenu), "将所有内容合并到选项卡中", at)) return;
+    if (!submenu || !WaitForMenuEntry(submenu, "将所有内容合并到选项卡中", at)) return;
     ClickOrGuide(at.x, at.y, entry, "将所有内容合并到选项卡中", FrameMenuEntry(at, "将所有内容合并到选项卡中"));
     g_OpenMenuWnd = nullptr;
 }

@@ -299,9 +299,15 @@ TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndEscapeOnlyC
         ASSERT_TRUE(Click(CentreOf(tip, "confirm_btn")));
         EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(w); }, 10000)) << c.file;
         EXPECT_EQ(1, g_TipConfirmed.load()) << c.file;
+        const std::string file = std::string(".//") + c.file;
         char value[8] = "";
-        GetPrivateProfileStringA("window", "1", "", value, sizeof value, (std::string(".//") + c.file).c_str());
-        EXPECT_STREQ("1", value) << c.file;
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+                GetPrivateProfileStringA("window", "1", "", value, sizeof value, file.c_str());
+                return strcmp(value, "1") == 0;
+            },
+            5000))
+            << c.file << " holds \"" << value << "\"";
         const bool propertyWritten = GetFileAttributesA("TipWindowProperty.ini") != INVALID_FILE_ATTRIBUTES;
         EXPECT_EQ(c.height != kTipWndSkinHeight, propertyWritten) << c.file;
     }
