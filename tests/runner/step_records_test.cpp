@@ -57,7 +57,9 @@ TEST(ShortcutRecords, CombinationsNamesAndSpokenWords)
         SingleKeyPrompts(c.name, c.key, prompts, count);
         EXPECT_STREQ(c.first, prompts[0]) << c.name;
         EXPECT_EQ(c.second ? 2 : 1, count) << c.name;
-        if (c.second) EXPECT_STREQ(c.second, prompts[1]) << c.name;
+        if (c.second) {
+            EXPECT_STREQ(c.second, prompts[1]) << c.name;
+        }
     }
 }
 
