@@ -16,7 +16,6 @@
 #include "shortcut_layer_model.h"
 #include "single_auto_ref.h"
 #include "step_idioms.h"
-#include "step_panel/step_panel.h"
 #include "teacher_bar/teacher_bar.h"
 #include "tip_bubble/tip_wnd.h"
 #include "voice_playback.h"
@@ -30,38 +29,10 @@ bool Contains(const CString& text, const char* part) { return text.Find(part) >=
 
 int KeyCode(const CString& field) { return atoi(field); }
 
-void RefreshStepPanel()
-{
-    CSingleAutoRef<CXGWnd>::Instance()->UpdateStepPanel(FindGuideMainWindow(), "imgs/bird.jpg", "老师参考图",
-                                                        "愤怒的小鸟");
-}
-
-// A picture of Photoshop's transform commit (88.bmp) on the screen.
-bool TransformOnScreen()
-{
-    CString picture;
-    picture.Format("%s\\findpic\\88.bmp", g_AppDir.Get().GetString());
-    VARIANT x, y;
-    VariantInit(&x);
-    VariantInit(&y);
-    return FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, picture, "303030", 1.0, 0, &x, &y) >= 0;
-}
-
 // A DRAW_MOVE step with the move tool (60) as record `number`.
 bool IsMoveToolDrag(int number)
 {
     return StepField(number, 1) == "DRAW_MOVE" && atoi(StepField(number, 2)) == 60;
-}
-
-void ShowHint(const CString& keyText, bool invalidate)
-{
-    CShortcutKey* hint = g_ShortcutKeyWnd;
-    if (!hint) return;
-    hint->m_strKeyText = keyText;
-    hint->m_bRadio = g_bRadio.load();
-    hint->m_bKey1Down = 0;
-    if (invalidate) hint->Invalidate(TRUE);
-    hint->ShowWindow(SW_SHOWNOACTIVATE);
 }
 
 // Waits while the hint is up, polling every pollMs. false when the program
@@ -85,16 +56,7 @@ RunnerState NudgeFlow(LessonRunner& runner)
     g_StepHasResultPic = 1;
     g_StepConfirmed = 0;
     RefreshStepPanel();
-    auto placer = [](int position, const CString& text, const CString& title) {
-        switch (position) {
-        case 4: ShowLineTipWhenPhotoshopActive(1, 1, text, title); break;
-        case 1:
-        case 2: ShowLineTipType2(G_tuceng_begin_x, G_tuceng_begin_y, text, title); break;
-        case 3: ShowLineTip(G_tuceng_begin_x, G_tuceng_begin_y, text, title); break;
-        default: break;
-        }
-    };
-    if (!PlayDuringTip(number, placer, PositionParse::WordsOnly)) {
+    if (!PlayDuringTip(number, PlaceBubbleTableA, PositionParse::WordsOnly)) {
         if (g_HintsEnabled) ShowLineTipType2(g_standard_x, g_standard_y, kNudgeText, "");
         PlayVoicePrompt("按键盘上面上下左右方向键");
         Sleep(g_PromptPauseMs);
@@ -148,7 +110,7 @@ RunnerState ShortcutFlow(LessonRunner& runner, const ShortcutRecord& step, CStri
         }
         if (Contains(name, "Tab")) hint->m_strTipText = "";
     }
-    ShowHint(display, true);
+    ShowShortcutHintReleased(display, true);
     BringPhotoshopToFront();
     if (guided)
         StartShortcutChecker(
@@ -330,7 +292,7 @@ RunnerState ShortcutTail(LessonRunner& runner, const CString& name)
 
 void FlashShortcutHint(const CString& keyText, DWORD ms, bool invalidate)
 {
-    ShowHint(keyText, invalidate);
+    ShowShortcutHintReleased(keyText, invalidate);
     Sleep(ms);
     HideShortcutHint();
 }

@@ -16,9 +16,7 @@
 #include "shortcut_check.h"
 #include "shortcut_layer_model.h"
 #include "shortcut_steps.h"
-#include "single_auto_ref.h"
 #include "step_idioms.h"
-#include "step_panel/step_panel.h"
 #include "voice_playback.h"
 
 namespace {
@@ -148,12 +146,7 @@ RunnerState RunSingleKeyStep(LessonRunner& runner, const ShortcutRecord& step, C
                        g_CourseIniSection.Get().GetString(), name.GetString());
         if (GetFileAttributesA(picture) != INVALID_FILE_ATTRIBUTES) {
             if (name.Find("自由变换") >= 0) {
-                CString transform;
-                transform.Format("%s\\findpic\\88.bmp", g_AppDir.Get().GetString());
-                VARIANT vx, vy;
-                VariantInit(&vx);
-                VariantInit(&vy);
-                if (FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, transform, "303030", 1.0, 0, &vx, &vy) < 0) {
+                if (!TransformOnScreen()) {
                     g_press_key_time_t = 0;
                     return RunnerState::NextStep;
                 }
@@ -161,8 +154,7 @@ RunnerState RunSingleKeyStep(LessonRunner& runner, const ShortcutRecord& step, C
                 g_StepPanelShown = 1;
                 g_StepHasResultPic = 0;
                 g_StepConfirmed = 0;
-                CSingleAutoRef<CXGWnd>::Instance()->UpdateStepPanel(FindGuideMainWindow(), "imgs/bird.jpg",
-                                                                    "老师参考图", "愤怒的小鸟");
+                RefreshStepPanel();
             }
         }
     }
@@ -200,12 +192,7 @@ RunnerState RunSingleKeyStep(LessonRunner& runner, const ShortcutRecord& step, C
             StartShortcutChecker(SingleKeyCombination(key));
             checking = true;
         }
-        if (CShortcutKey* hint = g_ShortcutKeyWnd) {
-            hint->m_bRadio = g_bRadio.load();
-            hint->m_bKey1Down = 0;
-            hint->Invalidate(TRUE);
-            hint->ShowWindow(SW_SHOWNOACTIVATE);
-        }
+        ShowShortcutHintReleased(display, true);
         Sleep(500);
         CString prompts[2];
         int count = 0;

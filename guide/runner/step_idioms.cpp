@@ -17,6 +17,8 @@
 #include "shortcut/shortcut_key.h"
 #include "shortcut_check.h"
 #include "simulated_input.h"
+#include "single_auto_ref.h"
+#include "step_panel/step_panel.h"
 #include "teacher_bar/teacher_bar.h"
 #include "voice_playback.h"
 #include "voice_threads.h"
@@ -251,6 +253,24 @@ bool FindScreenPic(const char* name, int& x, int& y)
     return true;
 }
 
+bool TransformOnScreen()
+{
+    CString picture;
+    picture.Format("%s\\findpic\\88.bmp", g_AppDir.Get().GetString());
+    VARIANT x, y;
+    VariantInit(&x);
+    VariantInit(&y);
+    return FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, picture, "303030", 1.0, 0, &x, &y) >= 0;
+}
+
+// ---- The step panel ----------------------------------------------------------------
+
+void RefreshStepPanel()
+{
+    CSingleAutoRef<CXGWnd>::Instance()->UpdateStepPanel(FindGuideMainWindow(), "imgs/bird.jpg", "老师参考图",
+                                                        "愤怒的小鸟");
+}
+
 // ---- Voice ----------------------------------------------------------------------
 
 void SpeakPhrases(std::initializer_list<CString> pieces, bool pauseAfterEach)
@@ -337,16 +357,23 @@ void StartShortcutChecker(const CString& combination)
     if (checker) CloseHandle(checker);
 }
 
-void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront)
+CShortcutKey* ShowShortcutHintReleased(const CString& keyText, bool invalidate)
 {
-    g_DoneButtonsShown = 0;
     CShortcutKey* hint = g_ShortcutKeyWnd;
-    if (!hint) return;
+    if (!hint) return nullptr;
     hint->m_strKeyText = keyText;
     hint->m_bRadio = g_bRadio.load();
     hint->m_bKey1Down = 0;
-    hint->Invalidate(TRUE);
+    if (invalidate) hint->Invalidate(TRUE);
     hint->ShowWindow(SW_SHOWNOACTIVATE);
+    return hint;
+}
+
+void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront)
+{
+    g_DoneButtonsShown = 0;
+    CShortcutKey* hint = ShowShortcutHintReleased(keyText, true);
+    if (!hint) return;
     if (bringPhotoshopFront) BringPhotoshopToFront();
     if (g_bRadio) return;
     int keys[3] = {0, 0, 0};

@@ -106,6 +106,9 @@ bool TakenOver();
 bool FindDialogText(const RECT& area, const char* caption, int& x, int& y);
 // A template picture anywhere on the screen (".\findpic\<name>.bmp").
 bool FindScreenPic(const char* name, int& x, int& y);
+// Photoshop's transform commit (the program's findpic\88.bmp) on the screen:
+// a transform or placed picture waits for its Enter.
+bool TransformOnScreen();
 
 // ---- Voice ----------------------------------------------------------------------
 
@@ -141,7 +144,19 @@ struct AfterTipForm {
 // is to run again (a redo request during the wait).
 bool PlayAfterTip(int number, const AfterTipForm& form);
 
+// ---- The step panel ----------------------------------------------------------------
+
+// The step panel beside the guide's main window, with the teacher's reference
+// picture; the caller sets the panel's flags first.
+void RefreshStepPanel();
+
 // ---- Held keys, free practice, messages --------------------------------------------
+
+class CShortcutKey;
+// The keyboard-shortcut hint with the key text, its caps drawn released, for
+// the current mode, shown without taking the foreground (repainted at once
+// with invalidate). The hint, or null when the program has none.
+CShortcutKey* ShowShortcutHintReleased(const CString& keyText, bool invalidate);
 
 // Starts the key checker on a combination ("17,83,0"); it hides the
 // keyboard-shortcut hint after the last press the step asks for.
