@@ -62,7 +62,7 @@ TEST(LoginProgramTest, HandsTheUserAndTheCourseToTheClientAndKeepsTheBlockWhileI
     KillProcessByName("Lumora.exe");
     ScratchFolder folder("launcher");
     const CString login = folder / "login.exe";
-    ASSERT_TRUE(CopyFileA("login.exe", login, FALSE));
+    ASSERT_TRUE(CopyFileA("launcher\\login.exe", login, FALSE));
     ASSERT_TRUE(CopyStandin(folder / "Lumora.exe"));
 
     const CString line = "\"" + login + "\" \"zidado://start/?type=1&uid=u123&course=35%2F1011%2F38%2Fdemo\"";
