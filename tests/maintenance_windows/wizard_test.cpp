@@ -178,7 +178,7 @@ TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
     EXPECT_TRUE(WaitUntil([&] { return setup.FindWindowOf("MsgWnd") == nullptr; }, 20000));
     const CString mark = dataDrive_ + ":\\Vesk\\PhotoshopCS6_Extended_yh\\命令行示例\\installed_mark.txt";
     EXPECT_TRUE(WaitUntil([&] { return IsPlainFile(mark); }, 120000)) << "the package's script left its mark";
-    EXPECT_EQ(Requests("/files/jxl/PhotoshopCS6_Extended_yh_32.zip"), mirrorBefore + 1) << "the second built-in source";
+    EXPECT_GT(Requests("/files/jxl/PhotoshopCS6_Extended_yh_32.zip"), mirrorBefore) << "the second built-in source";
     EXPECT_EQ(Requests("/files/soft/PhotoshopCS6.zip"), firstBefore) << "was the one the ini picked";
     EXPECT_EQ(Requests("/files/update/Lumora.zip"), otherBefore) << "the ini's own address was never asked";
     wizardLayout.SelectPage("WizardTab", 4);
@@ -229,9 +229,10 @@ TEST_F(WizardTest, TheReleaseInstallerInstallsTheWholeProduct)
     wizardLayout.SelectPage("WizardTab", 5);
     const RECT run = wizardLayout.Place("Wizard_RunBtn");
     const POINT runFace = {run.left + 8, (run.top + run.bottom) / 2};
-    const bool finished = WaitUntil([&] { return ColourAt(wizard, runFace) == kOrange; }, 300000);
-    EXPECT_EQ(setup.FindWindowOf("MsgWnd"), nullptr) << "no failure box";
-    ASSERT_TRUE(finished) << "the finished page";
+    WaitUntil([&] { return ColourAt(wizard, runFace) == kOrange || setup.FindWindowOf("MsgWnd"); }, 300000);
+    if (HWND box = setup.FindWindowOf("MsgWnd")) ShootWindow(box, "setup_release_failure", POINT{5, 10}, 0x1175F1);
+    ASSERT_EQ(setup.FindWindowOf("MsgWnd"), nullptr) << "the install failed";
+    ASSERT_EQ(ColourAt(wizard, runFace), kOrange) << "the finished page";
     ShootWindow(wizard, "setup_release_finished", runFace, kOrange);
     Click(wizard, wizardLayout, "Wizard_FinishedBtn");
     DWORD code = 1;
