@@ -40,20 +40,8 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/espeak-ng-config/config.h CONTENT [[
 #define USE_SPEECHPLAYER 0
 #define PACKAGE_VERSION "1.52.0"
 ]])
-set(ESPEAK_LIB_DIR ${ESPEAK_DIR}/libespeak-ng)
-add_library(espeak_ng STATIC
-  ${ESPEAK_LIB_DIR}/common.c ${ESPEAK_LIB_DIR}/mnemonics.c ${ESPEAK_LIB_DIR}/error.c
-  ${ESPEAK_LIB_DIR}/ieee80.c ${ESPEAK_LIB_DIR}/compiledata.c ${ESPEAK_LIB_DIR}/compiledict.c
-  ${ESPEAK_LIB_DIR}/dictionary.c ${ESPEAK_LIB_DIR}/encoding.c ${ESPEAK_LIB_DIR}/intonation.c
-  ${ESPEAK_LIB_DIR}/langopts.c ${ESPEAK_LIB_DIR}/numbers.c ${ESPEAK_LIB_DIR}/phoneme.c
-  ${ESPEAK_LIB_DIR}/phonemelist.c ${ESPEAK_LIB_DIR}/readclause.c ${ESPEAK_LIB_DIR}/setlengths.c
-  ${ESPEAK_LIB_DIR}/soundicon.c ${ESPEAK_LIB_DIR}/spect.c ${ESPEAK_LIB_DIR}/ssml.c
-  ${ESPEAK_LIB_DIR}/synthdata.c ${ESPEAK_LIB_DIR}/synthesize.c ${ESPEAK_LIB_DIR}/tr_languages.c
-  ${ESPEAK_LIB_DIR}/translate.c ${ESPEAK_LIB_DIR}/translateword.c ${ESPEAK_LIB_DIR}/voices.c
-  ${ESPEAK_LIB_DIR}/wavegen.c ${ESPEAK_LIB_DIR}/speech.c ${ESPEAK_LIB_DIR}/espeak_api.c
-  ${ESPEAK_DIR}/ucd-tools/src/case.c ${ESPEAK_DIR}/ucd-tools/src/categories.c
-  ${ESPEAK_DIR}/ucd-tools/src/ctype.c ${ESPEAK_DIR}/ucd-tools/src/proplist.c
-  ${ESPEAK_DIR}/ucd-tools/src/scripts.c ${ESPEAK_DIR}/ucd-tools/src/tostring.c)
+include(${CMAKE_CURRENT_LIST_DIR}/espeak_sources.cmake)
+add_library(espeak_ng STATIC ${ESPEAK_SOURCES})
 target_include_directories(espeak_ng PRIVATE ${CMAKE_BINARY_DIR}/espeak-ng-config ${ESPEAK_DIR}/include/compat
   ${ESPEAK_DIR}/ucd-tools/src/include)
 target_include_directories(espeak_ng SYSTEM PUBLIC ${ESPEAK_DIR}/include)

@@ -50,14 +50,3 @@ CString TrimmedInstallBase()
     if (last >= 0 && (base[last] == '\\' || base[last] == '/')) base.Truncate(last);
     return base;
 }
-
-bool IsUsableInstallBase(const CString& base)
-{
-    char drive = base[0];
-    bool letter = (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
-    if (base.GetLength() < 3 || !letter || base[1] != ':' || (base[2] != '\\' && base[2] != '/')) return false;
-    for (int i = 0; i < base.GetLength(); ++i)
-        if ((unsigned char)base[i] < 0x20) return false;
-    // FindOneOf steps over double-byte characters.
-    return base.FindOneOf("\"*?<>|") < 0 && base.Mid(2).Find(':') < 0;
-}

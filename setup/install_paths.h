@@ -15,6 +15,3 @@ CString DocumentsVoiceFolder(); // {documents}\vesk\voice, empty when there is n
 // of a drive-root base would reach a command line.
 CString TrimmedInstallBase();
 
-// True for a base folder the installer can work with: an absolute drive path
-// ("X:\..." or the root "X:\") without characters that a file name cannot hold.
-bool IsUsableInstallBase(const CString& base);

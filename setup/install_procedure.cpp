@@ -2,6 +2,7 @@
 
 #include "folder_copy.h"
 #include "folder_ops.h"
+#include "install_location.h"
 #include "install_paths.h"
 #include "installer_settings.h"
 #include "previous_install.h"
@@ -80,7 +81,7 @@ void RemovePartialInstall()
 
 bool RunInstall(InstallProgress& progress)
 {
-    if (!IsUsableInstallBase(g_InstallBase) || g_DataDrive.IsEmpty()) {
+    if (!IsWellFormedInstallLocation(InstallLocation()) || g_DataDrive.IsEmpty()) {
         progress.Report(kProgressInstallFailed);
         return false;
     }

@@ -19,7 +19,8 @@ int WritePayloadZip(const char* path);
 
 // Runs the install with g_InstallBase and g_DataDrive and reports to progress:
 // 5, 6, 7, the payload's percentages (up to 75), the voice copy's (up to 98),
-// 99 and 100. When the base folder is unusable, the payload cannot be written
+// 99 and 100. When the install location fails the install-folder rule
+// (install_location.h) or there is no data drive, the payload cannot be written
 // or unpacked, or the voice files cannot be copied, nothing is registered, the
 // partly written program folder is removed and kProgressInstallFailed is the
 // last report; so it is when the uninstall entry or the URL protocol cannot

@@ -5,6 +5,7 @@
 #include "files/module_folder.h"
 #include "files/path_join.h"
 
+#include "installer_builtins.h"
 #include "installer_defaults.h"  // written by the build from its settings
 
 HWND g_WizardHwnd = nullptr;
@@ -17,9 +18,9 @@ const CString g_ProductFolder = "vesk";
 const CString g_DataFolder = "Vesk";
 const CString g_PayloadZipName = "VESK.zip";
 
-CString g_PhotoshopUrl = kDefaultPhotoshopUrl;
-CString g_PhotoshopMirrorUrl = kDefaultPhotoshopMirrorUrl;
-CString g_PhotoshopSha256 = kDefaultPhotoshopSha256;
+CString g_PhotoshopUrl = kBuiltInPhotoshopUrl;
+CString g_PhotoshopMirrorUrl = kBuiltInPhotoshopMirrorUrl;
+CString g_PhotoshopSha256 = kBuiltInPhotoshopSha256;
 CString g_SkinPassword = kDefaultSkinPassword;
 CString g_Publisher = kDefaultPublisher;
 
@@ -37,9 +38,13 @@ void ReadSetting(const char* iniPath, const char* key, CString& value)
 void LoadInstallerSettings(const char* iniPath)
 {
     if (!iniPath || GetFileAttributesA(iniPath) == INVALID_FILE_ATTRIBUTES) return;
-    ReadSetting(iniPath, "PhotoshopUrl", g_PhotoshopUrl);
-    ReadSetting(iniPath, "PhotoshopMirrorUrl", g_PhotoshopMirrorUrl);
-    ReadSetting(iniPath, "PhotoshopSha256", g_PhotoshopSha256);
+    CString source = "1";
+    ReadSetting(iniPath, "PhotoshopSource", source);
+    if (source.Trim() == "2") {
+        CString first = g_PhotoshopUrl;
+        g_PhotoshopUrl = g_PhotoshopMirrorUrl;
+        g_PhotoshopMirrorUrl = first;
+    }
     ReadSetting(iniPath, "SkinPassword", g_SkinPassword);
     ReadSetting(iniPath, "Publisher", g_Publisher);
 }

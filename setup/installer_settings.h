@@ -18,22 +18,24 @@ extern const CString g_ProductFolder;     // "vesk"
 extern const CString g_DataFolder;        // "Vesk"
 extern const CString g_PayloadZipName;    // "VESK.zip"
 
-// Settings that a release build fills in and a "VeskSetup.ini" beside the
-// program may override, section [Installer]:
-//   PhotoshopUrl=        first source of the Photoshop CS6 archive
-//   PhotoshopMirrorUrl=  second source, tried when the first fails
-//   PhotoshopSha256=     SHA-256 digests of the complete archives (comma list);
-//                        an archive matching none is never unpacked or run
-//   SkinPassword=hymtub  the skin archive's password
-//   Publisher=           the maker's name in the uninstall entry
+// The Photoshop CS6 archive's sources and the digests of the genuine archives,
+// from the program's built-in values (installer_builtins.h); a
+// "VeskSetup.ini" beside the program may only choose which source is tried
+// first. Tests set them directly.
 extern CString g_PhotoshopUrl;
 extern CString g_PhotoshopMirrorUrl;
 extern CString g_PhotoshopSha256;
+
+// Settings that a "VeskSetup.ini" beside the program may give, section [Installer]:
+//   PhotoshopSource=1    the built-in source tried first (2: the mirror)
+//   SkinPassword=hymtub  the skin archive's password
+//   Publisher=           the maker's name in the uninstall entry
 extern CString g_SkinPassword;
 extern CString g_Publisher;
 
 // Reads the [Installer] settings of the file over the built-in values; a
-// missing file or key keeps them.
+// missing file or key keeps them. Keys that would name another source or
+// digest of the Photoshop CS6 archive are not read.
 void LoadInstallerSettings(const char* iniPath);
 // "VeskSetup.ini" beside the running program.
 CString DefaultInstallerIniPath();

@@ -1,5 +1,6 @@
 #include "photoshop_setup.h"
 
+#include <sddl.h>
 #include <shellapi.h>
 
 #include <atomic>
@@ -11,12 +12,21 @@
 #include "package_check.h"
 #include "progress_ticker.h"
 #include "registry_keys.h"
+#include "scoped.h"
+#include "tree_removal.h"
 #include "unpack.h"
 
 namespace {
 
-// Set once a checked package has been unpacked in this run of the installer.
+// Set once a checked package has been unpacked in this run of the installer,
+// with the digest its script had when it was unpacked.
 std::atomic<bool> g_PhotoshopPackageReady(false);
+std::string g_PhotoshopScriptDigest;
+
+// Administrators and the system may change the package folder; everyone else
+// may only read and run what is in it. No access is inherited from the data
+// folder above, which ordinary users can write.
+const char kPackageFolderAccess[] = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)";
 
 bool IsFile(const CString& path)
 {
@@ -45,6 +55,41 @@ bool DownloadGenuine(const CString& url, const CString& path, InstallProgress& p
     if (IsGenuineArchive(path)) return true;
     DeleteFileA(path);
     return false;
+}
+
+// Opens the file for reading with writing, renaming and deleting denied to
+// everyone else for as long as the handle lives.
+HANDLE HoldFile(const CString& path)
+{
+    return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// The folder, opened so that it cannot be renamed or deleted while held.
+HANDLE HoldFolder(const CString& path)
+{
+    return CreateFileA(path, FILE_LIST_DIRECTORY | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+bool IsGenuineHeldArchive(HANDLE archive)
+{
+    std::string digest;
+    return Sha256OfOpenFile(archive, digest) && DigestInList(digest, g_PhotoshopSha256);
+}
+
+// A new package folder that only administrators can change: whatever lay
+// there (an earlier unpacking, or a folder someone else made) goes first.
+bool CreatePackageFolder(const CString& folder)
+{
+    if (!DeleteTreeWhole(folder)) return false;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorA(kPackageFolderAccess, SDDL_REVISION_1, &descriptor,
+                                                              nullptr))
+        return false;
+    SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
+    const bool created = CreateDirectoryA(folder, &attributes) != 0;
+    LocalFree(descriptor);
+    return created;
 }
 
 }  // namespace
@@ -111,22 +156,22 @@ bool RunPhotoshopDownload(InstallProgress& progress)
 bool RunPhotoshopUnzip(InstallProgress& progress)
 {
     g_PhotoshopPackageReady = false;
-    CString archive = PhotoshopArchivePath();
-    // Checked again here: the file in the data folder may have changed since.
-    if (!IsFile(archive) || !IsGenuineArchive(archive)) {
-        progress.Report(kProgressUnzipFailed);
-        return false;
+    const CString archive = PhotoshopArchivePath();
+    const CString package = PhotoshopPackageFolder();
+    // The archive is checked again here (the file in the data folder may have
+    // changed since) and held with writing denied until it is unpacked, so
+    // the bytes unpacked are the bytes checked.
+    AutoCloseHandle heldArchive(HoldFile(archive));
+    bool unpacked = heldArchive.Valid() && IsGenuineHeldArchive(heldArchive) && CreatePackageFolder(package);
+    if (unpacked) {
+        AutoCloseHandle heldFolder(HoldFolder(package));
+        FolderSizeTicker ticker(package, PhotoshopUnzipProgress, progress);
+        CString destination;
+        destination.Format("%s:\\%s", g_DataDrive.GetString(), g_DataFolder.GetString());
+        unpacked = heldFolder.Valid() && UnzipFileToFolder(archive, destination, ExistingFiles::kReplace) != 0 &&
+                   Sha256OfFile(PhotoshopScriptPath(), g_PhotoshopScriptDigest);
     }
-    CString destination;
-    destination.Format("%s:\\%s", g_DataDrive.GetString(), g_DataFolder.GetString());
-    bool unpacked;
-    {
-        FolderSizeTicker ticker(PhotoshopPackageFolder(), PhotoshopUnzipProgress, progress);
-        // The checked archive's files replace whatever lies there, so an older
-        // or altered script is never the one that runs.
-        unpacked = UnzipFileToFolder(archive, destination, ExistingFiles::kReplace) != 0;
-    }
-    if (!unpacked || !IsFile(PhotoshopScriptPath())) {
+    if (!unpacked) {
         progress.Report(kProgressUnzipFailed);
         return false;
     }
@@ -138,8 +183,16 @@ bool RunPhotoshopUnzip(InstallProgress& progress)
 bool StartPhotoshopSilentInstall()
 {
     if (!g_PhotoshopPackageReady) return false;
-    CString script = PhotoshopScriptPath();
-    CString folder = script.Left(script.ReverseFind('\\'));
+    const CString script = PhotoshopScriptPath();
+    const CString folder = script.Left(script.ReverseFind('\\'));
+    // The script is checked right before it starts, held with writing denied
+    // while the command processor is started on it.
+    AutoCloseHandle heldFolder(HoldFolder(PhotoshopPackageFolder()));
+    AutoCloseHandle heldScript(HoldFile(script));
+    std::string digest;
+    if (!heldFolder.Valid() || !heldScript.Valid() || !Sha256OfOpenFile(heldScript, digest) ||
+        digest != g_PhotoshopScriptDigest)
+        return false;
     return (INT_PTR)ShellExecuteA(nullptr, "open", script, nullptr, folder, SW_HIDE) > 32;
 }
 

@@ -33,13 +33,17 @@ int DownloadUrlToFile(CString url, CString path, InstallProgress& progress);
 // download takes the next free numbered name (g_PhotoshopZipName follows it).
 bool RunPhotoshopDownload(InstallProgress& progress);
 
-// Checks the archive's digest again and unpacks it into the data folder while a
-// ticker reports the package folder's growth (at most 99); reports 100 when the
-// package with its script is in place, kProgressUnzipFailed otherwise.
+// Holds the archive open with writing denied, checks its digest again and
+// unpacks it into the data folder, its package folder made anew first with an
+// access list that lets only administrators change it, while a ticker reports
+// the package folder's growth (at most 99); reports 100 when the package with
+// its script is in place, kProgressUnzipFailed otherwise.
 bool RunPhotoshopUnzip(InstallProgress& progress);
 
 // Starts the silent-install script hidden in its own folder, only after
-// RunPhotoshopUnzip has put a checked package in place in this run. True when
+// RunPhotoshopUnzip has put a checked package in place in this run and only
+// while the script still has the digest it had when it was unpacked (checked
+// with the script held, writing denied, right before the start). True when
 // the script was started.
 bool StartPhotoshopSilentInstall();
 

@@ -35,10 +35,12 @@ std::vector<CString> FolderNames(const CString& path)
     return names;
 }
 
-// "." and ".." and the names Windows turns into them (dots and blanks only).
-bool IsDotName(const CString& name)
+// "." and "..", and names that end in a dot or blank: Windows drops those
+// endings, so the folder it opens is not the one the name says.
+bool IsBadFolderName(const CString& name)
 {
-    return name.SpanIncluding(". ").GetLength() == name.GetLength();
+    char last = name[name.GetLength() - 1];
+    return last == '.' || last == ' ';
 }
 
 bool HasUnsafeCharacter(const CString& path)
@@ -72,14 +74,49 @@ bool ReadInstallLocation(CString& location)
     return ReadRegString(HKEY_LOCAL_MACHINE, UninstallKeyPath(), "InstallLocation", location);
 }
 
+InstallLocationCheck CheckInstallLocation(const CString& location)
+{
+    if (!HasDrivePrefix(location)) return InstallLocationCheck::kNotAbsolute;
+    if (HasUnsafeCharacter(location)) return InstallLocationCheck::kUnsafeCharacter;
+    std::vector<CString> names = FolderNames(location);
+    for (const CString& name : names)
+        if (IsBadFolderName(name)) return InstallLocationCheck::kBadFolderName;
+    if (names.empty() || names.back().CompareNoCase("vesk") != 0) return InstallLocationCheck::kNotProductFolder;
+    return InstallLocationCheck::kAccepted;
+}
+
 bool IsWellFormedInstallLocation(const CString& location)
 {
-    if (!HasDrivePrefix(location) || HasUnsafeCharacter(location)) return false;
-    std::vector<CString> names = FolderNames(location);
-    if (names.empty()) return false;  // a drive root
-    for (const CString& name : names)
-        if (IsDotName(name)) return false;
-    return names.back().CompareNoCase("vesk") == 0;
+    return CheckInstallLocation(location) == InstallLocationCheck::kAccepted;
+}
+
+InstallLocationCheck NormalizeInstallBase(const CString& typed, CString& base)
+{
+    // Only a drive path is read; GetFullPathName would place anything else
+    // below the current folder.
+    CString path = typed;
+    path.Replace('/', '\\');
+    if (!HasDrivePrefix(path)) return InstallLocationCheck::kNotAbsolute;
+    if (HasUnsafeCharacter(path)) return InstallLocationCheck::kUnsafeCharacter;
+    char full[MAX_PATH * 4] = {};
+    DWORD length = GetFullPathNameA(path, sizeof full, full, nullptr);
+    if (length == 0 || length >= sizeof full) return InstallLocationCheck::kNotAbsolute;
+    CString read = NormalizeInstallLocation(full);
+    InstallLocationCheck check = CheckInstallLocation(read + "\\vesk");
+    if (check == InstallLocationCheck::kAccepted) base = read;
+    return check;
+}
+
+const char* InstallLocationRefusalText(InstallLocationCheck check)
+{
+    switch (check) {
+    case InstallLocationCheck::kAccepted: return "";
+    case InstallLocationCheck::kNotAbsolute: return "请填写完整的安装目录，如 D:\\软件";
+    case InstallLocationCheck::kUnsafeCharacter: return "安装目录不能含有 % & ^ | < > \" * ? 等字符";
+    case InstallLocationCheck::kBadFolderName: return "安装目录的文件夹名不能以点或空格结尾";
+    case InstallLocationCheck::kNotProductFolder: return "该目录不是Vesk的安装目录";
+    }
+    return "";
 }
 
 CString NormalizeInstallLocation(const CString& location)

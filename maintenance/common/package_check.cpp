@@ -66,15 +66,12 @@ private:
     BCRYPT_KEY_HANDLE handle_ = nullptr;
 };
 
-bool Sha256Digest(const char* path, UCHAR digest[kDigestBytes])
+// Reads the open file from its start to its end into the digest.
+bool Sha256DigestOf(HANDLE file, UCHAR digest[kDigestBytes])
 {
     ScopedAlgorithm algorithm(BCRYPT_SHA256_ALGORITHM);
     ScopedHash hash(algorithm);
-    if (!hash) return false;
-    std::wstring wide = ToLongWidePath(path ? path : "");
-    AutoCloseHandle file(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!file.Valid()) return false;
+    if (!hash || SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return false;
     std::vector<UCHAR> buffer(1 << 16);
     for (;;) {
         DWORD read = 0;
@@ -83,6 +80,14 @@ bool Sha256Digest(const char* path, UCHAR digest[kDigestBytes])
         if (!BCRYPT_SUCCESS(BCryptHashData(hash, buffer.data(), read, 0))) return false;
     }
     return BCRYPT_SUCCESS(BCryptFinishHash(hash, digest, kDigestBytes, 0));
+}
+
+bool Sha256Digest(const char* path, UCHAR digest[kDigestBytes])
+{
+    std::wstring wide = ToLongWidePath(path ? path : "");
+    AutoCloseHandle file(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    return file.Valid() && Sha256DigestOf(file, digest);
 }
 
 int HexValue(char c)
@@ -130,6 +135,14 @@ bool Sha256OfFile(const char* path, std::string& hexDigest)
 {
     UCHAR digest[kDigestBytes];
     if (!Sha256Digest(path, digest)) return false;
+    hexDigest = ToHex(digest, kDigestBytes);
+    return true;
+}
+
+bool Sha256OfOpenFile(HANDLE file, std::string& hexDigest)
+{
+    UCHAR digest[kDigestBytes];
+    if (!Sha256DigestOf(file, digest)) return false;
     hexDigest = ToHex(digest, kDigestBytes);
     return true;
 }

@@ -9,6 +9,11 @@
 // when the file cannot be read.
 bool Sha256OfFile(const char* path, std::string& hexDigest);
 
+// The same for a file the caller holds open (with reading allowed), read from
+// its start; the caller keeps the handle, and with it what others may do to
+// the file while it is checked and used.
+bool Sha256OfOpenFile(void* file, std::string& hexDigest);
+
 // True when the digest equals, without regard to letter case, one of the
 // digests in the list (separated by commas, semicolons or blanks). An empty
 // list accepts nothing.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/long_path.h"
 #include "scoped.h"
 #include "wide_paths.h"
 
@@ -40,15 +41,9 @@ void WalkDeepestFirst(const std::wstring& folder, Visit visit)
     } while (FindNextFileW(search, &entry));
 }
 
-}  // namespace
-
-bool DeleteTreeWhole(const char* folder)
+// Removes the folder with everything below it; a link is removed as a link.
+bool DeleteWideTree(const std::wstring& root, DWORD attributes)
 {
-    std::wstring root = WideFolderPath(folder);
-    if (root.size() <= 3) return false;  // never a drive root or an empty path
-    DWORD attributes = GetFileAttributesW(root.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return true;
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
     if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
         WalkDeepestFirst(root, [](const std::wstring& path, DWORD entryAttributes) {
             ClearReadOnly(path, entryAttributes);
@@ -61,6 +56,58 @@ bool DeleteTreeWhole(const char* folder)
     ClearReadOnly(root, attributes);
     RemoveDirectoryW(root.c_str());
     return !Exists(root);
+}
+
+// Deletes every entry of folder but the path keep ('\' separated, relative)
+// and the folders that lead to it; true when nothing else is left.
+bool DeleteAllBut(const std::wstring& folder, const std::wstring& keep)
+{
+    const size_t slash = keep.find(L'\\');
+    const std::wstring first = keep.substr(0, slash);
+    const std::wstring rest = slash == std::wstring::npos ? std::wstring() : keep.substr(slash + 1);
+    bool all = true;
+    WIN32_FIND_DATAW entry;
+    {
+        ScopedFindFile search(FindFirstFileW((folder + L"\\*").c_str(), &entry));
+        if (!search.Valid()) return true;
+        do {
+            if (wcscmp(entry.cFileName, L".") == 0 || wcscmp(entry.cFileName, L"..") == 0) continue;
+            const std::wstring path = folder + L"\\" + entry.cFileName;
+            const DWORD attributes = entry.dwFileAttributes;
+            const bool plainFolder = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+            if (plainFolder && _wcsicmp(entry.cFileName, first.c_str()) == 0) {
+                if (!rest.empty() && !DeleteAllBut(path, rest)) all = false;
+                continue;
+            }
+            if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+                if (!DeleteWideTree(path, attributes)) all = false;
+            } else {
+                ClearReadOnly(path, attributes);
+                if (!DeleteFileW(path.c_str())) all = false;
+            }
+        } while (FindNextFileW(search, &entry));
+    }
+    return all;
+}
+
+}  // namespace
+
+bool DeleteTreeWhole(const char* folder)
+{
+    std::wstring root = WideFolderPath(folder);
+    if (root.size() <= 3) return false;  // never a drive root or an empty path
+    DWORD attributes = GetFileAttributesW(root.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    return DeleteWideTree(root, attributes);
+}
+
+bool DeleteTreeExcept(const char* folder, const char* keep)
+{
+    std::wstring root = WideFolderPath(folder);
+    if (root.size() <= 3) return false;
+    if (!IsWideFolder(root)) return GetFileAttributesW(root.c_str()) == INVALID_FILE_ATTRIBUTES;
+    return DeleteAllBut(root, ToLongWidePath(keep));
 }
 
 bool DeleteTreeAtRestart(const char* folder)

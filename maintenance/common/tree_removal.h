@@ -8,6 +8,11 @@
 // True when the folder is gone afterwards (also when it never existed).
 bool DeleteTreeWhole(const char* folder);
 
+// Deletes everything below the folder but the entry that keep names ('\'
+// separated, relative: "PS\UnInstall") and the folders that lead to it. True
+// when nothing else is left (also when the folder never existed).
+bool DeleteTreeExcept(const char* folder, const char* keep);
+
 // Marks what is left of the folder (files in use, such as the running
 // uninstaller) for deletion when Windows next starts, deepest first. Needs
 // administrator rights. True when every remaining entry was marked.

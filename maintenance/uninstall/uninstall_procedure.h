@@ -34,18 +34,50 @@ private:
     HANDLE thread_ = nullptr;
 };
 
+// Whether the uninstall entry names the install location this uninstaller
+// (ownProgramPath) lies in: the install-folder rule (install_location.h) and
+// "<location>\PS\UnInstall\<program>". location receives the value read
+// (normalised when it is the uninstaller's own).
+enum class LocationCheck {
+    kOwn,
+    kNoLocation,  // no uninstall entry, or no install location in it
+    kRefused,     // the recorded location is not this uninstaller's own
+};
+LocationCheck CheckOwnInstallLocation(const CString& ownProgramPath, CString& location);
+
+// Why the uninstaller removes nothing, for its message box.
+CString UninstallRefusalText(LocationCheck check, const CString& location);
+
 enum class FinishResult {
-    kRemoved,         // the uninstall entry and the install location are gone
-    kRemovedAtRestart,// the entry is gone; what is still in use goes when Windows next starts
-    kNoLocation,      // no uninstall entry or no install location in it: nothing removed
-    kRefused,         // the recorded location is not this uninstaller's own: nothing removed
+    kRemoved,      // the install location, then the uninstall entry, are gone
+    kInUse,        // something in the location could not be deleted: it stays with the
+                   // uninstaller's own folder and the entry, so the uninstall can run again
+    kNoLocation,   // see LocationCheck: nothing removed
+    kRefused,      // see LocationCheck: nothing removed
+    kHandedOver,   // the removal helper runs and waits for this program to end
+    kHelperFailed, // the removal helper could not be started: nothing removed
 };
 
-// Reads the install location from the uninstall entry and removes it only when
-// it passes the form checks (absolute, not a drive root, last folder "vesk",
-// no command characters) and is where this uninstaller (ownProgramPath) lies,
-// "<location>\PS\UnInstall\<program>". Then the entry is deleted and the folder
-// removed directly, whole; what this program still holds (its own file) is
-// marked for deletion when Windows next starts. The window passes its own
-// path (ModuleFileName() of files/module_folder.h).
+// Removes the install location with everything in it once it passes
+// CheckOwnInstallLocation again: first all but the uninstaller's folder
+// PS\UnInstall, then the rest; the uninstall entry goes only once the whole
+// location is gone.
+FinishResult RemoveInstallLocation(const CString& ownProgramPath);
+
+// The Finish button's work. The running uninstaller and its libraries cannot
+// delete themselves: after the checks this program and the libraries beside
+// it are copied into a new temporary folder and the copy is started as the
+// removal helper, which waits for this process to end and then runs
+// RemoveInstallLocation. The caller ends the program.
 FinishResult FinishUninstall(const CString& ownProgramPath);
+
+// The helper's command line: the switch, then this process's handle as the
+// helper inherits it, then the uninstaller's own path in quotes.
+extern const char kRemovalHelperSwitch[];  // "/remove"
+bool IsRemovalHelperCommand(const char* commandLine);
+
+// The helper's run: waits (bounded) for the uninstaller to end, then
+// RemoveInstallLocation, retried for a while as files are let go; its own
+// temporary copy goes when Windows next starts. Returns the result; a
+// command line that is not the helper's gives kNoLocation and removes nothing.
+FinishResult RunRemovalHelper(const char* commandLine);

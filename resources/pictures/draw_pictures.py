@@ -3,11 +3,13 @@
 
     draw_pictures.py --set player|setup|uninstall|update --output DIR
     draw_pictures.py --icon setup|uninstall|update --output FILE.ico
+    draw_pictures.py --payload-icons --output DIR
 
 "player" is the guide client's skin (Skin\\Player): the overlays', the main
 bar's and its small windows', the slide player's and the voice-prompt
 editor's pictures. The others
-are the maintenance programs' skins. Every picture is drawn by drawing.py's
+are the maintenance programs' skins. --payload-icons draws the icons of the
+installed tree (ICON\\, res\\, UnInstall\\Res\\) below DIR. Every picture is drawn by drawing.py's
 canvas, so the skins carry pictures of our own and no binary lies in the
 repository.
 """
@@ -47,9 +49,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--set", choices=["player"] + sorted(maintenance_pictures.SETS))
     parser.add_argument("--icon", choices=sorted(maintenance_pictures.ICON_COLOURS))
+    parser.add_argument("--payload-icons", action="store_true")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
-    if args.icon:
+    if args.payload_icons:
+        for place, accent in sorted(maintenance_pictures.PAYLOAD_ICONS.items()):
+            images = [maintenance_pictures.icon_image(n, accent) for n in (16, 32, 48)]
+            drawing.write(os.path.join(args.output, *place.split("/")), drawing.ico(images))
+    elif args.icon:
         accent = maintenance_pictures.ICON_COLOURS[args.icon]
         images = [maintenance_pictures.icon_image(n, accent) for n in (16, 32, 48)]
         drawing.write(args.output, drawing.ico(images))

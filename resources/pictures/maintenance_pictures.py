@@ -190,6 +190,17 @@ SETS = {
 
 ICON_COLOURS = {"setup": ORANGE, "uninstall": (0xE8, 0x48, 0x48), "update": GREEN}
 
+# The icons of the installed tree, by their place below the program folder: the
+# data folder's (项目1) and the lesson files' (项目3), the product's in the
+# uninstall entry (kitelib), and the installer's and the uninstaller's own.
+PAYLOAD_ICONS = {
+    "ICON/项目1.ico": (0xFF, 0xC8, 0x3D),
+    "ICON/项目3.ico": (0x8E, 0x5B, 0xE8),
+    "res/kitelib.ico": (0x2E, 0xC4, 0xE6),
+    "res/VXInstaller.ico": ICON_COLOURS["setup"],
+    "UnInstall/Res/VXUnInstaller.ico": ICON_COLOURS["uninstall"],
+}
+
 
 def icon_image(size, accent):
     canvas = Canvas(size, size)

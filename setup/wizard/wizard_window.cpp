@@ -7,6 +7,7 @@
 
 #include "control.h"
 #include "data_drive.h"
+#include "install_location.h"
 #include "install_procedure.h"
 #include "install_progress.h"
 #include "installer_settings.h"
@@ -195,7 +196,16 @@ void CMainWnd::StartInstall()
     if (m_pWizardTab == nullptr || m_pInstallProgressText == nullptr || m_pInstallProgress == nullptr ||
         m_pInstallPathEdit == nullptr)
         return;
-    g_InstallBase = m_pInstallPathEdit->GetText().GetData();
+    // The folder as the uninstaller and the updater will read it, or a word on
+    // why it cannot hold the product; the learner stays on the start page.
+    CString base;
+    const InstallLocationCheck check = NormalizeInstallBase(m_pInstallPathEdit->GetText().GetData(), base);
+    if (check != InstallLocationCheck::kAccepted) {
+        ShowMessageBox(m_hWnd, InstallLocationRefusalText(check), kMsgBoxOk);
+        return;
+    }
+    g_InstallBase = base;
+    m_pInstallPathEdit->SetText(base);
     EnterProgressPage(kPageInstall);
     ResizeKeepingPlace(kWizardWidth, kWizardHeight);
     StartWorker(InstallThread, this);

@@ -34,6 +34,9 @@ TEST(InstallLocationTest, OnlyTheInstallersOwnFormIsWellFormed)
         {"C:/Program Files/vesk", false},
         {"C:\\a\\vesk:stream", false},
         {"C:\\a\nb\\vesk", false},
+        {"C:\\apps.\\vesk", false},  // the file system opens C:\apps
+        {"C:\\apps \\vesk", false},
+        {"C:\\apps\\vesk.", false},
         // GBK names whose trail byte equals '|' (0x7C) or '\' (0x5C) are names, not separators or commands.
         {"C:\\\xD7\x7C\\vesk", true},
         {"C:\\\xB6\x5C\\vesk", true},

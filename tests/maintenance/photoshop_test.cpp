@@ -1,13 +1,19 @@
 // The Photoshop CS6 download against the local web service's stand-in package:
 // a genuine package is unpacked and its silent-install script runs; a
 // truncated, altered or missing one, or an unreachable host, leaves nothing
-// unpacked or run.
+// unpacked or run; a VeskSetup.ini cannot name another archive or digest; the
+// checked archive is held while it is unpacked, into a folder made anew, and
+// a script changed after its unpacking is not started.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <aclapi.h>
+
+#include <atomic>
 
 #include "install_fixture.h"
 #include "installer_settings.h"
+#include "package_check.h"
 #include "photoshop_setup.h"
 #include "registry_keys.h"
 #include "tree_removal.h"
@@ -123,6 +129,116 @@ TEST_F(PhotoshopTest, AnArchiveChangedAfterItsDownloadIsNotUnpacked)
     EXPECT_EQ(unzip.Values().back(), kProgressUnzipFailed);
     EXPECT_FALSE(IsPlainFile(Data("Lumora.exe")));
     EXPECT_FALSE(StartPhotoshopSilentInstall());
+}
+
+size_t JournalCount(const std::string& path)
+{
+    size_t count = 0;
+    for (const JournalEntry& entry : FetchJournal())
+        if (entry.path == path) ++count;
+    return count;
+}
+
+TEST_F(PhotoshopTest, AnIniBesideTheInstallerCannotNameAnotherArchiveOrDigest)
+{
+    // The program's own sources fail here; the ini names a reachable archive
+    // of other content with its true digest.
+    const CString other = WebStateFolder() + "\\content\\update\\Lumora.zip";
+    std::string otherDigest;
+    ASSERT_TRUE(Sha256OfFile(other, otherDigest));
+    g_PhotoshopUrl = FilesUrl("soft/missing.zip");
+    g_PhotoshopMirrorUrl = FilesUrl("jxl/missing.zip");
+    const CString builtInDigest = g_PhotoshopSha256;
+    ScratchFolder folder("ini");
+    const CString ini = folder.Path() + "\\VeskSetup.ini";
+    WriteText(ini, "[Installer]\r\nPhotoshopUrl=" + FilesUrl("update/Lumora.zip") + "\r\nPhotoshopMirrorUrl=" +
+                       FilesUrl("update/Lumora.zip") + "\r\nPhotoshopSha256=" + otherDigest.c_str() + "\r\nPublisher=Other\r\n");
+    const size_t fetchedBefore = JournalCount("/files/update/Lumora.zip");
+
+    LoadInstallerSettings(ini);
+    EXPECT_EQ(g_PhotoshopUrl, FilesUrl("soft/missing.zip"));
+    EXPECT_EQ(g_PhotoshopSha256, builtInDigest);
+    EXPECT_EQ(g_Publisher, "Other") << "the other settings are still read";
+    ProgressRecorder download;
+    EXPECT_FALSE(RunPhotoshopDownload(download));
+    EXPECT_EQ(download.Values().back(), kProgressDownloadFailed);
+    EXPECT_EQ(JournalCount("/files/update/Lumora.zip"), fetchedBefore) << "the ini's address was never asked";
+
+    // What it may do: take the program's second source first.
+    WriteText(ini, "[Installer]\r\nPhotoshopSource=2\r\n");
+    LoadInstallerSettings(ini);
+    EXPECT_EQ(g_PhotoshopUrl, FilesUrl("jxl/missing.zip"));
+    EXPECT_EQ(g_PhotoshopMirrorUrl, FilesUrl("soft/missing.zip"));
+    g_Publisher = "Vesk";
+}
+
+// Tries, at the unpacking's first report, to write to and to replace the
+// archive being unpacked.
+class ArchiveMeddler : public InstallProgress {
+public:
+    void Report(int value) override
+    {
+        if (value >= 100 || tried_.exchange(true)) return;
+        const CString archive = PhotoshopArchivePath();
+        HANDLE writer = CreateFileA(archive, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+        written_ = writer != INVALID_HANDLE_VALUE;
+        if (written_) CloseHandle(writer);
+        replaced_ = MoveFileExA(archive, archive + ".moved", 0) != 0;
+        if (replaced_) MoveFileExA(archive + ".moved", archive, 0);
+    }
+    bool Tried() const { return tried_; }
+    bool Written() const { return written_; }
+    bool Replaced() const { return replaced_; }
+
+private:
+    std::atomic<bool> tried_{false};
+    bool written_ = false;
+    bool replaced_ = false;
+};
+
+TEST_F(PhotoshopTest, TheCheckedArchiveIsHeldWhileItIsUnpackedIntoAFolderMadeAnew)
+{
+    ProgressRecorder download;
+    ASSERT_TRUE(RunPhotoshopDownload(download));
+    // Something planted in the package folder beforehand does not stay.
+    WriteText(PhotoshopPackageFolder() + "\\命令行示例\\planted.cmd", "echo planted");
+    ArchiveMeddler meddler;
+    ASSERT_TRUE(RunPhotoshopUnzip(meddler));
+    ASSERT_TRUE(meddler.Tried());
+    EXPECT_FALSE(meddler.Written()) << "writing is denied while the checked archive is unpacked";
+    EXPECT_FALSE(meddler.Replaced()) << "and so is putting another file in its place";
+    EXPECT_FALSE(IsPlainFile(PhotoshopPackageFolder() + "\\命令行示例\\planted.cmd"));
+}
+
+TEST_F(PhotoshopTest, ThePackageFolderHasAnAccessListOfItsOwn)
+{
+    ProgressRecorder download, unzip;
+    ASSERT_TRUE(RunPhotoshopDownload(download));
+    ASSERT_TRUE(RunPhotoshopUnzip(unzip));
+    // Only administrators may change it; nothing comes from the data folder above.
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    PACL dacl = nullptr;
+    ASSERT_EQ(GetNamedSecurityInfoA(PhotoshopPackageFolder(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                    nullptr, &dacl, nullptr, &descriptor), (DWORD)ERROR_SUCCESS);
+    GetSecurityDescriptorControl(descriptor, &control, &revision);
+    const int entries = dacl ? dacl->AceCount : -1;
+    LocalFree(descriptor);
+    if (!(control & SE_DACL_PROTECTED)) GTEST_SKIP() << "Wine keeps no access list of a folder's own here";
+    EXPECT_EQ(entries, 3) << "the system, administrators, and reading for users";
+}
+
+TEST_F(PhotoshopTest, AScriptChangedAfterItsUnpackingIsNotStarted)
+{
+    ProgressRecorder download, unzip;
+    ASSERT_TRUE(RunPhotoshopDownload(download));
+    ASSERT_TRUE(RunPhotoshopUnzip(unzip));
+    WriteText(PhotoshopScriptPath(), "@echo off\r\necho changed> installed_mark.txt\r\n");
+    EXPECT_FALSE(StartPhotoshopSilentInstall());
+    Sleep(1000);  // nothing was started: there is nothing to wait for
+    EXPECT_FALSE(IsPlainFile(Mark()));
 }
 
 TEST(FindPhotoshopCS6Test, SetUpWhenTheSettingsPathIsRecorded)

@@ -1,7 +1,9 @@
 // vesk_UnInstaller run for real in an installed product: the question page,
 // Cancel removing nothing, and OK with the learner's clicks through the timed
-// progress to the finish page, whose button removes the product; the report
-// reaches the local web service.
+// progress to the finish page, whose button hands the install location to the
+// removal helper, which leaves no folder and then no entry; the report
+// reaches the local web service. An entry that names another folder gets a
+// message and removes nothing.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -99,10 +101,41 @@ TEST_F(UninstallWindowTest, CancelRemovesNothingAndOkRemovesTheProductAndReports
     DWORD code = 1;
     ASSERT_TRUE(run.WaitForExit(code)) << "Finish ends the uninstaller";
     EXPECT_EQ(code, 0u);
-    EXPECT_FALSE(RegKeyExists(HKEY_LOCAL_MACHINE, UninstallKeyPath()));
-    EXPECT_FALSE(IsPlainFile(Program("Lumora.exe")));
-    EXPECT_FALSE(IsFolder(Program("voice")));
+    // The running program and its library cannot delete themselves: the
+    // helper removes them once the uninstaller has ended, then the entry.
+    EXPECT_TRUE(WaitUntil([&] { return !IsFolder(Location()); }, 60000)) << "the whole install location goes";
+    EXPECT_TRUE(WaitUntil([&] { return !RegKeyExists(HKEY_LOCAL_MACHINE, UninstallKeyPath()); }, 20000));
     EXPECT_TRUE(IsFolder(Base())) << "only the install location goes";
+}
+
+TEST_F(UninstallWindowTest, AnEntryNamingAnotherFolderIsRefusedWithAMessage)
+{
+    if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
+    SkinMirror layout(BuildPath(UNINSTALL_SKIN_DIR), "main.xml", 584, 232);
+    SkinMirror boxLayout(BuildPath(UNINSTALL_SKIN_DIR), "msg.xml", 440, 200);
+    ASSERT_TRUE(layout.Built() && boxLayout.Built());
+    const CString other = Base() + "\\other\\vesk";
+    WriteText(other + "\\keep.txt", "not ours");
+    ASSERT_EQ(WriteRegString(HKEY_LOCAL_MACHINE, UninstallKeyPath(), "InstallLocation", other), 1);
+    const size_t reportsBefore = UninstallReports();
+
+    ProgramRun run(Program("UnInstall\\卸载Vesk.exe").str(), Program("UnInstall").str());
+    HWND window = run.WaitForWindow("MainWnd");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitForPaint(window, kTitle, kTitleBlue)) << "the question painted";
+    Click(window, layout, "reason_queding");
+    HWND box = run.WaitForWindow("MsgWnd");
+    ASSERT_NE(box, nullptr) << "the uninstaller says why it removes nothing";
+    ASSERT_TRUE(WaitForPaint(box, POINT{5, 10}, kTitleBlue)) << "the message painted";
+    ShootWindow(box, "uninstall_refused_message", POINT{5, 10}, kTitleBlue);
+    Click(box, boxLayout, "confirm_btn");
+    DWORD code = 1;
+    ASSERT_TRUE(run.WaitForExit(code)) << "the uninstaller ends after the message";
+    EXPECT_EQ(ReadText(other + "\\keep.txt"), "not ours");
+    EXPECT_TRUE(IsPlainFile(Program("Lumora.exe"))) << "nothing of the product went either";
+    EXPECT_TRUE(IsFolder(ProgramsFolder() + "\\Vesk"));
+    EXPECT_TRUE(RegKeyExists(HKEY_LOCAL_MACHINE, UninstallKeyPath()));
+    EXPECT_EQ(UninstallReports(), reportsBefore) << "and no removal was reported";
 }
 
 }  // namespace

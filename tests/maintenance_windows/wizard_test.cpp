@@ -2,8 +2,10 @@
 // clicks through every page of its wizard: the agreement, the path panel, the
 // product's installation, the Photoshop question in the installer's message
 // box, the download, unpacking and silent installation of the stand-in
-// editor package from the local web service, and the finished page. What it
-// installed is checked in the prefix afterwards.
+// editor package (from the sources built into that installer, which the local
+// web service serves as the machine's proxy; a VeskSetup.ini beside it only
+// picks the source), and the finished page. What it installed is checked in
+// the prefix afterwards. And the release installer with the whole product.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,6 +14,7 @@
 #include "install_fixture.h"
 #include "install_location.h"
 #include "maintenance_programs.h"
+#include "package_check.h"
 #include "program_window.h"
 #include "registry_keys.h"
 #include "skin_mirror.h"
@@ -37,13 +40,19 @@ protected:
         ASSERT_GT(ServicePort("http"), 0) << "the local web service is not running";
         DeleteTreeWhole(Installed());
         PickDataDrive(dataDrive_);
+        // What an ini beside the installer may no longer do: name another
+        // archive with its digest. What it may: take the second built-in source.
+        std::string otherDigest;
+        ASSERT_TRUE(Sha256OfFile(WebStateFolder() + "\\content\\update\\Lumora.zip", otherDigest));
         WriteText(Beside("VeskSetup.ini").c_str(),
-                  "[Installer]\r\nPhotoshopUrl=" + FilesUrl("soft/PhotoshopCS6.zip") + "\r\nPhotoshopMirrorUrl=" +
-                      FilesUrl("jxl/PhotoshopCS6_Extended_yh_32.zip") + "\r\nPhotoshopSha256=" + ServiceEditorDigest() +
-                      "\r\n");
+                  "[Installer]\r\nPhotoshopUrl=" + FilesUrl("update/Lumora.zip") + "\r\nPhotoshopMirrorUrl=" +
+                      FilesUrl("update/Lumora.zip") + "\r\nPhotoshopSha256=" + otherDigest.c_str() +
+                      "\r\nPhotoshopSource=2\r\n");
+        UseServiceAsProxy(true);
     }
     void TearDown() override
     {
+        UseServiceAsProxy(false);
         DeleteFileA(Beside("VeskSetup.ini").c_str());
         ClearProductTraces();
         DeleteTreeWhole(Installed());
@@ -55,6 +64,30 @@ protected:
     {
         CString path = CString(kDefaultBase) + "\\vesk";
         return relative ? path + "\\" + relative : path;
+    }
+
+    // The machine's proxy (read by the installer's downloads) is the local web
+    // service, which serves the built-in sources' names.
+    static void UseServiceAsProxy(bool on)
+    {
+        const char* key = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+        HKEY settings = nullptr;
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &settings, nullptr))
+            return;
+        const DWORD enable = on ? 1 : 0;
+        RegSetValueExA(settings, "ProxyEnable", 0, REG_DWORD, (const BYTE*)&enable, sizeof enable);
+        const std::string server = "127.0.0.1:" + std::to_string(ServicePort("http"));
+        if (on) RegSetValueExA(settings, "ProxyServer", 0, REG_SZ, (const BYTE*)server.c_str(), (DWORD)server.size() + 1);
+        else RegDeleteValueA(settings, "ProxyServer");
+        RegCloseKey(settings);
+    }
+
+    static size_t Requests(const std::string& path)
+    {
+        size_t count = 0;
+        for (const JournalEntry& entry : FetchJournal())
+            if (entry.path == path) ++count;
+        return count;
     }
 
     // Clicks the control of the wizard where the mirror has it.
@@ -138,10 +171,16 @@ TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
     EXPECT_TRUE(IsPlainFile(Installed("PS\\Lumora.exe")));
 
     // 立即安装: download, unpack, silent install, finished.
+    const size_t firstBefore = Requests("/files/soft/PhotoshopCS6.zip");
+    const size_t mirrorBefore = Requests("/files/jxl/PhotoshopCS6_Extended_yh_32.zip");
+    const size_t otherBefore = Requests("/files/update/Lumora.zip");
     Click(question, boxLayout, "confirm_btn");
     EXPECT_TRUE(WaitUntil([&] { return setup.FindWindowOf("MsgWnd") == nullptr; }, 20000));
     const CString mark = dataDrive_ + ":\\Vesk\\PhotoshopCS6_Extended_yh\\命令行示例\\installed_mark.txt";
     EXPECT_TRUE(WaitUntil([&] { return IsPlainFile(mark); }, 120000)) << "the package's script left its mark";
+    EXPECT_GT(Requests("/files/jxl/PhotoshopCS6_Extended_yh_32.zip"), mirrorBefore) << "the second built-in source";
+    EXPECT_EQ(Requests("/files/soft/PhotoshopCS6.zip"), firstBefore) << "was the one the ini picked";
+    EXPECT_EQ(Requests("/files/update/Lumora.zip"), otherBefore) << "the ini's own address was never asked";
     wizardLayout.SelectPage("WizardTab", 4);
     ShootWindow(wizard, "setup_wizard_page4_photoshop_install", kBottomLeft, kWhite);
     wizardLayout.SelectPage("WizardTab", 5);
@@ -163,6 +202,65 @@ TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
               "\"" + Installed("PS\\login.exe") + "\" \"%1\"");
     CString target, folder;
     ASSERT_TRUE(ReadShortcut(DesktopFolder() + "\\Vesk.lnk", target, folder)) << "the finished page's shortcut";
+    EXPECT_EQ(target, Installed("PS\\Vesk.exe"));
+}
+
+// The release installer with the payload this build makes: everything the
+// product's programs read is installed, and nothing is missing for the
+// install to finish.
+TEST_F(WizardTest, TheReleaseInstallerInstallsTheWholeProduct)
+{
+    if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
+    const std::string skin = BuildPath(SETUP_SKIN_DIR);
+    SkinMirror wizardLayout(skin, "main.xml", 580, 400);
+    ASSERT_TRUE(wizardLayout.Built());
+    // Photoshop CS6 counts as set up: the install page leads to the finished page.
+    const char* photoshopKey = "Software\\Adobe\\Photoshop\\60.0";
+    CString savedSettings;
+    const bool hadSettings = ReadRegString(HKEY_CURRENT_USER, photoshopKey, "SettingsFilePath", savedSettings);
+    ASSERT_EQ(WriteRegString(HKEY_CURRENT_USER, photoshopKey, "SettingsFilePath", "C:\\PhotoshopSettings\\"), 1);
+
+    ProgramRun setup(Beside("VeskSetup.exe"), "");
+    ASSERT_TRUE(setup.Started());
+    HWND wizard = setup.WaitForWindow("MainWnd");
+    ASSERT_NE(wizard, nullptr) << "the wizard did not show";
+    ASSERT_TRUE(WaitForPaint(wizard, kBottomLeft, kWhite)) << "the first page painted";
+    Click(wizard, wizardLayout, "Wizard_StartInstallBtn");
+    wizardLayout.SelectPage("WizardTab", 5);
+    const RECT run = wizardLayout.Place("Wizard_RunBtn");
+    const POINT runFace = {run.left + 8, (run.top + run.bottom) / 2};
+    WaitUntil([&] { return ColourAt(wizard, runFace) == kOrange || setup.FindWindowOf("MsgWnd"); }, 300000);
+    if (HWND box = setup.FindWindowOf("MsgWnd")) ShootWindow(box, "setup_release_failure", POINT{5, 10}, 0x1175F1);
+    ASSERT_EQ(setup.FindWindowOf("MsgWnd"), nullptr) << "the install failed";
+    ASSERT_EQ(ColourAt(wizard, runFace), kOrange) << "the finished page";
+    ShootWindow(wizard, "setup_release_finished", runFace, kOrange);
+    Click(wizard, wizardLayout, "Wizard_FinishedBtn");
+    DWORD code = 1;
+    EXPECT_TRUE(setup.WaitForExit(code)) << "完成安装 ends the installer";
+    if (hadSettings) WriteRegString(HKEY_CURRENT_USER, photoshopKey, "SettingsFilePath", savedSettings);
+    else RegDeleteKeyValueA(HKEY_CURRENT_USER, photoshopKey, "SettingsFilePath");
+
+    // The programs of the product, the launchers among them.
+    for (const char* program : {"Lumora.exe", "Vesk.exe", "login.exe", "login_noob.exe", "Update.exe", "KiteLibA.dll",
+                                "Norvatix.dll", "msc.dll", "tq.dll", "xldl.dll", "UnInstall\\卸载Vesk.exe",
+                                "UnInstall\\KiteLibA.dll"})
+        EXPECT_TRUE(IsPlainFile(Installed(CString("PS\\") + program))) << program;
+    // What the registration, the client and the uninstall entry read.
+    for (const char* file : {"ICON\\项目1.ico", "ICON\\项目3.ico", "res\\kitelib.ico", "res\\VXInstaller.ico",
+                             "UnInstall\\Res\\VXUnInstaller.ico", "voice\\Windows_erro.wav", "speech.ini",
+                             "espeak-ng-data\\phondata", "Skin\\Player\\main.xml", "Skin\\update\\main.xml"})
+        EXPECT_TRUE(IsPlainFile(Installed(CString("PS\\") + file))) << file;
+    // A clip of every prompt pack, and the packs copied into the learner's Documents folder.
+    for (const char* pack : {"女声", "男声", "粤语"}) {
+        const CString clip = CString("voice\\") + pack + "\\点击红框提示位置.wav";
+        EXPECT_EQ(ReadText(Installed(CString("PS\\") + clip)).Left(4), "RIFF") << clip;
+        EXPECT_TRUE(IsPlainFile(DocumentsFolder() + "\\vesk\\" + clip)) << clip;
+    }
+    EXPECT_TRUE(IsPlainFile(dataDrive_ + ":\\Vesk\\项目1.ico")) << "the data folder's icon";
+    EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, UninstallKeyPath(), "InstallLocation"), Installed());
+    EXPECT_EQ(RegText(HKEY_LOCAL_MACHINE, UninstallKeyPath(), "DisplayIcon"), Installed("PS\\res\\kitelib.ico"));
+    CString target, folder;
+    ASSERT_TRUE(ReadShortcut(DesktopFolder() + "\\Vesk.lnk", target, folder));
     EXPECT_EQ(target, Installed("PS\\Vesk.exe"));
 }
 

@@ -109,17 +109,22 @@ def make_content(folder):
     put("evil/unc.zip", make_zip([good, ("//server/share/escaped.txt", b"out")]))
     put("evil/backslash_dotdot.zip", make_zip([good, ("..\\escaped.txt", b"out")]))
     put("evil/damaged.zip", make_zip([good, ("other.txt", b"x" * 5000)])[:-60])
-    # A small stand-in for the Photoshop CS6 package: its silent-install script
-    # only leaves a mark beside itself.
-    editor = make_zip([
+    editor = editor_package()
+    put("soft/PhotoshopCS6.zip", editor)
+    put("jxl/PhotoshopCS6_Extended_yh_32.zip", editor)
+
+
+def editor_package():
+    """A small stand-in for the Photoshop CS6 package: its silent-install script
+    only leaves a mark beside itself. The same bytes every time, so a test
+    installer can carry its digest from the build."""
+    return make_zip([
         ("PhotoshopCS6_Extended_yh/", b""),
         ("PhotoshopCS6_Extended_yh/命令行示例/", b""),
         ("PhotoshopCS6_Extended_yh/命令行示例/静默安装.cmd",
          b"@echo off\r\necho installed> installed_mark.txt\r\n"),
         ("PhotoshopCS6_Extended_yh/Setup.exe", b"MZ editor setup" + bytes(3000)),
     ])
-    put("soft/PhotoshopCS6.zip", editor)
-    put("jxl/PhotoshopCS6_Extended_yh_32.zip", editor)
 
 
 # ---- fonts ------------------------------------------------------------------
@@ -277,6 +282,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def log_message(self, fmt, *args):
         pass
+
+    def parse_request(self):
+        if not super().parse_request():
+            return False
+        # A request through a proxy names the whole address: the path serves.
+        if self.path.startswith("http://"):
+            parts = urllib.parse.urlsplit(self.path)
+            self.path = parts.path + ("?" + parts.query if parts.query else "")
+        return True
 
     def split_fault(self):
         path = self.path
@@ -580,10 +594,15 @@ def stop(state):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("command", choices=["start", "stop", "serve"])
-    parser.add_argument("--state", required=True)
+    parser.add_argument("command", choices=["start", "stop", "serve", "editor-digest"])
+    parser.add_argument("--state")
     parser.add_argument("--port", type=int, default=0)
     args = parser.parse_args()
+    if args.command == "editor-digest":
+        print(hashlib.sha256(editor_package()).hexdigest())
+        return 0
+    if not args.state:
+        parser.error("--state is needed")
     state = os.path.abspath(args.state)
     if args.command == "serve":
         serve(state, args.port)

@@ -5,6 +5,7 @@
 #include "http_client.h"
 #include "progress/progress.h"
 #include "tab/tab_layout.h"
+#include "uninstall_message.h"
 
 using namespace KiteLib;
 
@@ -36,6 +37,15 @@ void CMainWnd::Quit()
 
 void CMainWnd::StartUninstall()
 {
+    // Nothing is removed unless the entry names this uninstaller's own
+    // location; the learner is told why, and the program ends.
+    CString location;
+    const LocationCheck check = CheckOwnInstallLocation(ModuleFileName().c_str(), location);
+    if (check != LocationCheck::kOwn) {
+        ShowUninstallMessage(m_hWnd, UninstallRefusalText(check, location));
+        Quit();
+        return;
+    }
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, 580, 230, SWP_NOMOVE);
     SelectPage(m_Manager, kPageProgress);
     m_nProgress = 0;
@@ -70,13 +80,15 @@ void CMainWnd::OnProgressDone()
     SelectPage(m_Manager, kPageFinished);
 }
 
-// Removes the install location; when there is none to remove (no entry, or
-// one that is not this uninstaller's), nothing is deleted and the program
-// simply ends.
+// Hands the removal of the install location to the helper, which waits for
+// this program to end; the program ends now. When the helper cannot be
+// started the learner is told that nothing more was removed.
 void CMainWnd::Finish()
 {
     ShowWindow(false);
-    FinishUninstall(ModuleFileName().c_str());
+    const FinishResult result = FinishUninstall(ModuleFileName().c_str());
+    if (result == FinishResult::kHelperFailed)
+        ShowUninstallMessage(nullptr, "无法删除安装目录，请稍后再次运行卸载程序。");
     ::PostQuitMessage(0);
 }
 
