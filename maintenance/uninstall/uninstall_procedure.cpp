@@ -91,13 +91,27 @@ FinishResult RemoveInstallLocation(const CString& ownProgramPath)
     return FinishResult::kRemoved;
 }
 
-const char kRemovalHelperSwitch[] = "/remove";
-
 namespace {
 
 const DWORD kUninstallerEndWaitMs = 60000;
 const int kRemovalTries = 20;
 const DWORD kRemovalRetryMs = 500;
+
+}  // namespace
+
+FinishResult RemoveInstallLocationAsFilesAreLetGo(const CString& ownProgramPath)
+{
+    FinishResult result = RemoveInstallLocation(ownProgramPath);
+    for (int tries = 1; result == FinishResult::kInUse && tries < kRemovalTries; ++tries) {
+        Sleep(kRemovalRetryMs);
+        result = RemoveInstallLocation(ownProgramPath);
+    }
+    return result;
+}
+
+const char kRemovalHelperSwitch[] = "/remove";
+
+namespace {
 
 // A folder of its own under the temporary folder, new for this run.
 CString NewTemporaryFolder()
@@ -189,11 +203,7 @@ FinishResult RunRemovalHelper(const char* commandLine)
         WaitForSingleObject(uninstaller, kUninstallerEndWaitMs);
         CloseHandle(uninstaller);
     }
-    FinishResult result = RemoveInstallLocation(ownProgramPath);
-    for (int tries = 1; result == FinishResult::kInUse && tries < kRemovalTries; ++tries) {
-        Sleep(kRemovalRetryMs);
-        result = RemoveInstallLocation(ownProgramPath);
-    }
+    const FinishResult result = RemoveInstallLocationAsFilesAreLetGo(ownProgramPath);
     // This copy runs from its temporary folder until it ends.
     DeleteTreeAtRestart(ModuleFolder().c_str());
     return result;

@@ -64,6 +64,11 @@ enum class FinishResult {
 // location is gone.
 FinishResult RemoveInstallLocation(const CString& ownProgramPath);
 
+// RemoveInstallLocation, tried again for a while (about ten seconds) while
+// something still holds a file: a program just ended, the shell reading an
+// icon or a virus scanner lets go of files a moment later.
+FinishResult RemoveInstallLocationAsFilesAreLetGo(const CString& ownProgramPath);
+
 // The Finish button's work. The running uninstaller and its libraries cannot
 // delete themselves: after the checks this program and the libraries beside
 // it are copied into a new temporary folder and the copy is started as the

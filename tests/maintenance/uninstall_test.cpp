@@ -170,7 +170,7 @@ TEST_F(InstallFolderRuleTest, WhatTheInstallerAcceptsTheUninstallerAndUpdaterAcc
         CString psFolder;
         ASSERT_TRUE(GetInstallPsFolder(psFolder)) << "the updater finds it";
         EXPECT_EQ(psFolder, location + "\\PS");
-        EXPECT_EQ(RemoveInstallLocation(location + "\\PS\\UnInstall\\卸载Vesk.exe"), FinishResult::kRemoved)
+        EXPECT_EQ(RemoveInstallLocationAsFilesAreLetGo(location + "\\PS\\UnInstall\\卸载Vesk.exe"), FinishResult::kRemoved)
             << "the uninstaller removes it";
         EXPECT_FALSE(IsFolder(location));
         ClearProductTraces();
