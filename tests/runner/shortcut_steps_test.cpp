@@ -1,11 +1,12 @@
 // Keyboard shortcut steps over the stand-in editor, through the per-step
 // preamble and the type dispatch as the runner runs them: one lesson, a
-// Ctrl+S step and a single-key "Down" step, in both modes.
+// Ctrl+S step, a single-key "Down" step and a tool letter, in both modes.
 //  - demonstration: the editor receives Ctrl down, S, Ctrl up in this order
 //    with the pauses between them, and the Down key; the hint stays up for
 //    the arrow key's two seconds;
 //  - guided: the step waits until the learner presses Ctrl+S for real
-//    (xdotool); a wrong key leaves it waiting.
+//    (xdotool); a wrong key leaves it waiting. The same for the tool letter
+//    under the test prefix's keyboard layout, which is an input method.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -22,6 +23,7 @@
 #include "runner_states.h"
 #include "scene_fixture.h"
 #include "shortcut/shortcut_key.h"
+#include "ui_thread.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -30,7 +32,8 @@ namespace {
 const char kLesson[] =
     "vesk1=K,K,17,83,,0,,存储(Ctrl+S)\r\n"
     "vesk2=K,K,40,,,0,Down,Down\r\n"
-    "veskNUM=2\r\n";
+    "vesk3=K,K,66,,,0,,画笔工具(B)\r\n"
+    "veskNUM=3\r\n";
 
 // The keys as the system delivered them, with the system's time of each
 // (a low-level hook on the test thread, which pumps its messages).
@@ -77,10 +80,12 @@ protected:
         g_VoiceOn = 0;  // no voice packs here: the prompts are passed over
         WriteShortcutPictures();
         ASSERT_TRUE(editor_.Start("shortcut_steps_editor", MainSection()));
+        // This thread is the UI thread, as the main bar's is in the program.
+        ASSERT_TRUE(AttachUiThread());
         ASSERT_TRUE(hint_.Create(IDD_SHORTCUT_KEY));
         hint_.ShowWindow(SW_HIDE);  // the main window makes it hidden
         g_ShortcutKeyWnd = &hint_;
-        runner_.step_count = 2;
+        runner_.step_count = 3;
         runner_.ini_section = "vesk";
         runner_.screenshot_dir.Format("%s\\截图\\vesk\\", folder);
         SetForegroundWindow(editor_.MainWindow());
@@ -103,6 +108,7 @@ protected:
         LearnerInput("keyup ctrl keyup s keyup o");
         g_ShortcutKeyWnd = nullptr;
         hint_.DestroyWindow();
+        DetachUiThread();
         PhotoshopScene::TearDown();
     }
 
@@ -200,4 +206,30 @@ TEST_F(ShortcutStepsOnScreen, GuidedWaitsForTheLearnersCtrlS)
     printf("[ benchmark ] key press to the next step: %lu ms\n", (unsigned long)(GetTickCount() - pressed));
     EXPECT_FALSE(hint_.IsWindowVisible());
     EXPECT_TRUE(editor_.WaitForLog("keydown 83", 5000)) << "the learner's Ctrl+S reached the editor";
+}
+
+// zh_CN, the test prefix's layout, is an input method here (a layout
+// "E0xx0804"): the learner's letter goes through it, and the step still ends
+// on the letter's key, and only on that one.
+TEST_F(ShortcutStepsOnScreen, GuidedLetterEndsOnItsKeyUnderTheInputMethodLayout)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool for the learner's keys");
+    const HKL layout = GetKeyboardLayout(GetWindowThreadProcessId(editor_.MainWindow(), nullptr));
+    printf("the editor's keyboard layout: %08lX\n", (unsigned long)(ULONG_PTR)layout);
+    g_bRadio = 0;
+    editor_.ClearLog();
+    StartStep(2);
+    ASSERT_TRUE(PumpUntil([&] { return hint_.IsWindowVisible() != FALSE; }, 15000));
+    EXPECT_STREQ("画笔工具(B)", hint_.m_strKeyText.Get());
+    PumpFor(500);  // the checker is watching
+    ASSERT_TRUE(LearnerInput("keydown v sleep 0.15 keyup v"));
+    PumpFor(1500);
+    EXPECT_FALSE(done_.load()) << "a wrong letter does not end the step";
+    EXPECT_TRUE(hint_.IsWindowVisible());
+    SaveScreenshot("runner_shortcut_guided_letter.bmp");
+
+    ASSERT_TRUE(LearnerInput("keydown b sleep 0.15 keyup b"));
+    ASSERT_TRUE(Finished(20000)) << "the letter's key ends the step";
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_TRUE(PumpUntil([&] { return !hint_.IsWindowVisible(); }, 5000));
 }
