@@ -8,6 +8,7 @@
 
 #include "globals.h"
 #include "guide_stop.h"
+#include "overlay_requests.h"
 #include "shortcut/shortcut_key.h"
 
 std::atomic<int> g_ShortcutDone{0};
@@ -77,7 +78,7 @@ void LightHeldCaps(CShortcutKey* hint, const std::vector<int>& codes)
         int lit = i < codes.size() && codes[i] != 0 && KeyHeld(codes[i]) ? 1 : 0;
         if (caps[i]->exchange(lit) != lit) changed = true;
     }
-    if (changed && hint->m_hWnd) ::InvalidateRect(hint->m_hWnd, nullptr, TRUE);
+    if (changed) RepaintOverlay(hint->GetSafeHwnd());
 }
 
 void SetAllCaps(CShortcutKey* hint, int lit)
@@ -88,12 +89,7 @@ void SetAllCaps(CShortcutKey* hint, int lit)
     hint->m_bKey4Down = lit;
 }
 
-void ShowHint(CShortcutKey* hint)
-{
-    if (!hint->m_hWnd) return;
-    ::InvalidateRect(hint->m_hWnd, nullptr, TRUE);
-    ::ShowWindow(hint->m_hWnd, SW_SHOWNOACTIVATE);
-}
+void ShowHint(CShortcutKey* hint) { ShowOverlay(hint->GetSafeHwnd(), true); }
 
 // A press that leaves presses to go: the caps lit with the count for a moment.
 void FlashRemaining(CShortcutKey* hint, int remaining)
@@ -117,9 +113,9 @@ void FinishHint(CShortcutKey* hint)
     SetAllCaps(hint, 1);
     ShowHint(hint);
     SleepUnlessStopped(kLitMs);
-    if (hint->m_hWnd) {
-        ::ShowWindow(hint->m_hWnd, SW_HIDE);
-        ::SendMessageTimeoutA(hint->m_hWnd, WM_SHORTCUT_PRESSED, 0, 0, SMTO_ABORTIFHUNG, 1000, nullptr);
+    if (HWND wnd = hint->GetSafeHwnd()) {
+        HideOverlay(wnd);
+        ::PostMessageA(wnd, WM_SHORTCUT_PRESSED, 0, 0);
     }
     SetAllCaps(hint, 0);
     g_ShortcutDone = 1;

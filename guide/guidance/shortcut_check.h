@@ -2,7 +2,8 @@
 // watches the keyboard while the keyboard-shortcut hint (g_ShortcutKeyWnd)
 // shows the keys, lights each key cap while its key is held, counts the
 // presses the step asks for (g_press_key_time_t) and hides the hint after
-// the last one; the runner waits for the hint to go.
+// the last one; the runner waits for the hint to go. It never waits for the
+// UI thread: the hint is repainted, shown and hidden through its queue.
 //
 // A combination is text: up to four decimal virtual-key codes joined by
 // commas, 0 where no key is wanted ("17,83,0" is Ctrl+S, "46,0" Delete).

@@ -46,7 +46,9 @@ CString StepResultPicture(const CString& label)
 void CXGWnd::UpdateStepPanel(HWND parent, const char*, const char* title, const char* stepText)
 {
     const CString titleCopy = title ? title : "", stepCopy = stepText ? stepText : "";
-    RunOverlayWork([&] { Fill(parent, titleCopy, stepCopy); });
+    // A demonstration leaves the panel hidden.
+    RunOverlayWork(g_bRadio ? OverlayAfter::Hidden : OverlayAfter::Shown,
+                   [=] { Fill(parent, titleCopy, stepCopy); });
 }
 
 void CXGWnd::Fill(HWND parent, const char* title, const char* stepText)
@@ -73,7 +75,7 @@ void CXGWnd::Fill(HWND parent, const char* title, const char* stepText)
         return;
     }
     g_StepPanelShown = 1;
-    ShowActive();
+    ShowUnactivated();
     BringPhotoshopToFront();
 }
 
