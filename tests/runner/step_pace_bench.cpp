@@ -26,6 +26,7 @@
 #include "overlay_access.h"
 #include "overlay_pictures.h"
 #include "overlay_resource_ids.h"
+#include "plugin_wrappers.h"
 #include "runner_states.h"
 #include "scene_fixture.h"
 #include "shortcut/shortcut_key.h"
@@ -154,5 +155,24 @@ TEST_F(StepPace, DemonstratedKeyStepsBeyondTheirPauses)
         const double mean = total / kRounds;
         printf("  %-14s %7.0f ms a step, pauses %5lu ms: beyond them %6.0f ms (worst %6.0f ms)\n", step.name,
                mean, (unsigned long)step.pausesMs, mean - step.pausesMs, worst - step.pausesMs);
+    }
+    // Of that, the key input itself: the plug-in's first key down after a
+    // pause, as a step makes it, costs the window system more than the
+    // presses that follow it (Ctrl+S begins with Ctrl, Down is one press).
+    for (int vk : {VK_CONTROL, VK_DOWN}) {
+        double ms = 0;
+        RunOnWorkerWhilePumping([&] {
+            LARGE_INTEGER f, a, b;
+            QueryPerformanceFrequency(&f);
+            for (int i = 0; i < kRounds; ++i) {
+                Sleep(300);
+                QueryPerformanceCounter(&a);
+                KeyDown(vk);
+                QueryPerformanceCounter(&b);
+                KeyUp(vk);
+                ms += (b.QuadPart - a.QuadPart) * 1000.0 / f.QuadPart / kRounds;
+            }
+        }, 60000);
+        printf("  a key down (%s) after a pause: %.1f ms\n", vk == VK_CONTROL ? "Ctrl" : "Down", ms);
     }
 }
