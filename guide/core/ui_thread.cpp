@@ -22,12 +22,26 @@ void DropQueuedWork(HWND window)
     }
 }
 
-LRESULT CALLBACK WorkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void RunWork(WPARAM wParam, LPARAM lParam)
 {
-    if (message != kRunWork) return DefWindowProcA(window, message, wParam, lParam);
     auto* work = reinterpret_cast<const std::function<void()>*>(wParam);
     if (work && *work) (*work)();
     if (lParam) delete work;
+}
+
+// Work that waits arrives as a sent message, which the system hands over
+// before the posted ones: the work posted before it runs first.
+void RunQueuedWork(HWND window)
+{
+    MSG msg;
+    while (PeekMessageA(&msg, window, kRunWork, kRunWork, PM_REMOVE)) RunWork(msg.wParam, msg.lParam);
+}
+
+LRESULT CALLBACK WorkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kRunWork) return DefWindowProcA(window, message, wParam, lParam);
+    if (!lParam) RunQueuedWork(window);
+    RunWork(wParam, lParam);
     return 1;
 }
 
@@ -82,10 +96,6 @@ BOOL RunOnUiThread(const std::function<void()>& work)
 
 BOOL PostToUiThread(std::function<void()> work)
 {
-    if (IsUiThread()) {
-        work();
-        return TRUE;
-    }
     HWND window = g_WorkWindow.load();
     if (!window) return FALSE;
     auto* owned = new std::function<void()>(std::move(work));

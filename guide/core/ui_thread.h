@@ -5,12 +5,16 @@
 // the overlays to be created, filled, moved or shown through this helper, so
 // every such window is born and changed on the UI thread:
 //
-//     RunOnUiThread([&] { bubble->ShowAt(...); });   // waits until it ran
-//     PostToUiThread([] { ... });                     // returns at once
+//     PostToUiThread([=] { ... });                     // returns at once
+//     RunOnUiThread([&] { bubble->ShowAt(...); });     // waits until it ran
+//
+// Work runs in the order it was asked for: posted work runs after the work
+// posted before it, and waiting work after everything posted before it (a
+// show posted and a hide that waits are never swapped). Showing and hiding
+// an overlay from a lesson thread never waits (overlay_requests.h).
 //
 // The UI thread registers itself once (the main bar's start-up) with
 // AttachUiThread; its message loop, or any modal loop on it, runs the work.
-// On the UI thread itself both run the work at once.
 #pragma once
 
 #include <windows.h>
@@ -26,9 +30,11 @@ void DetachUiThread();
 // TRUE on the registered UI thread.
 BOOL IsUiThread();
 
-// Runs the work on the UI thread and returns when it has run. FALSE when no
-// UI thread is registered (the work does not run anywhere).
+// Runs the work on the UI thread and returns when it has run, after the work
+// posted before it (at once on the UI thread itself). FALSE when no UI
+// thread is registered (the work does not run anywhere).
 BOOL RunOnUiThread(const std::function<void()>& work);
-// Queues the work for the UI thread and returns at once (runs it at once on
-// the UI thread). FALSE when no UI thread is registered.
+// Queues the work for the UI thread and returns at once; it runs behind the
+// work queued before it, also when the UI thread itself posts it (after the
+// message it is handling). FALSE when no UI thread is registered.
 BOOL PostToUiThread(std::function<void()> work);

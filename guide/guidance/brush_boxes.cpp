@@ -22,7 +22,7 @@ const Band kBands[] = {{"大小", 0, 30}, {"硬度", 50, 80}, {"间距", 100, 13
 void Complete()
 {
     g_KeepTipOnClick = 0;
-    HideAsync(FindStepBubble());
+    HideOverlay(FindStepBubble());
     g_BoxAllMatched = 1;
 }
 

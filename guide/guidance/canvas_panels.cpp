@@ -6,7 +6,7 @@
 #include "globals.h"
 #include "plugin_wrappers.h"
 #include "teacher_bar/teacher_bar.h"
-#include "ui_thread.h"
+#include "overlay_requests.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void ShowPausedTeacherBar()
     HWND beside = PhotoshopWindowInFront();
     RECT rect = {};
     if (beside) GetWindowRect(beside, &rect);
-    RunOnUiThread([rect] {
+    PostOverlayWork(TeacherBarWindow(), OverlayAfter::Shown, [rect] {
         CXBWnd* bar = CXBWnd::Instance();
         // Right of the window when there is room, else inside its right edge.
         int x = rect.right + 10;

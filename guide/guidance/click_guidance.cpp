@@ -63,13 +63,13 @@ bool IsToolNumber(const CString& element)
 
 void HideFrameAndBubble()
 {
-    HideAsync(FindMenuFrame());
-    HideAsync(FindStepBubble());
+    HideOverlay(FindMenuFrame());
+    HideOverlay(FindStepBubble());
 }
 
 // Waits for the learner's click on the menu frame: the mouse hook hides the
-// frame (and notes the click) when it is pressed inside. The frame is shown
-// asynchronously, so hiding counts only once it was seen up; without a frame
+// frame (and notes the click) when it is pressed inside. Hiding counts only
+// once the frame was seen up (shown, or asked to show); without a frame
 // window the hook's note alone ends the wait. true when the learner clicked.
 bool WaitForFrameClick()
 {
@@ -78,7 +78,7 @@ bool WaitForFrameClick()
     while (!WaitEnded()) {
         if (g_FrameClicked) return true;
         HWND frame = FindMenuFrame();
-        bool visible = frame && IsWindowVisible(frame);
+        bool visible = OverlayShown(frame);
         if (visible) seen = true;
         if (seen && !visible) return true;
         if (!seen && frame && GetTickCount() - start > kFrameAppearsMs) seen = true;  // never shown: hidden counts
@@ -317,11 +317,11 @@ void PromptCloseDocument()
     Sleep(g_PromptPauseMs);
     PlayVoicePrompt("关闭该文档");
     WaitForFrameClick();
-    HideAsync(FindStepBubble());
+    HideOverlay(FindStepBubble());
     HWND ask = WaitForSaveQuestion();
     if (!ask) return;
     CRect rect = WindowRectOf(ask);
     ShowLineTipOwnedDir2(rect.right + 20, rect.top, "点击否", kTipTitle);
     while (IsWindow(ask) && IsWindowVisible(ask) && !GuideStopRequested()) SleepUnlessStopped(300);
-    HideAsync(FindStepBubble());
+    HideOverlay(FindStepBubble());
 }

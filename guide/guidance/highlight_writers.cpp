@@ -46,16 +46,19 @@ HWND RoundMarkerWindow()
     return marker ? marker->m_hWnd : nullptr;
 }
 
-// Shows a frame over Photoshop without taking the focus from it.
+// Shows a frame over Photoshop without taking the focus from it, and
+// without waiting for the UI thread: the record it reads is written first.
 void ShowFrame(HWND frame, Frame how)
 {
     if (!frame) return;
-    if (how == Frame::Reload) {
-        ::SendMessageA(frame, WM_MENU_RECT_RELOAD, 0, 0);
-    } else {
-        ::InvalidateRect(frame, nullptr, TRUE);
+    if (how == Frame::Repaint) {
+        ShowOverlay(frame, true);
+        return;
     }
-    ::ShowWindow(frame, SW_SHOWNOACTIVATE);
+    PostOverlayWork(frame, OverlayAfter::Shown, [frame] {
+        ::SendMessageA(frame, WM_MENU_RECT_RELOAD, 0, 0);
+        ::ShowWindow(frame, SW_SHOWNOACTIVATE);
+    });
 }
 
 void WriteMenuFrame(const RectIni& record, bool storeHighlight, Frame how = Frame::Repaint)
@@ -149,9 +152,12 @@ void WriteOtherFrameAndReload(const RectIni& record)
     StoreHighlight(record);
     WriteOtherFrame(record);
     HWND frame = OtherFrameWindow();
-    if (frame) ::PostMessageA(frame, WM_OTHER_RECT_RELOAD, 0, 0);
+    // The reload repaints and shows the frame; once more after Photoshop is
+    // in front again.
+    auto reload = [frame] { ::SendMessageA(frame, WM_OTHER_RECT_RELOAD, 0, 0); };
+    if (frame) PostOverlayWork(frame, OverlayAfter::Shown, reload);
     BringPhotoshopToFront();
-    if (frame) ::PostMessageA(frame, WM_OTHER_RECT_RELOAD, 0, 0);
+    if (frame) PostOverlayWork(frame, OverlayAfter::Shown, reload);
 }
 
 // x of the right-edge marker of the dialog or panel in front, or -1.
@@ -279,8 +285,8 @@ void WriteOtherRectToEdgeBmp1(int x, int y, const char* text, CString& out)
     FormatOut(record, out);
     WriteOtherFrame(record);
     if (HWND frame = OtherFrameWindow()) {
-        ::InvalidateRect(frame, nullptr, TRUE);
-        ::ShowWindow(frame, SW_HIDE);
+        RepaintOverlay(frame);
+        HideOverlay(frame);
     }
 }
 

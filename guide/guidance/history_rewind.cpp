@@ -17,10 +17,10 @@ const int kPanelRightOfPicture = 30;
 
 void HideGuidance()
 {
-    HideAsync(g_hShortcutKeyWnd);
-    HideAsync(FindMenuFrame());
-    HideAsync(FindStepBubble());
-    HideAsync(FindWindowA("XGWnd", nullptr));  // the step panel
+    HideOverlay(g_hShortcutKeyWnd);
+    HideOverlay(FindMenuFrame());
+    HideOverlay(FindStepBubble());
+    HideOverlay(FindWindowA("XGWnd", nullptr));  // the step panel
 }
 
 void FrameEntries(const HistoryPlace& panel, const HistoryPlace& newest)
@@ -59,8 +59,8 @@ DWORD WINAPI HistoryRewindThread(LPVOID)
     PlayOverlayVoicePrompt("从绿框里面选择要返回的历史步骤");
     int statesBack = 0;
     bool confirmed = AwaitHistoryChoice(panel, statesBack) == HistoryChoice::kConfirmed;
-    HideAsync(FindRectangleFrame());
-    HideAsync(FindHistoryHint());
+    HideOverlay(FindRectangleFrame());
+    HideOverlay(FindHistoryHint());
     if (confirmed) GoBackHistoryStates(fromStep, statesBack);
     ReleaseRunner();
     return confirmed && statesBack > 0 ? 1 : 0;

@@ -3,10 +3,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <set>
 #include <vector>
 
 #include "globals.h"
 #include "guide_stop.h"
+#include "overlay_requests.h"
 #include "shortcut/shortcut_key.h"
 
 std::atomic<int> g_ShortcutDone{0};
@@ -22,56 +24,29 @@ const DWORD kLitMs = 500;
 // The checker that watches now; older ones see another number and end.
 std::atomic<unsigned> g_CheckerGeneration{0};
 
-CString Text(int a, int b, int c) { CString t; t.Format("%d,%d,%d", a, b, c); return t; }
-CString Text(int a, int b, int c, int d) { CString t; t.Format("%d,%d,%d,%d", a, b, c, d); return t; }
+// The keys a combination is made of besides the letters and digits, each
+// as the scripts write it (the numpad's + and - as the main keys).
+const struct {
+    int vk, as;
+} kCombinationKeys[] = {
+    {kShift, kShift},     {kCtrl, kCtrl},     {kAlt, kAlt},   {VK_BACK, VK_BACK},   {VK_TAB, VK_TAB},
+    {VK_RETURN, VK_RETURN}, {VK_SPACE, VK_SPACE}, {VK_DELETE, VK_DELETE}, {VK_LEFT, VK_LEFT}, {VK_UP, VK_UP},
+    {VK_RIGHT, VK_RIGHT}, {VK_DOWN, VK_DOWN}, {186, 186},     {187, 187},           {VK_ADD, 187},
+    {189, 189},           {VK_SUBTRACT, 189}, {219, 219},     {221, 221},
+};
 
-// The first letter or digit held (codes 48 to 90), or 0.
-int LetterOrDigit(const std::function<bool(int)>& held)
+// The keys of a combination held now, as the scripts write them (a numpad
+// digit as the digit).
+std::set<int> HeldKeys(const std::function<bool(int)>& held)
 {
-    for (int vk = 48; vk <= 90; ++vk) {
-        if ((vk <= '9' || vk >= 'A') && held(vk)) return vk;
-    }
-    return 0;
-}
-
-// An editing key held with Ctrl, as the scripts write it (numpad + and -
-// count as the main keys, numpad 0 as 0); 0 when none.
-int CtrlEditingKey(const std::function<bool(int)>& held)
-{
-    const struct {
-        int vk, as;
-    } keys[] = {{VK_RETURN, 13}, {VK_BACK, 8},      {VK_DELETE, 46},   {221, 221},        {219, 219},
-                {187, 187},      {VK_ADD, 187},     {189, 189},        {VK_SUBTRACT, 189}, {186, 186},
-                {VK_NUMPAD0, 48}};
-    for (const auto& key : keys) {
-        if (held(key.vk)) return key.as;
-    }
-    return 0;
-}
-
-CString WithCtrl(const std::function<bool(int)>& held)
-{
-    bool shift = held(kShift), alt = held(kAlt);
-    if (alt && held(VK_NUMPAD2)) return Text(kCtrl, kAlt, 50);
-    if (int key = LetterOrDigit(held)) {
-        if (alt && shift) return Text(kCtrl, kAlt, kShift, key);
-        if (alt) return Text(kCtrl, kAlt, key);
-        if (shift) return Text(kCtrl, kShift, key);
-        return Text(kCtrl, key, 0);
-    }
-    if (int key = CtrlEditingKey(held)) return Text(kCtrl, key, 0);
-    if (alt && shift) return Text(kCtrl, kShift, kAlt);
-    if (alt) return Text(kCtrl, kAlt, 0);
-    if (shift) return Text(kCtrl, kShift, 0);
-    return Text(kCtrl, 0, 0);
-}
-
-CString WithModifier(int modifier, const std::function<bool(int)>& held, std::initializer_list<int> others)
-{
-    for (int vk : others) {
-        if (held(vk)) return Text(modifier, vk, 0);
-    }
-    return Text(modifier, 0, 0);
+    std::set<int> keys;
+    for (const auto& key : kCombinationKeys)
+        if (held(key.vk)) keys.insert(key.as);
+    for (int vk = '0'; vk <= '9'; ++vk)
+        if (held(vk) || held(VK_NUMPAD0 + vk - '0')) keys.insert(vk);
+    for (int vk = 'A'; vk <= 'Z'; ++vk)
+        if (held(vk)) keys.insert(vk);
+    return keys;
 }
 
 bool IsSingleKey(int vk)
@@ -80,15 +55,6 @@ bool IsSingleKey(int vk)
 }
 
 bool KeyHeld(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
-
-// Photoshop's keyboard layout is an input method (an IME layout "E0xx....").
-bool PhotoshopUsesInputMethod()
-{
-    HWND photoshop = FindWindowA("Photoshop", nullptr);
-    if (!photoshop) return false;
-    HKL layout = GetKeyboardLayout(GetWindowThreadProcessId(photoshop, nullptr));
-    return ((ULONG_PTR)layout & 0xF0000000) == 0xE0000000;
-}
 
 // Photoshop's windows, its dialogs and menus, or the lesson material's Explorer.
 bool PhotoshopInFront()
@@ -112,7 +78,7 @@ void LightHeldCaps(CShortcutKey* hint, const std::vector<int>& codes)
         int lit = i < codes.size() && codes[i] != 0 && KeyHeld(codes[i]) ? 1 : 0;
         if (caps[i]->exchange(lit) != lit) changed = true;
     }
-    if (changed && hint->m_hWnd) ::InvalidateRect(hint->m_hWnd, nullptr, TRUE);
+    if (changed) RepaintOverlay(hint->GetSafeHwnd());
 }
 
 void SetAllCaps(CShortcutKey* hint, int lit)
@@ -123,12 +89,7 @@ void SetAllCaps(CShortcutKey* hint, int lit)
     hint->m_bKey4Down = lit;
 }
 
-void ShowHint(CShortcutKey* hint)
-{
-    if (!hint->m_hWnd) return;
-    ::InvalidateRect(hint->m_hWnd, nullptr, TRUE);
-    ::ShowWindow(hint->m_hWnd, SW_SHOWNOACTIVATE);
-}
+void ShowHint(CShortcutKey* hint) { ShowOverlay(hint->GetSafeHwnd(), true); }
 
 // A press that leaves presses to go: the caps lit with the count for a moment.
 void FlashRemaining(CShortcutKey* hint, int remaining)
@@ -152,9 +113,9 @@ void FinishHint(CShortcutKey* hint)
     SetAllCaps(hint, 1);
     ShowHint(hint);
     SleepUnlessStopped(kLitMs);
-    if (hint->m_hWnd) {
-        ::ShowWindow(hint->m_hWnd, SW_HIDE);
-        ::SendMessageTimeoutA(hint->m_hWnd, WM_SHORTCUT_PRESSED, 0, 0, SMTO_ABORTIFHUNG, 1000, nullptr);
+    if (HWND wnd = hint->GetSafeHwnd()) {
+        HideOverlay(wnd);
+        ::PostMessageA(wnd, WM_SHORTCUT_PRESSED, 0, 0);
     }
     SetAllCaps(hint, 0);
     g_ShortcutDone = 1;
@@ -174,30 +135,14 @@ std::vector<int> CombinationCodes(const CString& combination)
     return codes;
 }
 
-CString HeldCombination(const std::function<bool(int vk)>& held, const CString& expected, bool imeActive)
+bool CombinationMatches(const std::function<bool(int vk)>& held, const CString& expected)
 {
-    if (held(kCtrl)) {
-        CString text = WithCtrl(held);
-        // Ctrl alone counts only where the step wants Ctrl alone.
-        if (text == "17,0,0" && expected.Left(6) != "17,0,0") return "";
-        return text;
-    }
-    if (held(kAlt)) return WithModifier(kAlt, held, {VK_RETURN, VK_BACK, VK_DELETE, kShift, kCtrl});
-    if (held(kShift)) return WithModifier(kShift, held, {VK_RETURN, VK_BACK, VK_DELETE});
-    if (held(VK_TAB)) return "9,0,0";
-    if (held(VK_SPACE)) return "32,0,0";
-    if (!imeActive) {
-        if (int key = LetterOrDigit(held)) return Text(key, 0, 0);
-    }
-    return "";
-}
-
-bool CombinationMatches(const std::function<bool(int vk)>& held, const CString& expected, bool imeActive)
-{
-    std::vector<int> codes = CombinationCodes(expected);
+    const std::vector<int> codes = CombinationCodes(expected);
     if (!codes.empty() && IsSingleKey(codes[0]) && held(codes[0])) return true;
-    CString text = HeldCombination(held, expected, imeActive);
-    return !text.IsEmpty() && text == expected;
+    std::set<int> wanted;
+    for (int code : codes)
+        if (code != 0) wanted.insert(code);
+    return !wanted.empty() && HeldKeys(held) == wanted;
 }
 
 DWORD WINAPI ShortcutCheckThread(LPVOID lpParam)
@@ -210,7 +155,7 @@ DWORD WINAPI ShortcutCheckThread(LPVOID lpParam)
     while (current()) {
         CShortcutKey* hint = g_ShortcutKeyWnd.load();
         if (hint) LightHeldCaps(hint, codes);
-        bool matches = CombinationMatches(KeyHeld, expected, PhotoshopUsesInputMethod());
+        bool matches = CombinationMatches(KeyHeld, expected);
         if (matches && !pressed && hint) {
             int remaining = --g_press_key_time_t;
             if (remaining <= 0) {

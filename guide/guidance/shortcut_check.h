@@ -2,7 +2,8 @@
 // watches the keyboard while the keyboard-shortcut hint (g_ShortcutKeyWnd)
 // shows the keys, lights each key cap while its key is held, counts the
 // presses the step asks for (g_press_key_time_t) and hides the hint after
-// the last one; the runner waits for the hint to go.
+// the last one; the runner waits for the hint to go. It never waits for the
+// UI thread: the hint is repainted, shown and hidden through its queue.
 //
 // A combination is text: up to four decimal virtual-key codes joined by
 // commas, 0 where no key is wanted ("17,83,0" is Ctrl+S, "46,0" Delete).
@@ -22,17 +23,17 @@ extern std::atomic<int> g_ShortcutDone;
 // The key codes of a combination text, in order ("17,83,0": 17, 83, 0).
 std::vector<int> CombinationCodes(const CString& combination);
 
-// The text of the combination held, in the forms the lesson scripts use, or
-// "" when none of them is held. `held(vk)` says whether a key is down;
-// `expected` is the step's combination (a Ctrl held alone reads "17,0,0"
-// only when the step wants Ctrl alone); `imeActive` blocks single letters
-// and digits, which then go to the input method.
-CString HeldCombination(const std::function<bool(int vk)>& held, const CString& expected, bool imeActive);
-
-// Whether the keys held complete the expected combination: the held text
-// equals it, or for Enter, Delete, the bracket keys and the arrows held
-// alone, it is the expected text's first code.
-bool CombinationMatches(const std::function<bool(int vk)>& held, const CString& expected, bool imeActive);
+// Whether the keys held complete the expected combination. `held(vk)` says
+// whether a key is down. Key codes are compared, not the characters they
+// type: a letter counts while an input method takes the typing (the zh_CN
+// layout is one), a numpad digit counts as the digit, numpad + and - as the
+// main keys. The keys of the combination held (Shift, Ctrl, Alt, letters,
+// digits, Tab, Space, Enter, Backspace, Delete, the arrows and the
+// punctuation keys of the scripts) must be exactly the expected ones, so
+// Ctrl alone completes only "17,0,0" and Ctrl+Shift+S never "17,83,0".
+// Enter, Delete, the bracket keys and the arrows as the first code complete
+// the combination by themselves ("46,0": Delete).
+bool CombinationMatches(const std::function<bool(int vk)>& held, const CString& expected);
 
 // The thread procedure; lpParam points at the combination text, copied at
 // once (the caller's buffer may change). Each completed press counts once:

@@ -6,6 +6,7 @@
 
 #include "globals.h"
 #include "guide_stop.h"
+#include "overlay_requests.h"
 #include "shortcut/shortcut_key.h"
 #include "shortcut_check.h"
 #include "thread_text.h"
@@ -18,7 +19,7 @@ const DWORD kHoldKeyRepeatMs = 3000;
 bool HintVisible()
 {
     CShortcutKey* hint = g_ShortcutKeyWnd.load();
-    return hint && hint->m_hWnd && ::IsWindowVisible(hint->m_hWnd);
+    return hint && OverlayShown(hint->GetSafeHwnd());
 }
 
 bool HoldKeyVoiceGoesOn() { return !g_HoldKeyVoiceStop && HintVisible() && !GuideStopRequested(); }

@@ -27,12 +27,12 @@ bool StopAsked() { return GuideStopRequested() || g_RedoStepRequest != 0; }
 
 void HideOverlaysAndPanel()
 {
-    HideAsync(FindStepBubble());
-    HideAsync(FindMenuFrame());
-    HideAsync(FindRectangleFrame());
-    HideAsync(g_hShortcutKeyWnd.load());
-    HideAsync(g_hTipWnd2.load());
-    for (const char* cls : {"JiantouWnd", "XGWnd", "TipWnd"}) HideAsync(FindWindowA(cls, nullptr));
+    HideOverlay(FindStepBubble());
+    HideOverlay(FindMenuFrame());
+    HideOverlay(FindRectangleFrame());
+    HideOverlay(g_hShortcutKeyWnd.load());
+    HideOverlay(g_hTipWnd2.load());
+    for (const char* cls : {"JiantouWnd", "XGWnd", "TipWnd"}) HideOverlay(FindWindowA(cls, nullptr));
 }
 
 // A lasso outline of ours is still open: it ends only with a double click,

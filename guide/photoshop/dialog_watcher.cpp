@@ -12,8 +12,6 @@ namespace {
 
 const DWORD kPollMs = 500;
 const DWORD kRepaintDelayMs = 300;
-// The comparison window's handlers wait up to 700 ms themselves.
-const UINT kSendTimeoutMs = 5000;
 
 bool DialogOpen(const char* title) { return FindShownWindow("PSFloatC", title) != nullptr; }
 
@@ -63,8 +61,9 @@ void TellComparisonWindow(HWND& lastFront)
     UINT message = SubDialogMessage(front);
     if (!message) return;
     g_ShadowRestoreMainPic = 0;
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(target, message, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kSendTimeoutMs, &ignored);
+    // Posted: the shared picture lives on the UI thread, the comparison
+    // window on the runner's, and this watcher waits for neither.
+    PostMessageA(target, message, 0, 0);
     g_show_dia = 1;
     lastFront = front;
 }

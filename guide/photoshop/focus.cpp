@@ -1,5 +1,8 @@
 #include "focus.h"
 
+#include "overlay_requests.h"
+#include "ui_thread.h"
+
 namespace {
 
 HWND WindowAtCursor()
@@ -53,5 +56,9 @@ void FocusWindowAtCursor()
 
 void HideWnd(HWND wnd)
 {
-    if (wnd && IsWindow(wnd)) ShowWindow(wnd, SW_HIDE);
+    if (!wnd || !IsWindow(wnd)) return;
+    if (IsUiThread())
+        ShowWindow(wnd, SW_HIDE);
+    else
+        HideOverlay(wnd);
 }

@@ -17,7 +17,9 @@ void FocusPhotoshopWindow();
 // Gives the keyboard focus to the window under the cursor.
 void FocusWindowAtCursor();
 
-// Hides a window (SW_HIDE); harmless when it was never created.
+// Hides a window (SW_HIDE); harmless when it was never created. On the UI
+// thread (the windows' own code) at once; from any other thread through the
+// UI thread's queue, without waiting (HideOverlay).
 void HideWnd(HWND wnd);
 // The same for a window object of the UI framework (anything with GetHWND()).
 template <class Window>

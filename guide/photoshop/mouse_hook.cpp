@@ -67,7 +67,7 @@ void MenuFrameClick(UINT msg, POINT pt)
     if (!ClientRectOnScreen(frame, r)) return;
     bool hit = msg == WM_RBUTTONDOWN ? Within(pt, r, 8, 8, 8, 8) : Within(pt, r, 8, 8, 7, 8);
     if (!hit) return;
-    HideAsync(frame);
+    HideOverlay(frame);
     g_FrameClicked = 1;
 }
 
@@ -77,9 +77,9 @@ void OtherFrameRelease(POINT pt)
     HWND frame = FindRectangleFrame();
     if (g_DragToOtherDocActive || !frame || !IsWindowVisible(frame)) return;
     if (!ClientRectOnScreen(frame, r) || !Within(pt, r, 8, 6, 7, 6)) return;
-    HideAsync(FindStepBubble());
-    HideAsync(g_hTipWnd2);
-    HideAsync(frame);
+    HideOverlay(FindStepBubble());
+    HideOverlay(g_hTipWnd2);
+    HideOverlay(frame);
 }
 
 void BubbleOnLeftPress(POINT pt)
@@ -87,7 +87,7 @@ void BubbleOnLeftPress(POINT pt)
     if (g_TipAwaitsNext) return;
     HWND at = WindowFromPoint(pt);
     if (OnBubbleOrTaskbar(at)) return;
-    if (ForegroundIsPhotoshop() || ClassIs(at, "PSViewC")) HideAsync(FindStepBubble());
+    if (ForegroundIsPhotoshop() || ClassIs(at, "PSViewC")) HideOverlay(FindStepBubble());
 }
 
 bool ShownDialog(const char* title) { return FindEditorDialog(title) != nullptr; }
@@ -269,7 +269,7 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
         StaticControlPress(pt);
         DialogsOnLeftPress(pt);
     } else if (rightPress) {
-        HideAsync(FindStepBubble());
+        HideOverlay(FindStepBubble());
     } else if (msg == WM_LBUTTONUP) {
         OtherFrameRelease(pt);
     }

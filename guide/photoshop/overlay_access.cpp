@@ -68,15 +68,3 @@ bool TitleStartsWith(HWND wnd, const char* prefix)
     std::wstring text, start = AnsiToWide(prefix);
     return SystemTitle(wnd, text) && text.compare(0, start.size(), start) == 0;
 }
-
-void HideAsync(HWND wnd)
-{
-    if (wnd && IsWindowVisible(wnd)) ShowWindowAsync(wnd, SW_HIDE);
-}
-
-void PlaceOverlay(HWND wnd, int x, int y)
-{
-    if (!wnd) return;
-    SetWindowPos(wnd, HWND_TOPMOST, x, y, 0, 0,
-                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_ASYNCWINDOWPOS);
-}

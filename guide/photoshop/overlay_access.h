@@ -1,14 +1,17 @@
 // The guide's own windows over Photoshop, as the Photoshop interface (the
 // mouse hook and the watchers) reaches them: by window class and title, by the
 // handles the main bar registers when it creates the overlays, and by the
-// custom messages they answer. Nothing here needs the overlay classes.
+// custom messages they answer; they are shown, moved and hidden through the
+// UI thread's queue (overlay_requests.h). Nothing here needs the overlay
+// classes.
 #pragma once
 
 #include <windows.h>
 
 #include <atomic>
 
-#include "window_messages.h"  // the messages they answer
+#include "overlay_requests.h"  // shown, moved and hidden without waiting
+#include "window_messages.h"   // the messages they answer
 
 // Overlays without a title of their own to be found by; the main bar stores
 // their handles when it creates them (null until then).
@@ -42,9 +45,3 @@ bool TitleStartsWith(HWND wnd, const char* prefix);
 // gradient editor's "渐变编辑器").
 HWND FindEditorDialog(const char* title);
 
-// Asks the window's own thread to hide it and returns at once.
-void HideAsync(HWND wnd);
-
-// Moves a window to (x, y) topmost and shown, without activating or sizing
-// it, and without waiting for the thread that owns it.
-void PlaceOverlay(HWND wnd, int x, int y);

@@ -61,8 +61,8 @@ void RollBack()
     g_RedoStepRequest = 1;
     g_StopVoice = 1;
     g_StepBackEnabled = 0;
-    HideAsync(FindStepBubble());
-    HideAsync(g_hShortcutKeyWnd);
+    HideOverlay(FindStepBubble());
+    HideOverlay(g_hShortcutKeyWnd);
 
     bool stopped = PumpUnlessStopped(kPanelSettleMs);
     int statesBack = TakePresses();
@@ -73,7 +73,7 @@ void RollBack()
         GoBackHistoryStates(fromStep, statesBack);
     }
     // Whatever happened, the runner goes on.
-    HideAsync(FindHistoryHint());
+    HideOverlay(FindHistoryHint());
     g_RedoStepRequest = 0;
     g_PauseRequest = 0;
     g_HistoryChoicePending = 1;

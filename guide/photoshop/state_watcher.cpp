@@ -59,14 +59,14 @@ void ParkOverlays()
     POINT park = ParkingPoint();
     for (const Overlay& o : kMovedOverlays) {
         HWND wnd = o.find();
-        if (!wnd || !IsWindowVisible(wnd) || IsParked(wnd)) continue;
+        if (!OverlayShown(wnd) || IsParked(wnd)) continue;
         SavePosition(wnd, o);
         PlaceOverlay(wnd, park.x, park.y);
     }
     HWND hint = kHistoryHint.find();
-    if (hint && IsWindowVisible(hint)) {
+    if (OverlayShown(hint)) {
         SavePosition(hint, kHistoryHint);
-        HideAsync(hint);
+        HideOverlay(hint);
     }
 }
 

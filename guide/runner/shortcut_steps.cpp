@@ -299,11 +299,11 @@ void FlashShortcutHint(const CString& keyText, DWORD ms, bool invalidate)
 
 void HideShortcutHint()
 {
-    if (CShortcutKey* hint = g_ShortcutKeyWnd) hint->ShowWindow(SW_HIDE);
+    if (CShortcutKey* hint = g_ShortcutKeyWnd) HideOverlay(hint->GetSafeHwnd());
 }
 
 bool ShortcutHintVisible()
 {
     CShortcutKey* hint = g_ShortcutKeyWnd;
-    return hint && hint->IsWindowVisible();
+    return hint && OverlayShown(hint->GetSafeHwnd());
 }

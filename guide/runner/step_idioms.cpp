@@ -150,7 +150,7 @@ bool WaitBubbleHidden(DWORD pollMs, bool redoCheck)
 {
     HWND bubble = FindStepBubble();
     for (;;) {
-        if (!bubble || !IsWindowVisible(bubble)) break;
+        if (!OverlayShown(bubble)) break;
         Sleep(pollMs);
         if (redoCheck && g_RedoStepRequest) break;
     }
@@ -174,8 +174,7 @@ void WaitTipClosedShort(DWORD pauseMs)
 bool WaitFrameHidden(FrameWait order)
 {
     for (;;) {
-        HWND frame = FindMenuFrame();
-        if (!frame || !IsWindowVisible(frame)) break;
+        if (!OverlayShown(FindMenuFrame())) break;
         Sleep(100);
         if (order != FrameWait::WithoutRedoCheck && g_RedoStepRequest) break;
     }
@@ -364,8 +363,7 @@ CShortcutKey* ShowShortcutHintReleased(const CString& keyText, bool invalidate)
     hint->m_strKeyText = keyText;
     hint->m_bRadio = g_bRadio.load();
     hint->m_bKey1Down = 0;
-    if (invalidate) hint->Invalidate(TRUE);
-    hint->ShowWindow(SW_SHOWNOACTIVATE);
+    ShowOverlay(hint->GetSafeHwnd(), invalidate);
     return hint;
 }
 
@@ -384,15 +382,14 @@ void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bring
     StartShortcutChecker(combination);
     g_HoldKeyVoiceStop = 0;
     StartHoldKeyVoiceThread(combination);
-    while (IsWindowVisible(hint->GetSafeHwnd())) {
+    while (OverlayShown(hint->GetSafeHwnd())) {
         Sleep(100);
         if (g_RedoStepRequest) break;
     }
     g_HoldKeyVoiceStop = 1;
     hint->m_strKeyText = keyText;
     hint->m_bKey1Down = 1;  // drawn held
-    hint->Invalidate(TRUE);
-    hint->ShowWindow(SW_SHOWNOACTIVATE);
+    ShowOverlay(hint->GetSafeHwnd(), true);
 }
 
 CString UndoDemonstration(int presses)

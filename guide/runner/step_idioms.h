@@ -8,6 +8,9 @@
 // All run on the runner's thread and block it while they wait; they talk to
 // the other threads only through the global flags. A wait that can end the
 // step says so by its result; the handler then leaves through the redo head.
+// They show and hide the overlays without waiting for the UI thread: the
+// request is queued there in order, and the waits on an overlay's visibility
+// see it as last asked (OverlayShown, overlay_requests.h).
 #pragma once
 
 #include <windows.h>
@@ -60,9 +63,10 @@ void PlaceBubbleTableB(int position, const CString& text, const CString& title);
 // Hides the step bubble (when it exists).
 void HideStepBubble();
 
-// Waits while the step bubble ("LineTipWnd") is visible, polling every
-// pollMs; with redoCheck the wait also ends at a redo request. A bubble that
-// is hidden or missing ends the wait at once. true when a redo is requested.
+// Waits while the step bubble ("LineTipWnd") is visible or asked to show,
+// polling every pollMs; with redoCheck the wait also ends at a redo request.
+// A bubble that is hidden (or asked to hide) or missing ends the wait at
+// once. true when a redo is requested.
 bool WaitBubbleHidden(DWORD pollMs = 100, bool redoCheck = true);
 
 // The guided bubble wait of a step: the wait above, then the bubble hidden
@@ -73,7 +77,8 @@ bool WaitTipClosed();
 // redo test), then the pause.
 void WaitTipClosedShort(DWORD pauseMs);
 
-// Waits while the red menu-area frame is visible (100 ms polls).
+// Waits while the red menu-area frame is visible or asked to show (100 ms
+// polls).
 enum class FrameWait {
     RedoCheckFirst,    // the redo test, then Photoshop to the front
     BringToFrontFirst, // Photoshop to the front, then the redo test
@@ -155,7 +160,8 @@ void RefreshStepPanel();
 class CShortcutKey;
 // The keyboard-shortcut hint with the key text, its caps drawn released, for
 // the current mode, shown without taking the foreground (repainted at once
-// with invalidate). The hint, or null when the program has none.
+// with invalidate). The fields are written here, the show is queued for the
+// UI thread. The hint, or null when the program has none.
 CShortcutKey* ShowShortcutHintReleased(const CString& keyText, bool invalidate);
 
 // Starts the key checker on a combination ("17,83,0"); it hides the

@@ -39,7 +39,7 @@ void HideFrames()
 {
     g_ShortcutTipShown = 0;
     HideWnd(FindMenuFrame());
-    if (CRect_Other* other = g_RectOtherWnd) other->ShowWindow(SW_HIDE);
+    if (CRect_Other* other = g_RectOtherWnd) HideWnd(other->GetSafeHwnd());
     g_VoiceDone = 0;
 }
 
@@ -95,7 +95,7 @@ void ClearFloatingDocument()
 
 void HideStepOverlays()
 {
-    if (CTheTurePic* picture = g_TheTurePicWnd) picture->ShowWindow(SW_HIDE);
+    if (CTheTurePic* picture = g_TheTurePicWnd) HideWnd(picture->GetSafeHwnd());
     HideWnd(CSingleAutoRef<CXGWnd>::Existing());
     if (CShortcutKey* hint = g_ShortcutKeyWnd) {
         hint->m_nPressCount = 0;
@@ -103,7 +103,7 @@ void HideStepOverlays()
         hint->m_bKey2Down = 0;
         hint->m_bKey3Down = 0;
         hint->m_bKey4Down = 0;
-        hint->ShowWindow(SW_HIDE);
+        HideWnd(hint->GetSafeHwnd());
     }
 }
 

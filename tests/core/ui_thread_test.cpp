@@ -64,11 +64,33 @@ TEST(UiThread, PostedWorkRunsInOrderWhenTheUiThreadPumps)
     ASSERT_TRUE(PumpUntil([&] { return order.size() == 5; }, 20000));
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), order);
 
-    // On the UI thread itself both run at once.
-    int direct = 0;
-    EXPECT_TRUE(RunOnUiThread([&] { ++direct; }));
-    EXPECT_TRUE(PostToUiThread([&] { ++direct; }));
-    EXPECT_EQ(2, direct);
+    // On the UI thread itself, work that waits runs at once; posted work
+    // queues behind what was posted before it, as from any other thread.
+    order.clear();
+    std::thread earlier([&] { PostToUiThread([&order] { order.push_back(1); }); });
+    earlier.join();
+    EXPECT_TRUE(RunOnUiThread([&] { order.push_back(0); }));
+    EXPECT_TRUE(PostToUiThread([&] { order.push_back(2); }));
+    EXPECT_EQ((std::vector<int>{0}), order);
+    ASSERT_TRUE(PumpUntil([&] { return order.size() == 3; }, 20000));
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), order);
+}
+
+TEST(UiThread, WorkThatWaitsRunsAfterTheWorkPostedBeforeIt)
+{
+    ASSERT_TRUE(IsUiThread());
+    std::vector<int> order;  // touched on this thread only
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        // A show posted, then a hide that waits: never swapped.
+        PostToUiThread([&order] { order.push_back(1); });
+        PostToUiThread([&order] { order.push_back(2); });
+        RunOnUiThread([&order] { order.push_back(3); });
+        done = true;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return done.load(); }, 20000));
+    worker.join();
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), order);
 }
 
 TEST(UiThread, DetachDropsWorkNotYetRun)

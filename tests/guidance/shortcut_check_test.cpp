@@ -1,5 +1,5 @@
-// The key-combination checker: the combination text it builds from the keys
-// held, as a table; then, over the stand-in editor, the learner's real keys
+// The key-combination checker: the keys held against the step's key codes,
+// as a table; then, over the stand-in editor, the learner's real keys
 // (xdotool) pressed while the shortcut hint shows: a wrong key changes
 // nothing, each press counts once, the caps light while their keys are held,
 // and the last press hides the hint.
@@ -21,6 +21,7 @@
 #include "shortcut/shortcut_key.h"
 #include "shortcut_check.h"
 #include "standin_client.h"
+#include "ui_thread.h"
 
 namespace {
 
@@ -31,50 +32,48 @@ std::function<bool(int)> Holding(std::set<int> keys)
 
 }  // namespace
 
-TEST(ShortcutCombination, TextOfTheKeysHeld)
+TEST(ShortcutCombination, TheKeysHeldAgainstTheStepsCodes)
 {
     struct Case {
         std::set<int> held;
         const char* expected;  // the step's combination
-        const char* text;      // what the checker builds
         bool matches;
     } cases[] = {
-        {{17, 'S'}, "17,83,0", "17,83,0", true},
-        {{17, 16, 'S'}, "17,16,83", "17,16,83", true},
-        {{17, 18, 'I'}, "17,18,73", "17,18,73", true},
-        {{17, 18, 16, 'E'}, "17,18,16,69", "17,18,16,69", true},
-        {{17, 'O'}, "17,83,0", "17,79,0", false},          // a wrong letter
-        {{17}, "17,83,0", "", false},                       // Ctrl alone, the step wants more
-        {{17}, "17,0,0", "17,0,0", true},                   // Ctrl alone, the step wants just that
-        {{17, 16}, "17,16,0", "17,16,0", true},
-        {{17, 18}, "17,18,0", "17,18,0", true},
-        {{17, 16, 18}, "17,16,18", "17,16,18", true},
-        {{17, VK_ADD}, "17,187,0", "17,187,0", true},       // numpad + as =
-        {{17, VK_SUBTRACT}, "17,189,0", "17,189,0", true},
-        {{17, VK_NUMPAD0}, "17,48,0", "17,48,0", true},
-        {{17, 18, VK_NUMPAD2}, "17,18,50", "17,18,50", true},
-        {{17, VK_BACK}, "17,8,0", "17,8,0", true},
-        {{18}, "18,0,0", "18,0,0", true},
-        {{18, VK_DELETE}, "18,46,0", "18,46,0", true},
-        {{16, VK_RETURN}, "16,13,0", "16,13,0", true},
-        {{16}, "16,0,0", "16,0,0", true},
-        {{VK_TAB}, "9,0,0", "9,0,0", true},
-        {{VK_SPACE}, "32,0,0", "32,0,0", true},
-        {{'F'}, "70,0,0", "70,0,0", true},
-        {{'B'}, "66,0,0", "66,0,0", true},
-        {{VK_DELETE}, "46,0", "", true},                    // single keys: the first code
-        {{VK_DOWN}, "40,0", "", true},
-        {{219}, "219,0", "", true},
-        {{VK_UP}, "40,0", "", false},
-        {{}, "17,83,0", "", false},
+        {{17, 'S'}, "17,83,0", true},
+        {{17, 16, 'S'}, "17,16,83", true},
+        {{17, 18, 'I'}, "17,18,73", true},
+        {{17, 18, 16, 'E'}, "17,18,16,69", true},
+        {{17, 'O'}, "17,83,0", false},       // a wrong letter
+        {{17, 16, 'S'}, "17,83,0", false},   // a modifier more
+        {{17}, "17,83,0", false},            // Ctrl alone, the step wants more
+        {{17}, "17,0,0", true},              // Ctrl alone, the step wants just that
+        {{17, 'S'}, "17,0,0", false},
+        {{17, 16}, "17,16,0", true},
+        {{17, 18}, "17,18,0", true},
+        {{17, 16, 18}, "17,16,18", true},
+        {{17, VK_ADD}, "17,187,0", true},    // numpad + as =
+        {{17, VK_SUBTRACT}, "17,189,0", true},
+        {{17, VK_NUMPAD0}, "17,48,0", true},
+        {{17, 18, VK_NUMPAD2}, "17,18,50", true},
+        {{17, VK_BACK}, "17,8,0", true},
+        {{18}, "18,0,0", true},
+        {{18, VK_DELETE}, "18,46,0", true},
+        {{16, VK_RETURN}, "16,13,0", true},
+        {{16}, "16,0,0", true},
+        {{VK_TAB}, "9,0,0", true},
+        {{VK_SPACE}, "32,0,0", true},
+        {{'F'}, "70,0,0", true},
+        {{'B'}, "66,0,0", true},             // a tool letter, whatever the layout types with it
+        {{'V'}, "66,0,0", false},
+        {{16, 'B'}, "66,0,0", false},
+        {{VK_DELETE}, "46,0", true},         // single keys: the first code
+        {{VK_DOWN}, "40,0", true},
+        {{219}, "219,0", true},
+        {{VK_UP}, "40,0", false},
+        {{}, "17,83,0", false},
+        {{}, "0,0,0", false},
     };
-    for (const Case& c : cases) {
-        EXPECT_STREQ(c.text, HeldCombination(Holding(c.held), c.expected, false)) << c.expected;
-        EXPECT_EQ(c.matches, CombinationMatches(Holding(c.held), c.expected, false)) << c.expected;
-    }
-    // While Photoshop types through an input method, letters alone go to it.
-    EXPECT_STREQ("", HeldCombination(Holding({'F'}), "70,0,0", true));
-    EXPECT_TRUE(CombinationMatches(Holding({17, 'S'}), "17,83,0", true));
+    for (const Case& c : cases) EXPECT_EQ(c.matches, CombinationMatches(Holding(c.held), c.expected)) << c.expected;
 }
 
 class ShortcutCheckOnScreen : public ::testing::Test {
@@ -96,6 +95,8 @@ protected:
         ASSERT_TRUE(started_) << "the stand-in editor did not start";
         REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool for the learner's keys");
         ResetGuideStop();
+        // The hint is this thread's, which the checker asks to show and hide it.
+        ASSERT_TRUE(AttachUiThread());
         ASSERT_TRUE(hint_.Create(IDD_SHORTCUT_KEY));
         g_ShortcutKeyWnd = &hint_;
         g_ShortcutDone = 0;
@@ -115,6 +116,7 @@ protected:
         LearnerInput("keyup ctrl keyup s");
         g_ShortcutKeyWnd = nullptr;
         hint_.DestroyWindow();
+        DetachUiThread();
     }
     void StartChecker(const char* combination)
     {

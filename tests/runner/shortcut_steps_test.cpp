@@ -1,11 +1,12 @@
 // Keyboard shortcut steps over the stand-in editor, through the per-step
 // preamble and the type dispatch as the runner runs them: one lesson, a
-// Ctrl+S step and a single-key "Down" step, in both modes.
+// Ctrl+S step, a single-key "Down" step and a tool letter, in both modes.
 //  - demonstration: the editor receives Ctrl down, S, Ctrl up in this order
 //    with the pauses between them, and the Down key; the hint stays up for
 //    the arrow key's two seconds;
 //  - guided: the step waits until the learner presses Ctrl+S for real
-//    (xdotool); a wrong key leaves it waiting.
+//    (xdotool); a wrong key leaves it waiting. The same for the tool letter
+//    under the test prefix's keyboard layout, which is an input method.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,23 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "globals.h"
-#include "guide_stop.h"
-#include "lesson_runner.h"
-#include "overlay_resource_ids.h"
-#include "overlay_pictures.h"
-#include "runner_states.h"
-#include "scene_fixture.h"
-#include "shortcut/shortcut_key.h"
+#include "shortcut_lesson_scene.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
-
-const char kLesson[] =
-    "vesk1=K,K,17,83,,0,,存储(Ctrl+S)\r\n"
-    "vesk2=K,K,40,,,0,Down,Down\r\n"
-    "veskNUM=2\r\n";
 
 // The keys as the system delivered them, with the system's time of each
 // (a low-level hook on the test thread, which pumps its messages).
@@ -52,83 +41,13 @@ LRESULT CALLBACK RecordKey(int code, WPARAM wp, LPARAM lp)
 
 }  // namespace
 
-class ShortcutStepsOnScreen : public PhotoshopScene {
+class ShortcutStepsOnScreen : public ShortcutLessonScene {
 protected:
-    void SetUp() override
-    {
-        PhotoshopScene::SetUp();
-        SKIP_WITHOUT_PLUGIN();
-        ResetGuideStop();
-        HANDLE f = CreateFileA("lesson.ini", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        std::string text = std::string("[vesk]\r\n") + kLesson;
-        WriteFile(f, text.data(), (DWORD)text.size(), &written, nullptr);
-        CloseHandle(f);
-        char folder[MAX_PATH] = "";
-        GetCurrentDirectoryA(MAX_PATH, folder);
-        g_CourseIniPath = (std::string(folder) + "\\lesson.ini").c_str();
-        g_CourseIniSection = "vesk";
-        g_DataDir = folder;
-        g_AppDir = folder;
-        g_CurrentLessonName = "";
-        g_NewbieMode = 0;
-        g_PauseRequest = 0;
-        g_RedoStepRequest = 0;
-        g_VoiceOn = 0;  // no voice packs here: the prompts are passed over
-        WriteShortcutPictures();
-        ASSERT_TRUE(editor_.Start("shortcut_steps_editor", MainSection()));
-        ASSERT_TRUE(hint_.Create(IDD_SHORTCUT_KEY));
-        hint_.ShowWindow(SW_HIDE);  // the main window makes it hidden
-        g_ShortcutKeyWnd = &hint_;
-        runner_.step_count = 2;
-        runner_.ini_section = "vesk";
-        runner_.screenshot_dir.Format("%s\\截图\\vesk\\", folder);
-        SetForegroundWindow(editor_.MainWindow());
-        PumpUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }, 3000);
-        // The X server hands the editor the keyboard a moment after it is in front.
-        PumpUntil([&] {
-            GUITHREADINFO info = {sizeof info};
-            return GetGUIThreadInfo(GetWindowThreadProcessId(editor_.MainWindow(), nullptr), &info) &&
-                   info.hwndFocus != nullptr;
-        }, 3000);
-        PumpFor(300);
-    }
     void TearDown() override
     {
-        RequestGuideStop();
-        if (thread_) {
-            PumpUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 20000);
-            CloseHandle(thread_);
-        }
+        ShortcutLessonScene::TearDown();
         LearnerInput("keyup ctrl keyup s keyup o");
-        g_ShortcutKeyWnd = nullptr;
-        hint_.DestroyWindow();
-        PhotoshopScene::TearDown();
     }
-
-    // Runs step index `index` (the preamble, then its handler) on a thread of
-    // its own, as the runner thread does.
-    void StartStep(int index)
-    {
-        g_CurrentStep = index;
-        runner_.step_index = index;
-        done_ = false;
-        thread_ = CreateThread(nullptr, 0, &ShortcutStepsOnScreen::StepThread, this, 0, nullptr);
-    }
-    static DWORD WINAPI StepThread(LPVOID self)
-    {
-        auto* test = static_cast<ShortcutStepsOnScreen*>(self);
-        test->end_ = RedoStep(test->runner_);
-        test->done_ = true;
-        return 0;
-    }
-    bool Finished(DWORD timeoutMs) { return PumpUntil([&] { return done_.load(); }, timeoutMs); }
-
-    CShortcutKey hint_;
-    LessonRunner runner_;
-    HANDLE thread_ = nullptr;
-    std::atomic<bool> done_{false};
-    RunnerState end_ = RunnerState::Stopped;
 };
 
 TEST_F(ShortcutStepsOnScreen, DemonstrationPressesCtrlSThenDown)
@@ -200,4 +119,30 @@ TEST_F(ShortcutStepsOnScreen, GuidedWaitsForTheLearnersCtrlS)
     printf("[ benchmark ] key press to the next step: %lu ms\n", (unsigned long)(GetTickCount() - pressed));
     EXPECT_FALSE(hint_.IsWindowVisible());
     EXPECT_TRUE(editor_.WaitForLog("keydown 83", 5000)) << "the learner's Ctrl+S reached the editor";
+}
+
+// zh_CN, the test prefix's layout, is an input method here (a layout
+// "E0xx0804"): the learner's letter goes through it, and the step still ends
+// on the letter's key, and only on that one.
+TEST_F(ShortcutStepsOnScreen, GuidedLetterEndsOnItsKeyUnderTheInputMethodLayout)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool for the learner's keys");
+    const HKL layout = GetKeyboardLayout(GetWindowThreadProcessId(editor_.MainWindow(), nullptr));
+    printf("the editor's keyboard layout: %08lX\n", (unsigned long)(ULONG_PTR)layout);
+    g_bRadio = 0;
+    editor_.ClearLog();
+    StartStep(2);
+    ASSERT_TRUE(PumpUntil([&] { return hint_.IsWindowVisible() != FALSE; }, 15000));
+    EXPECT_STREQ("画笔工具(B)", hint_.m_strKeyText.Get());
+    PumpFor(500);  // the checker is watching
+    ASSERT_TRUE(LearnerInput("keydown v sleep 0.15 keyup v"));
+    PumpFor(1500);
+    EXPECT_FALSE(done_.load()) << "a wrong letter does not end the step";
+    EXPECT_TRUE(hint_.IsWindowVisible());
+    SaveScreenshot("runner_shortcut_guided_letter.bmp");
+
+    ASSERT_TRUE(LearnerInput("keydown b sleep 0.15 keyup b"));
+    ASSERT_TRUE(Finished(20000)) << "the letter's key ends the step";
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_TRUE(PumpUntil([&] { return !hint_.IsWindowVisible(); }, 5000));
 }

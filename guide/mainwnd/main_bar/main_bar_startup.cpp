@@ -49,9 +49,9 @@ class MainBarGuideHost : public GuideHost {
 public:
     bool ShowHistoryHint(int x, int y) override
     {
-        // The hint is made and shown on the UI thread, from any thread.
-        BOOL ran = RunOnUiThread([x, y] { CLishiWnd::Instance()->ShowAt(nullptr, "", "", x, y); });
-        return ran != FALSE;
+        // The hint is made and shown on the UI thread; the watcher asking
+        // does not wait for it.
+        return PostToUiThread([x, y] { CLishiWnd::Instance()->ShowAt(nullptr, "", "", x, y); }) != FALSE;
     }
 };
 

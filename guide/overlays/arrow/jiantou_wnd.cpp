@@ -30,13 +30,13 @@ void CJiantouWnd::ShowAt(HWND parent, const char* text, const char* /*unused*/, 
 {
     // Asked from the runner's thread: the window is born and changed on the UI thread.
     std::string title = text ? text : "";
-    RunOverlayWork([=] {
+    RunOverlayWork(OverlayAfter::Shown, [=] {
         if (!::IsWindow(GetHWND()))
             Create(parent, "LishiWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
         if (!::IsWindow(GetHWND())) return;
         ::SetWindowPos(GetHWND(), NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         SetArrow(title.c_str(), direction);
-        ShowWindow(true, true);
+        ShowUnactivated();
     });
     BringPhotoshopToFront();
 }

@@ -25,7 +25,8 @@ void PlaceIf(CControlUI* control, const RECT& rect)
 void CLineTipWnd::ShowAt(HWND parent, int x, int y, int direction, const CString& title, const CString& text,
                          int perLine)
 {
-    RunOverlayWork([&] { ShowHere(parent, x, y, direction, title, text, perLine); });
+    RunOverlayWork(OverlayAfter::Shown,
+                   [=] { ShowHere(parent, x, y, direction, title, text, perLine); });
 }
 
 void CLineTipWnd::ShowHere(HWND parent, int x, int y, int direction, const CString& title, const CString& text,
@@ -45,7 +46,7 @@ void CLineTipWnd::ShowHere(HWND parent, int x, int y, int direction, const CStri
         SetMessageTitle(title);
         SetMessageText(text, perLine);
         ::SetWindowPos(GetHWND(), HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-        ShowActive();
+        ShowUnactivated();
     }
 }
 

@@ -21,7 +21,8 @@ public:
     // building the native window with the parent when it does not exist. The
     // title only has to be non-empty for the title strip to be refreshed.
     // No clamping to the screen: callers choose the point and the direction
-    // so that the leader line points at the target. Any thread.
+    // so that the leader line points at the target. Any thread: another
+    // thread's request is queued for the UI thread and not waited for.
     void ShowAt(HWND parent, int x, int y, int direction, const CString& title, const CString& text, int perLine);
 
     void SetDirection(int direction);

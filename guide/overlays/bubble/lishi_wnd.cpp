@@ -11,14 +11,14 @@ using namespace KiteLib;
 void CLishiWnd::ShowAt(HWND parent, const char* text, const char*, int x, int y)
 {
     const CString title = text ? text : "";
-    RunOverlayWork([&] {
+    RunOverlayWork(OverlayAfter::Shown, [=] {
         if (!HasWindow())
             Create(parent, "LishiWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, CW_USEDEFAULT,
                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT);
         for (int pass = 0; pass < 2; ++pass) {
             SetHintTitle(title);
             ::SetWindowPos(GetHWND(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            ShowActive();
+            ShowUnactivated();
         }
     });
     BringPhotoshopToFront();

@@ -2,7 +2,6 @@
 
 #include "control.h"
 #include "label/my_label.h"
-#include "ui_thread.h"
 
 using namespace KiteLib;
 
@@ -47,10 +46,4 @@ void CSkinnedOverlayWnd::SetControlVisible(const char* name, bool visible)
     if (CControlUI* control = Find(name)) control->SetVisible(visible);
 }
 
-void CSkinnedOverlayWnd::ShowActive() { CWindowWnd::ShowWindow(true, true); }
-
-void RunOverlayWork(const std::function<void()>& work)
-{
-    if (!IsUiThread() && RunOnUiThread(work)) return;
-    work();
-}
+void CSkinnedOverlayWnd::ShowUnactivated() { CWindowWnd::ShowWindow(true, false); }

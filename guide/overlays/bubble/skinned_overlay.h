@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "overlay_requests.h"
 #include "window_impl_base.h"
 
 class CSkinnedOverlayWnd : public KiteLib::WindowImplBase {
@@ -35,8 +36,16 @@ protected:
 
     // Escape or a system close has destroyed the native window; the next show builds it again.
     bool HasWindow() const { return GetHWND() && ::IsWindow(GetHWND()); }
-    // Shows the native window and makes it the active one (show and take focus).
-    void ShowActive();
+    // Shows the native window without activating it: the editor keeps the
+    // keyboard (a click on the window still activates it).
+    void ShowUnactivated();
+    // Runs the work that shows or changes this overlay, from any thread
+    // (RunOverlayWork of overlay_requests.h: queued for the UI thread, the
+    // window counting as `after` until it has run).
+    void RunOverlayWork(OverlayAfter after, std::function<void()> work)
+    {
+        ::RunOverlayWork(GetHWND(), after, std::move(work));
+    }
     // The title strip, where the skin has one: the title "Vesk提示" in its
     // fixed width and the novice button 100 pixels right of it, shown or not.
     void SetTitleStrip(bool offerNovice);
@@ -48,7 +57,3 @@ protected:
 private:
     const SysCommands m_SysCommands;
 };
-
-// Runs the work on the UI thread when there is one and this is not it (so the
-// native window is born and changed there); here otherwise.
-void RunOverlayWork(const std::function<void()>& work);

@@ -128,7 +128,6 @@ BOOL CShortcutKey::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
     m_hBkBrush.CreateSolidBrush(kColourKey);
-    ::SetForegroundWindow(m_hWnd);
     ModifyStyleEx(0, WS_EX_LAYERED);
     SetLayeredWindowAttributes(m_hWnd, kColourKey, 255, LWA_COLORKEY);
     SetWindowRectRegion(m_hWnd, 800, 800);

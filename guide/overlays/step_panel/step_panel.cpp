@@ -45,11 +45,19 @@ CString StepResultPicture(const CString& label)
 
 void CXGWnd::UpdateStepPanel(HWND parent, const char*, const char* title, const char* stepText)
 {
-    const CString titleCopy = title ? title : "", stepCopy = stepText ? stepText : "";
-    RunOverlayWork([&] { Fill(parent, titleCopy, stepCopy); });
+    // The step and the mode as they are when asked: the panel may fill on
+    // the UI thread a moment later. A demonstration leaves it hidden.
+    StepPanelContent content;
+    content.title = title ? title : "";
+    content.stepText = stepText ? stepText : "";
+    content.section = g_CourseIniSection.Get();
+    ReadStepField(g_CurrentStep + 1, 7, content.label);
+    content.demonstration = g_bRadio != 0;
+    RunOverlayWork(content.demonstration ? OverlayAfter::Hidden : OverlayAfter::Shown,
+                   [=] { Fill(parent, content); });
 }
 
-void CXGWnd::Fill(HWND parent, const char* title, const char* stepText)
+void CXGWnd::Fill(HWND parent, const StepPanelContent& content)
 {
     if (!HasWindow())
         Create(parent, "XGWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, CW_USEDEFAULT,
@@ -57,23 +65,21 @@ void CXGWnd::Fill(HWND parent, const char* title, const char* stepText)
     SetControlVisible("top_btn_wancheng", false);
     SetControlVisible("bottom_btn_wancheng", g_KeepDoneButton != 0);
     SetShape(true);
-    m_strSection = g_CourseIniSection.Get();
-    CString label;
-    ReadStepField(g_CurrentStep + 1, 7, label);
-    m_strPicture = label.IsEmpty() ? CString() : StepResultPicture(label);
+    m_strSection = content.section;
+    m_strPicture = content.label.IsEmpty() ? CString() : StepResultPicture(content.label);
     PlaceAtSavedPosition(kExpandedHeight, GetSystemMetrics(SM_CXFULLSCREEN) - 480);
     // A step without a result picture shows an empty box, not the previous step's picture.
     if (!PictureExists(m_strPicture))
         if (CControlUI* box = Find("btn_pic")) box->SetBkImage("");
     SetPicture(m_strPicture);
-    SetTitle(title);
-    SetStepTitle(stepText);
-    if (g_bRadio) {
+    SetTitle(content.title);
+    SetStepTitle(content.stepText);
+    if (content.demonstration) {
         HideWnd(GetHWND());
         return;
     }
     g_StepPanelShown = 1;
-    ShowActive();
+    ShowUnactivated();
     BringPhotoshopToFront();
 }
 

@@ -10,7 +10,7 @@
 //
 // One panel per process (CSingleAutoRef<CXGWnd>::Instance); its window lives
 // on the UI thread, and UpdateStepPanel, called by the runner and the
-// watchers, hands its work to that thread.
+// watchers, queues its work for that thread and returns at once.
 #pragma once
 
 #include <windows.h>
@@ -26,7 +26,8 @@ public:
     // g_KeepDoneButton is set), finds the step's teacher result picture,
     // places the panel at its saved place and fills it; then hides it in a
     // teacher demonstration or shows it and sets g_StepPanelShown. The
-    // picture argument is not used. Any thread.
+    // picture argument is not used. Any thread: the step and the mode are
+    // taken when asked.
     CXGWnd() : CSkinnedOverlayWnd(SysCommands::PassedOn) {}
 
     void UpdateStepPanel(HWND parent, const char* unusedPicture, const char* title, const char* stepText);
@@ -55,7 +56,11 @@ protected:
     LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
 private:
-    void Fill(HWND parent, const char* title, const char* stepText);
+    struct StepPanelContent {
+        CString title, stepText, section, label;  // label: field 7 of the step record
+        bool demonstration = false;
+    };
+    void Fill(HWND parent, const StepPanelContent& content);
     void SetShape(bool expanded);
     void PlaceAtSavedPosition(int height, int defaultX);
     void RevealDoneButtons();

@@ -4,7 +4,7 @@
 #include "control.h"
 #include "focus.h"
 #include "globals.h"
-#include "ui_thread.h"
+#include "overlay_requests.h"
 
 using namespace KiteLib;
 
@@ -42,7 +42,7 @@ void CXBWnd::ShowAt(HWND parent, const char*, int)
     }
     SetTitle(m_strTitle);
     UpdateButtons();
-    ShowWindow(true, true);
+    ShowUnactivated();
 }
 
 void CXBWnd::SetTitle(const char* text)
@@ -110,20 +110,27 @@ LRESULT CXBWnd::OnTimer(UINT, WPARAM, LPARAM, BOOL&)
         // The learner rests on the bar while a finish is pending in a demonstration.
         if (visible && g_DemoMayRun && g_bRadio && g_FinishRequest) ShowWindow(false, true);
     } else if (::GetTopWindow(::GetDesktopWindow()) != GetHWND() && g_TeacherBarShown) {
-        ShowWindow(true, true);
+        ShowUnactivated();
     }
     return 1;
+}
+
+HWND TeacherBarWindow()
+{
+    CXBWnd* bar = CXBWnd::Existing();
+    return bar ? bar->GetHWND() : nullptr;
 }
 
 void ShowTeacherBar(HWND parent, const char* text, int mode)
 {
     const CString caption(text ? text : "");
-    RunOnUiThread([&] { CXBWnd::Instance()->ShowAt(parent, caption, mode); });
+    PostOverlayWork(TeacherBarWindow(), OverlayAfter::Shown,
+                    [=] { CXBWnd::Instance()->ShowAt(parent, caption, mode); });
 }
 
 void HideXBWnd()
 {
-    RunOnUiThread([] {
+    PostOverlayWork(TeacherBarWindow(), OverlayAfter::Hidden, [] {
         if (CXBWnd* bar = CXBWnd::Existing()) HideWnd(bar);
     });
     g_TeacherBarShown = 0;
@@ -132,19 +139,22 @@ void HideXBWnd()
 void ShowHintBesidePanel(const char* doneOrSkip, const char* title)
 {
     const CString done(doneOrSkip ? doneOrSkip : ""), caption(title ? title : "");
-    RunOnUiThread([&] {
+    // Beside the floating panel or dialog in front when asked.
+    HWND front = ::GetForegroundWindow();
+    char cls[64] = "";
+    if (front) ::GetClassNameA(front, cls, sizeof cls);
+    const bool besidePanel = strcmp(cls, "PSFloatC") == 0 || strcmp(cls, "#32770") == 0;
+    RECT panel = {};
+    if (besidePanel) ::GetWindowRect(front, &panel);
+    PostOverlayWork(TeacherBarWindow(), OverlayAfter::Shown, [=] {
         CXBWnd* bar = CXBWnd::Instance();
-        // Right of the floating panel or dialog in front, or left of it when
-        // the bar would leave the screen there.
-        HWND front = ::GetForegroundWindow();
-        char cls[64] = "";
-        if (front) ::GetClassNameA(front, cls, sizeof cls);
-        if (strcmp(cls, "PSFloatC") == 0 || strcmp(cls, "#32770") == 0) {
-            RECT r;
-            ::GetWindowRect(front, &r);
-            bar->m_nPosX = r.right + 10 + kBarWidth <= GetSystemMetrics(SM_CXSCREEN) ? r.right + 10
-                                                                                  : r.left - 10 - kBarWidth;
-            bar->m_nPosY = r.top;
+        // Right of the panel, or left of it when the bar would leave the
+        // screen there.
+        if (besidePanel) {
+            bar->m_nPosX = panel.right + 10 + kBarWidth <= GetSystemMetrics(SM_CXSCREEN)
+                               ? panel.right + 10
+                               : panel.left - 10 - kBarWidth;
+            bar->m_nPosY = panel.top;
         }
         bar->m_strPlayOrPause = "暂停";
         bar->m_strDoneOrSkip = done;

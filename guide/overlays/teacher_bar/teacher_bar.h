@@ -6,7 +6,8 @@
 //
 // One bar per process (CSingleAutoRef<CXBWnd>::Instance); its window lives on
 // the UI thread. Other threads show and hide it through ShowTeacherBar,
-// HideXBWnd and ShowHintBesidePanel, which hand the work to the UI thread.
+// HideXBWnd and ShowHintBesidePanel, which queue the work for the UI thread
+// and return at once.
 #pragma once
 
 #include "bubble/skinned_overlay.h"
@@ -41,6 +42,9 @@ protected:
     LRESULT OnTimer(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled);
 };
 
+// The bar's native window, or null before it is made: what requests to show
+// or hide it are counted for (PostOverlayWork).
+HWND TeacherBarWindow();
 // From any thread: the bar shown or hidden on the UI thread.
 void ShowTeacherBar(HWND parent, const char* text, int mode);
 // Hides the bar and clears g_TeacherBarShown.

@@ -22,7 +22,7 @@ int ClientHeight(HWND wnd)
 void CTipBubbleWnd::ShowAt(HWND parent, int x, int y, const char* text, int lineCount, int width, int height)
 {
     const CString shown = text ? text : "";
-    RunOverlayWork([&] {
+    RunOverlayWork(OverlayAfter::Shown, [=] {
         if (!HasWindow())
             Create(parent, "TipWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, CW_USEDEFAULT,
                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT);
@@ -32,7 +32,7 @@ void CTipBubbleWnd::ShowAt(HWND parent, int x, int y, const char* text, int line
             else
                 ::SetWindowPos(GetHWND(), HWND_TOP, x, y, width, height, SWP_NOACTIVATE);
             SetMessageText(shown, lineCount);
-            ShowActive();
+            ShowUnactivated();
         }
     });
 }

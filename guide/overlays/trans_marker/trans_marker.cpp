@@ -2,6 +2,7 @@
 
 #include "globals.h"
 #include "menu_frame/menu_rect_ini.h"
+#include "overlay_requests.h"
 #include "overlay_resource_ids.h"
 #include "trans_marker/trans_marker_shape.h"
 
@@ -58,7 +59,6 @@ void CTransMarker::PlaceTopmost(int x, int y, int width, int height)
 BOOL CTransMarker::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
-    ::SetForegroundWindow(m_hWnd);
     ReadFile();
     const TransFrame f = g_TransFrame;
     PlaceTopmost(f.x - 5, f.y - 3, f.width, 40);
@@ -155,6 +155,6 @@ CTrans_dia_up::CTrans_dia_up(CWnd* parent)
 void HideTransMarker(bool up)
 {
     CWnd* marker = up ? static_cast<CWnd*>(g_TransDialogUp.load()) : g_TransDialog.load();
-    if (marker && marker->m_hWnd) ::ShowWindowAsync(marker->m_hWnd, SW_HIDE);
+    if (marker) HideOverlay(marker->GetSafeHwnd());
     (up ? g_TransUpEntered : g_TransEntered) = 1;
 }

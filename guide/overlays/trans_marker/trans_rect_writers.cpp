@@ -1,6 +1,7 @@
 #include "trans_marker/trans_rect_writers.h"
 
 #include "menu_frame/menu_rect_ini.h"
+#include "overlay_requests.h"
 #include "trans_marker/trans_marker.h"
 #include "trans_marker/trans_marker_shape.h"
 
@@ -11,9 +12,7 @@ void WriteAndShow(const char* iniPath, int kind, CWnd* marker, int x, int y, con
     RectIni record = PictureFrameRecord(x, y, picture, 26, 8, kind);
     WriteRectIni(iniPath, record);
     out.Format("%d|%d|%d|%d", record.x, record.y, record.width, record.height);
-    if (!marker || !marker->m_hWnd) return;
-    ::InvalidateRect(marker->m_hWnd, nullptr, TRUE);
-    ::ShowWindowAsync(marker->m_hWnd, SW_SHOWNOACTIVATE);
+    if (marker) ShowOverlay(marker->GetSafeHwnd(), true);
 }
 
 }  // namespace

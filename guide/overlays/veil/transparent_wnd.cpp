@@ -1,23 +1,23 @@
 #include "veil/transparent_wnd.h"
 
-#include "bubble/skinned_overlay.h"
+#include "overlay_requests.h"
 
 void KiteTransparentWnd::ShowAt(HWND parent, int x, int y, int width, int height)
 {
     // Asked from the runner's thread: the window is born and changed on the UI thread.
-    RunOverlayWork([=] {
+    RunOverlayWork(GetHWND(), OverlayAfter::Shown, [=] {
         if (!::IsWindow(GetHWND()))
             Create(parent, "KiteTransparentWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
         if (!::IsWindow(GetHWND())) return;
         ::SetWindowPos(GetHWND(), HWND_TOPMOST, x, y, 0, 0, SWP_NOACTIVATE);
         SetTopmostSize(x, y, width, height);
-        ShowWindow(true, true);
+        ShowWindow(true, false);
     });
 }
 
 BOOL KiteTransparentWnd::SetTopmostSize(int /*x*/, int /*y*/, int width, int height)
 {
-    return ::SetWindowPos(GetHWND(), HWND_TOPMOST, 0, 0, width, height, SWP_NOMOVE);
+    return ::SetWindowPos(GetHWND(), HWND_TOPMOST, 0, 0, width, height, SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 // The whole window is client area: no caption drag, no sizing edges.

@@ -15,8 +15,8 @@ public:
     // "KiteTransparentWnd"), moves it topmost to (x, y) without activating it,
     // gives it the size and shows it.
     void ShowAt(HWND parent, int x, int y, int width, int height);
-    // Topmost with the new size where it is (x and y do not move it); the
-    // window is activated. The result of SetWindowPos.
+    // Topmost with the new size where it is (x and y do not move it), not
+    // activated. The result of SetWindowPos.
     BOOL SetTopmostSize(int x, int y, int width, int height);
 
 protected:
