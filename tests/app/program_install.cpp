@@ -50,6 +50,7 @@ bool InstallFolder::LayOut() const
     for (const char* name : kRecognitionDictionaries)
         if (!CopyFileA(FullPath(name).c_str(), Path(name).c_str(), FALSE)) return false;
     CopyTree(FullPath("Skin"), Path("Skin"));
+    CopyTree(FullPath("res"), Path("res"));
     const std::string standin = FullPath("noob_standin\\login_noob.exe");
     return CopyFileA(standin.c_str(), Path("login_noob.exe").c_str(), FALSE) &&
            CopyFileA(standin.c_str(), Path("Update.exe").c_str(), FALSE);
