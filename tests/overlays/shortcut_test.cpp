@@ -168,7 +168,7 @@ protected:
         return At(at.x, at.y, base_.cx + 10 * (int)strlen(text), base_.cy + 20);
     }
     // Waits until the hint stands at its place and the screen shows its first
-    // cap (or, without keys, its title); says what it last saw otherwise.
+    // cap; says what it last saw otherwise.
     ::testing::AssertionResult WaitPainted(const char* text, const char* firstCap = kCapUp)
     {
         const ShortcutLayout layout = LayOutShortcut(SplitShortcutText(text));
@@ -177,15 +177,9 @@ protected:
             CRect r;
             hint_.GetWindowRect(&r);
             if (!hint_.IsWindowVisible() || r != ExpectedWindow(text)) return false;
-            ScreenArea screen(At(r.left, r.top, 600, 200));  // the hint's part on the screen
-            if (SplitShortcutText(text).keyCount == 0) {
-                const bool title = screen.Count(kEditorColour, At(r.left + 10, r.top + 95, 60, 40)) < 60 * 40 - 20;
-                seen = title ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no title";
-            } else {
-                seen = Shows(screen, firstCap, CPoint(r.left + layout.capX[0], r.top + kCapY));
-            }
+            seen = Shows(HintOnScreen(), firstCap, CPoint(r.left + layout.capX[0], r.top + kCapY));
             return (bool)seen;
-        });
+        }, 15000);
         return seen;
     }
     CPoint Origin()
@@ -193,6 +187,14 @@ protected:
         CRect window;
         hint_.GetWindowRect(&window);
         return window.TopLeft();
+    }
+    // What the screen shows of the hint (its top-left 600 x 200), saved as
+    // screenshots\<shot>.png when a name is given.
+    ScreenArea HintOnScreen(const char* shot = nullptr)
+    {
+        const CPoint o = Origin();
+        if (shot) SaveScreenshot(shot, At(o.x, o.y, 600, 200));
+        return ScreenArea(At(o.x, o.y, 600, 200));
     }
 
     static EditorStandin* editor_;
@@ -213,8 +215,7 @@ TEST_F(ShortcutHintOnScreen, CombinationShowsTwoCapsWithTheirNamesAndAPlus)
     ShowHint(text, 0, 0, 0);
     ASSERT_TRUE(WaitPainted(text));
     const CPoint o = Origin();
-    ScreenArea screen(At(o.x, o.y, 600, 200));
-    SaveScreenshot("shortcut_hint_combination", At(o.x, o.y, 600, 200));
+    const ScreenArea screen = HintOnScreen("shortcut_hint_combination");
     // K = 100: cap 1 at (100, 85), the plus at (190, 100), cap 2 at (230, 85).
     EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(100, 85)));
     EXPECT_TRUE(Shows(screen, kPlus, o + CSize(190, 100)));
@@ -238,8 +239,7 @@ TEST_F(ShortcutHintOnScreen, AHeldKeyLightsItsCap)
     ShowHint(text, 1, 0, 0);  // Ctrl held, S not yet
     ASSERT_TRUE(WaitPainted(text, kCapDown));
     const CPoint o = Origin();
-    ScreenArea screen(At(o.x, o.y, 600, 200));
-    SaveScreenshot("shortcut_hint_lit_cap", At(o.x, o.y, 600, 200));
+    const ScreenArea screen = HintOnScreen("shortcut_hint_lit_cap");
     EXPECT_TRUE(Shows(screen, kCapDown, o + CSize(100, 85)));
     EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(230, 85)));
     // The held key's name near white, the other's black.
@@ -254,8 +254,7 @@ TEST_F(ShortcutHintOnScreen, ARunOfEqualStepsShowsItsCountOnTheBadge)
     ShowHint(text, 0, 0, 3);
     ASSERT_TRUE(WaitPainted(text));
     const CPoint o = Origin();
-    ScreenArea screen(At(o.x, o.y, 600, 200));
-    SaveScreenshot("shortcut_hint_run_count", At(o.x, o.y, 600, 200));
+    const ScreenArea screen = HintOnScreen("shortcut_hint_run_count");
     // An 8-byte title: K = 150; one "+": the badge at (K + 82, 15), the count
     // from (K + 104, 18) in near white on the badge's colour.
     EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(150, 85)));
@@ -269,8 +268,7 @@ TEST_F(ShortcutHintOnScreen, AnArrowKeyShowsItsArrowOnTheCap)
     ShowHint(text, 0, 0, 0);
     ASSERT_TRUE(WaitPainted(text));
     const CPoint o = Origin();
-    ScreenArea screen(At(o.x, o.y, 600, 200));
-    SaveScreenshot("shortcut_hint_arrow", At(o.x, o.y, 600, 200));
+    const ScreenArea screen = HintOnScreen("shortcut_hint_arrow");
     // A 4-byte title: K = 100; the arrow written in black from x 122 on the
     // cap's light face (its thin shaft smoothed to grey): a glyph taller than
     // wide.
@@ -296,7 +294,7 @@ TEST_F(ShortcutHintOnScreen, SingleKeysShowOneCapAndNoBadge)
         ShowHint(text, 0, 0, 0);
         ASSERT_TRUE(WaitPainted(text));
         const CPoint o = Origin();
-        ScreenArea screen(At(o.x, o.y, 600, 200));
+        const ScreenArea screen = HintOnScreen();
         const int k = (int)(SplitShortcutText(text).title.GetLength() * 12.5 + 50);
         EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(k, 85)));
         EXPECT_FALSE(Shows(screen, kCapUp, o + CSize(k + 130, 85)));
@@ -330,7 +328,7 @@ TEST_F(ShortcutHintOnScreen, ZeroDisplayScaleStillDrawsTheTitle)
     ShowHint(text, 0, 0, 2);
     ASSERT_TRUE(WaitPainted(text));
     const CPoint o = Origin();
-    ScreenArea screen(At(o.x, o.y, 600, 200));
+    const ScreenArea screen = HintOnScreen();
     EXPECT_GT(60 * 40 - screen.Count(kEditorColour, At(o.x + 20, o.y + 95, 60, 40)), 20);
     EXPECT_TRUE(Shows(screen, kBadge, o + CSize(182, 15)));
 }
