@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <vector>
+
 #include <objidl.h>
 #include <gdiplus.h>
 
@@ -31,6 +33,18 @@ private:
     bool ok_ = false;
 };
 
+// An indexed picture (a GIF with a transparent colour, say) whose palette has
+// see-through entries: drawn with alpha like a picture with an alpha channel.
+bool PaletteHasAlpha(Gdiplus::Bitmap& picture)
+{
+    if (!Gdiplus::IsIndexedPixelFormat(picture.GetPixelFormat())) return false;
+    const INT size = picture.GetPaletteSize();
+    if (size <= 0) return false;
+    std::vector<BYTE> buffer(size);
+    auto* palette = reinterpret_cast<Gdiplus::ColorPalette*>(buffer.data());
+    return picture.GetPalette(palette, size) == Gdiplus::Ok && (palette->Flags & Gdiplus::PaletteFlagsHasAlpha);
+}
+
 }  // namespace
 
 bool AfxStartGdiplus()
@@ -49,7 +63,7 @@ HRESULT CImage::Load(LPCSTR path)
     int width = (int)picture.GetWidth();
     int height = (int)picture.GetHeight();
     if (width <= 0 || height <= 0) return E_FAIL;
-    bool alpha = Gdiplus::IsAlphaPixelFormat(picture.GetPixelFormat()) != FALSE;
+    bool alpha = Gdiplus::IsAlphaPixelFormat(picture.GetPixelFormat()) != FALSE || PaletteHasAlpha(picture);
 
     Gdiplus::Rect all(0, 0, width, height);
     Gdiplus::BitmapData data = {};

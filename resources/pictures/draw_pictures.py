@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Draws the pictures of a skin folder, or a program's icon.
 
-    draw_pictures.py --set player|setup|uninstall|update --output DIR
+    draw_pictures.py --set player|res|setup|uninstall|update --output DIR
     draw_pictures.py --icon setup|uninstall|update --output FILE.ico
     draw_pictures.py --payload-icons --output DIR
+    draw_pictures.py --list SET
 
 "player" is the guide client's skin (Skin\\Player): the overlays', the main
 bar's and its small windows', the slide player's and the voice-prompt
-editor's pictures. The others
-are the maintenance programs' skins. --payload-icons draws the icons of the
-installed tree (ICON\\, res\\, UnInstall\\Res\\) below DIR. Every picture is drawn by drawing.py's
-canvas, so the skins carry pictures of our own and no binary lies in the
-repository.
+editor's pictures. "res" is the guide client's res folder, the pictures its
+overlay dialogs load by file name. The others are the maintenance programs'
+skins. --payload-icons draws the icons of the installed tree (ICON\\, res\\,
+UnInstall\\Res\\) below DIR. --list prints a set's file names, one a line.
+Every picture is drawn by drawing.py's canvas, so the skins carry pictures of
+our own and no binary lies in the repository.
 """
 import argparse
 import os
@@ -25,6 +27,7 @@ import drawing  # noqa: E402
 import maintenance_pictures  # noqa: E402
 import overlay_pictures  # noqa: E402
 import player_pictures  # noqa: E402
+import res_pictures  # noqa: E402
 
 
 def player_set():
@@ -42,17 +45,25 @@ def player_set():
 def picture_set(name):
     if name == "player":
         return player_set()
+    if name == "res":
+        return res_pictures.PICTURES
     return {picture: maintenance_pictures.PICTURES[picture] for picture in maintenance_pictures.SETS[name]}
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--set", choices=["player"] + sorted(maintenance_pictures.SETS))
+    sets = ["player", "res"] + sorted(maintenance_pictures.SETS)
+    parser.add_argument("--set", choices=sets)
     parser.add_argument("--icon", choices=sorted(maintenance_pictures.ICON_COLOURS))
     parser.add_argument("--payload-icons", action="store_true")
-    parser.add_argument("--output", required=True)
+    parser.add_argument("--list", choices=sets)
+    parser.add_argument("--output")
     args = parser.parse_args()
-    if args.payload_icons:
+    if args.list:
+        print("\n".join(sorted(picture_set(args.list))))
+    elif not args.output:
+        parser.error("--output is needed")
+    elif args.payload_icons:
         for place, accent in sorted(maintenance_pictures.PAYLOAD_ICONS.items()):
             images = [maintenance_pictures.icon_image(n, accent) for n in (16, 32, 48)]
             drawing.write(os.path.join(args.output, *place.split("/")), drawing.ico(images))

@@ -1,7 +1,8 @@
 """The drawing every skin picture is made with: a canvas of RGBA pixels, the
 shapes (rounded boxes, discs and rings, lines, polygons, soft shadows,
-gradients), anti-aliased by supersampling, state strips, and the PNG and icon
-writers. Standard library only, so no picture file lies in the repository.
+gradients), anti-aliased by supersampling, state strips, and the PNG, BMP,
+GIF and icon writers. Standard library only, so no picture file lies in the
+repository.
 
 Shapes are predicates of a point (in_rounded, in_circle, ...); Canvas.fill
 lays a colour over the pixels by the share of samples a predicate covers.
@@ -180,6 +181,70 @@ def bmp(canvas):
     return struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(rows), 0, 0, 14 + len(header)) + header + bytes(rows)
 
 
+def lzw(indices, min_size):
+    """GIF's LZW coding of colour indices, codes packed from the low bit."""
+    clear, end = 1 << min_size, (1 << min_size) + 1
+    out, bits = bytearray(), [0, 0]  # bit buffer, bits in it
+
+    def emit(code, width):
+        bits[0] |= code << bits[1]
+        bits[1] += width
+        while bits[1] >= 8:
+            out.append(bits[0] & 0xFF)
+            bits[0] >>= 8
+            bits[1] -= 8
+
+    width, table, next_code = min_size + 1, {}, end + 1
+    emit(clear, width)
+    prefix = indices[0]
+    for index in indices[1:]:
+        if (prefix, index) in table:
+            prefix = table[(prefix, index)]
+            continue
+        emit(prefix, width)
+        if next_code < 4096:
+            table[(prefix, index)] = next_code
+            next_code += 1
+            if next_code > (1 << width) and width < 12:
+                width += 1
+        else:
+            emit(clear, width)
+            width, table, next_code = min_size + 1, {}, end + 1
+        prefix = index
+    emit(prefix, width)
+    emit(end, width)
+    if bits[1]:
+        out.append(bits[0] & 0xFF)
+    return bytes(out)
+
+
+def gif(canvas):
+    """A GIF file of the canvas: pixels at least half opaque keep their colour,
+    the others are the one transparent colour (GIF keeps no partial alpha)."""
+    colours, lookup, indices = [], {}, []
+    for y in range(canvas.height):
+        for x in range(canvas.width):
+            r, g, b, a = canvas.rgba(x, y)
+            if a < 128:
+                indices.append(0)
+                continue
+            if (r, g, b) not in lookup:
+                lookup[(r, g, b)] = len(colours) + 1
+                colours.append((r, g, b))
+            indices.append(lookup[(r, g, b)])
+    if len(colours) > 255:
+        raise ValueError("a GIF picture holds at most 255 colours")
+    size_bits = max(2, len(colours).bit_length())
+    table = [(0, 0, 0)] + colours + [(0, 0, 0)] * ((1 << size_bits) - len(colours) - 1)
+    data = lzw(indices, size_bits)
+    blocks = b"".join(bytes([len(data[i:i + 255])]) + data[i:i + 255] for i in range(0, len(data), 255))
+    return (b"GIF89a" + struct.pack("<HHBBB", canvas.width, canvas.height, 0x80 | (size_bits - 1), 0, 0)
+            + b"".join(bytes(c) for c in table)
+            + b"\x21\xF9\x04\x01\x00\x00\x00\x00"  # graphic control: colour 0 is transparent
+            + b"\x2C" + struct.pack("<HHHHB", 0, 0, canvas.width, canvas.height, 0)
+            + bytes([size_bits]) + blocks + b"\x00\x3B")
+
+
 def strip(cell_width, height, states, draw):
     """Cells side by side, one per state (normal, hot, pushed, disabled), as
     the framework cuts state pictures; draw(canvas, left, state) paints one."""
@@ -224,7 +289,9 @@ def write(path, data):
 
 def save_pictures(folder, pictures):
     """pictures: {"imgs/name.png": function making its canvas}; a ".bmp"
-    name is written as a BMP file, any other as PNG."""
+    name is written as a BMP file, a ".gif" name as GIF, any other as PNG."""
+    encoders = {".bmp": bmp, ".gif": gif}
     for name, make in sorted(pictures.items()):
         canvas = make()
-        write(os.path.join(folder, *name.split("/")), bmp(canvas) if name.endswith(".bmp") else canvas.png())
+        encode = encoders.get(os.path.splitext(name)[1], Canvas.png)
+        write(os.path.join(folder, *name.split("/")), encode(canvas))

@@ -4,7 +4,8 @@
 // service holding the sample course, starts the lesson, lets it run from its
 // first step to its last in demonstration, and prints what happened: the
 // steps run, the keys the editor received and the report the web service
-// got. A screenshot of the running lesson and one of its end are saved.
+// got. Screenshots are saved of the main bar with the lesson's name, of each
+// shortcut step once its hint has painted, and of the lesson's end message.
 //
 // Exit code 0 only when the lesson ran to its end (the lesson end's message
 // was shown and the service received the finished-lesson report) and the
@@ -12,6 +13,7 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <sstream>
@@ -29,9 +31,12 @@
 namespace {
 
 const char kCourse[] = "35/1011/38/demo";  // the service's sample course
+const char kLessonName[] = "存储与方向键";       // its lesson's name (lesson.ini)
 const char kUser[] = "demo_learner";
 const DWORD kLongMs = 180000;  // generous: a loaded 2-core machine
 const UINT kRestartLesson = 1579;
+const DWORD kEditorGrey = 0x282828;  // the stand-in editor's face (its scenario's colour)
+const DWORD kTitleBlue = 0x0065E2;   // the main bar's title text
 
 const InstallFolder kInstall("lesson_demo_install");
 
@@ -103,6 +108,70 @@ std::string Shot(const char* name)
     return SaveScreenshot(name, screen);
 }
 
+// The step's shortcut hint has painted: one of its key caps (the install's
+// res pictures) shows on the row where the client lays the hint's caps, a
+// third across the screen and a sixth above the bottom.
+bool ShortcutHintPainted()
+{
+    const int cx = GetSystemMetrics(SM_CXFULLSCREEN), cy = GetSystemMetrics(SM_CYFULLSCREEN);
+    const POINT hint = {cx / 3, cy - cy / 6 - 50};
+    const RECT capRow = {hint.x, hint.y + 80, hint.x + 700, hint.y + 145};
+    const ScreenArea screen(capRow);
+    for (const char* cap : {"res\\jianpan_up.png", "res\\jianpan_down.png"})
+        if (FindPicture(screen, PictureFile(kInstall.Path(cap)))) return true;
+    return false;
+}
+
+// What is wrong with the main bar as the learner sees it: "" when it stands
+// whole inside the screen, or, unless it must show, when it is off the screen
+// altogether (a lesson minimises it, and hides it while the teacher
+// demonstrates). A strip of it, or a bar cut by the screen's edge, is wrong.
+std::string MainBarProblem(bool mustShow)
+{
+    HWND bar = LumoraMainBar();
+    if (!bar) return "there is no main bar";
+    RECT r = {}, screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, seen = {};
+    GetWindowRect(bar, &r);
+    std::ostringstream where;
+    where << "the main bar (" << r.left << "," << r.top << " - " << r.right << "," << r.bottom << ")";
+    const bool onScreen = IsWindowVisible(bar) && IntersectRect(&seen, &r, &screen);
+    if (!onScreen) return mustShow ? where.str() + " is not on the screen" : "";
+    if (IsIconic(bar)) return where.str() + " is minimised to a strip";
+    if (r.right - r.left != 835 || r.bottom - r.top != 84) return where.str() + " is not its whole 835 x 84";
+    if (!EqualRect(&seen, &r)) return where.str() + " is cut by the screen's edge";
+    return "";
+}
+
+// The main bar's title is painted: its blue text (smoothed) in the middle of
+// the bar's lower row, between the go button and the menu buttons.
+bool MainBarShowsTitle()
+{
+    RECT r = {};
+    if (!GetWindowRect(LumoraMainBar(), &r)) return false;
+    const RECT middle = {r.left + 100, r.top + 40, r.right - 200, r.bottom};
+    const ScreenArea screen(middle);
+    int ink = 0;
+    for (int y = middle.top; y < middle.bottom; ++y)
+        for (int x = middle.left; x < middle.right; ++x) {
+            const DWORD p = screen.At(x, y);
+            bool blue = true;
+            for (int shift : {0, 8, 16})
+                blue = blue && abs((int)((p >> shift) & 0xFF) - (int)((kTitleBlue >> shift) & 0xFF)) <= 0x30;
+            if (blue) ++ink;
+        }
+    return ink > 20;
+}
+
+// A window of the client has painted over the editor: shown, and no longer
+// the editor's grey where it lies.
+bool WindowPainted(HWND window)
+{
+    RECT area;
+    if (!IsWindowVisible(window) || !GetWindowRect(window, &area)) return false;
+    const int pixels = (area.right - area.left) * (area.bottom - area.top);
+    return pixels > 0 && ScreenArea(area).Count(kEditorGrey, area) < pixels / 2;
+}
+
 int Fail(const char* why, size_t logStart)
 {
     printf("\nFAILED: %s\n\n-- the client's log of this run:\n%s\n", why, LumoraLogSince(logStart).c_str());
@@ -136,6 +205,13 @@ int main()
     if (!WaitUntil([] { return LumoraMainBar() != nullptr; }, kLongMs)) return Fail("no main bar", logStart);
     if (!WaitUntil([&] { return LumoraLogShows(logStart, "course ready"); }, kLongMs))
         return Fail("the course was not made ready", logStart);
+    // The bar before the lesson: whole, its title the course's lesson.
+    if (!WaitUntil([] { return WindowPainted(LumoraMainBar()); }, kLongMs) || !MainBarProblem(true).empty())
+        return Fail(("before the lesson " + MainBarProblem(true)).c_str(), logStart);
+    if (!LumoraLogShows(logStart, std::string("course ready: ") + kLessonName) ||
+        !WaitUntil(MainBarShowsTitle, kLongMs))
+        return Fail("the main bar's title does not show the lesson's name", logStart);
+    std::vector<std::string> shots = {Shot("lesson_demo_main_bar")};
     printf("course ready: starting the lesson (message %u to the main bar)\n", kRestartLesson);
 
     editor.ClearLog();
@@ -144,9 +220,15 @@ int main()
     if (!WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson runner:"); }, kLongMs))
         return Fail("the lesson runner did not start its step loop", logStart);
 
-    // The running lesson, as soon as the first step shows itself.
-    WaitUntil([&] { return LumoraLogShows(lessonStart, "step 1") || editor.LogHas("keydown"); }, kLongMs);
-    const std::string running = Shot("lesson_demo_running");
+    // Each shortcut step of the running lesson, once its hint has painted.
+    for (const auto& step : {std::make_pair("step 1 runs", "lesson_demo_step1_ctrl_s"),
+                             std::make_pair("step 3 runs", "lesson_demo_step3_down")}) {
+        if (!WaitUntil([&] { return LumoraLogShows(lessonStart, step.first) && ShortcutHintPainted(); }, kLongMs))
+            return Fail((std::string("no shortcut hint painted at ") + step.first).c_str(), logStart);
+        shots.push_back(Shot(step.second));
+        const std::string bar = MainBarProblem(false);
+        if (!bar.empty()) return Fail((bar + " at " + step.first).c_str(), logStart);
+    }
 
     HWND endMessage = nullptr;
     const auto atTheEnd = [&] {
@@ -154,7 +236,8 @@ int main()
     };
     if (!WaitUntil(atTheEnd, kLongMs))
         return Fail("the lesson did not reach its end message", logStart);
-    const std::string ended = Shot("lesson_demo_end");
+    WaitUntil([&] { return WindowPainted(endMessage); }, kLongMs);
+    shots.push_back(Shot("lesson_demo_end"));
     const std::string lessonLog = LumoraLogSince(lessonStart);
     PostMessageA(endMessage, WM_CLOSE, 0, 0);
 
@@ -179,7 +262,7 @@ int main()
     }
 
     PrintSection("screenshots");
-    printf("%s\n%s\n", running.c_str(), ended.c_str());
+    for (const std::string& shot : shots) printf("%s\n", shot.c_str());
 
     PostMessageA(LumoraMainBar(), WM_CLOSE, 0, 0);
     lumora.WaitExit(30000);

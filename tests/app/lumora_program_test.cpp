@@ -40,6 +40,8 @@ public:
 std::string LogSince(size_t offset) { return LumoraLogSince(offset); }
 bool LogShows(size_t offset, const std::string& text) { return LumoraLogShows(offset, text); }
 HWND MainBar() { return LumoraMainBar(); }
+// A message box of the image-matching plug-in (it names itself in the caption).
+HWND PluginMessageBox() { return FindWindowA("#32770", "Lumora.ImageMatch"); }
 
 std::string CourseFolder(const char* name)
 {
@@ -94,6 +96,10 @@ TEST_F(LumoraProgramTest, PreparesTheCourseShowsTheBarAndHandsTheNoviceBack)
     EXPECT_TRUE(FileExists((course + "\\ppt.zip").c_str()));
     EXPECT_TRUE(FileExists(WindowsFontPath("TestFontA.ttf")));
     EXPECT_FALSE(FontRegistryValue("TestFontA").IsEmpty());
+
+    // The plug-in loaded the install's dictionaries and showed no box of its own.
+    EXPECT_FALSE(LogShows(logStart_, "not loaded")) << LogSince(logStart_);
+    EXPECT_EQ(nullptr, PluginMessageBox());
 
     // Once the course is ready the two slide players exist, hidden until the
     // lesson brings one up; the step panel and the short tip bubble were made
@@ -151,6 +157,31 @@ TEST_F(LumoraProgramTest, PreparesTheCourseShowsTheBarAndHandsTheNoviceBack)
     ASSERT_TRUE(WaitUntil([] { return FileExists(InstallPath("noob_launch.txt").c_str()); }, kStartMs));
     EXPECT_NE(std::string::npos,
               ReadFileBytes(InstallPath("noob_launch.txt").c_str()).find(std::string(kCourse) + "#NoobBack"));
+}
+
+TEST_F(LumoraProgramTest, AMissingDictionaryIsLoggedOnceAndNoBoxCoversTheEditor)
+{
+    WriteServiceSettings("", 30);
+    const std::string dictionary = InstallPath("st.txt");
+    ASSERT_TRUE(DeleteFileA(dictionary.c_str()));
+    LauncherSharedMemory launcher("1,u123");
+    {
+        Program lumora(kCourse);
+        EXPECT_TRUE(lumora.Started());
+        const bool ready = WaitUntil([&] { return LogShows(logStart_, "course ready"); }, kStartMs);
+        const std::string log = LogSince(logStart_);
+        EXPECT_TRUE(ready) << log;
+        const std::string line = "recognition dictionary 1 not loaded (missing or unreadable): " + dictionary;
+        const size_t first = log.find(line);
+        EXPECT_NE(std::string::npos, first) << log;
+        if (first != std::string::npos) EXPECT_EQ(std::string::npos, log.find(line, first + 1)) << log;
+        // The start-up and the course preparation are over: a box of the
+        // plug-in would be up by now.
+        EXPECT_EQ(nullptr, PluginMessageBox());
+        PostMessageA(MainBar(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(0, lumora.WaitExit(kStartMs));
+    }
+    EXPECT_TRUE(CopyFileA(FullPath("st.txt").c_str(), dictionary.c_str(), FALSE));
 }
 
 TEST_F(LumoraProgramTest, ServiceFaultsEndInTheirMessageWithNothingWritten)

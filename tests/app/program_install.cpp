@@ -4,6 +4,7 @@
 #include "web_test_support.h"
 
 const char kLumoraLog[] = "C:\\vesk_log.txt";
+const char* const kRecognitionDictionaries[3] = {"宋体102.txt", "st.txt", "BiShuaDaXiao.txt"};
 
 namespace {
 
@@ -45,7 +46,11 @@ bool InstallFolder::LayOut() const
     } while (FindNextFileA(search, &found));
     FindClose(search);
     if (!CopyFileA(FullPath("Lumora.exe").c_str(), Path("Lumora.exe").c_str(), FALSE)) return false;
+    // The recognition dictionaries the client loads, beside it.
+    for (const char* name : kRecognitionDictionaries)
+        if (!CopyFileA(FullPath(name).c_str(), Path(name).c_str(), FALSE)) return false;
     CopyTree(FullPath("Skin"), Path("Skin"));
+    CopyTree(FullPath("res"), Path("res"));
     const std::string standin = FullPath("noob_standin\\login_noob.exe");
     return CopyFileA(standin.c_str(), Path("login_noob.exe").c_str(), FALSE) &&
            CopyFileA(standin.c_str(), Path("Update.exe").c_str(), FALSE);

@@ -14,7 +14,6 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "message_pump.h"
-#include "overlay_pictures.h"
 #include "overlay_resource_ids.h"
 #include "prerequisite.h"
 #include "screen_capture.h"
@@ -83,7 +82,6 @@ protected:
         editor_ = new EditorStandin;
         started_ = editor_->Start("shortcut_check_editor",
                                   "[main]\nleft=0\ntop=0\nwidth=1280\nheight=1024\ncolour=282828\n");
-        WriteShortcutPictures();
     }
     static void TearDownTestSuite()
     {

@@ -308,6 +308,44 @@ TEST_F(ImageMatchServer, ReadsAndFindsTextDrawnInAWindow)
     }
 }
 
+// The dictionaries the build renders for the client (bin holds them as the
+// program folder does), each read back from text in its font and size.
+TEST_F(ImageMatchServer, TheClientsDictionariesReadTheirText)
+{
+    struct Case {
+        const wchar_t* file;
+        int size;
+        const wchar_t* text;
+        const wchar_t* read;
+    } cases[] = {
+        {L"宋体102.txt", 13, L"图像大小 确定", L"图像大小确定"},
+        {L"st.txt", 12, L"图层 2 背景 Layer", L"图层2背景Layer"},
+        {L"BiShuaDaXiao.txt", 12, L"25px", L"25px"},
+    };
+    wchar_t folder[MAX_PATH] = L"";
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    EXPECT_EQ(CallLong(DISPID_IMAGEMATCH_SETSHOWERRORMSG, {ArgLong(0)}), 1);
+    TestWindow wnd(100, 600, 300, 40);
+    wnd.State().picture = PixelImage(300, 40, 0x383838);
+    wnd.State().textX = 10;
+    wnd.State().textY = 10;
+    long slot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(CallLong(DISPID_IMAGEMATCH_SETDICT, {ArgLong(slot), ArgText(std::wstring(folder) + L"\\" + c.file)}),
+                  1)
+            << "not rendered by the build (target imagematch_dictionaries)";
+        ASSERT_EQ(CallLong(DISPID_IMAGEMATCH_USEDICT, {ArgLong(slot)}), 1);
+        wnd.State().text = c.text;
+        wnd.State().textSize = c.size;
+        wnd.Redraw();
+        EXPECT_EQ(CallText(DISPID_IMAGEMATCH_OCR, {ArgLong(100), ArgLong(600), ArgLong(399), ArgLong(639),
+                                                   ArgText(L"c5c5c5-505050"), ArgDouble(1.0)}),
+                  c.read);
+        ++slot;
+    }
+}
+
 TEST_F(ImageMatchServer, MovesTheCursorAndClicksThroughSendInput)
 {
     TestWindow wnd(500, 400, 200, 150);

@@ -20,7 +20,7 @@ LRESULT CALLBACK TestWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
                               s->picture.pixels.data(), &bi, DIB_RGB_COLORS);
         }
         if (!s->text.empty()) {
-            HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+            HFONT font = CreateFontW(-s->textSize, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                      CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH,
                                      L"WenQuanYi Micro Hei");
             HGDIOBJ old = SelectObject(dc, font);

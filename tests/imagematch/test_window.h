@@ -13,6 +13,7 @@ struct TestWindowState {
     PixelImage picture;
     std::wstring text;
     int textX = 0, textY = 0;
+    int textSize = 16;  // pixels, in WenQuanYi Micro Hei
     uint32_t textColour = 0xc5c5c5;
     HCURSOR cursor = nullptr;
     int leftDowns = 0, leftUps = 0, rightDowns = 0, rightUps = 0, middleDowns = 0;

@@ -1,7 +1,10 @@
-// CImage: pictures loaded through GDI+, measured, and drawn blended or copied.
+// CImage: pictures loaded through GDI+, measured, and drawn blended (an alpha
+// channel, or a GIF's transparent colour) or copied.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+
+#include <iterator>
 
 #include "image.h"
 #include "image_files.h"
@@ -56,6 +59,24 @@ TEST(Image, JpegIsCopiedAndCanBeStretched)
     EXPECT_TRUE(Near(canvas.At(4, 8), 0x00C800, 12)) << std::hex << canvas.At(4, 8);
     EXPECT_TRUE(Near(canvas.At(28, 8), 0xC8C800, 12)) << std::hex << canvas.At(28, 8);
     EXPECT_EQ(0x00FFFFFFu, canvas.At(34, 8) & 0xFFFFFF);
+}
+
+TEST(Image, GifTransparentColourLetsTheBackgroundThrough)
+{
+    // TinyGif (red, blue) with blue marked transparent, as a GIF's plus sign
+    // on a colour-keyed overlay has its surroundings.
+    std::vector<unsigned char> gif = TinyGif();
+    const unsigned char blueTransparent[] = {0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x01, 0x00};
+    gif.insert(gif.begin() + 19, std::begin(blueTransparent), std::end(blueTransparent));
+    ASSERT_TRUE(WriteBytes("image_transparent.gif", gif));
+    CImage image;
+    ASSERT_EQ(S_OK, image.Load("image_transparent.gif"));
+    EXPECT_TRUE(image.HasAlpha());
+
+    PixelCanvas canvas(4, 2, 0x00FFFFFF);
+    ASSERT_TRUE(image.Draw(canvas.dc(), 1, 1));
+    EXPECT_EQ(0x00FF0000u, canvas.At(1, 1) & 0xFFFFFF);
+    EXPECT_EQ(0x00FFFFFFu, canvas.At(2, 1) & 0xFFFFFF) << std::hex << canvas.At(2, 1);
 }
 
 TEST(Image, PictureUnderAChinesePathLoads)

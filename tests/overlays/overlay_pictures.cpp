@@ -54,65 +54,9 @@ bool WritePicture(const std::string& path, int w, int h, const std::function<DWO
     return bitmap.Save(wide.c_str(), &clsid, nullptr) == Gdiplus::Ok;
 }
 
-namespace {
-
-// A one-colour GIF written by hand (the system's GIF encoder is not reliable
-// everywhere): a two-entry colour table and LZW codes of three bits, kept at
-// three bits by a clear code before every two pixels.
-bool WriteFlatGif(const std::string& path, int w, int h, DWORD rgb)
-{
-    std::vector<BYTE> gif = {'G', 'I', 'F', '8', '9', 'a', (BYTE)w, (BYTE)(w >> 8), (BYTE)h, (BYTE)(h >> 8),
-                             0x80, 0, 0, (BYTE)(rgb >> 16), (BYTE)(rgb >> 8), (BYTE)rgb, 0, 0, 0,
-                             ',', 0, 0, 0, 0, (BYTE)w, (BYTE)(w >> 8), (BYTE)h, (BYTE)(h >> 8), 0, 2};
-    std::vector<BYTE> data;
-    unsigned bits = 0, count = 0;
-    auto put = [&](unsigned code) {
-        bits |= code << count;
-        count += 3;
-        while (count >= 8) {
-            data.push_back((BYTE)bits);
-            bits >>= 8;
-            count -= 8;
-        }
-    };
-    const int pixels = w * h;
-    for (int i = 0; i < pixels; i += 2) {
-        put(4);  // clear
-        put(0);
-        if (i + 1 < pixels) put(0);
-    }
-    put(5);  // end
-    if (count) data.push_back((BYTE)bits);
-    for (size_t i = 0; i < data.size(); i += 255) {
-        size_t n = data.size() - i < 255 ? data.size() - i : 255;
-        gif.push_back((BYTE)n);
-        gif.insert(gif.end(), data.begin() + i, data.begin() + i + n);
-    }
-    gif.push_back(0);
-    gif.push_back(';');
-    MakeFolders(path);
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    BOOL ok = WriteFile(file, gif.data(), (DWORD)gif.size(), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == gif.size();
-}
-
-}  // namespace
-
 bool WriteFlatPicture(const std::string& path, int w, int h, DWORD rgb)
 {
-    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".gif") == 0) return WriteFlatGif(path, w, h, rgb);
     return WritePicture(path, w, h, [rgb](int, int) { return 0xFF000000 | rgb; });
-}
-
-void WriteShortcutPictures()
-{
-    WriteFlatPicture("res\\jianpan_up.png", 80, 60, kCapUpColour);
-    WriteFlatPicture("res\\jianpan_down.png", 80, 60, kCapDownColour);
-    WriteFlatPicture("res\\jia.gif", 30, 30, kPlusColour);
-    WriteFlatPicture("res\\shuzi.png", 40, 36, kBadgeColour);
 }
 
 void WriteShadowPieces()

@@ -1,7 +1,7 @@
 // Picture files that the overlay windows load, written by the tests: the
-// key caps, plus sign and badge, the shadow pieces, the page and slide
-// buttons, and the teacher's screenshots, each in the format its name says
-// (PNG, GIF, JPEG, BMP) and in flat colours the tests look for on the screen.
+// shadow pieces, the page and slide buttons, and the teacher's screenshots,
+// each in the format its name says (PNG, GIF, JPEG, BMP) and in flat colours
+// the tests look for on the screen.
 #pragma once
 
 #include <windows.h>
@@ -15,14 +15,6 @@
 bool WritePicture(const std::string& path, int w, int h, const std::function<DWORD(int x, int y)>& colour);
 // One opaque colour (0xRRGGBB).
 bool WriteFlatPicture(const std::string& path, int w, int h, DWORD rgb);
-
-// The shortcut hint's pictures under res\: released cap (light grey), pressed
-// cap (dark blue), plus sign (orange GIF), badge (green).
-const DWORD kCapUpColour = 0xC8C8C8;
-const DWORD kCapDownColour = 0x203080;
-const DWORD kPlusColour = 0xF08000;
-const DWORD kBadgeColour = 0x30A030;
-void WriteShortcutPictures();
 
 // The 56 shadow pieces under res\阴影\ with the product's alpha profile across
 // each edge (from the outside in: 0, 0, 0, 2, 7, 14, 24, 36, 50, 67, then 0).

@@ -1,9 +1,11 @@
 // The keyboard-shortcut hint: the text split and layout as a table, then the
-// hint over the stand-in editor, filled from a worker thread as the lesson
-// runner does: its key caps, plus signs and badge read back from the screen,
-// a size that stays put however often it paints, and its hide message.
+// hint over the stand-in editor with the product's pictures, filled from a
+// worker thread as the lesson runner does: its key caps (lit while held),
+// plus signs, badge and arrow read back from the screen, a size that stays
+// put however often it paints, and its hide message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -97,13 +99,35 @@ TEST(ShortcutLayout, BadgeFollowsTheKeysAndFontsFollowTheDisplayScale)
     }
 }
 
+namespace {
+
+// The product's pictures under res\, drawn by the build.
+const char kCapUp[] = "res\\jianpan_up.png";
+const char kCapDown[] = "res\\jianpan_down.png";
+const char kPlus[] = "res\\jia.gif";
+const char kBadge[] = "res\\shuzi.png";
+
+// Whether the screen shows the picture file with its top-left corner at `at`.
+::testing::AssertionResult Shows(const ScreenArea& screen, const char* file, CPoint at)
+{
+    const PictureFile picture(file);
+    if (!picture.Loaded()) return ::testing::AssertionFailure() << file << " is missing (target guide_res_pictures)";
+    if (ShowsPicture(screen, picture, at)) return ::testing::AssertionSuccess();
+    POINT found = {};
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << file << " is not shown at " << at.x << "," << at.y;
+    if (FindPicture(screen, picture, &found)) failure << " but at " << found.x << "," << found.y;
+    return failure;
+}
+
+}  // namespace
+
 class ShortcutHintOnScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         editor_ = new EditorStandin;
         started_ = editor_->Start("shortcut_editor", "[main]\nleft=0\ntop=0\nwidth=1280\nheight=1024\ncolour=282828\n");
-        WriteShortcutPictures();
     }
     static void TearDownTestSuite()
     {
@@ -143,15 +167,34 @@ protected:
         CPoint at = CShortcutKey::HintPosition();
         return At(at.x, at.y, base_.cx + 10 * (int)strlen(text), base_.cy + 20);
     }
-    bool WaitPainted(const char* text)
+    // Waits until the hint stands at its place and the screen shows its first
+    // cap; says what it last saw otherwise.
+    ::testing::AssertionResult WaitPainted(const char* text, const char* firstCap = kCapUp)
     {
-        bool placed = PumpClassLibraryUntil([&] {
+        const ShortcutLayout layout = LayOutShortcut(SplitShortcutText(text));
+        ::testing::AssertionResult seen = ::testing::AssertionFailure() << "the hint is not shown";
+        PumpClassLibraryUntil([&] {
             CRect r;
             hint_.GetWindowRect(&r);
-            return hint_.IsWindowVisible() && r == ExpectedWindow(text);
-        });
-        PumpClassLibraryFor(300);
-        return placed;
+            if (!hint_.IsWindowVisible() || r != ExpectedWindow(text)) return false;
+            seen = Shows(HintOnScreen(), firstCap, CPoint(r.left + layout.capX[0], r.top + kCapY));
+            return (bool)seen;
+        }, 15000);
+        return seen;
+    }
+    CPoint Origin()
+    {
+        CRect window;
+        hint_.GetWindowRect(&window);
+        return window.TopLeft();
+    }
+    // What the screen shows of the hint (its top-left 600 x 200), saved as
+    // screenshots\<shot>.png when a name is given.
+    ScreenArea HintOnScreen(const char* shot = nullptr)
+    {
+        const CPoint o = Origin();
+        if (shot) SaveScreenshot(shot, At(o.x, o.y, 600, 200));
+        return ScreenArea(At(o.x, o.y, 600, 200));
     }
 
     static EditorStandin* editor_;
@@ -163,33 +206,85 @@ protected:
 EditorStandin* ShortcutHintOnScreen::editor_ = nullptr;
 bool ShortcutHintOnScreen::started_ = false;
 
-TEST_F(ShortcutHintOnScreen, CtrlSShowsTwoCapsAPlusAndTheBadge)
+// One hint of each kind the lessons show, over the editor, each saved as a
+// screenshot: a combination, a held key lit, the count of a run of equal
+// steps, an arrow key.
+TEST_F(ShortcutHintOnScreen, CombinationShowsTwoCapsWithTheirNamesAndAPlus)
 {
     const char* text = "保存(Ctrl+S)";
-    ShowHint(text, 0, 1, 3);
+    ShowHint(text, 0, 0, 0);
     ASSERT_TRUE(WaitPainted(text));
-    CRect window;
-    hint_.GetWindowRect(&window);
-    const CPoint o = window.TopLeft();
-    ScreenArea screen(At(o.x, o.y, 600, 200));
-    SaveScreenshot("shortcut_hint_ctrl_s", At(o.x, o.y, 600, 200));
-    // K = 100: cap 1 released at (100, 85), the plus at (190, 100), cap 2 held at (230, 85).
-    EXPECT_EQ(kCapUpColour, screen.At(o.x + 104, o.y + 140));
-    EXPECT_EQ(kPlusColour, screen.At(o.x + 192, o.y + 102));
-    EXPECT_EQ(kCapDownColour, screen.At(o.x + 234, o.y + 140));
-    EXPECT_EQ(kCapDownColour, screen.At(o.x + 306, o.y + 140));
-    // The badge at (K + 82, 15).
-    EXPECT_EQ(kBadgeColour, screen.At(o.x + 183, o.y + 16));
-    // Everything else is the editor (white is the colour key).
+    const CPoint o = Origin();
+    const ScreenArea screen = HintOnScreen("shortcut_hint_combination");
+    // K = 100: cap 1 at (100, 85), the plus at (190, 100), cap 2 at (230, 85).
+    EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(100, 85)));
+    EXPECT_TRUE(Shows(screen, kPlus, o + CSize(190, 100)));
+    EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(230, 85)));
+    // Black names on the released caps: "Ctrl" from x 122, "S" from x 260.
+    EXPECT_GT(screen.Count(0x000000, At(o.x + 120, o.y + 98, 40, 26)), 20);
+    EXPECT_GT(screen.Count(0x000000, At(o.x + 258, o.y + 98, 20, 26)), 10);
+    // No badge; everything else is the editor (white is the colour key).
+    EXPECT_FALSE(Shows(screen, kBadge, o + CSize(182, 15)));
     EXPECT_EQ(kEditorColour, screen.At(o.x + 5, o.y + 5));
     EXPECT_EQ(kEditorColour, screen.At(o.x + 400, o.y + 120));
     EXPECT_EQ(0, screen.Count(0xFFFFFF, At(o.x, o.y, 600, 200)));
-    // Black label text on the released cap, near-white on the held one.
-    EXPECT_GT(screen.Count(0x000000, At(o.x + 100, o.y + 85, 80, 60)), 5);
-    EXPECT_GT(screen.Count(0xFEFEFE, At(o.x + 230, o.y + 85, 80, 60)), 5);
     // The title: something drawn where it starts.
     EXPECT_GT(60 * 40 - screen.Count(kEditorColour, At(o.x + 20, o.y + 95, 60, 40)), 20);
     EXPECT_EQ(1, g_ShortcutTipShown.load());
+}
+
+TEST_F(ShortcutHintOnScreen, AHeldKeyLightsItsCap)
+{
+    const char* text = "保存(Ctrl+S)";
+    ShowHint(text, 1, 0, 0);  // Ctrl held, S not yet
+    ASSERT_TRUE(WaitPainted(text, kCapDown));
+    const CPoint o = Origin();
+    const ScreenArea screen = HintOnScreen("shortcut_hint_lit_cap");
+    EXPECT_TRUE(Shows(screen, kCapDown, o + CSize(100, 85)));
+    EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(230, 85)));
+    // The held key's name near white, the other's black.
+    EXPECT_GT(screen.Count(0xFEFEFE, At(o.x + 120, o.y + 98, 40, 26)), 20);
+    EXPECT_EQ(0, screen.Count(0x000000, At(o.x + 100, o.y + 85, 80, 50)));
+    EXPECT_GT(screen.Count(0x000000, At(o.x + 258, o.y + 98, 20, 26)), 10);
+}
+
+TEST_F(ShortcutHintOnScreen, ARunOfEqualStepsShowsItsCountOnTheBadge)
+{
+    const char* text = "复制图层(Ctrl+J)";
+    ShowHint(text, 0, 0, 3);
+    ASSERT_TRUE(WaitPainted(text));
+    const CPoint o = Origin();
+    const ScreenArea screen = HintOnScreen("shortcut_hint_run_count");
+    // An 8-byte title: K = 150; one "+": the badge at (K + 82, 15), the count
+    // from (K + 104, 18) in near white on the badge's colour.
+    EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(150, 85)));
+    EXPECT_TRUE(Shows(screen, kBadge, o + CSize(232, 15)));
+    EXPECT_GT(screen.Count(0xFEFEFE, At(o.x + 254, o.y + 18, 24, 34)), 20);
+}
+
+TEST_F(ShortcutHintOnScreen, AnArrowKeyShowsItsArrowOnTheCap)
+{
+    const char* text = "Down(↓)";  // as the runner writes an arrow step's hint
+    ShowHint(text, 0, 0, 0);
+    ASSERT_TRUE(WaitPainted(text));
+    const CPoint o = Origin();
+    const ScreenArea screen = HintOnScreen("shortcut_hint_arrow");
+    // A 4-byte title: K = 100; the arrow written in black from x 122 on the
+    // cap's light face (its thin shaft smoothed to grey): a glyph taller than
+    // wide.
+    EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(100, 85)));
+    int ink = 0, top = 1000, bottom = 0, left = 1000, right = 0;
+    for (int y = 98; y < 130; ++y)
+        for (int x = 110; x < 160; ++x) {
+            const DWORD p = screen.At(o.x + x, o.y + y);
+            if ((p >> 16) > 0xD0 || ((p >> 8) & 0xFF) > 0xD0 || (p & 0xFF) > 0xD0) continue;
+            ++ink;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            left = std::min(left, x), right = std::max(right, x);
+        }
+    EXPECT_GT(ink, 10);
+    EXPECT_GE(bottom - top, 10) << "the arrow's shaft";
+    EXPECT_GT(bottom - top, right - left);
 }
 
 TEST_F(ShortcutHintOnScreen, SingleKeysShowOneCapAndNoBadge)
@@ -198,17 +293,14 @@ TEST_F(ShortcutHintOnScreen, SingleKeysShowOneCapAndNoBadge)
         SCOPED_TRACE(text);
         ShowHint(text, 0, 0, 0);
         ASSERT_TRUE(WaitPainted(text));
-        CRect window;
-        hint_.GetWindowRect(&window);
-        const CPoint o = window.TopLeft();
-        ScreenArea screen(At(o.x, o.y, 600, 200));
+        const CPoint o = Origin();
+        const ScreenArea screen = HintOnScreen();
         const int k = (int)(SplitShortcutText(text).title.GetLength() * 12.5 + 50);
-        EXPECT_EQ(kCapUpColour, screen.At(o.x + k + 4, o.y + 140));
-        EXPECT_EQ(0, screen.Count(kPlusColour, At(o.x, o.y, 600, 200)));
-        EXPECT_EQ(0, screen.Count(kCapDownColour, At(o.x, o.y, 600, 200)));
-        EXPECT_EQ(0, screen.Count(kBadgeColour, At(o.x, o.y, 600, 200)));
+        EXPECT_TRUE(Shows(screen, kCapUp, o + CSize(k, 85)));
+        EXPECT_FALSE(Shows(screen, kCapUp, o + CSize(k + 130, 85)));
+        EXPECT_FALSE(Shows(screen, kPlus, o + CSize(k + 90, 100)));
+        EXPECT_FALSE(Shows(screen, kBadge, o + CSize(k, 15)));
     }
-    SaveScreenshot("shortcut_hint_single_key", At(CShortcutKey::HintPosition().x, CShortcutKey::HintPosition().y, 600, 200));
 }
 
 TEST_F(ShortcutHintOnScreen, SizeStaysTheSameOverRepeatedPaints)
@@ -235,11 +327,10 @@ TEST_F(ShortcutHintOnScreen, ZeroDisplayScaleStillDrawsTheTitle)
     const char* text = "保存(Ctrl+S)";
     ShowHint(text, 0, 0, 2);
     ASSERT_TRUE(WaitPainted(text));
-    CRect window;
-    hint_.GetWindowRect(&window);
-    ScreenArea screen(At(window.left, window.top, 600, 200));
-    EXPECT_GT(60 * 40 - screen.Count(kEditorColour, At(window.left + 20, window.top + 95, 60, 40)), 20);
-    EXPECT_EQ(kBadgeColour, screen.At(window.left + 183, window.top + 16));
+    const CPoint o = Origin();
+    const ScreenArea screen = HintOnScreen();
+    EXPECT_GT(60 * 40 - screen.Count(kEditorColour, At(o.x + 20, o.y + 95, 60, 40)), 20);
+    EXPECT_TRUE(Shows(screen, kBadge, o + CSize(182, 15)));
 }
 
 TEST_F(ShortcutHintOnScreen, HideMessageHidesAndOtherMessagesDoNothing)

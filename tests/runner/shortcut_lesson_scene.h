@@ -15,7 +15,6 @@
 #include "lesson_runner.h"
 #include "message_pump.h"
 #include "overlay_access.h"
-#include "overlay_pictures.h"
 #include "overlay_resource_ids.h"
 #include "runner_states.h"
 #include "scene_fixture.h"
@@ -51,7 +50,6 @@ protected:
         g_PauseRequest = 0;
         g_RedoStepRequest = 0;
         g_VoiceOn = 0;  // no voice packs here: the prompts are passed over
-        WriteShortcutPictures();
         ASSERT_TRUE(editor_.Start("shortcut_steps_editor", MainSection()));
         // This thread is the UI thread, as the main bar's is in the program.
         ASSERT_TRUE(AttachUiThread());

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_capture.h"
 #include "shortcut_lesson_scene.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
@@ -48,6 +49,18 @@ protected:
         ShortcutLessonScene::TearDown();
         LearnerInput("keyup ctrl keyup s keyup o");
     }
+    // The hint stands over the editor with a key cap painted (the build's
+    // res pictures): the moment its screenshot shows what the learner sees.
+    bool HintPainted(DWORD timeoutMs)
+    {
+        return PumpUntil([&] {
+            CRect r;
+            hint_.GetWindowRect(&r);
+            const ScreenArea screen(CRect(r.left, r.top, r.left + 600, r.top + 200));  // its part on the screen
+            return hint_.IsWindowVisible() && (FindPicture(screen, PictureFile("res\\jianpan_up.png")) ||
+                                               FindPicture(screen, PictureFile("res\\jianpan_down.png")));
+        }, timeoutMs);
+    }
 };
 
 TEST_F(ShortcutStepsOnScreen, DemonstrationPressesCtrlSThenDown)
@@ -61,6 +74,7 @@ TEST_F(ShortcutStepsOnScreen, DemonstrationPressesCtrlSThenDown)
     StartStep(0);
     ASSERT_TRUE(PumpUntil([&] { return hint_.IsWindowVisible() != FALSE; }, 15000)) << "the hint shows the keys";
     EXPECT_STREQ("存储(Ctrl+S)", hint_.m_strKeyText.Get());
+    EXPECT_TRUE(HintPainted(15000));
     SaveScreenshot("runner_shortcut_demo_ctrl_s.bmp");
     ASSERT_TRUE(Finished(30000)) << "the step ends by itself";
     UnhookWindowsHookEx(hook);
@@ -86,6 +100,7 @@ TEST_F(ShortcutStepsOnScreen, DemonstrationPressesCtrlSThenDown)
     ASSERT_TRUE(PumpUntil([&] { return hint_.IsWindowVisible() != FALSE; }, 15000));
     DWORD shown = GetTickCount();
     EXPECT_STREQ("Down(↓)", hint_.m_strKeyText.Get());
+    EXPECT_TRUE(HintPainted(1500));
     SaveScreenshot("runner_shortcut_demo_down.bmp");
     ASSERT_TRUE(PumpUntil([&] { return !hint_.IsWindowVisible(); }, 15000));
     // Seen a little late at worst (the test polls every 10 ms): two seconds less that.
@@ -109,7 +124,7 @@ TEST_F(ShortcutStepsOnScreen, GuidedWaitsForTheLearnersCtrlS)
     EXPECT_TRUE(editor_.WaitForLog("keydown 79", 5000)) << "the learner's O reached the editor";
     PumpFor(1200);
     EXPECT_FALSE(done_.load()) << "a wrong key does not end the step";
-    EXPECT_TRUE(hint_.IsWindowVisible());
+    EXPECT_TRUE(HintPainted(5000));
     SaveScreenshot("runner_shortcut_guided_waiting.bmp");
 
     DWORD pressed = GetTickCount();

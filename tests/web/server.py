@@ -63,12 +63,14 @@ DEMO_LESSON = [
     ("_vesk3中", "引导0*位置1*0*0*0*0*向下*按下方向键"),
 ]
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
+DEMO_LESSON_NAME = "存储与方向键"  # its name, which the main bar shows as its title
 
 
 def demo_course_entries():
     lines = ["[vesk]"] + ["%s=%s" % pair for pair in DEMO_LESSON]
     script = ("\r\n".join(lines) + "\r\n").encode("gbk")
     return [
+        ("lesson.ini", ("[lesson]\r\nname=%s\r\n" % DEMO_LESSON_NAME).encode("gbk")),
         ("findpic/", b""),
         ("findpic/real_designs.ini", script),
         ("截图/vesk/", b""),

@@ -62,6 +62,13 @@ CString DictionaryPath(const char* name)
     return g_AppDir.Get() + "\\" + name;
 }
 
+void LoadDictionary(int index)
+{
+    const CString path = DictionaryPath(kDictionaries[index]);
+    if (SetDict(index, path) != 1)
+        g_LogFile.Log("recognition dictionary %d not loaded (missing or unreadable): %s", index, path.GetString());
+}
+
 void LoadDictionaries()
 {
     // Without the plug-in object there is nothing to load them into.
@@ -69,11 +76,15 @@ void LoadDictionaries()
         g_LogFile.Log("image plug-in missing: no recognition dictionaries loaded");
         return;
     }
-    SetDict(0, DictionaryPath(kDictionaries[0]));
-    SetDict(1, DictionaryPath(kDictionaries[1]));
-    UseDict(kSelectedDictionary);
+    // The plug-in's own message boxes go before anything can report: a
+    // dictionary it cannot read would otherwise stay up over the editor for
+    // the whole lesson. A missing dictionary only costs the text searches
+    // that use it, so it is logged, once, and the start-up goes on.
     SetShowErrorMsg(0);
-    SetDict(2, DictionaryPath(kDictionaries[2]));
+    LoadDictionary(0);
+    LoadDictionary(1);
+    UseDict(kSelectedDictionary);
+    LoadDictionary(2);
 }
 
 // The services the overlay windows call back (voice, modal boxes, the voice-
