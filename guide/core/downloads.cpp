@@ -18,17 +18,18 @@ namespace {
 const DWORD kReadPiece = 100000;
 
 // Copies the open reply into the file; true when the whole body was written.
-bool CopyBody(HINTERNET request, HANDLE file, long long announced, const DownloadProgress& progress) {
+bool CopyBody(HINTERNET request, HANDLE file, long long announced, const DownloadOptions& options) {
     std::vector<char> buffer(kReadPiece);
     long long total = 0;
     for (;;) {
+        if (options.cancel && options.cancel->load()) return false;
         DWORD read = 0;
         if (!InternetReadFile(request, buffer.data(), kReadPiece, &read)) return false;
         if (read == 0) break;
         DWORD written = 0;
         if (!WriteFile(file, buffer.data(), read, &written, nullptr) || written != read) return false;
         total += read;
-        if (progress) progress(total, announced);
+        if (options.progress) options.progress(total, announced);
     }
     return announced < 0 || total == announced;
 }
@@ -97,7 +98,7 @@ int HttpDownloadToFile(const char* url, const char* path, const DownloadOptions&
             g_LogFile.Log("download of %s: cannot create %s", url, path);
             return 0;
         }
-        complete = CopyBody(request, file, announced, options.progress);
+        complete = CopyBody(request, file, announced, options);
     }
     if (!complete || !MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
         g_LogFile.Log("download of %s failed before its end", url);

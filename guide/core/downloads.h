@@ -1,6 +1,7 @@
 // Plain HTTP download of one address into one file.
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 // Downloads the http or https address into the file over a direct connection
@@ -18,6 +19,9 @@ using DownloadProgress = std::function<void(long long received, long long announ
 struct DownloadOptions {
     DownloadProgress progress;   // may be empty
     bool systemProxy = false;    // the system's proxy settings instead of a direct connection
+    // Once set (by another thread), the download stops before its next piece
+    // and fails, leaving the target as it was.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // The same download with progress and the connection chosen by the options.

@@ -90,6 +90,16 @@ bool Sha256Digest(const char* path, UCHAR digest[kDigestBytes])
     return file.Valid() && Sha256DigestOf(file, digest);
 }
 
+bool Sha256DigestOfBytes(const std::string& bytes, UCHAR digest[kDigestBytes])
+{
+    ScopedAlgorithm algorithm(BCRYPT_SHA256_ALGORITHM);
+    ScopedHash hash(algorithm);
+    if (!hash) return false;
+    std::vector<UCHAR> copy(bytes.begin(), bytes.end());
+    return BCRYPT_SUCCESS(BCryptHashData(hash, copy.data(), (ULONG)copy.size(), 0)) &&
+           BCRYPT_SUCCESS(BCryptFinishHash(hash, digest, kDigestBytes, 0));
+}
+
 int HexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -162,7 +172,7 @@ bool DigestInList(const std::string& hexDigest, const char* list)
     return false;
 }
 
-bool VerifyFileSignature(const char* path, const std::string& signature, const char* publicKeyHex)
+bool VerifySignature(const std::string& message, const std::string& signature, const char* publicKeyHex)
 {
     std::vector<UCHAR> point;
     std::string key = Trimmed(publicKeyHex);
@@ -171,7 +181,7 @@ bool VerifyFileSignature(const char* path, const std::string& signature, const c
     if (signature.size() != 2 * kCoordinateBytes) return false;
 
     UCHAR digest[kDigestBytes];
-    if (!Sha256Digest(path, digest)) return false;
+    if (!Sha256DigestOfBytes(message, digest)) return false;
 
     std::vector<UCHAR> blob(sizeof(BCRYPT_ECCKEY_BLOB) + point.size());
     BCRYPT_ECCKEY_BLOB* header = (BCRYPT_ECCKEY_BLOB*)blob.data();

@@ -20,7 +20,7 @@ bool Sha256OfOpenFile(void* file, std::string& hexDigest);
 bool DigestInList(const std::string& hexDigest, const char* list);
 
 // True when signature (64 bytes: r then s, big-endian) is a valid ECDSA P-256
-// signature of the SHA-256 digest of the file under the public key, given as
-// 128 hexadecimal digits (X then Y), optionally led by "04". A malformed key or
-// signature, or an unreadable file, verifies nothing.
-bool VerifyFileSignature(const char* path, const std::string& signature, const char* publicKeyHex);
+// signature of the SHA-256 digest of the message under the public key, given
+// as 128 hexadecimal digits (X then Y), optionally led by "04". A malformed key
+// or signature verifies nothing.
+bool VerifySignature(const std::string& message, const std::string& signature, const char* publicKeyHex);

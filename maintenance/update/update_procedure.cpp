@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "archive_signature.h"
 #include "downloads.h"
 #include "files/whole_file.h"
 #include "folder_copy.h"
 #include "http_client.h"
 #include "install_location.h"
-#include "package_check.h"
 #include "process_stop.h"
 #include "shell_folders.h"
+#include "staged_files.h"
 #include "text_split.h"
 #include "tree_removal.h"
 #include "unpack.h"
@@ -21,27 +22,97 @@
 
 namespace {
 
-const size_t kSignatureBytes = 64;
-
 bool IsFile(const CString& path)
 {
     DWORD attributes = GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// Downloads url into path together with its detached signature "<url>.sig";
-// true only when both arrived whole and the signature verifies. Otherwise
-// nothing of the download stays.
-bool DownloadVerified(const CString& url, const CString& path, const CString& publicKey)
+// Every address and version the reply must give before anything is stopped.
+bool ReplyIsComplete(const UpdateReply& reply)
 {
-    DeleteFileA(path);
-    if (url.IsEmpty() || !HttpDownloadToFile(url, path)) return false;
+    if (reply.clientUrl.IsEmpty() || !IsVersionNumber(VersionNumber(reply.version))) return false;
+    for (int i = 0; i < reply.packageCount; ++i)
+        if (ListPiece(reply.packageUrls, i).IsEmpty() || !IsVersionNumber(ListPiece(reply.versions, i))) return false;
+    return true;
+}
+
+// One update from the reply on: its downloads and staged folders in the
+// program folder, which no ending leaves behind, and the guide client, which
+// every ending leaves running.
+class UpdateRun {
+public:
+    UpdateRun(UpdateView& view, const CString& publicKey, const std::atomic<bool>& stop, const CString& ps,
+              const UpdateReply& reply)
+        : view_(view), publicKey_(publicKey), stop_(stop), ps_(ps), reply_(reply),
+          clientArchive_(ps + "\\Lumora.zip"), packageArchive_(ps + "\\更新包.zip"),
+          clientStage_(ps + "\\Lumora.update"), packageStage_(ps + "\\更新包"), backup_(ps + "\\update.backup")
+    {
+    }
+
+    UpdateOutcome Run(const CString& installedVersion);
+
+private:
+    bool FetchSigned(const CString& url, const CString& path, ArchiveRole role, const CString& version);
+    bool StageClient();
+    bool ReplaceClient();
+    bool ApplyPackage();
+    // The end of the update, whatever it is: nothing of it stays in the
+    // program folder, and a stopped guide client is started again.
+    UpdateOutcome End(UpdateOutcome outcome);
+
+    UpdateView& view_;
+    const CString publicKey_;
+    const std::atomic<bool>& stop_;
+    const CString ps_;
+    const UpdateReply& reply_;
+    const CString clientArchive_, packageArchive_, clientStage_, packageStage_, backup_;
+    bool clientStopped_ = false;
+};
+
+UpdateOutcome UpdateRun::Run(const CString& installedVersion)
+{
+    // Nothing can be verified without the key; nothing is taken unverified.
+    if (publicKey_.IsEmpty() || !ReplyIsComplete(reply_)) return End(UpdateOutcome::kNotApplied);
+    if (stop_) return End(UpdateOutcome::kCancelled);
+    if (!StageClient()) return End(stop_ ? UpdateOutcome::kCancelled : UpdateOutcome::kNotApplied);
+    if (stop_) return End(UpdateOutcome::kCancelled);
+    if (!KillGuideClientProcess()) return End(UpdateOutcome::kNotApplied);
+    clientStopped_ = true;
+    if (!ReplaceClient()) return End(UpdateOutcome::kFailedRestarted);
+
+    CString recorded = installedVersion;
+    for (int i = 0; i < reply_.packageCount; ++i) {
+        if (stop_) return End(UpdateOutcome::kCancelled);
+        view_.ShowNotes(SplitNoteLines(SplitByToken(reply_.notes, "#value#", i, false)));
+        // Each package must bring the product past what it has.
+        CString version = ListPiece(reply_.versions, i);
+        if (!IsNewerVersion(version, recorded)) return End(UpdateOutcome::kFailedRestarted);
+        if (!FetchSigned(ListPiece(reply_.packageUrls, i), packageArchive_, ArchiveRole::kPackage, version))
+            return End(stop_ ? UpdateOutcome::kCancelled : UpdateOutcome::kFailedRestarted);
+        if (!ApplyPackage()) return End(UpdateOutcome::kFailedRestarted);
+        WritePrivateProfileStringA("version", "version", version, ps_ + "\\version.ini");
+        recorded = version;
+        view_.ShowProgress(ProgressPercent(ProgressAfterPass(i, reply_.packageCount)));
+    }
+    return End(UpdateOutcome::kUpdated);
+}
+
+// Downloads url into path together with its detached signature "<url>.sig";
+// true only when both arrived whole and the signature covers the archive in
+// this role and version. Otherwise nothing of the download stays.
+bool UpdateRun::FetchSigned(const CString& url, const CString& path, ArchiveRole role, const CString& version)
+{
+    DownloadOptions options;
+    options.cancel = &stop_;
     CString signaturePath = path + ".sig";
+    DeleteFileA(path);
     bool genuine = false;
-    if (HttpDownloadToFile(url + ".sig", signaturePath)) {
+    if (!url.IsEmpty() && HttpDownloadToFile(url, path, options) &&
+        HttpDownloadToFile(url + ".sig", signaturePath, options)) {
         std::string signature;
-        genuine = ReadWholeFile(signaturePath, signature, kSignatureBytes) == WholeFile::Read &&
-                  signature.size() == kSignatureBytes && VerifyFileSignature(path, signature, publicKey);
+        genuine = ReadWholeFile(signaturePath, signature, kArchiveSignatureBytes) == WholeFile::Read &&
+                  IsSignedArchive(path, signature, role, version, publicKey_);
     }
     DeleteFileA(signaturePath);
     if (!genuine) DeleteFileA(path);
@@ -50,62 +121,52 @@ bool DownloadVerified(const CString& url, const CString& path, const CString& pu
 
 // The new guide client, fetched, verified and unpacked into a folder of its
 // own beside the installed one; nothing installed is touched yet.
-bool StageGuideClient(const CString& ps, const CString& url, const CString& publicKey, const CString& stage)
+bool UpdateRun::StageClient()
 {
-    DeleteTreeWhole(stage);
-    return DownloadVerified(url, ps + "\\Lumora.zip", publicKey) &&
-           UnzipFileToFolder(ps + "\\Lumora.zip", stage, ExistingFiles::kReplace) &&
-           IsFile(stage + "\\Lumora.exe");
+    DeleteTreeWhole(clientStage_);
+    return FetchSigned(reply_.clientUrl, clientArchive_, ArchiveRole::kClient, VersionNumber(reply_.version)) &&
+           UnzipFileToFolder(clientArchive_, clientStage_, ExistingFiles::kReplace) &&
+           IsFile(clientStage_ + "\\Lumora.exe");
 }
 
-// Puts the staged program in place of the stopped one (the old one comes back
-// when that fails) and adds the archive's other files that the folder lacks.
-bool ReplaceGuideClient(const CString& ps, const CString& stage)
+// The stopped client's files replaced by the archive's, its libraries with
+// it; all of them or, when one cannot be replaced, none.
+bool UpdateRun::ReplaceClient()
 {
-    CString program = ps + "\\Lumora.exe", backup = ps + "\\Lumora.exe.old";
-    DeleteFileA(backup);
-    bool hadProgram = IsFile(program);
-    if (hadProgram && !MoveFileExA(program, backup, MOVEFILE_REPLACE_EXISTING)) return false;
-    if (!MoveFileExA(stage + "\\Lumora.exe", program, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
-        if (hadProgram) MoveFileExA(backup, program, MOVEFILE_REPLACE_EXISTING);
-        return false;
-    }
-    DeleteFileA(backup);
-    UnzipFileToFolder(ps + "\\Lumora.zip", ps, ExistingFiles::kKeep);
-    return true;
+    StagedFiles files(ps_, backup_);
+    if (files.MoveIn(clientStage_) && IsFile(ps_ + "\\Lumora.exe")) return true;
+    files.Restore();
+    return false;
 }
 
-// One update package: verified, its new files added to the program folder,
-// its female voices copied to the Documents voice folder, and, when it brings
-// a login program, its files copied over the program folder (where the
-// launcher lives) and the URL protocol renewed.
-bool ApplyPackage(const CString& ps, const CString& url, const CString& publicKey)
+// One verified package: its female voices copied to the Documents voice
+// folder, its files put in place over the program folder (where the launcher
+// lives too), and, when it brings a login program, the URL protocol renewed.
+bool UpdateRun::ApplyPackage()
 {
-    CString archive = ps + "\\更新包.zip", staging = ps + "\\更新包";
-    if (!DownloadVerified(url, archive, publicKey)) return false;
-    if (!UnzipFileToFolder(archive, ps, ExistingFiles::kKeep)) return false;
-    DeleteTreeWhole(staging);
-    if (!UnzipFileToFolder(archive, staging, ExistingFiles::kReplace)) {
-        DeleteTreeWhole(staging);
-        return false;
-    }
+    DeleteTreeWhole(packageStage_);
+    if (!UnzipFileToFolder(packageArchive_, packageStage_, ExistingFiles::kReplace)) return false;
     char documents[1024] = {};
     if (GetDocumentsPath(documents))
-        CopyFolderTree(staging + "\\voice\\女声", CString(documents) + "\\vesk\\voice\\女声");
-    bool applied = true;
-    if (IsFile(staging + "\\login.exe"))
-        applied = CopyFolderTree(staging, ps) && RegisterUrlProtocol(ps);
-    DeleteTreeWhole(staging);
-    return applied;
+        CopyFolderTree(packageStage_ + "\\voice\\女声", CString(documents) + "\\vesk\\voice\\女声");
+    const bool bringsLogin = IsFile(packageStage_ + "\\login.exe");
+    StagedFiles files(ps_, backup_);
+    if (!files.MoveIn(packageStage_) || (bringsLogin && !RegisterUrlProtocol(ps_))) {
+        files.Restore();
+        return false;
+    }
+    return true;
 }
 
-// Every address the reply must give before anything is stopped.
-bool ReplyIsComplete(const UpdateReply& reply)
+UpdateOutcome UpdateRun::End(UpdateOutcome outcome)
 {
-    if (reply.clientUrl.IsEmpty()) return false;
-    for (int i = 0; i < reply.packageCount; ++i)
-        if (ListPiece(reply.packageUrls, i).IsEmpty()) return false;
-    return true;
+    for (const CString& archive : {clientArchive_, packageArchive_}) {
+        DeleteFileA(archive);
+        DeleteFileA(archive + ".sig");
+    }
+    for (const CString& folder : {clientStage_, packageStage_, backup_}) DeleteTreeWhole(folder);
+    if (clientStopped_) LaunchGuideClient(ps_);
+    return outcome;
 }
 
 }  // namespace
@@ -138,7 +199,7 @@ bool CheckForUpdate()
     return IsNewerVersion(ParseUpdateReply(reply).version, local);
 }
 
-UpdateOutcome RunUpdate(UpdateView& view, const CString& publicKey)
+UpdateOutcome RunUpdate(UpdateView& view, const CString& publicKey, const std::atomic<bool>& stop)
 {
     CString ps;
     if (!GetInstallPsFolder(ps)) return UpdateOutcome::kNoInstall;
@@ -151,32 +212,7 @@ UpdateOutcome RunUpdate(UpdateView& view, const CString& publicKey)
     UpdateReply reply = ParseUpdateReply(text);
     view.ShowVersion("Vesk" + DisplayVersion(reply.version));
     if (!IsNewerVersion(reply.version, local)) return UpdateOutcome::kNothingNewer;
-    // Nothing can be verified without the key; nothing is taken unverified.
-    if (publicKey.IsEmpty() || !ReplyIsComplete(reply)) return UpdateOutcome::kNotApplied;
-
-    CString stage = ps + "\\Lumora.update";
-    if (!StageGuideClient(ps, reply.clientUrl, publicKey, stage) || !KillGuideClientProcess()) {
-        DeleteTreeWhole(stage);
-        DeleteFileA(ps + "\\Lumora.zip");
-        return UpdateOutcome::kNotApplied;
-    }
-    bool replaced = ReplaceGuideClient(ps, stage);
-    DeleteTreeWhole(stage);
-    if (!replaced) {
-        LaunchGuideClient(ps);
-        return UpdateOutcome::kFailedRestarted;
-    }
-    for (int i = 0; i < reply.packageCount; ++i) {
-        view.ShowNotes(SplitNoteLines(SplitByToken(reply.notes, "#value#", i, false)));
-        if (!ApplyPackage(ps, ListPiece(reply.packageUrls, i), publicKey)) {
-            LaunchGuideClient(ps);
-            return UpdateOutcome::kFailedRestarted;
-        }
-        WritePrivateProfileStringA("version", "version", ListPiece(reply.versions, i), ps + "\\version.ini");
-        view.ShowProgress(ProgressPercent(ProgressAfterPass(i, reply.packageCount)));
-    }
-    LaunchGuideClient(ps);
-    return UpdateOutcome::kUpdated;
+    return UpdateRun(view, publicKey, stop, ps, reply).Run(local);
 }
 
 bool LaunchGuideClient(const CString& psFolder)

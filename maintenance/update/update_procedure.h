@@ -3,14 +3,29 @@
 // runs RunUpdate on a worker thread, shows what the procedure tells its view,
 // and ends the program once RunUpdate has returned.
 //
-// Nothing downloaded is unpacked, copied or started before its detached
-// signature ("<url>.sig", 64 bytes r||s: ECDSA P-256 over SHA-256) verifies
-// against the updater's public key. The running guide client is stopped only
-// once the new one is downloaded, verified and unpacked aside, and it is
-// replaced only after it has ended; whatever fails, the guide client that was
-// stopped is started again. Updating stops at the first package that fails,
-// and a package's version is recorded only once it has been applied.
+// Nothing downloaded is unpacked, copied or started before its signature
+// verifies against the updater's public key for the role and the version the
+// reply gives it (archive_signature.h): the reply itself is not trusted, so
+// an archive offered under any other version, or in the other role, is
+// refused, and so is a signed version not newer than the installed one. The
+// version record is written only with versions that a signature covered.
+//
+// The running guide client is stopped only once the new one is downloaded,
+// verified and unpacked aside, and it is replaced only after it has ended;
+// its archive's files then replace the installed ones as one step (all or,
+// when one cannot be moved, none). Each package is applied the same way.
+// Updating stops at the first package that fails, and a package's version is
+// recorded only once it has been applied. Whatever way the update ends, the
+// guide client that was stopped is started again and the downloaded and
+// staged files are removed.
+//
+// A stop request (the learner closed the window) is honoured only at the
+// safe points between the steps (before the guide client is stopped, before
+// each package); a download in progress is broken off; files being replaced
+// are always replaced whole first.
 #pragma once
+
+#include <atomic>
 
 #include "cstring.h"
 #include "update_reply.h"
@@ -32,6 +47,7 @@ enum class UpdateOutcome {
     kNothingNewer,     // the service offers nothing newer: nothing done
     kNotApplied,       // a download, signature or unpacking failed before the guide client was stopped
     kFailedRestarted,  // a step failed after it was stopped: what was applied stays, the client was started again
+    kCancelled,        // stopped on request at a safe point: what was applied stays, the client runs
     kUpdated,          // every package applied and the guide client started
 };
 
@@ -47,8 +63,9 @@ int RequestUpdateInfo(CString version, CString& reply, CHttpClient& client);
 // than the installed one (local default "1025").
 bool CheckForUpdate();
 
-// The update itself (local default "1000"), with the public key of the updater's setting.
-UpdateOutcome RunUpdate(UpdateView& view, const CString& publicKey);
+// The update itself (local default "1000"), with the updater's public key;
+// stop may be set from another thread at any time.
+UpdateOutcome RunUpdate(UpdateView& view, const CString& publicKey, const std::atomic<bool>& stop);
 
 // Starts "<ps>\Lumora.exe" with the text of [param] param in "<ps>\param.ini"
 // as its parameters and the program folder as its working folder. True when

@@ -31,11 +31,6 @@ CString FieldValue(const std::string& field)
     return CString(field.substr(equals + 1, next == std::string::npos ? std::string::npos : next - equals - 1));
 }
 
-bool IsNumber(const CString& text)
-{
-    return !text.IsEmpty() && text.SpanIncluding("0123456789").GetLength() == text.GetLength();
-}
-
 // a > b for texts of decimal digits of any length.
 bool GreaterNumber(CString a, CString b)
 {
@@ -66,6 +61,11 @@ CString ListPiece(const CString& list, int index)
     return index < 0 ? CString() : CString(Piece(list.str(), ',', index));
 }
 
+bool IsVersionNumber(const CString& text)
+{
+    return !text.IsEmpty() && text.SpanIncluding("0123456789").GetLength() == text.GetLength();
+}
+
 CString VersionNumber(const CString& version)
 {
     int hash = version.Find('#');
@@ -85,8 +85,8 @@ CString DisplayVersion(const CString& version)
 bool IsNewerVersion(const CString& offered, const CString& installed)
 {
     CString offer = VersionNumber(offered), have = VersionNumber(installed);
-    if (!IsNumber(offer)) return false;
-    if (!IsNumber(have)) return true;
+    if (!IsVersionNumber(offer)) return false;
+    if (!IsVersionNumber(have)) return true;
     return GreaterNumber(offer, have);
 }
 

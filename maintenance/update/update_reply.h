@@ -25,6 +25,8 @@ UpdateReply ParseUpdateReply(const CString& reply);
 // Piece index of a comma list; empty when the list has fewer pieces.
 CString ListPiece(const CString& list, int index);
 
+// True for a text of decimal digits only: a version as the archives' signatures name it.
+bool IsVersionNumber(const CString& text);
 // The version's number: the text before its first '#', without blanks.
 CString VersionNumber(const CString& version);
 // What the window shows after "Vesk": the text after the first '#' (up to a

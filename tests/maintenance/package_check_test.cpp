@@ -1,5 +1,5 @@
 // Digests and detached signatures of packages, against a key pair and a
-// signature that Python's cryptography package made at build time.
+// signature that the release signing tool made at build time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,31 +47,31 @@ TEST(Sha256Test, ADigestMustBeOneOfTheListed)
     EXPECT_FALSE(DigestInList(digest.substr(0, 10), digest.substr(0, 10).c_str()));
 }
 
-TEST(SignatureTest, OnlyTheSignedFileUnderItsKeyVerifies)
+TEST(SignatureTest, OnlyTheSignedMessageUnderItsKeyVerifies)
 {
+    // The release tool's signature of an archive's statement.
     std::string signature = ReadFileBytes(Fixture("package.zip.sig"));
+    std::string message = ReadFileBytes(Fixture("statement.txt"));
     CString key = ReadText(Fixture("public.txt")), other = ReadText(Fixture("other_public.txt"));
     ASSERT_EQ(signature.size(), 64u);
     ASSERT_EQ(key.GetLength(), 128);
 
-    EXPECT_TRUE(VerifyFileSignature(Fixture("package.zip"), signature, key));
-    EXPECT_TRUE(VerifyFileSignature(Fixture("package.zip"), signature, "04" + key)) << "uncompressed point form";
-    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), signature, other)) << "another key";
+    EXPECT_TRUE(VerifySignature(message, signature, key));
+    EXPECT_TRUE(VerifySignature(message, signature, "04" + key)) << "uncompressed point form";
+    EXPECT_FALSE(VerifySignature(message, signature, other)) << "another key";
 
-    ScratchFolder scratch("signature");
-    std::string content = ReadFileBytes(Fixture("package.zip"));
-    content[100] ^= 1;
-    WriteFileBytes(scratch / "altered.zip", content);
-    EXPECT_FALSE(VerifyFileSignature(scratch / "altered.zip", signature, key)) << "one bit changed";
+    std::string altered = message;
+    altered[altered.size() / 2] ^= 1;
+    EXPECT_FALSE(VerifySignature(altered, signature, key)) << "one bit changed";
+    EXPECT_FALSE(VerifySignature(ReadFileBytes(Fixture("package.zip")), signature, key)) << "the archive itself";
 
     std::string flipped = signature;
     flipped[40] ^= 0x80;
-    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), flipped, key));
-    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), signature.substr(0, 63), key));
-    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), std::string(64, '\0'), key));
-    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), signature, ""));
-    EXPECT_FALSE(VerifyFileSignature(Fixture("package.zip"), signature, key.Left(127) + "g"));
-    EXPECT_FALSE(VerifyFileSignature(scratch / "missing.zip", signature, key));
+    EXPECT_FALSE(VerifySignature(message, flipped, key));
+    EXPECT_FALSE(VerifySignature(message, signature.substr(0, 63), key));
+    EXPECT_FALSE(VerifySignature(message, std::string(64, '\0'), key));
+    EXPECT_FALSE(VerifySignature(message, signature, ""));
+    EXPECT_FALSE(VerifySignature(message, signature, key.Left(127) + "g"));
 }
 
 }  // namespace

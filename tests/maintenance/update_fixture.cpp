@@ -28,6 +28,8 @@ void UpdateFixture::SetUp()
     WriteText(Program("version.ini"), "[version]\r\nversion=1054\r\n");
     WriteText(Program("param.ini"), "[param]\r\nparam=35/1011/38/1022\r\n");
     WriteText(Program("login.exe"), "old login");
+    WriteText(Program("xldl.dll"), "old library");
+    WriteText(Program("findpic\\1.bmp"), "old picture");
     WriteText(DocumentsFolder() + "\\vesk\\voice\\女声\\1.wav", "old voice");
     ASSERT_TRUE(CopyStandin(Program("Lumora.exe"), kOldClient));
     oldBytes_ = ReadFileBytes(Program("Lumora.exe"));
@@ -55,10 +57,22 @@ CString UpdateFixture::ServedUrl(const char* scenario, const char* name, const c
     return FilesUrl(CString("update/") + scenario + "/" + name, fault);
 }
 
+CString UpdateFixture::SignedUrl(const char* scenario, const char* name, const char* role, const char* version,
+                                 const char* fault) const
+{
+    return FilesUrl(FormatString("signed/%s/%s/update/%s/%s", role, version, scenario, name), fault);
+}
+
+CString UpdateFixture::ClientUrl(const char* scenario, const char* fault) const
+{
+    return SignedUrl(scenario, "Lumora.zip", "client", "1060", fault);
+}
+
 void UpdateFixture::ServeArchives(const char* scenario) const
 {
     ASSERT_TRUE(MakeZipFile(Served(scenario, "Lumora.zip").str(),
-                            {{"Lumora.exe", newBytes_}, {"新文件.txt", "added by the client archive"}}));
+                            {{"Lumora.exe", newBytes_}, {"xldl.dll", "new library"},
+                             {"新文件.txt", "added by the client archive"}}));
     ASSERT_TRUE(MakeZipFile(Served(scenario, "pkg1.zip").str(),
                             {{"voice/女声/2.wav", "voice of package 1"}, {"findpic/1.bmp", "picture"}}));
     ASSERT_TRUE(MakeZipFile(Served(scenario, "pkg2.zip").str(),
@@ -66,9 +80,9 @@ void UpdateFixture::ServeArchives(const char* scenario) const
 }
 
 void UpdateFixture::ServeReply(const char* scenario, const CString& clientUrl, const CString& packages,
-                               const char* versions) const
+                               const char* versions, const char* offered) const
 {
-    CString reply = "code=0&msg=ok&version=1060#1.0.6&url=" + clientUrl + "&versions=" + versions +
+    CString reply = CString("code=0&msg=ok&version=") + offered + "&url=" + clientUrl + "&versions=" + versions +
                     "&packages=" + packages + "&notes=修复问题<br />提升速度#value#新增课程";
     CString folder = WebStateFolder() + "\\content\\get_up";
     CreateDirectoryA(folder, nullptr);
@@ -82,9 +96,10 @@ void UpdateFixture::ServeReply(const char* scenario, const CString& clientUrl, c
 
 CString UpdateFixture::ScenarioAddress(const char* scenario) { return HttpBase() + "/scenario/" + scenario; }
 
-CString UpdateFixture::Packages(const char* scenario) const
+CString UpdateFixture::Packages(const char* scenario, const char* secondFault) const
 {
-    return ServedUrl(scenario, "pkg1.zip") + "," + ServedUrl(scenario, "pkg2.zip");
+    return SignedUrl(scenario, "pkg1.zip", "package", "1055") + "," +
+           SignedUrl(scenario, "pkg2.zip", "package", "1060", secondFault);
 }
 
 CString UpdateFixture::InstalledVersion() const

@@ -1,9 +1,18 @@
-// The updater's text rules as tables: splitting, the reply's fields, versions,
-// note lines and the progress of the passes.
+// The updater's rules: splitting, the reply's fields, versions, note lines and
+// the progress of the passes as tables; the archives' signatures against the
+// release tool's; the staged files put in place whole or not at all.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
+#include "archive_signature.h"
+#include "maintenance_test_support.h"
+#include "package_check.h"
+#include "staged_files.h"
 #include "text_split.h"
 #include "update_reply.h"
+#include "web_test_support.h"
 
 namespace {
 
@@ -133,6 +142,87 @@ TEST(UpdateProgressTest, TheUpdateEndsExactlyAfterItsLastPackage)
     for (int passes : {1, 2, 3, 22, 23, 100, 150})
         for (int pass = 0; pass + 1 < passes; ++pass)
             EXPECT_LT(ProgressPercent(ProgressAfterPass(pass, passes)), 100) << pass + 1 << " of " << passes;
+}
+
+CString Fixture(const char* name)
+{
+    return CString(SIGNATURE_FIXTURE_DIR) + "\\" + name;
+}
+
+TEST(ArchiveSignatureTest, TheReleaseToolsSignatureCoversRoleAndVersion)
+{
+    // The fixture: package.zip signed by scripts/release/update_signing.py as package 1055.
+    const CString archive = Fixture("package.zip");
+    std::string signature = ReadFileBytes(Fixture("package.zip.sig")), digest;
+    const CString key = ReadText(Fixture("public.txt")), other = ReadText(Fixture("other_public.txt"));
+    ASSERT_TRUE(Sha256OfFile(archive, digest));
+    EXPECT_EQ(ArchiveStatement(ArchiveRole::kPackage, "1055", digest), ReadFileBytes(Fixture("statement.txt")))
+        << "the updater and the release tool state an archive alike";
+
+    EXPECT_TRUE(IsSignedArchive(archive, signature, ArchiveRole::kPackage, "1055", key));
+    struct {
+        ArchiveRole role;
+        const char* version;
+        CString key;
+        const char* why;
+    } refused[] = {
+        {ArchiveRole::kClient, "1055", key, "another role"},
+        {ArchiveRole::kPackage, "1056", key, "another version"},
+        {ArchiveRole::kPackage, "99999999", key, "a raised version"},
+        {ArchiveRole::kPackage, "01055", key, "the version written otherwise"},
+        {ArchiveRole::kPackage, " 1055", key, "not digits only"},
+        {ArchiveRole::kPackage, "", key, "no version"},
+        {ArchiveRole::kPackage, "1055", other, "another key"},
+        {ArchiveRole::kPackage, "1055", "", "no key"},
+    };
+    for (const auto& c : refused) EXPECT_FALSE(IsSignedArchive(archive, signature, c.role, c.version, c.key)) << c.why;
+    EXPECT_FALSE(IsSignedArchive(archive, signature.substr(0, 63), ArchiveRole::kPackage, "1055", key));
+    EXPECT_FALSE(IsSignedArchive(Fixture("missing.zip"), signature, ArchiveRole::kPackage, "1055", key));
+}
+
+// The files, by path below the folder and text.
+void LayOut(const ScratchFolder& folder, std::initializer_list<std::pair<const char*, const char*>> files)
+{
+    for (const auto& file : files) WriteText(folder / file.first, file.second);
+}
+
+TEST(StagedFilesTest, EveryStagedFileReplacesItsOlderOne)
+{
+    ScratchFolder scratch("staged");
+    LayOut(scratch, {{"target\\Lumora.exe", "old program"},
+                     {"target\\KiteLibA.dll", "old library"},
+                     {"target\\mine.txt", "the learner's"},
+                     {"stage\\Lumora.exe", "new program"},
+                     {"stage\\KiteLibA.dll", "new library"},
+                     {"stage\\skin\\new.png", "picture"}});
+    {
+        StagedFiles files(scratch / "target", scratch / "backup");
+        ASSERT_TRUE(files.MoveIn(scratch / "stage"));
+    }
+    EXPECT_EQ(ReadText(scratch / "target\\Lumora.exe"), "new program");
+    EXPECT_EQ(ReadText(scratch / "target\\KiteLibA.dll"), "new library");
+    EXPECT_EQ(ReadText(scratch / "target\\skin\\new.png"), "picture");
+    EXPECT_EQ(ReadText(scratch / "target\\mine.txt"), "the learner's");
+    EXPECT_FALSE(IsFolder(scratch / "backup")) << "what was replaced is dropped";
+}
+
+TEST(StagedFilesTest, AFileThatCannotBePlacedPutsEverythingBack)
+{
+    ScratchFolder scratch("staged_back");
+    LayOut(scratch, {{"target\\a.txt", "old a"},
+                     {"target\\z.txt\\inside.txt", "a folder where the stage has a file"},
+                     {"stage\\a.txt", "new a"},
+                     {"stage\\m\\n.txt", "new n"},
+                     {"stage\\z.txt", "new z"}});
+    {
+        StagedFiles files(scratch / "target", scratch / "backup");
+        ASSERT_FALSE(files.MoveIn(scratch / "stage"));
+        files.Restore();
+    }
+    EXPECT_EQ(ReadText(scratch / "target\\a.txt"), "old a");
+    EXPECT_FALSE(IsFolder(scratch / "target\\m")) << "a folder the stage brought is taken out again";
+    EXPECT_EQ(ReadText(scratch / "target\\z.txt\\inside.txt"), "a folder where the stage has a file");
+    EXPECT_FALSE(IsFolder(scratch / "backup"));
 }
 
 }  // namespace

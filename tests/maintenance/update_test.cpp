@@ -1,9 +1,13 @@
 // The update procedure against the local web service with a real, running
-// stand-in guide client: an update applied end to end, and every way a
-// download can be bad leaving the installed client untouched and running.
+// stand-in guide client: an update applied end to end; every way a download
+// can be bad, and every reply that would roll the client back, leaving the
+// installed client untouched and running or the version record unforged; and
+// a stop requested at each stage ending the update at its next safe point.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <atomic>
 
 #include "install_location.h"
 #include "product_removal.h"
@@ -27,34 +31,65 @@ public:
     std::vector<int> progress;
 };
 
-using UpdateTest = UpdateFixture;
+class UpdateTest : public UpdateFixture {
+protected:
+    UpdateOutcome Run(UpdateView& view, const CString& key)
+    {
+        std::atomic<bool> stop{false};
+        return RunUpdate(view, key, stop);
+    }
+    UpdateOutcome Run(UpdateView& view) { return Run(view, key_); }
+
+    // Nothing of an update stays in the program folder, whatever its end.
+    void ExpectNoLeftovers(const char* why) const
+    {
+        for (const char* name : {"Lumora.zip", "Lumora.zip.sig", "更新包.zip", "更新包.zip.sig", "Lumora.exe.old"})
+            EXPECT_FALSE(IsPlainFile(Program(name))) << name << ": " << why;
+        for (const char* name : {"Lumora.update", "更新包", "update.backup"})
+            EXPECT_FALSE(IsFolder(Program(name))) << name << ": " << why;
+    }
+    // The installed client as it was, still running and never started again.
+    void ExpectUntouchedAndRunning(const char* why) const
+    {
+        EXPECT_TRUE(ClientStillRuns()) << why;
+        EXPECT_TRUE(ReadFileBytes(Program("Lumora.exe")) == oldBytes_) << why;
+        EXPECT_EQ(ReadText(Program("xldl.dll")), "old library") << why;
+        EXPECT_FALSE(IsPlainFile(Program("新文件.txt"))) << why;
+        EXPECT_EQ(StandinStarts(Program()).size(), 1u) << why;
+    }
+    // The new client in place with its library, and started in place of the old one.
+    void ExpectNewClientRestarted(const char* why) const
+    {
+        EXPECT_EQ(WaitForSingleObject(client_, 0), WAIT_OBJECT_0) << "the old client was stopped: " << why;
+        EXPECT_TRUE(ReadFileBytes(Program("Lumora.exe")) == newBytes_) << why;
+        EXPECT_EQ(ReadText(Program("xldl.dll")), "new library") << why;
+        EXPECT_TRUE(WaitUntil([this] { return StandinStarts(Program()).size() == 2; })) << "started again: " << why;
+    }
+};
 
 TEST_F(UpdateTest, AnUpdateIsAppliedEndToEnd)
 {
     ServeArchives("good");
-    ServeReply("good", ServedUrl("good", "Lumora.zip"), Packages("good"));
+    ServeReply("good", ClientUrl("good"), Packages("good"));
     ASSERT_TRUE(CheckForUpdate());
 
     RecordingView view;
-    ASSERT_EQ(RunUpdate(view, key_), UpdateOutcome::kUpdated);
-    EXPECT_EQ(WaitForSingleObject(client_, 0), WAIT_OBJECT_0) << "the old client was stopped";
-    EXPECT_TRUE(ReadFileBytes(Program("Lumora.exe")) == newBytes_) << "the new client replaced it";
-    EXPECT_FALSE(IsPlainFile(Program("Lumora.exe.old")));
-    EXPECT_FALSE(IsFolder(Program("Lumora.update")));
-    ASSERT_TRUE(WaitUntil([this] { return StandinStarts(Program()).size() == 2; })) << "the new client was started";
+    ASSERT_EQ(Run(view), UpdateOutcome::kUpdated);
+    ExpectNewClientRestarted("updated");
     std::string started = StandinStarts(Program())[1];
     EXPECT_NE(started.find(FormatString("|%u|", (unsigned)newBytes_.size()).str()), std::string::npos) << started;
     EXPECT_NE(started.find("35/1011/38/1022"), std::string::npos) << started;
 
     EXPECT_EQ(InstalledVersion(), "1060");
     EXPECT_EQ(ReadText(Program("新文件.txt")), "added by the client archive");
-    EXPECT_EQ(ReadText(Program("findpic\\1.bmp")), "picture");
+    EXPECT_EQ(ReadText(Program("findpic\\1.bmp")), "picture") << "a package's newer picture replaces the old one";
+    EXPECT_EQ(ReadText(Program("voice\\女声\\2.wav")), "voice of package 1");
     EXPECT_EQ(ReadText(DocumentsFolder() + "\\vesk\\voice\\女声\\2.wav"), "voice of package 1");
     EXPECT_EQ(ReadText(DocumentsFolder() + "\\vesk\\voice\\女声\\3.wav"), "voice of package 2");
     EXPECT_EQ(ReadText(Program("login.exe")), "new login") << "the login package renews the launcher";
     EXPECT_EQ(RegText(HKEY_CLASSES_ROOT, "zidado\\shell\\open\\command", nullptr),
               "\"" + Program("login.exe") + "\" \"%1\"");
-    EXPECT_FALSE(IsFolder(Program("更新包")));
+    ExpectNoLeftovers("updated");
 
     EXPECT_EQ(view.version, "Vesk1.0.6");
     EXPECT_EQ(view.progress, (std::vector<int>{50, 100}));
@@ -65,7 +100,7 @@ TEST_F(UpdateTest, AnUpdateIsAppliedEndToEnd)
     // "1060#1.0.6" offered again to version 1060: nothing newer.
     EXPECT_FALSE(CheckForUpdate());
     RecordingView again;
-    EXPECT_EQ(RunUpdate(again, key_), UpdateOutcome::kNothingNewer);
+    EXPECT_EQ(Run(again), UpdateOutcome::kNothingNewer);
 }
 
 TEST_F(UpdateTest, ABadDownloadLeavesTheInstalledClientUntouchedAndRunning)
@@ -77,25 +112,23 @@ TEST_F(UpdateTest, ABadDownloadLeavesTheInstalledClientUntouchedAndRunning)
         CString clientUrl;
         CString key;
         const char* why;
-        UpdateOutcome outcome;
     } cases[] = {
-        {ServedUrl("bad", "Lumora.zip"), key_, "a wrong signature", UpdateOutcome::kNotApplied},
-        {ServedUrl("bad", "Lumora.zip", "truncate"), key_, "a truncated archive", UpdateOutcome::kNotApplied},
-        {ServedUrl("bad", "missing.zip"), key_, "a 404", UpdateOutcome::kNotApplied},
-        {ServedUrl("bad", "empty.zip"), key_, "an archive without a client", UpdateOutcome::kNotApplied},
-        {ServedUrl("bad", "Lumora.zip"), "", "no key in the setting", UpdateOutcome::kNotApplied},
-        {"", key_, "no address for the client", UpdateOutcome::kNotApplied},
+        {ClientUrl("bad"), key_, "a wrong signature"},
+        {ServedUrl("bad", "Lumora.zip"), key_, "no signature at all"},
+        {ClientUrl("bad", "truncate"), key_, "a truncated archive"},
+        {SignedUrl("bad", "missing.zip", "client", "1060"), key_, "a 404"},
+        {SignedUrl("bad", "empty.zip", "client", "1060"), key_, "an archive without a client"},
+        {ClientUrl("bad"), "", "no key"},
+        {"", key_, "no address for the client"},
     };
     for (const auto& c : cases) {
-        // A signature for empty.zip is made by the service; the wrong one lies beside Lumora.zip.
+        // The service signs empty.zip; the wrong signature lies beside Lumora.zip.
         ServeReply("bad", c.clientUrl, Packages("bad"));
         RecordingView view;
-        EXPECT_EQ(RunUpdate(view, c.key), c.outcome) << c.why;
-        EXPECT_TRUE(ClientStillRuns()) << c.why;
-        EXPECT_TRUE(ReadFileBytes(Program("Lumora.exe")) == oldBytes_) << c.why;
+        EXPECT_EQ(Run(view, c.key), UpdateOutcome::kNotApplied) << c.why;
+        ExpectUntouchedAndRunning(c.why);
         EXPECT_EQ(InstalledVersion(), "1054") << c.why;
-        EXPECT_FALSE(IsPlainFile(Program("Lumora.zip"))) << c.why;
-        EXPECT_FALSE(IsPlainFile(Program("新文件.txt"))) << c.why;
+        ExpectNoLeftovers(c.why);
         EXPECT_TRUE(view.progress.empty()) << c.why;
     }
 
@@ -105,25 +138,137 @@ TEST_F(UpdateTest, ABadDownloadLeavesTheInstalledClientUntouchedAndRunning)
     settings.timeoutMs = 3000;
     SetWebServiceSettings(settings);
     RecordingView view;
-    EXPECT_EQ(RunUpdate(view, key_), UpdateOutcome::kNothingNewer);
+    EXPECT_EQ(Run(view), UpdateOutcome::kNothingNewer);
     EXPECT_FALSE(CheckForUpdate());
-    EXPECT_TRUE(ClientStillRuns());
-    EXPECT_EQ(StandinStarts(Program()).size(), 1u);
+    ExpectUntouchedAndRunning("no service");
 }
+
+// Replies that offer genuinely signed archives under another version or in
+// another role: the signature covers both, so none is installed as offered
+// and the version record never takes a version that no signature covered.
+struct RollbackCase {
+    const char* why;
+    const char* offered;     // the reply's version
+    const char* client[2];   // the client archive's signature: role, version
+    const char* versions;    // the reply's package versions
+    const char* package[2];  // pkg1's signature: role, version
+    UpdateOutcome outcome;
+};
+
+class RollbackReplyTest : public UpdateTest, public ::testing::WithParamInterface<RollbackCase> {};
+
+TEST_P(RollbackReplyTest, IsRefused)
+{
+    const RollbackCase& c = GetParam();
+    ServeArchives("rollback");
+    // The installed client's own archive, genuinely signed for its version.
+    ASSERT_TRUE(MakeZipFile(Served("rollback", "old.zip").str(), {{"Lumora.exe", oldBytes_}}));
+    const char* clientArchive = CString(c.client[1]) == "1054" ? "old.zip" : "Lumora.zip";
+    ServeReply("rollback", SignedUrl("rollback", clientArchive, c.client[0], c.client[1]),
+               SignedUrl("rollback", "pkg1.zip", c.package[0], c.package[1]), c.versions, c.offered);
+
+    RecordingView view;
+    EXPECT_EQ(Run(view), c.outcome);
+    EXPECT_EQ(InstalledVersion(), "1054") << "the version record is not forged";
+    EXPECT_FALSE(IsPlainFile(Program("voice\\女声\\2.wav"))) << "the package is not applied";
+    ExpectNoLeftovers(c.why);
+    if (c.outcome == UpdateOutcome::kNotApplied)
+        ExpectUntouchedAndRunning(c.why);
+    else
+        ExpectNewClientRestarted(c.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, RollbackReplyTest,
+    ::testing::Values(
+        RollbackCase{"the installed client offered as 9999", "9999", {"client", "1054"}, "99999999",
+                     {"package", "1055"}, UpdateOutcome::kNotApplied},
+        RollbackCase{"a package's version raised to 99999999", "1060#1.0.6", {"client", "1060"}, "99999999",
+                     {"package", "1055"}, UpdateOutcome::kFailedRestarted},
+        RollbackCase{"a package offered as the client", "1060#1.0.6", {"package", "1060"}, "1055",
+                     {"package", "1055"}, UpdateOutcome::kNotApplied},
+        RollbackCase{"the client offered as a package", "1060#1.0.6", {"client", "1060"}, "1055",
+                     {"client", "1055"}, UpdateOutcome::kFailedRestarted},
+        RollbackCase{"a genuine package older than the installed version", "1060#1.0.6", {"client", "1060"}, "1050",
+                     {"package", "1050"}, UpdateOutcome::kFailedRestarted}));
 
 TEST_F(UpdateTest, UpdatingStopsAtTheFirstPackageThatFails)
 {
     ServeArchives("stop");
     WriteFileBytes(Served("stop", "pkg2.zip.sig"), std::string(64, '\x11'));
-    ServeReply("stop", ServedUrl("stop", "Lumora.zip"), Packages("stop"));
+    ServeReply("stop", ClientUrl("stop"), Packages("stop"));
     RecordingView view;
-    EXPECT_EQ(RunUpdate(view, key_), UpdateOutcome::kFailedRestarted);
+    EXPECT_EQ(Run(view), UpdateOutcome::kFailedRestarted);
     EXPECT_EQ(InstalledVersion(), "1055") << "only the applied package's version is recorded";
     EXPECT_EQ(ReadText(Program("login.exe")), "old login");
     EXPECT_FALSE(IsPlainFile(DocumentsFolder() + "\\vesk\\voice\\女声\\3.wav"));
     EXPECT_EQ(view.progress, std::vector<int>{50});
-    EXPECT_TRUE(WaitUntil([this] { return StandinStarts(Program()).size() == 2; })) << "the client runs again";
+    ExpectNewClientRestarted("a package failed");
+    ExpectNoLeftovers("a package failed");
 }
+
+// A stop requested (the window closed) when the view is told something: the
+// update ends at the next safe point after it.
+enum class StopAt { kVersionShown, kFirstNotesShown, kFirstProgressShown };
+
+class StoppingView : public RecordingView {
+public:
+    explicit StoppingView(StopAt at) : at_(at) {}
+    void ShowVersion(const CString& text) override
+    {
+        RecordingView::ShowVersion(text);
+        if (at_ == StopAt::kVersionShown) stop = true;
+    }
+    void ShowNotes(const NoteLines& lines) override
+    {
+        RecordingView::ShowNotes(lines);
+        if (at_ == StopAt::kFirstNotesShown) stop = true;
+    }
+    void ShowProgress(int percent) override
+    {
+        RecordingView::ShowProgress(percent);
+        if (at_ == StopAt::kFirstProgressShown) stop = true;
+    }
+    std::atomic<bool> stop{false};
+
+private:
+    StopAt at_;
+};
+
+struct StopCase {
+    const char* why;
+    StopAt at;
+    bool clientReplaced;
+    const char* version;  // recorded at the end
+};
+
+class UpdateStopTest : public UpdateTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(UpdateStopTest, EndsAtTheNextSafePointWithTheClientRunning)
+{
+    const StopCase& c = GetParam();
+    ServeArchives("halt");
+    ServeReply("halt", ClientUrl("halt"), Packages("halt"));
+    StoppingView view(c.at);
+    EXPECT_EQ(RunUpdate(view, key_, view.stop), UpdateOutcome::kCancelled);
+    EXPECT_EQ(InstalledVersion(), c.version);
+    if (c.clientReplaced)
+        ExpectNewClientRestarted(c.why);
+    else
+        ExpectUntouchedAndRunning(c.why);
+    // A package is there whole or not at all.
+    const bool firstApplied = CString(c.version) == "1055";
+    EXPECT_EQ(IsPlainFile(Program("voice\\女声\\2.wav")), firstApplied) << c.why;
+    EXPECT_EQ(ReadText(Program("findpic\\1.bmp")), firstApplied ? "picture" : "old picture") << c.why;
+    EXPECT_EQ(ReadText(Program("login.exe")), "old login") << "the second package is never applied: " << c.why;
+    ExpectNoLeftovers(c.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, UpdateStopTest,
+                         ::testing::Values(StopCase{"before anything", StopAt::kVersionShown, false, "1054"},
+                                           StopCase{"after the client", StopAt::kFirstNotesShown, true, "1054"},
+                                           StopCase{"after the first package", StopAt::kFirstProgressShown, true,
+                                                    "1055"}));
 
 TEST_F(UpdateTest, NothingIsDoneWithoutAWellFormedInstallLocation)
 {
@@ -133,7 +278,7 @@ TEST_F(UpdateTest, NothingIsDoneWithoutAWellFormedInstallLocation)
         else
             DeleteUninstallEntry();
         RecordingView view;
-        EXPECT_EQ(RunUpdate(view, key_), UpdateOutcome::kNoInstall) << location;
+        EXPECT_EQ(Run(view), UpdateOutcome::kNoInstall) << location;
         EXPECT_FALSE(CheckForUpdate()) << location;
     }
     EXPECT_TRUE(ClientStillRuns());

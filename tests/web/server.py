@@ -7,7 +7,8 @@ on request. See README.md beside this file for the formats.
     server.py stop --state DIR    stop the server started for DIR
     server.py serve --state DIR   run in the foreground
 
---port N gives the plain http listener a fixed port (for a demo by hand).
+--port N gives the plain http listener a fixed port (for a demo by hand);
+--update-key PEM signs the update archives with that key (the tests' own).
 """
 import argparse
 import hashlib
@@ -24,17 +25,18 @@ import time
 import urllib.parse
 import zipfile
 
-try:  # signs the update archives; without it they are served unsigned
-    from cryptography.hazmat.primitives import hashes
-    from cryptography.hazmat.primitives.asymmetric import ec, utils
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "release"))
+try:  # signs the update archives as a release does; without it they are served unsigned
+    import update_signing
 except ImportError:
-    ec = None
+    update_signing = None
 
 SALT = b"ZuRimb"
 NEWEST_VERSION = "1060"
 PACKAGE_HEADER = b"VESK-COURSE-PACKAGE-01\n"  # 23 bytes, not read by the client
 SLOW_SECONDS = 4
 STALL_SECONDS = 30  # how long a stalled answer holds its connection before it closes
+GATE_SECONDS = 120  # how long a gated file waits for its gate to open at most
 FONT_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9]{0,30}$")
 LIFETIME_SECONDS = 900  # the server ends itself after this, whatever happens
 
@@ -197,21 +199,19 @@ def make_font_archive(family, layout):
 
 
 class Signer:
-    """The update signing key of this run: ECDSA P-256 over SHA-256, signatures
-    as 64 raw bytes (r then s), the public key as 128 hex digits (X then Y)."""
+    """The update signing key of this run (the tests' own key pair, or one made
+    now): signs archive statements as the release tool does."""
 
-    def __init__(self):
-        self.key = ec.generate_private_key(ec.SECP256R1()) if ec else None
+    def __init__(self, key_path=None):
+        self.key = None
+        if update_signing:
+            self.key = update_signing.load_key(key_path) if key_path else update_signing.new_key()
 
     def public_hex(self):
-        if not self.key:
-            return ""
-        numbers = self.key.public_key().public_numbers()
-        return "%064x%064x" % (numbers.x, numbers.y)
+        return update_signing.public_hex(self.key) if self.key else ""
 
-    def sign(self, data):
-        r, s = utils.decode_dss_signature(self.key.sign(data, ec.ECDSA(hashes.SHA256())))
-        return r.to_bytes(32, "big") + s.to_bytes(32, "big")
+    def sign(self, role, version, data):
+        return update_signing.sign(self.key, role, version, data)
 
 
 def write_keys(state, content, signer):
@@ -412,8 +412,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return 404, b"no such scenario"
             with open(reply, "rb") as f:
                 return 200, f.read().replace(b"{files}", base.encode())
-        fields = ["code=0", "msg=ok", "version=%s#1.0.6" % NEWEST_VERSION, "url=%s/update/Lumora.zip" % base,
-                  "versions=1055,%s" % NEWEST_VERSION, "packages=%s/update/pkg1.zip,%s/update/pkg1.zip" % (base, base),
+        client = "%s/signed/client/%s/update/Lumora.zip" % (base, NEWEST_VERSION)
+        packages = ["%s/signed/package/%s/update/pkg1.zip" % (base, v) for v in ("1055", NEWEST_VERSION)]
+        fields = ["code=0", "msg=ok", "version=%s#1.0.6" % NEWEST_VERSION, "url=" + client,
+                  "versions=1055,%s" % NEWEST_VERSION, "packages=" + ",".join(packages),
                   "notes=修复问题<br />提升速度#value#新增课程"]
         return 200, "&".join(fields).encode("utf-8")
 
@@ -427,9 +429,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.reply(404, b"not found", fault)
             return
         relative = urllib.parse.unquote(path[len("/files/"):])
+        # "signed/<role>/<version>/<path>": the file at <path>, whose ".sig" is
+        # made now for that role and version.
+        statement = re.match(r"^signed/(client|package)/([0-9]+)/(.+)$", relative)
+        if statement:
+            relative = statement.group(3)
         full = os.path.realpath(os.path.join(self.server.content, relative))
         inside = full.startswith(os.path.realpath(self.server.content) + os.sep)
-        signed = full[:-len(".sig")] if full.endswith(".sig") else None
+        signed = full[:-len(".sig")] if full.endswith(".sig") and statement else None
         font = re.match(r"^font/([^/]+)\.zip$", relative)
         if inside and not os.path.isfile(full) and font and FONT_NAME.match(font.group(1)):
             # A course font made now, for a family name of the test's choosing.
@@ -438,13 +445,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.reply(404, b"no such layout", fault)
                 return
         elif inside and not os.path.isfile(full) and signed and os.path.isfile(signed) and self.server.signer.key:
-            # A detached signature that no file stands for: made now from the file it signs.
+            # A detached signature that no file stands for: made now for the file it signs.
             with open(signed, "rb") as f:
-                data = self.server.signer.sign(f.read())
+                data = self.server.signer.sign(statement.group(1), statement.group(2), f.read())
         elif not inside or not os.path.isfile(full):
             self.reply(404, b"not found", fault)
             return
         else:
+            if fault == "gate":
+                # Held while the test keeps the gate file beside it.
+                deadline = time.time() + GATE_SECONDS
+                while os.path.exists(full + ".gate") and time.time() < deadline:
+                    time.sleep(0.1)
             with open(full, "rb") as f:
                 data = f.read()
         self.server.journal(path, True, (self.headers.get("Range") or "").encode())
@@ -507,11 +519,11 @@ class Server(http.server.ThreadingHTTPServer):
             return ("\n".join(Server._entries) + "\n").encode()
 
 
-def serve(state, http_port=0):
+def serve(state, http_port=0, update_key=None):
     content = os.path.join(state, "content")
     make_content(content)
     make_certificates(state)
-    signer = Signer()
+    signer = Signer(update_key)
     write_keys(state, content, signer)
     servers = {}
     ports = {}
@@ -550,12 +562,13 @@ def serve(state, http_port=0):
         closer.join()
 
 
-def start(state, http_port=0):
+def start(state, http_port=0, update_key=None):
     os.makedirs(state, exist_ok=True)
     stop(state)
+    key_arguments = ["--update-key", update_key] if update_key else []
     with open(os.path.join(state, "server.log"), "w") as log:
         process = subprocess.Popen([sys.executable, os.path.abspath(__file__), "serve", "--state", state,
-                                    "--port", str(http_port)],
+                                    "--port", str(http_port)] + key_arguments,
                                    stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
     with open(os.path.join(state, "server.pid"), "w") as f:
         f.write(str(process.pid))
@@ -599,6 +612,8 @@ def main():
     parser.add_argument("command", choices=["start", "stop", "serve", "editor-digest"])
     parser.add_argument("--state")
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--update-key", help="the private key (PEM) that signs the update archives; "
+                                             "without it one is made for the run")
     args = parser.parse_args()
     if args.command == "editor-digest":
         print(hashlib.sha256(editor_package()).hexdigest())
@@ -606,10 +621,11 @@ def main():
     if not args.state:
         parser.error("--state is needed")
     state = os.path.abspath(args.state)
+    key = os.path.abspath(args.update_key) if args.update_key else None
     if args.command == "serve":
-        serve(state, args.port)
+        serve(state, args.port, key)
         return 0
-    return start(state, args.port) if args.command == "start" else stop(state)
+    return start(state, args.port, key) if args.command == "start" else stop(state)
 
 
 if __name__ == "__main__":

@@ -44,6 +44,9 @@ BOOL CUpdateApp::InitInstance()
     window->CenterWindow();
     ::ShowWindow(window->GetHWND(), SW_SHOW);
     CPaintManagerUI::MessageLoop();
+    // However the loop ended (a quit message can come from anywhere), a running
+    // update stops at its next safe point before the window goes.
+    window->FinishWorker();
     delete window;
     CResourceManager::GetInstance()->Release();
     ::OleUninitialize();

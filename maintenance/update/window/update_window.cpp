@@ -2,12 +2,27 @@
 
 #include <stdio.h>
 
+#include <algorithm>
+
 #include "control.h"
 #include "label/label.h"
+#include "paint_manager.h"
 #include "progress/progress.h"
-#include "update_settings.h"
+#include "update_key.h"
 
 using namespace KiteLib;
+
+namespace {
+
+const DWORD kFailureColour = 0xFFE04848;
+const DWORD kStoppingColour = 0xFF999999;
+
+}  // namespace
+
+CMainWnd::~CMainWnd()
+{
+    if (m_worker) ::CloseHandle(m_worker);
+}
 
 // The version check, before the window is ever shown: nothing newer ends the
 // program here.
@@ -18,21 +33,82 @@ void CMainWnd::InitWindow()
         ::PostQuitMessage(0);
         ::ExitProcess(0);
     }
-    HANDLE thread = ::CreateThread(nullptr, 0, UpdateThreadProc, this, 0, nullptr);
-    if (thread) ::CloseHandle(thread);
+    m_worker = ::CreateThread(nullptr, 0, UpdateThreadProc, this, 0, nullptr);
 }
 
 DWORD WINAPI CMainWnd::UpdateThreadProc(LPVOID window)
 {
     CMainWnd* self = static_cast<CMainWnd*>(window);
-    const UpdateOutcome outcome = RunUpdate(*self, LoadUpdatePublicKey(DefaultUpdaterIniPath()));
-    ::PostMessageA(self->m_hWnd, kUpdateDoneMessage, static_cast<WPARAM>(outcome), 0);
+    self->m_outcome = RunUpdate(*self, kUpdatePublicKey, self->m_stopRequested);
+    self->m_workerDone = true;
+    ::PostMessageA(self->m_hWnd, kUpdateDoneMessage, 0, 0);
     return 1;
 }
 
-void CMainWnd::ShowVersion(const CString& text) { ::SendMessageA(m_hWnd, kShowVersionMessage, 0, (LPARAM)&text); }
-void CMainWnd::ShowNotes(const NoteLines& lines) { ::SendMessageA(m_hWnd, kShowNotesMessage, 0, (LPARAM)&lines); }
-void CMainWnd::ShowProgress(int percent) { ::SendMessageA(m_hWnd, kShowProgressMessage, percent, 0); }
+void CMainWnd::FinishWorker()
+{
+    if (m_worker == nullptr) return;
+    if (UpdateRunning()) RequestClose();
+    while (::MsgWaitForMultipleObjects(1, &m_worker, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (CPaintManagerUI::TranslateMessage(&msg)) continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    }
+}
+
+void CMainWnd::ShowVersion(const CString& text)
+{
+    {
+        std::lock_guard<std::mutex> hold(m_reportedLock);
+        m_reported.version = text;
+        m_reported.hasVersion = true;
+    }
+    ::PostMessageA(m_hWnd, kShowVersionMessage, 0, 0);
+}
+
+void CMainWnd::ShowNotes(const NoteLines& lines)
+{
+    {
+        std::lock_guard<std::mutex> hold(m_reportedLock);
+        m_reported.notes = lines;
+        m_reported.hasNotes = true;
+    }
+    ::PostMessageA(m_hWnd, kShowNotesMessage, 0, 0);
+}
+
+void CMainWnd::ShowProgress(int percent)
+{
+    {
+        std::lock_guard<std::mutex> hold(m_reportedLock);
+        m_reported.percent = percent;
+        m_reported.hasPercent = true;
+    }
+    ::PostMessageA(m_hWnd, kShowProgressMessage, 0, 0);
+}
+
+bool CMainWnd::UpdateRunning() const { return m_worker != nullptr && !m_workerDone; }
+
+void CMainWnd::RequestClose()
+{
+    if (!UpdateRunning()) {
+        Quit();
+        return;
+    }
+    if (m_stopRequested.exchange(true)) return;
+    ShowStatus(kUpdateStoppingText, kStoppingColour);
+}
+
+void CMainWnd::ShowStatus(const char* text, DWORD colour)
+{
+    if (CLabelUI* status = static_cast<CLabelUI*>(m_Manager.FindControl("update_status"))) {
+        status->SetText(text);
+        status->SetTextColor(colour);
+    }
+    ::SetWindowTextA(m_hWnd, text);
+}
 
 // Line n shows with its dot when it has text and hides with it otherwise; a
 // label whose dot is missing stays as it is.
@@ -59,29 +135,28 @@ void CMainWnd::UpdateProgress(int percent)
     CProgressUI* bar = static_cast<CProgressUI*>(m_Manager.FindControl("Wizard_InstallProgress"));
     CControlUI* label = m_Manager.FindControl("Wizard_InstallProgressText");
     if (bar == nullptr || label == nullptr) return;
+    percent = std::min(100, std::max(0, percent));
     CKiteString text;
     text.Format("%d%%", percent);
     bar->SetValue(percent);
     label->SetText(text);
 }
 
-// Updated (the guide client is started again): the updater's work is done.
-// Otherwise the window stays with the reason until the learner closes it; the
-// installed guide client is untouched or was started again.
-void CMainWnd::OnUpdateDone(UpdateOutcome outcome)
+// Updated (the guide client is started again), or stopped as the learner
+// asked: the updater's work is done. Otherwise the window stays with the
+// reason until the learner closes it; the installed guide client is
+// untouched or was started again.
+void CMainWnd::OnUpdateDone()
 {
-    if (outcome == UpdateOutcome::kUpdated || outcome == UpdateOutcome::kNothingNewer ||
+    if (!m_workerDone) return;  // not the worker's word
+    const UpdateOutcome outcome = m_outcome;
+    if (m_stopRequested || outcome == UpdateOutcome::kUpdated || outcome == UpdateOutcome::kNothingNewer ||
         outcome == UpdateOutcome::kNoInstall) {
         Quit();
         return;
     }
-    const char* text = outcome == UpdateOutcome::kNotApplied ? kUpdateNotAppliedText : kUpdateRestoredText;
-    if (CLabelUI* status = static_cast<CLabelUI*>(m_Manager.FindControl("update_status"))) {
-        status->SetText(text);
-        status->SetTextColor(0xFFE04848);
-    }
+    ShowStatus(outcome == UpdateOutcome::kNotApplied ? kUpdateNotAppliedText : kUpdateRestoredText, kFailureColour);
     if (CControlUI* percent = m_Manager.FindControl("Wizard_InstallProgressText")) percent->SetText("");
-    ::SetWindowTextA(m_hWnd, text);
 }
 
 void CMainWnd::Quit()
@@ -92,35 +167,57 @@ void CMainWnd::Quit()
 
 void CMainWnd::OnClick(TNotifyUI& msg)
 {
-    if (IsNamed(msg, "closebtn")) Quit();
+    if (IsNamed(msg, "closebtn")) RequestClose();
     else if (IsNamed(msg, "minbtn")) SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
     else if (IsNamed(msg, "maxbtn")) SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     else if (IsNamed(msg, "restorebtn")) SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
     else if (IsNamed(msg, "Wizard_FinishedBtn")) Close(1);
 }
 
+// A close from anywhere (another program's WM_CLOSE included) never destroys
+// the window under a running update.
+LRESULT CMainWnd::OnClose(UINT /*uMsg*/, WPARAM /*wParam*/, LPARAM /*lParam*/, BOOL& bHandled)
+{
+    bHandled = TRUE;
+    RequestClose();
+    return 0;
+}
+
+LRESULT CMainWnd::OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+{
+    if ((wParam & 0xFFF0) == SC_CLOSE) {
+        bHandled = TRUE;
+        RequestClose();
+        return 0;
+    }
+    return CMaintenanceWnd::OnSysCommand(uMsg, wParam, lParam, bHandled);
+}
+
 LRESULT CMainWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {
+    Reported reported;
+    if (uMsg >= kShowVersionMessage && uMsg <= kShowProgressMessage) {
+        std::lock_guard<std::mutex> hold(m_reportedLock);
+        reported = m_reported;
+    }
     switch (uMsg) {
-    case kShowVersionMessage:
-        if (CControlUI* version = m_Manager.FindControl("version_info"))
-            version->SetText(*reinterpret_cast<const CString*>(lParam));
-        bHandled = TRUE;
+    case kShowVersionMessage: {
+        CControlUI* version = m_Manager.FindControl("version_info");
+        if (reported.hasVersion && version) version->SetText(reported.version);
         break;
+    }
     case kShowNotesMessage:
-        ShowUpdateNotes(*reinterpret_cast<const NoteLines*>(lParam));
-        bHandled = TRUE;
+        if (reported.hasNotes) ShowUpdateNotes(reported.notes);
         break;
     case kShowProgressMessage:
-        UpdateProgress(static_cast<int>(wParam));
-        bHandled = TRUE;
+        if (reported.hasPercent) UpdateProgress(reported.percent);
         break;
     case kUpdateDoneMessage:
-        OnUpdateDone(static_cast<UpdateOutcome>(wParam));
-        bHandled = TRUE;
+        OnUpdateDone();
         break;
     default:
         return CMaintenanceWnd::HandleCustomMessage(uMsg, wParam, lParam, bHandled);
     }
+    bHandled = TRUE;
     return 0;
 }
