@@ -59,34 +59,37 @@ void CMainWnd::FinishWorker()
     }
 }
 
-void CMainWnd::ShowVersion(const CString& text)
+void CMainWnd::Report(UINT message, const std::function<void(Reported&)>& change)
 {
     {
         std::lock_guard<std::mutex> hold(m_reportedLock);
-        m_reported.version = text;
-        m_reported.hasVersion = true;
+        change(m_reported);
     }
-    ::PostMessageA(m_hWnd, kShowVersionMessage, 0, 0);
+    ::PostMessageA(m_hWnd, message, 0, 0);
+}
+
+void CMainWnd::ShowVersion(const CString& text)
+{
+    Report(kShowVersionMessage, [&](Reported& reported) {
+        reported.version = text;
+        reported.hasVersion = true;
+    });
 }
 
 void CMainWnd::ShowNotes(const NoteLines& lines)
 {
-    {
-        std::lock_guard<std::mutex> hold(m_reportedLock);
-        m_reported.notes = lines;
-        m_reported.hasNotes = true;
-    }
-    ::PostMessageA(m_hWnd, kShowNotesMessage, 0, 0);
+    Report(kShowNotesMessage, [&](Reported& reported) {
+        reported.notes = lines;
+        reported.hasNotes = true;
+    });
 }
 
 void CMainWnd::ShowProgress(int percent)
 {
-    {
-        std::lock_guard<std::mutex> hold(m_reportedLock);
-        m_reported.percent = percent;
-        m_reported.hasPercent = true;
-    }
-    ::PostMessageA(m_hWnd, kShowProgressMessage, 0, 0);
+    Report(kShowProgressMessage, [&](Reported& reported) {
+        reported.percent = percent;
+        reported.hasPercent = true;
+    });
 }
 
 bool CMainWnd::UpdateRunning() const { return m_worker != nullptr && !m_workerDone; }

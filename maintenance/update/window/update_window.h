@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #include "maintenance_window.h"
@@ -41,10 +42,19 @@ protected:
 private:
     static DWORD WINAPI UpdateThreadProc(LPVOID window);
 
+    // What the worker reported last, and whether it reported it at all.
+    struct Reported {
+        CString version;
+        NoteLines notes;
+        int percent = 0;
+        bool hasVersion = false, hasNotes = false, hasPercent = false;
+    };
+
     // UpdateView, called on the worker: recorded, then announced to the window's thread.
     void ShowVersion(const CString& text) override;
     void ShowNotes(const NoteLines& lines) override;
     void ShowProgress(int percent) override;
+    void Report(UINT message, const std::function<void(Reported&)>& change);
 
     bool UpdateRunning() const;
     // The learner's close: at once when no update runs, else at its next safe point.
@@ -55,13 +65,6 @@ private:
     void OnUpdateDone();
     void Quit();
 
-    // What the worker reported last, and whether it reported it at all.
-    struct Reported {
-        CString version;
-        NoteLines notes;
-        int percent = 0;
-        bool hasVersion = false, hasNotes = false, hasPercent = false;
-    };
     std::mutex m_reportedLock;
     Reported m_reported;
 
