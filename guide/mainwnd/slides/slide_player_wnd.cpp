@@ -6,6 +6,8 @@
 #include "dialogs/msg_wnd.h"
 #include "draw_info.h"
 #include "globals.h"
+#include "log_file.h"
+#include "message_pointers.h"
 #include "overlay_access.h"
 #include "render_engine.h"
 #include "slides/slide_fit.h"
@@ -17,7 +19,8 @@ namespace {
 
 const char kFirstTabText[] = "首页";
 const int kTabHeight = 28;
-// Sets the title label on the window's own thread; lParam: the text.
+// Sets the title label on the window's own thread; lParam: the text, sent
+// with a ticket (message_pointers.h).
 const UINT WM_SET_SLIDES_TITLE = WM_APP + 0x1579;
 
 CKiteString NameOf(const TNotifyUI& msg)
@@ -95,6 +98,7 @@ void CCYPlayWnd::SetMessageTitle(const char* text)
 {
     if (text == NULL || lstrlenA(text) < 1) return;
     if (m_hWnd != NULL && ::GetWindowThreadProcessId(m_hWnd, NULL) != ::GetCurrentThreadId()) {
+        RegisteredMessagePointer ticket(WM_SET_SLIDES_TITLE, text);
         SendMessage(WM_SET_SLIDES_TITLE, 0, reinterpret_cast<LPARAM>(text));
         return;
     }
@@ -104,7 +108,9 @@ void CCYPlayWnd::SetMessageTitle(const char* text)
 LRESULT CCYPlayWnd::HandleCustomMessage(UINT uMsg, WPARAM, LPARAM lParam, BOOL& bHandled)
 {
     if (uMsg == WM_SET_SLIDES_TITLE) {
-        SetMessageTitle(reinterpret_cast<const char*>(lParam));
+        const char* text = reinterpret_cast<const char*>(lParam);
+        if (IsRegisteredMessagePointer(WM_SET_SLIDES_TITLE, text)) SetMessageTitle(text);
+        else g_LogFile.Log("slide player: a title no thread of this program handed over is ignored");
         return 0;
     }
     bHandled = FALSE;

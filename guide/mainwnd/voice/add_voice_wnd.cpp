@@ -5,6 +5,7 @@
 #include "bring_photoshop.h"
 #include "combo/combo.h"
 #include "dialogs/msg_wnd.h"
+#include "log_file.h"
 #include "option/option.h"
 #include "progress/progress.h"
 #include "richedit/rich_edit.h"
@@ -207,6 +208,10 @@ void CAddVoiceWnd::ShowProgress(int percent)
 void CAddVoiceWnd::SynthesisDone(LPARAM outcome)
 {
     const std::unique_ptr<PromptsOutcome> result = TakePromptsOutcome(outcome);
+    if (!result) {
+        g_LogFile.Log("voice-prompt editor: an outcome no worker of this program posted is ignored");
+        return;
+    }
     m_bSynthesising = false;
     ::ShowWindow(m_hWnd, SW_HIDE);
     BringPhotoshopToFront();
@@ -219,7 +224,7 @@ void CAddVoiceWnd::SynthesisDone(LPARAM outcome)
 LRESULT CAddVoiceWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {
     if (uMsg == WM_PROMPT_SYNTHESIS_PROGRESS) {
-        ShowProgress(static_cast<int>(wParam));
+        if (IsSynthesisPercent(wParam)) ShowProgress(static_cast<int>(wParam));
         return 0;
     }
     if (uMsg == WM_PROMPT_SYNTHESIS_DONE) {
