@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Draws the pictures of a skin folder, or a program's icon.
 
-    draw_pictures.py --set player|setup|uninstall|update --output DIR
+    draw_pictures.py --set player|findpic|setup|uninstall|update --output DIR
     draw_pictures.py --icon setup|uninstall|update --output FILE.ico
 
 "player" is the guide client's skin (Skin\\Player): the overlays', the main
 bar's and its small windows', the slide player's and the voice-prompt
-editor's pictures. The others
-are the maintenance programs' skins. Every picture is drawn by drawing.py's
+editor's pictures. "findpic" is the slide player's pages of the program's
+own (findpic\\ beside the program). The others are the maintenance programs'
+skins. Every picture is drawn by drawing.py's
 canvas, so the skins carry pictures of our own and no binary lies in the
 repository.
 """
@@ -20,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bar_pictures  # noqa: E402
 import dialog_pictures  # noqa: E402
 import drawing  # noqa: E402
+import findpic_pictures  # noqa: E402
 import maintenance_pictures  # noqa: E402
 import overlay_pictures  # noqa: E402
 import player_pictures  # noqa: E402
@@ -40,12 +42,14 @@ def player_set():
 def picture_set(name):
     if name == "player":
         return player_set()
+    if name == "findpic":
+        return findpic_pictures.PICTURES
     return {picture: maintenance_pictures.PICTURES[picture] for picture in maintenance_pictures.SETS[name]}
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--set", choices=["player"] + sorted(maintenance_pictures.SETS))
+    parser.add_argument("--set", choices=["player", "findpic"] + sorted(maintenance_pictures.SETS))
     parser.add_argument("--icon", choices=sorted(maintenance_pictures.ICON_COLOURS))
     parser.add_argument("--output", required=True)
     args = parser.parse_args()

@@ -16,6 +16,7 @@
 #include <stb_image_write.h>
 
 #include "folders.h"
+#include "full_path.h"
 #include "globals.h"
 #include "main_bar_messages.h"
 #include "player_window_run.h"
@@ -161,6 +162,14 @@ protected:
         ClientToScreen(window_, &middle);
         RECT area = {middle.x, middle.y, middle.x + 1, middle.y + 1};
         return ScreenArea(area).At(middle.x, middle.y);
+    }
+    // The colour on the screen in the top band of the current panel's picture.
+    DWORD BandColour() {
+        RECT rc = PanelPos();
+        POINT at = {(rc.left + rc.right) / 2 + 100, rc.top + (rc.bottom - rc.top) / 20};
+        ClientToScreen(window_, &at);
+        RECT area = {at.x, at.y, at.x + 1, at.y + 1};
+        return ScreenArea(area).At(at.x, at.y);
     }
     bool PanelShows(DWORD rgb) {
         return PumpUntil([&] { return PanelColour() == rgb; }, 10000);
@@ -367,6 +376,40 @@ TEST_F(SlidePlayerTest, AfterTheLessonTheMaximisedPlayerFitsPagesToTheScreenAndR
     EXPECT_EQ(player_->GetPageCount(), 4);
     EXPECT_EQ(ui_->Get<int>([&] { return List()->GetCount(); }), 4);
     EXPECT_FALSE(FileExists(SlidePagePath(kSlidesAfterLesson, 5)));
+}
+
+// The pages the build draws beside the programs (findpic): the cover after
+// the lesson, and the closing and summary pages that carry the decks' last
+// buttons. Their top bands are blue, orange and green.
+TEST_F(SlidePlayerTest, TheProgramsOwnPagesOpenAndCloseTheDecksWithTheirButtons) {
+    g_AppDir = CString(FullPath(".").c_str());
+    const struct {
+        int mode;
+        const char* button;
+        DWORD lastBand;
+        const char* screenshot;
+    } decks[] = {{kSlidesBeforeLesson, "yindaobtn", 0xE78608, "slide_player_closing_page"},
+                 {kSlidesAfterLesson, "yindaobtn_again", 0x2EAA5A, "slide_player_summary_page"}};
+    for (const auto& deck : decks) {
+        SCOPED_TRACE(deck.button);
+        DeleteFolderTree(SlideCacheFolder());
+        Unpack(deck.mode, 5);
+        Open(deck.mode, false);
+        ASSERT_EQ(player_->GetPageCount(), 6);
+        if (deck.mode == kSlidesAfterLesson) {
+            EXPECT_TRUE(PumpUntil([&] { return BandColour() == 0x0065E2; }, 10000))
+                << "the cover, page 1: " << std::hex << BandColour();
+        }
+        ASSERT_TRUE(ClickClient(window_, Thumbnail(6)));
+        EXPECT_TRUE(PumpUntil([&] { return CurrentPage() == 6 && BandColour() == deck.lastBand; }, 10000))
+            << "page 6: " << std::hex << BandColour();
+        EXPECT_TRUE(PumpUntil([&] { return Visible(deck.button); }, 10000));
+        Screenshot(deck.screenshot);
+        ui_->OnUi([&] {
+            DestroyWindow(player_->GetHWND());
+            player_.reset();
+        });
+    }
 }
 
 TEST_F(SlidePlayerTest, AFolderWithoutASecondPageLeavesThePlayerEmpty) {
