@@ -100,21 +100,42 @@ protected:
         });
         window_ = player_->GetHWND();
         ASSERT_TRUE(IsWindow(window_));
-        if (maximised) {
-            ui_->OnUi([&] { player_->ShowLessonSlides(nullptr, SlideDeckTitle(mode), mode); });
-            FillWorkArea();
-        }
+        if (maximised) ui_->OnUi([&] { player_->ShowLessonSlides(nullptr, SlideDeckTitle(mode), mode); });
         ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window_) && !GetUpdateRect(window_, nullptr, FALSE); }, 20000));
     }
 
     // The test screen has no window manager, to which Wine leaves maximising
-    // an activated window: the window is sized over the work area as a
-    // manager would.
+    // an activated window (it keeps its size until then): the window is sized
+    // over the work area as a manager would.
     void FillWorkArea() {
         RECT work;
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
         SetWindowPos(window_, nullptr, work.left, work.top, work.right - work.left, work.bottom - work.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(window_, nullptr, FALSE); }, 20000));
+    }
+    // The current page lies wholly inside the middle of the player, centred
+    // across it; its picture is w x h.
+    ::testing::AssertionResult PageFitsTheMiddle(int w, int h) {
+        RECT panel = {}, middle = {};
+        const bool laidOut = PumpUntil([&] {
+            panel = PanelPos();
+            middle = Pos(Control("browser_tabbody"));
+            return panel.right > panel.left && panel.left >= middle.left && panel.right <= middle.right &&
+                   panel.top >= middle.top && panel.bottom <= middle.bottom;
+        }, 10000);
+        const int width = panel.right - panel.left, height = panel.bottom - panel.top;
+        const auto failure = [&] {
+            return ::testing::AssertionFailure() << "page " << panel.left << "," << panel.top << "-" << panel.right
+                                                 << "," << panel.bottom << " in the middle " << middle.left << ","
+                                                 << middle.top << "-" << middle.right << "," << middle.bottom;
+        };
+        if (!laidOut) return failure();
+        if (abs((panel.left - middle.left) - (middle.right - panel.right)) > 1) return failure() << ": not centred";
+        // Fills the middle's height or its width, keeping the picture's shape.
+        if (height != middle.bottom - middle.top && width != middle.right - middle.left) return failure();
+        if (abs(width * h - height * w) > w + h) return failure() << ": not " << w << " x " << h;
+        return ::testing::AssertionSuccess();
     }
 
     CControlUI* Control(const char* name) {
@@ -209,9 +230,9 @@ TEST_F(SlidePlayerTest, BeforeTheLessonThumbnailsPagerAndKeysTurnThePagesAndTheL
     EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(TabBar()->GetTab(0)->GetText()); }), "首页");
     EXPECT_FALSE(Visible("yindaobtn"));
     EXPECT_FALSE(Visible("yindaobtn_again"));
-    // Restored: every page 784 x 588, centred in the 940-wide box.
+    // Restored: every page 784 x 588, centred in the 923-wide middle.
     EXPECT_TRUE(PanelSized(784, 588));
-    EXPECT_EQ(PanelPos().left - Pos(Control("browser_tabbody")).left, 78);
+    EXPECT_EQ(PanelPos().left - Pos(Control("browser_tabbody")).left, 69);
     EXPECT_TRUE(PanelShows(kPageColours[0]));
     EXPECT_TRUE(FileExists(SlideFolder(kSlidesBeforeLesson) + "\\完毕.PNG"));
     Screenshot("slide_player_first_page");
@@ -330,11 +351,20 @@ TEST_F(SlidePlayerTest, AfterTheLessonTheMaximisedPlayerFitsPagesToTheScreenAndR
     EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(Control("MessageTitle")->GetText()); }), "课后总结");
     EXPECT_FALSE(Visible("maxbtn"));
     EXPECT_TRUE(Visible("restorebtn"));
-    // Maximised: the box's height, the cover's 4:3 shape.
-    const int height = GetSystemMetrics(SM_CYFULLSCREEN) - 92;
-    EXPECT_TRUE(PanelSized((int)((float)height / 240.0f * 320.0f), height));
+    // Maximised, but the window has kept its size (the screen has no window
+    // manager): the page fits the middle it has, whole.
+    EXPECT_TRUE(PanelSized(784, 588));
+    EXPECT_TRUE(PageFitsTheMiddle(320, 240));
     EXPECT_TRUE(PanelShows(kCoverColour));
     Screenshot("slide_player_after_lesson_maximised");
+    // Laid over the whole 1280 x 1024 screen, narrower than the page at the
+    // screen's height: the page takes the middle's width, keeps its 4:3
+    // shape and sits in the middle of the height. (Wine leaves the X window
+    // of a window it takes for maximised at its size until a manager acts,
+    // so this is checked on the layout, not on the screen.)
+    FillWorkArea();
+    EXPECT_TRUE(PanelSized(1103, 827));
+    EXPECT_TRUE(PageFitsTheMiddle(320, 240));
 
     // The last page offers the lesson again.
     ASSERT_TRUE(ClickClient(window_, Thumbnail(4)));

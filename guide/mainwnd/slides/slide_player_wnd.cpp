@@ -171,10 +171,17 @@ void CCYPlayWnd::FitPanel(CPPTPanelUI* panel, const CKiteString& picture)
 {
     SIZE size;
     if (panel == NULL || !PictureSize(m_Manager, picture, &size)) return;
-    const SlideFit fit = FitSlide(SlideBox(::IsZoomed(m_hWnd) != FALSE), size.cx, size.cy);
+    // The middle the player really has, whatever its window state: a window
+    // the system did not resize on maximising keeps its size.
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    CControlUI* thumbnails = m_Manager.FindControl("browser_list_panel");
+    const SIZE box = SlideBox({client.right - client.left, client.bottom - client.top},
+                              thumbnails == NULL || thumbnails->IsVisible());
+    const SlideFit fit = FitSlide(box, size.cx, size.cy);
     panel->SetFixedWidth(fit.width);
     panel->SetFixedHeight(fit.height);
-    RECT padding = {fit.pad, 0, fit.pad, 0};
+    RECT padding = {fit.pad, fit.padTop, fit.pad, 0};
     panel->SetPadding(padding);
     panel->SetBkImage(picture);
 }
@@ -280,6 +287,7 @@ void CCYPlayWnd::SwapPanelButtons(bool showPanel)
         hide->SetVisible(showPanel);
     }
     if (CControlUI* panel = m_Manager.FindControl("browser_list_panel")) panel->SetVisible(showPanel);
+    RefreshSlidePanel();  // the middle grew or shrank
 }
 
 void CCYPlayWnd::HandOver(SlideHandOverButton button)
@@ -371,6 +379,13 @@ LRESULT CCYPlayWnd::ResponseDefaultKeyEvent(WPARAM key)
     if (key != VK_ESCAPE) return 0;
     Close(2);
     return 1;
+}
+
+LRESULT CCYPlayWnd::OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+{
+    const LRESULT result = WindowImplBase::OnSize(uMsg, wParam, lParam, bHandled);
+    if (wParam != SIZE_MINIMIZED) RefreshSlidePanel();  // the page fits the new middle
+    return result;
 }
 
 LRESULT CCYPlayWnd::OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
