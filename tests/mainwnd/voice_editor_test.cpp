@@ -139,12 +139,29 @@ TEST_F(VoiceEditorTest, TheStepsPromptsLoadAndARetypedPromptIsSavedAndSpoken) {
     GetWindowRect(run_.Window(), &rc);
     EXPECT_EQ(rc.right - rc.left, 406);
     EXPECT_EQ(rc.bottom - rc.top, 350);
+    // The place of the bubble is shown beside its caption, under the edit:
+    // the combo's frame is on the screen inside the window.
+    RECT combo = run_.Control("combo_pos2")->GetPos();
+    RECT caption = run_.Control("MessagePos")->GetPos();
+    const RECT edit = run_.Control("tabTest")->GetPos();
+    const RECT layer = run_.Control("pos_layer")->GetPos();  // a float control shows only inside it
+    for (const RECT& r : {combo, caption}) {
+        EXPECT_GE(r.left, layer.left);
+        EXPECT_LE(r.right, layer.right);
+        EXPECT_GE(r.top, edit.bottom) << "under the edit";
+    }
+    EXPECT_GE(combo.left, caption.left + 60) << "beside the caption";
+    OffsetRect(&combo, rc.left, rc.top);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenArea(combo).Count(0xC5D2E5, combo) > 150; }, 10000))
+        << ScreenArea(combo).Count(0xC5D2E5, combo) << " frame pixels";
     PumpFor(300);
     SaveScreenshot("voice_editor", rc);
 
     // Choosing the after-prompt brings its place up alone; back to the during-prompt.
     ASSERT_TRUE(run_.Click("OptionDemo3"));
     EXPECT_TRUE(PumpUntil([&] { return run_.Visible("combo_pos3") && !run_.Visible("combo_pos2"); }, 10000));
+    PumpFor(300);
+    SaveScreenshot("voice_editor_after_prompt", rc);
     ASSERT_TRUE(run_.Click("OptionDemo2"));
     EXPECT_TRUE(PumpUntil([&] { return run_.Visible("combo_pos2") && !run_.Visible("combo_pos3"); }, 10000));
 

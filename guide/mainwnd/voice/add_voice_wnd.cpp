@@ -56,17 +56,15 @@ void CAddVoiceWnd::InitWindow()
     PlacePositionControls();
 }
 
-// The position caption and the three combos float at one place; the
-// rectangles are relative to their layer.
+// The position caption and the three combos float at one place below the
+// edits, each combo 74 pixels right of the caption's start. The rectangles
+// are relative to their layer and lie inside it: a float control is drawn
+// only inside its parent.
 void CAddVoiceWnd::PlacePositionControls()
 {
-    RECT client;
-    ::GetClientRect(m_hWnd, &client);
-    if (CControlUI* caption = m_Manager.FindControl("MessagePos"))
-        caption->SetPos({client.left - 83, client.top + 220, client.left + 17, client.top + 246});
+    if (CControlUI* caption = m_Manager.FindControl("MessagePos")) caption->SetPos({0, 220, 100, 246});
     for (const char* name : kCombos)
-        if (CControlUI* combo = m_Manager.FindControl(name))
-            combo->SetPos({client.left - 9, client.top + 220, client.left + 79, client.top + 246});
+        if (CControlUI* combo = m_Manager.FindControl(name)) combo->SetPos({74, 220, 162, 246});
 }
 
 void CAddVoiceWnd::SetMessageTitle(const char* title)
