@@ -24,6 +24,7 @@ CString EnterProgramFolder()
 {
     const CString folder = ModuleFolder().c_str();
     SetCurrentDirectoryA(folder);
+    g_AppDir = folder;  // programs of our own are started from here, by full path
     return folder;
 }
 
@@ -127,10 +128,5 @@ void StartUpdater(const CString& programFolder)
 void HandBackNoviceLesson()
 {
     if (g_NoobMode != 1) return;
-    const CString parameters = g_CoursePath.Get() + "#NoobBack";
-    const CString folder = g_InstallDir;
-    HINSTANCE started = ShellExecuteA(nullptr, "open", "login_noob.exe", parameters,
-                                      folder.IsEmpty() ? nullptr : (const char*)folder, SW_SHOWNORMAL);
-    g_LogFile.Log((INT_PTR)started > 32 ? "novice lesson handed back: %s" : "novice program not started: %s",
-                  parameters.GetString());
+    if (StartNoviceProgram(g_CoursePath.Get() + "#NoobBack")) g_LogFile.Log("novice lesson handed back");
 }

@@ -1,11 +1,13 @@
 #include "launcher_handover.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <string.h>
 
 #include "globals.h"
+#include "log_file.h"
 #include "scoped.h"
 
 namespace {
@@ -104,6 +106,25 @@ int LoadInstallDir()
     if (folder.IsEmpty()) return 0;
     g_InstallDir = folder;
     return 1;
+}
+
+CString NoviceProgramPath()
+{
+    return g_AppDir.Get() + "\\login_noob.exe";
+}
+
+BOOL StartNoviceProgram(const CString& argument)
+{
+    CString quoted = argument;
+    quoted.Remove('"');
+    quoted = "\"" + quoted + "\"";
+    const CString program = NoviceProgramPath();
+    const CString folder = g_AppDir;
+    HINSTANCE started = ShellExecuteA(nullptr, "open", program, quoted, folder, SW_SHOWNORMAL);
+    const BOOL ok = (INT_PTR)started > 32;
+    g_LogFile.Log(ok ? "novice program started: %s %s" : "novice program not started: %s %s", program.GetString(),
+                  quoted.GetString());
+    return ok;
 }
 
 CString CourseFolderFromTitle(const char* title)

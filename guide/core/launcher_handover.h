@@ -46,8 +46,16 @@ void ApplyLaunchCommandLine(const char* commandLine);
 CString InstallDirFromProtocolCommand(const char* command);
 
 // Reads HKCR "zidado\shell\open\command" into g_InstallDir; 1 when found,
-// 0 with g_InstallDir unchanged otherwise.
+// 0 with g_InstallDir unchanged otherwise. The value is the registration's
+// as the user's own keys may override it: no program is started from it.
 int LoadInstallDir();
+
+// The launcher's novice program, login_noob.exe, in the program's own folder
+// (g_AppDir) by its full path.
+CString NoviceProgramPath();
+// Starts the novice program with the argument in double quotes (a '"' in it
+// is dropped), in the program's folder. TRUE when it started.
+BOOL StartNoviceProgram(const CString& argument);
 
 // A course title as a folder name: the characters \ / : * ? " < > | removed.
 CString CourseFolderFromTitle(const char* title);

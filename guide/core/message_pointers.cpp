@@ -2,32 +2,57 @@
 
 #include <map>
 #include <mutex>
+#include <set>
+#include <utility>
 
 namespace {
 
+using Key = std::pair<UINT, const void*>;
+
 std::mutex g_Lock;
-std::map<const void*, int> g_Registered;  // pointer -> tickets held for it
+std::map<Key, int> g_Tickets;  // (message, pointer) -> tickets held for it
+std::set<Key> g_Posted;        // records posted and not yet taken
 
 }  // namespace
 
-RegisteredMessagePointer::RegisteredMessagePointer(const void* pointer) : pointer_(pointer)
+RegisteredMessagePointer::RegisteredMessagePointer(UINT message, const void* pointer)
+    : message_(message), pointer_(pointer)
 {
     if (!pointer_) return;
     std::lock_guard<std::mutex> hold(g_Lock);
-    ++g_Registered[pointer_];
+    ++g_Tickets[{message_, pointer_}];
 }
 
 RegisteredMessagePointer::~RegisteredMessagePointer()
 {
     if (!pointer_) return;
     std::lock_guard<std::mutex> hold(g_Lock);
-    auto it = g_Registered.find(pointer_);
-    if (it != g_Registered.end() && --it->second == 0) g_Registered.erase(it);
+    auto it = g_Tickets.find({message_, pointer_});
+    if (it != g_Tickets.end() && --it->second == 0) g_Tickets.erase(it);
 }
 
-bool IsRegisteredMessagePointer(const void* pointer)
+bool IsRegisteredMessagePointer(UINT message, const void* pointer)
 {
     if (!pointer) return false;
     std::lock_guard<std::mutex> hold(g_Lock);
-    return g_Registered.count(pointer) != 0;
+    return g_Tickets.count({message, pointer}) != 0;
+}
+
+BOOL PostRegisteredRecord(HWND window, UINT message, WPARAM wParam, const void* record)
+{
+    if (!record) return FALSE;
+    {
+        std::lock_guard<std::mutex> hold(g_Lock);
+        g_Posted.insert({message, record});
+    }
+    if (PostMessageA(window, message, wParam, reinterpret_cast<LPARAM>(record))) return TRUE;
+    TakePostedRecordPointer(message, record);
+    return FALSE;
+}
+
+bool TakePostedRecordPointer(UINT message, const void* record)
+{
+    if (!record) return false;
+    std::lock_guard<std::mutex> hold(g_Lock);
+    return g_Posted.erase({message, record}) != 0;
 }

@@ -3,13 +3,30 @@
 #include <atomic>
 
 #include "log_file.h"
+#include "message_pointers.h"
 
 namespace {
 
 const char kWindowClass[] = "LumoraUiThreadWork";
-// wParam: a std::function<void()>*; lParam: 1 when the receiver owns (and
-// deletes) it, 0 when the sender keeps it and waits.
+// Sent: wParam a std::function<void()>* the sender keeps and holds a ticket
+// for while it waits, lParam 0. Posted: lParam the std::function<void()>* as
+// a registered record the receiver takes and deletes, wParam 1. Any other
+// program can send this window the message: work that is not ours is ignored.
 const UINT kRunWork = WM_APP + 0x2A1;
+
+using Work = std::function<void()>;
+
+// The work a message carries, and whether the receiver owns it; null when it
+// is not ours.
+const Work* WorkOf(WPARAM wParam, LPARAM lParam, std::unique_ptr<Work>* owned)
+{
+    if (wParam == 1) {
+        *owned = TakePostedRecord<Work>(kRunWork, lParam);
+        return owned->get();
+    }
+    const Work* sent = reinterpret_cast<const Work*>(wParam);
+    return lParam == 0 && IsRegisteredMessagePointer(kRunWork, sent) ? sent : nullptr;
+}
 
 std::atomic<HWND> g_WorkWindow{nullptr};
 std::atomic<DWORD> g_UiThreadId{0};
@@ -18,15 +35,21 @@ void DropQueuedWork(HWND window)
 {
     MSG msg;
     while (PeekMessageA(&msg, window, kRunWork, kRunWork, PM_REMOVE)) {
-        if (msg.lParam) delete reinterpret_cast<std::function<void()>*>(msg.wParam);
+        if (msg.wParam == 1) TakePostedRecord<Work>(kRunWork, msg.lParam);  // dropped
     }
 }
 
-void RunWork(WPARAM wParam, LPARAM lParam)
+// Runs the work a message carries; false (and nothing run) when it is not ours.
+bool RunWork(WPARAM wParam, LPARAM lParam)
 {
-    auto* work = reinterpret_cast<const std::function<void()>*>(wParam);
-    if (work && *work) (*work)();
-    if (lParam) delete work;
+    std::unique_ptr<Work> owned;
+    const Work* work = WorkOf(wParam, lParam, &owned);
+    if (!work) {
+        g_LogFile.Log("ui thread: work that no thread of this program handed over is ignored");
+        return false;
+    }
+    if (*work) (*work)();
+    return true;
 }
 
 // Work that waits arrives as a sent message, which the system hands over
@@ -40,9 +63,8 @@ void RunQueuedWork(HWND window)
 LRESULT CALLBACK WorkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != kRunWork) return DefWindowProcA(window, message, wParam, lParam);
-    if (!lParam) RunQueuedWork(window);
-    RunWork(wParam, lParam);
-    return 1;
+    if (wParam != 1) RunQueuedWork(window);
+    return RunWork(wParam, lParam) ? 1 : 0;
 }
 
 }  // namespace
@@ -91,6 +113,7 @@ BOOL RunOnUiThread(const std::function<void()>& work)
     if (!window) return FALSE;
     // SendMessage: the UI thread runs the work between its own messages while
     // this thread waits (and still answers messages sent to its own windows).
+    RegisteredMessagePointer ticket(kRunWork, &work);
     return SendMessageA(window, kRunWork, reinterpret_cast<WPARAM>(&work), 0) == 1;
 }
 
@@ -98,8 +121,8 @@ BOOL PostToUiThread(std::function<void()> work)
 {
     HWND window = g_WorkWindow.load();
     if (!window) return FALSE;
-    auto* owned = new std::function<void()>(std::move(work));
-    if (PostMessageA(window, kRunWork, reinterpret_cast<WPARAM>(owned), 1)) return TRUE;
+    auto* owned = new Work(std::move(work));
+    if (PostRegisteredRecord(window, kRunWork, 1, owned)) return TRUE;
     delete owned;
     return FALSE;
 }

@@ -36,7 +36,7 @@ void GuideHost::ShowMessage(const char* title, const char* text)
     message.Format("%s#%s", title, text);
     LRESULT question;
     {
-        RegisteredMessagePointer ticket(&message);
+        RegisteredMessagePointer ticket(WM_SHOW_TITLED_MESSAGE, &message);
         question = SendMessageA(main, WM_SHOW_TITLED_MESSAGE, (WPARAM)&message, 0);
     }
     while (question > 0 && !TitledQuestionAnswered((int)question) && IsWindow(main)) {

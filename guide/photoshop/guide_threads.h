@@ -8,16 +8,20 @@
 // Runs on the UI thread each time a lesson starts or restarts:
 //  1. g_DemoMayRun, g_HintsEnabled and g_VoiceOn become 1 (g_VoicePack keeps
 //     the voice the learner chose in the main bar's menu);
-//  2. the previous lesson's start-up thread and watchers are asked to end
-//     and awaited (a few seconds at most), so no two sets run at once;
+//  2. the previous lesson's start-up thread, watchers and runner are asked
+//     to end and awaited (a few seconds at most, serving what they send this
+//     thread meanwhile), so no two sets run at once;
 //  3. PhotoshopStartupThread, the lesson runner (when given) and
-//     HistoryRollbackWatcher start, in this order;
+//     HistoryRollbackWatcher start, in this order; a previous runner that is
+//     still busy after the wait is waited for by the new runner's thread
+//     before the runner begins (unless the new lesson is stopped first);
 //  4. the previous lesson's hand-over files are deleted;
 //  5. PhotoshopStateWatcher and PhotoshopDialogWatcher start;
 //  6. the low-level mouse hook is installed on the calling thread.
 // The result is the hook installer's (TRUE when the hook is in place). The
-// runner ends by itself when its lesson ends; it is awaited only by
-// StopLessonThreads, and should end soon after GuideStopRequested() holds.
+// runner ends by itself when its lesson ends, and should end soon after
+// GuideStopRequested() holds; it is awaited by the next lesson's start and by
+// StopLessonThreads.
 int StartGuideThreads(LPTHREAD_START_ROUTINE lessonRunner);
 
 // Asks the start-up thread and the watchers to end and waits up to timeoutMs

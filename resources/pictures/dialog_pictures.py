@@ -180,7 +180,38 @@ def tip_face():
     return c
 
 
+def about_logo():
+    """The about box's logo: the product's mark (a V in a blue disc, as on the
+    main bar) and its name "VESK" in strokes."""
+    c = Canvas(186, 69)
+    blue = BLUE + (255,)
+    c.circle(34, 34.5, 26, blue)
+    c.polygon([(21, 22), (34, 50), (47, 22), (40.5, 22), (34, 36.5), (27.5, 22)], WHITE + (255,))
+    stroke, top, bottom = 5.5, 20, 49
+    middle = (top + bottom) / 2.0
+    # V
+    c.line(74, top, 84, bottom, stroke, blue)
+    c.line(84, bottom, 94, top, stroke, blue)
+    # E
+    c.line(104, top, 104, bottom, stroke, blue)
+    for y, right in ((top, 121), (middle, 118), (bottom, 121)):
+        c.line(104, y, right, y, stroke, blue)
+    # S: two arcs and the stroke between them
+    r = (bottom - top) / 4.0
+    upper, lower = top + r, bottom - r
+    c.circle(139, upper, r, blue, thickness=stroke, keep=lambda x, y: not (x > 139 and y > upper - r / 2))
+    c.circle(139, lower, r, blue, thickness=stroke, keep=lambda x, y: not (x < 139 and y < lower + r / 2))
+    # K
+    c.line(160, top, 160, bottom, stroke, blue)
+    c.line(161, middle + 1, 176, top, stroke, blue)
+    c.line(165, middle - 2, 177, bottom, stroke, blue)
+    # a thin rule under the name
+    c.box(74, 58, 177, 60, LIGHT_BLUE + (255,), 1)
+    return c
+
+
 PICTURES = {
+    "imgs/guanyu_logo.png": about_logo,
     "imgs/da_shou.png": lambda: mode_icon("hand"),
     "imgs/da_yan.png": lambda: mode_icon("eye"),
     "imgs/da_moji.png": lambda: mode_icon("card"),

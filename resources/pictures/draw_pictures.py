@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of a skin folder, or a program's icon.
 
-    draw_pictures.py --set player|res|setup|uninstall|update --output DIR
+    draw_pictures.py --set player|res|findpic|setup|uninstall|update --output DIR
     draw_pictures.py --icon setup|uninstall|update --output FILE.ico
     draw_pictures.py --payload-icons --output DIR
     draw_pictures.py --list SET
@@ -9,7 +9,8 @@
 "player" is the guide client's skin (Skin\\Player): the overlays', the main
 bar's and its small windows', the slide player's and the voice-prompt
 editor's pictures. "res" is the guide client's res folder, the pictures its
-overlay dialogs load by file name. The others are the maintenance programs'
+overlay dialogs load by file name. "findpic" is the slide player's pages of
+the program's own (findpic\\ beside the program). The others are the maintenance programs'
 skins. --payload-icons draws the icons of the installed tree (ICON\\, res\\,
 UnInstall\\Res\\) below DIR. --list prints a set's file names, one a line.
 Every picture is drawn by drawing.py's canvas, so the skins carry pictures of
@@ -24,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bar_pictures  # noqa: E402
 import dialog_pictures  # noqa: E402
 import drawing  # noqa: E402
+import findpic_pictures  # noqa: E402
 import maintenance_pictures  # noqa: E402
 import overlay_pictures  # noqa: E402
 import player_pictures  # noqa: E402
@@ -47,12 +49,14 @@ def picture_set(name):
         return player_set()
     if name == "res":
         return res_pictures.PICTURES
+    if name == "findpic":
+        return findpic_pictures.PICTURES
     return {picture: maintenance_pictures.PICTURES[picture] for picture in maintenance_pictures.SETS[name]}
 
 
 def main():
     parser = argparse.ArgumentParser()
-    sets = ["player", "res"] + sorted(maintenance_pictures.SETS)
+    sets = ["player", "res", "findpic"] + sorted(maintenance_pictures.SETS)
     parser.add_argument("--set", choices=sets)
     parser.add_argument("--icon", choices=sorted(maintenance_pictures.ICON_COLOURS))
     parser.add_argument("--payload-icons", action="store_true")

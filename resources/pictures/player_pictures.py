@@ -78,6 +78,15 @@ def new_tab():
     return p
 
 
+def combo_arrow():
+    """The voice-prompt editor's position combos: the mark that they drop down."""
+    p = Canvas(10, 6)
+    colour = (90, 104, 122, 255)
+    for shape in (in_segment(1, 1, 5, 5, 1.6), in_segment(5, 5, 9, 1, 1.6)):
+        p.fill(shape, colour)
+    return p
+
+
 def progress_fore():
     p = Canvas(12, 12)
     p.fill(in_rounded(0, 0, 12, 12, 3), BLUE)
@@ -115,6 +124,7 @@ PICTURES = {
     "imgs/player/btn_yindao.png": lambda: wide_button((231, 134, 8, 255), (240, 154, 48, 255)),
     "imgs/player/btn_again.png": lambda: wide_button((0, 101, 226, 255), (42, 128, 240, 255)),
     "imgs/voice/progress_fore.png": progress_fore,
+    "imgs/voice/combo_arrow.png": combo_arrow,
     # The slide list's badges for the decks before and after the lesson.
     "imgs/qian.png": lambda: badge((231, 134, 8, 255), [in_polygon([(7, 5), (7, 14), (15, 9.5)])]),
     "imgs/hou.png": lambda: badge((46, 170, 90, 255), [in_segment(5, 10, 8.5, 13.5, 2.2),

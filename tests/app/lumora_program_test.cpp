@@ -13,6 +13,7 @@
 #include "folders.h"
 #include "full_path.h"
 #include "globals.h"
+#include "per_user_protocol.h"
 #include "program_install.h"
 #include "screen_capture.h"
 #include "test_fonts.h"
@@ -75,6 +76,15 @@ TEST_F(LumoraProgramTest, PreparesTheCourseShowsTheBarAndHandsTheNoviceBack)
     InitCourseDataRoot();
     DeleteFolderTree(g_CourseDataRoot.Get() + "\\Vesk\\PS\\1022");
     LauncherSharedMemory launcher("1,u123");
+    // The user's own registration of the protocol (which overrides the
+    // machine's) names a folder with a novice program of its own: the
+    // client must start only the one beside it.
+    const std::string decoy = FullPath("lumora_decoy");
+    CreateDirectoryA(decoy.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA(InstallPath("login_noob.exe").c_str(), (decoy + "\\login_noob.exe").c_str(), FALSE));
+    DeleteFileA((decoy + "\\noob_launch.txt").c_str());
+    PerUserProtocol perUser("\"" + decoy + "\\login.exe\" \"%1\"");
+    ASSERT_TRUE(perUser.Written());
 
     Program lumora(std::string(kCourse) + "#Noob");
     ASSERT_TRUE(lumora.Started());
@@ -149,14 +159,35 @@ TEST_F(LumoraProgramTest, PreparesTheCourseShowsTheBarAndHandsTheNoviceBack)
     EXPECT_TRUE(LogShows(logStart_, "message 1526 ignored"));
     EXPECT_TRUE(LogShows(logStart_, "message 1527 ignored"));
     EXPECT_EQ(nullptr, FindWindowA("MsgWnd", nullptr));
+    // Nor are the records of the bar's menus, the slide players' titles and
+    // the UI thread's work: each comes here with an address that means
+    // nothing in the client, which would crash on touching it.
+    PostMessageA(bar, 1145, (WPARAM)0x41414141, 0);
+    for (HWND player = FindWindowExA(nullptr, nullptr, "CYPlayWnd", nullptr); player;
+         player = FindWindowExA(nullptr, player, "CYPlayWnd", nullptr))
+        SendMessageTimeoutA(player, WM_APP + 0x1579, 0, (LPARAM)0x41414141, SMTO_ABORTIFHUNG, 10000, &answer);
+    HWND work = FindWindowExA(HWND_MESSAGE, nullptr, "LumoraUiThreadWork", nullptr);
+    ASSERT_NE(nullptr, work);
+    SendMessageTimeoutA(work, WM_APP + 0x2A1, (WPARAM)0x41414141, 0, SMTO_ABORTIFHUNG, 10000, &answer);
+    SendMessageTimeoutA(work, WM_APP + 0x2A1, 1, (LPARAM)0x41414141, SMTO_ABORTIFHUNG, 10000, &answer);
+    PostMessageA(work, WM_APP + 0x2A1, 1, (LPARAM)0x41414141);
+    EXPECT_TRUE(WaitUntil([&] { return LogShows(logStart_, "menu click ignored"); }, kStartMs)) << LogSince(logStart_);
+    EXPECT_TRUE(LogShows(logStart_, "slide player: a title no thread of this program handed over is ignored"));
+    EXPECT_TRUE(LogShows(logStart_, "ui thread: work that no thread of this program handed over is ignored"));
+    EXPECT_TRUE(lumora.Running());
+    char title[64] = {};
+    GetWindowTextA(FindWindowA("CYPlayWnd", "课后总结"), title, sizeof title);
+    EXPECT_STREQ("课后总结", title);
 
     // Closing the bar ends the client cleanly (the bar deleted once) and the
     // novice lesson hands the learner back to the novice program.
     PostMessageA(bar, WM_CLOSE, 0, 0);
     EXPECT_EQ(0, lumora.WaitExit(kStartMs));
     ASSERT_TRUE(WaitUntil([] { return FileExists(InstallPath("noob_launch.txt").c_str()); }, kStartMs));
-    EXPECT_NE(std::string::npos,
-              ReadFileBytes(InstallPath("noob_launch.txt").c_str()).find(std::string(kCourse) + "#NoobBack"));
+    const std::string launch = ReadFileBytes(InstallPath("noob_launch.txt").c_str());
+    EXPECT_NE(std::string::npos, launch.find("\"" + std::string(kCourse) + "#NoobBack\"")) << launch;
+    EXPECT_NE(std::string::npos, launch.find(InstallPath("login_noob.exe"))) << "by its full path: " << launch;
+    EXPECT_FALSE(FileExists((decoy + "\\noob_launch.txt").c_str()));
 }
 
 TEST_F(LumoraProgramTest, AMissingDictionaryIsLoggedOnceAndNoBoxCoversTheEditor)

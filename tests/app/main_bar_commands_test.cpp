@@ -30,6 +30,8 @@
 #include "program_install.h"
 #include "resource_manager.h"
 #include "runner_services.h"
+#include "slides/slide_deck.h"
+#include "slides/slide_player_wnd.h"
 #include "screen_capture.h"
 #include "standin_client.h"
 #include "user_data_folder.h"
@@ -481,6 +483,46 @@ TEST_F(MainBarCommandsTest, TheGoButtonStartsTheLessonBesideThePreparedEditor)
     EXPECT_TRUE(StopLessonThreads(kWait));
     g_LessonStarted = 0;
     g_GoButton.load()->SetEnabled(true);
+    ShowBar();
+}
+
+TEST_F(MainBarCommandsTest, TheAfterClassSlidesTheRunnerAsksForComeUpOnTheUiThreadAndOutliveTheRunner)
+{
+    // Three pages after the lesson (any pictures of the skin will do), and the
+    // player's window closed by the learner's Escape: the player makes it again.
+    const CString deck = SlideFolder(kSlidesAfterLesson);
+    DeleteFolderTree(deck);
+    CreateDirectoryPath(deck);
+    for (int page = 1; page <= 3; ++page)
+        ASSERT_TRUE(CopyFileA(FullPath("Skin\\Player\\imgs\\player\\btn_again.png").c_str(),
+                              SlidePagePath(kSlidesAfterLesson, page), FALSE));
+    CCYPlayWnd* player = g_SlidesAfter;
+    ASSERT_NE(nullptr, player);
+    if (IsWindow(player->GetHWND())) DestroyWindow(player->GetHWND());
+
+    // The runner's lesson end asks for them from its own thread, which then ends.
+    std::thread runner([] { RunnerShowAfterClassSlides(); });
+    runner.join();
+    HWND slides = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (slides = FindWindowA("CYPlayWnd", "课后总结")) && IsWindowVisible(slides); },
+                          kWait, NoteQuit));
+    PumpFor(500, NoteQuit);
+    ASSERT_TRUE(IsWindow(slides)) << "the player went with the runner's thread";
+    EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(slides, nullptr));
+    EXPECT_EQ(slides, player->GetHWND());
+    EXPECT_EQ(4, player->GetPageCount());  // the three pages and the summary page
+    // A working window: the learner turns to the summary page, which offers the lesson again.
+    SetForegroundWindow(slides);
+    PumpUntil([&] { return GetForegroundWindow() == slides; }, kWait, NoteQuit);
+    ASSERT_TRUE(LearnerKeysTo(slides, "key Right Right Right"));
+    EXPECT_TRUE(PumpUntil([&] { return player->GetCurImage() == CKiteString(SlidePagePath(kSlidesAfterLesson, 4)); },
+                          kWait, NoteQuit));
+    RECT area;
+    GetWindowRect(slides, &area);
+    SaveScreenshot("after_class_slides_from_runner", area);
+
+    DestroyWindow(slides);
+    DeleteFolderTree(deck);
     ShowBar();
 }
 

@@ -51,6 +51,12 @@ bool InstallFolder::LayOut() const
         if (!CopyFileA(FullPath(name).c_str(), Path(name).c_str(), FALSE)) return false;
     CopyTree(FullPath("Skin"), Path("Skin"));
     CopyTree(FullPath("res"), Path("res"));
+    // The slide player's own pages.
+    CreateDirectoryA(Path("findpic").c_str(), nullptr);
+    for (const char* page : {"幻灯片1.PNG", "完毕.png", "课后总结.png"}) {
+        const std::string name = std::string("findpic\\") + page;
+        if (!CopyFileA(FullPath(name).c_str(), Path(name.c_str()).c_str(), FALSE)) return false;
+    }
     const std::string standin = FullPath("noob_standin\\login_noob.exe");
     return CopyFileA(standin.c_str(), Path("login_noob.exe").c_str(), FALSE) &&
            CopyFileA(standin.c_str(), Path("Update.exe").c_str(), FALSE);

@@ -21,10 +21,11 @@ public:
     explicit InstallFolder(const char* name) : name_(name) {}
     // The folder's absolute path, or a path inside it.
     std::string Path(const char* relative = "") const;
-    // The program, every library, the recognition dictionaries, the skin and
-    // the res pictures from the bin folder, and the stand-in that plays the
-    // updater and the novice program (it writes its command line to
-    // noob_launch.txt). false when a part is missing.
+    // The program, every library, the recognition dictionaries, the skin, the
+    // res pictures and the slide player's own pages (findpic) from the bin
+    // folder, and the stand-in that plays the updater and the novice program
+    // (it writes its command line to noob_launch.txt). false when a part is
+    // missing.
     bool LayOut() const;
     // web_service.ini pointing at the local web service (with an optional
     // "/fault/<mode>" in front of every path).

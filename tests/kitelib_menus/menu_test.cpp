@@ -89,6 +89,7 @@ public:
     CMenuWnd* menu = nullptr;
     std::vector<MenuItemClickInfo> chosen;
     std::vector<std::string> chosenItems;  // the item each click named (lParam's name)
+    int foreignClicks = 0;                  // messages whose wParam was no record of the menus
 
 protected:
     LPCSTR GetWindowClassName() const override { return "KiteMenuApp"; }
@@ -104,7 +105,11 @@ protected:
             return 0;
         }
         if (uMsg == WM_MENU_ITEM_CLICK) {
-            MenuItemClickInfo* info = reinterpret_cast<MenuItemClickInfo*>(wParam);
+            MenuItemClickInfo* info = KiteTakeMenuItemClick(wParam);
+            if (info == nullptr) {
+                ++foreignClicks;  // no record of the menus: not touched
+                return 0;
+            }
             chosen.push_back(*info);
             CPaintManagerUI::DeletePtr(info);  // the record is the framework's allocation
             return 0;
@@ -318,6 +323,17 @@ TEST_F(MenuTest, ChoosingALeafTellsTheApplicationAndClosesEveryMenu)
     EXPECT_STREQ("file:open", app_->chosen[1].szUserData);
     EXPECT_TRUE(AllClosed());
     EXPECT_EQ(2u, app_->chosen.size());
+
+    // Any program can post the message with any number in it: a record the
+    // menus did not post is not handed over, and what it points at stays.
+    MenuItemClickInfo forged = {};
+    strcpy(forged.szName, "forged");
+    forged.szName[255] = 'x';
+    ::PostMessageA(app_->GetHWND(), WM_MENU_ITEM_CLICK, reinterpret_cast<WPARAM>(&forged), 0);
+    ::PostMessageA(app_->GetHWND(), WM_MENU_ITEM_CLICK, 0x41414141, 0);
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return app_->foreignClicks == 2; }, kWait));
+    EXPECT_EQ(2u, app_->chosen.size());
+    EXPECT_EQ('x', forged.szName[255]);
 }
 
 TEST_F(MenuTest, ACheckItemShowsItsMarkOnlyWhileChecked)

@@ -434,6 +434,35 @@ TEST_F(RichEditTest, TheTipTextShowsWhileEmptyAndUnfocused)
         << "the tip goes on focus although the text is empty";
 }
 
+// The border (bordercolor, 1 px) frames the text on the screen and in the
+// window's printed picture (WM_PRINTCLIENT), as the plain edit's does, also
+// with no inset, where the text fills the control to its edge.
+TEST_F(RichEditTest, TheBorderShowsOnTheScreenAndInThePrintedPicture)
+{
+    CRichEditUI* edit = BuildEdit("bordersize=\"1\" bordercolor=\"#FF8090A0\" text=\"abc\"");
+    ASSERT_NE(nullptr, edit);
+    LayOutNow(host_);
+    const RECT rc = edit->GetPos();
+    const int midX = (rc.left + rc.right) / 2, midY = (rc.top + rc.bottom) / 2;
+    const POINT sides[] = {{midX, rc.top}, {midX, rc.bottom - 1}, {rc.left, midY}, {rc.right - 1, midY}};
+    for (const POINT& p : sides) EXPECT_TRUE(ScreenShows(p.x, p.y, 0x8090A0)) << "on the screen at " << p.x << "," << p.y;
+    Screenshot("rich_edit_border");
+
+    RECT client;
+    ::GetClientRect(host_.GetHWND(), &client);
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP picture = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, picture);
+    ::SendMessageA(host_.GetHWND(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    for (const POINT& p : sides)
+        EXPECT_EQ(RGB(0x80, 0x90, 0xA0), ::GetPixel(dc, p.x, p.y)) << "printed, at " << p.x << "," << p.y;
+    ::SelectObject(dc, old);
+    ::DeleteObject(picture);
+    ::DeleteDC(dc);
+}
+
 #if !KITE_SHARED_REVISION
 TEST_F(RichEditTest, TheContextMenuRunsItsCommands)
 {

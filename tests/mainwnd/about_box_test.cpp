@@ -1,6 +1,6 @@
 // The about box from the product's skin folder, run modally as the main bar's
-// menu runs it, read back and closed by the learner's real click and key. A
-// screenshot of the box is kept.
+// menu runs it, read back, its logo on the screen, and closed by the
+// learner's real click and key. A screenshot of the box is kept.
 #include <gtest/gtest.h>
 
 #include "dialogs/about_wnd.h"
@@ -32,6 +32,17 @@ TEST_F(AboutBoxTest, ShowsTheVersionAndDateCentredAndClosesByItsButton) {
     EXPECT_EQ(rc.bottom - rc.top, 236);
     EXPECT_NEAR((rc.left + rc.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 2);
     EXPECT_TRUE(GetWindowLongA(run_.Window(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    // The logo: the product's blue mark and name fill its area.
+    RECT logo = run_.Control("client_lb")->GetPos();
+    OffsetRect(&logo, rc.left, rc.top);
+    const auto bluePixels = [&] {
+        const ScreenArea area(logo);
+        int blue = 0;
+        for (int y = logo.top; y < logo.bottom; ++y)
+            for (int x = logo.left; x < logo.right; ++x) blue += area.At(x, y) == 0x0065E2;
+        return blue;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return bluePixels() > 800; }, 10000)) << bluePixels() << " blue pixels";
     PumpFor(300);
     SaveScreenshot("about_box", rc);
 

@@ -184,6 +184,11 @@ TEST_F(PromptAuthoringTest, ThePagePromptIsSpokenUnderThePageVoiceName) {
 
 namespace {
 int MSPAPI RefusedLogin(const char*, const char*, const char*) { return MSC_ERROR_LOGIN_REJECTED; }
+// The session ends, but the engine reports an error for it.
+int MSPAPI FailingSessionEnd(MscSession session, const char* hints) {
+    RealSpeechApi().sessionEnd(session, hints);
+    return MSC_ERROR_ENGINE;
+}
 }  // namespace
 
 TEST_F(PromptAuthoringTest, AFailedSynthesisKeepsTheOldVoiceAndIsReported) {
@@ -202,6 +207,31 @@ TEST_F(PromptAuthoringTest, AFailedSynthesisKeepsTheOldVoiceAndIsReported) {
     EXPECT_NE(FailedPromptsText(outcome), "");
     EXPECT_EQ(ReadFileBytes(Voice("_vesk3前")), "RIFF recorded earlier");
     EXPECT_EQ(Record("vesk0_0"), "vesk");
+}
+
+TEST_F(PromptAuthoringTest, AVoiceMadeBeforeTheEnginesSessionEndFailedIsReportedAsMade) {
+    CreateDirectoryA(data_ + "\\voice", nullptr);
+    CreateDirectoryA(data_ + "\\voice\\小白模式", nullptr);
+    CreateDirectoryA(voice_, nullptr);
+    WriteFileBytes(Voice("_vesk3前"), "RIFF recorded earlier");
+    SpeechApi ending = RealSpeechApi();
+    ending.sessionEnd = FailingSessionEnd;
+    SetSpeechApi(&ending);
+
+    PromptEdits edits;
+    edits.before = Edit("新的提示");
+    PromptsOutcome outcome = SynthesizePrompts(edits, nullptr);
+    EXPECT_TRUE(outcome.notMade.empty());
+    ASSERT_EQ(outcome.madeWithEngineError, std::vector<CString>{"_vesk3前"});
+    // The new voice is in place, and the author is told so, not that the old one stayed.
+    const std::string wave = ReadFileBytes(Voice("_vesk3前"));
+    EXPECT_EQ(wave.substr(0, 4), "RIFF");
+    EXPECT_GT(wave.size(), 44u);
+    EXPECT_NE(wave, "RIFF recorded earlier");
+    const CString text = FailedPromptsText(outcome);
+    EXPECT_NE(text.Find("已生成并替换了原有语音"), -1) << text.GetString();
+    EXPECT_NE(text.Find("_vesk3前"), -1);
+    EXPECT_EQ(text.Find("原有语音保持不变"), -1) << text.GetString();
 }
 
 TEST(VoiceNameTest, PlainFileNamesOnly) {

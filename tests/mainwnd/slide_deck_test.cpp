@@ -95,20 +95,26 @@ TEST_F(SlideDeckTest, ADeckWithoutASecondPageStaysEmptyAndUntouched) {
     EXPECT_TRUE(FileExists(SlideFolder(kSlidesAfterLesson)));
 }
 
-TEST(SlideFitTest, PanelsAreFittedToTheBoxOfTheWindowState) {
+TEST(SlideFitTest, PanelsFitTheMiddleOfThePlayer) {
     struct Case {
         SIZE box;
         int pictureWidth, pictureHeight;
-        int width, height, pad;
+        int width, height, pad, padTop;
     } cases[] = {
         // Restored: always 784 x 588, whatever the picture.
-        {{940, 588}, 1280, 720, 784, 588, 78},
-        {{940, 588}, 300, 900, 784, 588, 78},
-        // Maximised on a 1920 x 1017 full-screen client area.
-        {{1757, 925}, 1280, 720, 1644, 925, 56},
-        {{1757, 925}, 1024, 768, 1233, 925, 262},
-        // A maximised box exactly 588 high is treated as the restored one.
-        {{1200, 588}, 1280, 720, 784, 588, 208},
+        {{923, 588}, 1280, 720, 784, 588, 69, 0},
+        {{923, 588}, 300, 900, 784, 588, 69, 0},
+        // Maximised on a 1920 x 1080 screen: as large as the middle takes the picture.
+        {{1743, 988}, 1280, 720, 1743, 980, 0, 4},
+        {{1743, 988}, 1024, 768, 1317, 988, 213, 0},
+        // A middle exactly 588 high is treated as the restored one.
+        {{1200, 588}, 1280, 720, 784, 588, 208, 0},
+        // A 5:4 screen (1280 x 1024) is narrower than a 16:9 or 4:3 page at
+        // its height: the middle's width, centred in its height.
+        {{1103, 932}, 1280, 720, 1103, 620, 0, 156},
+        {{1103, 932}, 1024, 768, 1103, 827, 0, 52},
+        // A restored window made narrow: the width limits the picture too.
+        {{600, 588}, 1280, 720, 600, 337, 0, 125},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.box.cx << "x" << c.box.cy << " " << c.pictureWidth << "x" << c.pictureHeight);
@@ -116,13 +122,18 @@ TEST(SlideFitTest, PanelsAreFittedToTheBoxOfTheWindowState) {
         EXPECT_EQ(fit.width, c.width);
         EXPECT_EQ(fit.height, c.height);
         EXPECT_EQ(fit.pad, c.pad);
+        EXPECT_EQ(fit.padTop, c.padTop);
+        EXPECT_LE(fit.width, c.box.cx);
+        EXPECT_LE(fit.height, c.box.cy);
     }
-    SIZE restored = SlideBox(false);
-    EXPECT_EQ(restored.cx, 940);
+    // The middle: the client area less the thumbnail column when it is shown,
+    // the column of its hide button, the title and the control bars.
+    SIZE restored = SlideBox({1100, 680}, true);
+    EXPECT_EQ(restored.cx, 923);
     EXPECT_EQ(restored.cy, 588);
-    SIZE maximised = SlideBox(true);
-    EXPECT_EQ(maximised.cx, GetSystemMetrics(SM_CXFULLSCREEN) - 163);
-    EXPECT_EQ(maximised.cy, GetSystemMetrics(SM_CYFULLSCREEN) - 92);
+    SIZE hidden = SlideBox({1100, 680}, false);
+    EXPECT_EQ(hidden.cx, 1086);
+    EXPECT_EQ(hidden.cy, 588);
 }
 
 TEST(SlideFitTest, TheLastPageButtonScalesWithTheClientHeight) {
@@ -178,7 +189,9 @@ TEST_F(SlideDeckTest, TheHandOverRestartsTheLessonOrLeavesWithoutTheSlides) {
         LPARAM lParam = 1;
         bool restarted = bar.Received(WM_RESTART_LESSON, &wParam, &lParam);
         EXPECT_EQ(restarted, c.end == SlideHandOverEnd::kRestart);
-        if (restarted) EXPECT_EQ(wParam + lParam, 0u);
+        if (restarted) {
+            EXPECT_EQ(wParam + lParam, 0u);
+        }
         EXPECT_EQ(FileExists(SlideCacheFolder()), c.end != SlideHandOverEnd::kAbandoned);
     }
 }

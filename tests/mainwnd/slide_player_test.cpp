@@ -16,6 +16,7 @@
 #include <stb_image_write.h>
 
 #include "folders.h"
+#include "full_path.h"
 #include "globals.h"
 #include "main_bar_messages.h"
 #include "player_window_run.h"
@@ -99,21 +100,42 @@ protected:
         });
         window_ = player_->GetHWND();
         ASSERT_TRUE(IsWindow(window_));
-        if (maximised) {
-            ui_->OnUi([&] { player_->ShowLessonSlides(nullptr, SlideDeckTitle(mode), mode); });
-            FillWorkArea();
-        }
+        if (maximised) ui_->OnUi([&] { player_->ShowLessonSlides(nullptr, SlideDeckTitle(mode), mode); });
         ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window_) && !GetUpdateRect(window_, nullptr, FALSE); }, 20000));
     }
 
     // The test screen has no window manager, to which Wine leaves maximising
-    // an activated window: the window is sized over the work area as a
-    // manager would.
+    // an activated window (it keeps its size until then): the window is sized
+    // over the work area as a manager would.
     void FillWorkArea() {
         RECT work;
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
         SetWindowPos(window_, nullptr, work.left, work.top, work.right - work.left, work.bottom - work.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(window_, nullptr, FALSE); }, 20000));
+    }
+    // The current page lies wholly inside the middle of the player, centred
+    // across it; its picture is w x h.
+    ::testing::AssertionResult PageFitsTheMiddle(int w, int h) {
+        RECT panel = {}, middle = {};
+        const bool laidOut = PumpUntil([&] {
+            panel = PanelPos();
+            middle = Pos(Control("browser_tabbody"));
+            return panel.right > panel.left && panel.left >= middle.left && panel.right <= middle.right &&
+                   panel.top >= middle.top && panel.bottom <= middle.bottom;
+        }, 10000);
+        const int width = panel.right - panel.left, height = panel.bottom - panel.top;
+        const auto failure = [&] {
+            return ::testing::AssertionFailure() << "page " << panel.left << "," << panel.top << "-" << panel.right
+                                                 << "," << panel.bottom << " in the middle " << middle.left << ","
+                                                 << middle.top << "-" << middle.right << "," << middle.bottom;
+        };
+        if (!laidOut) return failure();
+        if (abs((panel.left - middle.left) - (middle.right - panel.right)) > 1) return failure() << ": not centred";
+        // Fills the middle's height or its width, keeping the picture's shape.
+        if (height != middle.bottom - middle.top && width != middle.right - middle.left) return failure();
+        if (abs(width * h - height * w) > w + h) return failure() << ": not " << w << " x " << h;
+        return ::testing::AssertionSuccess();
     }
 
     CControlUI* Control(const char* name) {
@@ -162,6 +184,14 @@ protected:
         RECT area = {middle.x, middle.y, middle.x + 1, middle.y + 1};
         return ScreenArea(area).At(middle.x, middle.y);
     }
+    // The colour on the screen in the top band of the current panel's picture.
+    DWORD BandColour() {
+        RECT rc = PanelPos();
+        POINT at = {(rc.left + rc.right) / 2 + 100, rc.top + (rc.bottom - rc.top) / 20};
+        ClientToScreen(window_, &at);
+        RECT area = {at.x, at.y, at.x + 1, at.y + 1};
+        return ScreenArea(area).At(at.x, at.y);
+    }
     bool PanelShows(DWORD rgb) {
         return PumpUntil([&] { return PanelColour() == rgb; }, 10000);
     }
@@ -200,9 +230,9 @@ TEST_F(SlidePlayerTest, BeforeTheLessonThumbnailsPagerAndKeysTurnThePagesAndTheL
     EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(TabBar()->GetTab(0)->GetText()); }), "首页");
     EXPECT_FALSE(Visible("yindaobtn"));
     EXPECT_FALSE(Visible("yindaobtn_again"));
-    // Restored: every page 784 x 588, centred in the 940-wide box.
+    // Restored: every page 784 x 588, centred in the 923-wide middle.
     EXPECT_TRUE(PanelSized(784, 588));
-    EXPECT_EQ(PanelPos().left - Pos(Control("browser_tabbody")).left, 78);
+    EXPECT_EQ(PanelPos().left - Pos(Control("browser_tabbody")).left, 69);
     EXPECT_TRUE(PanelShows(kPageColours[0]));
     EXPECT_TRUE(FileExists(SlideFolder(kSlidesBeforeLesson) + "\\完毕.PNG"));
     Screenshot("slide_player_first_page");
@@ -321,11 +351,20 @@ TEST_F(SlidePlayerTest, AfterTheLessonTheMaximisedPlayerFitsPagesToTheScreenAndR
     EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(Control("MessageTitle")->GetText()); }), "课后总结");
     EXPECT_FALSE(Visible("maxbtn"));
     EXPECT_TRUE(Visible("restorebtn"));
-    // Maximised: the box's height, the cover's 4:3 shape.
-    const int height = GetSystemMetrics(SM_CYFULLSCREEN) - 92;
-    EXPECT_TRUE(PanelSized((int)((float)height / 240.0f * 320.0f), height));
+    // Maximised, but the window has kept its size (the screen has no window
+    // manager): the page fits the middle it has, whole.
+    EXPECT_TRUE(PanelSized(784, 588));
+    EXPECT_TRUE(PageFitsTheMiddle(320, 240));
     EXPECT_TRUE(PanelShows(kCoverColour));
     Screenshot("slide_player_after_lesson_maximised");
+    // Laid over the whole 1280 x 1024 screen, narrower than the page at the
+    // screen's height: the page takes the middle's width, keeps its 4:3
+    // shape and sits in the middle of the height. (Wine leaves the X window
+    // of a window it takes for maximised at its size until a manager acts,
+    // so this is checked on the layout, not on the screen.)
+    FillWorkArea();
+    EXPECT_TRUE(PanelSized(1103, 827));
+    EXPECT_TRUE(PageFitsTheMiddle(320, 240));
 
     // The last page offers the lesson again.
     ASSERT_TRUE(ClickClient(window_, Thumbnail(4)));
@@ -367,6 +406,40 @@ TEST_F(SlidePlayerTest, AfterTheLessonTheMaximisedPlayerFitsPagesToTheScreenAndR
     EXPECT_EQ(player_->GetPageCount(), 4);
     EXPECT_EQ(ui_->Get<int>([&] { return List()->GetCount(); }), 4);
     EXPECT_FALSE(FileExists(SlidePagePath(kSlidesAfterLesson, 5)));
+}
+
+// The pages the build draws beside the programs (findpic): the cover after
+// the lesson, and the closing and summary pages that carry the decks' last
+// buttons. Their top bands are blue, orange and green.
+TEST_F(SlidePlayerTest, TheProgramsOwnPagesOpenAndCloseTheDecksWithTheirButtons) {
+    g_AppDir = CString(FullPath(".").c_str());
+    const struct {
+        int mode;
+        const char* button;
+        DWORD lastBand;
+        const char* screenshot;
+    } decks[] = {{kSlidesBeforeLesson, "yindaobtn", 0xE78608, "slide_player_closing_page"},
+                 {kSlidesAfterLesson, "yindaobtn_again", 0x2EAA5A, "slide_player_summary_page"}};
+    for (const auto& deck : decks) {
+        SCOPED_TRACE(deck.button);
+        DeleteFolderTree(SlideCacheFolder());
+        Unpack(deck.mode, 5);
+        Open(deck.mode, false);
+        ASSERT_EQ(player_->GetPageCount(), 6);
+        if (deck.mode == kSlidesAfterLesson) {
+            EXPECT_TRUE(PumpUntil([&] { return BandColour() == 0x0065E2; }, 10000))
+                << "the cover, page 1: " << std::hex << BandColour();
+        }
+        ASSERT_TRUE(ClickClient(window_, Thumbnail(6)));
+        EXPECT_TRUE(PumpUntil([&] { return CurrentPage() == 6 && BandColour() == deck.lastBand; }, 10000))
+            << "page 6: " << std::hex << BandColour();
+        EXPECT_TRUE(PumpUntil([&] { return Visible(deck.button); }, 10000));
+        Screenshot(deck.screenshot);
+        ui_->OnUi([&] {
+            DestroyWindow(player_->GetHWND());
+            player_.reset();
+        });
+    }
 }
 
 TEST_F(SlidePlayerTest, AFolderWithoutASecondPageLeavesThePlayerEmpty) {

@@ -37,7 +37,7 @@ CString ScratchFolder(const char* name) {
 }
 
 // The engine with one of its calls made to fail.
-enum Fault { kNoFault, kLogin, kBegin, kTextPut, kAudioGet };
+enum Fault { kNoFault, kLogin, kBegin, kTextPut, kAudioGet, kSessionEnd };
 Fault g_Fault = kNoFault;
 int g_Logins = 0, g_AudioGets = 0;
 std::string g_User, g_LoginParams;
@@ -65,7 +65,10 @@ const void* MSPAPI FaultyAudioGet(MscSession session, unsigned int* length, int*
     }
     return RealSpeechApi().audioGet(session, length, status, error);
 }
-int MSPAPI FaultySessionEnd(MscSession session, const char* hints) { return RealSpeechApi().sessionEnd(session, hints); }
+int MSPAPI FaultySessionEnd(MscSession session, const char* hints) {
+    const int error = RealSpeechApi().sessionEnd(session, hints);
+    return g_Fault == kSessionEnd ? MSC_ERROR_ENGINE : error;
+}
 
 const SpeechApi kFaultyApi = {FaultyLogin, FaultyLogout, FaultyBegin, FaultyTextPut, FaultyAudioGet, FaultySessionEnd};
 
@@ -156,6 +159,17 @@ TEST_F(SpeechSynthesisTest, AFailedSynthesisKeepsTheOldFileAndSaysSo) {
     g_Fault = kNoFault;
     EXPECT_EQ(SynthesizeWithLogin("好", path), 1);
     EXPECT_NE(ReadFileBytes(path), old);
+}
+
+TEST_F(SpeechSynthesisTest, AFailedSessionEndAfterTheWholeAudioSaysTheNewFileIsInPlace) {
+    CString path = folder_ + "\\_vesk2中.wav";
+    WriteFileBytes(path, "RIFF the voice recorded before");
+    g_Fault = kSessionEnd;
+    EXPECT_EQ(SynthesizeWithLogin("新建图层", path), kSpeechFileMadeEndFailed);
+    const std::string wav = ReadFileBytes(path);
+    ASSERT_GT(wav.size(), 44u);
+    EXPECT_EQ(U32(wav, 40), wav.size() - 44);
+    EXPECT_FALSE(FileExists(path + ".part"));
 }
 
 TEST_F(SpeechSynthesisTest, NothingHappensForAnEmptyTextOrAnUnwritablePlace) {

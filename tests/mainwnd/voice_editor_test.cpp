@@ -3,8 +3,8 @@
 // prompts loaded into their edits and combos, one of them retyped, confirmed,
 // saved byte for byte into the lesson script and spoken into a WAV file; the
 // page prompt of an open layer-style page written under the page name the
-// opener derived; closing before confirm writes nothing. A screenshot of the
-// editor is kept.
+// opener derived; closing before confirm writes nothing; the worker's messages
+// sent by another program are not taken. A screenshot of the editor is kept.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,6 +16,7 @@
 
 #include "combo/combo.h"
 #include "folders.h"
+#include "foreign_sender.h"
 #include "globals.h"
 #include "modal_dialog_run.h"
 #include "option/option.h"
@@ -23,6 +24,7 @@
 #include "screen_capture.h"
 #include "top_level_window.h"
 #include "voice/add_voice_wnd.h"
+#include "voice/prompt_synthesis_thread.h"
 #include "web_test_support.h"
 
 using namespace KiteLib;
@@ -92,6 +94,18 @@ TEST_F(VoiceEditorTest, ClosingBeforeConfirmWritesNothingAndKeepsTheDerivedPageN
     ASSERT_TRUE(Open("原来的提示"));
     EXPECT_TRUE(Selected("OptionDemo2"));
     EXPECT_EQ(std::string(g_strYangShiName.Get()), "投影");
+
+    // Another program sends the worker's messages with numbers of its own: no
+    // outcome is taken from a pointer (the editor stays open) and no progress
+    // beyond 100 % is shown.
+    ForeignMessage outcome(false, run_.Window(), WM_PROMPT_SYNTHESIS_DONE, 0, 0x41414141);
+    ForeignMessage progress(false, run_.Window(), WM_PROMPT_SYNTHESIS_PROGRESS, 5000, 0);
+    ASSERT_TRUE(PumpUntil([&] { return outcome.Ended() && progress.Ended(); }, 60000));
+    EXPECT_TRUE(outcome.Delivered());
+    EXPECT_TRUE(progress.Delivered());
+    EXPECT_TRUE(IsWindowVisible(run_.Window()));
+    EXPECT_EQ(run_.Text("Wizard_ResultVoiceProgressText"), "0%");
+
     ASSERT_TRUE(run_.Key("Escape"));
     UINT result = 0;
     ASSERT_TRUE(run_.Ended(&result));
@@ -125,12 +139,29 @@ TEST_F(VoiceEditorTest, TheStepsPromptsLoadAndARetypedPromptIsSavedAndSpoken) {
     GetWindowRect(run_.Window(), &rc);
     EXPECT_EQ(rc.right - rc.left, 406);
     EXPECT_EQ(rc.bottom - rc.top, 350);
+    // The place of the bubble is shown beside its caption, under the edit:
+    // the combo's frame is on the screen inside the window.
+    RECT combo = run_.Control("combo_pos2")->GetPos();
+    RECT caption = run_.Control("MessagePos")->GetPos();
+    const RECT edit = run_.Control("tabTest")->GetPos();
+    const RECT layer = run_.Control("pos_layer")->GetPos();  // a float control shows only inside it
+    for (const RECT& r : {combo, caption}) {
+        EXPECT_GE(r.left, layer.left);
+        EXPECT_LE(r.right, layer.right);
+        EXPECT_GE(r.top, edit.bottom) << "under the edit";
+    }
+    EXPECT_GE(combo.left, caption.left + 60) << "beside the caption";
+    OffsetRect(&combo, rc.left, rc.top);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenArea(combo).Count(0xC5D2E5, combo) > 150; }, 10000))
+        << ScreenArea(combo).Count(0xC5D2E5, combo) << " frame pixels";
     PumpFor(300);
     SaveScreenshot("voice_editor", rc);
 
     // Choosing the after-prompt brings its place up alone; back to the during-prompt.
     ASSERT_TRUE(run_.Click("OptionDemo3"));
     EXPECT_TRUE(PumpUntil([&] { return run_.Visible("combo_pos3") && !run_.Visible("combo_pos2"); }, 10000));
+    PumpFor(300);
+    SaveScreenshot("voice_editor_after_prompt", rc);
     ASSERT_TRUE(run_.Click("OptionDemo2"));
     EXPECT_TRUE(PumpUntil([&] { return run_.Visible("combo_pos2") && !run_.Visible("combo_pos3"); }, 10000));
 

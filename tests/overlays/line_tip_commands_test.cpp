@@ -17,8 +17,10 @@
 #include "bubble/lishi_commands.h"
 #include "globals.h"
 #include "image_plugin.h"
+#include "launcher_handover.h"
 #include "message_pump.h"
 #include "overlay_services.h"
+#include "per_user_protocol.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ protected:
     void SetUp() override
     {
         GetCurrentDirectoryA(MAX_PATH, previousFolder_);
+        appDir_ = g_AppDir.Get();
         char temp[MAX_PATH] = "";
         GetTempPathA(MAX_PATH, temp);
         folder_ = std::string(temp) + "lumora_line_tip_" + std::to_string(GetCurrentProcessId());
@@ -111,6 +114,7 @@ protected:
         g_ImagePlugin = nullptr;
         if (bubble_) DestroyWindow(bubble_);
         SetCurrentDirectoryA(previousFolder_);
+        g_AppDir.Set(appDir_);
     }
 
     void Run(const char* control, const char* text) { RunLineTipCommand(LineTipCommandFor(control), bubble_, text); }
@@ -123,6 +127,7 @@ protected:
 
     char previousFolder_[MAX_PATH] = "";
     std::string folder_;
+    CString appDir_;
     HWND bubble_ = nullptr;
     std::vector<BoxCall> boxes_, editors_;
     UINT boxAnswer_ = 2, editorAnswer_ = 2;
@@ -175,7 +180,7 @@ TEST_F(LineTipCommands, ConfirmedNoviceSwitchWithoutTheNoviceProgramKeepsTheLess
     // The process would end with nothing running: the lesson goes on instead.
     const std::string empty = folder_ + "\\no_install";
     CreateDirectoryA(empty.c_str(), nullptr);
-    g_InstallDir.Set(empty.c_str());
+    g_AppDir.Set(empty.c_str());
     g_SnapshotDir.Set((folder_ + "\\snap\\deeper\\").c_str());
     boxAnswer_ = 1;
     Run("xiaobaibtn", "选择移动工具");
@@ -184,12 +189,22 @@ TEST_F(LineTipCommands, ConfirmedNoviceSwitchWithoutTheNoviceProgramKeepsTheLess
     EXPECT_TRUE(Exists(folder_ + "\\snap\\deeper\\param.ini")) << "the state was saved all the same";
 }
 
-TEST_F(LineTipCommands, NoviceHandOverSavesTheStateAndStartsTheNoviceProgramInTheInstallFolder)
+TEST_F(LineTipCommands, NoviceHandOverSavesTheStateAndStartsTheNoviceProgramOfTheProgramFolder)
 {
     const std::string install = ProgramFolder() + "\\noob_standin";
     ASSERT_TRUE(Exists(install + "\\login_noob.exe")) << install;
     DeleteFileA((install + "\\noob_launch.txt").c_str());
-    g_InstallDir.Set(install.c_str());
+    g_AppDir.Set(install.c_str());
+    // The user's own registration of the protocol, which overrides the
+    // machine's, names a folder with a novice program of its own: the client
+    // (started elevated) must not run it.
+    const std::string decoy = folder_ + "\\decoy";
+    CreateDirectoryA(decoy.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA((install + "\\login_noob.exe").c_str(), (decoy + "\\login_noob.exe").c_str(), FALSE));
+    DeleteFileA((decoy + "\\noob_launch.txt").c_str());
+    PerUserProtocol perUser("\"" + decoy + "\\login.exe\" \"%1\"");
+    ASSERT_TRUE(perUser.Written());
+    LoadInstallDir();  // as the client does at its start
     g_SnapshotDir.Set((folder_ + "\\noob\\").c_str());
     g_NoobLesson.Set("35/1011/30/1017#第05课：移动工具");
     g_strYangShiName.Set("投影");
@@ -204,8 +219,10 @@ TEST_F(LineTipCommands, NoviceHandOverSavesTheStateAndStartsTheNoviceProgramInTh
     EXPECT_STRNE("", value);
     std::string launch;
     WaitUntil([&] { return !(launch = ReadFile(install + "\\noob_launch.txt")).empty(); }, 30000);
-    EXPECT_NE(std::string::npos, launch.find("35/1011/30/1017#第05课：移动工具#Noob")) << launch;
-    EXPECT_NE(std::string::npos, launch.find("noob_standin\n")) << "started in the install folder: " << launch;
+    EXPECT_NE(std::string::npos, launch.find("\"35/1011/30/1017#第05课：移动工具#Noob\"")) << launch;
+    EXPECT_NE(std::string::npos, launch.find("noob_standin\n")) << "started in the program folder: " << launch;
+    EXPECT_NE(std::string::npos, launch.find(install + "\\login_noob.exe")) << "by its full path: " << launch;
+    EXPECT_FALSE(Exists(decoy + "\\noob_launch.txt"));
 }
 
 TEST_F(LineTipCommands, StepBackPausesTheRunnerRemindsUnlessToldNotToAndStartsTheRewind)

@@ -13,8 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "foreign_sender.h"
 #include "globals.h"
 #include "image.h"
+#include "message_pointers.h"
 #include "message_pump.h"
 #include "overlay_dialog_set.h"
 #include "overlay_pictures.h"
@@ -332,8 +334,17 @@ TEST_F(TeacherOnScreen, PictureMessagesFromTheWatcherChooseThePicture)
 
     // A page chosen on the picture window changes the main picture without a repaint...
     char page[100] = "混合选项";
-    EXPECT_EQ(1, send(WM_SHADOW_SELECT_PAGE, (WPARAM)page));
+    {
+        RegisteredMessagePointer ticket(WM_SHADOW_SELECT_PAGE, page);  // as the picture window hands it over
+        EXPECT_EQ(1, send(WM_SHADOW_SELECT_PAGE, (WPARAM)page));
+    }
     EXPECT_TRUE(Near(kPageColour[2], shown()));
+    // Another program sends a "page name" that points anywhere: not read.
+    ForeignMessage foreign(false, shadow, WM_SHADOW_SELECT_PAGE, 0x41414141, 0);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return foreign.Ended(); }, 60000));
+    EXPECT_TRUE(foreign.Delivered());
+    // A page name of ours that is no longer handed over is not read either.
+    EXPECT_EQ(0, send(WM_SHADOW_SELECT_PAGE, (WPARAM)page));
     // ...which the end of a sub-dialog brings back.
     EXPECT_EQ(1, send(WM_SHADOW_APPLY_PICTURE));
     EXPECT_TRUE(PumpClassLibraryUntil([&] { return Near(kPageColour[0], shown()); }, 3000));

@@ -387,4 +387,52 @@ TEST_F(StartupThread, StartGuideThreadsStartsEverythingAndStopsInBoundedTime)
     DeleteFileA("menu_rect.ini");
 }
 
+
+// A runner that takes a while to end once asked to (it finishes the piece of
+// work it is in), noting how many runners run at once.
+std::atomic<int> g_RunnersNow{0};
+std::atomic<int> g_MostRunnersAtOnce{0};
+std::atomic<DWORD> g_RunnerFinishMs{0};
+
+DWORD WINAPI SlowlyEndingRunner(LPVOID)
+{
+    const int now = ++g_RunnersNow;
+    if (now > g_MostRunnersAtOnce) g_MostRunnersAtOnce = now;
+    ++g_RunnerStarts;
+    while (!SleepUnlessStopped(20)) {
+    }
+    Sleep(g_RunnerFinishMs);
+    --g_RunnersNow;
+    return 0;
+}
+
+TEST_F(StartupThread, ARestartedLessonStartsItsRunnerOnlyOnceThePreviousOneHasEnded)
+{
+    g_RunnerStarts = 0;
+    g_MostRunnersAtOnce = 0;
+    g_RunnerFinishMs = 800;
+    EXPECT_EQ(TRUE, StartGuideThreads(SlowlyEndingRunner));
+    ASSERT_TRUE(PumpUntil([] { return g_RunnersNow == 1; }, 5000));
+
+    // Restarted: the start waits for the first runner to finish.
+    EXPECT_EQ(TRUE, StartGuideThreads(SlowlyEndingRunner));
+    EXPECT_TRUE(PumpUntil([] { return g_RunnerStarts == 2; }, 5000));
+    EXPECT_EQ(1, g_MostRunnersAtOnce.load());
+
+    // A runner busier than the start's bounded wait: the start returns, and
+    // the new runner begins only once the old one has ended.
+    g_RunnerFinishMs = 7000;
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(TRUE, StartGuideThreads(SlowlyEndingRunner));
+    EXPECT_LT(GetTickCount() - start, 7000u);
+    EXPECT_TRUE(PumpUntil([] { return g_RunnerStarts == 3; }, 20000));
+    EXPECT_EQ(1, g_MostRunnersAtOnce.load());
+
+    g_RunnerFinishMs = 0;
+    EXPECT_EQ(TRUE, StopLessonThreads(20000));
+    EXPECT_EQ(0, g_RunnersNow.load());
+    EXPECT_TRUE(RemoveMouseHook());
+    ResetGuideStop();
+}
+
 }  // namespace

@@ -68,8 +68,8 @@ BOOL SendTextPair(UINT message, const char* first, const char* second)
 {
     HWND bar = FindGuideMainWindow();
     if (!bar) return FALSE;
-    RegisteredMessagePointer firstTicket(first);
-    RegisteredMessagePointer secondTicket(second);
+    RegisteredMessagePointer firstTicket(message, first);
+    RegisteredMessagePointer secondTicket(message, second);
     SendMessageA(bar, message, (WPARAM)first, (LPARAM)second);
     return TRUE;
 }
@@ -88,7 +88,8 @@ BOOL SendScreenshotMessage(const char* title, const char* picturePath)
 
 bool TakeRegisteredTextPair(UINT message, WPARAM wParam, LPARAM lParam, CString& first, CString& second)
 {
-    if (!IsRegisteredMessagePointer((const void*)wParam) || !IsRegisteredMessagePointer((const void*)lParam)) {
+    if (!IsRegisteredMessagePointer(message, (const void*)wParam) ||
+        !IsRegisteredMessagePointer(message, (const void*)lParam)) {
         g_LogFile.Log("message %d ignored: its texts were not handed over by this program", (int)message);
         return false;
     }
@@ -143,7 +144,7 @@ LRESULT CMainWnd::ShowTitledMessage(WPARAM wParam, LPARAM)
 {
     if (g_TitledMessageBusy) return 0;
     const CString* message = reinterpret_cast<const CString*>(wParam);
-    if (!IsRegisteredMessagePointer(message)) {
+    if (!IsRegisteredMessagePointer(WM_SHOW_TITLED_MESSAGE, message)) {
         g_LogFile.Log("titled message ignored: its text was not handed over by this program");
         return 0;
     }

@@ -72,8 +72,11 @@ bool ChooseVoiceMenuItem(const char* name)
 LRESULT CMainWnd::OnMenuCommand(UINT, WPARAM wParam, LPARAM, BOOL& bHandled)
 {
     bHandled = TRUE;
-    MenuItemClickInfo* record = reinterpret_cast<MenuItemClickInfo*>(wParam);
-    if (!record) return 0;
+    MenuItemClickInfo* record = KiteTakeMenuItemClick(wParam);
+    if (!record) {
+        g_LogFile.Log("menu click ignored: its record was not posted by this program's menus");
+        return 0;
+    }
     record->szName[sizeof record->szName - 1] = '\0';
     const CString name = record->szName;
     CPaintManagerUI::DeletePtr(record);

@@ -142,8 +142,12 @@ void RegisterRunnerServices()
             bar->ShowWindow(true, true);
         });
     };
+    // The player's window is made and shown by the UI thread, which outlives
+    // the runner; the runner does not wait for it.
     services.showAfterClassSlides = [] {
-        if (CCYPlayWnd* slides = g_SlidesAfter) slides->ShowLessonSlides(nullptr, "课后总结", kSlidesAfterLesson);
+        PostToUiThread([] {
+            if (CCYPlayWnd* slides = g_SlidesAfter) slides->ShowLessonSlides(nullptr, "课后总结", kSlidesAfterLesson);
+        });
     };
     SetRunnerServices(services);
 }

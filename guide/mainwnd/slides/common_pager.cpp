@@ -8,7 +8,8 @@ using namespace KiteLib;
 
 namespace {
 
-const DWORD kPageLabelColour = 0xFF757575;
+// Dark enough to read on the control bar's grey (#E5E5E5).
+const DWORD kPageLabelColour = 0xFF404040;
 const int kPageLabelWidth = 146;
 const int kPageLabelFont = 14;
 

@@ -2,29 +2,34 @@
 
 namespace {
 
-const int kRestoredBoxWidth = 940;
 const int kRestoredBoxHeight = 588;
 const int kRestoredPanelWidth = 784;
 const int kThumbnailColumn = 163;
-const int kBars = 92;  // title bar 38 + control bar 54
+const int kPanelButtonColumn = 14;  // the thumbnails' hide and show buttons
+const int kBars = 92;               // title bar 38 + control bar 54
 
 }  // namespace
 
-SIZE SlideBox(bool maximised) {
-    if (!maximised) return {kRestoredBoxWidth, kRestoredBoxHeight};
-    return {GetSystemMetrics(SM_CXFULLSCREEN) - kThumbnailColumn, GetSystemMetrics(SM_CYFULLSCREEN) - kBars};
+SIZE SlideBox(SIZE client, bool thumbnailsShown) {
+    const int width = client.cx - kPanelButtonColumn - (thumbnailsShown ? kThumbnailColumn : 0);
+    return {width > 0 ? width : 0, client.cy > kBars ? client.cy - kBars : 0};
 }
 
 SlideFit FitSlide(SIZE box, int pictureWidth, int pictureHeight) {
     SlideFit fit;
-    if (box.cy == kRestoredBoxHeight) {
+    if (box.cy == kRestoredBoxHeight && box.cx >= kRestoredPanelWidth) {
         fit.width = kRestoredPanelWidth;
         fit.height = kRestoredBoxHeight;
     } else {
         fit.height = box.cy;
         // Single precision, as the player always computed it: the figures
-        // users saw stay the same.
+        // users saw stay the same where the picture fits the box's height.
         fit.width = (int)((float)box.cy / (float)pictureHeight * (float)pictureWidth);
+        if (fit.width > box.cx) {  // a screen narrower than the picture (5:4, say)
+            fit.width = box.cx;
+            fit.height = (int)((float)box.cx / (float)pictureWidth * (float)pictureHeight);
+            fit.padTop = (box.cy - fit.height) / 2;
+        }
     }
     fit.pad = (box.cx - fit.width) / 2;
     return fit;

@@ -3,22 +3,24 @@
 
 #include <windows.h>
 
-// A slide panel: fixed size, and the same padding left and right so that the
-// picture is centred in the middle of the player.
+// A slide panel: fixed size, the same padding left and right and on top, so
+// that the picture is centred in the middle of the player.
 struct SlideFit {
     int width = 0;
     int height = 0;
-    int pad = 0;
+    int pad = 0;     // left and right
+    int padTop = 0;  // when the box's width, not its height, limits the picture
 };
 
-// The box a page is fitted into: 940 x 588 in the restored player (its
-// 1100 x 680 skin less the thumbnail column, title and control bars), the
-// full-screen client area less the same when maximised.
-SIZE SlideBox(bool maximised);
+// The box a page is fitted into: the middle of the player as its client area
+// gives it, less the thumbnail column (when it is shown), the column of the
+// button that hides it, the title bar and the control bar. 923 x 588 in the
+// restored player (its 1100 x 680 skin).
+SIZE SlideBox(SIZE client, bool thumbnailsShown);
 
-// In a box of height 588 the panel is 784 x 588 whatever the picture;
-// otherwise it takes the box's height and the picture's aspect ratio.
-// pictureHeight must be positive.
+// In a box of height 588 (the restored player) the panel is 784 x 588
+// whatever the picture; otherwise the largest panel of the picture's aspect
+// ratio that fits the box. pictureWidth and pictureHeight must be positive.
 SlideFit FitSlide(SIZE box, int pictureWidth, int pictureHeight);
 
 // The button laid over the last page ("yindaobtn" or "yindaobtn_again"),

@@ -6,6 +6,8 @@
 #include "dialogs/msg_wnd.h"
 #include "draw_info.h"
 #include "globals.h"
+#include "log_file.h"
+#include "message_pointers.h"
 #include "overlay_access.h"
 #include "render_engine.h"
 #include "slides/slide_fit.h"
@@ -17,7 +19,8 @@ namespace {
 
 const char kFirstTabText[] = "首页";
 const int kTabHeight = 28;
-// Sets the title label on the window's own thread; lParam: the text.
+// Sets the title label on the window's own thread; lParam: the text, sent
+// with a ticket (message_pointers.h).
 const UINT WM_SET_SLIDES_TITLE = WM_APP + 0x1579;
 
 CKiteString NameOf(const TNotifyUI& msg)
@@ -95,6 +98,7 @@ void CCYPlayWnd::SetMessageTitle(const char* text)
 {
     if (text == NULL || lstrlenA(text) < 1) return;
     if (m_hWnd != NULL && ::GetWindowThreadProcessId(m_hWnd, NULL) != ::GetCurrentThreadId()) {
+        RegisteredMessagePointer ticket(WM_SET_SLIDES_TITLE, text);
         SendMessage(WM_SET_SLIDES_TITLE, 0, reinterpret_cast<LPARAM>(text));
         return;
     }
@@ -104,7 +108,9 @@ void CCYPlayWnd::SetMessageTitle(const char* text)
 LRESULT CCYPlayWnd::HandleCustomMessage(UINT uMsg, WPARAM, LPARAM lParam, BOOL& bHandled)
 {
     if (uMsg == WM_SET_SLIDES_TITLE) {
-        SetMessageTitle(reinterpret_cast<const char*>(lParam));
+        const char* text = reinterpret_cast<const char*>(lParam);
+        if (IsRegisteredMessagePointer(WM_SET_SLIDES_TITLE, text)) SetMessageTitle(text);
+        else g_LogFile.Log("slide player: a title no thread of this program handed over is ignored");
         return 0;
     }
     bHandled = FALSE;
@@ -165,10 +171,17 @@ void CCYPlayWnd::FitPanel(CPPTPanelUI* panel, const CKiteString& picture)
 {
     SIZE size;
     if (panel == NULL || !PictureSize(m_Manager, picture, &size)) return;
-    const SlideFit fit = FitSlide(SlideBox(::IsZoomed(m_hWnd) != FALSE), size.cx, size.cy);
+    // The middle the player really has, whatever its window state: a window
+    // the system did not resize on maximising keeps its size.
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    CControlUI* thumbnails = m_Manager.FindControl("browser_list_panel");
+    const SIZE box = SlideBox({client.right - client.left, client.bottom - client.top},
+                              thumbnails == NULL || thumbnails->IsVisible());
+    const SlideFit fit = FitSlide(box, size.cx, size.cy);
     panel->SetFixedWidth(fit.width);
     panel->SetFixedHeight(fit.height);
-    RECT padding = {fit.pad, 0, fit.pad, 0};
+    RECT padding = {fit.pad, fit.padTop, fit.pad, 0};
     panel->SetPadding(padding);
     panel->SetBkImage(picture);
 }
@@ -274,6 +287,7 @@ void CCYPlayWnd::SwapPanelButtons(bool showPanel)
         hide->SetVisible(showPanel);
     }
     if (CControlUI* panel = m_Manager.FindControl("browser_list_panel")) panel->SetVisible(showPanel);
+    RefreshSlidePanel();  // the middle grew or shrank
 }
 
 void CCYPlayWnd::HandOver(SlideHandOverButton button)
@@ -365,6 +379,13 @@ LRESULT CCYPlayWnd::ResponseDefaultKeyEvent(WPARAM key)
     if (key != VK_ESCAPE) return 0;
     Close(2);
     return 1;
+}
+
+LRESULT CCYPlayWnd::OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+{
+    const LRESULT result = WindowImplBase::OnSize(uMsg, wParam, lParam, bHandled);
+    if (wParam != SIZE_MINIMIZED) RefreshSlidePanel();  // the page fits the new middle
+    return result;
 }
 
 LRESULT CCYPlayWnd::OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)

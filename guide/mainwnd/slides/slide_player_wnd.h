@@ -36,8 +36,9 @@ public:
     // its pages are laid out then (InitWindow). The title goes on its label.
     void CreateLessonSlidesHidden(HWND parent, const char* title, int mode);
     // Brings the player up maximised in front of the other windows (making its
-    // window first when it has none) and minimises the main bar. May be called
-    // from any thread: the window is reached through window messages.
+    // window first when it has none) and minimises the main bar. On the UI
+    // thread, which the window belongs to: other threads ask it to
+    // (PostToUiThread), as a window made on a worker would end with it.
     void ShowLessonSlides(HWND parent, const char* title, int mode);
 
     // An empty text keeps the title.
@@ -71,6 +72,7 @@ protected:
     // The object outlives its window.
     void OnFinalMessage(HWND hWnd) override { WindowImplBase::OnFinalMessage(hWnd); }
     LRESULT ResponseDefaultKeyEvent(WPARAM key) override;
+    LRESULT OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
     LRESULT OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
     LRESULT HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
 

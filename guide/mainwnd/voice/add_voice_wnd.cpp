@@ -5,6 +5,7 @@
 #include "bring_photoshop.h"
 #include "combo/combo.h"
 #include "dialogs/msg_wnd.h"
+#include "log_file.h"
 #include "option/option.h"
 #include "progress/progress.h"
 #include "richedit/rich_edit.h"
@@ -55,17 +56,15 @@ void CAddVoiceWnd::InitWindow()
     PlacePositionControls();
 }
 
-// The position caption and the three combos float at one place; the
-// rectangles are relative to their layer.
+// The position caption and the three combos float at one place below the
+// edits, each combo 74 pixels right of the caption's start. The rectangles
+// are relative to their layer and lie inside it: a float control is drawn
+// only inside its parent.
 void CAddVoiceWnd::PlacePositionControls()
 {
-    RECT client;
-    ::GetClientRect(m_hWnd, &client);
-    if (CControlUI* caption = m_Manager.FindControl("MessagePos"))
-        caption->SetPos({client.left - 83, client.top + 220, client.left + 17, client.top + 246});
+    if (CControlUI* caption = m_Manager.FindControl("MessagePos")) caption->SetPos({0, 220, 100, 246});
     for (const char* name : kCombos)
-        if (CControlUI* combo = m_Manager.FindControl(name))
-            combo->SetPos({client.left - 9, client.top + 220, client.left + 79, client.top + 246});
+        if (CControlUI* combo = m_Manager.FindControl(name)) combo->SetPos({74, 220, 162, 246});
 }
 
 void CAddVoiceWnd::SetMessageTitle(const char* title)
@@ -207,6 +206,10 @@ void CAddVoiceWnd::ShowProgress(int percent)
 void CAddVoiceWnd::SynthesisDone(LPARAM outcome)
 {
     const std::unique_ptr<PromptsOutcome> result = TakePromptsOutcome(outcome);
+    if (!result) {
+        g_LogFile.Log("voice-prompt editor: an outcome no worker of this program posted is ignored");
+        return;
+    }
     m_bSynthesising = false;
     ::ShowWindow(m_hWnd, SW_HIDE);
     BringPhotoshopToFront();
@@ -219,7 +222,7 @@ void CAddVoiceWnd::SynthesisDone(LPARAM outcome)
 LRESULT CAddVoiceWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {
     if (uMsg == WM_PROMPT_SYNTHESIS_PROGRESS) {
-        ShowProgress(static_cast<int>(wParam));
+        if (IsSynthesisPercent(wParam)) ShowProgress(static_cast<int>(wParam));
         return 0;
     }
     if (uMsg == WM_PROMPT_SYNTHESIS_DONE) {

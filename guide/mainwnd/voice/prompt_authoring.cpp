@@ -73,7 +73,10 @@ public:
 
 private:
     void Speak(const CString& text, const CString& name) {
-        if (!SynthesizePromptVoice(text, name)) outcome_.notMade.push_back(name);
+        switch (SynthesizePromptVoice(text, name)) {
+        case kSpeechFileNotMade: outcome_.notMade.push_back(name); break;
+        case kSpeechFileMadeEndFailed: outcome_.madeWithEngineError.push_back(name); break;
+        }
     }
 
     PromptsOutcome& outcome_;
@@ -176,7 +179,7 @@ int SynthesizePromptVoice(CString text, CString name) {
     // plain file name could reach outside the voice folder.
     if (!IsPlainFileName(name)) {
         g_LogFile.Log("voice prompt skipped: %s is not a plain file name", name.GetString());
-        return 0;
+        return kSpeechFileNotMade;
     }
     CreateDirectoryPath(FormatString("%s\\voice\\小白模式\\vesk", g_DataDir.Get().GetString()));
     return SynthesizeWithLogin(text, PromptVoicePath(name));
@@ -226,9 +229,24 @@ PromptsOutcome SynthesizePrompts(const PromptEdits& edits, const std::function<v
     return outcome;
 }
 
+namespace {
+
+CString NameList(const std::vector<CString>& names) {
+    CString list;
+    for (const CString& name : names) list += (list.IsEmpty() ? "" : "、") + name;
+    return list;
+}
+
+}  // namespace
+
 CString FailedPromptsText(const PromptsOutcome& outcome) {
-    if (outcome.notMade.empty()) return CString();
-    CString names;
-    for (const CString& name : outcome.notMade) names += (names.IsEmpty() ? "" : "、") + name;
-    return FormatString("以下语音未能生成，原有语音保持不变：%s", names.GetString());
+    CString text;
+    if (!outcome.notMade.empty())
+        text = FormatString("以下语音未能生成，原有语音保持不变：%s", NameList(outcome.notMade).GetString());
+    if (!outcome.madeWithEngineError.empty()) {
+        if (!text.IsEmpty()) text += "\n";
+        text += FormatString("以下语音已生成并替换了原有语音，但语音引擎结束合成时报告了错误：%s",
+                             NameList(outcome.madeWithEngineError).GetString());
+    }
+    return text;
 }

@@ -58,6 +58,9 @@ struct PromptsOutcome {
     // Voice names whose file could not be made (the old file, if any, stays)
     // or that were refused as file names; empty when all went well.
     std::vector<CString> notMade;
+    // Voice names whose new file is complete and in place although the speech
+    // engine then reported an error as it ended its session.
+    std::vector<CString> madeWithEngineError;
 };
 
 // Saves and synthesises the prompts; reports 33, 66 and 100 through progress
@@ -65,12 +68,14 @@ struct PromptsOutcome {
 // of 500 ms and g_PageStepActive cleared. Runs on a worker thread.
 PromptsOutcome SynthesizePrompts(const PromptEdits& edits, const std::function<void(int percent)>& progress);
 
-// The text for the author when some prompts were not made; empty otherwise.
+// The text for the author when some prompts were not made, or were made while
+// the engine reported an error, saying which voice is in place; empty when
+// all went well.
 CString FailedPromptsText(const PromptsOutcome& outcome);
 
 // Creates the voice folders and synthesises the text into the voice file of
-// the name. 1 when the file was made; 0 when it was not, or the name is not a
-// plain file name (then nothing is written).
+// the name: a SpeechFileResult (speech_synthesis.h); not made when the name
+// is not a plain file name (then nothing is written).
 int SynthesizePromptVoice(CString text, CString name);
 
 // "<g_DataDir>\voice\小白模式\vesk\<name>.wav".

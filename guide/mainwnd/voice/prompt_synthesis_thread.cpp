@@ -1,6 +1,7 @@
 #include "voice/prompt_synthesis_thread.h"
 
 #include "log_file.h"
+#include "message_pointers.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ DWORD WINAPI SynthesizePromptsThread(LPVOID param) {
     std::unique_ptr<PromptsOutcome> outcome(new PromptsOutcome(
         SynthesizePrompts(job->edits, [editor](int percent) { PostMessageA(editor, WM_PROMPT_SYNTHESIS_PROGRESS, percent, 0); })));
     // An editor that is gone cannot take the outcome: it is freed here.
-    if (PostMessageA(editor, WM_PROMPT_SYNTHESIS_DONE, 0, (LPARAM)outcome.get())) outcome.release();
+    if (PostRegisteredRecord(editor, WM_PROMPT_SYNTHESIS_DONE, 0, outcome.get())) outcome.release();
     return 1;
 }
 
@@ -32,5 +33,7 @@ HANDLE StartPromptSynthesis(HWND editor, const PromptEdits& edits) {
 }
 
 std::unique_ptr<PromptsOutcome> TakePromptsOutcome(LPARAM lParam) {
-    return std::unique_ptr<PromptsOutcome>(reinterpret_cast<PromptsOutcome*>(lParam));
+    return TakePostedRecord<PromptsOutcome>(WM_PROMPT_SYNTHESIS_DONE, lParam);
 }
+
+bool IsSynthesisPercent(WPARAM percent) { return percent <= 100; }

@@ -22,5 +22,9 @@ enum : UINT {
 // started, and then nothing is posted.
 HANDLE StartPromptSynthesis(HWND editor, const PromptEdits& edits);
 
-// The outcome a WM_PROMPT_SYNTHESIS_DONE carries; the receiver owns it.
+// The outcome a WM_PROMPT_SYNTHESIS_DONE carries; the receiver owns it. Null
+// when lParam is no outcome the worker posted (another program may post the
+// message with any number in it): the message is then ignored.
 std::unique_ptr<PromptsOutcome> TakePromptsOutcome(LPARAM lParam);
+// Whether a WM_PROMPT_SYNTHESIS_PROGRESS's wParam is a percentage (0 to 100).
+bool IsSynthesisPercent(WPARAM percent);

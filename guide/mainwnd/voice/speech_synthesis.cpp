@@ -88,12 +88,10 @@ bool ReadLogin(SpeechSettings* settings) {
     return !folder.empty() && ReadSpeechSettingsFrom(JoinPath(folder.c_str(), "speech.ini"), settings);
 }
 
-}  // namespace
-
-const SpeechApi& RealSpeechApi() { return kRealApi; }
-void SetSpeechApi(const SpeechApi* api) { g_Api = api ? api : &kRealApi; }
-
-int text_to_speech(const char* text, const char* path, const char* params) {
+// text_to_speech; *fileKept tells whether the new file replaced the old one
+// (true also when only the session's end then failed).
+int SpeakIntoFile(const char* text, const char* path, const char* params, bool* fileKept) {
+    *fileKept = false;
     if (!text || !path) return -1;
     PartialFile file(path);
     if (!file.Valid()) {
@@ -124,28 +122,40 @@ int text_to_speech(const char* text, const char* path, const char* params) {
         Api().sessionEnd(session, "Normal");
         return -1;
     }
+    *fileKept = true;
     error = Api().sessionEnd(session, "Normal");
-    if (error) g_LogFile.Log("speech: QTTSSessionEnd failed, error code: %d", error);
+    if (error) g_LogFile.Log("speech: QTTSSessionEnd failed, error code: %d (%s is complete)", error, path);
     return error;
 }
 
+}  // namespace
+
+const SpeechApi& RealSpeechApi() { return kRealApi; }
+void SetSpeechApi(const SpeechApi* api) { g_Api = api ? api : &kRealApi; }
+
+int text_to_speech(const char* text, const char* path, const char* params) {
+    bool fileKept = false;
+    return SpeakIntoFile(text, path, params, &fileKept);
+}
+
 int SynthesizeWithLogin(CString text, CString path) {
-    if (text.IsEmpty()) return 0;
+    if (text.IsEmpty()) return kSpeechFileNotMade;
     SpeechSettings login;
     if (!ReadLogin(&login)) {
         g_LogFile.Log("speech: the setting speech.ini beside msc.dll is missing or incomplete");
-        return 0;
+        return kSpeechFileNotMade;
     }
     CString params = FormatString("appid = %s, work_dir = .", login.appId.c_str());
     int error = Api().login(login.user.c_str(), login.password.c_str(), params);
     if (error) {
         g_LogFile.Log("speech: login refused, error code: %d", error);
         Api().logout();
-        return 0;
+        return kSpeechFileNotMade;
     }
-    error = text_to_speech(text, path, kSpeechSessionParams);
+    bool fileKept = false;
+    error = SpeakIntoFile(text, path, kSpeechSessionParams, &fileKept);
     Api().logout();
-    if (error) return 0;
+    if (!fileKept) return kSpeechFileNotMade;
     Sleep(500);
-    return 1;
+    return error ? kSpeechFileMadeEndFailed : kSpeechFileMade;
 }

@@ -21,9 +21,17 @@ extern const char* const kSpeechSessionParams;
 // audio is reported too, with the new file in place).
 int text_to_speech(const char* text, const char* path, const char* params);
 
-// Logs in with the setting's values, synthesises and logs out. 1 when the file
-// was made; 0 for an empty text, a missing setting, a refused login or a failed
-// synthesis.
+// What a synthesis left at the voice file's place.
+enum SpeechFileResult {
+    kSpeechFileNotMade = 0,        // nothing new: an existing file stays as it was
+    kSpeechFileMade = 1,           // the new file is in place
+    kSpeechFileMadeEndFailed = 2,  // the new file is complete and in place, but the
+                                   // engine then failed to end its session
+};
+
+// Logs in with the setting's values, synthesises and logs out: a
+// SpeechFileResult. Not made for an empty text, a missing setting, a refused
+// login or a failed synthesis.
 int SynthesizeWithLogin(CString text, CString path);
 
 // The engine's entry points as the cycle calls them; tests put their own in

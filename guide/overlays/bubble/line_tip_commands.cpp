@@ -1,12 +1,12 @@
 #include "bubble/line_tip_commands.h"
 
-#include <shellapi.h>
 #include <stdlib.h>
 
 #include "bring_photoshop.h"
 #include "folders.h"
 #include "globals.h"
 #include "ini_fields.h"
+#include "launcher_handover.h"
 #include "overlay_services.h"
 #include "snapshot.h"
 #include "step_backward.h"
@@ -150,11 +150,7 @@ BOOL StartNoobLesson()
     SavePicList();
     SaveTabPositions();
     SaveBeforeKeys();
-    const CString parameters = g_NoobLesson.Get() + "#Noob";
-    const CString folder = g_InstallDir;
-    HINSTANCE started = ShellExecuteA(nullptr, "open", "login_noob.exe", parameters,
-                                      folder.IsEmpty() ? nullptr : (const char*)folder, SW_SHOWNORMAL);
-    return (INT_PTR)started > 32;
+    return StartNoviceProgram(g_NoobLesson.Get() + "#Noob");
 }
 
 void DeriveYangShiName()

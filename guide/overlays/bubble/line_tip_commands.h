@@ -27,8 +27,8 @@ LineTipCommand LineTipCommandFor(const CString& controlName);
 // has started; when it cannot be started the lesson goes on.
 void RunLineTipCommand(LineTipCommand command, HWND bubble, const CString& text);
 
-// Saves the lesson state into g_SnapshotDir and starts login_noob.exe (in
-// g_InstallDir) with g_NoobLesson + "#Noob". TRUE when the program started.
+// Saves the lesson state into g_SnapshotDir and starts the novice program
+// (StartNoviceProgram) with g_NoobLesson + "#Noob". TRUE when it started.
 BOOL StartNoobLesson();
 
 // The layer style or adjustment that the editor's prompts belong to, from

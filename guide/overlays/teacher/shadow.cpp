@@ -8,6 +8,8 @@
 #include "finders.h"
 #include "focus.h"
 #include "globals.h"
+#include "log_file.h"
+#include "message_pointers.h"
 #include "overlay_resource_ids.h"
 #include "teacher/teacher_messages.h"
 #include "teacher/teacher_pictures.h"
@@ -257,8 +259,14 @@ LRESULT CShadow::OnGradientEditor(WPARAM, LPARAM)
 
 LRESULT CShadow::OnSelectPage(WPARAM wParam, LPARAM)
 {
+    // The page name's text is read only when the picture window of this
+    // program handed it over for the send.
     const char* page = reinterpret_cast<const char*>(wParam);
-    m_strPageName.Format("%s", page ? page : "");
+    if (!IsRegisteredMessagePointer(WM_SHADOW_SELECT_PAGE, page)) {
+        g_LogFile.Log("comparison window: a page name no window of this program handed over is ignored");
+        return 0;
+    }
+    m_strPageName.Format("%s", page);
     m_strPicPath = TeacherPagePicture(m_nStep, m_strPageName);
     m_strMainPicPath = m_strPicPath;
     return 1;

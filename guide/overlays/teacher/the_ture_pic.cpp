@@ -5,6 +5,7 @@
 #include "focus.h"
 #include "globals.h"
 #include "image.h"
+#include "message_pointers.h"
 #include "overlay_resource_ids.h"
 #include "overlay_services.h"
 #include "teacher/slide_aside.h"
@@ -228,6 +229,7 @@ void CTheTurePic::OnPageClicked(UINT id)
     if (HWND shadow = FindWindowA("#32770", kShadowWndTitle)) {
         char buffer[100] = {};
         lstrcpynA(buffer, name, sizeof buffer);
+        RegisteredMessagePointer ticket(WM_SHADOW_SELECT_PAGE, buffer);
         ::SendMessageA(shadow, WM_SHADOW_SELECT_PAGE, reinterpret_cast<WPARAM>(buffer), 0);
     }
 }

@@ -193,7 +193,18 @@ bool CComboUI::SetItemIndex(CControlUI* pControl, int iNewIndex)
 
 void CComboUI::SetPos(RECT rc, bool bNeedInvalidate)
 {
-    if (::EqualRect(&rc, &m_rcItem)) return;
+    // Nothing to do at the place the combo has. The shared library gives a
+    // float control its rectangle relative to its parent, so that is where
+    // it is compared: a combo placed before its parent was laid out would
+    // otherwise never follow the parent.
+    RECT rcPlace = rc;
+#if KITE_SHARED_REVISION
+    if (IsFloat() && GetParent() != NULL) {
+        const RECT rcParent = GetParent()->GetPos();
+        ::OffsetRect(&rcPlace, rcParent.left, rcParent.top);
+    }
+#endif
+    if (::EqualRect(&rcPlace, &m_rcItem)) return;
     if (m_pWindow != NULL && ::IsWindow(m_pWindow->GetHWND())) m_pWindow->Close(1);
     // While the drop-down is open the items have places in its window.
     if (m_pWindow == NULL) ClearItemPositions();

@@ -26,8 +26,8 @@ class CMenuUI;
 class CMenuElementUI;
 
 // Posted to the application's window when the learner chooses an item:
-// wParam a MenuItemClickInfo the receiver owns, lParam the item (valid only
-// until the menus have closed).
+// wParam a MenuItemClickInfo the receiver takes with KiteTakeMenuItemClick
+// and then owns, lParam the item (valid only until the menus have closed).
 const UINT WM_MENU_ITEM_CLICK = WM_USER + 121;
 
 // Broadcast kinds.
@@ -52,6 +52,17 @@ struct KITELIB_API MenuItemClickInfo {
     char szText[1024];
     int nChecked;  // 1 when the item is recorded as checked after the click
 };
+
+// The record of a WM_MENU_ITEM_CLICK (its wParam), handed to the receiver,
+// which frees it with CPaintManagerUI::DeletePtr. NULL when wParam is no
+// record the menus of this process posted, or it was taken already: any
+// program can post the window this message with any number in it.
+KITELIB_API MenuItemClickInfo* KiteTakeMenuItemClick(WPARAM wParam);
+
+// The menus' side: posts the record as a WM_MENU_ITEM_CLICK, registered for
+// KiteTakeMenuItemClick. false when the post failed (the record is still the
+// caller's).
+bool KitePostMenuItemClick(HWND hWnd, MenuItemClickInfo* pInfo, LPARAM lParam);
 
 class MenuMenuReceiverImplBase;
 

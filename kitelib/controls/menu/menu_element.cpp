@@ -305,16 +305,15 @@ void CMenuElementUI::Choose()
         pMenuWnd = static_cast<CMenuUI*>(static_cast<IListUI*>(m_row.owner))->GetMenuWnd();
     CPaintManagerUI* pMain = CMenuWnd::GetGlobalContextMenuObserver().GetManager();
     if (::IsWindow(hPaint) && !(pMenuWnd != NULL && pMenuWnd->IsClosing()) && pMain != NULL) {
-        // The receiver frees the record with CPaintManagerUI::DeletePtr (free).
+        // The receiver takes the record (KiteTakeMenuItemClick) and frees it
+        // with CPaintManagerUI::DeletePtr (free).
         MenuItemClickInfo* pInfo = static_cast<MenuItemClickInfo*>(calloc(1, sizeof(MenuItemClickInfo)));
         if (pInfo != NULL) {
             KiteBoundedCopy(pInfo->szName, m_sName.GetData(), sizeof(pInfo->szName) - 1);
             KiteBoundedCopy(pInfo->szUserData, GetUserData().GetData(), sizeof(pInfo->szUserData) - 1);
             KiteBoundedCopy(pInfo->szText, GetText().GetData(), sizeof(pInfo->szText) - 1);
             pInfo->nChecked = GetChecked() ? 1 : 0;
-            if (!::PostMessage(pMain->GetPaintWindow(), WM_MENU_ITEM_CLICK, reinterpret_cast<WPARAM>(pInfo),
-                               reinterpret_cast<LPARAM>(this)))
-                free(pInfo);
+            if (!KitePostMenuItemClick(pMain->GetPaintWindow(), pInfo, reinterpret_cast<LPARAM>(this))) free(pInfo);
         }
     }
     ContextMenuParam param = {MenuCloseAll, hPaint};

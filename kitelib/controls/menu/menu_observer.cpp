@@ -4,11 +4,40 @@
 
 #include <string.h>
 
+#include <mutex>
 #include <new>
+#include <set>
 
 #include "markup.h"
 
 namespace KiteLib {
+
+namespace {
+
+// The click records posted and not yet taken (menus may run on several UI threads).
+std::mutex g_clickRecordsLock;
+std::set<const void*> g_clickRecords;
+
+}  // namespace
+
+bool KitePostMenuItemClick(HWND hWnd, MenuItemClickInfo* pInfo, LPARAM lParam)
+{
+    {
+        std::lock_guard<std::mutex> hold(g_clickRecordsLock);
+        g_clickRecords.insert(pInfo);
+    }
+    if (::PostMessage(hWnd, WM_MENU_ITEM_CLICK, reinterpret_cast<WPARAM>(pInfo), lParam)) return true;
+    std::lock_guard<std::mutex> hold(g_clickRecordsLock);
+    g_clickRecords.erase(pInfo);
+    return false;
+}
+
+MenuItemClickInfo* KiteTakeMenuItemClick(WPARAM wParam)
+{
+    MenuItemClickInfo* pInfo = reinterpret_cast<MenuItemClickInfo*>(wParam);
+    std::lock_guard<std::mutex> hold(g_clickRecordsLock);
+    return g_clickRecords.erase(pInfo) != 0 ? pInfo : NULL;
+}
 
 MenuObserverImpl::MenuObserverImpl()
     : m_pReceivers(new CStdPtrArray), m_pMainManager(NULL), m_pMenuCheckInfo(NULL)

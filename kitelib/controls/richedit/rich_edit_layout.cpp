@@ -205,6 +205,9 @@ void CRichEditUI::DoPaint(HDC hDC, const RECT& rcPaint)
         const UINT uStyle = m_uTipValueAlign | (IsMultiLine() ? 0 : DT_VCENTER);
         CRenderEngine::DrawText(hDC, m_pManager, rc, m_sTipValue.GetData(), m_dwTipValueColor, m_iFont, uStyle);
     }
+    // The text services fill the text rectangle, which reaches the edge when
+    // the control has no inset: the border goes on last, over everything.
+    PaintBorder(hDC);
 }
 
 void CRichEditUI::PaintStatusImage(HDC hDC)
