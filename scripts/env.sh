@@ -93,6 +93,27 @@ prepare_prefix() {
     for folder in "$WINEPREFIX"/drive_c/users/*/*; do
         if [ -L "$folder" ] && [ -d "$folder" ]; then rm -f "$folder" && mkdir -p "$folder"; fi
     done
+    map_prefix_drives
+}
+
+# Drives of a prefix. A new prefix maps the host's root to Z:, which the guide
+# would take as its data drive (the first fixed NTFS drive after the system
+# one): one \Vesk\PS on the host for every prefix and run on the machine, where
+# a second run deletes the first one's course. Each prefix has, in its place:
+#   D: its data drive, the folder drive_d inside the prefix (linked relatively,
+#      as C: is to drive_c, so a screen slot's copy of the prefix has its own);
+#   E: the tree the tests run from, so that the programs, their working folders
+#      and the fixtures have ordinary DOS paths.
+# The data drive's letter comes before the other drive mapped here, so the guide
+# picks it. Any other Unix path is reached as \\?\unix\<path>.
+DATA_DRIVE=d
+TREE_DRIVE=e
+map_prefix_drives() {
+    local devices="$WINEPREFIX/dosdevices"
+    mkdir -p "$WINEPREFIX/drive_$DATA_DRIVE"
+    rm -f "$devices/z:" "$devices/$DATA_DRIVE:" "$devices/$TREE_DRIVE:"
+    ln -s "../drive_$DATA_DRIVE" "$devices/$DATA_DRIVE:"
+    ln -s "$(cd "$TEST_BUILD" && pwd)" "$devices/$TREE_DRIVE:"
 }
 
 # Keeps one server for the whole run and starts Wine's own services now, away
