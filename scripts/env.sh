@@ -8,7 +8,9 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build}"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono/Gecko prompts in a new prefix
+# No Mono/Gecko prompts in a new prefix; no menu builder, which reads the icons
+# of a just-installed folder and so holds files an uninstall test removes.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LC_ALL=zh_CN.UTF-8                   # Wine's ANSI code page becomes 936 (GBK)
 export CCACHE_BASEDIR="$ROOT"               # clones in other folders share the compiler cache
 
