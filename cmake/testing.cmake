@@ -10,10 +10,11 @@
 # a virtual screen and a Wine prefix (registry, window list, wineserver) of its
 # own, and the emulator (scripts/wine-run.sh) runs the test on the slot it got;
 # the programs the test starts inherit it. Window tests so run side by side, and
-# beside the tests that share the run's main screen and prefix. What the slots
-# do not separate still needs a RESOURCE_LOCK: the web service's state, and
-# files on the host (the product registration lock, vesk_product_registration,
-# also covers the data drive's folder on the host).
+# beside the tests that share the run's main screen and prefix. Every prefix
+# has its own data drive (scripts/env.sh), so the guide's course data is never
+# shared between prefixes. The tests that share the run's prefix and change the
+# product's registration, Documents folder or data drive hold the RESOURCE_LOCK
+# vesk_product_registration.
 enable_testing()
 function(lumora_test name)
   if(NOT LUMORA_TESTS)

@@ -4,11 +4,13 @@
 # The product is 32-bit Windows software and is always built for i686. Tests run
 # it under 32-bit Wine. Some machines cannot execute 32-bit programs at all (no
 # 32-bit Wine there); on those the tests run a 64-bit build of the same sources
-# under wine64 instead, and the 32-bit deliverables are still built beside it.
+# under wine64 instead, and the 32-bit tree is still built, with its tests, beside it.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build}"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono/Gecko prompts in a new prefix
+# No Mono/Gecko prompts in a new prefix; no menu builder, which reads the icons
+# of a just-installed folder and so holds files an uninstall test removes.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LC_ALL=zh_CN.UTF-8                   # Wine's ANSI code page becomes 936 (GBK)
 export CCACHE_BASEDIR="$ROOT"               # clones in other folders share the compiler cache
 
@@ -38,6 +40,28 @@ choose_test_arch() {
     export WINE TEST_ARCH TEST_BUILD
 }
 
+# Prints how long the phase that ends now took (set-up, each build, the tests),
+# for the CI log: the whole run must stay well within CI's time limit.
+PHASE_START=$SECONDS
+phase_took() {
+    echo "time: $1 took $((SECONDS - PHASE_START)) s (load: $(cut -d' ' -f1-3 /proc/loadavg))"
+    PHASE_START=$SECONDS
+}
+
+# The cores this process may use: its CPU affinity (what nproc counts, so a run
+# held to two cores by taskset sees two), capped by a cgroup CPU quota (a
+# container given two cores of a larger machine), which nproc may not count.
+usable_cores() {
+    local n quota period
+    n=$(nproc)
+    if read -r quota period 2>/dev/null </sys/fs/cgroup/cpu.max && [ "$quota" != max ] && [ "${period:-0}" -gt 0 ]; then
+        quota=$(( (quota + period - 1) / period ))
+        if [ "$quota" -lt "$n" ]; then n=$quota; fi
+    fi
+    if [ "$n" -lt 1 ]; then n=1; fi
+    echo "$n"
+}
+
 configure() {  # configure <folder> <arch> [cmake args...]
     local dir=$1 arch=$2; shift 2
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -47,14 +71,17 @@ configure() {  # configure <folder> <arch> [cmake args...]
 build_tree() {  # build_tree <folder> [targets...]
     local dir=$1; shift
     if [ $# -gt 0 ]; then
-        cmake --build "$dir" -j "$(nproc)" --target "$@"
+        cmake --build "$dir" -j "$(usable_cores)" --target "$@"
     else
-        cmake --build "$dir" -j "$(nproc)"
+        cmake --build "$dir" -j "$(usable_cores)"
     fi
 }
 
-# Builds the 32-bit deliverables and the tests. BUILD_TARGETS (space-separated)
-# builds only those targets of the test tree, for a quick partial run.
+# The test command's builds: the 32-bit tree with its tests on every machine,
+# so that code which compiles only for x86_64 fails here too, and where 32-bit
+# programs cannot run, the 64-bit twin with its tests, which the tests run.
+# BUILD_TARGETS (space-separated) builds only those targets of the tree the
+# tests run, for a quick partial run.
 build_all() {
     if [ -n "${BUILD_TARGETS:-}" ]; then
         configure "$TEST_BUILD" "$TEST_ARCH" -DLUMORA_TESTS=ON
@@ -62,16 +89,21 @@ build_all() {
         build_tree "$TEST_BUILD" $BUILD_TARGETS
         return
     fi
-    if [ "$TEST_ARCH" = i686 ]; then
-        configure "$BUILD" i686 -DLUMORA_TESTS=ON
-        build_tree "$BUILD"
-    else
-        configure "$BUILD" i686 -DLUMORA_TESTS=OFF   # the deliverables only
-        build_tree "$BUILD"
+    configure "$BUILD" i686 -DLUMORA_TESTS=ON
+    build_tree "$BUILD"
+    phase_took "the 32-bit build"
+    if [ "$TEST_ARCH" != i686 ]; then
         echo "tests: this machine cannot run 32-bit programs; testing a 64-bit build under wine64"
         configure "$TEST_BUILD" "$TEST_ARCH" -DLUMORA_TESTS=ON
         build_tree "$TEST_BUILD"
+        phase_took "the 64-bit build"
     fi
+}
+
+# The main command's build: the deliverables only (the 32-bit tree without tests).
+build_deliverables() {
+    configure "$BUILD" i686 -DLUMORA_TESTS=OFF
+    build_tree "$BUILD"
 }
 
 prepare_wine() {
@@ -93,6 +125,27 @@ prepare_prefix() {
     for folder in "$WINEPREFIX"/drive_c/users/*/*; do
         if [ -L "$folder" ] && [ -d "$folder" ]; then rm -f "$folder" && mkdir -p "$folder"; fi
     done
+    map_prefix_drives
+}
+
+# Drives of a prefix. A new prefix maps the host's root to Z:, which the guide
+# would take as its data drive (the first fixed NTFS drive after the system
+# one): one \Vesk\PS on the host for every prefix and run on the machine, where
+# a second run deletes the first one's course. Each prefix has, in its place:
+#   D: its data drive, the folder drive_d inside the prefix (linked relatively,
+#      as C: is to drive_c, so a screen slot's copy of the prefix has its own);
+#   E: the tree the tests run from, so that the programs, their working folders
+#      and the fixtures have ordinary DOS paths.
+# The data drive's letter comes before the other drive mapped here, so the guide
+# picks it. Any other Unix path is reached as \\?\unix\<path>.
+DATA_DRIVE=d
+TREE_DRIVE=e
+map_prefix_drives() {
+    local devices="$WINEPREFIX/dosdevices"
+    mkdir -p "$WINEPREFIX/drive_$DATA_DRIVE"
+    rm -f "$devices/z:" "$devices/$DATA_DRIVE:" "$devices/$TREE_DRIVE:"
+    ln -s "../drive_$DATA_DRIVE" "$devices/$DATA_DRIVE:"
+    ln -s "$(cd "$TEST_BUILD" && pwd)" "$devices/$TREE_DRIVE:"
 }
 
 # Keeps one server for the whole run and starts Wine's own services now, away
@@ -147,7 +200,7 @@ screen_slot_count() {
     # These tests mostly wait (for windows, for Wine), so even a 2-core machine
     # runs two at once; more than four buys little and loads the X servers.
     local n
-    n=$(nproc)
+    n=$(usable_cores)
     if [ "$n" -lt 2 ]; then n=2; elif [ "$n" -gt 4 ]; then n=4; fi
     echo "$n"
 }

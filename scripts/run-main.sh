@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The main job: builds every deliverable, then runs the sample lesson for real.
+# The main job: builds the deliverables (the 32-bit tree without its tests),
+# then the lesson program, and runs the sample lesson for real.
 # It starts the local web service holding the sample course, and under Wine on
 # a virtual screen the stand-in editor and Lumora.exe as the launcher hands it
 # over; the lesson runs from its first step to its last, and the command prints
@@ -10,8 +11,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
 "$ROOT/scripts/setup.sh"
-configure "$BUILD" i686
-build_tree "$BUILD"
+build_deliverables
 echo
 echo "Built deliverables:"
 ls -1 "$BUILD/bin" | grep -E '^(Lumora\.exe|KiteLibA\.dll|VeskSetup\.exe|vesk_UnInstaller\.exe|Update\.exe|Norvatix\.dll)$' || true

@@ -14,6 +14,15 @@ void FocusPhotoshopPanel();
 // window under the cursor, is brought to the foreground and given the focus.
 void FocusPhotoshopWindow();
 
+// Brings Photoshop to the front (BringPhotoshopToFront) and waits until a
+// window of its process is the foreground window and has the keyboard focus,
+// so that keys sent next reach it: Photoshop's own thread runs the activation,
+// late when Photoshop is busy or the machine loaded, and keys sent before it
+// are lost. Brings it again each second; gives up after timeoutMs, at once
+// without a Photoshop window, and on a stop request (the caller must be a
+// guide thread). True when Photoshop takes the keys.
+bool BringPhotoshopToFrontForKeys(DWORD timeoutMs);
+
 // Gives the keyboard focus to the window under the cursor.
 void FocusWindowAtCursor();
 

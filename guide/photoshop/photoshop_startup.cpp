@@ -1,8 +1,8 @@
 #include "photoshop_startup.h"
 
-#include "bring_photoshop.h"
 #include "files/path_join.h"
 #include "finders.h"
+#include "focus.h"
 #include "globals.h"
 #include "guide_host.h"
 #include "guide_stop.h"
@@ -21,6 +21,7 @@ const DWORD kDialogPollMs = 1000;
 const int kDialogRounds = 10;
 const DWORD kReadyNoSoonerMs = 3000;  // the runner starts with Photoshop settled
 const DWORD kLastCheckMs = 1000;
+const DWORD kTakeKeysMs = 5000;  // Photoshop busy, or a loaded machine
 
 void WritePrepared() { WritePrivateProfileStringA("init_ps", "init_ps", "1", kInitPsIni); }
 
@@ -39,11 +40,14 @@ void SwitchToChineseLayout()
 }
 
 // Photoshop's state for a lesson: no menu or field left open (Escape) and the
-// default colours (D).
+// default colours (D). The keys go once Photoshop takes them: sent before its
+// thread has run the activation, they reach another window or none.
 void SendInitialisationKeys()
 {
-    BringPhotoshopToFront();
-    Sleep(200);
+    if (!BringPhotoshopToFrontForKeys(kTakeKeysMs)) {
+        if (!GuideStopRequested()) g_LogFile.Log("Photoshop: did not take the foreground; no initialisation keys");
+        return;
+    }
     KeyPress(VK_ESCAPE);
     Sleep(50);
     KeyPress('D');

@@ -41,7 +41,8 @@ void InitPhotoshop(GuideHost& host);
 // for Photoshop (asking the learner to open it when it does not come),
 // confirms its dialogs, asks the learner to close open documents (outside the
 // novice modes), switches to the keyboard layout "00000804", sends Photoshop
-// its initialisation keys and sets g_PhotoshopReady = 1, no sooner than 3 s
+// its initialisation keys (Escape, D) once it has taken the foreground (5 s at
+// most) and sets g_PhotoshopReady = 1, no sooner than 3 s
 // after its start and after its last message box; then, 1 s later, confirms a
 // dialog that may have come up, and ends. A stop request ends it early,
 // without setting the flag.

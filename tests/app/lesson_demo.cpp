@@ -86,19 +86,12 @@ std::vector<std::string> Lines(const std::string& text)
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// What the demonstration of the sample lesson sends: Ctrl+S held the way the
-// teacher presses it, then the single key Down. The start-up's own keys
-// (Escape, D) come before them.
+// What the lesson's start-up sends the editor (Escape, D: the default colours),
+// then what the demonstration of the sample lesson sends: Ctrl+S held the way
+// the teacher presses it, then the single key Down.
+const std::vector<std::string> kStartUpKeys = {"keydown 27", "keyup 27", "keydown 68", "keyup 68"};
 const std::vector<std::string> kLessonKeys = {"keydown 17", "keydown 83", "keyup 83", "keyup 17", "keydown 40",
                                               "keyup 40"};
-
-// Whether `run` appears in `events` as one unbroken stretch.
-bool ContainsRun(const std::vector<std::string>& events, const std::vector<std::string>& run)
-{
-    for (size_t i = 0; i + run.size() <= events.size(); ++i)
-        if (std::equal(run.begin(), run.end(), events.begin() + i)) return true;
-    return false;
-}
 
 void PrintSection(const char* title) { printf("\n== %s\n", title); }
 
@@ -249,8 +242,15 @@ int main()
     const std::vector<std::string> keys = editor.KeyEvents();
     for (const std::string& key : keys) printf("%s\n", key.c_str());
     if (keys.empty()) printf("(none)\n");
-    const bool demonstrated = ContainsRun(keys, kLessonKeys);
-    printf("the lesson's keys (Ctrl down, S, Ctrl up, Down): %s\n", demonstrated ? "received in order" : "MISSING");
+    // Each as one unbroken stretch, the lesson's after the start-up's.
+    const auto startUp = std::search(keys.begin(), keys.end(), kStartUpKeys.begin(), kStartUpKeys.end());
+    const bool initialised = startUp != keys.end();
+    const bool demonstrated =
+        initialised && std::search(startUp + kStartUpKeys.size(), keys.end(), kLessonKeys.begin(),
+                                   kLessonKeys.end()) != keys.end();
+    printf("the start-up's keys (Escape, D): %s\n", initialised ? "received" : "MISSING");
+    printf("then the lesson's keys (Ctrl down, S, Ctrl up, Down): %s\n",
+           demonstrated ? "received in order" : "MISSING");
 
     PrintSection("the report the web service received");
     JournalEntry report;
@@ -272,7 +272,8 @@ int main()
     const bool hundred = reported && report.goodToken && Contains(report.body, "process=100");
     if (!finished) return Fail("the lesson did not run to its end", logStart);
     if (!hundred) return Fail("no finished-lesson report", logStart);
-    if (!demonstrated) return Fail("the editor did not receive the demonstrated keys", logStart);
+    if (!initialised) return Fail("the editor did not receive the start-up's Escape and D", logStart);
+    if (!demonstrated) return Fail("the editor did not receive the demonstrated keys after them", logStart);
     printf("\nthe lesson ran from its first step to its last\n");
     return 0;
 }

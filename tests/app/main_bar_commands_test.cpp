@@ -310,6 +310,18 @@ protected:
     size_t logStart_ = 0;
 };
 
+// Closes the about box, modal inside the bar's handler, from outside once it
+// is shown; sets the std::atomic<bool> it is given. A thread procedure.
+DWORD WINAPI CloseAboutBoxWhenShown(LPVOID seen)
+{
+    HWND about = nullptr;
+    if (!WaitUntil([&] { return (about = FindWindowA("AboutWnd", nullptr)) != nullptr; }, kWait)) return 1;
+    *static_cast<std::atomic<bool>*>(seen) = true;
+    Sleep(300);
+    PostMessageA(about, WM_CLOSE, 0, 0);
+    return 0;
+}
+
 }  // namespace
 
 TEST(LessonStartRules, CoursesThatPrepareTheEditorAgain)
@@ -388,17 +400,7 @@ TEST_F(MainBarCommandsTest, TheLessonAndHelpMenusOpenUnderTheirButtonsAndAct)
 {
     // "关于": the about box, modal inside the bar's handler; closed from outside.
     std::atomic<bool> aboutSeen{false};
-    HANDLE closer = CreateThread(
-        nullptr, 0,
-        [](LPVOID seen) -> DWORD {
-            HWND about = nullptr;
-            if (!WaitUntil([&] { return (about = FindWindowA("AboutWnd", nullptr)) != nullptr; }, kWait)) return 1;
-            *static_cast<std::atomic<bool>*>(seen) = true;
-            Sleep(300);
-            PostMessageA(about, WM_CLOSE, 0, 0);
-            return 0;
-        },
-        &aboutSeen, 0, nullptr);
+    HANDLE closer = CreateThread(nullptr, 0, CloseAboutBoxWhenShown, &aboutSeen, 0, nullptr);
     ClickControl("btn_jiahao");
     HWND menu = OpenMenu();
     ASSERT_NE(nullptr, menu);

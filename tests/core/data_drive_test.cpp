@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <string.h>
 
+#include <string>
+
 #include "course_data_root.h"
 #include "data_drive.h"
 #include "globals.h"
@@ -35,6 +37,32 @@ TEST(PickDataDriveTest, LowestFixedNtfsDriveOtherThanTheSystemOne)
     ASSERT_EQ(letter.GetLength(), 1);
     EXPECT_EQ(letter[0], expected);
     EXPECT_TRUE(letter[0] >= 'A' && letter[0] <= 'Z');
+}
+
+// The test prefixes (scripts/env.sh) keep the guide's course data apart: each
+// has a data drive of its own, the one the guide picks, and no drive shows the
+// host's root, where every prefix on the machine would meet.
+TEST(PickDataDriveTest, TheTestPrefixHasADataDriveOfItsOwn)
+{
+    typedef char*(CDECL * UnixNameFn)(const WCHAR*);
+    const UnixNameFn unixName =
+        (UnixNameFn)(void*)GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name");
+    char prefix[MAX_PATH] = {};
+    if (!unixName || !GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix)) GTEST_SKIP() << "not a test prefix";
+
+    CString letter;
+    ASSERT_EQ(PickDataDrive(letter), 1);
+    const WCHAR root[] = {(WCHAR)letter[0], L':', L'\\', 0};
+    char* path = unixName(root);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(std::string(prefix) + "/dosdevices/d:/", path) << "the data drive is D:, the prefix's own";
+    HeapFree(GetProcessHeap(), 0, path);
+
+    const DWORD drives = GetLogicalDrives();
+    for (int bit = 0; bit < 26; ++bit) {
+        const std::string hostOnly = std::string(1, (char)('A' + bit)) + ":\\proc\\self";
+        if (drives & (1u << bit)) EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(hostOnly.c_str())) << hostOnly;
+    }
 }
 
 TEST(IsWow64Test, AgreesWithTheSystem)

@@ -326,6 +326,8 @@ void RunEffects(const Reaction& r)
             SetForegroundWindow(g_Main);
         } else if (!strcmp(verb, "close")) {
             PostMessageA(g_Main, WM_CLOSE, 0, 0);
+        } else if (!strcmp(verb, "busy")) {
+            Sleep(n);  // a busy editor: its thread takes no messages meanwhile
         } else {
             size_t blank = effect.find(' ');
             g_Layers.RunEffect(verb, blank == std::string::npos ? "" : effect.substr(blank + 1));

@@ -5,7 +5,12 @@
 
 #include <fstream>
 
+#include "host_path.h"
+
 namespace {
+
+// The learner's hand: xdotool of the machine running the tests.
+std::string XdotoolPath() { return HostPath("/usr/bin/xdotool"); }
 
 bool WriteBmp(const std::string& path, int w, int h, const std::vector<unsigned>& pixels)
 {
@@ -205,12 +210,12 @@ void EditorStandin::ClearLog() const
 
 bool LearnerInput(const std::string& xdotoolArguments)
 {
-    // Wine starts a Unix program given by its Unix path; it runs apart from
+    // Wine starts a Unix program given by its Windows path; it runs apart from
     // the Windows process list, so it has no handle to wait on. Wine then
     // leaves no process handle and a stale thread handle (whatever the
     // caller's stack held): closing that one would close a handle the
     // process still uses, such as the COM registry key the clipboard needs.
-    std::string line = "/usr/bin/xdotool " + xdotoolArguments;
+    std::string line = XdotoolPath() + " " + xdotoolArguments;
     std::vector<char> buf(line.begin(), line.end());
     buf.push_back('\0');
     STARTUPINFOA si = {};
@@ -236,5 +241,5 @@ bool LearnerKeysTo(HWND window, const std::string& xdotoolKeys)
 
 bool LearnerInputAvailable()
 {
-    return GetFileAttributesA("Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesA(XdotoolPath().c_str()) != INVALID_FILE_ATTRIBUTES;
 }

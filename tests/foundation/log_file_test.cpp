@@ -71,11 +71,13 @@ TEST(LogFile, AppendsStampedRecords)
 
 TEST(LogFile, UnopenableFileIsSkippedSilently)
 {
-    const char* path = "Z:\\no\\such\\folder\\log.txt";
-    CLogFile log(path);
+    TempLog missing("lumora_no_such");  // a folder that does not exist
+    const std::string folder = std::string(missing.path) + "\\folder";
+    const std::string path = folder + "\\log.txt";
+    CLogFile log(path.c_str());
     log.Log("nothing %s", "here");  // must simply return, making no folder on the way
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("Z:\\no\\such"));
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(path));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(missing.path));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.c_str()));
 }
 
 TEST(LogFile, ConcurrentRecordsAreNeitherTornNorLost)

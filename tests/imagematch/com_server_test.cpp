@@ -121,19 +121,19 @@ std::string RegText(const char* key, const char* name)
     return value;
 }
 
+BOOL CALLBACK AppendChildText(HWND child, LPARAM all)
+{
+    wchar_t text[1024] = L"";
+    GetWindowTextW(child, text, 1024);
+    *(std::wstring*)all += std::wstring(text) + L"\n";
+    return TRUE;
+}
+
 // The texts of a window's children, one a line.
 std::wstring ChildTexts(HWND wnd)
 {
     std::wstring all;
-    EnumChildWindows(
-        wnd,
-        [](HWND child, LPARAM param) {
-            wchar_t text[1024] = L"";
-            GetWindowTextW(child, text, 1024);
-            *(std::wstring*)param += std::wstring(text) + L"\n";
-            return TRUE;
-        },
-        (LPARAM)&all);
+    EnumChildWindows(wnd, AppendChildText, (LPARAM)&all);
     return all;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host_path.h"
 #include "maintenance_test_support.h"
 #include "package_check.h"
 #include "web_test_support.h"
@@ -12,7 +13,7 @@ namespace {
 
 CString Fixture(const char* name)
 {
-    return CString(SIGNATURE_FIXTURE_DIR) + "\\" + name;
+    return (HostPath(SIGNATURE_FIXTURE_DIR) + "\\" + name).c_str();
 }
 
 TEST(Sha256Test, DigestsOfKnownTexts)

@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "host_path.h"
 #include "maintenance_test_support.h"
 #include "message_box.h"
 #include "program_window.h"
@@ -43,8 +44,8 @@ protected:
     static void SetUpTestSuite()
     {
         // The wizard's skin registers the shared button styles the box uses.
-        wizard_ = new SkinMirror(BuildPath(SETUP_SKIN_DIR), "main.xml", 580, 400);
-        box_ = new SkinMirror(BuildPath(SETUP_SKIN_DIR), "msg.xml", 400, 170);
+        wizard_ = new SkinMirror(HostPath(SETUP_SKIN_DIR), "main.xml", 580, 400);
+        box_ = new SkinMirror(HostPath(SETUP_SKIN_DIR), "msg.xml", 400, 170);
         KiteLib::CResourceManager::GetInstance()->LoadResource("res.xml", nullptr);
     }
     static void TearDownTestSuite()

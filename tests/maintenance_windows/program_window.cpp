@@ -111,5 +111,3 @@ std::string ShootWindow(HWND window, const std::string& name, POINT probe, DWORD
     GetWindowRect(window, &area);
     return SaveScreenshot(name, area);
 }
-
-std::string BuildPath(const char* unixPath) { return std::string("Z:") + unixPath; }

@@ -46,6 +46,3 @@ bool WaitForPaint(HWND window, POINT probe, DWORD colour, DWORD milliseconds = 2
 // Saves the window as screenshots\<name>.png once the client point shows the
 // colour (the window has painted), or after ten seconds; the file's path.
 std::string ShootWindow(HWND window, const std::string& name, POINT probe, DWORD colour);
-
-// "Z:<unix path>" of a folder of the build, given as a Unix path.
-std::string BuildPath(const char* unixPath);

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "host_path.h"
 #include "install_fixture.h"
 #include "install_location.h"
 #include "install_procedure.h"
@@ -57,7 +58,7 @@ protected:
 TEST_F(UninstallWindowTest, CancelRemovesNothingAndOkRemovesTheProductAndReports)
 {
     if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
-    SkinMirror layout(BuildPath(UNINSTALL_SKIN_DIR), "main.xml", 584, 232);
+    SkinMirror layout(HostPath(UNINSTALL_SKIN_DIR), "main.xml", 584, 232);
     ASSERT_TRUE(layout.Built());
     const size_t reportsBefore = UninstallReports();
     const std::string uninstaller = (Program("UnInstall\\卸载Vesk.exe")).str();

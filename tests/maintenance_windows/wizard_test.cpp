@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "data_drive.h"
+#include "host_path.h"
 #include "install_fixture.h"
 #include "install_location.h"
 #include "maintenance_programs.h"
@@ -113,7 +114,7 @@ protected:
 TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
 {
     if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
-    const std::string skin = BuildPath(SETUP_SKIN_DIR);
+    const std::string skin = HostPath(SETUP_SKIN_DIR);
     SkinMirror wizardLayout(skin, "main.xml", 580, 400);
     SkinMirror boxLayout(skin, "msg.xml", 400, 170);
     ASSERT_TRUE(wizardLayout.Built() && boxLayout.Built());

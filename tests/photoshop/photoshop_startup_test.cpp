@@ -3,6 +3,7 @@
 // threads, against the stand-in editor installed as "Photoshop.exe".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -304,6 +305,30 @@ TEST_F(StartupThread, RunningPreparedEditorIsReadyAfterThreeSeconds)
     EXPECT_TRUE(editor_.LogHas("keydown 27"));  // Escape
     EXPECT_TRUE(editor_.LogHas("keydown 68"));  // D: the default colours
     EXPECT_TRUE(host_.Messages().empty());
+}
+
+// The start-up brings the editor forward while its thread is busy (loading,
+// or a loaded machine): the editor takes the foreground only when it is done,
+// and keys sent before are lost. They go once it has.
+TEST_F(StartupThread, InitialisationKeysWaitUntilABusyEditorHasTheForeground)
+{
+    WriteTextFile(kInitPsIni, "[init_ps]\r\ninit_ps=1\r\n");
+    ASSERT_TRUE(editor_.Start("busy_editor", MainSection() + "[reactions]\ncount=1\n0=key 66: busy 2000\n"));
+    HWND other = CreateWindowA("STATIC", "in front", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, nullptr,
+                               nullptr, nullptr);
+    SetForegroundWindow(other);
+    PumpFor(200);
+    REQUIRE_PREREQUISITE(GetForegroundWindow() == other, "no foreground window on this screen");
+    PostMessageA(editor_.MainWindow(), WM_KEYDOWN, 'B', 1);
+    ASSERT_TRUE(editor_.WaitForLog("keydown 66"));  // its reaction, two busy seconds, runs next
+
+    EXPECT_GE(RunUntilEnded(), 3000);
+
+    const std::vector<std::string> keys = editor_.KeyEvents();
+    const std::vector<std::string> initialisation = {"keydown 27", "keyup 27", "keydown 68", "keyup 68"};
+    EXPECT_NE(keys.end(), std::search(keys.begin(), keys.end(), initialisation.begin(), initialisation.end()))
+        << "the editor got: " << ::testing::PrintToString(keys);
+    DestroyWindow(other);
 }
 
 TEST_F(StartupThread, OpenDocumentsAreToBeClosedFirst)

@@ -4,18 +4,15 @@
 #include <wincrypt.h>
 #include <wininet.h>
 
+#include "host_path.h"
 #include "inet.h"
 #include "web_settings.h"
 
 CString WebStateFolder() {
     char value[2048] = {};
     GetEnvironmentVariableA("LUMORA_WEB_STATE", value, sizeof(value));
-    CString folder(value);
-    if (!folder.IsEmpty() && folder[0] == '/') {  // a Unix path: Wine maps the root to Z:
-        folder.Replace('/', '\\');
-        folder = "Z:" + folder;
-    }
-    return folder;
+    if (value[0] == '/') return HostPath(value).c_str();  // a Unix path
+    return value;
 }
 
 int ServicePort(const char* name) {
