@@ -7,15 +7,13 @@ player's page in its restored window.
 """
 import math
 
+from bar_pictures import BLUE, INK, WHITE
 from drawing import Canvas, in_circle, in_polygon
 
 WIDTH, HEIGHT = 800, 600
-BLUE = (0, 101, 226, 255)
 LIGHT_BLUE = (214, 228, 247, 255)
 ORANGE = (231, 134, 8, 255)
 GREEN = (46, 170, 90, 255)
-WHITE = (255, 255, 255, 255)
-INK = (70, 86, 104, 255)
 GREY = (196, 206, 220, 255)
 
 

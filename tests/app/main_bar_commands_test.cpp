@@ -515,10 +515,14 @@ TEST_F(MainBarCommandsTest, TheAfterClassSlidesTheRunnerAsksForComeUpOnTheUiThre
     EXPECT_EQ(4, player->GetPageCount());  // the three pages and the summary page
     // A working window: the learner turns to the summary page, which offers the lesson again.
     SetForegroundWindow(slides);
-    PumpUntil([&] { return GetForegroundWindow() == slides; }, kWait, NoteQuit);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == slides; }, kWait, NoteQuit))
+        << "foreground: " << GetForegroundWindow();
     ASSERT_TRUE(LearnerKeysTo(slides, "key Right Right Right"));
+    // The bar's loop hands keys to the framework's filters, where the player takes them.
+    const auto barLoop = [](MSG* msg) { return NoteQuit(msg) || CPaintManagerUI::TranslateMessage(msg); };
     EXPECT_TRUE(PumpUntil([&] { return player->GetCurImage() == CKiteString(SlidePagePath(kSlidesAfterLesson, 4)); },
-                          kWait, NoteQuit));
+                          kWait, barLoop))
+        << "shows " << player->GetCurImage().GetData();
     RECT area;
     GetWindowRect(slides, &area);
     SaveScreenshot("after_class_slides_from_runner", area);

@@ -63,7 +63,22 @@ protected:
         return count;
     }
 
+    // The before-prompt retyped over a voice recorded earlier ("RIFF recorded
+    // earlier"), spoken by the given engine (which the fixture puts back).
+    PromptsOutcome RespeakTheBeforePrompt(const SpeechApi& api) {
+        CreateDirectoryA(data_ + "\\voice", nullptr);
+        CreateDirectoryA(data_ + "\\voice\\小白模式", nullptr);
+        CreateDirectoryA(voice_, nullptr);
+        WriteFileBytes(Voice("_vesk3前"), "RIFF recorded earlier");
+        engine_ = api;
+        SetSpeechApi(&engine_);
+        PromptEdits edits;
+        edits.before = Edit("新的提示");
+        return SynthesizePrompts(edits, nullptr);
+    }
+
     CString data_, voice_;
+    SpeechApi engine_ = {};
 };
 
 }  // namespace
@@ -192,17 +207,9 @@ int MSPAPI FailingSessionEnd(MscSession session, const char* hints) {
 }  // namespace
 
 TEST_F(PromptAuthoringTest, AFailedSynthesisKeepsTheOldVoiceAndIsReported) {
-    CreateDirectoryA(data_ + "\\voice", nullptr);
-    CreateDirectoryA(data_ + "\\voice\\小白模式", nullptr);
-    CreateDirectoryA(voice_, nullptr);
-    WriteFileBytes(Voice("_vesk3前"), "RIFF recorded earlier");
     SpeechApi refusing = RealSpeechApi();
     refusing.login = RefusedLogin;
-    SetSpeechApi(&refusing);
-
-    PromptEdits edits;
-    edits.before = Edit("新的提示");
-    PromptsOutcome outcome = SynthesizePrompts(edits, nullptr);
+    PromptsOutcome outcome = RespeakTheBeforePrompt(refusing);
     ASSERT_EQ(outcome.notMade, std::vector<CString>{"_vesk3前"});
     EXPECT_NE(FailedPromptsText(outcome), "");
     EXPECT_EQ(ReadFileBytes(Voice("_vesk3前")), "RIFF recorded earlier");
@@ -210,17 +217,9 @@ TEST_F(PromptAuthoringTest, AFailedSynthesisKeepsTheOldVoiceAndIsReported) {
 }
 
 TEST_F(PromptAuthoringTest, AVoiceMadeBeforeTheEnginesSessionEndFailedIsReportedAsMade) {
-    CreateDirectoryA(data_ + "\\voice", nullptr);
-    CreateDirectoryA(data_ + "\\voice\\小白模式", nullptr);
-    CreateDirectoryA(voice_, nullptr);
-    WriteFileBytes(Voice("_vesk3前"), "RIFF recorded earlier");
     SpeechApi ending = RealSpeechApi();
     ending.sessionEnd = FailingSessionEnd;
-    SetSpeechApi(&ending);
-
-    PromptEdits edits;
-    edits.before = Edit("新的提示");
-    PromptsOutcome outcome = SynthesizePrompts(edits, nullptr);
+    PromptsOutcome outcome = RespeakTheBeforePrompt(ending);
     EXPECT_TRUE(outcome.notMade.empty());
     ASSERT_EQ(outcome.madeWithEngineError, std::vector<CString>{"_vesk3前"});
     // The new voice is in place, and the author is told so, not that the old one stayed.
