@@ -296,9 +296,13 @@ TEST_F(DocumentGuidance, TheCanvasIsMeasuredAndTheBarOffersToPlayOnAfterATakeove
         Worker worker([] { CalibrateCanvasOffset(); });
         EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 30000));
     }
-    HWND shown = FindWindowA("XBWnd", nullptr);
+    // The bar is shown through the UI thread's queue: it runs once this thread pumps.
+    HWND shown = nullptr;
+    EXPECT_TRUE(PumpClassLibraryUntil([&] {
+        shown = FindWindowA("XBWnd", nullptr);
+        return shown != nullptr && IsWindowVisible(shown);
+    }, 10000));
     ASSERT_TRUE(shown != nullptr);
-    EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_STREQ("播放", bar->m_strPlayOrPause);
     CRect r = WindowRectOf(shown);
     EXPECT_GT(r.left, GetSystemMetrics(SM_CXSCREEN) / 2) << "beside Photoshop's right edge";

@@ -318,7 +318,10 @@ TEST_F(SkinnedOverlays, TipBubbleConfirmedByTheLearnerIsRememberedAndEscapeOnlyC
     tip.ShowAt(nullptr, 300, 200, kTipText, 48, 330, kTipWndSkinHeight);
     const HWND first = tip.GetHWND();
     ASSERT_TRUE(Shown(first));
-    // Shown activated, the bubble has the keyboard: the learner presses Escape.
+    // Shown without activation, the bubble takes the keyboard once the learner
+    // clicks its face; then the learner presses Escape.
+    ASSERT_TRUE(Click(CentreOf(tip, "MessageText")));
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == first; }, 5000));
     ASSERT_TRUE(LearnerKeysTo(first, "key Escape"));
     EXPECT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(first); }, 15000));
     EXPECT_EQ(0, g_TipConfirmed.load());

@@ -50,6 +50,7 @@ protected:
         g_PauseRequest = 0;
         g_RedoStepRequest = 0;
         g_VoiceOn = 0;  // no voice packs here: the prompts are passed over
+        CopyShippedKeyCaps();
         ASSERT_TRUE(editor_.Start("shortcut_steps_editor", MainSection()));
         // This thread is the UI thread, as the main bar's is in the program.
         ASSERT_TRUE(AttachUiThread());
@@ -105,6 +106,14 @@ protected:
     LARGE_INTEGER endedAt_ = {};  // QueryPerformanceCounter when the step ended
 
 private:
+    // The hint loads its pictures from res\ in the current folder, as the
+    // program does from its own: the build's pictures, as shipped.
+    static void CopyShippedKeyCaps()
+    {
+        CreateDirectoryA("res", nullptr);
+        for (const char* name : {"jianpan_up.png", "jianpan_down.png", "jia.gif", "shuzi.png"})
+            CopyFileA((ProgramFolder() + "\\res\\" + name).c_str(), (std::string("res\\") + name).c_str(), FALSE);
+    }
     static DWORD WINAPI StepThread(LPVOID self)
     {
         auto* scene = static_cast<ShortcutLessonScene*>(self);
