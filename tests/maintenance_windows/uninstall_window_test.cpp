@@ -112,8 +112,8 @@ TEST_F(UninstallWindowTest, CancelRemovesNothingAndOkRemovesTheProductAndReports
 TEST_F(UninstallWindowTest, AnEntryNamingAnotherFolderIsRefusedWithAMessage)
 {
     if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
-    SkinMirror layout(BuildPath(UNINSTALL_SKIN_DIR), "main.xml", 584, 232);
-    SkinMirror boxLayout(BuildPath(UNINSTALL_SKIN_DIR), "msg.xml", 440, 200);
+    SkinMirror layout(HostPath(UNINSTALL_SKIN_DIR), "main.xml", 584, 232);
+    SkinMirror boxLayout(HostPath(UNINSTALL_SKIN_DIR), "msg.xml", 440, 200);
     ASSERT_TRUE(layout.Built() && boxLayout.Built());
     const CString other = Base() + "\\other\\vesk";
     WriteText(other + "\\keep.txt", "not ours");

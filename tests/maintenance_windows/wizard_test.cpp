@@ -212,7 +212,7 @@ TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
 TEST_F(WizardTest, TheReleaseInstallerInstallsTheWholeProduct)
 {
     if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
-    const std::string skin = BuildPath(SETUP_SKIN_DIR);
+    const std::string skin = HostPath(SETUP_SKIN_DIR);
     SkinMirror wizardLayout(skin, "main.xml", 580, 400);
     ASSERT_TRUE(wizardLayout.Built());
     // Photoshop CS6 counts as set up: the install page leads to the finished page.
