@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "archive_signature.h"
+#include "host_path.h"
 #include "maintenance_test_support.h"
 #include "package_check.h"
 #include "staged_files.h"
@@ -146,7 +147,7 @@ TEST(UpdateProgressTest, TheUpdateEndsExactlyAfterItsLastPackage)
 
 CString Fixture(const char* name)
 {
-    return CString(SIGNATURE_FIXTURE_DIR) + "\\" + name;
+    return (HostPath(SIGNATURE_FIXTURE_DIR) + "\\" + name).c_str();
 }
 
 TEST(ArchiveSignatureTest, TheReleaseToolsSignatureCoversRoleAndVersion)

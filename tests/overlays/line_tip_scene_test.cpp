@@ -152,7 +152,12 @@ TEST_F(BubbleOverEditor, NoviceButtonOfferedWithOneDocumentOpenAndTheLearnersCli
     const std::string install = ProgramFolder() + "\\noob_standin";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((install + "\\login_noob.exe").c_str()));
     DeleteFileA((install + "\\noob_launch.txt").c_str());
-    g_InstallDir.Set(install.c_str());
+    // The novice program is the one beside the program: here the stand-in's folder.
+    struct AppDirBack {
+        CString was = g_AppDir.Get();
+        ~AppDirBack() { g_AppDir.Set(was); }
+    } appDirBack;
+    g_AppDir.Set(install.c_str());
     g_SnapshotDir.Set((ProgramFolder() + "\\" + SuiteFolderName() + "\\noob\\").c_str());
     boxAnswer_ = 1;
     const POINT button = CentreOf("xiaobaibtn");
