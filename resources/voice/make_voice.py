@@ -21,6 +21,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
+from drawing import write  # noqa: E402  (written only when its bytes change)
+
 PACKS = {"女声": "cmn+f3", "男声": "cmn+m3", "粤语": "yue"}
 PROMPT_CALL = re.compile(r'PlayVoicePrompt(?:Always|Cc|Bb)?\(\s*"([^"\\]+)"\s*\)')
 # Characters a Windows file name cannot hold.
@@ -56,15 +59,6 @@ def alert_tone(rate=22050):
     return header + data
 
 
-def write_if_changed(path, data):
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    with open(path, "wb") as f:
-        f.write(data)
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--synth", required=True)
@@ -77,7 +71,7 @@ def main():
     prompts = sorted(p for p in source_prompts(args.sources) | list_prompts(args.prompts)
                      if not NOT_IN_NAMES & set(p) and p.strip() == p)
     os.makedirs(args.output, exist_ok=True)
-    write_if_changed(os.path.join(args.output, "Windows_erro.wav"), alert_tone())
+    write(os.path.join(args.output, "Windows_erro.wav"), alert_tone())
     lines = []
     for pack, voice in sorted(PACKS.items()):
         folder = os.path.join(args.output, pack)
