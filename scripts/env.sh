@@ -64,7 +64,7 @@ usable_cores() {
 
 configure() {  # configure <folder> <arch> [cmake args...]
     local dir=$1 arch=$2; shift 2
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release \
           -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" "$@" >/dev/null
 }
 
@@ -212,8 +212,7 @@ start_screen_slots() {
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
     for ((id = 0; id < count; id++)); do
-        rm -rf "$WINEPREFIX.$id"
-        cp -a "$WINEPREFIX" "$WINEPREFIX.$id" &
+        clone_prefix "$WINEPREFIX" "$WINEPREFIX.$id" &
         copies+=($!)
     done
     for id in "${copies[@]}"; do wait "$id" || return 1; done
@@ -228,6 +227,31 @@ start_screen_slots() {
     local IFS=,
     printf '{"version": {"major": 1, "minor": 0}, "local": [{"screens": [%s]}]}\n' \
         "${entries[*]}" >"$SCREEN_SLOTS_FILE"
+}
+
+# A screen slot's prefix: a copy of the prepared one, except Wine's own program
+# folders (nine tenths of a prefix), which no program writes to and which are
+# hard-linked, so that four slots cost little more disk than one.
+SHARED_PREFIX_FOLDERS=(system32 syswow64 winsxs)
+clone_prefix() {  # clone_prefix <prefix> <copy>
+    local from=$1 to=$2 entry name
+    rm -rf "$to"
+    mkdir -p "$to/drive_c/windows"
+    for entry in "$from"/* "$from"/.[!.]*; do
+        [ -e "$entry" ] || [ -L "$entry" ] || continue
+        [ "$(basename "$entry")" = drive_c ] || cp -a "$entry" "$to/"
+    done
+    for entry in "$from"/drive_c/*; do
+        [ "$(basename "$entry")" = windows ] || cp -a "$entry" "$to/drive_c/"
+    done
+    for entry in "$from"/drive_c/windows/*; do
+        name=$(basename "$entry")
+        if [[ " ${SHARED_PREFIX_FOLDERS[*]} " == *" $name "* ]]; then
+            cp -al "$entry" "$to/drive_c/windows/"
+        else
+            cp -a "$entry" "$to/drive_c/windows/"
+        fi
+    done
 }
 
 stop_all() {

@@ -3,7 +3,7 @@
 #   cmake -DLOADER=<wine loader> -DGENERATOR=<imagematch_dictgen.exe> -DWORK=<folder>
 #         -DFONT=<face> -DOUTPUT=<bin folder> -P make_dictionaries.cmake
 #
-# Wine runs in a prefix of its own under WORK (made on first use), with its
+# Wine runs in a prefix of its own under WORK (made for the run), with its
 # output in a log file there: its helper processes outlive the generator and
 # must hold no pipe of the build tool open. Each dictionary is written into WORK
 # under an ASCII name first (no path or encoding to translate for Wine) and
@@ -46,5 +46,9 @@ foreach(entry ${LUMORA_DICTIONARY_TABLE})
   math(EXPR index "${index} + 1")
 endforeach()
 
-# Wine's helpers of this prefix end now rather than linger after the build.
+# Wine's helpers of this prefix end now rather than linger after the build, and
+# the prefix (most of a gigabyte) goes with them: it is made again only when the
+# dictionaries are.
 execute_process(COMMAND wineserver -k OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND wineserver -w OUTPUT_QUIET ERROR_QUIET)
+file(REMOVE_RECURSE ${prefix})
