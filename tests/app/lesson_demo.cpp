@@ -101,18 +101,20 @@ std::string Shot(const char* name)
     return SaveScreenshot(name, screen);
 }
 
-// The step's shortcut hint has painted: one of its key caps (the install's
-// res pictures) shows on the row where the client lays the hint's caps, a
-// third across the screen and a sixth above the bottom.
-bool ShortcutHintPainted()
+// The step's own shortcut hint has painted: as many key caps (the install's
+// res pictures) as the step's shortcut has keys show on the row where the
+// client lays the hint's caps, a third across the screen and a sixth above the
+// bottom. The last step's hint, still going away, has another number.
+bool ShortcutHintPainted(int keys)
 {
     const int cx = GetSystemMetrics(SM_CXFULLSCREEN), cy = GetSystemMetrics(SM_CYFULLSCREEN);
     const POINT hint = {cx / 3, cy - cy / 6 - 50};
     const RECT capRow = {hint.x, hint.y + 80, hint.x + 700, hint.y + 145};
     const ScreenArea screen(capRow);
+    int caps = 0;
     for (const char* cap : {"res\\jianpan_up.png", "res\\jianpan_down.png"})
-        if (FindPicture(screen, PictureFile(kInstall.Path(cap)))) return true;
-    return false;
+        caps += CountPicture(screen, PictureFile(kInstall.Path(cap)));
+    return caps == keys;
 }
 
 // What is wrong with the main bar as the learner sees it: "" when it stands
@@ -213,14 +215,20 @@ int main()
     if (!WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson runner:"); }, kLongMs))
         return Fail("the lesson runner did not start its step loop", logStart);
 
-    // Each shortcut step of the running lesson, once its hint has painted.
-    for (const auto& step : {std::make_pair("step 1 runs", "lesson_demo_step1_ctrl_s"),
-                             std::make_pair("step 3 runs", "lesson_demo_step3_down")}) {
-        if (!WaitUntil([&] { return LumoraLogShows(lessonStart, step.first) && ShortcutHintPainted(); }, kLongMs))
-            return Fail((std::string("no shortcut hint painted at ") + step.first).c_str(), logStart);
-        shots.push_back(Shot(step.second));
+    // Each shortcut step of the running lesson, once its own hint has painted.
+    struct ShortcutStep {
+        const char* logged;
+        int keys;
+        const char* shot;
+    };
+    for (const ShortcutStep& step : {ShortcutStep{"step 1 runs", 2, "lesson_demo_step1_ctrl_s"},
+                                     ShortcutStep{"step 3 runs", 1, "lesson_demo_step3_down"}}) {
+        if (!WaitUntil([&] { return LumoraLogShows(lessonStart, step.logged) && ShortcutHintPainted(step.keys); },
+                       kLongMs))
+            return Fail((std::string("no shortcut hint of its keys painted at ") + step.logged).c_str(), logStart);
+        shots.push_back(Shot(step.shot));
         const std::string bar = MainBarProblem(false);
-        if (!bar.empty()) return Fail((bar + " at " + step.first).c_str(), logStart);
+        if (!bar.empty()) return Fail((bar + " at " + step.logged).c_str(), logStart);
     }
 
     HWND endMessage = nullptr;

@@ -17,6 +17,7 @@
 #include "marks/round_wnd.h"
 #include "menu_frame/dia_rect_model.h"
 #include "message_pump.h"
+#include "overlay_requests.h"
 #include "overlay_resource_ids.h"
 #include "shortcut/shortcut_key.h"
 #include "shortcut_steps.h"
@@ -29,15 +30,20 @@ namespace {
 LRESULT CALLBACK PlainProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(wnd, msg, wp, lp); }
 
 // A top-level window of that class and title, as the program's own are found.
+// A system class (the dialogs' "#32770") is used as it is: a class of this
+// module by that name would stand in for it in every dialog made afterwards.
 HWND MakeWindow(const char* cls, const char* title, DWORD style = WS_POPUP, DWORD exStyle = WS_EX_TOOLWINDOW)
 {
+    const HINSTANCE module = GetModuleHandleA(nullptr);
     WNDCLASSA wc = {};
-    wc.lpfnWndProc = PlainProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = cls;
-    wc.hbrBackground = (HBRUSH)GetStockObject(GRAY_BRUSH);
-    RegisterClassA(&wc);
-    return CreateWindowExA(exStyle, cls, title, style, 40, 40, 200, 100, nullptr, nullptr, wc.hInstance, nullptr);
+    if (!GetClassInfoA(nullptr, cls, &wc)) {
+        wc.lpfnWndProc = PlainProc;
+        wc.hInstance = module;
+        wc.lpszClassName = cls;
+        wc.hbrBackground = (HBRUSH)GetStockObject(GRAY_BRUSH);
+        RegisterClassA(&wc);
+    }
+    return CreateWindowExA(exStyle, cls, title, style, 40, 40, 200, 100, nullptr, nullptr, module, nullptr);
 }
 
 bool Visible(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
@@ -64,6 +70,8 @@ protected:
         g_ShortcutKeyWnd = nullptr;
         hint_.DestroyWindow();
         for (HWND wnd : {guide_, bubble_, frame_}) DestroyWindow(wnd);
+        // The program's own windows of these classes, made by later tests, get their own procedures.
+        for (const char* cls : {"MainWnd", "LineTipWnd"}) UnregisterClassA(cls, GetModuleHandleA(nullptr));
         DetachUiThread();
     }
 
@@ -183,15 +191,17 @@ TEST(OverlayDialogs, NeverTakeActivation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_EQ(front, GetForegroundWindow()) << "the editor in front before it is made";
         ASSERT_TRUE(c.dialog->Create(c.id));
         EXPECT_EQ(front, GetForegroundWindow()) << "made without taking the foreground";
         c.dialog->ShowWindow(SW_HIDE);
         HWND wnd = c.dialog->GetSafeHwnd();
-        ShowWindow(wnd, SW_SHOWNOACTIVATE);
+        ShowOverlay(wnd, true);  // as the lesson threads show them
         PumpFor(200);
         char cls[64] = "";
         GetClassNameA(GetForegroundWindow(), cls, sizeof cls);
         EXPECT_EQ(front, GetForegroundWindow()) << "shown without taking the foreground; in front: " << cls;
+        EXPECT_FALSE(IsIconic(wnd)) << "shown in its place, not as made (minimised)";
         EXPECT_TRUE(GetWindowLongA(wnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
         EXPECT_FALSE(GetWindowLongA(wnd, GWL_STYLE) & WS_SYSMENU);
         EXPECT_NE(WS_CAPTION, (DWORD)GetWindowLongA(wnd, GWL_STYLE) & WS_CAPTION);

@@ -49,14 +49,17 @@ protected:
         ShortcutLessonScene::TearDown();
         LearnerInput("keyup ctrl keyup s keyup o");
     }
-    // The hint is up for the step. Its caps on the screen are checked by the
-    // hint's own tests and, in the program, by the main job before each
-    // screenshot; in this scene, with the test thread as the UI thread, the
-    // caps have not been seen on the screen yet (the window is shown but
-    // nothing of it is captured), which is still being looked into.
+    // The hint stands over the editor with a key cap painted (the build's
+    // res pictures): the moment its screenshot shows what the learner sees.
     bool HintPainted(DWORD timeoutMs)
     {
-        return PumpUntil([&] { return hint_.IsWindowVisible() != FALSE; }, timeoutMs);
+        return PumpUntil([&] {
+            CRect r;
+            hint_.GetWindowRect(&r);
+            const ScreenArea screen(CRect(r.left, r.top, r.left + 600, r.top + 200));  // its part on the screen
+            return hint_.IsWindowVisible() && (FindPicture(screen, PictureFile("res\\jianpan_up.png")) ||
+                                               FindPicture(screen, PictureFile("res\\jianpan_down.png")));
+        }, timeoutMs);
     }
 };
 

@@ -112,6 +112,21 @@ bool FindPicture(const ScreenArea& screen, const PictureFile& picture, POINT* at
     return false;
 }
 
+int CountPicture(const ScreenArea& screen, const PictureFile& picture, double share)
+{
+    std::vector<RECT> found;
+    const RECT& area = screen.Area();
+    for (int y = area.top; y + picture.Height() <= area.bottom; ++y)
+        for (int x = area.left; x + picture.Width() <= area.right; ++x) {
+            const RECT here = {x, y, x + picture.Width(), y + picture.Height()};
+            RECT overlap;
+            bool taken = false;
+            for (const RECT& r : found) taken = taken || IntersectRect(&overlap, &r, &here);
+            if (!taken && ShowsPicture(screen, picture, POINT{x, y}, share)) found.push_back(here);
+        }
+    return (int)found.size();
+}
+
 std::string SaveScreenshot(const std::string& name, const RECT& area)
 {
     CreateDirectoryA("..\\screenshots", nullptr);

@@ -53,6 +53,10 @@ bool ShowsPicture(const ScreenArea& screen, const PictureFile& picture, POINT at
 // it); its top-left corner goes to `at` when found.
 bool FindPicture(const ScreenArea& screen, const PictureFile& picture, POINT* at = nullptr, double share = 0.8);
 
+// How many times the picture is shown so in the screen area, the places not
+// overlapping (a key cap per key of a shortcut, say).
+int CountPicture(const ScreenArea& screen, const PictureFile& picture, double share = 0.8);
+
 // Saves the screen area as screenshots\<name>.png in the build folder (the
 // tests run in its bin folder) and returns the file's path.
 std::string SaveScreenshot(const std::string& name, const RECT& area);

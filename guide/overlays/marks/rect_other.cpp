@@ -61,7 +61,7 @@ BOOL CRect_Other::OnInitDialog()
     // Left hidden rather than minimised: a minimised window that is later
     // shown without activation is restored, and a restore may activate it,
     // which a frame over the editor must never be.
-    return TRUE;
+    return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
 
 void CRect_Other::OnPaint()

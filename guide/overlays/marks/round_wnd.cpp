@@ -55,7 +55,7 @@ BOOL CRoundWnd::OnInitDialog()
     if (setLayered) setLayered(m_hWnd, 0, kAlpha, LWA_ALPHA);
     PlaceAt(ReadRoundStackIni());
     ShowWindow(SW_SHOWNOACTIVATE);
-    return TRUE;
+    return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
 
 void CRoundWnd::OnPaint()

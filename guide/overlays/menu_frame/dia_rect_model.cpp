@@ -39,7 +39,7 @@ BOOL CDiaRectModel::OnInitDialog()
     SetWindowRectRegion(m_hWnd, 2000, 2000);
     SetWindowText("矩形选框");
     ShowWindow(SW_SHOWMINNOACTIVE);
-    return TRUE;
+    return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
 
 void CDiaRectModel::OnPaint()

@@ -137,7 +137,7 @@ BOOL CShortcutKey::OnInitDialog()
     m_baseClient = client.Size();
     PlaceAtHint(0, 20);
     ShowWindow(SW_SHOWNOACTIVATE);
-    return TRUE;
+    return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
 
 void CShortcutKey::DrawKeys(CDC& dc, const CString& folder, const ShortcutText& text, const ShortcutLayout& layout,

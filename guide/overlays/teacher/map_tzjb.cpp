@@ -64,7 +64,7 @@ BOOL CMapTZJB::OnInitDialog()
 
     CreateSlideAsideButton(this, m_btnExpand, kExpandButtonId);
     m_btnExpand.ShowWindow(SW_SHOWNORMAL);
-    return TRUE;
+    return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
 
 bool CMapTZJB::ShowForCurrentStep()

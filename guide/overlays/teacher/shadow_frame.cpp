@@ -41,7 +41,7 @@ BOOL CShadow::OnInitDialog()
     SetWindowText(kShadowWndTitle);
     m_strMainPicPath = m_strPicPath;
     g_ComparePicturePath = m_strPicPath;
-    return TRUE;
+    return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
 
 bool CShadow::FrameSize(int& width, int& height)

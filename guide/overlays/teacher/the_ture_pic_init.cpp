@@ -82,7 +82,7 @@ BOOL CTheTurePic::OnInitDialog()
         if (hint) CloseHandle(hint);
     }
     ShowWindow(SW_SHOWNOACTIVATE);
-    return TRUE;
+    return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
 
 namespace {

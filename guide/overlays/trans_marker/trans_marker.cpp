@@ -77,7 +77,7 @@ BOOL CTransMarker::OnInitDialog()
     SetWindowText(m_pszCaption);
     ShowWindow(SW_SHOWMINNOACTIVE);
     SetTimer(kBounceTimer, 100);
-    return TRUE;
+    return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
 
 void CTransMarker::OnPaint()
