@@ -63,27 +63,13 @@ void RunOverlayWork(HWND wnd, OverlayAfter after, std::function<void()> work)
     PostOverlayWork(wnd, after, std::move(work));
 }
 
-void ShowWithoutActivation(HWND wnd)
-{
-    if (IsIconic(wnd)) {
-        WINDOWPLACEMENT place = {sizeof place};
-        GetWindowPlacement(wnd, &place);
-        const RECT& r = place.rcNormalPosition;
-        SetWindowLongA(wnd, GWL_STYLE, GetWindowLongA(wnd, GWL_STYLE) & ~WS_MINIMIZE);
-        SetWindowPos(wnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOACTIVATE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-        return;
-    }
-    ShowWindow(wnd, SW_SHOWNOACTIVATE);
-}
-
 void ShowOverlay(HWND wnd, bool repaint)
 {
     if (!wnd) return;
     PostOverlayWork(wnd, OverlayAfter::Shown, [wnd, repaint] {
         if (!IsWindow(wnd)) return;
         if (repaint) InvalidateRect(wnd, nullptr, TRUE);
-        ShowWithoutActivation(wnd);
+        ShowWindow(wnd, SW_SHOWNOACTIVATE);
     });
 }
 

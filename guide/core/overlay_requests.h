@@ -38,11 +38,6 @@ void PostOverlayWork(HWND wnd, OverlayAfter after, std::function<void()> work);
 // runs at once.
 void RunOverlayWork(HWND wnd, OverlayAfter after, std::function<void()> work);
 
-// Shows the window without activating it, here and now (on the UI thread):
-// a window made minimised, as the frames and markers are, is restored in its
-// place without taking the foreground.
-void ShowWithoutActivation(HWND wnd);
-
 // Shows the window without activating it; repaint: invalidated (with erase)
 // first, so it paints what its fields say now.
 void ShowOverlay(HWND wnd, bool repaint);

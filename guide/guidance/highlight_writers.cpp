@@ -57,7 +57,7 @@ void ShowFrame(HWND frame, Frame how)
     }
     PostOverlayWork(frame, OverlayAfter::Shown, [frame] {
         ::SendMessageA(frame, WM_MENU_RECT_RELOAD, 0, 0);
-        ShowWithoutActivation(frame);
+        ::ShowWindow(frame, SW_SHOWNOACTIVATE);
     });
 }
 

@@ -178,6 +178,7 @@ protected:
     {
         RunOnWorkerWhilePumping([] { Panel().UpdateStepPanel(nullptr, "imgs/bird.jpg", "老师参考图", "愤怒的小鸟"); },
                                 20000, FrameworkKeyFilter<KiteLib::CPaintManagerUI>());
+        PumpFrameworkPending();  // the fill it asked of this, the UI thread, may still be queued
     }
     static bool PanelShown()
     {

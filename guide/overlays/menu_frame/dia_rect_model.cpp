@@ -38,7 +38,9 @@ BOOL CDiaRectModel::OnInitDialog()
     SetLayeredWindowAttributes(m_hWnd, kColourKey, 255, LWA_COLORKEY);
     SetWindowRectRegion(m_hWnd, 2000, 2000);
     SetWindowText("矩形选框");
-    ShowWindow(SW_SHOWMINNOACTIVE);
+    // Made hidden, not minimised: the system gives a window restored from
+    // minimised the keyboard focus, even when shown without activation.
+    ShowWindow(SW_HIDE);
     return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
 

@@ -75,7 +75,9 @@ BOOL CTransMarker::OnInitDialog()
         ::SetLayeredWindowAttributes(m_hWnd, 0, kMarkerAlpha, LWA_ALPHA);
     }
     SetWindowText(m_pszCaption);
-    ShowWindow(SW_SHOWMINNOACTIVE);
+    // Made hidden, not minimised: the system gives a window restored from
+    // minimised the keyboard focus, even when shown without activation.
+    ShowWindow(SW_HIDE);
     SetTimer(kBounceTimer, 100);
     return FALSE;  // no focus given: the dialog would take the foreground from the editor
 }
