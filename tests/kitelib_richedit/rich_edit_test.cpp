@@ -117,6 +117,19 @@ protected:
         }
         return TextBecomes(edit, expected);
     }
+    // One key that changes the text; pressed once more when the text stayed as
+    // it was (a loaded machine was once seen to lose xdotool's Return to both
+    // rich edit programs at once), never when anything arrived.
+    ::testing::AssertionResult Key(const std::string& key, CRichEditUI* edit, const std::string& expected)
+    {
+        const std::string before = Text(edit);
+        for (int attempt = 0; attempt < 3; attempt++) {
+            if (!LearnerKeys("key " + key)) return ::testing::AssertionFailure() << "no xdotool";
+            if (PumpFrameworkUntil([&] { return Text(edit) == expected; }, kWait / 4)) return ::testing::AssertionSuccess();
+            if (Text(edit) != before) break;
+        }
+        return TextBecomes(edit, expected);
+    }
     ::testing::AssertionResult TextBecomes(CRichEditUI* edit, const std::string& expected)
     {
         if (PumpFrameworkUntil([&] { return Text(edit) == expected; }, kWait)) return ::testing::AssertionSuccess();
@@ -360,7 +373,7 @@ TEST_F(RichEditTest, ReturnAndTextChangesAreReported)
     edit->SetWantReturn(true);
     edit->SetWantCtrlReturn(false);
     Forget();
-    ASSERT_TRUE(Keys("key Return", edit, "ab\r"));
+    ASSERT_TRUE(Key("Return", edit, "ab\r"));
     EXPECT_EQ(0, Notes("return:edit"));
     EXPECT_LE(1, Notes("textchanged:edit"));
     ASSERT_TRUE(LearnerKeys("key ctrl+Return"));

@@ -21,6 +21,25 @@ size_t LoudWindows(const std::vector<double>& energy, double threshold)
 }
 
 // Starts of loud stretches after a quiet one: roughly the syllables heard.
+// Where a call through this address lands. The 32-bit compiler may hand out the
+// address of the program's import stub ("jmp [slot]") for a function of a DLL;
+// the stub jumps to what the loader put in its slot.
+FARPROC CallTarget(FARPROC address)
+{
+    const BYTE* code = reinterpret_cast<const BYTE*>(address);
+    if (code[0] == 0xFF && code[1] == 0x25) {
+#ifdef _WIN64
+        // jmp [rip + disp32]
+        const INT32 disp = *reinterpret_cast<const INT32*>(code + 2);
+        return *reinterpret_cast<FARPROC const*>(code + 6 + disp);
+#else
+        // jmp [absolute slot]
+        return **reinterpret_cast<FARPROC* const*>(code + 2);
+#endif
+    }
+    return address;
+}
+
 int Onsets(const std::vector<double>& energy, double loud, double quiet)
 {
     int onsets = 0;
@@ -58,7 +77,7 @@ TEST(SpeechEngineExports, SixEntryPointsAtTheirOrdinalsAndNoNames)
         SCOPED_TRACE(e.name);
         FARPROC byOrdinal = GetProcAddress(msc, MAKEINTRESOURCEA(e.ordinal));
         ASSERT_TRUE(byOrdinal);
-        EXPECT_EQ(byOrdinal, e.imported);
+        EXPECT_EQ(byOrdinal, CallTarget(e.imported));
     }
     // Nothing else: no names at all (the synthesiser inside exports nothing), and
     // the ordinals between 2 and 30 are empty.
