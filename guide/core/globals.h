@@ -95,6 +95,13 @@ extern std::atomic<int> g_TeacherBarShown;       // 0
 extern std::atomic<int> g_TransEntered;          // 0; 1 once the down marker was reached or hidden
 extern std::atomic<int> g_TransUpEntered;        // 0; the same for the up marker
 extern std::atomic<int> g_LightingPicturesShown;  // 0; 1 while the lighting-effects teacher picture is open
+// Hand-overs between consecutive steps that choose an item by its text.
+extern std::atomic<int> g_ListJustOpened;        // 0; 1: the step before opened a list or a button's menu (its item is framed as a list entry)
+extern std::atomic<int> g_ContextMenuOpened;     // 0; 1: the step before opened a context menu or flyout (a miss runs it again)
+extern std::atomic<int> g_DefaultTipPending;     // 0; 1 after an item's default bubble, 0 after a novice one
+extern std::atomic<int> g_CopiedLayerStyle;      // 0; yangshi_t of the layer style copied last
+extern std::atomic<int> g_LastSelectWasMask;     // 0; 1 when the last layer pick chose a mask
+extern std::atomic<int> g_LocateRowsByWatcher;   // 0; 1 (for good): layer rows are placed by the row locator thread
 
 // ---- Voice prompts and the main bar's course preparation -------------------
 // The players' switches (see guide/mainwnd/voice/voice_playback.h); g_VoiceOn,

@@ -72,6 +72,12 @@ public:
     CString screenshot_dir;        // fixed: "%s\截图\%s\" of g_DataDir and the section, ending in '\'
     CString line_tip_text;         // scratch: the line tip about to be shown
 
+    // Action S's searches for an item that is not on the screen: the step
+    // they were for and how many there were in a row; a step whose item
+    // never shows ends after a few.
+    int item_missed_step = 0;
+    int item_misses = 0;
+
     // Photoshop's main window as the start-up found it, or null; never looked
     // up again.
     HWND photoshop_window = nullptr;

@@ -50,9 +50,14 @@ RunnerState LessonEnd(LessonRunner& runner);       // lesson_end.cpp
 // logged and ends through CommonStepTailShort.
 RunnerState DispatchStepType(LessonRunner& runner);
 // The action dispatch of "M" steps: field 1 of the step's record (read here
-// into step_field) against the known actions in their order. An action no
-// handler takes is logged and ends through CommonStepTail.
+// into step_field) against the first chain of actions in their order; any
+// other goes on to DispatchMoreActions.
 RunnerState DispatchAction(LessonRunner& runner);
+// The further action tests: step_field (field 1) against the actions after
+// the first chain; also where a first-chain action that only prepares its
+// step hands it on. An action no handler takes is logged and ends through
+// CommonStepTail.
+RunnerState DispatchMoreActions(LessonRunner& runner);
 
 // One entry of a dispatch table; a null handler is a known name whose
 // handler is not part of this build.

@@ -4,6 +4,7 @@
 // in this build, which ends its step through the common tail, logged.
 #include "runner_states.h"
 
+#include "action_s.h"
 #include "log_file.h"
 #include "shortcut_steps.h"
 
@@ -40,7 +41,12 @@ const StepRoute kActionRoutes[] = {
     {"YAN", nullptr},
     {"RB", nullptr},
     {"YAN_LI", nullptr},
-    {"S", nullptr},
+    {"S", RunActionS},
+};
+
+// The further action tests, after the first chain.
+const StepRoute kMoreActionRoutes[] = {
+    {"M", nullptr},
 };
 
 template <int N>
@@ -76,6 +82,13 @@ RunnerState DispatchAction(LessonRunner& runner)
     runner.step_field.Empty();
     runner.ReadStepField(runner.step_field, 1);
     StepHandler handler = Find(kActionRoutes, runner.step_field);
+    if (!handler) return DispatchMoreActions(runner);
+    return handler(runner);
+}
+
+RunnerState DispatchMoreActions(LessonRunner& runner)
+{
+    StepHandler handler = Find(kMoreActionRoutes, runner.step_field);
     if (!handler) {
         g_LogFile.Log("step %d: action \"%s\" has no handler in this build; it ends through the common tail",
                       runner.step_index + 1, runner.step_field.GetString());

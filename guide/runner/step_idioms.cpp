@@ -146,15 +146,20 @@ void HideStepBubble()
     HideWnd(FindStepBubble());
 }
 
+// A redo request, or the lesson's stop (the program closes or the lesson
+// restarts): either ends a wait for the learner, and the step's redo head
+// then sees the stop.
+bool RedoOrStop() { return g_RedoStepRequest != 0 || GuideStopRequested(); }
+
 bool WaitBubbleHidden(DWORD pollMs, bool redoCheck)
 {
     HWND bubble = FindStepBubble();
     for (;;) {
         if (!OverlayShown(bubble)) break;
         Sleep(pollMs);
-        if (redoCheck && g_RedoStepRequest) break;
+        if (redoCheck && RedoOrStop()) break;
     }
-    return redoCheck && g_RedoStepRequest != 0;
+    return redoCheck && RedoOrStop();
 }
 
 bool WaitTipClosed()
@@ -176,16 +181,16 @@ bool WaitFrameHidden(FrameWait order)
     for (;;) {
         if (!OverlayShown(FindMenuFrame())) break;
         Sleep(100);
-        if (order != FrameWait::WithoutRedoCheck && g_RedoStepRequest) break;
+        if (order != FrameWait::WithoutRedoCheck && RedoOrStop()) break;
     }
     switch (order) {
     case FrameWait::RedoCheckFirst:
-        if (g_RedoStepRequest) return true;
+        if (RedoOrStop()) return true;
         BringPhotoshopToFront();
         return false;
     case FrameWait::BringToFrontFirst:
         BringPhotoshopToFront();
-        return g_RedoStepRequest != 0;
+        return RedoOrStop();
     case FrameWait::WithoutRedoCheck:
         break;
     }

@@ -63,8 +63,12 @@ void PlaceBubbleTableB(int position, const CString& text, const CString& title);
 // Hides the step bubble (when it exists).
 void HideStepBubble();
 
+// A redo request or the lesson's stop, which end every wait for the learner.
+bool RedoOrStop();
+
 // Waits while the step bubble ("LineTipWnd") is visible or asked to show,
-// polling every pollMs; with redoCheck the wait also ends at a redo request.
+// polling every pollMs; with redoCheck the wait also ends at a redo request
+// or the lesson's stop.
 // A bubble that is hidden (or asked to hide) or missing ends the wait at
 // once. true when a redo is requested.
 bool WaitBubbleHidden(DWORD pollMs = 100, bool redoCheck = true);

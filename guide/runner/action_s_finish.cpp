@@ -1,0 +1,234 @@
+// Action S, its common end: the click on the found item (the runner's own in a
+// demonstration, the learner's awaited otherwise), the field-3 keywords, the
+// calibration an OK button may need, the after tip, and what happens when the
+// item is not on the screen.
+#include "action_s.h"
+
+#include "bubble_placers.h"
+#include "focus.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "highlight_writers.h"
+#include "layers_panel_calibration.h"
+#include "lesson_runner.h"
+#include "log_file.h"
+#include "overlay_access.h"
+#include "runner_services.h"
+#include "simulated_input.h"
+#include "step_idioms.h"
+
+namespace {
+
+// Searches for an item that stays off the screen before the step gives up.
+const int kMaxMisses = 10;
+// How long the OK button's step waits for the Layers panel to be measured.
+const DWORD kCalibrationWaitMs = 10000;
+// How long a demonstrated click's frame may stay up.
+const DWORD kDemoFrameWaitMs = 3000;
+
+// The lesson whose steps 12 and 39 place their after tips by hand.
+const char kIntroLesson[] = "Ps使用环境介绍";
+
+// The learner's click on the red frame, which the mouse hook hides. A pop-up
+// menu that closes meanwhile (the learner clicked past it) runs the step
+// before again, which opens the menu anew. true: the step ends with `end`.
+bool WaitForClick(ActionS& s, RunnerState& end)
+{
+    const HWND frame = FindMenuFrame();
+    while (OverlayShown(frame)) {
+        Sleep(10);
+        if (s.popup_open && !FindWindowA("#32768", nullptr)) {
+            g_StepVoiceOn = 1;
+            g_CurrentStep = s.runner.step_index > 0 ? s.runner.step_index - 1 : 0;
+            Sleep(500);
+            end = RunnerState::RedoStep;
+            return true;
+        }
+        if (RedoOrStop()) break;
+    }
+    if (RedoOrStop()) {
+        end = RunnerState::RedoStep;
+        return true;
+    }
+    return false;
+}
+
+// The "确定" steps that come before the canvas was measured: the Layers-panel
+// calibration finds the canvas corner too. It needs the layer-model lock,
+// so the action gives the lock up while it waits.
+void CalibrateForOkButton(ActionS& s)
+{
+    if (s.field3 != "确定" || g_standard_x != 0) return;
+    s.hold.Release();
+    HANDLE thread = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr);
+    if (thread) CloseHandle(thread);
+    DWORD waited = 0;
+    while (g_standard_x == 0 && waited < kCalibrationWaitMs && !RedoOrStop()) {
+        Sleep(10);
+        waited += 10;
+    }
+    if (g_standard_x == 0)
+        g_LogFile.Log("step %d: the canvas corner was not measured; the step goes on without it", s.number);
+    s.hold.Take();
+}
+
+// The novice after tip of a finished item, guided only (the demonstration
+// speaks it without a bubble). true when the step is to run again.
+bool FinishAfterTip(ActionS& s)
+{
+    if (!g_NewbieMode) return false;
+    g_StopVoice = 0;
+    const CString text = TipField(TipKind::After, s.number, 7);
+    if (text.IsEmpty()) return false;
+    const CString title = TipField(TipKind::After, s.number, 6);
+    const int position = TipPosition(TipField(TipKind::After, s.number, 1), PositionParse::WordsOnly);
+    const bool guided = g_bRadio == 0;
+    if (guided) g_TipAwaitsNext = 1;
+    const bool introLesson = g_CurrentLessonName.Get() == kIntroLesson;
+    const int index = s.runner.step_index;
+    const CRect ps = g_PhotoshopRect;
+    if (introLesson && index == 11) WriteMenuRect(ps.right - 246, ps.top + 79, 242, ps.bottom - 79, 8);
+    g_StepVoiceOn = 1;
+    if (guided) {
+        if (introLesson && index == 11) ShowLineTipType4(G_tuceng_begin_x, G_tuceng_begin_y, text, title);
+        if (introLesson && index == 38)
+            ShowLineTip(ps.left + 60, ps.top + 130, text, title);
+        else
+            PlaceBubbleTableA(position, text, title);
+    }
+    g_GuidedVoiceOn = 1;
+    RunnerPlayVoiceFile(NoviceVoicePath(TipRecordKey(TipKind::After, s.number)));
+    if (guided) {
+        const bool redo = WaitBubbleHidden();
+        g_TipAwaitsNext = 0;
+        if (redo) return true;
+    }
+    HideStepBubble();
+    return false;
+}
+
+}  // namespace
+
+// ---- The found item ------------------------------------------------------------
+
+RunnerState ActionSFoundItemTail(ActionS& s)
+{
+    if (g_bRadio) {
+        Sleep(500);
+        if (TakenOver()) return RunnerState::RedoStep;
+        MoveCursorHumanlike(s.FoundX() + 6, s.FoundY() + 3);
+    } else {
+        RunnerState end;
+        if (WaitForClick(s, end)) return end;
+        if (s.popup_open) Sleep(800);
+    }
+    return ActionSEdgePause(s);
+}
+
+RunnerState ActionSEdgePause(ActionS& s)
+{
+    // An item near the screen's right edge opens its submenu to the left,
+    // over the menu: give it time to settle.
+    if (s.menu_item_rect.right > g_ScreenWidth - 300) Sleep(800);
+    if (g_bRadio) {
+        Sleep(300);
+        if (TakenOver()) return RunnerState::RedoStep;
+        SimulateLeftClick();
+    }
+    g_ListJustOpened = 0;
+    return ActionSEndCheck(s);
+}
+
+RunnerState ActionSEndCheck(ActionS& s)
+{
+    CalibrateForOkButton(s);
+    return ActionSFinish(s);
+}
+
+RunnerState ActionSKeywordBranch(ActionS& s)
+{
+    if (s.field3 == "RB") return ActionSRightClick(s);
+    if (s.field3 == "LBD") return ActionSDoubleClick(s);
+    return ActionSEndCheck(s);
+}
+
+RunnerState ActionSFinish(ActionS& s)
+{
+    // The click on the frame hides it (the mouse hook), the learner's or the
+    // demonstration's; a demonstration's click that missed it must not hold
+    // the lesson.
+    const HWND frame = FindMenuFrame();
+    DWORD waited = 0;
+    while (OverlayShown(frame)) {
+        Sleep(100);
+        waited += 100;
+        if (RedoOrStop()) break;
+        if (g_bRadio && waited >= kDemoFrameWaitMs) {
+            g_LogFile.Log("step %d: the demonstration's click left the frame up; it is hidden", s.number);
+            HideWnd(frame);
+            break;
+        }
+    }
+    if (RedoOrStop()) return RunnerState::RedoStep;
+    s.runner.item_misses = 0;
+    Sleep(500);
+    if (FinishAfterTip(s)) return RunnerState::RedoStep;
+    return RunnerState::NextStep;
+}
+
+// ---- The item is not on the screen ----------------------------------------------------
+
+RunnerState ActionSNotFoundBranch(ActionS& s)
+{
+    if (g_ContextMenuOpened) {
+        // The step before opened a context menu that does not hold the item:
+        // it runs again.
+        g_ContextMenuOpened = 0;
+        s.runner.step_index -= 2;
+        return RunnerState::NextStep;
+    }
+    return ActionSNotFound(s);
+}
+
+RunnerState ActionSNotFound(ActionS& s)
+{
+    LessonRunner& runner = s.runner;
+    if (runner.item_missed_step != s.number) runner.item_misses = 0;
+    runner.item_missed_step = s.number;
+    if (++runner.item_misses >= kMaxMisses) {
+        // A record whose item never shows (a wrong name, a missing template)
+        // must not hold the lesson for ever.
+        g_LogFile.Log("step %d: \"%s\" of record %s is not on the screen after %d searches; the step ends", s.number,
+                      s.item.GetString(), StepRecordKey(s.number).GetString(), runner.item_misses);
+        runner.item_misses = 0;
+        return RunnerState::CommonStepTail;
+    }
+    // The dialogs of "新建" and "打开" come from the step before: it runs
+    // again. Any other item is looked for again in the same step.
+    runner.step_index -= (s.item == "新建" || s.item == "打开") ? 2 : 1;
+    return RunnerState::NextStep;
+}
+
+// ---- The novice bubbles ---------------------------------------------------------------
+
+bool ShowActionSDuringTip(const ActionS& s, int x, int y, bool clearPending)
+{
+    if (!g_NewbieMode) return false;
+    const CString text = TipField(TipKind::During, s.number, 7);
+    if (text.IsEmpty()) return false;
+    ShowLineTip(x, y, text, TipField(TipKind::During, s.number, 6));
+    g_GuidedVoiceOn = 1;
+    RunnerPlayVoiceFile(NoviceVoicePath(TipRecordKey(TipKind::During, s.number)));
+    if (clearPending) g_DefaultTipPending = 0;
+    return true;
+}
+
+bool ShowActionSAfterTip(const ActionS& s)
+{
+    AfterTipForm form;
+    form.clearStopVoice = true;
+    form.parse = PositionParse::NumberFirst;
+    form.placer = PlaceBubbleStandard;
+    form.tail = AfterTipForm::A;
+    return PlayAfterTip(s.number, form);
+}
