@@ -103,8 +103,14 @@ void SearchInWindow(ActionS& s, HWND window)
         GetWindowRect(window, &list);
         const CRect ps = g_PhotoshopRect;
         s.search = SearchText(s, list.left, list.top - 20, ps.right, ps.bottom, kMenuText);
-    } else {
+    } else if (s.popup_open) {
         LookUpPopupItem(s);
+    } else {
+        // A floating panel or dialog of the editor in front: its labels.
+        RECT panel = {};
+        GetWindowRect(window, &panel);
+        s.search = SearchText(s, panel.left, panel.top, panel.right, panel.bottom, kPanelText);
+        if (s.search < 0) s.search = SearchText(s, panel.left, panel.top, panel.right, panel.bottom, kMenuText);
     }
 }
 

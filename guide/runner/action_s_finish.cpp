@@ -170,7 +170,7 @@ RunnerState ActionSFinish(ActionS& s)
         }
     }
     if (RedoOrStop()) return RunnerState::RedoStep;
-    s.runner.item_misses = 0;
+    s.runner.item_misses.erase(s.number);
     Sleep(500);
     if (FinishAfterTip(s)) return RunnerState::RedoStep;
     return RunnerState::NextStep;
@@ -193,14 +193,13 @@ RunnerState ActionSNotFoundBranch(ActionS& s)
 RunnerState ActionSNotFound(ActionS& s)
 {
     LessonRunner& runner = s.runner;
-    if (runner.item_missed_step != s.number) runner.item_misses = 0;
-    runner.item_missed_step = s.number;
-    if (++runner.item_misses >= kMaxMisses) {
+    int& misses = runner.item_misses[s.number];
+    if (++misses >= kMaxMisses) {
         // A record whose item never shows (a wrong name, a missing template)
         // must not hold the lesson for ever.
         g_LogFile.Log("step %d: \"%s\" of record %s is not on the screen after %d searches; the step ends", s.number,
-                      s.item.GetString(), StepRecordKey(s.number).GetString(), runner.item_misses);
-        runner.item_misses = 0;
+                      s.item.GetString(), StepRecordKey(s.number).GetString(), misses);
+        misses = 0;
         return RunnerState::CommonStepTail;
     }
     // The dialogs of "新建" and "打开" come from the step before: it runs

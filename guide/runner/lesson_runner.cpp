@@ -101,10 +101,11 @@ RunnerState RunPlace(LessonRunner& runner, RunnerState state)
 
 }  // namespace
 
-RunnerState RunLesson(LessonRunner& runner, RunnerState entry)
+RunnerState RunLesson(LessonRunner& runner, RunnerState entry, bool throughLessonEnd)
 {
     RunnerState state = entry;
     while (state != RunnerState::Finished && state != RunnerState::Stopped) {
+        if (state == RunnerState::LessonEnd && !throughLessonEnd) return state;
         // A lesson started anew (or the program closing) ends this run
         // between two places; the lesson end itself always runs through.
         if (state != RunnerState::LessonEnd && GuideStopRequested()) {

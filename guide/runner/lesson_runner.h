@@ -24,6 +24,8 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include <map>
+
 #include "cstring.h"
 #include "keyboard_layouts.h"
 #include "plugin_wrappers.h"
@@ -72,11 +74,10 @@ public:
     CString screenshot_dir;        // fixed: "%s\截图\%s\" of g_DataDir and the section, ending in '\'
     CString line_tip_text;         // scratch: the line tip about to be shown
 
-    // Action S's searches for an item that is not on the screen: the step
-    // they were for and how many there were in a row; a step whose item
-    // never shows ends after a few.
-    int item_missed_step = 0;
-    int item_misses = 0;
+    // Action S's searches for an item that is not on the screen, by step
+    // number: a step whose item never shows ends after a few (also when its
+    // retreat runs the step before in between).
+    std::map<int, int> item_misses;
 
     // Photoshop's main window as the start-up found it, or null; never looked
     // up again.

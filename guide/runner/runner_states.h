@@ -59,6 +59,11 @@ RunnerState DispatchAction(LessonRunner& runner);
 // CommonStepTail.
 RunnerState DispatchMoreActions(LessonRunner& runner);
 
+// Whether the action dispatch knows the keyword (field 1 of an "M" step),
+// and whether its handler is part of this build.
+bool ActionKnown(const CString& keyword);
+bool ActionHandled(const CString& keyword);
+
 // One entry of a dispatch table; a null handler is a known name whose
 // handler is not part of this build.
 struct StepRoute {
@@ -70,7 +75,9 @@ StepHandler FindStepRoute(const StepRoute* routes, int count, const CString& nam
 
 // Runs the loop from entry until Finished or Stopped and gives the last.
 // Between two places it looks at the program's stop request (GuideStop).
-RunnerState RunLesson(LessonRunner& runner, RunnerState entry);
+// Without throughLessonEnd it gives LessonEnd instead of running it (tests
+// that play a few steps).
+RunnerState RunLesson(LessonRunner& runner, RunnerState entry, bool throughLessonEnd = true);
 
 // The name of a place, for the log.
 const char* RunnerStateName(RunnerState state);

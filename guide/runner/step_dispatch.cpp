@@ -44,9 +44,75 @@ const StepRoute kActionRoutes[] = {
     {"S", RunActionS},
 };
 
-// The further action tests, after the first chain.
+// The further action tests, after the first chain, in their order: every
+// action keyword a lesson may hold. An unknown one ends through the common
+// tail like one whose handler is not part of this build.
 const StepRoute kMoreActionRoutes[] = {
-    {"M", nullptr},
+    {"2S|S", nullptr},                  // two-level menu command (both keywords)
+    {"2S|S|TS", nullptr},
+    {"JIANBIAN", nullptr},              // gradient preset
+    {"M_JUXING", nullptr},              // shape pop-up preset
+    {"M_yanse", nullptr},               // colour swatch of a small pop-up panel
+    {"M_TOP", nullptr},                 // options-bar button
+    {"M_HUABI", nullptr},               // brush preset
+    {"KONGBAI", nullptr},               // empty place of the Paths panel
+    {"M", nullptr},                     // picture click
+    {"RECT_DIA_PIC", nullptr},          // options-bar dialog button and drop-down (both)
+    {"RECT_S", nullptr},
+    {"RECT_E", nullptr},                // options-bar field value
+    {"RECT_TC_S", nullptr},             // Layers panel's blend mode and value (both)
+    {"RECT_TC_E", nullptr},
+    {"DIALOG_EDIT", nullptr},           // geometry pop-up edits
+    {"DIALOG_EDIT_2", nullptr},         // radius or sides
+    {"RECT_MENU", nullptr},             // options-bar menu
+    {"DRAW_MOVE", nullptr},             // canvas drags, plain and with modifiers
+    {"DRAW_MOVE_SHIFT", nullptr},
+    {"DRAW_MOVE_SHIFT_befor", nullptr},
+    {"DRAW_MOVE_CTRL", nullptr},
+    {"DRAW_MOVE_SPACE", nullptr},
+    {"DRAW_MOVE_ALT", nullptr},
+    {"DRAW_MOVE_ALT_befor", nullptr},
+    {"DRAW_MOVE_ALT_SHIFT", nullptr},
+    {"DRAW_MOVE_ALT_SHIFT_befor", nullptr},
+    {"DRAW_MOVE_ALT_befor_SHIFT", nullptr},
+    {"DRAW_MOVE_SHIFT_befor_ALT", nullptr},
+    {"DRAW_MOVE_ALT_CTRL", nullptr},
+    {"MOVE_PIC", nullptr},              // picture move
+    {"MOVE_DI_STAY", nullptr},          // press and hold in a dialog
+    {"LB_M", nullptr},                  // filter gallery
+    {"LB_S", nullptr},
+    {"LB_LJK", nullptr},
+    {"MOVE_DI", nullptr},               // dialog drag, Save As and Open (both)
+    {"MOVE_DI_LEAD", nullptr},
+    {"S|TS", nullptr},                  // dialogs after the teacher's screenshot
+    {"LB|TS", nullptr},
+    {"LB", nullptr},                    // left click: dialog, zone or canvas tool
+    {"DRAW_LEAD", nullptr},             // colour sampling
+    {"DRAW", nullptr},
+    {"CTRL+LA", nullptr},               // layer clicks with a modifier
+    {"SHIFT+LA", nullptr},
+    {"MOVE_DI|TS", nullptr},            // dialog set after the teacher's screenshot
+    {"MOVE_DI_POSITION", nullptr},      // dialog drag by an offset
+    {"ALT+LA", nullptr},
+    {"CTRL+SEL", nullptr},              // selection and clipping-mask clicks
+    {"CTRL+ALT", nullptr},
+    {"CTRL+SHIFT", nullptr},
+    {"CTRL+ALT_CM", nullptr},
+    {"CTRL+ALT_SM", nullptr},
+    {"CTRL+SHIFT+ALT", nullptr},        // selection intersect
+    {"MOVE_LA_MB", nullptr},            // Layers-panel drags
+    {"MOVE_LA_MB_ALT", nullptr},
+    {"MOVE_LA", nullptr},
+    {"MOVE_LA_IN_GROUP", nullptr},
+    {"MOVE_LA_D", nullptr},
+    {"MOVE_LA_C", nullptr},
+    {"MOVE_LA_C_GROUP", nullptr},
+    {"MOVE_LA_C_MASK", nullptr},
+    {"LS|LS", nullptr},                 // layer rename (both)
+    {"LS|LS|LS", nullptr},
+    {"LS", nullptr},                    // layer double-click
+    {"RECT_RECT", nullptr},             // colour swatch
+    {"LBD", nullptr},                   // double-click at a window offset (the last test)
 };
 
 template <int N>
@@ -56,6 +122,21 @@ StepHandler Find(const StepRoute (&routes)[N], const CString& name)
 }
 
 }  // namespace
+
+template <int N>
+bool Lists(const StepRoute (&routes)[N], const CString& name)
+{
+    for (const StepRoute& route : routes)
+        if (name == route.name) return true;
+    return false;
+}
+
+bool ActionKnown(const CString& keyword) { return Lists(kActionRoutes, keyword) || Lists(kMoreActionRoutes, keyword); }
+
+bool ActionHandled(const CString& keyword)
+{
+    return Find(kActionRoutes, keyword) != nullptr || Find(kMoreActionRoutes, keyword) != nullptr;
+}
 
 StepHandler FindStepRoute(const StepRoute* routes, int count, const CString& name)
 {

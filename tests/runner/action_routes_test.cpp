@@ -1,0 +1,48 @@
+// The action dispatch's tables: every keyword a lesson may hold is known, in
+// the first chain or in the further tests; which of them have their handler
+// in this build; and an unknown or unbuilt one ends its step through the
+// common tail.
+#include <gtest/gtest.h>
+
+#include "runner_states.h"
+
+TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
+{
+    struct Row {
+        const char* keyword;
+        bool handled;
+    } rows[] = {
+        // The first chain.
+        {"WHEEL", false}, {"LB_DI", false}, {"LJ_S", false}, {"LB_OWL", false}, {"MOVE_DI_OWL", false},
+        {"M_LISHI", false}, {"S_INSERT", false}, {"S_DRAG", false}, {"S_ZHIHUAN", false}, {"GZ_BTN", false},
+        {"S_DI", false}, {"YAN", false}, {"RB", false}, {"YAN_LI", false}, {"S", true},
+        // The further tests, in their order.
+        {"2S|S", false}, {"2S|S|TS", false}, {"JIANBIAN", false}, {"M_JUXING", false}, {"M_yanse", false},
+        {"M_TOP", false}, {"M_HUABI", false}, {"KONGBAI", false}, {"M", false}, {"RECT_DIA_PIC", false},
+        {"RECT_S", false}, {"RECT_E", false}, {"RECT_TC_S", false}, {"RECT_TC_E", false}, {"DIALOG_EDIT", false},
+        {"DIALOG_EDIT_2", false}, {"RECT_MENU", false}, {"DRAW_MOVE", false}, {"DRAW_MOVE_SHIFT", false},
+        {"DRAW_MOVE_SHIFT_befor", false}, {"DRAW_MOVE_CTRL", false}, {"DRAW_MOVE_SPACE", false},
+        {"DRAW_MOVE_ALT", false}, {"DRAW_MOVE_ALT_befor", false}, {"DRAW_MOVE_ALT_SHIFT", false},
+        {"DRAW_MOVE_ALT_SHIFT_befor", false}, {"DRAW_MOVE_ALT_befor_SHIFT", false},
+        {"DRAW_MOVE_SHIFT_befor_ALT", false}, {"DRAW_MOVE_ALT_CTRL", false}, {"MOVE_PIC", false},
+        {"MOVE_DI_STAY", false}, {"LB_M", false}, {"LB_S", false}, {"LB_LJK", false}, {"MOVE_DI", false},
+        {"MOVE_DI_LEAD", false}, {"S|TS", false}, {"LB|TS", false}, {"LB", false}, {"DRAW_LEAD", false},
+        {"DRAW", false}, {"CTRL+LA", false}, {"SHIFT+LA", false}, {"MOVE_DI|TS", false},
+        {"MOVE_DI_POSITION", false}, {"ALT+LA", false}, {"CTRL+SEL", false}, {"CTRL+ALT", false},
+        {"CTRL+SHIFT", false}, {"CTRL+ALT_CM", false}, {"CTRL+ALT_SM", false}, {"CTRL+SHIFT+ALT", false},
+        {"MOVE_LA_MB", false}, {"MOVE_LA_MB_ALT", false}, {"MOVE_LA", false}, {"MOVE_LA_IN_GROUP", false},
+        {"MOVE_LA_D", false}, {"MOVE_LA_C", false}, {"MOVE_LA_C_GROUP", false}, {"MOVE_LA_C_MASK", false},
+        {"LS|LS", false}, {"LS|LS|LS", false}, {"LS", false}, {"RECT_RECT", false}, {"LBD", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keyword);
+        EXPECT_TRUE(ActionKnown(row.keyword));
+        EXPECT_EQ(row.handled, ActionHandled(row.keyword));
+    }
+    // Exact, case-sensitive names only.
+    for (const char* stranger : {"s", "M_YANSE", "DRAW_MOVE_SHIFT_before", "K", "", "S "}) {
+        SCOPED_TRACE(stranger);
+        EXPECT_FALSE(ActionKnown(stranger));
+        EXPECT_FALSE(ActionHandled(stranger));
+    }
+}

@@ -1,0 +1,195 @@
+// Action S's entry and its common end over the stand-in editor, each step run
+// through the per-step preamble as the runner runs it:
+//  - an OK button found by its label: clicked in a demonstration, passed at
+//    once in guided mode (no frame is up);
+//  - File followed by Open: neither step runs;
+//  - a field-3 keyword other than RB and LBD ends without a frame;
+//  - an item that is not on the screen: "新建" runs the step before again,
+//    another item its own step, and after a few searches the step ends
+//    through the common tail with a log line naming the record; the same
+//    for bad records (a word for a number, a GBK name with the byte 0x5C, a
+//    text of several kilobytes);
+//  - a miss right after a context menu runs the step before again once;
+//  - after every ending another thread can take the layer-model lock.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "log_file.h"
+#include "runner_step_scene.h"
+
+IImageMatch* PhotoshopScene::s_Plugin = nullptr;
+
+namespace {
+
+const char kFont[] = "WenQuanYi Micro Hei";
+
+// The client's log, from the position given on.
+std::string LogSince(std::streamoff from)
+{
+    std::ifstream in(g_LogFile.Path(), std::ios::binary);
+    in.seekg(from);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::streamoff LogSize()
+{
+    std::ifstream in(g_LogFile.Path(), std::ios::binary | std::ios::ate);
+    return in ? (std::streamoff)in.tellg() : 0;
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+class ActionSEntry : public RunnerStepScene {
+protected:
+    void SetUp() override
+    {
+        RunnerStepScene::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(UseDictionary("确定文件打开新建删除图层复制合并"));
+        g_ContextMenuOpened = 0;
+        g_DemoMayRun = 1;
+    }
+    void TearDown() override
+    {
+        g_ContextMenuOpened = 0;
+        RunnerStepScene::TearDown();
+    }
+    // The editor with a floating dialog in front whose OK label, in panel grey, lies
+    // at (600, 500).
+    bool StartWithOkLabel()
+    {
+        if (!StartEditor("action_s_ok", MainSection() +
+                                            "[windows]\ncount=1\n0=PSFloatC,色阶,450,400,300,200,535353\n"
+                                            "[texts]\ncount=1\n0=600,500,c5c5c5,16," + kFont + ",确定\n"))
+            return false;
+        HWND dialog = FindWindowA("PSFloatC", "色阶");
+        SetForegroundWindow(dialog);
+        return PumpClassLibraryUntil([&] { return GetForegroundWindow() == dialog; }, 3000);
+    }
+};
+
+TEST_F(ActionSEntry, TheOkLabelIsClickedInADemonstrationAndPassedInGuidedMode)
+{
+    ASSERT_TRUE(StartWithOkLabel());
+    WriteLesson({"M,S,确定,-1,,,,确定"});
+
+    g_bRadio = 1;
+    StartStep(0);
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(0, runner_.step_index);
+    ASSERT_TRUE(editor_.WaitForLog("lbuttondown 6")) << "the runner's own click";
+    // The click lands on the label: (found x + 6, found y + 3).
+    bool onLabel = false;
+    for (const std::string& line : editor_.LogLines()) {
+        int x = 0, y = 0;
+        if (sscanf(line.c_str(), "lbuttondown %d %d", &x, &y) == 2) onLabel = x >= 600 && x < 640 && y >= 500 && y < 516;
+    }
+    EXPECT_TRUE(onLabel);
+    EXPECT_TRUE(LayerLockFree());
+
+    g_bRadio = 0;
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(Finished(30000)) << "no frame is up: nothing to wait for";
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_FALSE(editor_.LogHas("lbuttondown")) << "guided: the runner does not click";
+    EXPECT_TRUE(LayerLockFree());
+}
+
+TEST_F(ActionSEntry, FileFollowedByOpenRunsNeitherStep)
+{
+    ASSERT_TRUE(StartEditor("action_s_file_open", MainSection()));
+    WriteLesson({"M,S,文件,-1,,,,文件", "M,S,打开,-1,,,,打开", "M,S,确定,-1,,,,确定"});
+    StartStep(0);
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(1, runner_.step_index) << "the next step head goes on with the third step";
+    EXPECT_TRUE(LayerLockFree());
+}
+
+TEST_F(ActionSEntry, AnotherKeywordInFieldThreeEndsWithoutAFrame)
+{
+    ASSERT_TRUE(StartWithOkLabel());
+    WriteLesson({"M,S,确定,HOLD,,,,确定"});
+    StartStep(0);
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_FALSE(FrameShown());
+    EXPECT_TRUE(LayerLockFree());
+}
+
+// The retreat: "新建" is looked for again from the step before (which opens
+// its menu), any other item in its own step; a step whose item never shows
+// ends through the common tail, logged, and the lesson goes on.
+TEST_F(ActionSEntry, AnItemNotOnTheScreenIsLookedForAgainAFewTimesThenTheStepEnds)
+{
+    struct Case {
+        const char* record;
+        int previousRuns;  // how often the step before runs again
+    } cases[] = {
+        {"M,S,新建,-1,,,,新建", 1},
+        {"M,S,删除图层,-1,,,,删除图层", 0},
+        {"M,S,图层 9,abc,,,,L", 0},                   // a word where a layer number belongs
+        {"M,S,\x95\x5c\xcf\xf1,-1,,,,x", 0},           // a name whose trail byte is 0x5C
+        {"M,S,合并,-1,,,,x,,,,,,,,,,,,,,,,,", 0},       // more fields than any step has
+    };
+    ASSERT_TRUE(StartEditor("action_s_missing", MainSection()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        // The steps around are of a type without a handler: each run of them is logged.
+        WriteLesson({"MARK,x", c.record, "MARK,y"});
+        const std::streamoff from = LogSize();
+        StartLessonAt(1);
+        ASSERT_TRUE(Finished(240000));
+        EXPECT_EQ(RunnerState::LessonEnd, end_) << "the lesson goes on to its end";
+        const std::string log = LogSince(from);
+        EXPECT_NE(std::string::npos, log.find("is not on the screen after 10 searches; the step ends")) << log;
+        EXPECT_NE(std::string::npos, log.find("vesk2")) << "the log names the record";
+        EXPECT_EQ((size_t)(c.previousRuns ? 9 : 0), Count(log, "step 1 runs:"));
+        EXPECT_EQ(1u, Count(log, "step 3 runs:"));
+        EXPECT_TRUE(LayerLockFree());
+    }
+}
+
+TEST_F(ActionSEntry, AVeryLongItemTextEndsLikeAnyMissingItem)
+{
+    ASSERT_TRUE(StartEditor("action_s_long", MainSection()));
+    WriteLesson({"M,S," + std::string(4000, 'W') + ",-1,,,,x"});
+    const std::streamoff from = LogSize();
+    StartLessonAt(0);
+    ASSERT_TRUE(Finished(240000));
+    EXPECT_EQ(RunnerState::LessonEnd, end_);
+    EXPECT_NE(std::string::npos, LogSince(from).find("is not on the screen after 10 searches"));
+    EXPECT_TRUE(LayerLockFree());
+}
+
+TEST_F(ActionSEntry, AMissAfterAContextMenuRunsTheStepBeforeAgainOnce)
+{
+    ASSERT_TRUE(StartEditor("action_s_context", MainSection()));
+    WriteLesson({"MARK,x", "M,S,删除图层,-1,,,,删除图层"});
+    g_ContextMenuOpened = 1;
+    StartStep(1);
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(-1, runner_.step_index) << "the next step head runs the step before";
+    EXPECT_EQ(0, g_ContextMenuOpened.load());
+    StartStep(1);
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(0, runner_.step_index) << "a second miss looks again in the same step";
+    EXPECT_TRUE(LayerLockFree());
+}

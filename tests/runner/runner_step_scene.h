@@ -1,0 +1,203 @@
+// The scene of one lesson step as the runner runs it, over the stand-in
+// editor: a lesson script written by the test, the editor with the test's
+// scenario in front, this thread the UI thread with the menu frame made
+// hidden and the mouse hook installed as the main bar has them (the step
+// bubble is made on first use, from the guide's skin), the plug-in with a
+// dictionary of the test's characters, and the step run on a thread of its
+// own through the per-step preamble and its handler.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "bubble_placers.h"
+#include "dialog_builder.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "lesson_runner.h"
+#include "menu_frame/dia_rect_model.h"
+#include "message_pump.h"
+#include "mouse_hook.h"
+#include "overlay_access.h"
+#include "overlay_resource_ids.h"
+#include "paint_manager.h"
+#include "plugin_wrappers.h"
+#include "runner_states.h"
+#include "scene_fixture.h"
+#include "simulated_input.h"
+#include "ui_thread.h"
+
+class RunnerStepScene : public PhotoshopScene {
+protected:
+    void SetUp() override
+    {
+        PhotoshopScene::SetUp();
+        SKIP_WITHOUT_PLUGIN();
+        REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool for the learner's mouse");
+        ResetGuideStop();
+        char folder[MAX_PATH] = "";
+        GetCurrentDirectoryA(MAX_PATH, folder);
+        folder_ = folder;
+        g_CourseIniPath = (folder_ + "\\lesson.ini").c_str();
+        g_CourseIniSection = "vesk";
+        g_DataDir = folder;
+        g_AppDir = folder;
+        g_CurrentLessonName = "";
+        g_NewbieMode = 0;
+        g_PauseRequest = 0;
+        g_RedoStepRequest = 0;
+        g_VoiceOn = 0;  // no voice packs here: the prompts are passed over
+        g_HintsEnabled = 1;
+        g_StepVoiceOn = 1;
+        g_PromptPauseMs = 0;
+        g_bRadio = 0;
+        DeleteFileA(kTipRectIniPath);
+        KiteLib::CPaintManagerUI::SetResourcePath((ProgramFolder() + "\\Skin\\Player\\").c_str());
+        ASSERT_TRUE(LoadGuideStyles()) << "Skin\\Player\\main.xml cannot be read";
+        // This thread is the UI thread, as the main bar's is in the program.
+        ASSERT_TRUE(AttachUiThread());
+        ASSERT_TRUE(frame_.Create(IDD_DIA_RECT_MODEL));
+        frame_.ShowWindow(SW_HIDE);  // the main window makes it hidden
+        WarpCursor(5, 900);
+        ASSERT_TRUE(InstallMouseHook());
+        runner_.ini_section = "vesk";
+        runner_.screenshot_dir.Format("%s\\截图\\vesk\\", folder);
+    }
+    void TearDown() override
+    {
+        RequestGuideStop();
+        if (thread_) {
+            PumpClassLibraryUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 20000);
+            CloseHandle(thread_);
+            thread_ = nullptr;
+        }
+        RemoveMouseHook();
+        g_bRadio = 0;
+        g_PromptPauseMs = 500;
+        if (frame_.m_hWnd) frame_.DestroyWindow();
+        DetachUiThread();
+        PhotoshopScene::TearDown();
+    }
+
+    // The lesson script: the records "vesk1", "vesk2", ... in order, with
+    // extra lines (tip records) after them.
+    void WriteLesson(const std::vector<std::string>& steps, const std::string& extra = "")
+    {
+        std::string text = "[vesk]\r\n";
+        for (size_t i = 0; i < steps.size(); ++i) text += "vesk" + std::to_string(i + 1) + "=" + steps[i] + "\r\n";
+        text += extra;
+        text += "veskNUM=" + std::to_string(steps.size()) + "\r\n";
+        HANDLE f = CreateFileA(g_CourseIniPath.Get(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(f, text.data(), (DWORD)text.size(), &written, nullptr);
+        CloseHandle(f);
+        runner_.step_count = (int)steps.size();
+        g_StepCount = (int)steps.size();
+    }
+
+    // The stand-in editor with the scenario, in front and with the keyboard.
+    bool StartEditor(const std::string& name, const std::string& scenario)
+    {
+        if (!editor_.Start(name, scenario)) return false;
+        SetForegroundWindow(editor_.MainWindow());
+        PumpClassLibraryUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }, 3000);
+        CRect ps;
+        GetWindowRect(editor_.MainWindow(), &ps);
+        g_PhotoshopRect = ps;
+        return true;
+    }
+
+    // A recognition dictionary of ASCII and these characters, in use.
+    bool UseDictionary(const char* chars)
+    {
+        const std::string path = FullPath("runner_step_dict.txt");
+        return MakeTestDictionary(path, chars) && SetDict(0, path.c_str()) == 1 && UseDict(0) == 1;
+    }
+
+    // Runs step index `index` (the preamble, then its handler) on a thread of
+    // its own, as the runner thread does.
+    void StartStep(int index)
+    {
+        if (thread_) CloseHandle(thread_);
+        g_CurrentStep = index;
+        runner_.step_index = index;
+        done_ = false;
+        thread_ = CreateThread(nullptr, 0, &RunnerStepScene::StepThread, this, 0, nullptr);
+    }
+    // Runs the lesson's loop from step index `index` on a thread of its own
+    // until the lesson's end (which is not run) or a stop.
+    void StartLessonAt(int index)
+    {
+        through_loop_ = true;
+        StartStep(index);
+    }
+    bool Finished(DWORD timeoutMs) { return PumpClassLibraryUntil([&] { return done_.load(); }, timeoutMs); }
+    bool FrameShown() { return IsWindowVisible(frame_.m_hWnd) != FALSE; }
+    CRect Frame()
+    {
+        CRect r;
+        GetWindowRect(frame_.m_hWnd, &r);
+        return r;
+    }
+    bool WaitForFrame(DWORD timeoutMs = 20000)
+    {
+        return PumpClassLibraryUntil([&] { return FrameShown(); }, timeoutMs);
+    }
+    // The learner's click at a point.
+    static bool ClickAt(int x, int y, int button = 1)
+    {
+        return LearnerInput("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " +
+                            std::to_string(button));
+    }
+    static bool ClickCentreOf(const CRect& r) { return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+    // Whether another thread can take the layer-model lock now (a step that
+    // has ended holds it no longer).
+    static bool LayerLockFree()
+    {
+        bool taken = false;
+        HANDLE t = CreateThread(nullptr, 0, &RunnerStepScene::TryLayerLock, &taken, 0, nullptr);
+        WaitForSingleObject(t, 5000);
+        CloseHandle(t);
+        return taken;
+    }
+
+    CDiaRectModel frame_;
+    LessonRunner runner_;
+    std::string folder_;
+    HANDLE thread_ = nullptr;
+    std::atomic<bool> done_{false};
+    RunnerState end_ = RunnerState::Stopped;
+    bool through_loop_ = false;
+
+private:
+    static bool LoadGuideStyles()
+    {
+        static const bool loaded = [] {
+            KiteLib::CPaintManagerUI styles;
+            KiteLib::CDialogBuilder builder;
+            return builder.Create("main.xml", nullptr, nullptr, &styles) != nullptr;
+        }();
+        return loaded;
+    }
+    static DWORD WINAPI TryLayerLock(LPVOID taken)
+    {
+        if (WaitForSingleObject(g_LayerInfoMutex, 2000) != WAIT_OBJECT_0) return 0;
+        *static_cast<bool*>(taken) = true;
+        ReleaseMutex(g_LayerInfoMutex);
+        return 0;
+    }
+    static DWORD WINAPI StepThread(LPVOID self)
+    {
+        auto* scene = static_cast<RunnerStepScene*>(self);
+        CoInitialize(nullptr);
+        scene->end_ = scene->through_loop_ ? RunLesson(scene->runner_, RunnerState::RedoStep, false)
+                                           : RedoStep(scene->runner_);
+        CoUninitialize();
+        scene->done_ = true;
+        return 0;
+    }
+};
