@@ -21,8 +21,17 @@ if [ -n "${CTEST_RESOURCE_GROUP_0_SCREENS:-}" ]; then
 fi
 
 out=$(mktemp)
+start=$SECONDS
 "$loader" "$@" >"$out" 2>&1 </dev/null
 status=$?
+# Once in a long run Wine was seen to end a test program at once, before it
+# printed anything and without a word of its own (every test program prints
+# as it starts). Such a start is made once more, and says so.
+if [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ $((SECONDS - start)) -le 2 ]; then
+    echo "wine-run.sh: $1 ended with status $status before it printed anything; starting it once more"
+    "$loader" "$@" >"$out" 2>&1 </dev/null
+    status=$?
+fi
 cat "$out"
 rm -f "$out"
 exit $status

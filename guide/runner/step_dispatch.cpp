@@ -7,6 +7,7 @@
 #include "action_s.h"
 #include "log_file.h"
 #include "shortcut_steps.h"
+#include "step_idioms.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ StepHandler FindStepRoute(const StepRoute* routes, int count, const CString& nam
 
 RunnerState DispatchStepType(LessonRunner& runner)
 {
-    g_LogFile.Log("step %d runs: type \"%s\"", runner.step_index + 1, runner.step_type.GetString());
+    g_LogFile.Log("step %d runs: type \"%s\", action \"%s\"", runner.step_index + 1, runner.step_type.GetString(),
+                  StepField(runner.step_index + 1, 1).GetString());
     StepHandler handler = Find(kStepTypeRoutes, runner.step_type);
     if (!handler) {
         g_LogFile.Log("step %d: type \"%s\" has no handler in this build; it ends through the common tail",

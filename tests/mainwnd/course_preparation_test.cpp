@@ -145,14 +145,19 @@ TEST_F(CoursePreparationTest, WithNothingToFetchItOnlyStripsAndUnpacks) {
     CreateDirectoryPath(course_ + "\\ppt\\ppt前");
     WriteFileBytes(course_ + "\\ppt\\ppt前\\幻灯片1.png", "slide");
     WriteFileBytes(course_ + "\\VX.vesk", Served("course/VX.vesk"));
-    size_t requests = FetchJournal().size();
+    // Addresses of the course's files that only this test uses: the
+    // service's journal, which every test program shares, must not mention
+    // them afterwards.
+    const char kOwnAddress[] = "signed/client/1028/";
+    g_SlidesUrl = FilesUrl("signed/client/1028/course/ppt.zip");
+    g_str_down_load_addr = FilesUrl("signed/client/1028/course/VX.vesk");
 
     ASSERT_EQ(Run(), kPreparationUnpacking);
     EXPECT_EQ(bar_.events, (std::vector<std::string>{"font-timer off", "ended 1"}));
     ASSERT_TRUE(WaitForUnpacker());
     EXPECT_EQ(g_CourseUnpackResult, 1);
     EXPECT_TRUE(FileExists(lessonFolder_ + "\\lesson.ini"));
-    EXPECT_EQ(FetchJournal().size(), requests);
+    EXPECT_EQ(0u, JournalMentions(kOwnAddress));
 }
 
 TEST_F(CoursePreparationTest, ExistingSlidesArchiveIsLaidOutWhenTheFirstSlideIsMissing) {

@@ -71,7 +71,7 @@ private:
 TEST_F(RunnerLesson, LessonEndSendsOneSignedReportOfAHundredPercent)
 {
     UseLocalService();
-    g_CoursePath = "35/1011/38/1022";
+    g_CoursePath = "35/1011/38/1088";  // a course no other test program reports on
     WriteScript({"veskNUM=3"});
     {
         SharedText shared("1,u88");
@@ -81,15 +81,16 @@ TEST_F(RunnerLesson, LessonEndSendsOneSignedReportOfAHundredPercent)
     JournalEntry entry;
     ASSERT_TRUE(FindJournalEntry("/api/soft/part_process", "uid=u88", entry));
     EXPECT_TRUE(entry.goodToken);
-    EXPECT_EQ("path=35%2F1011%2F38%2F1022&process=100&uid=u88&token=bf4aa4e36234bda248845d19d0e086a4", entry.body)
-        << "the token is md5(md5(\"path:35/1011/38/1022;process:100;uid:u88;\") + \"ZuRimb\")";
+    EXPECT_EQ("path=35%2F1011%2F38%2F1088&process=100&uid=u88&token=d4598a95983f3478e386010c035fa32a", entry.body)
+        << "the token is md5(md5(\"path:35/1011/38/1088;process:100;uid:u88;\") + \"ZuRimb\")";
     EXPECT_EQ(1u, CountJournal("uid=u88"));
 
     // Without the launcher's text nothing is sent, and the rest still runs.
-    const size_t before = FetchJournal().size();
+    // (Other test programs use the service meanwhile: only this course counts.)
+    const size_t before = CountJournal("38%2F1088");
     LessonRunner runner;
     EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
-    EXPECT_EQ(before, FetchJournal().size());
+    EXPECT_EQ(before, CountJournal("38%2F1088"));
     EXPECT_EQ(2u, Messages().size());
 }
 
