@@ -45,3 +45,19 @@ function(lumora_shares_working_folder)
     endif()
   endforeach()
 endfunction()
+
+# lumora_windows_unmanaged(<tests...>)
+# Test programs whose windows Wine leaves unmanaged on the virtual screens,
+# which have no window manager: a managed window waits two seconds for one
+# when it goes. Only programs that do not need the window manager's part
+# (activation, focus and maximising as it gives them) are listed; the test
+# command writes the list into every Wine prefix (scripts/env.sh).
+set(LUMORA_UNMANAGED_LIST ${CMAKE_BINARY_DIR}/wine_unmanaged_programs.txt)
+file(WRITE ${LUMORA_UNMANAGED_LIST} "")
+function(lumora_windows_unmanaged)
+  foreach(t ${ARGN})
+    if(TARGET ${t})
+      file(APPEND ${LUMORA_UNMANAGED_LIST} "${t}\n")
+    endif()
+  endforeach()
+endfunction()

@@ -126,6 +126,27 @@ prepare_prefix() {
         if [ -L "$folder" ] && [ -d "$folder" ]; then rm -f "$folder" && mkdir -p "$folder"; fi
     done
     map_prefix_drives
+    unmanage_test_programs
+}
+
+# The virtual screens have no window manager. Wine's X11 driver hands the
+# windows it manages to one, and waits two seconds for it when such a window
+# goes: a test making eighty windows waited two and a half minutes. The test
+# programs that do not rely on the window manager's part (focus and
+# activation as a window manager gives them) have their windows left
+# unmanaged; the build lists them (lumora_windows_unmanaged in
+# cmake/testing.cmake).
+unmanage_test_programs() {
+    local list="$TEST_BUILD/wine_unmanaged_programs.txt" reg="$WINEPREFIX/drive_c/unmanaged_programs.reg" name
+    [ -f "$list" ] || return 0
+    echo "REGEDIT4" >"$reg"
+    while read -r name; do
+        [ -n "$name" ] || continue
+        printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s.exe\\X11 Driver]\n"Managed"="N"\n' \
+            "$name" >>"$reg"
+    done <"$list"
+    "$WINE" regedit /S 'C:\unmanaged_programs.reg' >/dev/null 2>&1 || true
+    rm -f "$reg"
 }
 
 # Drives of a prefix. A new prefix maps the host's root to Z:, which the guide
