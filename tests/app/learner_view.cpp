@@ -12,8 +12,13 @@ namespace {
 // The skin's colours of the controls the learner looks for, in each of their
 // states (normal, hot under the pointer, pushed).
 const std::vector<DWORD> kButtonBlues = {0x0065E2, 0x2A80F0, 0x004EB4};
-const std::vector<DWORD> kLessonButtonOranges = {0xE78608, 0xF09A30};
+const DWORD kLessonButtonHot = 0xF09A30;
+const std::vector<DWORD> kLessonButtonOranges = {0xE78608, kLessonButtonHot};
 const int kTolerance = 24;
+const int kHotTolerance = 8;  // the hot orange told from the normal one
+const DWORD kTitleBarBlue = 0x0065E2;   // the player's title bar
+const DWORD kControlBarGrey = 0xE5E5E5; // its control bar, the pager's
+const int kCornerInset = 4;             // inside the corners, clear of the title bar's badge
 
 const int kBarUpperRow = 38;      // the main bar's progress row, above its buttons
 const int kGoButtonReach = 120;   // the go button lies within this of the bar's left edge
@@ -33,6 +38,19 @@ BOOL CALLBACK NoteShownTooltip(HWND window, LPARAM shown)
     if (lstrcmpiA(name, "tooltips_class32") != 0 || !IsWindowVisible(window)) return TRUE;
     *reinterpret_cast<bool*>(shown) = true;
     return FALSE;
+}
+
+RECT WidestLessonButton(HWND player, const std::vector<DWORD>& oranges, int tolerance)
+{
+    // The button's band, a little below the page's middle: the closing
+    // page's own orange drawings lie above it and at its foot.
+    const RECT client = ClientOnScreen(player);
+    const int height = client.bottom - client.top;
+    const RECT band = Inset(client, kThumbnailColumn, height * 52 / 100, 0, height * 30 / 100);
+    RECT widest = {};
+    for (const RECT& place : ColourPlaces(band, oranges, tolerance, 1500))
+        if (place.right - place.left > std::max<LONG>(60, widest.right - widest.left)) widest = place;
+    return widest;
 }
 
 }  // namespace
@@ -115,6 +133,19 @@ HWND BeforeClassPlayer()
     return player && IsWindowVisible(player) && !IsIconic(player) ? player : nullptr;
 }
 
+bool PlayerWhole(HWND player)
+{
+    const RECT client = ClientOnScreen(player);
+    if (IsRectEmpty(&client)) return false;
+    const ScreenArea screen(client);
+    const int left = client.left + kCornerInset, right = client.right - 1 - kCornerInset;
+    const int top = client.top + kCornerInset, bottom = client.bottom - 1 - kCornerInset;
+    return NearColour(screen.At(left, top), kTitleBarBlue, kTolerance) &&
+           NearColour(screen.At(right, top), kTitleBarBlue, kTolerance) &&
+           NearColour(screen.At(left, bottom), kControlBarGrey, kTolerance) &&
+           NearColour(screen.At(right, bottom), kControlBarGrey, kTolerance);
+}
+
 DWORD PageColour(HWND player)
 {
     const RECT client = ClientOnScreen(player);
@@ -130,17 +161,28 @@ RECT NextPageButton(HWND player)
     return places.empty() ? RECT{} : places.back();
 }
 
-RECT LessonButton(HWND player)
+RECT LessonButton(HWND player) { return WidestLessonButton(player, kLessonButtonOranges, kTolerance); }
+
+bool LessonButtonLit(HWND player)
 {
-    // The button's band, a little below the page's middle: the closing
-    // page's own orange drawings lie above it and at its foot.
-    const RECT client = ClientOnScreen(player);
-    const int height = client.bottom - client.top;
-    const RECT band = Inset(client, kThumbnailColumn, height * 52 / 100, 0, height * 30 / 100);
-    RECT widest = {};
-    for (const RECT& place : ColourPlaces(band, kLessonButtonOranges, kTolerance, 1500))
-        if (place.right - place.left > std::max<LONG>(60, widest.right - widest.left)) widest = place;
-    return widest;
+    const RECT lit = WidestLessonButton(player, {kLessonButtonHot}, kHotTolerance);
+    return !IsRectEmpty(&lit);
+}
+
+bool WaitUntilStill(const RECT& area, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    ScreenArea before(area);
+    do {
+        Sleep(100);
+        ScreenArea now(area);
+        bool same = true;
+        for (int y = area.top; y < area.bottom && same; ++y)
+            for (int x = area.left; x < area.right && same; ++x) same = now.At(x, y) == before.At(x, y);
+        if (same) return true;
+        before = now;
+    } while (GetTickCount() - start < timeoutMs);
+    return false;
 }
 
 HWND MessageBoxShown()

@@ -36,6 +36,9 @@ bool TooltipShown();
 
 // The before-class slide player while it shows, or null.
 HWND BeforeClassPlayer();
+// Whether the screen shows the player as big as its window is: its blue title
+// bar in both top corners, its grey control bar in both bottom corners.
+bool PlayerWhole(HWND player);
 // The colour in the middle of the player's page area: the page's own, for
 // pages of one colour.
 DWORD PageColour(HWND player);
@@ -47,6 +50,14 @@ RECT NextPageButton(HWND player);
 // The orange button laid over the last page that hands over to the lesson
 // ("进入引导学习"), below the middle of the page; empty when it does not show.
 RECT LessonButton(HWND player);
+
+// The same button lit up under the learner's pointer: the pointer's move
+// onto it has been seen.
+bool LessonButtonLit(HWND player);
+
+// Waits until the screen area stands still (the same in two looks a tenth of
+// a second apart): what the last input brought up or took away has painted.
+bool WaitUntilStill(const RECT& area, DWORD timeoutMs);
 
 // A message box ("MsgWnd") while it shows, or null.
 HWND MessageBoxShown();

@@ -203,6 +203,18 @@ std::string Stage(const char* stage, const std::string& what)
 
 bool Shows(const RECT& place) { return !IsRectEmpty(&place); }
 
+// The player as the learner sees it, once no tooltip shows and what the
+// last input changed has painted (a tooltip leaves a trace until then).
+void ShootSlides(const char* name, HWND player, std::vector<std::string>& shots)
+{
+    RECT seen = {};
+    GetWindowRect(player, &seen);
+    seen.bottom += 40;  // a tooltip of the pager's buttons comes below the window
+    WaitUntil([] { return !TooltipShown(); }, kPageTurnMs);
+    WaitUntilStill(seen, kPageTurnMs);
+    shots.push_back(Shot(name));
+}
+
 // The learner's start of the lesson, from the course ready on the main bar to
 // the hand-over question confirmed: "" then, else the stage that did not
 // come. Screenshots of the slides' first and last page go to shots.
@@ -219,14 +231,18 @@ std::string StartAsLearner(std::vector<std::string>& shots)
         return NearColour(PageColour(player), kSlideColours[page - 1], kPageTolerance);
     };
     // The screen has no window manager, to which Wine leaves sizing a
-    // maximised window: the player keeps its skin's size in the corner.
-    if (!WaitUntil([&] { return (player = BeforeClassPlayer()) && WindowPainted(player) && onPage(1); }, kLongMs))
-        return Stage("before-class slides", !player ? std::string("no slide player \"课前说明\" came")
-                                                    : "the player does not show the first page (it shows " +
-                                                          Hex(PageColour(player)) + ", the page is " +
-                                                          Hex(kSlideColours[0]) + ")");
-    WaitUntil([] { return !TooltipShown(); }, kPageTurnMs);
-    shots.push_back(Shot("lesson_demo_slides_first"));
+    // maximised window: the player ends at its skin's size in the corner,
+    // after a few seconds in which its window claims the whole screen and is
+    // laid out for it while the screen shows only the skin's size of it. The
+    // learner goes on once what shows is the whole player.
+    const auto whole = [&] { return (player = BeforeClassPlayer()) && PlayerWhole(player); };
+    if (!WaitUntil([&] { return whole() && onPage(1); }, kLongMs)) {
+        if (!player) return Stage("before-class slides", "no slide player \"课前说明\" came");
+        if (!PlayerWhole(player)) return Stage("before-class slides", "the slide player does not show whole");
+        return Stage("before-class slides", "the player does not show the first page (it shows " +
+                                                Hex(PageColour(player)) + ", the page is " + Hex(kSlideColours[0]) + ")");
+    }
+    ShootSlides("lesson_demo_slides_first", player, shots);
     printf("before-class slides (课前说明): page 1 of %d\n", kSlidePages);
 
     // Page by page with the pager's next button; the last page is the
@@ -241,7 +257,7 @@ std::string StartAsLearner(std::vector<std::string>& shots)
             return Stage("page turn", "the learner's click on the next button did not arrive");
         const bool last = page == kSlidePages;
         const auto turned = [&] {
-            if (!BeforeClassPlayer()) return false;
+            if (!whole()) return false;
             if (!last) return onPage(page);
             return !onPage(page - 1) && Shows(lessonButton = LessonButton(player));
         };
@@ -250,11 +266,13 @@ std::string StartAsLearner(std::vector<std::string>& shots)
                                                    : " did not turn (the page shows " + Hex(PageColour(player)) + ")"));
         printf("page %d of %d%s\n", page, kSlidePages, last ? ", with its button into the lesson" : "");
     }
-    // The learner reaches for the button: the next button's tooltip goes.
+    // The learner reaches for the button, which lights up; the next button's
+    // tooltip goes.
     const POINT reach = {(lessonButton.left + lessonButton.right) / 2, (lessonButton.top + lessonButton.bottom) / 2};
     if (!MoveLearnerPointer(reach.x, reach.y)) return Stage("hand-over", "the learner's pointer did not arrive");
-    WaitUntil([] { return !TooltipShown(); }, kPageTurnMs);
-    shots.push_back(Shot("lesson_demo_slides_last"));
+    if (!WaitUntil([&] { return LessonButtonLit(player); }, kPageTurnMs))
+        return Stage("hand-over", "the last page's button did not light up under the pointer");
+    ShootSlides("lesson_demo_slides_last", player, shots);
 
     // The button hands over: the player goes, and the question comes.
     if (!LearnerClick())
