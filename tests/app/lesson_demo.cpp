@@ -1,15 +1,21 @@
 // The main job: the sample lesson run for real. It lays out an install
 // folder, starts the stand-in editor and Lumora.exe as the launcher hands it
 // over (shared memory, course on the command line) against the local web
-// service holding the sample course, starts the lesson, lets it run from its
-// first step to its last in demonstration, and prints what happened: the
-// steps run, the keys the editor received and the report the web service
-// got. Screenshots are saved of the main bar with the lesson's name, of each
-// shortcut step once its hint has painted, and of the lesson's end message.
+// service holding the sample course, and starts the lesson as a learner
+// does, with the real mouse: the main bar's go button, the before-class
+// slides paged through to their last page, that page's button into the
+// lesson and the hand-over question confirmed. The lesson then runs from its
+// first step to its last in demonstration, and the job prints what happened:
+// the steps run, the keys the editor received and the report the web
+// service got. Screenshots are saved of the main bar with the lesson's name,
+// of the slides on their first and last page, of each shortcut step once its
+// hint has painted, and of the lesson's end message.
 //
 // Exit code 0 only when the lesson ran to its end (the lesson end's message
 // was shown and the service received the finished-lesson report) and the
-// editor received the keys the teacher demonstrated.
+// editor received the keys the teacher demonstrated. A stage of the start
+// that does not come (no go button, no slide player, a page that does not
+// turn, no hand-over, no lesson start) fails the job with its name.
 #include <windows.h>
 
 #include <stdio.h>
@@ -23,6 +29,9 @@
 #include "course_data_root.h"
 #include "folders.h"
 #include "globals.h"
+#include "learner_pointer.h"
+#include "learner_view.h"
+#include "lesson_folders.h"
 #include "program_install.h"
 #include "screen_capture.h"
 #include "standin_client.h"
@@ -34,11 +43,18 @@ const char kCourse[] = "35/1011/38/demo";  // the service's sample course
 const char kLessonName[] = "存储与方向键";       // its lesson's name (lesson.ini)
 const char kUser[] = "demo_learner";
 const DWORD kLongMs = 180000;  // generous: a loaded 2-core machine
-const UINT kRestartLesson = 1579;
+const DWORD kPageTurnMs = 60000;  // a page turns at once; a loaded machine paints slowly
 const DWORD kEditorGrey = 0x282828;  // the stand-in editor's face (its scenario's colour)
 const DWORD kTitleBlue = 0x0065E2;   // the main bar's title text
 
 const InstallFolder kInstall("lesson_demo_install");
+
+// The sample course's before-class slides (tests/web/server.py,
+// DEMO_SLIDE_COLOURS): pages of one colour each, after which the player adds
+// its own closing page, the one with the button into the lesson.
+const DWORD kSlideColours[] = {0x2E8B57, 0x8050C0, 0xC03040};
+const int kSlidePages = sizeof kSlideColours / sizeof kSlideColours[0] + 1;
+const int kPageTolerance = 12;  // the page is scaled into the player
 
 // The template pictures the runner's start-up looks for, drawn into the
 // install folder's findpic folder; the editor paints them.
@@ -173,6 +189,112 @@ int Fail(const char* why, size_t logStart)
     return 1;
 }
 
+std::string Hex(DWORD rgb)
+{
+    char text[16];
+    snprintf(text, sizeof text, "#%06lX", (unsigned long)rgb);
+    return text;
+}
+
+std::string Stage(const char* stage, const std::string& what)
+{
+    return std::string("stage \"") + stage + "\": " + what;
+}
+
+bool Shows(const RECT& place) { return !IsRectEmpty(&place); }
+
+// The player as the learner sees it, once no tooltip shows and what the
+// last input changed has painted (a tooltip leaves a trace until then).
+void ShootSlides(const char* name, HWND player, std::vector<std::string>& shots)
+{
+    RECT seen = {};
+    GetWindowRect(player, &seen);
+    seen.bottom += 40;  // a tooltip of the pager's buttons comes below the window
+    WaitUntil([] { return !TooltipShown(); }, kPageTurnMs);
+    WaitUntilStill(seen, kPageTurnMs);
+    shots.push_back(Shot(name));
+}
+
+// The learner's start of the lesson, from the course ready on the main bar to
+// the hand-over question confirmed: "" then, else the stage that did not
+// come. Screenshots of the slides' first and last page go to shots.
+std::string StartAsLearner(std::vector<std::string>& shots)
+{
+    RECT go = {};
+    if (!WaitUntil([&] { return Shows(go = GoButton(LumoraMainBar())); }, kLongMs))
+        return Stage("go button", "the main bar shows no enabled go button");
+    if (!ClickMiddle(go)) return Stage("go button", "the learner's click did not arrive");
+    printf("go button pressed\n");
+
+    HWND player = nullptr;
+    const auto onPage = [&](int page) {
+        return NearColour(PageColour(player), kSlideColours[page - 1], kPageTolerance);
+    };
+    // The screen has no window manager, to which Wine leaves sizing a
+    // maximised window: the player ends at its skin's size in the corner,
+    // after a few seconds in which its window claims the whole screen and is
+    // laid out for it while the screen shows only the skin's size of it. The
+    // learner goes on once what shows is the whole player.
+    const auto whole = [&] { return (player = BeforeClassPlayer()) && PlayerWhole(player); };
+    if (!WaitUntil([&] { return whole() && onPage(1); }, kLongMs)) {
+        if (!player) return Stage("before-class slides", "no slide player \"课前说明\" came");
+        if (!PlayerWhole(player)) return Stage("before-class slides", "the slide player does not show whole");
+        return Stage("before-class slides", "the player does not show the first page (it shows " +
+                                                Hex(PageColour(player)) + ", the page is " + Hex(kSlideColours[0]) + ")");
+    }
+    ShootSlides("lesson_demo_slides_first", player, shots);
+    printf("before-class slides (课前说明): page 1 of %d\n", kSlidePages);
+
+    // Page by page with the pager's next button; the last page is the
+    // player's own, with the button into the lesson.
+    RECT lessonButton = {};
+    for (int page = 2; page <= kSlidePages; ++page) {
+        const std::string turn = "page " + std::to_string(page - 1) + " to page " + std::to_string(page);
+        RECT next = {};
+        if (!WaitUntil([&] { return Shows(next = NextPageButton(player)); }, kPageTurnMs))
+            return Stage("page turn", "no enabled next button to turn " + turn);
+        if (!ClickMiddle(next))
+            return Stage("page turn", "the learner's click on the next button did not arrive");
+        const bool last = page == kSlidePages;
+        const auto turned = [&] {
+            if (!whole()) return false;
+            if (!last) return onPage(page);
+            return !onPage(page - 1) && Shows(lessonButton = LessonButton(player));
+        };
+        if (!WaitUntil(turned, kPageTurnMs))
+            return Stage("page turn", turn + (last ? " did not turn to the closing page with its button into the lesson"
+                                                   : " did not turn (the page shows " + Hex(PageColour(player)) + ")"));
+        printf("page %d of %d%s\n", page, kSlidePages, last ? ", with its button into the lesson" : "");
+    }
+    // The learner reaches for the button, which lights up; the next button's
+    // tooltip goes.
+    const POINT reach = {(lessonButton.left + lessonButton.right) / 2, (lessonButton.top + lessonButton.bottom) / 2};
+    if (!MoveLearnerPointer(reach.x, reach.y)) return Stage("hand-over", "the learner's pointer did not arrive");
+    if (!WaitUntil([&] { return LessonButtonLit(player); }, kPageTurnMs))
+        return Stage("hand-over", "the last page's button did not light up under the pointer");
+    ShootSlides("lesson_demo_slides_last", player, shots);
+
+    // The button hands over: the player goes, and the question comes.
+    if (!LearnerClick())
+        return Stage("hand-over", "the learner's click on the last page's button did not arrive");
+    HWND box = nullptr;
+    RECT confirm = {};
+    const auto asked = [&] {
+        return !BeforeClassPlayer() && (box = MessageBoxShown()) && WindowPainted(box) &&
+               Shows(confirm = ConfirmButton(box));
+    };
+    if (!WaitUntil(asked, kLongMs))
+        return Stage("hand-over", BeforeClassPlayer() ? "the slide player stayed up after its button into the lesson"
+                                                      : "no question with a confirm button came");
+    // The sample lesson's steps say themselves that the teacher demonstrates
+    // them: the learner only confirms.
+    if (!ClickMiddle(confirm))
+        return Stage("hand-over", "the learner's click on the question's confirm did not arrive");
+    if (!WaitUntil([&] { return !IsWindow(box); }, kLongMs)) return Stage("hand-over", "the question did not close");
+    printf("hand-over question confirmed\n");
+    return "";
+}
+
 }  // namespace
 
 int main()
@@ -185,9 +307,11 @@ int main()
     // The editor counts as prepared, so a lesson start does not reinstall it.
     WritePrivateProfileStringA("init_ps", "init_ps", "1", kInstall.Path("init_ps.ini").c_str());
 
-    // The course is fetched anew each run: the client picks the same data root.
+    // The course and its slides are fetched anew each run: the client picks
+    // the same data root and Documents folder.
     InitCourseDataRoot();
     DeleteFolderTree(g_CourseDataRoot.Get() + "\\Vesk\\PS\\demo");
+    DeleteFolderTree(SlideCacheFolder());
 
     EditorStandin editor;
     if (!editor.Start("lesson_demo_editor", scenario, 30000)) return Fail("the stand-in editor did not start", logStart);
@@ -207,13 +331,14 @@ int main()
         !WaitUntil(MainBarShowsTitle, kLongMs))
         return Fail("the main bar's title does not show the lesson's name", logStart);
     std::vector<std::string> shots = {Shot("lesson_demo_main_bar")};
-    printf("course ready: starting the lesson (message %u to the main bar)\n", kRestartLesson);
+    printf("course ready: the learner starts the lesson\n");
 
     editor.ClearLog();
     const size_t lessonStart = LumoraLogSize();
-    PostMessageA(LumoraMainBar(), kRestartLesson, 0, 0);
+    const std::string start = StartAsLearner(shots);
+    if (!start.empty()) return Fail(start.c_str(), logStart);
     if (!WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson runner:"); }, kLongMs))
-        return Fail("the lesson runner did not start its step loop", logStart);
+        return Fail(Stage("lesson start", "the lesson runner did not start its step loop").c_str(), logStart);
 
     // Each shortcut step of the running lesson, once its own hint has painted.
     struct ShortcutStep {
@@ -229,6 +354,8 @@ int main()
         shots.push_back(Shot(step.shot));
         const std::string bar = MainBarProblem(false);
         if (!bar.empty()) return Fail((bar + " at " + step.logged).c_str(), logStart);
+        if (BeforeClassPlayer())
+            return Fail((std::string("the before-class slides show at ") + step.logged).c_str(), logStart);
     }
 
     HWND endMessage = nullptr;
@@ -242,9 +369,10 @@ int main()
     const std::string lessonLog = LumoraLogSince(lessonStart);
     PostMessageA(endMessage, WM_CLOSE, 0, 0);
 
-    PrintSection("steps run (the client's log)");
+    PrintSection("the learner's start and the steps run (the client's log)");
     for (const std::string& line : Lines(lessonLog))
-        if (Contains(line, "step ") || Contains(line, "lesson ")) printf("%s\n", line.c_str());
+        if (Contains(line, "step ") || Contains(line, "lesson ") || Contains(line, "slide player"))
+            printf("%s\n", line.c_str());
 
     PrintSection("keys the stand-in editor received");
     const std::vector<std::string> keys = editor.KeyEvents();

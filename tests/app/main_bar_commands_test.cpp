@@ -22,6 +22,7 @@
 #include "guide_stop.h"
 #include "guide_threads.h"
 #include "main_bar/main_bar_commands.h"
+#include "main_bar_messages.h"
 #include "main_bar/main_wnd.h"
 #include "marks/round_wnd.h"
 #include "overlay_dialog_set.h"
@@ -47,10 +48,20 @@ const char kCourse[] = "9931";
 const char kLog[] = "C:\\vesk_log.txt";
 const DWORD kTickRgb = 0x0065E2;  // the tick picture's blue
 
-// The bar with its controls reachable by name for the test.
+// The bar with its controls reachable by name for the test. It notes when it
+// is activated while a lesson's guide threads run (they have started once
+// g_DemoMayRun is 1; a test sets it to 0 before a start).
 class TestBar : public CMainWnd {
 public:
     CControlUI* Find(const char* name) { return m_Manager.FindControl(name); }
+    std::atomic<bool> activatedBesideLesson{false};
+
+protected:
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (uMsg == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && g_DemoMayRun == 1) activatedBesideLesson = true;
+        return CMainWnd::HandleMessage(uMsg, wParam, lParam);
+    }
 };
 
 TestBar* g_Bar = nullptr;
@@ -456,36 +467,57 @@ TEST_F(MainBarCommandsTest, TheLessonAndHelpMenusOpenUnderTheirButtonsAndAct)
     EXPECT_TRUE(browser.Opened("https://vesk.example/"));
 }
 
-TEST_F(MainBarCommandsTest, TheGoButtonStartsTheLessonBesideThePreparedEditor)
+// Both starts of a lesson beside a prepared editor: the go button of a course
+// without before-class slides, and the restart message that the slides'
+// hand-over (or the end message's play-again) posts. Each ends with the runner
+// going, the bar minimised with its go button off, and the editor maximised
+// and in front: the guide's start-up sends the editor its first keys then, so
+// the bar's last minimise must not take the foreground.
+TEST_F(MainBarCommandsTest, EachLessonStartLeavesThePreparedEditorInFrontOfTheMinimisedBar)
 {
-    RecordingWindow photoshop("Photoshop", "Adobe Photoshop CS6");
-    ShowWindow(photoshop.Handle(), SW_SHOWNOACTIVATE);
-    WritePrivateProfileStringA("init_ps", "init_ps", "1", kInitPsIni);
-    DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp\\ppt");  // no before-class slides
-    g_LessonStarted = 0;
-    g_DemoMayRun = 0;
-    g_VoiceOn = 0;
+    const struct {
+        const char* start;
+        bool goButton;
+    } starts[] = {{"the go button", true}, {"the restart message", false}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.start);
+        const size_t logStart = ReadFileBytes(kLog).size();
+        RecordingWindow photoshop("Photoshop", "Adobe Photoshop CS6");
+        ShowWindow(photoshop.Handle(), SW_SHOWNOACTIVATE);
+        WritePrivateProfileStringA("init_ps", "init_ps", "1", kInitPsIni);
+        DeleteFolderTree(UserDataBaseFolder() + "\\vesk\\temp\\ppt");  // no before-class slides
+        g_LessonStarted = 0;
+        g_DemoMayRun = 0;
+        g_VoiceOn = 0;
+        g_Bar->activatedBesideLesson = false;
 
-    ClickControl("btn_go");
-    ASSERT_TRUE(PumpUntil([&] { return LogTail(logStart_).find("lesson runner started") != std::string::npos; },
+        if (start.goButton) ClickControl("btn_go");
+        else PostMessageA(g_Bar->GetHWND(), WM_RESTART_LESSON, 0, 0);
+        // The start runs in one go on this (the bar's) thread: once the runner
+        // is seen, the bar has made its last move.
+        ASSERT_TRUE(PumpUntil([&] { return LogTail(logStart).find("lesson runner started") != std::string::npos; },
                               kWait, NoteQuit))
-        << LogTail(logStart_);
-    EXPECT_EQ(1, g_LessonStarted.load());
-    EXPECT_FALSE(g_GoButton.load()->IsEnabled());
-    EXPECT_TRUE(IsIconic(g_Bar->GetHWND()));
-    EXPECT_EQ(1, g_DemoMayRun.load());
-    EXPECT_EQ(1, g_VoiceOn.load());
-    EXPECT_EQ(1, g_VoicePack.load());  // the voice chosen before stays
-    EXPECT_TRUE(PhotoshopPrepared());  // course 9931 keeps the editor as it is
-    WPARAM command = 0;
-    EXPECT_TRUE(photoshop.Got(WM_SYSCOMMAND, &command));
-    EXPECT_EQ((WPARAM)SC_MAXIMIZE, command & 0xFFF0);
+            << LogTail(logStart);
+        EXPECT_EQ(start.goButton ? 1 : 0, g_LessonStarted.load());
+        EXPECT_FALSE(g_GoButton.load()->IsEnabled());
+        EXPECT_TRUE(IsIconic(g_Bar->GetHWND()));
+        EXPECT_EQ(1, g_DemoMayRun.load());
+        EXPECT_EQ(1, g_VoiceOn.load());
+        EXPECT_EQ(1, g_VoicePack.load());  // the voice chosen before stays
+        EXPECT_TRUE(PhotoshopPrepared());  // course 9931 keeps the editor as it is
+        WPARAM command = 0;
+        EXPECT_TRUE(photoshop.Got(WM_SYSCOMMAND, &command));
+        EXPECT_EQ((WPARAM)SC_MAXIMIZE, command & 0xFFF0);
+        PumpFor(500, NoteQuit);
+        EXPECT_FALSE(g_Bar->activatedBesideLesson.load()) << "the bar took the foreground beside the lesson's threads";
+        EXPECT_EQ(photoshop.Handle(), GetForegroundWindow()) << "the bar is " << g_Bar->GetHWND();
 
-    // As the lesson end would: the lesson is over, the go button back.
-    EXPECT_TRUE(StopLessonThreads(kWait));
-    g_LessonStarted = 0;
-    g_GoButton.load()->SetEnabled(true);
-    ShowBar();
+        // As the lesson end would: the lesson is over, the go button back.
+        EXPECT_TRUE(StopLessonThreads(kWait));
+        g_LessonStarted = 0;
+        g_GoButton.load()->SetEnabled(true);
+        ShowBar();
+    }
 }
 
 TEST_F(MainBarCommandsTest, TheAfterClassSlidesTheRunnerAsksForComeUpOnTheUiThreadAndOutliveTheRunner)

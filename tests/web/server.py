@@ -79,6 +79,57 @@ def demo_course_entries():
     ]
 
 
+# The sample lesson's before-class slides: flat test pages of one colour each
+# (RGB), framed in white and numbered, so that a learner, or the main job
+# reading the screen, tells the pages apart. The player adds its own closing
+# page after them.
+DEMO_SLIDE_COLOURS = [(46, 139, 87), (128, 80, 192), (192, 48, 64)]
+SLIDE_WIDTH, SLIDE_HEIGHT = 800, 600
+
+# 3 x 5 glyphs of the page numbers, one string of rows each.
+DIGITS = {"1": "010110010010111", "2": "111001111100111", "3": "111001111001111"}
+
+
+def make_png(width, height, rows):
+    """An RGB PNG from its rows of width * 3 bytes each."""
+    import struct
+    import zlib
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\x00" + bytes(row) for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def make_slide(colour, number):
+    """A page of the colour with a white frame and its number, large, in the
+    top left corner (away from the middle, where the page's colour shows)."""
+    white, frame, cell, left, top = (255, 255, 255), 8, 24, 48, 48
+    glyph = DIGITS[str(number)]
+    rows = []
+    for y in range(SLIDE_HEIGHT):
+        row = bytearray(bytes(colour) * SLIDE_WIDTH)
+        if y < frame or y >= SLIDE_HEIGHT - frame:
+            row[:] = bytes(white) * SLIDE_WIDTH
+        else:
+            row[:frame * 3] = bytes(white) * frame
+            row[-frame * 3:] = bytes(white) * frame
+            gy = (y - top) // cell
+            if 0 <= gy < 5 and y >= top:
+                for gx in range(3):
+                    if glyph[gy * 3 + gx] == "1":
+                        x = left + gx * cell
+                        row[x * 3:(x + cell) * 3] = bytes(white) * cell
+        rows.append(row)
+    return make_png(SLIDE_WIDTH, SLIDE_HEIGHT, rows)
+
+
+def demo_slides():
+    return [("ppt前/幻灯片%d.PNG" % (n + 1), make_slide(colour, n + 1))
+            for n, colour in enumerate(DEMO_SLIDE_COLOURS)]
+
+
 def make_content(folder):
     def put(relative, content):
         path = os.path.join(folder, relative)
@@ -100,7 +151,7 @@ def make_content(folder):
         ("ppt后/幻灯片1.PNG", b"\x89PNG last"),
     ]))
     put("demo/VX.vesk", PACKAGE_HEADER + make_zip(demo_course_entries()))
-    put("demo/ppt.zip", make_zip([("ppt前/幻灯片1.PNG", b"\x89PNG first")]))
+    put("demo/ppt.zip", make_zip(demo_slides()))
     put("font/TestFontA.zip", make_font_archive("TestFontA", "flat"))
     put("update/Lumora.zip", make_zip([("Lumora.exe", b"MZ new client")]))
     put("update/pkg1.zip", make_zip([("voice/new.wav", b"RIFF new")]))

@@ -77,6 +77,8 @@ void MaximisePhotoshopToFront(HWND photoshop)
     SetForegroundWindow(photoshop);
 }
 
+void MinimiseBarBesideLesson(HWND bar) { ::ShowWindow(bar, SW_SHOWMINNOACTIVE); }
+
 // ---- Clicks ----------------------------------------------------------------------
 
 void CMainWnd::OnClick(TNotifyUI& msg)
@@ -197,6 +199,6 @@ void CMainWnd::StartLesson()
         InitPhotoshop(CurrentGuideHost());
     }
     StartGuideThreads(LessonRunnerThread);
-    ::ShowWindow(m_hWnd, SW_SHOWMINIMIZED);
+    MinimiseBarBesideLesson(m_hWnd);
     g_LogFile.Log("lesson start: %s", g_CourseName.Get().GetString());
 }

@@ -31,3 +31,10 @@ void OpenMakerWebPage(const char* path);
 
 // Maximises Photoshop's main window and makes it the foreground window.
 void MaximisePhotoshopToFront(HWND photoshop);
+
+// Minimises the main bar once a lesson's threads run, without activating it:
+// their start-up gives Photoshop the foreground and sends it its first keys
+// (Escape, D), and a bar that its minimise activated would take them. The
+// minimise takes a while (over a second under Wine), so it would land after
+// the keys.
+void MinimiseBarBesideLesson(HWND bar);

@@ -293,5 +293,5 @@ void CMainWnd::RestartLesson()
     }
     EmptyDocumentModel();
     StartGuideThreads(LessonRunnerThread);
-    ::ShowWindow(m_hWnd, SW_SHOWMINIMIZED);
+    MinimiseBarBesideLesson(m_hWnd);
 }

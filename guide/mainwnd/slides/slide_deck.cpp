@@ -5,6 +5,7 @@
 #include "bring_photoshop.h"
 #include "folders.h"
 #include "globals.h"
+#include "log_file.h"
 #include "main_bar_messages.h"
 #include "overlay_access.h"
 #include "user_data_folder.h"
@@ -104,9 +105,13 @@ SlideHandOverEnd HandOverFromSlides(int mode, SlideHandOverButton button,
     if (!HandOverFitsMode(mode, button)) return SlideHandOverEnd::kHidden;
     SlideHandOverQuestion question = ChooseSlideHandOverQuestion();
     if (question.photoshopRestarts) BringPhotoshopToFront();
-    if (ask(question.title, question.text) == 1) {
+    const UINT answer = ask(question.title, question.text);
+    g_LogFile.Log("slide player: hand-over asked \"%s#%s\", answer %d", question.title, question.text,
+                  (int)answer);
+    if (answer == 1) {
         HWND bar = FindGuideMainWindow();
         if (bar) PostMessageA(bar, WM_RESTART_LESSON, 0, 0);
+        else g_LogFile.Log("slide player: no main bar to restart the lesson");
         return SlideHandOverEnd::kRestart;
     }
     // Kept as the product always did: a learner who will not start the lesson
