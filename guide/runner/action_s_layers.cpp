@@ -15,6 +15,7 @@
 #include "highlight_writers.h"
 #include "layer_model.h"
 #include "layers_panel_workers.h"
+#include "lesson_runner.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"

@@ -496,9 +496,15 @@ TEST_F(ActionSExpanders, AGroupIsFoldedAndOpenedByItsButton)
     EXPECT_EQ(3, G_NUM);
     EXPECT_TRUE(LayerLockFree());
 
-    // Guided, field 4 = 1: the learner opens it again.
+    // Guided, field 4 = 1: the learner opens it again, while several layers
+    // are being selected (the selection is left to that).
     g_bRadio = 0;
-    g_SelectedLayers = CLayerInfoArray();
+    CLayerInfoArray several;
+    several.Add(Layer("背景", 0));
+    g_SelectedLayers = several;
+    G_select_few_layer = 1;
+    g_doing_layer = "背景";
+    G_NUM = 0;
     WriteLesson({"M,S,组 1,3,1,,Z,展开组"});
     StartStep(0);
     ASSERT_TRUE(WaitForFrame());
@@ -511,7 +517,10 @@ TEST_F(ActionSExpanders, AGroupIsFoldedAndOpenedByItsButton)
     ClickElsewhereThenOnFrame(RowBox(1).CenterPoint());  // 背景, below the folded group
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(0, Named(ModelLayers(), "组 1")->b_zhedie_zu);
-    EXPECT_EQ("组 1|图层 1|图层 2", SelectedNames());
+    EXPECT_EQ("背景", SelectedNames());
+    EXPECT_STREQ("组 1", CString(g_doing_layer)) << "the group is still the layer worked on";
+    EXPECT_EQ(3, G_NUM);
+    G_select_few_layer = 0;
     EXPECT_TRUE(LayerLockFree());
 }
 
@@ -575,6 +584,15 @@ TEST_F(ActionSExpanders, WithoutAnEyeIconTheStyleFoldIsStillRecordedAndNothingIs
     CLayerInfoArray layers = ModelLayers();
     EXPECT_EQ(1, Named(layers, "图层 1")->b_zhedie_yangshi) << "the style fold is recorded";
     EXPECT_EQ(0, Named(layers, "组 1")->b_zhedie_zu) << "a group step without the panel changes nothing";
+
+    // No document open: nothing to record in.
+    g_DocumentList = CFileInfoArray();
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(Finished(60000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(0, g_DocumentList.Read([](const CFileInfoArray& docs) { return docs.GetSize(); }));
+    EXPECT_TRUE(LayerLockFree());
 }
 
 // ---- A layer by its number (its label is not on the screen) -------------------------
@@ -618,8 +636,7 @@ TEST_F(ActionSByNumber, TheLearnerClicksTheComputedRowEvenInADemonstration)
         if (c.demonstration) SaveScreenshot("action_s_layers_by_number", WholeScreen());
         EXPECT_FALSE(Finished(1500));
         EXPECT_FALSE(editor_.LogHas("lbuttondown")) << "the runner does not click this frame itself";
-        ASSERT_TRUE(ClickFrame(Frame()));
-        ASSERT_TRUE(Finished(30000));
+        ClickElsewhereThenOnFrame(RowBox(3).CenterPoint());
         EXPECT_EQ(RunnerState::NextStep, end_);
         EXPECT_EQ(0, runner_.step_index);
         EXPECT_STREQ("旧名", CString(g_doing_layer));
