@@ -360,6 +360,12 @@ TEST_F(ActionSRows, ARowIsSelectedByTheLearnersClickOnItsFrame)
         EXPECT_EQ(0, g_LastSelectWasMask);
         EXPECT_TRUE(LayerLockFree());
     }
+    // The editor tells a double click on a row too (a rename, the next step
+    // of a double-click row).
+    const CPoint background = RowBox(5).CenterPoint();
+    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(background.x) + " " + std::to_string(background.y) +
+                             " click --repeat 2 --delay 80 1"));
+    EXPECT_TRUE(WaitForEvent("dblclick 5")) << EditorLog();
 }
 
 TEST_F(ActionSRows, TheDemonstrationClicksTheRowItself)
