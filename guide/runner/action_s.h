@@ -147,8 +147,10 @@ RunnerState ActionSDoubleClick(ActionS& s);     // field 3 "LBD"
 // again and the button is up; the caller enters the action again); Redo: a
 // redo request ended the wait; NoDirection: the target is neither above nor
 // below the layer selected last and the step before names no direction, so
-// nothing was shown.
-enum class ScrollHintEnd { Reenter, NoDirection, Redo };
+// nothing was shown; NotOnScreen: the panel has no scroll bar to drag (or it
+// was not measured in time), nothing was shown, and the caller takes the
+// item as not on the screen.
+enum class ScrollHintEnd { Reenter, NoDirection, Redo, NotOnScreen };
 ScrollHintEnd ActionSScrollHint(ActionS& s);
 
 // ---- The finishing tail ----------------------------------------------------------

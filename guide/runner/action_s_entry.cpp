@@ -186,16 +186,25 @@ CString ReadLabel(const ActionS& s, long right, const char* colour)
     return Ocr(s.FoundX() - 15, s.FoundY() - 5, right, s.FoundY() + 20, colour, 1.0);
 }
 
+// Text recognition reads a label's characters without the blanks between
+// them ("图层 1" reads "图层1"), so the item is compared without its blanks.
+bool ReadsAsItem(const CString& read, const ActionS& s)
+{
+    CString item = s.item;
+    item.Remove(' ');
+    return read == item;
+}
+
 // A hit may be the start of a longer label ("图层 1" in "图层 12"): the label
 // is read back, and a wrong one sends the search on to the next hit below.
 // false when the whole label was never seen.
 bool CheckPanelLabel(ActionS& s)
 {
     const long width = s.item.GetLength() * 16;
-    if (ReadLabel(s, s.FoundX() + width + 20, kPanelText) == s.item) return true;
+    if (ReadsAsItem(ReadLabel(s, s.FoundX() + width + 20, kPanelText), s)) return true;
     const CRect ps = g_PhotoshopRect;
     for (int attempt = 0; attempt < kLabelChecks; ++attempt) {
-        if (ReadLabel(s, s.FoundX() + width + 20, kPanelText) == s.item) return true;
+        if (ReadsAsItem(ReadLabel(s, s.FoundX() + width + 20, kPanelText), s)) return true;
         SearchText(s, ps.left, s.FoundY() + 20, ps.right, ps.bottom, kPanelText);
     }
     return false;
@@ -209,7 +218,7 @@ void CheckListLabel(ActionS& s)
     GetWindowRect(FindWindowA("ComboLBox", nullptr), &list);
     const CRect ps = g_PhotoshopRect;
     for (int attempt = 0; attempt < kLabelChecks; ++attempt) {
-        if (ReadLabel(s, list.right, kMenuText) == s.item) return;
+        if (ReadsAsItem(ReadLabel(s, list.right, kMenuText), s)) return;
         SearchText(s, ps.left, s.FoundY() + 15, g_ScreenWidth, g_ScreenHeight + 120, kMenuText);
     }
 }
@@ -258,6 +267,7 @@ void LayerRowPrologue(ActionS& s)
     if (g_LocateRowsByWatcher) {
         CString text;
         text.Format("%s,%s", s.item.GetString(), s.field3.GetString());
+        g_LayerRowY = 0;  // this request's answer, not one an earlier step left
         HANDLE thread = StartThreadWithText(LocateLayerRowThread, text);
         if (thread) CloseHandle(thread);
     }
@@ -315,6 +325,9 @@ RunnerState LabelOutOfView(ActionS& s)
     case ScrollHintEnd::Reenter:
         s.reenter = true;
         return RunnerState::RedoStep;  // not used: the entry runs again
+    case ScrollHintEnd::NotOnScreen:
+        s.search = -1;
+        return ActionSNotFoundBranch(s);
     case ScrollHintEnd::NoDirection:
         break;
     }

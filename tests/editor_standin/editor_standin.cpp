@@ -367,6 +367,7 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
                          : "lbuttondblclk";
         Log("%s %d %d %s", name, (int)pt.x, (int)pt.y, cls);
         if (msg == WM_LBUTTONDOWN && wnd == g_Main && !g_Layers.OnLeftDown(pt)) g_History.OnLeftDown(pt);
+        if (msg == WM_LBUTTONDBLCLK && wnd == g_Main) g_Layers.OnDoubleClick(pt);
         if (msg == WM_LBUTTONDOWN) React(Reaction::LeftClick, pt, 0);
         if (msg == WM_RBUTTONDOWN) React(Reaction::RightClick, pt, 0);
         return true;

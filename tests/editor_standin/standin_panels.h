@@ -1,6 +1,8 @@
 // The stand-in editor's docked panels, painted into its main window: the
-// Layers panel (rows with eye icons, a selected row, the lock-pixels icon and a
-// scroll bar) and the History panel (entries, the selected one marked). Their
+// Layers panel group (rows with eye icons, groups, masks, clipping arrows and
+// layer styles, a selected row, the lock-pixels icon, a scroll bar, and the
+// Channels and Paths tabs) and the History panel (entries, the selected one
+// marked). Their
 // geometry is fixed by the scenario (scenario_format.md), so tests know where
 // each row lies.
 #pragma once
@@ -14,36 +16,78 @@
 
 namespace standin {
 
+// The Layers panel group: the Layers, Channels and Paths panels behind a tab
+// strip (shown when the scenario lists channels or paths). Layer rows may be
+// groups (their members indented and folded away with the group's button),
+// carry a mask thumbnail, a clipping arrow, or a layer style whose lines
+// ("效果" and the effects) fold with the style button.
 class LayersPanel {
 public:
-    enum { kHeader = 30 };
+    enum { kHeader = 30, kTabStrip = 24, kTabWidth = 50, kIndent = 20, kClipShift = 17 };
     bool Load();  // false when the scenario has no [layers]
     bool Present() const { return present_; }
     void CreateScrollBar(HWND main);
     void Paint(HDC dc, POINT origin) const;
-    // A left press at a screen point: selects the row under it. true when handled.
+    // A left press at a screen point: a tab, a group's or a style's button,
+    // a mask thumbnail, or a row. true when handled.
     bool OnLeftDown(POINT screen);
+    bool OnDoubleClick(POINT screen);
     bool OnWheel(POINT screen, int delta);
     void OnScroll(HWND bar, int code);
     // Effects: "select n", "rowname n text", "addrow n text" (a new row at n,
-    // selected), "scrollto n".
+    // selected), "scrollto n", "tab n", "fold n", "unfold n".
     bool RunEffect(const std::string& verb, const std::string& rest);
 
 private:
-    int RowTop(int row) const { return rect_.top + kHeader + (row - first_) * rowHeight_; }
-    int VisibleRows() const;
+    enum Tab { kLayers, kChannels, kPaths, kTabs };
+    struct Row {
+        std::string label;
+        int depth = 0;  // groups around it
+        bool eye = true, group = false, folded = false, mask = false, clipped = false;
+        std::vector<std::string> effects;  // its layer style's effects
+        bool effectsFolded = false;
+    };
+    // A line as the panel shows it: a row, or a line of its layer style.
+    struct Line {
+        int row;
+        int effect;  // -1 the row itself, 0 "效果", n the n-th effect
+        int height;
+    };
+    // Screen x of the parts of a row.
+    struct Parts {
+        int button, clip, thumb, thumbRight, mask, maskRight, label;
+    };
+
+    std::vector<Row>& Rows() { return rows_[tab_]; }
+    const std::vector<Row>& Rows() const { return rows_[tab_]; }
+    std::vector<Line> Lines() const;
+    int LinesFitting(const std::vector<Line>& lines, int from) const;
+    int LastFirst(const std::vector<Line>& lines) const;
+    // The shown line under the point and its top; -1 when none.
+    int LineAt(POINT pt, int& top) const;
+    Parts PartsOf(const Row& row) const;
+    int StyleButtonX() const { return rect_.right - 36; }
+    bool TabsShown() const { return !rows_[kChannels].empty() || !rows_[kPaths].empty(); }
+    void PaintTabs(HDC dc, POINT origin) const;
+    void PaintRow(HDC dc, POINT origin, const Row& row, int index, int top) const;
+    void PaintStyleLine(HDC dc, POINT origin, const Row& row, int effect, int top, int height) const;
+    void Select(int row, bool mask);
+    void SwitchTab(int tab);
+    void SetFolded(int row, bool folded);
+    void Refresh();
     void ScrollTo(int first);
     void UpdateScrollBar();
-    bool RowShown(int row) const;
 
     bool present_ = false;
     RECT rect_ = {};
-    int rowHeight_ = 36, fontSize_ = 16;
+    int rowHeight_ = 36, fontSize_ = 16, effectHeight_ = 19;
     std::string font_;
-    std::vector<std::string> rows_;
-    std::vector<int> hidden_;  // rows without an eye icon
-    int selected_ = -1, first_ = 0;
-    Bitmap lock_, eye_, mark_, barTop_, barBottom_;
+    std::vector<Row> rows_[kTabs];
+    int tab_ = kLayers;
+    int selected_[kTabs] = {-1, -1, -1};
+    bool maskSelected_ = false;  // the selected layer's mask is the target
+    int first_ = 0;
+    Bitmap lock_, eye_, mark_, barTop_, barBottom_, groupButton_, styleButton_, clip_;
     HWND bar_ = nullptr;
 };
 

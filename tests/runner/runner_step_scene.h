@@ -1,7 +1,7 @@
 // The scene of one lesson step as the runner runs it, over the stand-in
 // editor: a lesson script written by the test, the editor with the test's
-// scenario in front, this thread the UI thread with the menu frame made
-// hidden and the mouse hook installed as the main bar has them (the step
+// scenario in front, this thread the UI thread with the menu frame and the
+// other frame made hidden and the mouse hook installed as the main bar has them (the step
 // bubble is made on first use, from the guide's skin), the plug-in with a
 // dictionary of the test's characters, and the step run on a thread of its
 // own through the per-step preamble and its handler.
@@ -18,6 +18,7 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "lesson_runner.h"
+#include "marks/rect_other.h"
 #include "menu_frame/dia_rect_model.h"
 #include "message_pump.h"
 #include "mouse_hook.h"
@@ -61,6 +62,9 @@ protected:
         ASSERT_TRUE(AttachUiThread());
         ASSERT_TRUE(frame_.Create(IDD_DIA_RECT_MODEL));
         frame_.ShowWindow(SW_HIDE);  // the main window makes it hidden
+        ASSERT_TRUE(otherFrame_.Create(IDD_DIA_RECT_MODEL));
+        otherFrame_.ShowWindow(SW_HIDE);
+        g_RectOtherWnd = &otherFrame_;
         WarpCursor(5, 900);
         ASSERT_TRUE(InstallMouseHook());
         runner_.ini_section = "vesk";
@@ -78,6 +82,8 @@ protected:
         g_bRadio = 0;
         g_PromptPauseMs = 500;
         if (frame_.m_hWnd) frame_.DestroyWindow();
+        g_RectOtherWnd = nullptr;
+        if (otherFrame_.m_hWnd) otherFrame_.DestroyWindow();
         DetachUiThread();
         PhotoshopScene::TearDown();
     }
@@ -146,6 +152,19 @@ protected:
     {
         return PumpClassLibraryUntil([&] { return FrameShown(); }, timeoutMs);
     }
+    // The other frame (a dashed line, a green or yellow outline) and the step bubble.
+    bool OtherFrameShown() { return IsWindowVisible(otherFrame_.m_hWnd) != FALSE; }
+    CRect OtherFrame()
+    {
+        CRect r;
+        GetWindowRect(otherFrame_.m_hWnd, &r);
+        return r;
+    }
+    static bool BubbleShown()
+    {
+        HWND bubble = FindStepBubble();
+        return bubble && IsWindowVisible(bubble);
+    }
     // The learner's click at a point.
     static bool ClickAt(int x, int y, int button = 1)
     {
@@ -166,6 +185,7 @@ protected:
     }
 
     CDiaRectModel frame_;
+    CRect_Other otherFrame_;  // made hidden, as the main window makes it
     LessonRunner runner_;
     std::string folder_;
     HANDLE thread_ = nullptr;
