@@ -290,9 +290,11 @@ TEST_F(ActionSItems, AnItemOfTheOpenMenuIsFramedAndTheLearnersClickRunsItsComman
     EXPECT_STREQ("存储为", tip.title.GetString());
     Screenshot("action_s_menu_item");
 
+    // A quick click: the press hides the frame and the release closes the
+    // menu within one of the wait's pauses.
     ClickCentreOf(frame);
     ASSERT_TRUE(Finished(20000));
-    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(RunnerState::NextStep, end_) << "the click on the item does not count as the menu closing";
     EXPECT_TRUE(editor_.WaitForLog("menu 2 存储为")) << "the learner's click ran the framed command";
     EXPECT_TRUE(LayerLockFree());
 }
@@ -638,6 +640,7 @@ TEST_F(ActionSItems, ThePlacesOfALayerRowAreFramed)
         EXPECT_STREQ(c.worksOnLayer ? "图层1" : "背景", g_doing_layer.Get().GetString());
         const TipRecord tip = ReadTipRectIni();
         EXPECT_STREQ("右键红框提示位置", tip.str.GetString());
+        if (std::string(c.place) == "Right") Screenshot("action_s_right_click_row");
         EndByRedo();
         EXPECT_TRUE(LayerLockFree());
     }
