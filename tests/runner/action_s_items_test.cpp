@@ -766,9 +766,10 @@ TEST_F(ActionSItems, ANoviceLessonsTipReplacesTheDefaultBubble)
 
 // ---- Cost ---------------------------------------------------------------------------------------
 
-// How long each sub-branch takes from the step's start to its frame and
-// bubble, beyond the pause the action makes before an item's frame (300 ms);
-// printed, not asserted.
+// How long each sub-branch takes from the step's start (its preamble and the
+// search included) to its bubble, and how much of it is the action's own
+// pause (300 ms before an item's frame, 500 ms before a search in the
+// panels); printed, not asserted.
 TEST_F(ActionSItems, BenchmarkTimeToTheFrame)
 {
     ASSERT_TRUE(Start("items_bench", MenuBarScene() + LayersScene(false)));
@@ -779,7 +780,7 @@ TEST_F(ActionSItems, BenchmarkTimeToTheFrame)
     } cases[] = {
         {"menu title", "M,S,文件,-1,,,,x", 0},
         {"item", "M,S,图层2,-1,,,,x", 300},
-        {"right-click", "M,S,图层1,RB,,,Right,x", 0},
+        {"right-click", "M,S,图层1,RB,,,Right,x", 500},  // the pause before a search in the panels
         {"double click", "M,S,图层1,LBD,,,,x", 0},
     };
     for (const Case& c : cases) {
