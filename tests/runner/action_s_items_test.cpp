@@ -123,6 +123,7 @@ protected:
         CloseMenus();
         g_RedoStepRequest = 0;
         g_NewbieMode = 0;
+        g_HintsEnabled = 1;
         RunnerStepScene::TearDown();
     }
 
@@ -158,6 +159,18 @@ protected:
         const POINT title = FindLabel("文件");
         if (title.x < 0 || !ClickAt(title.x + 10, title.y + 8)) return false;
         return PumpClassLibraryUntil([] { return OpenMenu() != nullptr; }, 5000) && editor_.WaitForLog("menu open");
+    }
+
+    // The step bubble hidden and the editor in front again, as before a
+    // menu opens: under Wine the bubble takes the foreground when it shows,
+    // and its hiding at the learner's press would hand the foreground to
+    // another of our overlays, which cancels the menu the press opens.
+    bool PutBubbleAway()
+    {
+        HideOverlay(FindStepBubble());
+        if (!PumpClassLibraryUntil([] { return !IsWindowVisible(FindStepBubble()); }, 5000)) return false;
+        SetForegroundWindow(editor_.MainWindow());
+        return PumpClassLibraryUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }, 5000);
     }
 
     // The step keeps waiting for the learner after a wrong action.
@@ -207,6 +220,7 @@ TEST_F(ActionSItems, AMenuTitleIsFramedAndTheLearnersClickOnItOpensItsMenu)
     EXPECT_TRUE(StillWaiting());
     EXPECT_FALSE(editor_.LogHas("menubar"));
 
+    ASSERT_TRUE(PutBubbleAway());
     ASSERT_TRUE(ClickAt(title.x + 10, title.y + 8));
     ASSERT_TRUE(Finished(20000));
     EXPECT_EQ(RunnerState::NextStep, end_);
@@ -332,19 +346,14 @@ TEST_F(ActionSItems, TheDemonstrationRunsTheMenuItemsCommand)
 // ---- An entry of an open drop-down list -------------------------------------------
 
 // Without the step bubble on the screen: under Wine the bubble takes the
-// foreground when it shows, and the editor then closes its open list. The
-// bubble's record is written all the same.
+// foreground when it shows (see PutBubbleAway), and the editor then closes
+// its open list. The bubble's record is written all the same.
 class ActionSListEntry : public ActionSItems {
 protected:
     void SetUp() override
     {
         ActionSItems::SetUp();
         g_HintsEnabled = 0;
-    }
-    void TearDown() override
-    {
-        ActionSItems::TearDown();
-        g_HintsEnabled = 1;
     }
     bool StartWithList(const char* name)
     {
@@ -581,6 +590,7 @@ TEST_F(ActionSItems, ALabelIsFramedAndTheLearnersRightClickOpensAContextMenu)
     EXPECT_TRUE(StillWaiting());
 
     const CRect frame = Frame();
+    ASSERT_TRUE(PutBubbleAway());
     ASSERT_TRUE(ClickAt(frame.CenterPoint().x, frame.CenterPoint().y, 3));
     ASSERT_TRUE(Finished(20000));
     EXPECT_EQ(RunnerState::NextStep, end_);
@@ -650,6 +660,7 @@ TEST_F(ActionSItems, TheDemonstrationRightClicksTheFramedPlace)
 {
     ASSERT_TRUE(Start("items_rb_demo", LayersScene()));
     WriteLesson({"M,S,图层1,RB,,,Right,x"});
+    g_HintsEnabled = 0;  // no bubble to take the foreground (see PutBubbleAway)
     g_bRadio = 1;
     StartStep(0);
     ASSERT_TRUE(Finished(30000));
