@@ -56,6 +56,16 @@ CString PlainMenuText(CString text)
     return text;
 }
 
+// The item's label on the open pop-up menu: the editor's own light text, or
+// the system's black.
+long SearchPopupLabel(ActionS& s, HWND menuWindow)
+{
+    RECT menu = {};
+    if (!GetWindowRect(menuWindow, &menu)) return -1;
+    const long found = SearchText(s, menu.left, menu.top, menu.right, menu.bottom, kPanelText);
+    return found >= 0 ? found : SearchText(s, menu.left, menu.top, menu.right, menu.bottom, kMenuText);
+}
+
 // The open pop-up menu's item named by the step: by its text, or, for a menu
 // whose items carry no text, by its position in the menu list. The rectangle
 // is taken whether or not an item matched.
@@ -81,15 +91,19 @@ void LookUpPopupItem(ActionS& s)
         if (item == "图层" && GetMenuItemCount(menu) > 34) position += 2;
         GetMenuItemRect(nullptr, menu, position, &rect);
     }
+    if (IsRectEmpty(&rect)) {
+        // The menu's items cannot be read (a menu of another process that the
+        // system keeps to itself, as Wine does) or none has that text: the
+        // label is looked for on the menu as it shows, the found position
+        // is then the label's.
+        s.search = SearchPopupLabel(s, window);
+        if (s.search < 0)
+            g_LogFile.Log("step %d: the open menu has no item \"%s\"", s.number, item.GetString());
+        return;
+    }
     s.menu_item_rect = rect;
     s.menu_rect_taken = true;
     s.search = 0;
-    if (IsRectEmpty(&rect)) {
-        // No item of the menu has that text: nothing to frame or click.
-        g_LogFile.Log("step %d: the open menu has no item \"%s\"", s.number, item.GetString());
-        s.search = -1;
-        return;
-    }
     // The tail clicks at the found position: the item's own corner.
     s.SetFound(rect.left, rect.top);
 }
@@ -211,7 +225,8 @@ bool CheckPanelLabel(ActionS& s)
 }
 
 // The same in the open drop-down list; the last hit stands when the label is
-// never read whole.
+// never read whole (a search below that finds nothing leaves it, so the
+// position never becomes the plug-in's "not found" point).
 void CheckListLabel(ActionS& s)
 {
     RECT list = {};
@@ -219,7 +234,13 @@ void CheckListLabel(ActionS& s)
     const CRect ps = g_PhotoshopRect;
     for (int attempt = 0; attempt < kLabelChecks; ++attempt) {
         if (ReadsAsItem(ReadLabel(s, list.right, kMenuText), s)) return;
-        SearchText(s, ps.left, s.FoundY() + 15, g_ScreenWidth, g_ScreenHeight + 120, kMenuText);
+        VARIANT x, y;
+        VariantInit(&x);
+        VariantInit(&y);
+        if (FindStrFast(ps.left, s.FoundY() + 15, g_ScreenWidth, g_ScreenHeight + 120, s.item, kMenuText, 1.0, &x,
+                        &y) < 0)
+            return;
+        s.SetFound(PluginCoord(x), PluginCoord(y));
     }
 }
 

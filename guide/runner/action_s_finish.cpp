@@ -37,7 +37,10 @@ bool WaitForClick(ActionS& s, RunnerState& end)
     const HWND frame = FindMenuFrame();
     while (OverlayShown(frame)) {
         Sleep(10);
-        if (s.popup_open && !FindWindowA("#32768", nullptr)) {
+        // A quick click hides the frame (press) and closes the menu (release)
+        // within one pause: the frame is asked again before the menu's
+        // closing counts as unclicked.
+        if (s.popup_open && !FindWindowA("#32768", nullptr) && OverlayShown(frame)) {
             g_StepVoiceOn = 1;
             g_CurrentStep = s.runner.step_index > 0 ? s.runner.step_index - 1 : 0;
             Sleep(500);

@@ -191,6 +191,8 @@ bool WaitFrameHidden(FrameWait order)
     case FrameWait::BringToFrontFirst:
         BringPhotoshopToFront();
         return RedoOrStop();
+    case FrameWait::RedoCheckOnly:
+        return RedoOrStop();
     case FrameWait::WithoutRedoCheck:
         break;
     }

@@ -87,6 +87,7 @@ enum class FrameWait {
     RedoCheckFirst,    // the redo test, then Photoshop to the front
     BringToFrontFirst, // Photoshop to the front, then the redo test
     WithoutRedoCheck,  // only the frame's visibility ends the wait
+    RedoCheckOnly,     // the redo test, Photoshop's windows left as the click left them (a menu it opened stays open)
 };
 // true when the step is to run again.
 bool WaitFrameHidden(FrameWait order);

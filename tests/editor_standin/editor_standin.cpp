@@ -26,6 +26,7 @@ using namespace standin;
 namespace {
 
 const UINT WM_RUN_DEFERRED = WM_APP + 1;  // wParam: reaction index
+const UINT WM_OPEN_MENU_TITLE = WM_APP + 2;  // wParam: title index of the menu bar
 
 struct Picture {
     std::string path;
@@ -75,13 +76,94 @@ struct MenuLook {
 MenuLook g_MenuLook;
 std::vector<std::string> g_MenuTexts;  // item data of the open menu: its texts
 
+// The menu bar ([menubar]): its titles painted as texts, each opening its
+// menu below it when pressed.
+struct MenuTitle {
+    std::string text, items;
+    RECT box = {};  // where a press opens the menu (screen)
+};
+std::vector<MenuTitle> g_MenuTitles;
+
+// Drop-down lists ("ComboBox" windows): their entries drawn by the editor,
+// black on white in plain glyphs of the scenario's font, a row apart.
+struct ListLook {
+    std::string font;
+    int size = 16;
+    int rowHeight = 22;
+};
+ListLook g_ListLook;
+HFONT g_ListFont = nullptr;
+
 void ClassOf(HWND wnd, char* out, int size)
 {
     out[0] = '\0';
     if (wnd) GetClassNameA(wnd, out, size);
 }
 
+bool ClassIs(HWND wnd, const char* cls)
+{
+    char name[64];
+    ClassOf(wnd, name, sizeof(name));
+    return !lstrcmpiA(name, cls);
+}
+
+// The entry of a drop-down list that was chosen.
+void LogListChoice(HWND list)
+{
+    const int entry = (int)SendMessageA(list, CB_GETCURSEL, 0, 0);
+    char text[256] = "";
+    if (entry >= 0 && SendMessageA(list, CB_GETLBTEXTLEN, entry, 0) < (LRESULT)sizeof(text))
+        SendMessageA(list, CB_GETLBTEXT, entry, (LPARAM)text);
+    Log("list %d %s", entry, text);
+}
+
 // ---------------------------------------------------------------- scenario
+
+int TextWidth(const std::string& text, const std::string& font, int size)
+{
+    HDC dc = GetDC(nullptr);
+    HFONT f = CreateFontA(-size, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                          NONANTIALIASED_QUALITY, DEFAULT_PITCH, font.c_str());
+    HGDIOBJ old = SelectObject(dc, f);
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &extent);
+    SelectObject(dc, old);
+    DeleteObject(f);
+    ReleaseDC(nullptr, dc);
+    return extent.cx;
+}
+
+// The titles laid out from the bar's left, `gap` apart; each is painted as a
+// text of the scene.
+void LoadMenuBar()
+{
+    std::string titles = ReadValue("menubar", "titles");
+    if (titles.empty()) return;
+    const int top = ReadInt("menubar", "top", 0), height = ReadInt("menubar", "height", 24);
+    const int gap = ReadInt("menubar", "gap", 20), size = ReadInt("menubar", "fontsize", 16);
+    const std::string font = ReadValue("menubar", "font", "WenQuanYi Micro Hei");
+    const COLORREF colour = ParseColour(ReadValue("menubar", "colour", "c5c5c5"), RGB(0xc5, 0xc5, 0xc5));
+    int x = ReadInt("menubar", "left", 10);
+    for (const std::string& raw : Split(titles, '|')) {
+        MenuTitle title;
+        title.text = Trim(raw);
+        char key[16];
+        sprintf(key, "menu%d", (int)g_MenuTitles.size());
+        title.items = ReadValue("menubar", key);
+        const int width = TextWidth(title.text, font, size);
+        SetRect(&title.box, x - gap / 2, top, x + width + gap / 2, top + height);
+        Text t;
+        t.x = x;
+        t.y = top + (height - size) / 2;
+        t.colour = colour;
+        t.size = size;
+        t.font = font;
+        t.text = title.text;
+        g_Texts.push_back(t);
+        g_MenuTitles.push_back(title);
+        x += width + gap;
+    }
+}
 
 void LoadScenario()
 {
@@ -173,6 +255,7 @@ void LoadScenario()
             if (!Trim(e).empty()) r.effects.push_back(Trim(e));
         g_Reactions.push_back(r);
     }
+    LoadMenuBar();
     g_Layers.Load();
     g_History.Load();
 }
@@ -273,6 +356,19 @@ void DrawMenuItem(const DRAWITEMSTRUCT* item)
                   g_MenuLook.font, g_MenuLook.size, RGB(0xc5, 0xc5, 0xc5));
 }
 
+void DrawListEntry(const DRAWITEMSTRUCT* item)
+{
+    const bool selected = (item->itemState & ODS_SELECTED) != 0;
+    FillSolid(item->hDC, item->rcItem, selected ? RGB(0x33, 0x99, 0xff) : RGB(0xff, 0xff, 0xff));
+    if (item->itemID == (UINT)-1) return;
+    char text[256] = "";
+    if (SendMessageA(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0) >= (LRESULT)sizeof(text)) return;
+    SendMessageA(item->hwndItem, CB_GETLBTEXT, item->itemID, (LPARAM)text);
+    const int top = item->rcItem.top + (item->rcItem.bottom - item->rcItem.top - g_ListLook.size) / 2;
+    PaintText(item->hDC, item->rcItem.left + 3, top, text, g_ListLook.font, g_ListLook.size,
+              selected ? RGB(0xff, 0xff, 0xff) : RGB(0, 0, 0));
+}
+
 void OpenPopupMenu(const std::string& items, POINT at)
 {
     g_MenuTexts.clear();
@@ -336,6 +432,27 @@ void RunEffects(const Reaction& r)
     }
 }
 
+// A press on a menu-bar title opens its menu below it, after the press has
+// been handled (as the reactions' menus).
+bool PressMenuTitle(POINT screen)
+{
+    for (size_t i = 0; i < g_MenuTitles.size(); ++i) {
+        if (!PtInRect(&g_MenuTitles[i].box, screen)) continue;
+        PostMessageA(g_Main, WM_OPEN_MENU_TITLE, i, 0);
+        return true;
+    }
+    return false;
+}
+
+void OpenMenuTitle(size_t index)
+{
+    if (index >= g_MenuTitles.size()) return;
+    const MenuTitle& title = g_MenuTitles[index];
+    Log("menubar %d %s", (int)index, title.text.c_str());
+    if (title.items.empty()) return;
+    OpenPopupMenu(title.items, POINT{title.box.left, title.box.bottom});
+}
+
 void React(Reaction::Kind kind, POINT screen, int vk)
 {
     for (size_t i = 0; i < g_Reactions.size(); ++i) {
@@ -366,7 +483,8 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
                          : msg == WM_RBUTTONDOWN ? "rbuttondown" : msg == WM_RBUTTONUP ? "rbuttonup"
                          : "lbuttondblclk";
         Log("%s %d %d %s", name, (int)pt.x, (int)pt.y, cls);
-        if (msg == WM_LBUTTONDOWN && wnd == g_Main && !g_Layers.OnLeftDown(pt)) g_History.OnLeftDown(pt);
+        if (msg == WM_LBUTTONDOWN && wnd == g_Main && !PressMenuTitle(pt) && !g_Layers.OnLeftDown(pt))
+            g_History.OnLeftDown(pt);
         if (msg == WM_LBUTTONDBLCLK && wnd == g_Main) g_Layers.OnDoubleClick(pt);
         if (msg == WM_LBUTTONDOWN) React(Reaction::LeftClick, pt, 0);
         if (msg == WM_RBUTTONDOWN) React(Reaction::RightClick, pt, 0);
@@ -419,11 +537,19 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     }
     case WM_COMMAND:
+        if (lp && ClassIs((HWND)lp, "ComboBox")) {
+            if (HIWORD(wp) == CBN_SELENDOK) LogListChoice((HWND)lp);  // an entry was chosen
+            return 0;
+        }
         Log("command %d", (int)LOWORD(wp));
         return 0;
     case WM_MEASUREITEM:
         if (((MEASUREITEMSTRUCT*)lp)->CtlType == ODT_MENU) {
             MeasureMenuItem((MEASUREITEMSTRUCT*)lp);
+            return TRUE;
+        }
+        if (((MEASUREITEMSTRUCT*)lp)->CtlType == ODT_COMBOBOX) {
+            ((MEASUREITEMSTRUCT*)lp)->itemHeight = g_ListLook.rowHeight;
             return TRUE;
         }
         break;
@@ -432,9 +558,16 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
             DrawMenuItem((DRAWITEMSTRUCT*)lp);
             return TRUE;
         }
+        if (((DRAWITEMSTRUCT*)lp)->CtlType == ODT_COMBOBOX) {
+            DrawListEntry((DRAWITEMSTRUCT*)lp);
+            return TRUE;
+        }
         break;
     case WM_RUN_DEFERRED:
         if (wp < g_Reactions.size()) RunEffects(g_Reactions[wp]);
+        return 0;
+    case WM_OPEN_MENU_TITLE:
+        OpenMenuTitle(wp);
         return 0;
     case WM_VSCROLL:
         g_Layers.OnScroll((HWND)lp, LOWORD(wp));
@@ -571,6 +704,32 @@ HWND CreateStandinDialog(Window& w, int index)
     return dlg;
 }
 
+// A drop-down list of the main window: its entries are the title's texts
+// ("a|b|c"), its height the height of the list when it is open. None is
+// chosen at first, so no entry is drawn highlighted.
+HWND CreateDropDownList(const Window& w, int index)
+{
+    if (!g_ListFont) {
+        g_ListLook.font = ReadValue("main", "listfont", "WenQuanYi Micro Hei");
+        g_ListLook.size = ReadInt("main", "listfontsize", 16);
+        g_ListLook.rowHeight = ReadInt("main", "listrowheight", 22);
+        g_ListFont = CreateFontA(-g_ListLook.size, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, g_ListLook.font.c_str());
+    }
+    RECT r = w.rect;
+    MapWindowPoints(nullptr, g_Main, (POINT*)&r, 2);
+    HWND list = CreateWindowExA(0, "ComboBox", "",
+                                WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED, r.left,
+                                r.top, r.right - r.left, r.bottom - r.top, g_Main, (HMENU)(INT_PTR)(600 + index),
+                                nullptr, nullptr);
+    if (!list) return nullptr;
+    SendMessageA(list, WM_SETFONT, (WPARAM)g_ListFont, FALSE);
+    for (const std::string& entry : Split(w.title, '|'))
+        SendMessageA(list, CB_ADDSTRING, 0, (LPARAM)Trim(entry).c_str());
+    SendMessageA(list, CB_SETCURSEL, (WPARAM)-1, 0);
+    return list;
+}
+
 void CreateWindows(HINSTANCE instance)
 {
     for (size_t i = 0; i < g_Windows.size(); ++i) {
@@ -578,6 +737,8 @@ void CreateWindows(HINSTANCE instance)
         if (w.cls.empty()) continue;
         if (w.cls == "#32770") {
             w.wnd = CreateStandinDialog(w, (int)i);
+        } else if (w.cls == "ComboBox") {
+            w.wnd = CreateDropDownList(w, (int)i);
         } else {
             WNDCLASSEXA wc = {sizeof(wc)};
             if (!GetClassInfoExA(instance, w.cls.c_str(), &wc)) {
@@ -671,5 +832,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     }
     for (Picture& p : g_Pictures)
         if (p.bitmap) DeleteObject(p.bitmap);
+    if (g_ListFont) DeleteObject(g_ListFont);
     return 0;
 }

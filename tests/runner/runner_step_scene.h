@@ -20,6 +20,8 @@
 #include "lesson_runner.h"
 #include "marks/rect_other.h"
 #include "menu_frame/dia_rect_model.h"
+#include "menu_frame/frame_shapes.h"
+#include "menu_frame/menu_rect_ini.h"
 #include "message_pump.h"
 #include "mouse_hook.h"
 #include "overlay_access.h"
@@ -148,9 +150,19 @@ protected:
         GetWindowRect(frame_.m_hWnd, &r);
         return r;
     }
+    // The frame is up where its record puts it: it is shown first and moves
+    // there when it paints, so its rectangle is the target's only then.
+    bool FramePlaced()
+    {
+        if (!FrameShown()) return false;
+        const CRect screen(CPoint(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)),
+                           CSize(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+        const CRect place = FramePlacement(ReadMenuRectIni(), g_LayerRowMetrics[0], g_LayerRowMetrics[3]);
+        return Frame() == PaintablePlacement(place, screen);
+    }
     bool WaitForFrame(DWORD timeoutMs = 20000)
     {
-        return PumpClassLibraryUntil([&] { return FrameShown(); }, timeoutMs);
+        return PumpClassLibraryUntil([&] { return FramePlaced(); }, timeoutMs);
     }
     // The other frame (a dashed line, a green or yellow outline) and the step bubble.
     bool OtherFrameShown() { return IsWindowVisible(otherFrame_.m_hWnd) != FALSE; }
