@@ -86,7 +86,7 @@ void CLineTipWnd::SetMessageText(const CString& text, int perLine)
         const int w = client.right, h = client.bottom;
         const LineTipHeights heights = LineTipHeightsFor(lines, rows ? rows->GetLineHeight() : kLineTipLineHeight);
         if (heights.label) label->SetFixedHeight(heights.label);
-        ::SetWindowPos(GetHWND(), nullptr, 0, 0, w, heights.window, SWP_NOMOVE);
+        ::SetWindowPos(GetHWND(), nullptr, 0, 0, w, heights.window, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         LineTipControls controls;
         if (LineTipControlsFor(m_nDirection, w, h, lines, controls)) {
             PlaceIf(Find("edit_message"), controls.editMessage);
