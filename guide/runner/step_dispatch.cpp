@@ -6,6 +6,7 @@
 
 #include "log_file.h"
 #include "shortcut_steps.h"
+#include "two_level_menu.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ const StepRoute kStepTypeRoutes[] = {
 
 // The first chain of actions, then the further action tests in their order.
 const StepRoute kActionRoutes[] = {
+    {"2S|S", RunTwoLevelMenuStep},
+    {"2S|S|TS", RunTwoLevelMenuStep},
     {"WHEEL", nullptr},
     {"LB_DI", nullptr},
     {"LJ_S", nullptr},

@@ -151,7 +151,7 @@ bool WaitBubbleHidden(DWORD pollMs, bool redoCheck)
     HWND bubble = FindStepBubble();
     for (;;) {
         if (!OverlayShown(bubble)) break;
-        Sleep(pollMs);
+        if (SleepUnlessStopped(pollMs)) break;
         if (redoCheck && g_RedoStepRequest) break;
     }
     return redoCheck && g_RedoStepRequest != 0;
