@@ -170,8 +170,9 @@ TEST_F(SkinnedOverlays, ShownAgainTheBubbleLeavesTheWindowInFront)
         SCOPED_TRACE(text);
         bubble().ShowAt(nullptr, 200, 150, 2, "Vesk提示", text, 38);
         ASSERT_TRUE(Shown(bubble().GetHWND()));
-        PumpUntil([] { return false; }, 200);
+        PumpUntil([] { return false; }, 500);  // its paints
         EXPECT_EQ(front, GetForegroundWindow());
+        EXPECT_EQ(front, GetActiveWindow()) << "nor is it made this thread's active window";
     }
     DestroyWindow(front);
     UnregisterClassA(wc.lpszClassName, wc.hInstance);
