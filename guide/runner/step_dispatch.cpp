@@ -8,6 +8,7 @@
 #include "log_file.h"
 #include "shortcut_steps.h"
 #include "step_idioms.h"
+#include "two_level_menu.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ const StepRoute kActionRoutes[] = {
 // action keyword a lesson may hold. An unknown one ends through the common
 // tail like one whose handler is not part of this build.
 const StepRoute kMoreActionRoutes[] = {
-    {"2S|S", nullptr},                  // two-level menu command (both keywords)
-    {"2S|S|TS", nullptr},
+    {"2S|S", RunTwoLevelMenuStep},      // two-level menu command (both keywords)
+    {"2S|S|TS", RunTwoLevelMenuStep},
     {"JIANBIAN", nullptr},              // gradient preset
     {"M_JUXING", nullptr},              // shape pop-up preset
     {"M_yanse", nullptr},               // colour swatch of a small pop-up panel

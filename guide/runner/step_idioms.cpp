@@ -156,7 +156,7 @@ bool WaitBubbleHidden(DWORD pollMs, bool redoCheck)
     HWND bubble = FindStepBubble();
     for (;;) {
         if (!OverlayShown(bubble)) break;
-        Sleep(pollMs);
+        if (SleepUnlessStopped(pollMs)) break;
         if (redoCheck && RedoOrStop()) break;
     }
     return redoCheck && RedoOrStop();

@@ -70,7 +70,8 @@ bool RedoOrStop();
 // polling every pollMs; with redoCheck the wait also ends at a redo request
 // or the lesson's stop.
 // A bubble that is hidden (or asked to hide) or missing ends the wait at
-// once. true when a redo is requested.
+// once, and so does the program's stop request (the loop then stops). true
+// when a redo is requested.
 bool WaitBubbleHidden(DWORD pollMs = 100, bool redoCheck = true);
 
 // The guided bubble wait of a step: the wait above, then the bubble hidden

@@ -11,6 +11,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -26,7 +27,7 @@ using namespace standin;
 namespace {
 
 const UINT WM_RUN_DEFERRED = WM_APP + 1;  // wParam: reaction index
-const UINT WM_OPEN_MENU_TITLE = WM_APP + 2;  // wParam: title index of the menu bar
+const UINT WM_OPEN_MENU_TITLE = WM_APP + 3;  // wParam: title index of the menu bar (WM_APP + 2: standin_common.h)
 
 struct Picture {
     std::string path;
@@ -50,12 +51,14 @@ struct Window {
     bool child = false;  // a child of the main window (document views)
     HWND wnd = nullptr;
     std::vector<std::string> closeOn;  // dialog buttons that close the dialog
+    bool editorLook = false;  // a dialog drawn as the editor draws its own (look=editor)
 };
 
 struct Reaction {
-    enum Kind { LeftClick, RightClick, Key } kind = LeftClick;
+    enum Kind { LeftClick, RightClick, Key, Command, Button, MenuIdle } kind = LeftClick;
     RECT area = {};
     int vk = 0;
+    std::string text;  // the menu command or the dialog button
     std::vector<std::string> effects;
 };
 
@@ -75,6 +78,7 @@ struct MenuLook {
 };
 MenuLook g_MenuLook;
 std::vector<std::string> g_MenuTexts;  // item data of the open menu: its texts
+bool g_MenuIdleSeen = false;           // the open menu's loop has gone idle once
 
 // The menu bar ([menubar]): its titles painted as texts, each opening its
 // menu below it when pressed.
@@ -245,10 +249,15 @@ void LoadScenario()
         char kind[16] = "";
         int a = 0, b = 0, c = 0, d = 0;
         int n = sscanf(line.substr(0, colon).c_str(), "%15s %d %d %d %d", kind, &a, &b, &c, &d);
+        const std::string trigger = Trim(line.substr(0, colon));
         if (!strcmp(kind, "click") && n == 5) r.kind = Reaction::LeftClick;
         else if (!strcmp(kind, "rclick") && n == 5) r.kind = Reaction::RightClick;
         else if (!strcmp(kind, "key") && n == 2) r.kind = Reaction::Key;
+        else if (!strcmp(kind, "command")) r.kind = Reaction::Command;
+        else if (!strcmp(kind, "button")) r.kind = Reaction::Button;
+        else if (trigger == "menuidle") r.kind = Reaction::MenuIdle;
         else continue;
+        if (r.kind == Reaction::Command || r.kind == Reaction::Button) r.text = Trim(trigger.substr(strlen(kind)));
         SetRect(&r.area, a, b, c, d);
         r.vk = a;
         for (const std::string& e : Split(line.substr(colon + 1), ';'))
@@ -306,13 +315,18 @@ void RepaintAll()
 
 // ---------------------------------------------------------------- reactions
 
-// Items "a|b>c,d|e": b opens a submenu of c and d. The commands (leaves) get
-// ids 1000, 1001, ... in the order written; their texts go to leaves.
+// Items "a|b>c,d|-|e": b opens a submenu of c and d, "-" is a separator. The
+// commands (leaves) get ids 1000, 1001, ... in the order written; their texts
+// go to leaves.
 HMENU BuildMenu(const std::vector<std::string>& items, std::vector<std::string>& leaves)
 {
     HMENU menu = CreatePopupMenu();
     for (const std::string& raw : items) {
         std::string item = Trim(raw);
+        if (item == "-") {
+            AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
         size_t arrow = item.find('>');
         std::string text = Trim(item.substr(0, arrow));
         g_MenuTexts.push_back(text);
@@ -368,21 +382,42 @@ void DrawListEntry(const DRAWITEMSTRUCT* item)
     PaintText(item->hDC, item->rcItem.left + 3, top, text, g_ListLook.font, g_ListLook.size,
               selected ? RGB(0xff, 0xff, 0xff) : RGB(0, 0, 0));
 }
+void RunTextReactions(Reaction::Kind kind, const std::string& text, bool deferred);
 
 void OpenPopupMenu(const std::string& items, POINT at)
 {
     g_MenuTexts.clear();
+    g_MenuIdleSeen = false;
     std::vector<std::string> leaves;
     HMENU menu = BuildMenu(Split(items, '|'), leaves);
     SetForegroundWindow(g_Main);
     Log("menu open %d %d", (int)at.x, (int)at.y);
     int id = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, g_Main, nullptr);
-    if (id >= 1000 && id - 1000 < (int)leaves.size())
-        Log("menu %d %s", id - 1000, leaves[id - 1000].c_str());
-    else
+    std::string command;
+    if (id >= 1000 && id - 1000 < (int)leaves.size()) {
+        command = leaves[id - 1000];
+        Log("menu %d %s", id - 1000, command.c_str());
+    } else {
         Log("menu cancel");
+    }
     DestroyMenu(menu);
     PostMessageA(g_Main, WM_NULL, 0, 0);
+    if (!command.empty()) RunTextReactions(Reaction::Command, command, true);
+}
+
+// The screen rectangle of an item of an open menu of ours (kMeasureMenuItemMessage).
+LRESULT MeasureOpenMenuItem(WPARAM wp, LPARAM lp)
+{
+    RECT r;
+    const int position = (short)LOWORD(lp);
+    if (!GetMenuItemRect(nullptr, (HMENU)wp, (UINT)position, &r)) return (LRESULT)LONG_MIN;
+    switch (HIWORD(lp)) {
+    case 0: return r.left;
+    case 1: return r.top;
+    case 2: return r.right;
+    case 3: return r.bottom;
+    }
+    return (LRESULT)LONG_MIN;
 }
 
 void RunEffects(const Reaction& r)
@@ -412,8 +447,14 @@ void RunEffects(const Reaction& r)
         } else if (!strcmp(verb, "front")) {
             // Shown and made the foreground window, as a dialog that opens.
             if (n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd) {
-                ShowWindow(g_Windows[n].wnd, SW_SHOW);
+                // A window shown activated is mapped by the window manager,
+                // which Wine awaits for a while when there is none: the
+                // editor's own dialogs show first and are activated then.
+                ShowWindow(g_Windows[n].wnd, g_Windows[n].editorLook ? SW_SHOWNOACTIVATE : SW_SHOW);
                 SetForegroundWindow(g_Windows[n].wnd);
+                // Drawn at once, before the effects after it (a dialog hidden
+                // next waits for the window manager, holding this thread).
+                RedrawWindow(g_Windows[n].wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             }
         } else if (!strcmp(verb, "minimize")) {
             ShowWindow(g_Main, SW_MINIMIZE);
@@ -451,6 +492,20 @@ void OpenMenuTitle(size_t index)
     Log("menubar %d %s", (int)index, title.text.c_str());
     if (title.items.empty()) return;
     OpenPopupMenu(title.items, POINT{title.box.left, title.box.bottom});
+}
+
+// The reactions to a menu command, a dialog button or the menu loop's first
+// idle moment: run now, or after the message being handled (deferred).
+void RunTextReactions(Reaction::Kind kind, const std::string& text, bool deferred)
+{
+    for (size_t i = 0; i < g_Reactions.size(); ++i) {
+        const Reaction& r = g_Reactions[i];
+        if (r.kind != kind || r.text != text) continue;
+        if (deferred)
+            PostMessageA(g_Main, WM_RUN_DEFERRED, i, 0);
+        else
+            RunEffects(r);
+    }
 }
 
 void React(Reaction::Kind kind, POINT screen, int vk)
@@ -569,6 +624,17 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_OPEN_MENU_TITLE:
         OpenMenuTitle(wp);
         return 0;
+    case WM_ENTERIDLE:
+        // A menu has opened and waits for the learner: the menuidle reactions
+        // run once, inside the menu's loop (a busy editor there answers no one).
+        if (wp == MSGF_MENU && !g_MenuIdleSeen) {
+            g_MenuIdleSeen = true;
+            Log("menu idle");
+            RunTextReactions(Reaction::MenuIdle, "", false);
+        }
+        return 0;
+    case kMeasureMenuItemMessage:
+        return MeasureOpenMenuItem(wp, lp);
     case WM_VSCROLL:
         g_Layers.OnScroll((HWND)lp, LOWORD(wp));
         return 0;
@@ -611,12 +677,56 @@ LRESULT CALLBACK ControlProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     return CallWindowProcA(base, wnd, msg, wp, lp);
 }
 
+const Window* WindowOf(HWND wnd)
+{
+    for (const Window& w : g_Windows)
+        if (w.wnd && w.wnd == wnd) return &w;
+    return nullptr;
+}
+
+// A button of a dialog in the editor's look: its caption light on the panel
+// grey in the menu font (blue while pressed), as the editor draws its own.
+void DrawEditorButton(const DRAWITEMSTRUCT* item)
+{
+    const bool pressed = (item->itemState & ODS_SELECTED) != 0;
+    FillSolid(item->hDC, item->rcItem, pressed ? RGB(0x3d, 0x5f, 0x8f) : RGB(0x53, 0x53, 0x53));
+    HBRUSH edge = CreateSolidBrush(RGB(0x28, 0x28, 0x28));
+    FrameRect(item->hDC, &item->rcItem, edge);
+    DeleteObject(edge);
+    char text[256] = "";
+    GetWindowTextA(item->hwndItem, text, sizeof text);
+    const std::string font = g_MenuLook.Drawn() ? g_MenuLook.font : "WenQuanYi Micro Hei";
+    const int size = g_MenuLook.size;
+    SIZE extent = {0, size};
+    HFONT f = CreateFontA(-size, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                          NONANTIALIASED_QUALITY, DEFAULT_PITCH, font.c_str());
+    HGDIOBJ old = SelectObject(item->hDC, f);
+    GetTextExtentPoint32A(item->hDC, text, (int)strlen(text), &extent);
+    SelectObject(item->hDC, old);
+    DeleteObject(f);
+    const RECT& r = item->rcItem;
+    PaintText(item->hDC, (r.left + r.right - extent.cx) / 2, (r.top + r.bottom - size) / 2, text, font, size,
+              RGB(0xc5, 0xc5, 0xc5));
+}
+
 INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp)
 {
     LogInput(dlg, msg, wp, lp);
     switch (msg) {
     case WM_INITDIALOG:
         return TRUE;
+    case WM_CTLCOLORDLG: {
+        const Window* w = WindowOf(dlg);
+        if (!w || !w->editorLook) return FALSE;
+        static HBRUSH s_Panel = CreateSolidBrush(RGB(0x53, 0x53, 0x53));
+        return (INT_PTR)s_Panel;
+    }
+    case WM_DRAWITEM:
+        if (((DRAWITEMSTRUCT*)lp)->CtlType == ODT_BUTTON) {
+            DrawEditorButton((DRAWITEMSTRUCT*)lp);
+            return TRUE;
+        }
+        return FALSE;
     case WM_COMMAND:
         if (HIWORD(wp) == BN_CLICKED) {
             char text[256] = "";
@@ -624,6 +734,8 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp)
             char title[256] = "";
             GetWindowTextA(dlg, title, sizeof(title));
             Log("button %s %s", text, title);
+            // What the answer brings (the next dialog) is up before this one goes.
+            RunTextReactions(Reaction::Button, text, false);
             for (const Window& w : g_Windows)
                 for (const std::string& closer : w.closeOn)
                     if (w.wnd == dlg && closer == text) ShowWindow(dlg, SW_HIDE);
@@ -647,7 +759,12 @@ HWND CreateStandinDialog(Window& w, int index)
         DLGTEMPLATE t;
         WORD menu, cls, title;
     } tpl = {};
-    tpl.t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    char section[32];
+    sprintf(section, "window%d", index);
+    // The editor's own look has no caption: a window with one is mapped by
+    // the window manager, which Wine awaits for a while when there is none.
+    w.editorLook = ReadValue(section, "look") == "editor";
+    tpl.t.style = WS_POPUP | (w.editorLook ? WS_BORDER : WS_CAPTION | WS_SYSMENU);
     tpl.t.cx = 100;
     tpl.t.cy = 60;
     HWND dlg = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &tpl.t, g_Main, DialogProc, 0);
@@ -656,19 +773,19 @@ HWND CreateStandinDialog(Window& w, int index)
     SetWindowPos(dlg, nullptr, w.rect.left, w.rect.top, w.rect.right - w.rect.left,
                  w.rect.bottom - w.rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
 
-    char section[32];
-    sprintf(section, "window%d", index);
     int y = 10;
     std::string buttons = ReadValue(section, "buttons");
     if (!buttons.empty()) {
         int x = 10;
         std::vector<std::string> texts = Split(buttons, '|');
+        const DWORD kind = w.editorLook ? BS_OWNERDRAW : BS_PUSHBUTTON;
         for (size_t i = 0; i < texts.size(); ++i) {
-            HWND b = CreateWindowExA(0, "Button", Trim(texts[i]).c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+            HWND b = CreateWindowExA(0, "Button", Trim(texts[i]).c_str(), WS_CHILD | WS_VISIBLE | kind,
                                      x, y, 80, 26, dlg, (HMENU)(INT_PTR)(100 + i), nullptr, nullptr);
             g_ButtonProc = (WNDPROC)SetWindowLongPtrA(b, GWLP_WNDPROC, (LONG_PTR)ControlProc);
             x += 90;
         }
+        if (w.editorLook) SendMessageA(dlg, DM_SETDEFID, 100, 0);  // Return presses the first button
         y += 36;
     }
     for (const std::string& closer : Split(ReadValue(section, "closeon"), '|'))

@@ -1,11 +1,13 @@
 #include "standin_client.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
 #include <fstream>
 
 #include "host_path.h"
+#include "standin_common.h"
 
 namespace {
 
@@ -242,4 +244,20 @@ bool LearnerKeysTo(HWND window, const std::string& xdotoolKeys)
 bool LearnerInputAvailable()
 {
     return GetFileAttributesA(XdotoolPath().c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool EditorStandin::MenuItemRect(HMENU menu, int position, RECT& rect) const
+{
+    LONG edges[4];
+    for (int edge = 0; edge < 4; ++edge) {
+        DWORD_PTR result = 0;
+        const LPARAM which = MAKELPARAM((WORD)(short)position, edge);
+        if (!SendMessageTimeoutA(main_, standin::kMeasureMenuItemMessage, (WPARAM)menu, which, SMTO_NORMAL, 5000,
+                                 &result) ||
+            (LONG)result == LONG_MIN)
+            return false;
+        edges[edge] = (LONG)result;
+    }
+    rect = {edges[0], edges[1], edges[2], edges[3]};
+    return true;
 }

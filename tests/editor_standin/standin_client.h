@@ -42,6 +42,11 @@ public:
     // Posts a key press to the main window (as a scenario "key" trigger) and
     // waits until the editor has run its reaction and repainted.
     bool Trigger(int vk, DWORD timeoutMs = 5000);
+    // The screen rectangle of an item of one of the editor's open pop-up
+    // menus, as GetMenuItemRect gives it in the editor (Wine measures no
+    // other process's menus); false when the menu has no such item on the
+    // screen or the editor does not answer.
+    bool MenuItemRect(HMENU menu, int position, RECT& rect) const;
     std::vector<std::string> LogLines() const;
     // The key lines of the log in order, without the window class ("keydown 17").
     std::vector<std::string> KeyEvents() const;

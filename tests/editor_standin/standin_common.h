@@ -9,6 +9,14 @@
 
 namespace standin {
 
+// Sent to the main window by a test: the screen rectangle of an item of one
+// of the editor's open pop-up menus, one edge at a time (the system keeps a
+// menu's items in the process that made it). wParam: the menu; LOWORD of
+// lParam: the item's position (signed), HIWORD: the edge, 0 left, 1 top, 2
+// right, 3 bottom. The result is that edge, or LONG_MIN when the menu has no
+// such item on the screen.
+const UINT kMeasureMenuItemMessage = WM_APP + 2;
+
 // The scenario (INI, GBK) and the log, as full paths; set by WinMain.
 extern std::string g_Scenario;
 extern std::string g_LogPath;

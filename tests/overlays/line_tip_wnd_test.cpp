@@ -151,6 +151,33 @@ TEST_F(SkinnedOverlays, CloseDestroysOnlyTheNativeWindowAndTheNextShowBuildsItAg
     EXPECT_FALSE(bubble().m_Manager.FindControl("xiaobaibtn")->IsVisible());
 }
 
+// The bubble shown over the window the learner works in, again with a text
+// of another length (the bubble resizes to its lines), leaves that window in
+// front: an open menu of the editor would close if the bubble took it.
+TEST_F(SkinnedOverlays, ShownAgainTheBubbleLeavesTheWindowInFront)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "LineTipFrontTest";
+    RegisterClassA(&wc);
+    HWND front = CreateWindowExA(0, wc.lpszClassName, "front", WS_POPUP | WS_VISIBLE, 600, 500, 200, 100, nullptr,
+                                 nullptr, wc.hInstance, nullptr);
+    ASSERT_TRUE(front);
+    SetForegroundWindow(front);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == front; }, 5000));
+    for (const char* text : {"选择【模式】", "点击【灰度】，然后在弹出的对话框中点击扔掉按钮，再点击确定按钮"}) {
+        SCOPED_TRACE(text);
+        bubble().ShowAt(nullptr, 200, 150, 2, "Vesk提示", text, 38);
+        ASSERT_TRUE(Shown(bubble().GetHWND()));
+        PumpUntil([] { return false; }, 500);  // its paints
+        EXPECT_EQ(front, GetForegroundWindow());
+        EXPECT_EQ(front, GetActiveWindow()) << "nor is it made this thread's active window";
+    }
+    DestroyWindow(front);
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
+
 DWORD WINAPI ShowFromWorker(LPVOID)
 {
     CLineTipWnd::Instance()->ShowAt(nullptr, 120, 130, 2, "步骤", "从工作线程显示", 38);

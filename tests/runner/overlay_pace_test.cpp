@@ -7,10 +7,12 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 
 #include "globals.h"
+#include "guide_stop.h"
 #include "guide_window.h"
 #include "focus.h"
 #include "marks/rect_other.h"
@@ -157,6 +159,36 @@ TEST_F(OverlaysFromALessonThread, ShowsAndHidesNeverWaitForTheUiThreadAndRunInOr
         PumpFor(100);
         EXPECT_EQ(c.shownAfter, Visible(c.window)) << "and nothing undid it";
     }
+}
+
+namespace {
+
+DWORD WINAPI WaitForTheBubble(LPVOID ended)
+{
+    WaitBubbleHidden();
+    static_cast<std::atomic<bool>*>(ended)->store(true);
+    return 0;
+}
+
+}  // namespace
+
+// The program's stop ends a lesson thread's wait for the step bubble, which
+// the learner has not closed: the runner's loop can then stop.
+TEST_F(OverlaysFromALessonThread, BubbleWaitEndsAtTheProgramsStop)
+{
+    ResetGuideStop();
+    g_RedoStepRequest = 0;
+    ShowWindow(bubble_, SW_SHOWNOACTIVATE);
+    PumpFor(50);
+    std::atomic<bool> ended{false};
+    HANDLE thread = CreateThread(nullptr, 0, &WaitForTheBubble, &ended, 0, nullptr);
+    PumpFor(300);
+    EXPECT_FALSE(ended.load()) << "it waits while the bubble is up";
+    RequestGuideStop();
+    EXPECT_TRUE(PumpUntil([&] { return ended.load(); }, 5000));
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    ResetGuideStop();
 }
 
 // The overlay dialogs the lesson threads show and hide, made as the main bar

@@ -33,9 +33,12 @@ void CLineTipWnd::ShowHere(HWND parent, int x, int y, int direction, const CStri
                            int perLine)
 {
     m_nDirection = direction;
+    // Made without a caption (the framework drops it once made anyway): a
+    // window made with one is framed by the window manager, and under X11
+    // each show and hide of it would wait for the window manager.
     if (!HasWindow())
-        Create(parent, "LineTipWnd", WS_POPUP | WS_CAPTION, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, CW_USEDEFAULT,
-               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT);
+        Create(parent, "LineTipWnd", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, CW_USEDEFAULT, CW_USEDEFAULT,
+               CW_USEDEFAULT, CW_USEDEFAULT);
     m_bOfferNovice = 0;
     // The document count is asked only for a text with a novice lesson.
     if (g_NoobMode == 0 && NoviceLessonFor(text) && HasTabCloseButtonShort() == 1) m_bOfferNovice = 1;
@@ -86,7 +89,7 @@ void CLineTipWnd::SetMessageText(const CString& text, int perLine)
         const int w = client.right, h = client.bottom;
         const LineTipHeights heights = LineTipHeightsFor(lines, rows ? rows->GetLineHeight() : kLineTipLineHeight);
         if (heights.label) label->SetFixedHeight(heights.label);
-        ::SetWindowPos(GetHWND(), nullptr, 0, 0, w, heights.window, SWP_NOMOVE);
+        ::SetWindowPos(GetHWND(), nullptr, 0, 0, w, heights.window, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         LineTipControls controls;
         if (LineTipControlsFor(m_nDirection, w, h, lines, controls)) {
             PlaceIf(Find("edit_message"), controls.editMessage);

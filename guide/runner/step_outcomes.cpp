@@ -1,0 +1,32 @@
+#include "step_outcomes.h"
+
+#include "globals.h"
+#include "log_file.h"
+
+RunnerState BackStep(LessonRunner& runner)
+{
+    runner.step_index -= 2;
+    if (runner.step_index < -1) {
+        g_LogFile.Log("step 1 has no step before it: it runs again");
+        runner.step_index = -1;
+    }
+    return RunnerState::NextStep;
+}
+
+RunnerState RepeatStep(LessonRunner& runner)
+{
+    runner.step_index -= 1;
+    return RunnerState::NextStep;
+}
+
+RunnerState RedoPreviousStep(LessonRunner& runner)
+{
+    if (runner.step_index > 0) {
+        runner.step_index -= 1;
+    } else {
+        g_LogFile.Log("step 1 has no step before it: it runs again");
+        runner.step_index = 0;
+    }
+    g_CurrentStep = runner.step_index;
+    return RunnerState::RedoStep;
+}

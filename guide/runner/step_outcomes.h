@@ -1,0 +1,15 @@
+// The endings a step handler takes besides the loop's own places: the step
+// before runs again, or this one from its preamble. Each moves step_index as
+// the next-step head or the redo head expects and names the place to go to.
+#pragma once
+
+#include "runner_states.h"
+
+// The previous step runs again: step_index -= 2, then NextStep. At the first
+// step there is none: the first step runs again (step_index -1).
+RunnerState BackStep(LessonRunner& runner);
+// The same step runs again from its preamble: step_index -= 1, then NextStep.
+RunnerState RepeatStep(LessonRunner& runner);
+// The previous step runs again through the redo head: step_index -= 1 (not
+// below the first step), g_CurrentStep the same, then RedoStep.
+RunnerState RedoPreviousStep(LessonRunner& runner);
