@@ -25,6 +25,16 @@ HMENU PopupMenuOf(HWND menuWindow);
 // on the screen.
 bool PopupMenuItemRect(HMENU menu, int position, RECT& rect);
 
+// The rectangle of the item whose label reads `label` on the menu window as
+// it shows (the editor's own light text, else the system's black), found by
+// the plug-in's text search: the window's width, from 4 px above the label to
+// the item's usual height. For the menus whose items cannot be read (on Wine
+// another process's menus are; an owner-drawn menu may carry no text). false
+// when the label is not on it.
+bool PopupItemRectByLabel(HWND menuWindow, const char* label, RECT& rect);
+// PopupMenuItemRect, else PopupItemRectByLabel.
+bool PopupItemRect(HWND menuWindow, HMENU menu, int position, const char* label, RECT& rect);
+
 // How PopupMenuItemRect measures. The program's measure is the system's
 // GetMenuItemRect without an owner window, which on Windows reads the menus
 // of every process. Wine keeps a menu's items in the process that made it,

@@ -2,6 +2,7 @@
 // layer row or a labelled item, and the double click on a layer row that
 // opens its layer style.
 #include "action_s.h"
+#include "step_outcomes.h"
 
 #include "bubble_placers.h"
 #include "demo_takeover.h"
@@ -14,11 +15,6 @@
 #include "step_idioms.h"
 
 namespace {
-
-// Runs of a right-click step that the runner cannot bring to a context menu
-// itself (its own click opened none, or there was nothing to click) before
-// the step gives up.
-const int kMaxRightClickRuns = 10;
 
 // The Layers panel's eye icons, the first in the plug-in's search order.
 bool FindEyeIcon(POINT& at)
@@ -104,17 +100,8 @@ void DemoRightClick(POINT at)
 // runner itself failed (its own click, or nothing to click), only a few times.
 RunnerState RightClickAgain(ActionS& s, bool byRunner)
 {
-    if (byRunner) {
-        int& runs = s.runner.item_misses[s.number];
-        if (++runs >= kMaxRightClickRuns) {
-            g_LogFile.Log("step %d: record %s opened no context menu in %d runs; the step ends", s.number,
-                          StepRecordKey(s.number).GetString(), runs);
-            runs = 0;
-            return RunnerState::CommonStepTail;
-        }
-    }
-    s.runner.step_index -= 1;
-    return RunnerState::NextStep;
+    if (byRunner) return RetreatOrEnd(s.runner, RepeatStep, "the runner's right-click opened no context menu");
+    return RepeatStep(s.runner);
 }
 
 }  // namespace

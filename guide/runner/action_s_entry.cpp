@@ -14,6 +14,7 @@
 #include "log_file.h"
 #include "menu_list.h"
 #include "plugin_wrappers.h"
+#include "popup_menus.h"
 #include "step_idioms.h"
 #include "thread_text.h"
 
@@ -24,8 +25,6 @@ const char kMenuText[] = "000000-000000";   // black labels on menus and lists
 const int kLabelChecks = 21;                // reads of a label before it counts as hidden
 const int kBlindPasses = 3;                 // passes that look again for a label out of view without a hint
 
-// MN_GETHMENU: a pop-up menu window's menu handle.
-const UINT kGetMenuHandle = 0x01E1;
 
 // ---- Locating the item's text ------------------------------------------------
 
@@ -71,16 +70,18 @@ long SearchPopupLabel(ActionS& s, HWND menuWindow)
 // is taken whether or not an item matched.
 void LookUpPopupItem(ActionS& s)
 {
-    HWND window = FindWindowA("#32768", nullptr);
-    HMENU menu = reinterpret_cast<HMENU>(SendMessageA(window, kGetMenuHandle, 0, 0));
-    menu = reinterpret_cast<HMENU>(SendMessageA(window, kGetMenuHandle, 0, 0));
+    HWND window = FrontPopupMenu();
+    // Asked twice, as the editor's menu may answer the first time before it
+    // has its items; the answer is awaited only so long.
+    HMENU menu = PopupMenuOf(window);
+    menu = PopupMenuOf(window);
     const CString item = StepField(s.number, 2);
     RECT rect = {};
     if (!MenuText(menu, 0).IsEmpty()) {
         const int count = GetMenuItemCount(menu);
         for (int i = 0; i < count; ++i) {
             if (PlainMenuText(MenuText(menu, i)) == item) {
-                GetMenuItemRect(nullptr, menu, i, &rect);
+                PopupMenuItemRect(menu, i, rect);
                 break;
             }
         }
@@ -89,7 +90,7 @@ void LookUpPopupItem(ActionS& s)
         const CString menuName = s.previous_record.Find("M,M,图层\\57") == 0 ? CString("选项卡") : s.previous_field2;
         int position = FindMenuItemId(menuName, item);
         if (item == "图层" && GetMenuItemCount(menu) > 34) position += 2;
-        GetMenuItemRect(nullptr, menu, position, &rect);
+        PopupMenuItemRect(menu, position, rect);
     }
     if (IsRectEmpty(&rect)) {
         // The menu's items cannot be read (a menu of another process that the

@@ -16,11 +16,10 @@
 #include "runner_services.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
+#include "step_outcomes.h"
 
 namespace {
 
-// Searches for an item that stays off the screen before the step gives up.
-const int kMaxMisses = 10;
 // How long the OK button's step waits for the Layers panel to be measured.
 const DWORD kCalibrationWaitMs = 10000;
 // How long a demonstrated click's frame may stay up.
@@ -173,7 +172,7 @@ RunnerState ActionSFinish(ActionS& s)
         }
     }
     if (RedoOrStop()) return RunnerState::RedoStep;
-    s.runner.item_misses.erase(s.number);
+    ForgetRetreats(s.runner);
     Sleep(500);
     if (FinishAfterTip(s)) return RunnerState::RedoStep;
     return RunnerState::NextStep;
@@ -195,20 +194,11 @@ RunnerState ActionSNotFoundBranch(ActionS& s)
 
 RunnerState ActionSNotFound(ActionS& s)
 {
-    LessonRunner& runner = s.runner;
-    int& misses = runner.item_misses[s.number];
-    if (++misses >= kMaxMisses) {
-        // A record whose item never shows (a wrong name, a missing template)
-        // must not hold the lesson for ever.
-        g_LogFile.Log("step %d: \"%s\" of record %s is not on the screen after %d searches; the step ends", s.number,
-                      s.item.GetString(), StepRecordKey(s.number).GetString(), misses);
-        misses = 0;
-        return RunnerState::CommonStepTail;
-    }
     // The dialogs of "新建" and "打开" come from the step before: it runs
     // again. Any other item is looked for again in the same step.
-    runner.step_index -= (s.item == "新建" || s.item == "打开") ? 2 : 1;
-    return RunnerState::NextStep;
+    const bool fromStepBefore = s.item == "新建" || s.item == "打开";
+    return RetreatOrEnd(s.runner, fromStepBefore ? BackStep : RepeatStep,
+                        FormatString("\"%s\" is not on the screen", s.item.GetString()));
 }
 
 // ---- The novice bubbles ---------------------------------------------------------------

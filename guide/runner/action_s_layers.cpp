@@ -5,6 +5,7 @@
 // (the found-item tail does the click or waits for it). The scroll hint for
 // a row out of view is in action_s_scroll_hint.cpp.
 #include "action_s.h"
+#include "step_outcomes.h"
 
 #include <stdlib.h>
 
@@ -248,7 +249,7 @@ RunnerState ActionSLayerByNumber(ActionS& s)
         G_NUM = order;
     }
     if (ShowActionSAfterTip(s)) return RunnerState::RedoStep;
-    s.runner.item_misses.erase(s.number);
+    ForgetRetreats(s.runner);
     return RunnerState::NextStep;
 }
 

@@ -74,10 +74,9 @@ public:
     CString screenshot_dir;        // fixed: "%s\截图\%s\" of g_DataDir and the section, ending in '\'
     CString line_tip_text;         // scratch: the line tip about to be shown
 
-    // Action S's searches for an item that is not on the screen, by step
-    // number: a step whose item never shows ends after a few (also when its
-    // retreat runs the step before in between).
-    std::map<int, int> item_misses;
+    // The retreats of steps whose target the runner could not find, by step
+    // number (RetreatOrEnd, step_outcomes.h).
+    std::map<int, int> retreats;
 
     // Photoshop's main window as the start-up found it, or null; never looked
     // up again.

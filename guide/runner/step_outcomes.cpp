@@ -2,6 +2,7 @@
 
 #include "globals.h"
 #include "log_file.h"
+#include "step_idioms.h"
 
 RunnerState BackStep(LessonRunner& runner)
 {
@@ -30,3 +31,18 @@ RunnerState RedoPreviousStep(LessonRunner& runner)
     g_CurrentStep = runner.step_index;
     return RunnerState::RedoStep;
 }
+
+RunnerState RetreatOrEnd(LessonRunner& runner, RunnerState (*retreat)(LessonRunner&), const CString& why)
+{
+    const int number = runner.step_index + 1;
+    int& retreats = runner.retreats[number];
+    if (++retreats >= kMaxRetreats) {
+        g_LogFile.Log("step %d: record %s: %s, %d times; the step ends", number, StepRecordKey(number).GetString(),
+                      why.GetString(), retreats);
+        retreats = 0;
+        return RunnerState::CommonStepTail;
+    }
+    return retreat(runner);
+}
+
+void ForgetRetreats(LessonRunner& runner) { runner.retreats.erase(runner.step_index + 1); }

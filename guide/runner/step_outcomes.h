@@ -13,3 +13,14 @@ RunnerState RepeatStep(LessonRunner& runner);
 // The previous step runs again through the redo head: step_index -= 1 (not
 // below the first step), g_CurrentStep the same, then RedoStep.
 RunnerState RedoPreviousStep(LessonRunner& runner);
+
+// A step whose target the runner cannot find or reach (a record naming an item
+// that never shows, a template never on the screen, a menu without the item)
+// retreats as `retreat` (BackStep, RepeatStep); after kMaxRetreats retreats of
+// the same step, also with other steps run in between, it ends through the
+// common tail instead, logged with `why` and its record, so that no record
+// holds the lesson for ever.
+const int kMaxRetreats = 10;
+RunnerState RetreatOrEnd(LessonRunner& runner, RunnerState (*retreat)(LessonRunner&), const CString& why);
+// The step reached its target: its retreats are forgotten.
+void ForgetRetreats(LessonRunner& runner);

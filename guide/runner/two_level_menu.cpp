@@ -96,18 +96,18 @@ Stage SelectParent(LessonRunner& runner, const MenuPath& path, int dpiOffset, HM
     HWND window = FrontPopupMenu();
     if (!window) {
         g_LogFile.Log("step %d: no pop-up menu is open: the step before opens it", number);
-        return EndIn(BackStep(runner));
+        return EndIn(RetreatOrEnd(runner, BackStep, "no pop-up menu is open"));
     }
     if (HWND remembered = RememberedMenuWindow()) window = remembered;
     firstMenu = PopupMenuOf(window);
     RECT rect;
-    if (!PopupMenuItemRect(firstMenu, position, rect)) {
+    if (!PopupItemRect(window, firstMenu, position, path.parent, rect)) {
         if (firstMenu)
             g_LogFile.Log("step %d: \"%s\" is not an item of the open menu \"%s\": the step before opens it", number,
                           path.parent.GetString(), path.menu.GetString());
         else
             g_LogFile.Log("step %d: the open menu did not answer: the step before opens it", number);
-        return EndIn(BackStep(runner));
+        return EndIn(RetreatOrEnd(runner, BackStep, FormatString("\"%s\" is not in the open menu", path.parent.GetString())));
     }
     g_OpenMenuWnd = window;
     FrameMenuItem(rect, dpiOffset);
@@ -151,10 +151,10 @@ Stage ClickItem(LessonRunner& runner, const MenuPath& path, int dpiOffset, HMENU
     HMENU menu = PopupMenuOf(submenu);
     if (menu == firstMenu) return StartOver();  // the submenu is not in front yet
     RECT rect;
-    if (!PopupMenuItemRect(menu, position, rect)) {
+    if (!PopupItemRect(submenu, menu, position, path.item, rect)) {
         g_LogFile.Log("step %d: \"%s\" is not an item of the submenu \"%s\": the step runs again", number,
                       path.item.GetString(), path.parent.GetString());
-        return EndIn(RepeatStep(runner));
+        return EndIn(RetreatOrEnd(runner, RepeatStep, FormatString("\"%s\" is not in the submenu", path.item.GetString())));
     }
     FrameMenuItem(rect, dpiOffset);
     ShowLineTip(rect.right + 50, rect.top, FormatString("点击【%s】", path.item.GetString()), kTipTitle);
@@ -305,5 +305,6 @@ RunnerState RunTwoLevelMenuStep(LessonRunner& runner)
     form.parse = PositionParse::NumberFirst;
     form.tail = AfterTipForm::A;
     if (PlayAfterTip(runner.step_index + 1, form)) return RunnerState::RedoStep;
+    ForgetRetreats(runner);
     return RunnerState::NextStep;
 }

@@ -158,7 +158,7 @@ TEST_F(ActionSEntry, AnItemNotOnTheScreenIsLookedForAgainAFewTimesThenTheStepEnd
         ASSERT_TRUE(Finished(240000));
         EXPECT_EQ(RunnerState::LessonEnd, end_) << "the lesson goes on to its end";
         const std::string log = LogSince(from);
-        EXPECT_NE(std::string::npos, log.find("is not on the screen after 10 searches; the step ends")) << log;
+        EXPECT_NE(std::string::npos, log.find("is not on the screen, 10 times; the step ends")) << log;
         EXPECT_NE(std::string::npos, log.find("vesk2")) << "the log names the record";
         EXPECT_EQ((size_t)(c.previousRuns ? 9 : 0), Count(log, "step 1 runs:"));
         EXPECT_EQ(1u, Count(log, "step 3 runs:"));
@@ -174,7 +174,7 @@ TEST_F(ActionSEntry, AVeryLongItemTextEndsLikeAnyMissingItem)
     StartLessonAt(0);
     ASSERT_TRUE(Finished(240000));
     EXPECT_EQ(RunnerState::LessonEnd, end_);
-    EXPECT_NE(std::string::npos, LogSince(from).find("is not on the screen after 10 searches"));
+    EXPECT_NE(std::string::npos, LogSince(from).find("is not on the screen, 10 times; the step ends"));
     EXPECT_TRUE(LayerLockFree());
 }
 
