@@ -4,6 +4,7 @@
 #include "comparison_windows.h"
 #include "globals.h"
 #include "hook_tasks.h"
+#include "log_file.h"
 #include "overlay_access.h"
 #include "simulated_input.h"
 
@@ -226,13 +227,25 @@ void AdjustPictureClick(UINT msg, POINT pt)
     }
 }
 
-void LearnerTakeover(const MSLLHOOKSTRUCT* info)
+// Where the pointer was at the hook's last event (hook thread only).
+POINT s_LastPoint = {-32768, -32768};
+
+void LearnerTakeover(const MSLLHOOKSTRUCT* info, UINT msg)
 {
+    const bool moved = info->pt.x != s_LastPoint.x || info->pt.y != s_LastPoint.y;
+    s_LastPoint = info->pt;
     // Our own simulated input arrives injected, and the echoes of our own
-    // cursor warps come back at the warped point: only the learner's hand counts.
+    // cursor warps come back at the warped point: only the learner's hand
+    // counts. Wine also reports the pointer anew when the window under it
+    // changes (a menu closing, a demonstration starting where the learner
+    // left the pointer): a move that moved nothing, or to where our own
+    // moves had put the X server's pointer.
     if (info->flags & LLMHF_INJECTED) return;
     if (IsOwnCursorWarp(info->pt)) return;
-    if (g_bRadio) g_DemoMayRun = 0;
+    if (msg == WM_MOUSEMOVE && (!moved || IsOwnPointerPlace(info->pt))) return;
+    if (g_bRadio && g_DemoMayRun.exchange(0))
+        g_LogFile.Log("the learner took the demonstration over (mouse message %d at %d, %d)", (int)msg, (int)info->pt.x,
+                      (int)info->pt.y);
 }
 
 }  // namespace
@@ -243,7 +256,7 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
     const MSLLHOOKSTRUCT* info = (const MSLLHOOKSTRUCT*)lParam;
     UINT msg = (UINT)wParam;
     POINT pt = info->pt;
-    LearnerTakeover(info);
+    LearnerTakeover(info, (UINT)wParam);
 
     bool leftPress = msg == WM_LBUTTONDOWN, rightPress = msg == WM_RBUTTONDOWN;
     bool press = leftPress || rightPress;

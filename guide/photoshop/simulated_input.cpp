@@ -75,6 +75,15 @@ bool IsOwnCursorWarp(POINT pt)
     return false;
 }
 
+bool IsOwnPointerPlace(POINT pt)
+{
+    CAutoLock lock(s_WarpLock);
+    for (const Warp& w : s_Warps)
+        if (w.tick && w.pt.x == pt.x && w.pt.y == pt.y) return true;
+    return false;
+}
+
+
 int MoveCursorHumanlike(int x, int y)
 {
     POINT start = CursorNow();
@@ -106,8 +115,13 @@ int MoveCursorHumanlike(int x, int y)
         if (sx || sy) MoveRelativeOwn(sx, sy);
         Sleep(1 + RandomBelow(pause));
     }
-    POINT end = CursorNow();
-    if (end.x != x || end.y != y) WarpCursor(x, y);
+    // The pointer of the X server too: under Wine relative moves leave it
+    // where it was (and a warp to where the cursor already is does nothing),
+    // and Wine takes its place back as the cursor's when a window under it
+    // changes, a move the hook would count as the learner's. A warp beside
+    // the target and one onto it move it there; on Windows it is one pixel.
+    WarpCursor(x > 0 ? x - 1 : x + 1, y);
+    WarpCursor(x, y);
     return 0;
 }
 

@@ -12,6 +12,11 @@ void WarpCursor(int x, int y);
 // Whether a move that arrived without the injected flag is the echo of one of
 // our recent warps (same point, within a second). Used by the mouse hook.
 bool IsOwnCursorWarp(POINT pt);
+// Whether a point is one where our recent moves put the pointer, however long
+// ago. Wine reports the X server's pointer anew when the window under it
+// changes (an editor's menu closing); the X pointer may still stand where an
+// earlier move of ours left it, so such a report is no move of the learner's.
+bool IsOwnPointerPlace(POINT pt);
 
 // Moves the cursor to (x, y). At 200 px or more on either axis: eleven paced
 // relative moves through the plug-in (six covering most of the way, five

@@ -31,11 +31,15 @@ bool FindEyeIcon(POINT& at)
     return true;
 }
 
-// The middle of the rectangle the frame writer framed last.
-POINT FramedCentre()
+// A point inside the rectangle the frame writer framed last, clear of the
+// frame's lines: a quarter across (the two-part frame draws a line down its
+// middle), half way down. A click on a drawn line of the frame would reach
+// the frame, not the editor, where a system lets clicks through a layered
+// window only between its drawn pixels (Wine).
+POINT FramedPoint()
 {
     const HighlightRect r = g_HighlightRect;
-    return {r.x + r.width / 2, r.y + r.height / 2};
+    return {r.x + r.width / 4, r.y + r.height / 2};
 }
 
 // ---- The right-click ------------------------------------------------------------
@@ -111,7 +115,7 @@ RunnerState ActionSRightClick(ActionS& s)
     const CString place = StepField(s.number, 6);
     CString text;
     const bool framed = FrameRightClick(s, place, text);
-    const POINT target = FramedCentre();
+    const POINT target = FramedPoint();
     if (ShowActionSDuringTip(s, s.FoundX(), s.FoundY())) return ActionSEndCheck(s);
     if (!text.IsEmpty()) {
         ShowLineTip(s.FoundX(), s.FoundY(), text, "");
@@ -151,7 +155,9 @@ RunnerState ActionSDoubleClick(ActionS& s)
     SpeakPhrases({"双击", "图层上红框提示位置"});
     if (g_bRadio) {
         DemoTakeoverCheck();
-        MoveCursorHumanlike(eye.x + 35, labelY);
+        // Between the eye column and the label, 6 px inside the frame's
+        // left edge rather than on its line (eye x + 34).
+        MoveCursorHumanlike(eye.x + 40, labelY);
         Sleep(300);
         DemoTakeoverCheck();
         Sleep(300);

@@ -55,6 +55,20 @@ bool WaitForClick(ActionS& s, RunnerState& end)
     return false;
 }
 
+// Where the demonstration clicks the found item: beside its label's corner,
+// unless the red frame up now marks another place (a layer's thumbnail, a
+// button beside the label): the runner clicks what it framed, a quarter
+// across and half way down, clear of the frame's lines.
+POINT DemonstrationPoint(const ActionS& s)
+{
+    POINT at = {s.FoundX() + 6, s.FoundY() + 3};
+    if (!OverlayShown(FindMenuFrame())) return at;
+    const HighlightRect r = g_HighlightRect;
+    const bool inside = at.x >= r.x && at.x < r.x + r.width && at.y >= r.y && at.y < r.y + r.height;
+    if (r.width <= 0 || r.height <= 0 || inside) return at;
+    return {r.x + r.width / 4, r.y + r.height / 2};
+}
+
 // The "确定" steps that come before the canvas was measured: the Layers-panel
 // calibration finds the canvas corner too. It needs the layer-model lock,
 // so the action gives the lock up while it waits.
@@ -118,7 +132,8 @@ RunnerState ActionSFoundItemTail(ActionS& s)
     if (g_bRadio) {
         Sleep(500);
         if (TakenOver()) return RunnerState::RedoStep;
-        MoveCursorHumanlike(s.FoundX() + 6, s.FoundY() + 3);
+        const POINT at = DemonstrationPoint(s);
+        MoveCursorHumanlike(at.x, at.y);
     } else {
         RunnerState end;
         if (WaitForClick(s, end)) return end;

@@ -267,15 +267,10 @@ Stage GuidePhotoshopDialog(const CString& title)
     return GoOn();
 }
 
-}  // namespace
 
-int MenuFrameDpiOffset(double scalePercent)
-{
-    if (scalePercent <= 101.0) return 0;
-    return (int)((scalePercent * 1.041666 - 100.0) * 0.16);
-}
 
-RunnerState RunTwoLevelMenuStep(LessonRunner& runner)
+// The whole step; every way out of it comes back here.
+RunnerState GuideTwoLevelMenu(LessonRunner& runner)
 {
     Stage stage = StartOver();
     for (int pass = 0; stage.kind == Stage::StartOver; ++pass) {
@@ -307,4 +302,22 @@ RunnerState RunTwoLevelMenuStep(LessonRunner& runner)
     if (PlayAfterTip(runner.step_index + 1, form)) return RunnerState::RedoStep;
     ForgetRetreats(runner);
     return RunnerState::NextStep;
+}
+
+}  // namespace
+
+int MenuFrameDpiOffset(double scalePercent)
+{
+    if (scalePercent <= 101.0) return 0;
+    return (int)((scalePercent * 1.041666 - 100.0) * 0.16);
+}
+
+RunnerState RunTwoLevelMenuStep(LessonRunner& runner)
+{
+    const RunnerState end = GuideTwoLevelMenu(runner);
+    // This step has no demonstration: the learner does it also in one, and
+    // the learner's hand on the mouse here is no takeover of the next
+    // demonstrated step.
+    if (g_bRadio) g_DemoMayRun = 1;
+    return end;
 }

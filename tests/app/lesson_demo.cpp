@@ -5,17 +5,19 @@
 // does, with the real mouse: the main bar's go button, the before-class
 // slides paged through to their last page, that page's button into the
 // lesson and the hand-over question confirmed. The lesson then runs from its
-// first step to its last in demonstration, and the job prints what happened:
-// the steps run, the keys the editor received and the report the web
+// first step to its last in demonstration (the job plays the learner's part
+// of the one step that has no demonstration), and the job prints what
+// happened: the steps run, each step's type, action and what the editor
+// received while it ran (lesson_demo_steps.h), and the report the web
 // service got. Screenshots are saved of the main bar with the lesson's name,
-// of the slides on their first and last page, of each shortcut step once its
-// hint has painted, and of the lesson's end message.
+// of the slides on their first and last page, of each step once its overlay
+// is up, and of the lesson's end message.
 //
 // Exit code 0 only when the lesson ran to its end (the lesson end's message
-// was shown and the service received the finished-lesson report) and the
-// editor received the keys the teacher demonstrated. A stage of the start
-// that does not come (no go button, no slide player, a page that does not
-// turn, no hand-over, no lesson start) fails the job with its name.
+// was shown and the service received the finished-lesson report) and every
+// step brought the editor what it must. A stage of the start that does not
+// come (no go button, no slide player, a page that does not turn, no
+// hand-over, no lesson start) fails the job with its name.
 #include <windows.h>
 
 #include <stdio.h>
@@ -31,6 +33,7 @@
 #include "globals.h"
 #include "learner_pointer.h"
 #include "learner_view.h"
+#include "lesson_demo_steps.h"
 #include "lesson_folders.h"
 #include "program_install.h"
 #include "screen_capture.h"
@@ -40,9 +43,10 @@
 namespace {
 
 const char kCourse[] = "35/1011/38/demo";  // the service's sample course
-const char kLessonName[] = "存储与方向键";       // its lesson's name (lesson.ini)
+const char kLessonName[] = "菜单与图层";         // its lesson's name (lesson.ini)
 const char kUser[] = "demo_learner";
 const DWORD kLongMs = 180000;  // generous: a loaded 2-core machine
+const DWORD kLessonMs = 600000;  // the whole lesson, its sixteen steps
 const DWORD kPageTurnMs = 60000;  // a page turns at once; a loaded machine paints slowly
 const DWORD kEditorGrey = 0x282828;  // the stand-in editor's face (its scenario's colour)
 const DWORD kTitleBlue = 0x0065E2;   // the main bar's title text
@@ -55,38 +59,6 @@ const InstallFolder kInstall("lesson_demo_install");
 const DWORD kSlideColours[] = {0x2E8B57, 0x8050C0, 0xC03040};
 const int kSlidePages = sizeof kSlideColours / sizeof kSlideColours[0] + 1;
 const int kPageTolerance = 12;  // the page is scaled into the player
-
-// The template pictures the runner's start-up looks for, drawn into the
-// install folder's findpic folder; the editor paints them.
-struct Picture {
-    const char* name;
-    int w, h;
-    unsigned seed;
-    int x, y;  // where the editor shows it, from the screen's right edge and top
-};
-const Picture kPictures[] = {
-    {"90.bmp", 24, 18, 90, 300, 120},              // the Properties panel's button
-    {"锁定透明像素.bmp", 16, 16, 7, 260, 420},       // the Layers panel's lock button
-};
-
-bool DrawPictures(std::string& scenario)
-{
-    CreateDirectoryA(kInstall.Path("findpic").c_str(), nullptr);
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    std::ostringstream pictures;
-    pictures << "[pictures]\r\ncount=" << (sizeof kPictures / sizeof kPictures[0]) << "\r\n";
-    int n = 0;
-    for (const Picture& p : kPictures) {
-        const std::string path = kInstall.Path((std::string("findpic\\") + p.name).c_str());
-        if (!WriteTemplateBmp(path, p.w, p.h, p.seed)) return false;
-        pictures << n++ << "=" << path << "," << (width - p.x) << "," << p.y << "\r\n";
-    }
-    std::ostringstream main;
-    main << "[main]\r\nleft=0\r\ntop=0\r\nwidth=" << width << "\r\nheight=" << GetSystemMetrics(SM_CYSCREEN)
-         << "\r\ncolour=282828\r\ntitle=Adobe Photoshop CS6 Extended\r\n";
-    scenario = main.str() + pictures.str();
-    return true;
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -102,12 +74,9 @@ std::vector<std::string> Lines(const std::string& text)
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// What the lesson's start-up sends the editor (Escape, D: the default colours),
-// then what the demonstration of the sample lesson sends: Ctrl+S held the way
-// the teacher presses it, then the single key Down.
+// What the lesson's start-up sends the editor (Escape, D: the default
+// colours), before the lesson's first step.
 const std::vector<std::string> kStartUpKeys = {"keydown 27", "keyup 27", "keydown 68", "keyup 68"};
-const std::vector<std::string> kLessonKeys = {"keydown 17", "keydown 83", "keyup 83", "keyup 17", "keydown 40",
-                                              "keyup 40"};
 
 void PrintSection(const char* title) { printf("\n== %s\n", title); }
 
@@ -194,6 +163,15 @@ std::string Hex(DWORD rgb)
     char text[16];
     snprintf(text, sizeof text, "#%06lX", (unsigned long)rgb);
     return text;
+}
+
+// What must not show while a step runs: a strip of the main bar (it is
+// minimised during the lesson) or the before-class slides.
+std::string ScreenProblemDuringLesson()
+{
+    const std::string bar = MainBarProblem(false);
+    if (!bar.empty()) return bar;
+    return BeforeClassPlayer() ? "the before-class slides show" : "";
 }
 
 std::string Stage(const char* stage, const std::string& what)
@@ -302,7 +280,7 @@ int main()
     setvbuf(stdout, nullptr, _IONBF, 0);
     const size_t logStart = LumoraLogSize();
     std::string scenario;
-    if (!kInstall.LayOut() || !kInstall.WriteServiceSettings("", 30) || !DrawPictures(scenario))
+    if (!kInstall.LayOut() || !kInstall.WriteServiceSettings("", 30) || !WriteDemoScene(kInstall.Path(), scenario))
         return Fail("the install folder could not be laid out (is everything built?)", logStart);
     // The editor counts as prepared, so a lesson start does not reinstall it.
     WritePrivateProfileStringA("init_ps", "init_ps", "1", kInstall.Path("init_ps.ini").c_str());
@@ -340,23 +318,15 @@ int main()
     if (!WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson runner:"); }, kLongMs))
         return Fail(Stage("lesson start", "the lesson runner did not start its step loop").c_str(), logStart);
 
-    // Each shortcut step of the running lesson, once its own hint has painted.
-    struct ShortcutStep {
-        const char* logged;
-        int keys;
-        const char* shot;
-    };
-    for (const ShortcutStep& step : {ShortcutStep{"step 1 runs", 2, "lesson_demo_step1_ctrl_s"},
-                                     ShortcutStep{"step 3 runs", 1, "lesson_demo_step3_down"}}) {
-        if (!WaitUntil([&] { return LumoraLogShows(lessonStart, step.logged) && ShortcutHintPainted(step.keys); },
-                       kLongMs))
-            return Fail((std::string("no shortcut hint of its keys painted at ") + step.logged).c_str(), logStart);
-        shots.push_back(Shot(step.shot));
-        const std::string bar = MainBarProblem(false);
-        if (!bar.empty()) return Fail((bar + " at " + step.logged).c_str(), logStart);
-        if (BeforeClassPlayer())
-            return Fail((std::string("the before-class slides show at ") + step.logged).c_str(), logStart);
-    }
+    // Each step of the running lesson: where the editor's input stood at its
+    // start, its screenshot once its overlay is up, the learner's part where
+    // the step has no demonstration.
+    std::vector<StepRecord> steps;
+    const LessonWatch watch = {ShortcutHintPainted, Shot, ScreenProblemDuringLesson};
+    const std::string followed = FollowLesson(lessonStart, editor, steps, kLessonMs, watch);
+    if (!followed.empty()) return Fail(followed.c_str(), logStart);
+    for (const StepRecord& step : steps)
+        if (!step.shot.empty()) shots.push_back(step.shot);
 
     HWND endMessage = nullptr;
     const auto atTheEnd = [&] {
@@ -374,19 +344,17 @@ int main()
         if (Contains(line, "step ") || Contains(line, "lesson ") || Contains(line, "slide player"))
             printf("%s\n", line.c_str());
 
-    PrintSection("keys the stand-in editor received");
-    const std::vector<std::string> keys = editor.KeyEvents();
-    for (const std::string& key : keys) printf("%s\n", key.c_str());
-    if (keys.empty()) printf("(none)\n");
-    // Each as one unbroken stretch, the lesson's after the start-up's.
-    const auto startUp = std::search(keys.begin(), keys.end(), kStartUpKeys.begin(), kStartUpKeys.end());
-    const bool initialised = startUp != keys.end();
-    const bool demonstrated =
-        initialised && std::search(startUp + kStartUpKeys.size(), keys.end(), kLessonKeys.begin(),
-                                   kLessonKeys.end()) != keys.end();
-    printf("the start-up's keys (Escape, D): %s\n", initialised ? "received" : "MISSING");
-    printf("then the lesson's keys (Ctrl down, S, Ctrl up, Down): %s\n",
-           demonstrated ? "received in order" : "MISSING");
+    PrintSection("what the stand-in editor received, step by step");
+    const std::vector<std::string> editorLog = editor.LogLines();
+    // The start-up's keys as one unbroken stretch before the first step.
+    const size_t firstStep = steps.empty() ? editorLog.size() : steps[0].editorLines;
+    std::vector<std::string> before;
+    for (size_t i = 0; i < firstStep && i < editorLog.size(); ++i)
+        if (editorLog[i].compare(0, 3, "key") == 0) before.push_back(editorLog[i].substr(0, editorLog[i].rfind(' ')));
+    const bool initialised =
+        std::search(before.begin(), before.end(), kStartUpKeys.begin(), kStartUpKeys.end()) != before.end();
+    printf("before the first step, the start-up's keys (Escape, D): %s\n", initialised ? "received" : "MISSING");
+    const std::string missing = ReportSteps(steps, editorLog);
 
     PrintSection("the report the web service received");
     JournalEntry report;
@@ -409,7 +377,7 @@ int main()
     if (!finished) return Fail("the lesson did not run to its end", logStart);
     if (!hundred) return Fail("no finished-lesson report", logStart);
     if (!initialised) return Fail("the editor did not receive the start-up's Escape and D", logStart);
-    if (!demonstrated) return Fail("the editor did not receive the demonstrated keys after them", logStart);
+    if (!missing.empty()) return Fail(("the editor's input is missing: " + missing).c_str(), logStart);
     printf("\nthe lesson ran from its first step to its last\n");
     return 0;
 }

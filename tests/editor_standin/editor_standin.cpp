@@ -456,6 +456,10 @@ void RunEffects(const Reaction& r)
                 // next waits for the window manager, holding this thread).
                 RedrawWindow(g_Windows[n].wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             }
+        } else if (!strcmp(verb, "droplist")) {
+            // A drop-down list of window n opens, as after a press on it.
+            if (n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd)
+                PostMessageA(g_Windows[n].wnd, CB_SHOWDROPDOWN, TRUE, 0);
         } else if (!strcmp(verb, "minimize")) {
             ShowWindow(g_Main, SW_MINIMIZE);
         } else if (!strcmp(verb, "restore")) {

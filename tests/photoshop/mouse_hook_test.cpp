@@ -229,6 +229,24 @@ TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)
     EXPECT_TRUE(s_Editor->LogHas("lbuttonup 1000 900"));
     EXPECT_EQ(1, g_DemoMayRun);
 
+    // Long after our last move, Wine reports the pointer where it is (as it
+    // does when a menu under it closes): a move that moved nothing, no
+    // takeover. A report a pixel away is the learner's hand; so is a press
+    // where the pointer is.
+    PumpFor(1200);
+    MSLLHOOKSTRUCT report = {};
+    report.pt = {1000, 900};
+    LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&report);
+    EXPECT_EQ(1, g_DemoMayRun) << "the pointer reported where the demonstration left it";
+    report.pt = {1001, 900};
+    LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&report);
+    EXPECT_EQ(0, g_DemoMayRun) << "a move of the learner's";
+    g_DemoMayRun = 1;
+    report.pt = {1000, 900};
+    LowLevelMouseProc(HC_ACTION, WM_RBUTTONDOWN, (LPARAM)&report);
+    EXPECT_EQ(0, g_DemoMayRun) << "a press of the learner's";
+    g_DemoMayRun = 1;
+
     // The learner moves the mouse.
     LearnerInput("mousemove_relative -- -40 -30");
     EXPECT_TRUE(PumpUntil([] { return g_DemoMayRun == 0; }, 3000));

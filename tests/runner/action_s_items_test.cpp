@@ -670,7 +670,7 @@ TEST_F(ActionSItems, TheDemonstrationRightClicksTheFramedPlace)
     POINT click = {};
     ASSERT_TRUE(LastPoint(editor_.LogLines(), "rbuttondown", click));
     const RectIni frame = MenuRect();
-    EXPECT_EQ(frame.x + frame.width / 2, click.x) << "the middle of the frame, right of the label";
+    EXPECT_EQ(frame.x + frame.width / 4, click.x) << "a quarter across the frame, right of the label";
     EXPECT_EQ(frame.y + frame.height / 2, click.y);
     EXPECT_TRUE(click.y >= 266 && click.y < 302) << "in the row of 图层1";
     EXPECT_TRUE(LayerLockFree());
@@ -741,7 +741,7 @@ TEST_F(ActionSItems, TheDemonstrationDoubleClicksBesideTheEyeColumn)
     POINT click = {};
     ASSERT_TRUE(LastPoint(editor_.LogLines(), "lbuttondblclk", click));
     const RectIni r = MenuRect();
-    EXPECT_EQ(r.x + 1, click.x) << "eye x + 35";
+    EXPECT_EQ(r.x + 6, click.x) << "eye x + 40: inside the frame, off its line";
     EXPECT_EQ(label.y, click.y);
     EXPECT_TRUE(LayerLockFree());
 }

@@ -53,19 +53,40 @@ def make_zip(entries):
 
 # The sample lesson of the main job (scripts/run-main.sh): a novice lesson
 # whose steps the teacher demonstrates ("引导0"), one step per kind the
-# runner knows, and one of a type it has no handler for yet.
-DEMO_LESSON = [
-    ("veskNUM", "3"),
-    ("vesk0_0", "小白模式*演示"),
-    ("vesk1", "K,K,17,83,,0,,存储,1.存储(Ctrl+S)"),
-    ("_vesk1中", "引导0*位置1*0*0*0*0*存储*按下Ctrl+S存储文件"),
-    ("vesk2", "TEXT_EDIT_PROPER,S,字符,0,0,0,,字符面板,"),
-    ("_vesk2中", "引导0*位置1*0*0*0*0*字符*设置字符属性"),
-    ("vesk3", "K,K,40,,,0,,向下,Down"),
-    ("_vesk3中", "引导0*位置1*0*0*0*0*向下*按下方向键"),
+# runner knows, and some of kinds it has no handler for yet. The stand-in
+# editor of the job (tests/app/lesson_demo.cpp) shows what the steps name:
+# its menu bar and menus, a tool, the Layers panel with a folded group, a
+# blend-mode list.
+DEMO_STEPS = [
+    # (record, the during tip's title and text)
+    ("K,K,17,83,,0,,存储,1.存储(Ctrl+S)", "存储", "按下Ctrl+S存储文件"),
+    ("TEXT_EDIT_PROPER,S,字符,0,0,0,,字符面板,", "字符", "设置字符属性"),
+    ("K,K,40,,,0,,向下,Down", "向下", "按下方向键"),
+    ("M,S,编辑,-1,,,,编辑", "编辑", "打开编辑菜单"),           # a main-menu title
+    ("M,S,拷贝,-1,,,,拷贝", "拷贝", "点击拷贝"),                # an item of the open menu
+    ("M,S,图像,-1,,,,图像", "图像", "打开图像菜单"),
+    ("M,2S|S,模式|灰度,,,,,灰度", "模式", "选择模式，再点击灰度"),  # a two-level menu command
+    ("M,S,移动工具,-1,,,,移动工具", "移动工具", "选择移动工具"),    # a tool
+    ("M,S,图层1,2,,,L,图层1", "图层1", "选择图层1"),             # a layer row
+    ("M,S,组1,4,1,,Z,组1", "组1", "展开组1"),                  # a group's expander (field 4: opened)
+    ("M,S,图层2,RB,,,Right,图层2", "图层2", "右键图层2"),        # a right-click on a row
+    ("M,S,复制图层,-1,,,,复制图层", "复制图层", "点击复制图层"),   # an item of the context menu
+    ("M,S,图层1,LBD,,,L,图层1", "图层1", "双击图层1"),           # a double click on a row
+    ("M,S,混合模式,-1,,,,混合模式", "混合模式", "打开混合模式"),   # a label that opens the list
+    ("M,RECT_TC_S,混合模式,,,,,混合模式", "混合模式", "混合模式"),  # a kind without its handler yet
+    ("M,S,变暗,-1,,,,变暗", "变暗", "选择变暗"),                # an entry of the open list
 ]
+DEMO_LESSON = [("veskNUM", str(len(DEMO_STEPS))), ("vesk0_0", "小白模式*演示")]
+for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
+    DEMO_LESSON.append(("vesk%d" % number, record))
+    # The steps that choose an item by its text show their own bubbles: a
+    # novice text of the during tip would replace them (and a right-click or
+    # double-click step would then only show it).
+    if record.split(",")[1] in ("S", "2S|S"):
+        text = ""
+    DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
-DEMO_LESSON_NAME = "存储与方向键"  # its name, which the main bar shows as its title
+DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as its title
 
 
 def demo_course_entries():

@@ -1,0 +1,232 @@
+#include "lesson_demo_steps.h"
+
+#include <stdio.h>
+
+#include <sstream>
+
+#include "learner_pointer.h"
+#include "learner_view.h"
+#include "message_pump.h"
+#include "program_install.h"
+#include "standin_client.h"
+
+namespace {
+
+const DWORD kFrameMs = 20000;  // a step's frame comes within its step; a loaded machine is slow
+
+// The editor's interface text, as the client's recognition dictionary has it
+// (the dictionary selected at start-up: 12 px in the interface font).
+const char kFont[] = "WenQuanYi Micro Hei";
+const int kTextSize = 12;
+
+// Where the stand-in shows what the lesson names (a 1280 x 1024 screen).
+const int kPanelLeft = 960, kPanelTop = 330, kPanelWidth = 300, kPanelHeight = 300;
+const int kListLeft = 960, kListTop = 280;      // the blend-mode list
+const int kListLabelX = 1090, kListLabelY = 284;  // its label, which opens it
+const int kToolX = 45, kToolY = 300;            // a tool's label in the tool column
+
+// Template pictures: name, size, pattern seed; the panel paints the lock, the
+// eye and the group button itself, the Properties panel's button is placed.
+struct Picture {
+    const char* name;
+    int w, h;
+    unsigned seed;
+};
+const Picture kPanelPictures[] = {
+    {"锁定透明像素", 16, 16, 7},
+    {"图层眼睛图标", 16, 14, 31},
+    {"组按钮", 12, 12, 43},
+};
+
+}  // namespace
+
+const std::vector<DemoStep>& DemoSteps()
+{
+    static const std::vector<DemoStep> steps = {
+        {"K", "K", "存储(Ctrl+S)", {"keydown 17", "keydown 83", "keyup 83", "keyup 17"}, "lesson_demo_step1_ctrl_s", 2,
+         false},
+        {"TEXT_EDIT_PROPER", "S", "字符", {}, "", 0, false},
+        {"K", "K", "Down", {"keydown 40", "keyup 40"}, "lesson_demo_step3_down", 1, false},
+        {"M", "S", "编辑", {"menubar 1 编辑"}, "lesson_demo_step4_menu_title", 0, false},
+        {"M", "S", "拷贝", {"menu 1 拷贝"}, "lesson_demo_step5_menu_item", 0, false},
+        {"M", "S", "图像", {"menubar 2 图像"}, "", 0, false},
+        {"M", "2S|S", "模式|灰度", {"menu 0 灰度"}, "lesson_demo_step7_two_level_menu", 0, true},
+        {"M", "S", "移动工具", {"lbuttondown"}, "lesson_demo_step8_tool", 0, false},
+        {"M", "S", "图层1", {"select 2"}, "lesson_demo_step9_layer_row", 0, false},
+        {"M", "S", "组1", {"unfold 0"}, "lesson_demo_step10_group", 0, false},
+        {"M", "S", "图层2 (RB)", {"rbuttondown", "menu open"}, "lesson_demo_step11_right_click", 0, false},
+        {"M", "S", "复制图层", {"menu 0 复制图层"}, "", 0, false},
+        {"M", "S", "图层1 (LBD)", {"dblclick 2"}, "lesson_demo_step13_double_click", 0, false},
+        {"M", "S", "混合模式", {"effect droplist 0"}, "", 0, false},
+        {"M", "RECT_TC_S", "混合模式", {}, "", 0, false},
+        {"M", "S", "变暗", {"list 1 变暗"}, "lesson_demo_step16_list_entry", 0, false},
+    };
+    return steps;
+}
+
+bool WriteDemoScene(const std::string& install, std::string& scenario)
+{
+    const std::string findpic = install + "\\findpic\\";
+    CreateDirectoryA(findpic.c_str(), nullptr);
+    for (const Picture& p : kPanelPictures)
+        if (!WriteTemplateBmp(findpic + p.name + ".bmp", p.w, p.h, p.seed)) return false;
+    const std::string properties = findpic + "90.bmp";  // the Properties panel's button
+    if (!WriteTemplateBmp(properties, 24, 18, 90)) return false;
+
+    // The positions the two-level menu command looks up, as the stand-in's
+    // 图像 menu has them.
+    const std::string menus = "[图像]\r\n0=模式\r\n1=调整\r\n2=复制\r\n[模式]\r\n0=灰度\r\n1=RGB颜色\r\n";
+    FILE* f = fopen((install + "\\MenuList.ini").c_str(), "wb");
+    if (!f) return false;
+    fwrite(menus.data(), 1, menus.size(), f);
+    fclose(f);
+
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    std::ostringstream s;
+    s << "[main]\r\nleft=0\r\ntop=0\r\nwidth=" << width << "\r\nheight=" << GetSystemMetrics(SM_CYSCREEN)
+      << "\r\ncolour=282828\r\ntitle=Adobe Photoshop CS6 Extended\r\nmenufont=" << kFont
+      << "\r\nmenufontsize=" << kTextSize << "\r\nlistfont=" << kFont << "\r\nlistfontsize=" << kTextSize
+      << "\r\nlistrowheight=22\r\n"
+      << "[menubar]\r\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\r\ntop=0\r\nheight=24\r\n"
+         "left=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
+      << "menu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n"
+      << "[pictures]\r\ncount=1\r\n0=" << properties << "," << (width - 300) << ",120\r\n"
+      << "[texts]\r\ncount=2\r\n0=" << kToolX << "," << kToolY << ",c5c5c5," << kTextSize << "," << kFont
+      << ",移动工具\r\n1=" << kListLabelX << "," << kListLabelY << ",c5c5c5," << kTextSize << "," << kFont
+      << ",混合模式\r\n"
+      << "[windows]\r\ncount=1\r\n0=ComboBox,正常|变暗|正片叠底," << kListLeft << "," << kListTop << ",120,100\r\n"
+      << "[layers]\r\nleft=" << kPanelLeft << "\r\ntop=" << kPanelTop << "\r\nwidth=" << kPanelWidth
+      << "\r\nheight=" << kPanelHeight << "\r\nrowheight=36\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize
+      << "\r\nrows=组1|图层2|图层1|背景\r\ndepth=0,1,0,0\r\ngroups=0\r\nfolded=0\r\nselected=3\r\n"
+      << "lock=" << findpic << "锁定透明像素.bmp\r\neye=" << findpic << "图层眼睛图标.bmp\r\ngroupbutton=" << findpic
+      << "组按钮.bmp\r\n"
+      << "[reactions]\r\ncount=2\r\n0=rclick " << kPanelLeft << " " << kPanelTop << " " << kPanelLeft + kPanelWidth
+      << " " << kPanelTop + kPanelHeight << ": menu 复制图层|删除图层\r\n1=click " << kListLabelX << " "
+      << kListLabelY << " " << kListLabelX + 60 << " " << kListLabelY + 16 << ": droplist 0\r\n";
+    scenario = s.str();
+    return true;
+}
+
+namespace {
+
+// The client's red frame (its menu-area frame window) while it shows.
+bool FrameShown(RECT& rect)
+{
+    HWND frame = FindWindowA("#32770", "矩形选框");
+    return frame && IsWindowVisible(frame) && GetWindowRect(frame, &rect);
+}
+
+// The frame's place once it stands still (it is moved into place after it
+// shows), other than `other` when one is given.
+bool SettledFrame(RECT& rect, const RECT* other)
+{
+    return WaitUntil(
+        [&] {
+            RECT first, second;
+            if (!FrameShown(first)) return false;
+            Sleep(250);
+            if (!FrameShown(second) || !EqualRect(&first, &second)) return false;
+            if (other && EqualRect(&second, other)) return false;
+            rect = second;
+            return true;
+        },
+        kFrameMs);
+}
+
+// The two-level menu command asks the learner also in a demonstration: the
+// pointer rests on the framed parent (its submenu opens), then clicks the
+// framed item.
+std::string PlayTwoLevelMenu(std::string (*shoot)(const char*), const char* shotName, std::string& shot)
+{
+    RECT parent = {};
+    if (!SettledFrame(parent, nullptr)) return "no frame over the menu's parent item";
+    if (!MoveLearnerPointer((parent.left + parent.right) / 2, (parent.top + parent.bottom) / 2))
+        return "the learner's pointer did not move (xdotool)";
+    RECT item = {};
+    if (!SettledFrame(item, &parent)) return "no frame over the submenu's item";
+    Sleep(300);  // the bubble beside it paints
+    shot = shoot(shotName);
+    if (!ClickMiddle(item)) return "the learner's click did not arrive (xdotool)";
+    return "";
+}
+
+}  // namespace
+
+std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std::vector<StepRecord>& steps,
+                         DWORD timeoutMs, const LessonWatch& watch)
+{
+    const std::vector<DemoStep>& demo = DemoSteps();
+    steps.assign(demo.size(), StepRecord());
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < timeoutMs) {
+        if (LumoraLogShows(lessonLogStart, "lesson finished")) return "";
+        for (size_t i = 0; i < demo.size(); ++i) {
+            if (steps[i].started) continue;
+            const std::string runs = "step " + std::to_string(i + 1) + " runs:";
+            if (!LumoraLogShows(lessonLogStart, runs)) continue;
+            steps[i].started = true;
+            steps[i].editorLines = editor.LogLines().size();
+            const DemoStep& step = demo[i];
+            if (step.learnerPlays) {
+                const std::string failed = PlayTwoLevelMenu(watch.shoot, step.shot, steps[i].shot);
+                if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
+            } else if (*step.shot && step.keys > 0) {
+                if (WaitUntil([&] { return watch.shortcutHintPainted(step.keys); }, kFrameMs))
+                    steps[i].shot = watch.shoot(step.shot);
+            } else if (*step.shot) {
+                RECT frame;
+                if (WaitUntil([&] { return FrameShown(frame); }, kFrameMs)) {
+                    Sleep(150);  // the bubble beside it paints
+                    steps[i].shot = watch.shoot(step.shot);
+                }
+            }
+            const std::string problem = watch.screenProblem();
+            if (!problem.empty()) return problem + " at step " + std::to_string(i + 1);
+        }
+        Sleep(30);
+    }
+    return "the lesson did not reach its end";
+}
+
+std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog)
+{
+    const std::vector<DemoStep>& demo = DemoSteps();
+    std::string missing;
+    for (size_t i = 0; i < demo.size(); ++i) {
+        const DemoStep& step = demo[i];
+        printf("step %d: type \"%s\", action \"%s\" (%s)%s\n", (int)i + 1, step.type, step.action, step.item,
+               step.learnerPlays ? ", the learner's part played by the job" : "");
+        if (!steps[i].started) {
+            printf("    did not run\n");
+            if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not run";
+            continue;
+        }
+        const size_t from = steps[i].editorLines;
+        size_t to = editorLog.size();
+        for (size_t j = i + 1; j < demo.size(); ++j)
+            if (steps[j].started) {
+                to = steps[j].editorLines;
+                break;
+            }
+        printf("    the editor received:");
+        bool any = false;
+        for (size_t k = from; k < to && k < editorLog.size(); ++k) {
+            printf("%s %s", any ? "," : "", editorLog[k].c_str());
+            any = true;
+        }
+        printf("%s\n", any ? "" : " nothing");
+        // What the step must bring about, in its order.
+        size_t at = from;
+        for (const char* wanted : step.received) {
+            while (at < to && editorLog[at].find(wanted) == std::string::npos) ++at;
+            if (at >= to) {
+                printf("    MISSING: %s\n", wanted);
+                if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not bring \"" + wanted + "\"";
+                break;
+            }
+            ++at;
+        }
+        if (!steps[i].shot.empty()) printf("    screenshot: %s\n", steps[i].shot.c_str());
+    }
+    return missing;
+}

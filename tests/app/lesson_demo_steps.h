@@ -1,0 +1,62 @@
+// The sample lesson's steps as the main job follows them: for each step its
+// type, action and item, and what the stand-in editor must receive while it
+// runs (the teacher's keys and clicks, or the learner's where the step has no
+// demonstration). The job watches the client's log for each step's start,
+// notes how far the editor's input log had come then, plays the learner's
+// part in the two-level menu command (which has no demonstration), shoots the
+// screen while a step's overlay is up, and afterwards gives each step the
+// editor's input between its start and the next step's.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class EditorStandin;
+
+struct DemoStep {
+    const char* type;       // field 0 of the record
+    const char* action;     // field 1
+    const char* item;       // field 2, or a word for the printout
+    // The editor's log lines the step must bring about, in this order (each
+    // one a part of a line); none for a kind without its handler.
+    std::vector<const char*> received;
+    // A screenshot's name, taken once the step's overlay is up ("" for none):
+    // the key caps of a shortcut step (keys: their count), or the red frame.
+    const char* shot;
+    int keys;               // key caps of a shortcut step's hint; 0 for a frame
+    bool learnerPlays;      // the learner's part (no demonstration): the two-level menu
+};
+
+// The steps of the sample lesson (tests/web/server.py, DEMO_STEPS), in order.
+const std::vector<DemoStep>& DemoSteps();
+
+// The stand-in editor's scenario for the sample lesson, with the template
+// pictures it paints written into the install's findpic folder, and the menu
+// list the two-level menu command looks positions up in.
+bool WriteDemoScene(const std::string& installFolder, std::string& scenario);
+
+// Follows the running lesson from the client's log (from lessonLogStart) until
+// its end (or timeoutMs). For each step: where the editor's log stood at its
+// start, and its screenshot's file once taken. The learner's part of the
+// two-level menu command is played on the way. Returns "" or what went wrong.
+struct StepRecord {
+    bool started = false;
+    size_t editorLines = 0;  // the editor's log lines when the step started
+    std::string shot;
+};
+// shortcutHintPainted: a shortcut step's hint shows its caps; shoot: saves a
+// screenshot and gives its file; screenProblem: what is wrong on the screen
+// during a step ("" for nothing), looked at once each step is under way.
+struct LessonWatch {
+    bool (*shortcutHintPainted)(int keys);
+    std::string (*shoot)(const char* name);
+    std::string (*screenProblem)();
+};
+std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std::vector<StepRecord>& steps,
+                         DWORD timeoutMs, const LessonWatch& watch);
+
+// The printout of each step and whether the editor received what each needs:
+// "" when every step's input arrived, else the first missing one.
+std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog);
