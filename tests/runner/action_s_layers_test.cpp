@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "layers_panel_workers.h"
-#include "log_file.h"
+#include "client_log.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "runner_step_scene.h"
 #include "screen_capture.h"
@@ -70,21 +70,6 @@ CRect GroupButtonArea(int line, int depth = 0)
 CRect StyleButtonArea(int line) { return CRect(ScreenWidth() - 40, LineTop(line), ScreenWidth() - 16, LineTop(line) + kPanelRow); }
 CRect TabBox(int tab) { return CRect(PanelLeft() + 50 * tab, kTop - 24, PanelLeft() + 50 * (tab + 1), kTop); }
 CRect WholeScreen() { return CRect(0, 0, ScreenWidth(), GetSystemMetrics(SM_CYSCREEN)); }
-
-std::string LogSince(std::streamoff from)
-{
-    std::ifstream in(g_LogFile.Path(), std::ios::binary);
-    in.seekg(from);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::streamoff LogSize()
-{
-    std::ifstream in(g_LogFile.Path(), std::ios::binary | std::ios::ate);
-    return in ? (std::streamoff)in.tellg() : 0;
-}
 
 Layer_info Layer(const char* name, int order, const char* group = "")
 {
@@ -449,12 +434,12 @@ TEST_F(ActionSRows, ARowTheLocatorCannotPlaceIsNotFramedAndTheStepGoesOn)
     SetModel({Layer("背景", 0), Layer("图层 4", 5)});
     g_LocateRowsByWatcher = 1;
     WriteLesson({"M,S,图层 1,99,,,L,x"});
-    const std::streamoff from = LogSize();
+    const std::streamoff from = ClientLogSize();
     StartStep(0);
     ASSERT_TRUE(Finished(30000)) << "nothing to wait for";
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_FALSE(FrameShown());
-    EXPECT_NE(std::string::npos, LogSince(from).find("the row of \"图层 1\" is not in view; it is not framed"));
+    EXPECT_NE(std::string::npos, ClientLogSince(from).find("the row of \"图层 1\" is not in view; it is not framed"));
     EXPECT_EQ(0, g_LayerRowY.load());
     EXPECT_TRUE(LayerLockFree());
 }
@@ -677,12 +662,12 @@ TEST_F(ActionSByNumber, ANumberWithoutALayerChangesNothing)
         g_doing_layer = "图层 3";
         G_NUM = c.selectedLast;
         WriteLesson({c.record});
-        const std::streamoff from = LogSize();
+        const std::streamoff from = ClientLogSize();
         StartStep(0);
         ASSERT_TRUE(Finished(60000));
         EXPECT_EQ(RunnerState::NextStep, end_);
         EXPECT_EQ(-1, runner_.step_index) << "the same step is looked for again";
-        EXPECT_NE(std::string::npos, LogSince(from).find(c.log)) << LogSince(from);
+        EXPECT_NE(std::string::npos, ClientLogSince(from).find(c.log)) << ClientLogSince(from);
         EXPECT_FALSE(FrameShown());
         EXPECT_FALSE(OtherFrameShown());
         EXPECT_STREQ("图层 3", CString(g_doing_layer));

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "log_file.h"
+#include "client_log.h"
 #include "runner_step_scene.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
@@ -27,22 +27,6 @@ IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 namespace {
 
 const char kFont[] = "WenQuanYi Micro Hei";
-
-// The client's log, from the position given on.
-std::string LogSince(std::streamoff from)
-{
-    std::ifstream in(g_LogFile.Path(), std::ios::binary);
-    in.seekg(from);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::streamoff LogSize()
-{
-    std::ifstream in(g_LogFile.Path(), std::ios::binary | std::ios::ate);
-    return in ? (std::streamoff)in.tellg() : 0;
-}
 
 size_t Count(const std::string& text, const std::string& part)
 {
@@ -153,11 +137,11 @@ TEST_F(ActionSEntry, AnItemNotOnTheScreenIsLookedForAgainAFewTimesThenTheStepEnd
         SCOPED_TRACE(c.record);
         // The steps around are of a type without a handler: each run of them is logged.
         WriteLesson({"MARK,x", c.record, "MARK,y"});
-        const std::streamoff from = LogSize();
+        const std::streamoff from = ClientLogSize();
         StartLessonAt(1);
         ASSERT_TRUE(Finished(240000));
         EXPECT_EQ(RunnerState::LessonEnd, end_) << "the lesson goes on to its end";
-        const std::string log = LogSince(from);
+        const std::string log = ClientLogSince(from);
         EXPECT_NE(std::string::npos, log.find("is not on the screen, 10 times; the step ends")) << log;
         EXPECT_NE(std::string::npos, log.find("vesk2")) << "the log names the record";
         EXPECT_EQ((size_t)(c.previousRuns ? 9 : 0), Count(log, "step 1 runs:"));
@@ -170,11 +154,11 @@ TEST_F(ActionSEntry, AVeryLongItemTextEndsLikeAnyMissingItem)
 {
     ASSERT_TRUE(StartEditor("action_s_long", MainSection()));
     WriteLesson({"M,S," + std::string(4000, 'W') + ",-1,,,,x"});
-    const std::streamoff from = LogSize();
+    const std::streamoff from = ClientLogSize();
     StartLessonAt(0);
     ASSERT_TRUE(Finished(240000));
     EXPECT_EQ(RunnerState::LessonEnd, end_);
-    EXPECT_NE(std::string::npos, LogSince(from).find("is not on the screen, 10 times; the step ends"));
+    EXPECT_NE(std::string::npos, ClientLogSince(from).find("is not on the screen, 10 times; the step ends"));
     EXPECT_TRUE(LayerLockFree());
 }
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "lesson_end.h"
-#include "log_file.h"
+#include "client_log.h"
 #include "runner_states.h"
 #include "start_up.h"
 #include "web_test_support.h"
@@ -30,14 +30,6 @@ public:
 private:
     HANDLE mapping_;
 };
-
-std::string LogText()
-{
-    std::ifstream in(g_LogFile.Path().GetString(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 size_t CountJournal(const char* marker)
 {
@@ -141,7 +133,7 @@ TEST_F(RunnerLesson, StepsWithoutAHandlerEndThroughTheTailAndTheLessonRunsToItsE
 {
     WriteScript({"veskNUM=4", "vesk1=M,NO_SUCH_ACTION,x", "vesk2=NO_SUCH_TYPE,LB,x", "vesk3=M,,x",
                  "vesk4=NO_SUCH_TYPE_2,S,x"});
-    const size_t logStart = LogText().size();
+    const std::streamoff logStart = ClientLogSize();
     LessonRunner runner;
     ReadStepCount(runner);
     FindStartStep(runner);
@@ -151,7 +143,7 @@ TEST_F(RunnerLesson, StepsWithoutAHandlerEndThroughTheTailAndTheLessonRunsToItsE
     ASSERT_EQ(1u, Messages().size());
     EXPECT_EQ("引导部分结束", Messages()[0].text.substr(0, std::string("引导部分结束").size()));
 
-    const std::string log = LogText().substr(logStart);
+    const std::string log = ClientLogSince(logStart);
     EXPECT_NE(std::string::npos, log.find("step 1 runs: type \"M\""));
     EXPECT_NE(std::string::npos, log.find("step 1: action \"NO_SUCH_ACTION\" has no handler"));
     EXPECT_NE(std::string::npos, log.find("step 2: type \"NO_SUCH_TYPE\" has no handler"));

@@ -17,6 +17,7 @@
 #include "dialog_builder.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "lesson_in_folder.h"
 #include "lesson_runner.h"
 #include "marks/rect_other.h"
 #include "menu_frame/dia_rect_model.h"
@@ -44,15 +45,7 @@ protected:
         char folder[MAX_PATH] = "";
         GetCurrentDirectoryA(MAX_PATH, folder);
         folder_ = folder;
-        g_CourseIniPath = (folder_ + "\\lesson.ini").c_str();
-        g_CourseIniSection = "vesk";
-        g_DataDir = folder;
-        g_AppDir = folder;
-        g_CurrentLessonName = "";
-        g_NewbieMode = 0;
-        g_PauseRequest = 0;
-        g_RedoStepRequest = 0;
-        g_VoiceOn = 0;  // no voice packs here: the prompts are passed over
+        PointLessonAt(folder_);
         g_HintsEnabled = 1;
         g_StepVoiceOn = 1;
         g_PromptPauseMs = 0;
@@ -81,6 +74,7 @@ protected:
             thread_ = nullptr;
         }
         RemoveMouseHook();
+        if (HWND bubble = FindStepBubble()) ShowWindow(bubble, SW_HIDE);
         g_bRadio = 0;
         g_PromptPauseMs = 500;
         if (frame_.m_hWnd) frame_.DestroyWindow();
@@ -142,7 +136,7 @@ protected:
         through_loop_ = true;
         StartStep(index);
     }
-    bool Finished(DWORD timeoutMs) { return PumpClassLibraryUntil([&] { return done_.load(); }, timeoutMs); }
+    bool Finished(DWORD timeoutMs = 20000) { return PumpClassLibraryUntil([&] { return done_.load(); }, timeoutMs); }
     bool FrameShown() { return IsWindowVisible(frame_.m_hWnd) != FALSE; }
     CRect Frame()
     {
@@ -203,6 +197,7 @@ protected:
     HANDLE thread_ = nullptr;
     std::atomic<bool> done_{false};
     RunnerState end_ = RunnerState::Stopped;
+    LARGE_INTEGER endedAt_ = {};  // when the step's thread left its handler
     bool through_loop_ = false;
 
 private:
@@ -228,6 +223,7 @@ private:
         CoInitialize(nullptr);
         scene->end_ = scene->through_loop_ ? RunLesson(scene->runner_, RunnerState::RedoStep, false)
                                            : RedoStep(scene->runner_);
+        QueryPerformanceCounter(&scene->endedAt_);
         CoUninitialize();
         scene->done_ = true;
         return 0;

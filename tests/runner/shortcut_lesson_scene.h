@@ -12,6 +12,7 @@
 
 #include "globals.h"
 #include "guide_stop.h"
+#include "lesson_in_folder.h"
 #include "lesson_runner.h"
 #include "message_pump.h"
 #include "overlay_access.h"
@@ -41,15 +42,7 @@ protected:
         CloseHandle(f);
         char folder[MAX_PATH] = "";
         GetCurrentDirectoryA(MAX_PATH, folder);
-        g_CourseIniPath = (std::string(folder) + "\\lesson.ini").c_str();
-        g_CourseIniSection = "vesk";
-        g_DataDir = folder;
-        g_AppDir = folder;
-        g_CurrentLessonName = "";
-        g_NewbieMode = 0;
-        g_PauseRequest = 0;
-        g_RedoStepRequest = 0;
-        g_VoiceOn = 0;  // no voice packs here: the prompts are passed over
+        PointLessonAt(folder);
         CopyShippedKeyCaps();
         ASSERT_TRUE(editor_.Start("shortcut_steps_editor", MainSection()));
         // This thread is the UI thread, as the main bar's is in the program.

@@ -32,7 +32,7 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "lesson_runner.h"
-#include "log_file.h"
+#include "client_log.h"
 #include "menu_frame/dia_rect_model.h"
 #include "menu_frame/frame_shapes.h"
 #include "menu_list.h"
@@ -44,6 +44,7 @@
 #include "plugin_wrappers.h"
 #include "popup_menus.h"
 #include "runner_states.h"
+#include "runner_step_scene.h"
 #include "scene_fixture.h"
 #include "screen_capture.h"
 #include "simulated_input.h"
@@ -156,14 +157,6 @@ private:
 
 using Prompts = std::vector<std::string>;
 
-std::string RunnerLogText()
-{
-    std::ifstream in(g_LogFile.Path().GetString(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 double MsSince(const LARGE_INTEGER& start)
 {
     LARGE_INTEGER now, f;
@@ -181,79 +174,45 @@ LARGE_INTEGER Now()
 
 }  // namespace
 
-class TwoLevelMenuSteps : public PhotoshopScene {
+class TwoLevelMenuSteps : public RunnerStepScene {
 protected:
     static void SetUpTestSuite()
     {
-        PhotoshopScene::SetUpTestSuite();
-        KiteLib::CPaintManagerUI::SetResourcePath((ProgramFolder() + "\\Skin\\Player\\").c_str());
+        RunnerStepScene::SetUpTestSuite();
         s_Dictionary = FullPath("menu_dialogs_dict.txt");
         s_HaveDictionary = MakeTestDictionary(s_Dictionary, "确定不拼合取消扔掉");
     }
 
     void SetUp() override
     {
-        PhotoshopScene::SetUp();
-        SKIP_WITHOUT_PLUGIN();
-        REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool for the learner's mouse");
+        RunnerStepScene::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(s_HaveDictionary && SetDict(0, s_Dictionary.c_str()) == 1 && UseDict(0) == 1)
             << "no dictionary: imagematch_dictgen or the font is missing";
-        ResetGuideStop();
         WriteText("lesson.ini", kLesson);
         WriteText("MenuList.ini", kMenuList);
         LoadMenuList();
-        char folder[MAX_PATH] = "";
-        GetCurrentDirectoryA(MAX_PATH, folder);
-        g_CourseIniPath = (std::string(folder) + "\\lesson.ini").c_str();
-        g_CourseIniSection = "vesk";
-        g_DataDir = folder;
-        g_AppDir = folder;
-        g_UserDataDir = folder;
-        g_CurrentLessonName = "";
-        g_NewbieMode = 0;
-        g_bRadio = 0;
-        g_PauseRequest = 0;
-        g_RedoStepRequest = 0;
-        g_HintsEnabled = 1;
-        g_VoiceOn = 1;
+        g_UserDataDir = folder_.c_str();
+        g_VoiceOn = 1;  // the prompts go to the test's recorder
         g_VoicePack = 0;
         g_DemoMayRun = 1;
         g_OpenMenuWnd = nullptr;
         g_DisplayScalePercent = 100.0;
-        DeleteFileA(kTipRectIniPath);
         previousVoice_ = SetVoiceDevice(&voice_);
         previousMeasure_ = SetMenuItemMeasure(&measure_);
-
-        ASSERT_TRUE(AttachUiThread());  // the overlays live on this thread
-        ASSERT_TRUE(frame_.Create(IDD_DIA_RECT_MODEL));
-        frame_.ShowWindow(SW_HIDE);
-        ASSERT_TRUE(InstallMouseHook());
         WarpCursor(5, 1000);
         runner_.step_count = 9;
-        runner_.ini_section = "vesk";
-        runner_.screenshot_dir.Format("%s\\截图\\vesk\\", folder);
     }
 
     void TearDown() override
     {
-        RequestGuideStop();
-        if (thread_) {
-            PumpClassLibraryUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 20000);
-            CloseHandle(thread_);
-            thread_ = nullptr;
-        }
-        RemoveMouseHook();
-        if (HWND bubble = FindStepBubble()) ShowWindow(bubble, SW_HIDE);
-        if (frame_.m_hWnd) frame_.DestroyWindow();
-        DetachUiThread();
-        SetMenuItemMeasure(previousMeasure_);
-        SetVoiceDevice(previousVoice_);
+        RunnerStepScene::TearDown();  // the step's thread has ended when it returns
+        if (previousMeasure_) SetMenuItemMeasure(previousMeasure_);
+        if (previousVoice_) SetVoiceDevice(previousVoice_);
         g_OpenMenuWnd = nullptr;
         g_KeepTipOnClick = 0;
-        g_bRadio = 0;
         g_VoiceOn = 0;
         g_DisplayScalePercent = 100.0;
-        PhotoshopScene::TearDown();
     }
 
     // The editor with the 图像 menu behind its title, the message "信息" and
@@ -287,19 +246,6 @@ protected:
     }
     bool MenusClosed() { return PumpClassLibraryUntil([&] { return ShownMenus().empty(); }, 15000); }
 
-    // Runs step `index` (the preamble, then its handler) on a thread of its own.
-    void StartStep(int index)
-    {
-        if (thread_) CloseHandle(thread_);
-        g_CurrentStep = index;
-        runner_.step_index = index;
-        done_ = false;
-        thread_ = CreateThread(nullptr, 0, &TwoLevelMenuSteps::StepThread, this, 0, nullptr);
-    }
-    bool Finished(DWORD timeoutMs = 20000) { return PumpClassLibraryUntil([&] { return done_.load(); }, timeoutMs); }
-
-    bool FrameShown() { return IsWindowVisible(frame_.m_hWnd) != FALSE; }
-    CRect Frame() { return WindowRectOf(frame_.m_hWnd); }
     // The frame's place over a menu item, as the shape-0 record of the item's
     // rectangle moved down by the DPI offset puts it.
     static CRect FrameOver(const RECT& item, int dpiOffset)
@@ -318,11 +264,6 @@ protected:
                        Frame() == FrameOver(item, dpiOffset);
             },
             15000);
-    }
-    bool BubbleShown()
-    {
-        HWND bubble = FindStepBubble();
-        return bubble && IsWindowVisible(bubble);
     }
     ::testing::AssertionResult WaitTip(const char* text)
     {
@@ -400,30 +341,12 @@ protected:
 
     void Screenshot(const char* name) { SaveScreenshot(name, CRect(0, 0, 1280, 600)); }
 
-    CDiaRectModel frame_;
-    LessonRunner runner_;
     PromptRecorder voice_;
     StandinMenuMeasure measure_{editor_};
     VoiceDevice* previousVoice_ = nullptr;
     MenuItemMeasure* previousMeasure_ = nullptr;
-    HANDLE thread_ = nullptr;
-    std::atomic<bool> done_{false};
-    RunnerState end_ = RunnerState::Finished;
-    LARGE_INTEGER endedAt_ = {};  // when the step's thread left its handler
     static std::string s_Dictionary;
     static bool s_HaveDictionary;
-
-private:
-    static DWORD WINAPI StepThread(LPVOID self)
-    {
-        CoInitialize(nullptr);
-        auto* scene = static_cast<TwoLevelMenuSteps*>(self);
-        scene->end_ = RedoStep(scene->runner_);
-        scene->endedAt_ = Now();
-        scene->done_ = true;
-        CoUninitialize();
-        return 0;
-    }
 };
 
 std::string TwoLevelMenuSteps::s_Dictionary;
@@ -822,7 +745,7 @@ TEST_F(TwoLevelMenuSteps, StopEndsEveryWait)
 TEST_F(TwoLevelMenuSteps, MenuThatDoesNotAnswerDoesNotHoldTheStep)
 {
     ASSERT_TRUE(StartEditor("4=menuidle: busy 10000\n", 1));
-    const size_t logBefore = RunnerLogText().size();
+    const std::streamoff logBefore = ClientLogSize();
     ASSERT_TRUE(OpenImageMenu());
     ASSERT_TRUE(editor_.WaitForLog("menu idle", 15000));
     StartStep(kGreyStep);
@@ -830,6 +753,6 @@ TEST_F(TwoLevelMenuSteps, MenuThatDoesNotAnswerDoesNotHoldTheStep)
     EXPECT_FALSE(editor_.LogHas("effect busy")) << "the step ended while the editor was still busy";
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(kGreyStep - 2, runner_.step_index);
-    EXPECT_NE(std::string::npos, RunnerLogText().find("did not tell its menu", logBefore));
+    EXPECT_NE(std::string::npos, ClientLogSince(logBefore).find("did not tell its menu"));
     EXPECT_TRUE(editor_.WaitForLog("effect busy", 20000));
 }
