@@ -152,6 +152,7 @@ PictureClickRoute Refuse(PictureClickRoute r, const CString& why)
 {
     r.branch = PictureClickBranch::Refused;
     r.refusal = why;
+    r.target.pictures.Empty();
     return r;
 }
 

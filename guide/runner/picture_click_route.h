@@ -1,8 +1,9 @@
 // The routing of a picture-click step (action "M"): from the step record's
 // picture name (field 2), click kind (field 3) and recorded y (field 5) to
 // the template pictures searched for, the screen regions they are searched
-// in, the flags the step sets and the way it goes on. Pure data: nothing here
-// searches the screen; the step's handler reads the route and carries it out.
+// in, the flags the step sets and the way it goes on. Nothing here searches
+// the screen or changes a global unless asked (the Apply functions); the
+// step's handler reads the route and carries it out.
 //
 // Picture names are a template number with an optional look suffix ("0",
 // "0_1", "25_0", "88") or a path below the findpic folder without extension
@@ -23,7 +24,7 @@ const int kPictureListBytes = 1024;
 
 // Where the step goes after the head.
 enum class PictureClickBranch {
-    Refused,            // the record's picture name cannot be guided (refusal says why)
+    Refused,            // the picture name cannot be guided: the handler logs refusal and ends the step
     CloseDocument,      // picture 2 with "LB": the last document is closed instead of a click
     ToolboxTool,        // a number outside the searched set: the toolbox tool guidance
     TabCheckThenSearch, // a Layers-dock tab: already active ends the step, else the search
@@ -54,7 +55,7 @@ struct PictureClickRoute {
     CString refusal;       // for Refused: the reason, for the log
     CString pictureName;   // field 2 as read
     int pictureNumber = 0; // atoi of the name
-    CString elementLabel;  // ElementLabelForTemplate of the name (searched branches only)
+    CString elementLabel;  // ElementLabelForTemplate of the name (searched branches only; 0 and 9 by g_PanelTab)
 
     // The target search (Search and TabCheckThenSearch). With the bottom
     // band set, a second search follows the first and its result replaces

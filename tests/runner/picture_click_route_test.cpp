@@ -93,6 +93,8 @@ TEST(PictureClickRoute, PicturesRegionsFlagsAndBranchByRecord)
          false},
         {"图层\\11", "LB", "", Branch::TabCheckThenSearch, 0, "图层\\11|图层\\11_1", kColumn, kNone, "图层", 0, -1,
          false},
+        {"图层\\13", "LB", "", Branch::TabCheckThenSearch, 0, "图层\\13|图层\\13_1", kColumn, kNone, "路径", 2, -1,
+         false},
         {"文字工具\\文字工具属性按钮\\1", "LB", "", Branch::Search, 0,
          "文字工具\\文字工具属性按钮\\1|文字工具\\文字工具属性按钮\\1_1", kWindow, kNone, "段落", -1, -1, false},
         // Panel icons on the whole screen; the History panel pauses the rollback watcher.
@@ -118,8 +120,8 @@ TEST(PictureClickRoute, PicturesRegionsFlagsAndBranchByRecord)
         EXPECT_EQ((int)c.branch, (int)r.branch) << r.refusal.GetString();
         EXPECT_EQ(c.branch == Branch::Refused, !r.refusal.IsEmpty());
         EXPECT_EQ(c.number, r.pictureNumber);
-        if (c.branch == Branch::Refused) continue;
         EXPECT_EQ(*c.pictures ? Pictures(c.pictures) : "", r.target.pictures.GetString());
+        if (c.branch == Branch::Refused) continue;
         EXPECT_EQ(Text(c.area), Text(r.target.area));
         EXPECT_EQ(!c.bottomBand.IsRectEmpty(), r.bottomBandSearch);
         EXPECT_EQ(Text(c.bottomBand), Text(r.bottomBand));
@@ -133,8 +135,8 @@ TEST(PictureClickRoute, PicturesRegionsFlagsAndBranchByRecord)
             EXPECT_EQ(0, r.target.direction);
         }
         if (r.branch == Branch::TabCheckThenSearch) {
-            const char* look = c.panelTab == 1 ? "图层\\通道|图层\\通道1" : "图层\\图层|图层\\图层1";
-            EXPECT_EQ(Pictures(look), r.activeTab.pictures.GetString());
+            const char* looks[] = {"图层\\图层|图层\\图层1", "图层\\通道|图层\\通道1", "图层\\路径|图层\\路径1"};
+            EXPECT_EQ(Pictures(looks[c.panelTab]), r.activeTab.pictures.GetString());
             EXPECT_EQ(Text(kTabs), Text(r.activeTab.area));
             EXPECT_STREQ("000000", r.activeTab.delta);
         }
