@@ -9,7 +9,9 @@
 
 #include "element_labels.h"
 #include "globals.h"
+#include "image_plugin.h"
 #include "layers_button_model.h"
+#include "scripted_plugin.h"
 
 namespace {
 
@@ -332,4 +334,27 @@ TEST_F(LayersButtonEntries, WithoutADocumentNothingIsRecordedAndNothingRepeats)
     EXPECT_TRUE(g_DocumentList.Get().IsEmpty());
     EXPECT_STREQ("图层 3", g_doing_layer.Get());
     EXPECT_EQ(3, G_NUM.load());
+}
+
+// The editor's panel through the plug-in: the selected-row mark searched
+// from just above the panel's anchor; a mark without a readable name still
+// counts as a selected row.
+TEST(LayersButtonModel, EditorPanelFindsTheSelectedRowMark)
+{
+    ScriptedPlugin plugin;
+    IImageMatch* saved = g_ImagePlugin;
+    g_ImagePlugin = &plugin;
+    G_tuceng_begin_x = 100;
+    G_tuceng_begin_y = 230;
+    g_ScreenWidth = 1000;
+    g_ScreenHeight = 800;
+    CString text = "old";
+    EXPECT_FALSE(EditorLayersPanel().SelectedRowText(text));
+    plugin.Show(L"被选中图层状态2.bmp", 300, 200);  // the top row, above the anchor
+    EXPECT_TRUE(EditorLayersPanel().SelectedRowText(text));
+    EXPECT_STREQ("", text);
+    EXPECT_EQ(2, plugin.Searches(L".\\findpic\\被选中图层状态.bmp|.\\findpic\\被选中图层状态2.bmp"));
+    g_ImagePlugin = saved;
+    G_tuceng_begin_x = 0;
+    G_tuceng_begin_y = 0;
 }
