@@ -111,6 +111,9 @@ RunnerState RunActionS(LessonRunner& runner);
 // The current document's index in g_DocumentList: the first entry whose
 // current_name is g_file_name_wenjian, else 0; -1 when the list is empty.
 int CurrentDocumentIndex();
+// A work copy of the current document, its layers as stored; false (out
+// untouched) when there is none.
+bool CurrentDocumentCopy(File_info& out, int* index = nullptr);
 // A work copy of the current document with its layers in ascending
 // layer_order_num; false (out untouched) when there is none.
 bool CurrentDocumentSorted(File_info& out, int* index = nullptr);

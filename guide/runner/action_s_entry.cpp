@@ -459,10 +459,10 @@ int CurrentDocumentIndex()
     });
 }
 
-bool CurrentDocumentSorted(File_info& out, int* index)
+bool CurrentDocumentCopy(File_info& out, int* index)
 {
     const CString current = g_file_name_wenjian;
-    const bool found = g_DocumentList.Read([&](const CFileInfoArray& documents) {
+    return g_DocumentList.Read([&](const CFileInfoArray& documents) {
         if (documents.GetSize() == 0) return false;
         int i = FindDocumentByName(documents, current);
         if (i < 0) i = 0;
@@ -470,7 +470,11 @@ bool CurrentDocumentSorted(File_info& out, int* index)
         if (index) *index = i;
         return true;
     });
-    if (!found) return false;
+}
+
+bool CurrentDocumentSorted(File_info& out, int* index)
+{
+    if (!CurrentDocumentCopy(out, index)) return false;
     CLayerInfoArray& layers = out.layer_info;
     std::vector<Layer_info> sorted(layers.GetData(), layers.GetData() + layers.GetSize());
     std::stable_sort(sorted.begin(), sorted.end(),
