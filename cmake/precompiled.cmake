@@ -23,6 +23,32 @@ if(LUMORA_TESTS)
   target_precompile_headers(lumora_test_pch PRIVATE ${LUMORA_PCH_HEADERS} <gtest/gtest.h>)
 endif()
 
+# Unity builds: the same targets compile their sources eight to a unit, which
+# on a small machine saves about half the compile time (each unit parses the
+# project's own headers and instantiates the library's templates once).
+# Sources that must stand alone are listed by name below: those that define a
+# single-header library's implementation (its macros would reach the sources
+# after them), and tests whose constants share names with a neighbour's.
+# LUMORA_UNITY_BUILD=OFF builds each source apart.
+option(LUMORA_UNITY_BUILD "Compile the C++ targets' sources in units of eight" ON)
+set(LUMORA_STANDALONE_SOURCES image_loader.cpp screen_capture.cpp image_files.cpp deps_test.cpp
+                              slide_player_test.cpp shapes_and_clip_test.cpp list_ex_test.cpp tree_test.cpp)
+function(lumora_unity_build target)
+  if(NOT LUMORA_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME)
+    if(name IN_LIST LUMORA_STANDALONE_SOURCES)
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${folder})
+      set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # Every C++ target defined under <folder> (recursively) reuses a holder's
 # header: those that link GoogleTest the tests' one. C targets (the third-party
 # libraries), GoogleTest's own and targets with compile switches of their own
@@ -50,6 +76,7 @@ function(lumora_reuse_precompiled_headers folder)
     if(NOT cxx OR c OR NOT options STREQUAL common)  # switches of its own (-msse2) would not fit
       continue()
     endif()
+    lumora_unity_build(${target})
     get_target_property(links ${target} LINK_LIBRARIES)
     if(TARGET lumora_test_pch AND links MATCHES "(^|;)(gtest|gmock|gtest_main|gmock_main)(;|$)")
       target_precompile_headers(${target} REUSE_FROM lumora_test_pch)

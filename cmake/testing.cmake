@@ -61,3 +61,19 @@ function(lumora_windows_unmanaged)
     endif()
   endforeach()
 endfunction()
+
+# lumora_long_tests(<test> <seconds> [<test> <seconds> ...])
+# Programs that take minutes: ctest starts the costliest first (a fresh tree
+# has no times of its own yet), so the short programs run beside them instead
+# of the long ones running last, one after the other, on a small machine. The
+# seconds are rough figures of a full run; only their order matters. Call it
+# in the folder that added the tests.
+function(lumora_long_tests)
+  set(args ${ARGN})
+  while(args)
+    list(POP_FRONT args test seconds)
+    if(TEST ${test})
+      set_tests_properties(${test} PROPERTIES COST ${seconds})
+    endif()
+  endwhile()
+endfunction()

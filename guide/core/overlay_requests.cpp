@@ -14,7 +14,7 @@ struct Pending {
     bool shown = false;
 };
 
-std::mutex g_Lock;
+std::mutex g_PendingLock;
 std::map<HWND, Pending> g_Pending;
 
 // Counts a request from when it is asked until its work is gone: run, or
@@ -23,14 +23,14 @@ class PendingRequest {
 public:
     PendingRequest(HWND wnd, bool shown) : wnd_(wnd)
     {
-        std::lock_guard<std::mutex> hold(g_Lock);
+        std::lock_guard<std::mutex> hold(g_PendingLock);
         Pending& pending = g_Pending[wnd];
         ++pending.count;
         pending.shown = shown;
     }
     ~PendingRequest()
     {
-        std::lock_guard<std::mutex> hold(g_Lock);
+        std::lock_guard<std::mutex> hold(g_PendingLock);
         auto it = g_Pending.find(wnd_);
         if (it != g_Pending.end() && --it->second.count <= 0) g_Pending.erase(it);
     }
@@ -102,7 +102,7 @@ bool OverlayShown(HWND wnd)
 {
     if (!wnd) return false;
     {
-        std::lock_guard<std::mutex> hold(g_Lock);
+        std::lock_guard<std::mutex> hold(g_PendingLock);
         auto it = g_Pending.find(wnd);
         if (it != g_Pending.end()) return it->second.shown;
     }

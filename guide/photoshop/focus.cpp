@@ -2,6 +2,7 @@
 
 #include "bring_photoshop.h"
 #include "guide_stop.h"
+#include "overlay_access.h"
 #include "overlay_requests.h"
 #include "ui_thread.h"
 
@@ -15,16 +16,6 @@ HWND WindowAtCursor()
     POINT pt;
     if (!GetCursorPos(&pt)) return nullptr;
     return WindowFromPoint(pt);
-}
-
-// The first shown top-level window of the class: hidden panels and closed
-// filter windows linger as windows, and keys sent to them would be lost.
-HWND FindShownWindow(const char* cls)
-{
-    HWND wnd = nullptr;
-    while ((wnd = FindWindowExA(nullptr, wnd, cls, nullptr)) != nullptr)
-        if (IsWindowVisible(wnd)) return wnd;
-    return nullptr;
 }
 
 // Photoshop's process has the foreground window and that window's thread a

@@ -11,6 +11,7 @@
 #include "highlight_writers.h"
 #include "lesson_runner.h"
 #include "log_file.h"
+#include "record_text.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 // Items at the screen's left edge are tools.
 const int kToolColumnRight = 60;
-
-bool StartsWithDigit(const CString& text) { return !text.IsEmpty() && text[0] >= '0' && text[0] <= '9'; }
 
 // Beyond two thirds of the screen's width a bubble stands left of its target.
 bool InRightThird(int x) { return x > g_ScreenWidth * 2 / 3; }

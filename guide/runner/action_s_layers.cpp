@@ -5,6 +5,7 @@
 // (the found-item tail does the click or waits for it). The scroll hint for
 // a row out of view is in action_s_scroll_hint.cpp.
 #include "action_s.h"
+#include "record_text.h"
 #include "step_outcomes.h"
 
 #include <stdlib.h>
@@ -40,8 +41,6 @@ const DWORD kRowLocatorWaitMs = 10000;
 const DWORD kRowLocatorPollMs = 1;
 
 RowMetrics Metrics() { return RowMetrics{g_LayerRowMetrics[kRowHeight], g_LayerRowMetrics[kThumbnailWidth]}; }
-
-bool StartsWithDigit(const CString& text) { return !text.IsEmpty() && text[0] >= '0' && text[0] <= '9'; }
 
 // The layer being worked on takes the step's number; a field 3 that is no
 // number ("LB", "-1") leaves the order number the row's name gave.

@@ -10,6 +10,7 @@
 #include "layer_model.h"
 #include "log_file.h"
 #include "plugin_wrappers.h"
+#include "record_text.h"
 #include "step_idioms.h"
 
 std::atomic<int> g_ReplayActive{0};
@@ -23,8 +24,6 @@ namespace {
 
 const char kHistoryIni[] = ".//history.ini";
 const char kPropertyListIni[] = ".//SetPropertyList.ini";
-
-bool Contains(const CString& text, const char* part) { return text.Find(part) >= 0; }
 
 bool IsToolStep(const CString fields[5])
 {

@@ -3,14 +3,13 @@
 #include <stdlib.h>
 
 #include "globals.h"
+#include "record_text.h"
 #include "single_auto_ref.h"
 #include "step_panel/step_panel.h"
 #include "focus.h"
 #include "overlay_access.h"
 
 namespace {
-
-bool Contains(const CString& text, const char* part) { return text.Find(part) >= 0; }
 
 bool EndsWith(const CString& text, const char* tail)
 {

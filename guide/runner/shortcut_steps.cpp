@@ -7,6 +7,7 @@
 #include "demo_takeover.h"
 #include "focus.h"
 #include "globals.h"
+#include "record_text.h"
 #include "runner_services.h"
 #include "guide_stop.h"
 #include "overlay_access.h"
@@ -24,8 +25,6 @@ namespace {
 
 const char kNudgeText[] =
     "按键盘上面上下左右方向键，轻移对象到目标位置（每按一次移动1像素，按住Shift  键，再按方向键，一次可移动10像素）";
-
-bool Contains(const CString& text, const char* part) { return text.Find(part) >= 0; }
 
 int KeyCode(const CString& field) { return atoi(field); }
 

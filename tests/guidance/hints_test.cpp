@@ -32,12 +32,6 @@ std::string IniValue(const char* path, const char* section, const char* key)
     return value;
 }
 
-void WriteFileText(const char* path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
 // What the voice players were asked to play, in order ("cc:" and "file:"
 // mark the other players).
 class SpokenClips {

@@ -18,18 +18,14 @@
 #include "scene_fixture.h"
 #include "snapshot.h"
 #include "test_windows.h"
+#include "work_folder.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
 
-void WriteFileText(const char* path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-std::string IniValue(const char* path, const char* section, const char* key)
+// A key that is not there reads as "\x01".
+std::string IniValueOrAbsent(const char* path, const char* section, const char* key)
 {
     char value[500] = "";
     GetPrivateProfileStringA(section, key, "\x01", value, sizeof value, path);
@@ -66,7 +62,7 @@ protected:
         DeleteFileA(kSetPropertyListIni);
         g_CourseIniPath = "";
     }
-    std::string Entry(const char* key) { return IniValue(kSetPropertyListIni, "SetList", key); }
+    std::string Entry(const char* key) { return IniValueOrAbsent(kSetPropertyListIni, "SetList", key); }
 
     std::string script_;
 };
@@ -260,7 +256,7 @@ TEST_F(NoviceResume, RestoresWhatTheSaversWroteAfterTheLearnerClosedTheOtherDocu
     EXPECT_STREQ("第二步", CString(g_step_name));
     EXPECT_STREQ("色阶#红", CString(g_strYangShiName));
     EXPECT_EQ(1, g_bRadio);
-    EXPECT_EQ("1", IniValue(".\\file_info.ini", "file", "file_num"));
+    EXPECT_EQ("1", IniValueOrAbsent(".\\file_info.ini", "file", "file_num"));
 
     EXPECT_EQ(0, RestoreBeforeState(&step));  // once only: the mode is back to 0
 }

@@ -58,3 +58,9 @@ std::string WorkFolder::Read(const char* name) const
     bytes << file.rdbuf();
     return bytes.str();
 }
+
+void WriteFileText(const char* path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}

@@ -19,3 +19,6 @@ private:
     std::string path_;
     std::string previous_;
 };
+
+// Writes the whole file (bytes as given), replacing what it held.
+void WriteFileText(const char* path, const std::string& text);

@@ -38,6 +38,10 @@ SIZE ClientSize(HWND window);
 // The colour (0x00RRGGBB) at a point of the window's client area.
 DWORD ColourAt(HWND window, POINT clientPoint);
 
+// The blue of the maintenance skins' title bars (0x00RRGGBB): a page or box
+// whose title shows it has painted.
+const DWORD kTitleBlue = 0x1175F1;
+
 // Waits until the client point shows the colour: the window has painted, so
 // its controls have their places (a click that comes before the first paint
 // finds none). False when it does not within the time.

@@ -21,9 +21,8 @@
 
 namespace {
 
-// The title bar's blue at a point of it: the question page has painted.
+// A point of the title bar: its blue there shows the question page has painted.
 const POINT kTitle = {5, 10};
-const DWORD kTitleBlue = 0x1175F1;
 
 size_t UninstallReports()
 {

@@ -28,7 +28,6 @@ namespace {
 const char kDefaultBase[] = "C:\\Program Files (x86)";
 // Colours of the skin's pictures and layouts (0x00RRGGBB) that show a page has painted.
 const DWORD kWhite = 0xFFFFFF;
-const DWORD kTitleBlue = 0x1175F1;
 const DWORD kOrange = 0xF59A23;
 const DWORD kDisabledGrey = 0xC4C9D1;
 const POINT kBottomLeft = {5, 392};

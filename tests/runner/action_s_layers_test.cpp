@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "layer_records.h"
 #include "layers_panel_workers.h"
 #include "client_log.h"
 #include "menu_frame/menu_rect_ini.h"
@@ -70,17 +71,6 @@ CRect GroupButtonArea(int line, int depth = 0)
 CRect StyleButtonArea(int line) { return CRect(ScreenWidth() - 40, LineTop(line), ScreenWidth() - 16, LineTop(line) + kPanelRow); }
 CRect TabBox(int tab) { return CRect(PanelLeft() + 50 * tab, kTop - 24, PanelLeft() + 50 * (tab + 1), kTop); }
 CRect WholeScreen() { return CRect(0, 0, ScreenWidth(), GetSystemMetrics(SM_CYSCREEN)); }
-
-Layer_info Layer(const char* name, int order, const char* group = "")
-{
-    Layer_info l;
-    l.current_name = name;
-    l.last_name = name;
-    l.layer_order_num = order;
-    l.layer_num = order + 1;
-    l.group_name = group;
-    return l;
-}
 
 CLayerInfoArray ModelLayers()
 {

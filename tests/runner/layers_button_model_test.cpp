@@ -10,21 +10,11 @@
 #include "element_labels.h"
 #include "globals.h"
 #include "image_plugin.h"
+#include "layer_records.h"
 #include "layers_button_model.h"
 #include "scripted_plugin.h"
 
 namespace {
-
-Layer_info Layer(const char* name, int order, const char* group = "")
-{
-    Layer_info l;
-    l.current_name = name;
-    l.last_name = name;
-    l.layer_order_num = order;
-    l.layer_num = order + 1;
-    l.group_name = group;
-    return l;
-}
 
 Layer_info Group(const char* name, int order, int members)
 {
@@ -80,7 +70,7 @@ std::string Describe(const Layer_info& l)
 }
 
 // The records from the bottom up.
-std::string Stack(CLayerInfoArray layers)
+std::string LayersBottomUp(CLayerInfoArray layers)
 {
     std::vector<Layer_info> v(layers.begin(), layers.end());
     std::stable_sort(v.begin(), v.end(), [](const Layer_info& a, const Layer_info& b) {
@@ -165,7 +155,7 @@ TEST(LayersButtonModel, TableOfUpdates)
         LayerModelState s = State(c.layers, c.workedOn, c.selected);
         const CLayerInfoArray selectedBefore = s.selected;
         EXPECT_EQ(c.changed, ApplyLayersButton(c.button, s, c.text));
-        EXPECT_EQ(c.stack, Stack(s.document.layer_info));
+        EXPECT_EQ(c.stack, LayersBottomUp(s.document.layer_info));
         EXPECT_STREQ(c.workedOnName, s.workedOnName);
         EXPECT_STREQ(c.workedOnName, s.document.doing_layer);
         EXPECT_EQ(c.workedOnOrder, s.workedOnOrder);
@@ -176,7 +166,7 @@ TEST(LayersButtonModel, TableOfUpdates)
                 EXPECT_EQ(c.newLayerNum, s.selected[0].layer_num);
             }
         } else {
-            EXPECT_EQ(Stack(selectedBefore), Stack(s.selected));
+            EXPECT_EQ(LayersBottomUp(selectedBefore), LayersBottomUp(s.selected));
         }
     }
 }
@@ -186,15 +176,13 @@ TEST(LayersButtonModel, MaskOnANameNoLayerBearsSelectsARecordOfNoLayer)
     LayerModelState s = State(SixLayers, 2, {2});
     s.workedOnName = "图层9";
     EXPECT_FALSE(ApplyLayersButton(LayersButton::AddMask, s, ""));
-    EXPECT_EQ("背景@0|图层1@1|图层2@2|图层3@3|图层4@4|图层5@5", Stack(s.document.layer_info));
+    EXPECT_EQ("背景@0|图层1@1|图层2@2|图层3@3|图层4@4|图层5@5", LayersBottomUp(s.document.layer_info));
     ASSERT_EQ(1, s.selected.GetSize());
     EXPECT_EQ("@-1", Describe(s.selected[0]));
     EXPECT_EQ(-1, s.selected[0].layer_num);
 }
 
 // ---- The entries, over the process's model ------------------------------------
-
-namespace {
 
 class ScriptedPanel : public LayersPanelScreen {
 public:
@@ -241,14 +229,13 @@ protected:
         G_select_few_layer = 0;
         g_DocumentList = CFileInfoArray();
     }
-    static std::string Current() { return Stack(g_DocumentList.Get()[1].layer_info); }
-    static std::string Other() { return Stack(g_DocumentList.Get()[0].layer_info); }
+    static std::string Current() { return LayersBottomUp(g_DocumentList.Get()[1].layer_info); }
+    static std::string Other() { return LayersBottomUp(g_DocumentList.Get()[0].layer_info); }
 };
 
 const char kUnchanged[] = "背景@0|图层1@1|图层2@2|图层 3@3|图层4@4|图层5@5";
 const char kOtherDocument[] = "背景@0|图层1@1|图层2@2|图层3@3|图层4@4|图层5@5";
 
-}  // namespace
 
 TEST_F(LayersButtonEntries, AfterAGuidedClick)
 {

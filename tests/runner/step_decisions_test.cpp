@@ -8,24 +8,13 @@
 #include <string>
 
 #include "globals.h"
+#include "layer_records.h"
 #include "layer_snapshot.h"
 #include "result_picture.h"
 #include "shortcut_layer_model.h"
 #include "work_folder.h"
 
 namespace {
-
-Layer_info Layer(const char* name, int order, const char* group = "", int isGroup = 0)
-{
-    Layer_info l;
-    l.current_name = name;
-    l.last_name = name;
-    l.layer_order_num = order;
-    l.layer_num = order + 1;
-    l.group_name = group;
-    l.b_zu = isGroup;
-    return l;
-}
 
 // Names from the bottom layer up, with their order numbers checked.
 std::string Stack(const CLayerInfoArray& layers)

@@ -115,7 +115,10 @@ std::vector<HWND> ShownMenus()
     return menus;
 }
 
-// The editor measures its own menus' items.
+}  // namespace
+
+// The fixture holds these two, so they stand outside the unnamed namespace
+// as the fixture does. The editor measures its own menus' items.
 class StandinMenuMeasure : public MenuItemMeasure {
 public:
     explicit StandinMenuMeasure(const EditorStandin& editor) : editor_(editor) {}
@@ -154,6 +157,8 @@ private:
     std::mutex lock_;
     std::vector<std::string> spoken_;
 };
+
+namespace {
 
 using Prompts = std::vector<std::string>;
 

@@ -10,7 +10,7 @@ const char kAdviceIniPath[] = ".//advice_lishi.ini";
 
 namespace {
 
-const int kLineBytes = 40;
+const int kRecoveryLineBytes = 40;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void CRecoverySnapWnd::SetMessageTitle(const char* title)
 
 void CRecoverySnapWnd::SetMessageText(const char* text)
 {
-    const MessageLines lines = SplitMessageLines(text, kLineBytes);
+    const MessageLines lines = SplitMessageLines(text, kRecoveryLineBytes);
     const char* names[] = {"MessageText1", "MessageText2", "MessageText3"};
     for (int i = 0; i < lines.count; ++i)
         if (CControlUI* label = m_Manager.FindControl(names[i])) label->SetText(lines.line[i]);

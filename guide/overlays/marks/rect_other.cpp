@@ -2,6 +2,7 @@
 
 #include "bring_photoshop.h"
 #include "bubble/shared_window_ops.h"
+#include "colour_key.h"
 #include "globals.h"
 #include "marks/other_rect_ini.h"
 #include "marks/other_rect_shapes.h"
@@ -12,8 +13,7 @@ std::atomic<CRect_Other*> g_RectOtherWnd{nullptr};
 
 namespace {
 
-const COLORREF kColourKey = RGB(255, 255, 255);
-const UINT_PTR kHoverTimer = 1;
+const UINT_PTR kOtherFrameHoverTimer = 1;
 const UINT kIdleTick = 300;  // ms between looks at the pointer while nothing changes
 
 // The pause that follows a progress value: 10 ms at 0, then 30 ms more per step
@@ -47,17 +47,17 @@ void CRect_Other::PlaceTopmost(const CRect& place)
 BOOL CRect_Other::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
-    m_hBkBrush.CreateSolidBrush(kColourKey);
+    m_hBkBrush.CreateSolidBrush(kOverlayColourKey);
     m_nProgress = 0;
     m_record = ReadOtherRectIni();
     PlaceTopmost(CRect(CPoint(m_record.x - 5, m_record.y - 3), CSize(m_record.width, 40)));
     // Click-through, no taskbar button, white shows what lies below.
     ModifyStyleEx(0, WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW);
-    SetLayeredWindowAttributes(m_hWnd, kColourKey, 255, LWA_COLORKEY);
+    SetLayeredWindowAttributes(m_hWnd, kOverlayColourKey, 255, LWA_COLORKEY);
     SetWindowRectRegion(m_hWnd, 2000, 2000);
     SetWindowText("矩形选框_other");
     // The kind-15 hover progress looks at the pointer on a timer.
-    SetTimer(kHoverTimer, kIdleTick);
+    SetTimer(kOtherFrameHoverTimer, kIdleTick);
     // Left hidden rather than minimised: a minimised window that is later
     // shown without activation is restored, and a restore may activate it,
     // which a frame over the editor must never be.
@@ -132,7 +132,7 @@ void CRect_Other::OnTimer(UINT_PTR id)
 {
     // Any timer id: the pauses between the steps set the next tick (the
     // pointer is never waited for on this thread).
-    SetTimer(kHoverTimer, StepHoverProgress());
+    SetTimer(kOtherFrameHoverTimer, StepHoverProgress());
     (void)id;
     Default();
 }

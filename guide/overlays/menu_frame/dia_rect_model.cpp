@@ -1,13 +1,13 @@
 #include "menu_frame/dia_rect_model.h"
 
 #include "bubble/shared_window_ops.h"
+#include "colour_key.h"
 #include "globals.h"
 #include "menu_frame/frame_shapes.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "overlay_resource_ids.h"
 
 namespace {
-const COLORREF kColourKey = RGB(255, 255, 255);
 }
 
 CDiaRectModel::CDiaRectModel(CWnd* parent) : CDialogEx(IDD_DIA_RECT_MODEL, parent) {}
@@ -30,12 +30,12 @@ void CDiaRectModel::PlaceTopmost(const CRect& place, UINT flags)
 BOOL CDiaRectModel::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
-    m_hBkBrush.CreateSolidBrush(kColourKey);
+    m_hBkBrush.CreateSolidBrush(kOverlayColourKey);
     RectIni r = ReadMenuRectIni();
     PlaceTopmost(CRect(CPoint(r.x - 5, r.y - 3), CSize(r.width, 40)), SWP_NOACTIVATE);
     // Click-through, no taskbar button, white shows what lies below.
     ModifyStyleEx(0, WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW);
-    SetLayeredWindowAttributes(m_hWnd, kColourKey, 255, LWA_COLORKEY);
+    SetLayeredWindowAttributes(m_hWnd, kOverlayColourKey, 255, LWA_COLORKEY);
     SetWindowRectRegion(m_hWnd, 2000, 2000);
     SetWindowText("矩形选框");
     // Made hidden, not minimised: the system gives a window restored from

@@ -5,6 +5,7 @@
 
 #include "bring_photoshop.h"
 #include "bubble/shared_window_ops.h"
+#include "colour_key.h"
 #include "focus.h"
 #include "globals.h"
 #include "image.h"
@@ -18,7 +19,6 @@ std::atomic<CShortcutKey*> g_ShortcutKeyWnd{nullptr};
 
 namespace {
 
-const COLORREF kColourKey = RGB(255, 255, 255);
 const COLORREF kNearWhite = RGB(254, 254, 254);  // one step off the colour key: stays visible
 const COLORREF kBlack = RGB(0, 0, 0);
 const UINT kLabelFormat = DT_WORDBREAK | DT_EDITCONTROL | DT_VCENTER;
@@ -127,9 +127,9 @@ void CShortcutKey::PlaceAtHint(int extraWidth, int extraHeight)
 BOOL CShortcutKey::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
-    m_hBkBrush.CreateSolidBrush(kColourKey);
+    m_hBkBrush.CreateSolidBrush(kOverlayColourKey);
     ModifyStyleEx(0, WS_EX_LAYERED);
-    SetLayeredWindowAttributes(m_hWnd, kColourKey, 255, LWA_COLORKEY);
+    SetLayeredWindowAttributes(m_hWnd, kOverlayColourKey, 255, LWA_COLORKEY);
     SetWindowRectRegion(m_hWnd, 800, 800);
     m_bKey1Down = m_bKey2Down = m_bKey3Down = 0;
     CRect client;

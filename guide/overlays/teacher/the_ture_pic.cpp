@@ -25,8 +25,6 @@ SharedValue<CString> g_ComparePicturePath;
 namespace {
 
 const COLORREF kFrameBlue = RGB(0, 101, 227);
-const UINT_PTR kBobTimer = 8;      // every 50 ms in page-list layout: the hint picture bobs
-const UINT_PTR kRefreshTimer = 9;  // every 200 ms in page-list layout: a full repaint
 const char kStyleHintPicture[] = ".//res//按钮//样式提示.png";
 
 }  // namespace

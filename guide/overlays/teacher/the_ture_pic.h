@@ -62,6 +62,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Timers of the page-list layout.
+    static const UINT_PTR kBobTimer = 8;      // every 50 ms: the hint picture bobs
+    static const UINT_PTR kRefreshTimer = 9;  // every 200 ms: a full repaint
+
     bool PageListLayout() const { return m_bStyleList && m_nStyleCount > 1; }
     // The window's size, at its place by the pin flags or beside the editor's dialog.
     void Place();

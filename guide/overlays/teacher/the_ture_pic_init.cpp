@@ -12,9 +12,6 @@
 
 namespace {
 
-const UINT_PTR kBobTimer = 8;
-const UINT_PTR kRefreshTimer = 9;
-
 CString ButtonPicture(const char* stem, const char* suffix)
 {
     CString path;
