@@ -68,8 +68,8 @@ CString PictureClick::FoundPicture() const
 
 RunnerState PictureClick::NotBuilt(const char* what) const
 {
-    g_LogFile.Log("step %d: record %s (picture \"%s\", click kind \"%s\"): %s is not part of this build; the step "
-                  "ends through the common tail",
+    g_LogFile.Log("step %d: record %s (picture \"%s\", click kind \"%s\"): this build has no %s; the step ends "
+                  "through the common tail",
                   number, StepRecordKey(number).GetString(), route.pictureName.GetString(),
                   StepField(number, 3).GetString(), what);
     return RunnerState::CommonStepTail;
@@ -95,7 +95,7 @@ RunnerState RunPictureClick(LessonRunner& runner)
         break;
     }
     ApplyFlagsBeforeSearch(c.route);
-    if (c.route.branch == PictureClickBranch::ToolboxTool) return c.NotBuilt("the toolbox tool's guidance");
+    if (c.route.branch == PictureClickBranch::ToolboxTool) return c.NotBuilt("guidance of toolbox tools");
     if (c.route.branch == PictureClickBranch::TabCheckThenSearch && Search(c, c.route.activeTab) >= 0) {
         g_LogFile.Log("step %d: the tab \"%s\" is active already", c.number, c.route.elementLabel.GetString());
         return Done(c);
@@ -107,8 +107,8 @@ RunnerState RunPictureClick(LessonRunner& runner)
     runner.step_field6 = StepField(c.number, 6);
     c.screenHeight = GetSystemMetrics(SM_CYSCREEN);
     const PictureClickAfterFind after = RouteAfterFind(runner.step_field, c.FoundX(), c.FoundY());
-    if (!after.leftClickRoad) return c.NotBuilt("the right-click, flyout and double-click kinds");
-    if (after.holdAltHint) return c.NotBuilt("the click with Alt held");
+    if (!after.leftClickRoad) return c.NotBuilt("right-click, flyout or double-click kinds");
+    if (after.holdAltHint) return c.NotBuilt("click with Alt held");
     g_ShowLayerPickTip = 1;
     // The editor's own corner (its logo) is nothing to click.
     if (after.endsAtTopLeft) return Done(c);
@@ -117,7 +117,7 @@ RunnerState RunPictureClick(LessonRunner& runner)
 
 RunnerState PictureClickNotFound(PictureClick& c)
 {
-    if (c.route.pictureNumber == 88) return c.NotBuilt("the commit button's retry");
+    if (c.route.pictureNumber == 88) return c.NotBuilt("retry for the commit button");
     ReportTargetHidden(c.route.elementLabel, true);
     return RetreatOrEnd(c.runner, RepeatStep,
                         FormatString("the picture \"%s\" is not on the screen", c.route.pictureName.GetString()));

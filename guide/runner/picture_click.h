@@ -46,8 +46,8 @@ struct PictureClick {
     // The picture of the last search's list that it found (the whole list
     // when the index does not name one).
     CString FoundPicture() const;
-    // The step ends through the common tail, logged with its record: `what`
-    // is not part of this build.
+    // The step ends through the common tail, logged with its record: this build
+    // has no `what`.
     RunnerState NotBuilt(const char* what) const;
 };
 

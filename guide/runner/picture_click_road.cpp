@@ -4,6 +4,9 @@
 // and the action's final stage.
 #include <stdlib.h>
 
+#include <atomic>
+#include <memory>
+
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
 #include "demo_takeover.h"
@@ -13,6 +16,8 @@
 #include "highlight_writers.h"
 #include "keyboard_layouts.h"
 #include "lesson_runner.h"
+#include "overlay_access.h"
+#include "overlay_requests.h"
 #include "log_file.h"
 #include "picture_click.h"
 #include "plugin_wrappers.h"
@@ -31,6 +36,8 @@ const char kChineseLayout[] = "00000804";
 // How long the commit button is looked for after a click kind of 88.
 const int kCommitSearchTries = 20;
 const DWORD kCommitSearchPauseMs = 500;
+// How long the demonstration waits for the frame and the bubble to show.
+const DWORD kOverlaySettleMs = 3000;
 
 bool IsDockTab(const CString& name) { return name == "图层\\11" || name == "图层\\12" || name == "图层\\13"; }
 
@@ -155,6 +162,34 @@ void ShowPrompt(PictureClick& c, const Prompt& p)
 
 // ---- The click ------------------------------------------------------------------
 
+// The pointer moved by (dx, dy) from where it is, as a relative move of the
+// plug-in would, but onto the absolute point: under Wine a relative move
+// leaves the X server's pointer behind, which takes its place back later.
+void MovePointerBy(int dx, int dy)
+{
+    POINT at = {0, 0};
+    GetCursorPos(&at);
+    MoveCursorHumanlike(at.x + dx, at.y + dy);
+}
+
+// The frame and the bubble just asked for are on the screen: the UI thread
+// has run the requests (a marker posted after them has run) and both have
+// painted; at most kOverlaySettleMs. Under Wine a press while the UI thread
+// still lays them out is lost: the mouse hook, on that thread, cannot answer
+// in time.
+void WaitOverlaysSettled()
+{
+    auto reached = std::make_shared<std::atomic<bool>>(false);
+    const HWND frame = FindMenuFrame(), bubble = FindStepBubble();
+    PostOverlayWork(frame, OverlayAfter::AsItWas, [reached] { *reached = true; });
+    const auto painted = [](HWND wnd) { return !wnd || !IsWindowVisible(wnd) || !GetUpdateRect(wnd, nullptr, FALSE); };
+    for (DWORD waited = 0; waited < kOverlaySettleMs; waited += 10) {
+        if (*reached && painted(frame) && painted(bubble)) return;
+        Sleep(10);
+    }
+    g_LogFile.Log("the overlays took more than %lu ms to show; the demonstration goes on", kOverlaySettleMs);
+}
+
 // The runner's own click beside the found point, then the pointer moved off
 // the control where it would cover it: off the left edge's controls to the
 // right, off the bottom band upwards.
@@ -162,6 +197,7 @@ void DemonstrateClick(PictureClick& c)
 {
     const int x = c.FoundX(), y = c.FoundY();
     const POINT at = DemoTargetBeside(x, y, 3);
+    WaitOverlaysSettled();
     DemoTakeoverCheck();
     MoveCursorHumanlike(at.x, at.y);
     Sleep(300);
@@ -170,8 +206,8 @@ void DemonstrateClick(PictureClick& c)
     BringPhotoshopToFront();
     DemoTakeoverCheck();
     Sleep(500);
-    if (x < 40) MoveR(40, 0);
-    if (y > g_ScreenHeight - 60) MoveR(0, -60);
+    if (x < 40) MovePointerBy(40, 0);
+    if (y > g_ScreenHeight - 60) MovePointerBy(0, -60);
 }
 
 // The learner's click on the frame, and what it must have done.
@@ -186,7 +222,7 @@ RunnerState AwaitLearnersClick(PictureClick& c)
         return RepeatStep(c.runner);
     }
     if (c.route.pictureName == "2") g_StepBackEnabled = 1;
-    if (c.route.pictureName == "89") return c.NotBuilt("the guidance through the save question");
+    if (c.route.pictureName == "89") return c.NotBuilt("guidance through the save question");
     BringPhotoshopToFront();
     return PictureClickEnd(c, true);
 }
@@ -232,7 +268,7 @@ RunnerState PictureClickEnd(PictureClick& c, bool settle)
     if (settle) {
         const bool demonstration = g_bRadio != 0;
         Sleep(500);
-        if (demonstration && number <= 1) MoveR(0, -20);
+        if (demonstration && number <= 1) MovePointerBy(0, -20);
     }
     if (number == 88) {
         BringPhotoshopToFront();
