@@ -108,7 +108,12 @@ RunnerState RunPictureClick(LessonRunner& runner)
     c.screenHeight = GetSystemMetrics(SM_CYSCREEN);
     const PictureClickAfterFind after = RouteAfterFind(runner.step_field, c.FoundX(), c.FoundY());
     if (!after.leftClickRoad) return c.NotBuilt("right-click, flyout or double-click kinds");
-    if (after.holdAltHint) return c.NotBuilt("click with Alt held");
+    if (after.holdAltHint) {
+        // Guided, the click is asked for once the learner holds Alt; the key
+        // cap then stays drawn held until the next step.
+        ShowShortcutHint("一直按住(Alt)", "18,0,0");
+        if (!g_bRadio && RedoOrStop()) return RunnerState::RedoStep;
+    }
     g_ShowLayerPickTip = 1;
     // The editor's own corner (its logo) is nothing to click.
     if (after.endsAtTopLeft) return Done(c);

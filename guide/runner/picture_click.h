@@ -16,7 +16,7 @@
 //   ──> FinishPictureClickStep (commit handling, after tip, next step).
 //
 // The toolbox tools, the right-click, flyout and double-click kinds, the
-// hold-Alt click, the commit button's retry when it is not on the screen and
+// commit button's retry when it is not on the screen and
 // the save question after a document's close button are not part of this
 // build: such a step is logged with its record and ends through the common
 // tail.

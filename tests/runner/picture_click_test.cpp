@@ -2,7 +2,8 @@
 // through the per-step preamble as the runner runs it, with the plug-in's
 // picture search, the real overlays and the learner's mouse (xdotool):
 //  - guided: the control framed and named; a click beside the frame leaves
-//    the step waiting, the click on it ends the step;
+//    the step waiting, the click on it ends the step; with Alt to be held,
+//    the click is asked for once the learner holds it;
 //  - the demonstration's click beside the found point, its nudges off the
 //    control and the frame shapes by where the control lies; Ctrl+Enter after
 //    a click kind of 88;
@@ -21,6 +22,7 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #include "runner_services.h"
 #include "runner_step_scene.h"
 #include "screen_capture.h"
+#include "shortcut/shortcut_key.h"
 #include "sleep_meter.h"
 #include "step_outcomes.h"
 
@@ -102,6 +105,16 @@ protected:
     }
     void TearDown() override
     {
+        if (hint_) {
+            LearnerInput("keyup alt");
+            // The step's thread may still show the hint: it ends first.
+            RequestGuideStop();
+            if (thread_) PumpClassLibraryUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 20000);
+            g_ShortcutKeyWnd = nullptr;
+            g_hShortcutKeyWnd = nullptr;
+            hint_->DestroyWindow();
+            hint_.reset();
+        }
         SetRunnerServices(RunnerServices());
         g_RollbackWatcherPaused = 0;
         g_PanelTab = 0;
@@ -151,7 +164,23 @@ protected:
         return LearnerInput("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.3 click 1");
     }
 
+    // The keyboard-shortcut hint, made hidden as the main window makes it,
+    // with the shipped key caps it loads from res\.
+    CShortcutKey& MakeShortcutHint()
+    {
+        CreateDirectoryA("res", nullptr);
+        for (const char* name : {"jianpan_up.png", "jianpan_down.png"})
+            CopyFileA((ProgramFolder() + "\\res\\" + name).c_str(), (std::string("res\\") + name).c_str(), FALSE);
+        hint_.reset(new CShortcutKey);
+        EXPECT_TRUE(hint_->Create(IDD_SHORTCUT_KEY));
+        hint_->ShowWindow(SW_HIDE);
+        g_ShortcutKeyWnd = hint_.get();
+        g_hShortcutKeyWnd = hint_->GetSafeHwnd();
+        return *hint_;
+    }
+
     std::vector<std::string> messages_;
+    std::unique_ptr<CShortcutKey> hint_;
 };
 
 // ---- Guided -----------------------------------------------------------------------
@@ -185,6 +214,29 @@ TEST_F(PictureClickSteps, TheLearnersClickOnTheFramedControlEndsTheStep)
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(0, runner_.step_index);
     EXPECT_EQ(1, g_ShowLayerPickTip.load());
+}
+
+TEST_F(PictureClickSteps, WithAltTheClickIsAskedForOnceTheLearnerHoldsAlt)
+{
+    CShortcutKey& hint = MakeShortcutHint();
+    ASSERT_TRUE(StartMainScene("picture_click_alt"));
+    WriteLesson({"M,M,88,LB|ALT,,,1"});
+    StartStep(0);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return IsWindowVisible(hint.GetSafeHwnd()) != FALSE; }, 10000));
+    EXPECT_STREQ("一直按住(Alt)", hint.m_strKeyText.Get().GetString());
+    EXPECT_EQ(0, (int)hint.m_bKey1Down) << "the key cap drawn up";
+    PumpClassLibraryFor(1000);
+    EXPECT_FALSE(FrameShown()) << "nothing is framed before Alt is held";
+    ASSERT_TRUE(LearnerInput("keydown alt"));
+    ASSERT_TRUE(WaitForFrame());
+    PumpClassLibraryFor(300);
+    EXPECT_EQ(1, (int)hint.m_bKey1Down) << "the key cap drawn held";
+    EXPECT_TRUE(IsWindowVisible(hint.GetSafeHwnd()));
+    SaveScreenshot("picture_click_alt", WholeScreen());
+    ASSERT_TRUE(ClickFrame(Frame()));
+    ASSERT_TRUE(Finished(30000));
+    ASSERT_TRUE(LearnerInput("keyup alt"));
+    EXPECT_EQ(RunnerState::NextStep, end_);
 }
 
 // ---- The demonstration --------------------------------------------------------------
@@ -376,7 +428,6 @@ TEST_F(PictureClickSteps, BrokenRecordsEndTheirStepLoggedOrAreGuidedAsFarAsTheyC
         {"M,M", RunnerState::CommonStepTail, {}, "the step names no picture"},
         {"M,M," + longName + ",LB", RunnerState::CommonStepTail, {}, "does not fit the template list"},
         {"M,M,88,左键,,,1", RunnerState::CommonStepTail, {}, "this build has no right-click, flyout or double-click kinds"},
-        {"M,M,88,LB|ALT,,,1", RunnerState::CommonStepTail, {}, "this build has no click with Alt held"},
         {"M,M,37,LB,,,1", RunnerState::CommonStepTail, {}, "this build has no guidance of toolbox tools"},
         // A word for the recorded y: the whole Layers-panel column is searched.
         {"M,M,图层\\57,LB,0,上方,1", RunnerState::NextStep, {{MoreOptionsAt().x + 6, MoreOptionsAt().y + 3}}, nullptr},
