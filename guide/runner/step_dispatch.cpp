@@ -6,6 +6,7 @@
 
 #include "action_s.h"
 #include "log_file.h"
+#include "picture_click.h"
 #include "shortcut_steps.h"
 #include "step_idioms.h"
 #include "two_level_menu.h"
@@ -58,7 +59,7 @@ const StepRoute kMoreActionRoutes[] = {
     {"M_TOP", nullptr},                 // options-bar button
     {"M_HUABI", nullptr},               // brush preset
     {"KONGBAI", nullptr},               // empty place of the Paths panel
-    {"M", nullptr},                     // picture click
+    {"M", RunPictureClick},             // picture click
     {"RECT_DIA_PIC", nullptr},          // options-bar dialog button and drop-down (both)
     {"RECT_S", nullptr},
     {"RECT_E", nullptr},                // options-bar field value

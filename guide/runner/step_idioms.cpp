@@ -391,7 +391,7 @@ void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bring
     StartHoldKeyVoiceThread(combination);
     while (OverlayShown(hint->GetSafeHwnd())) {
         Sleep(100);
-        if (g_RedoStepRequest) break;
+        if (RedoOrStop()) break;
     }
     g_HoldKeyVoiceStop = 1;
     hint->m_strKeyText = keyText;

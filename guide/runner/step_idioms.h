@@ -176,8 +176,8 @@ void StartShortcutChecker(const CString& combination);
 
 // The key-cap hint of a step whose keys must be held ("一直按住(Shift)"):
 // shown released; guided, the key checker and the held-key voice watch the
-// keys (keyList "%d,%d,%d") until the learner holds them, then the hint shows
-// them held. In a demonstration it stays up, released, while the handler
+// keys (keyList "%d,%d,%d") until the learner holds them (or a redo or the
+// lesson's stop is asked for), then the hint shows them held. In a demonstration it stays up, released, while the handler
 // holds the keys.
 void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront = true);
 

@@ -1,0 +1,303 @@
+// The picture click's left-click road: the frame around the control, the
+// look at the next step, the bubble and the voice, the demonstration's click
+// or the learner's awaited with its checks; then the common end of a click
+// and the action's final stage.
+#include <stdlib.h>
+
+#include <atomic>
+#include <memory>
+
+#include "bring_photoshop.h"
+#include "bubble_placers.h"
+#include "demo_takeover.h"
+#include "finders.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "highlight_writers.h"
+#include "keyboard_layouts.h"
+#include "lesson_runner.h"
+#include "overlay_access.h"
+#include "overlay_requests.h"
+#include "log_file.h"
+#include "picture_click.h"
+#include "plugin_wrappers.h"
+#include "runner_services.h"
+#include "simulated_input.h"
+#include "step_idioms.h"
+#include "step_outcomes.h"
+
+namespace {
+
+// The document tabs' row, where the frames of a tab and its close button stand.
+const int kTabRowTop = 54;
+const int kTabRowHeight = 36;
+// The Chinese (PRC) keyboard layout, made active after the commit button.
+const char kChineseLayout[] = "00000804";
+// How long the commit button is looked for after a click kind of 88.
+const int kCommitSearchTries = 20;
+const DWORD kCommitSearchPauseMs = 500;
+// How long the demonstration waits for the frame and the bubble to show.
+const DWORD kOverlaySettleMs = 3000;
+
+bool IsDockTab(const CString& name) { return name == "图层\\11" || name == "图层\\12" || name == "图层\\13"; }
+
+long SearchIn(PictureClick& c, const CString& pictures, int x1, int y1, int x2, int y2, const char* delta = "303030")
+{
+    LessonRunner& r = c.runner;
+    r.search_pictures = pictures;
+    c.foundIndex = FindPic(x1, y1, x2, y2, pictures, delta, 1.0, 0, &r.found_x, &r.found_y);
+    return c.foundIndex;
+}
+
+CString FindpicList(const char* first, const char* second = nullptr)
+{
+    const CString dir = g_AppDir;
+    CString list;
+    list.Format("%s\\findpic\\%s.bmp", dir.GetString(), first);
+    if (second) list += FormatString("|%s\\findpic\\%s.bmp", dir.GetString(), second);
+    return list;
+}
+
+// ---- The frame ------------------------------------------------------------
+
+// A document tab to switch to: from the active tab's close button left of
+// the found tab to the close button of an inactive one.
+void FrameDocumentTab(PictureClick& c)
+{
+    const CRect ps = g_PhotoshopRect;
+    const int tabX = c.FoundX(), tabY = c.FoundY();
+    int left = 40;
+    if (SearchIn(c, FindpicList("关闭按钮活动", "关闭按钮活动_2"), ps.left, ps.top, tabX, g_ScreenHeight + 20) >= 0)
+        left = c.FoundX();
+    int right = tabX;
+    if (SearchIn(c, FindpicList("关闭按钮非活动", "关闭按钮非活动_2"), ps.left, ps.top, g_ScreenWidth,
+                 g_ScreenHeight + 20) >= 0)
+        right = c.FoundX();
+    else
+        c.SetFound(tabX, tabY);  // no inactive tab: the bubble and the click stay at the tab
+    WriteMenuRectBmp19(left - 6, kTabRowTop, right - left + 30, kTabRowHeight);
+    c.runner.SetFoundX(right);
+}
+
+// A document tab's close button, looked for again near the recorded point.
+void FrameCloseButton(PictureClick& c)
+{
+    Sleep(500);
+    const int x = atoi(StepField(c.number, 4)), y = atoi(StepField(c.number, 5));
+    if (SearchIn(c, FindpicList("89"), x - 30, y - 30, x + 30, y + 30) >= 0)
+        WriteMenuRectBmp19(c.FoundX() - 6, kTabRowTop, 30, kTabRowHeight);
+    else
+        g_LogFile.Log("step %d: the close button is not within 30 px of (%d, %d); nothing is framed", c.number, x, y);
+}
+
+void FrameTarget(PictureClick& c)
+{
+    const CString& name = c.route.pictureName;
+    const int x = c.FoundX(), y = c.FoundY();
+    CString& rect = c.runner.highlight_rect_text;
+    if (name == "2") {
+        FrameDocumentTab(c);
+    } else if (name == "89") {
+        FrameCloseButton(c);
+    } else if (name == "87" || name == "86") {
+        WriteMenuRectBmp8(x, y, 26, 18);
+    } else if (IsDockTab(name)) {
+        WriteMenuRectBmp8(x, y, 44, 20);
+    } else if (y < G_tuceng_begin_y && x > G_tuceng_begin_x) {
+        WritePictureRectBmp2(x, y, c.FoundPicture(), rect);
+    } else if (y > c.screenHeight - 80) {
+        WritePictureRectBmp11(x, y, c.FoundPicture(), rect);
+    } else {
+        WritePictureRectBmp1(x, y, c.FoundPicture(), rect);
+    }
+}
+
+// ---- Look-ahead, bubble and voice ------------------------------------------------
+
+struct Prompt {
+    CString text, title;
+    bool novice = false;  // the during tip of a novice lesson instead of the bubble
+};
+
+// The panel buttons whose pop-up menu the next step (an "S" step) chooses
+// from: that step frames its item as a menu opened from a panel button.
+Prompt LookAhead(PictureClick& c)
+{
+    Prompt p;
+    const CString& label = c.route.elementLabel;
+    p.text.Format("点击【%s】", label.GetString());
+    p.title = label;
+    const CString& name = c.route.pictureName;
+    if ((name == "36" || name == "24") && StepField(c.number + 1, 1) == "S") {
+        const CString during = TipField(TipKind::During, c.number, 7);
+        p.novice = g_NewbieMode && !during.IsEmpty();
+        if (!p.novice) g_ListJustOpened = 1;
+    }
+    return p;
+}
+
+void ShowNoviceDuringTip(PictureClick& c)
+{
+    const CString text = TipField(TipKind::During, c.number, 7);
+    if (text.IsEmpty()) return;
+    const CString voice = NoviceVoicePath(TipRecordKey(TipKind::During, c.number));
+    if (g_HintsEnabled) ShowLineTip(c.FoundX(), c.FoundY(), text, TipField(TipKind::During, c.number, 6));
+    g_GuidedVoiceOn = 1;
+    c.runner.voice_text = voice;
+    RunnerPlayVoiceFile(voice);
+}
+
+void ShowPrompt(PictureClick& c, const Prompt& p)
+{
+    if (p.novice) {
+        ShowNoviceDuringTip(c);
+        return;
+    }
+    // Right of three fifths of the screen the bubble stands at the control,
+    // left of it 100 px further right.
+    const int x = c.FoundX(), y = c.FoundY();
+    ShowLineTip(x > g_ScreenWidth * 3 / 5 ? x : x + 100, y + 30, p.text, p.title);
+    SpeakPhrases({"点击", c.route.elementLabel});
+}
+
+// ---- The click ------------------------------------------------------------------
+
+// The pointer moved by (dx, dy) from where it is, as a relative move of the
+// plug-in would, but onto the absolute point: under Wine a relative move
+// leaves the X server's pointer behind, which takes its place back later.
+void MovePointerBy(int dx, int dy)
+{
+    POINT at = {0, 0};
+    GetCursorPos(&at);
+    MoveCursorHumanlike(at.x + dx, at.y + dy);
+}
+
+// The frame and the bubble just asked for are on the screen: the UI thread
+// has run the requests (a marker posted after them has run) and both have
+// painted; at most kOverlaySettleMs. Under Wine a press while the UI thread
+// still lays them out is lost: the mouse hook, on that thread, cannot answer
+// in time.
+void WaitOverlaysSettled()
+{
+    auto reached = std::make_shared<std::atomic<bool>>(false);
+    const HWND frame = FindMenuFrame(), bubble = FindStepBubble();
+    PostOverlayWork(frame, OverlayAfter::AsItWas, [reached] { *reached = true; });
+    const auto painted = [](HWND wnd) { return !wnd || !IsWindowVisible(wnd) || !GetUpdateRect(wnd, nullptr, FALSE); };
+    for (DWORD waited = 0; waited < kOverlaySettleMs; waited += 10) {
+        if (*reached && painted(frame) && painted(bubble)) return;
+        Sleep(10);
+    }
+    g_LogFile.Log("the overlays took more than %lu ms to show; the demonstration goes on", kOverlaySettleMs);
+}
+
+// The runner's own click beside the found point, then the pointer moved off
+// the control where it would cover it: off the left edge's controls to the
+// right, off the bottom band upwards.
+void DemonstrateClick(PictureClick& c)
+{
+    const int x = c.FoundX(), y = c.FoundY();
+    const POINT at = DemoTargetBeside(x, y, 3);
+    WaitOverlaysSettled();
+    DemoTakeoverCheck();
+    MoveCursorHumanlike(at.x, at.y);
+    Sleep(300);
+    DemoTakeoverCheck();
+    SimulateLeftClick(atoi(c.runner.step_field6));
+    BringPhotoshopToFront();
+    DemoTakeoverCheck();
+    Sleep(500);
+    if (x < 40) MovePointerBy(40, 0);
+    if (y > g_ScreenHeight - 60) MovePointerBy(0, -60);
+}
+
+// The learner's click on the frame, and what it must have done.
+RunnerState AwaitLearnersClick(PictureClick& c)
+{
+    if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return RunnerState::RedoStep;
+    Sleep(500);
+    const CString name = StepField(c.number, 2);
+    if (IsDockTab(name) && FindLayerPanelToolbar(name) == 0) {
+        g_LogFile.Log("step %d: the tab \"%s\" did not open; the step runs again", c.number,
+                      c.route.elementLabel.GetString());
+        return RepeatStep(c.runner);
+    }
+    if (c.route.pictureName == "2") g_StepBackEnabled = 1;
+    if (c.route.pictureName == "89") return c.NotBuilt("guidance through the save question");
+    BringPhotoshopToFront();
+    return PictureClickEnd(c, true);
+}
+
+// The commit button after a click kind of 88, guided: looked for a while
+// (the click may have committed already), framed, its click awaited.
+RunnerState GuideCommit(PictureClick& c)
+{
+    LessonRunner& r = c.runner;
+    bool found = false;
+    for (int i = 0; i < kCommitSearchTries && !found; ++i) {
+        found = FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, r.search_pictures, "000000", 1.0, 0, &r.found_x,
+                        &r.found_y) >= 0;
+        if (!found && SleepUnlessStopped(kCommitSearchPauseMs)) return RunnerState::Stopped;
+    }
+    if (!found) {
+        g_LogFile.Log("step %d: the commit button is not on the screen; the step goes on", c.number);
+        return RunnerState::NextStep;
+    }
+    WritePictureRectBmp1(c.FoundX(), c.FoundY(), r.search_pictures, r.highlight_rect_text);
+    if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return RunnerState::RedoStep;
+    BringPhotoshopToFront();
+    return RunnerState::NextStep;
+}
+
+}  // namespace
+
+RunnerState PictureClickLeftRoad(PictureClick& c)
+{
+    FrameTarget(c);
+    const Prompt prompt = LookAhead(c);
+    ShowPrompt(c, prompt);
+    if (g_bRadio) {
+        DemonstrateClick(c);
+        return PictureClickEnd(c, true);
+    }
+    return AwaitLearnersClick(c);
+}
+
+RunnerState PictureClickEnd(PictureClick& c, bool settle)
+{
+    const int number = c.route.pictureNumber;
+    if (settle) {
+        const bool demonstration = g_bRadio != 0;
+        Sleep(500);
+        if (demonstration && number <= 1) MovePointerBy(0, -20);
+    }
+    if (number == 88) {
+        BringPhotoshopToFront();
+        Sleep(300);
+        CKeyboardLayoutList layouts;
+        layouts.Load();
+        layouts.Activate(layouts.Find(kChineseLayout));
+        layouts.Clear();
+    }
+    return FinishPictureClickStep(c);
+}
+
+RunnerState FinishPictureClickStep(PictureClick& c)
+{
+    if (atoi(c.runner.step_field) == 88) {
+        DemoTakeoverCheck();
+        if (g_bRadio) {
+            KeyDown(VK_CONTROL);
+            Sleep(500);
+            KeyPress(VK_RETURN);
+            Sleep(500);
+            KeyUp(VK_CONTROL);
+        } else {
+            const RunnerState commit = GuideCommit(c);
+            if (commit != RunnerState::NextStep) return commit;
+        }
+    }
+    AfterTipForm form;
+    if (PlayAfterTip(c.number, form)) return RunnerState::RedoStep;
+    ForgetRetreats(c.runner);
+    return RunnerState::NextStep;
+}
