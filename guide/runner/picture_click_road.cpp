@@ -15,6 +15,7 @@
 #include "guide_stop.h"
 #include "highlight_writers.h"
 #include "keyboard_layouts.h"
+#include "layers_button_model.h"
 #include "lesson_runner.h"
 #include "overlay_access.h"
 #include "overlay_requests.h"
@@ -132,6 +133,9 @@ Prompt LookAhead(PictureClick& c)
         const CString during = TipField(TipKind::During, c.number, 7);
         p.novice = g_NewbieMode && !during.IsEmpty();
         if (!p.novice) g_ListJustOpened = 1;
+        // The new fill or adjustment layer enters the model before the click,
+        // in both modes: the next step picks its kind from the button's menu.
+        if (name == "24") ModelNewFillLayer(StepField(c.number + 1, 1), StepField(c.number + 1, 2));
     }
     return p;
 }
@@ -224,6 +228,10 @@ RunnerState AwaitLearnersClick(PictureClick& c)
     if (c.route.pictureName == "2") g_StepBackEnabled = 1;
     if (c.route.pictureName == "89") return c.NotBuilt("guidance through the save question");
     BringPhotoshopToFront();
+    // A Layers-panel button the learner pressed changes the layer model once
+    // the panel shows its effect; until it does, the step is guided again.
+    if (ModelAfterGuidedButtonClick(c.route.pictureName))
+        return RetreatOrEnd(c.runner, RepeatStep, "the Layers panel does not show what its button does");
     return PictureClickEnd(c, true);
 }
 
