@@ -95,6 +95,7 @@ Stage SelectParent(LessonRunner& runner, const MenuPath& path, int dpiOffset, HM
     const int position = FindMenuItemId(path.menu, path.parent);
     HWND window = FrontPopupMenu();
     if (!window) {
+        g_OpenMenuWnd = nullptr;
         g_LogFile.Log("step %d: no pop-up menu is open: the step before opens it", number);
         return EndIn(RetreatOrEnd(runner, BackStep, "no pop-up menu is open"));
     }

@@ -1,5 +1,7 @@
 #include "program_window.h"
 
+#include <stdio.h>
+
 #include <vector>
 
 #include "maintenance_test_support.h"
@@ -66,7 +68,19 @@ HWND ProgramRun::FindWindowOf(const char* className) const
 HWND ProgramRun::WaitForWindow(const char* className, DWORD milliseconds) const
 {
     HWND found = nullptr;
-    WaitUntil([&] { return (found = FindWindowOf(className)) != nullptr; }, milliseconds);
+    bool ended = false;
+    WaitUntil([&] {
+        if ((found = FindWindowOf(className)) != nullptr) return true;
+        ended = process_ && WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
+        return ended;
+    }, milliseconds);
+    DWORD code = 0;
+    if (!found && ended && GetExitCodeProcess(process_, &code))
+        fprintf(stderr, "the program ended (exit code %lu) before it showed a window of class %s\n",
+                (unsigned long)code, className);
+    else if (!found)
+        fprintf(stderr, "no window of class %s within %lu ms; the program still runs\n", className,
+                (unsigned long)milliseconds);
     return found;
 }
 

@@ -225,8 +225,8 @@ TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)
     EXPECT_EQ(0, MoveCursorHumanlike(650, 640));
     EXPECT_EQ(0, MoveCursorHumanlike(1000, 900));
     SimulateLeftClick(0);
-    PumpFor(300);
-    EXPECT_TRUE(s_Editor->LogHas("lbuttonup 1000 900"));
+    EXPECT_TRUE(PumpUntil([] { return s_Editor->LogHas("lbuttonup 1000 900"); }, 5000));
+    PumpFor(300);  // the hook has seen every report of our click
     EXPECT_EQ(1, g_DemoMayRun);
 
     // Long after our last move, Wine reports the pointer where it is (as it

@@ -35,7 +35,6 @@
 #include "menu_frame/menu_rect_ini.h"
 #include "runner_step_scene.h"
 #include "screen_capture.h"
-#include "sleep_meter.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -206,17 +205,6 @@ protected:
     {
         std::vector<std::string> e = PanelEvents();
         return e.empty() ? "" : e.back();
-    }
-
-    // A demonstration from here on, with the pointer put aside first.
-    void Demonstrate()
-    {
-        // Mid-screen: a humanlike move from near an edge may run into it,
-        // and the pointer held there comes back as the learner's move.
-        WarpCursor(ScreenWidth() / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
-        PumpClassLibraryFor(300);
-        g_DemoMayRun = 1;
-        g_bRadio = 1;
     }
 
     // The learner's click on the frame: the pointer rests a moment before
@@ -737,32 +725,6 @@ TEST_F(ActionSPanels, RowsOfTheChannelsAndPathsTabsAreFramedAndNamed)
 TEST_F(ActionSRows, BenchmarkADemonstratedRowStepsOwnCost)
 {
     ASSERT_TRUE(StartPanel("action_s_bench", kRows, "masks=1,2\nclipped=1\n"));
-    void* realSleep = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "Sleep"));
-    sleep_meter::s_RealSleep = reinterpret_cast<VOID(WINAPI*)(DWORD)>(realSleep);
-    ASSERT_TRUE(sleep_meter::PatchSleep(realSleep, reinterpret_cast<void*>(&sleep_meter::MeteredSleep)));
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
     WriteLesson({"M,S,图层 4,5,,,L,x"});
-    std::vector<double> own;
-    for (int run = 0; run < 3; ++run) {
-        Demonstrate();
-        SetRowsModel();
-        sleep_meter::s_Slept = 0;
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
-        StartStep(0);
-        sleep_meter::s_Thread = GetThreadId(thread_);
-        ASSERT_TRUE(Finished(60000));
-        QueryPerformanceCounter(&end);
-        const double ms = 1000.0 / frequency.QuadPart;
-        const double wall = (end.QuadPart - start.QuadPart) * ms, slept = sleep_meter::s_Slept * ms;
-        printf("[ bench    ] demonstrated row step %d: %.0f ms, %.0f ms of it in pauses, %.0f ms beyond them\n",
-               run + 1, wall, slept, wall - slept);
-        own.push_back(wall - slept);
-        EXPECT_EQ(RunnerState::NextStep, end_);
-    }
-    sleep_meter::s_Thread = 0;
-    sleep_meter::PatchSleep(reinterpret_cast<void*>(&sleep_meter::MeteredSleep), realSleep);
-    std::sort(own.begin(), own.end());
-    printf("[ bench    ] median: %.0f ms per step beyond its pauses\n", own[1]);
+    BenchmarkOwnCost("row step", [this] { SetRowsModel(); });
 }

@@ -35,7 +35,6 @@
 #include "runner_step_scene.h"
 #include "screen_capture.h"
 #include "shortcut/shortcut_key.h"
-#include "sleep_meter.h"
 #include "step_outcomes.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
@@ -135,15 +134,6 @@ protected:
         pictures += Picture(n++, "图层\\通道", ChannelsActiveAt());
         pictures += Picture(n++, kTrailByteName, TrailByteAt());
         return StartEditor(name, MainSection() + "[pictures]\ncount=" + std::to_string(n) + "\n" + pictures);
-    }
-
-    // A demonstration from here on, the pointer put aside mid-screen first.
-    void Demonstrate()
-    {
-        WarpCursor(ScreenWidth() / 2, ScreenHeight() / 2);
-        PumpClassLibraryFor(300);
-        g_DemoMayRun = 1;
-        g_bRadio = 1;
     }
 
     // The editor's left presses, in order.
@@ -462,31 +452,6 @@ TEST_F(PictureClickSteps, BrokenRecordsEndTheirStepLoggedOrAreGuidedAsFarAsTheyC
 TEST_F(PictureClickSteps, BenchmarkADemonstratedStepsOwnCost)
 {
     ASSERT_TRUE(StartMainScene("picture_click_bench"));
-    void* realSleep = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "Sleep"));
-    sleep_meter::s_RealSleep = reinterpret_cast<VOID(WINAPI*)(DWORD)>(realSleep);
-    ASSERT_TRUE(sleep_meter::PatchSleep(realSleep, reinterpret_cast<void*>(&sleep_meter::MeteredSleep)));
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
     WriteLesson({"M,M,88,LB,,,1"});
-    std::vector<double> own;
-    for (int run = 0; run < 3; ++run) {
-        Demonstrate();
-        sleep_meter::s_Slept = 0;
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
-        StartStep(0);
-        sleep_meter::s_Thread = GetThreadId(thread_);
-        ASSERT_TRUE(Finished(60000));
-        QueryPerformanceCounter(&end);
-        const double ms = 1000.0 / frequency.QuadPart;
-        const double wall = (end.QuadPart - start.QuadPart) * ms, slept = sleep_meter::s_Slept * ms;
-        printf("[ bench    ] demonstrated picture click %d: %.0f ms, %.0f ms of it in pauses, %.0f ms beyond them\n",
-               run + 1, wall, slept, wall - slept);
-        own.push_back(wall - slept);
-        EXPECT_EQ(RunnerState::NextStep, end_);
-    }
-    sleep_meter::s_Thread = 0;
-    sleep_meter::PatchSleep(reinterpret_cast<void*>(&sleep_meter::MeteredSleep), realSleep);
-    std::sort(own.begin(), own.end());
-    printf("[ bench    ] median: %.0f ms per step beyond its pauses\n", own[1]);
+    BenchmarkOwnCost("picture click");
 }

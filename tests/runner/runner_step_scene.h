@@ -9,7 +9,11 @@
 
 #include <windows.h>
 
+#include <stdio.h>
+
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,7 @@
 #include "runner_states.h"
 #include "scene_fixture.h"
 #include "simulated_input.h"
+#include "sleep_meter.h"
 #include "ui_thread.h"
 
 class RunnerStepScene : public PhotoshopScene {
@@ -136,6 +141,51 @@ protected:
         through_loop_ = true;
         StartStep(index);
     }
+    // A demonstration from here on, with the pointer put aside mid-screen
+    // first: a humanlike move from near an edge may run into it, and the
+    // pointer held there comes back as the learner's move.
+    void Demonstrate()
+    {
+        WarpCursor(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+        PumpClassLibraryFor(300);
+        g_DemoMayRun = 1;
+        g_bRadio = 1;
+    }
+
+    // A benchmark, not a check: runs step 0 three times in demonstration
+    // (prepare first each time) and prints each run's time, the part of it
+    // the step's thread spent in pauses, the rest, and the rest's median.
+    void BenchmarkOwnCost(const char* what, const std::function<void()>& prepare = [] {})
+    {
+        void* realSleep = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "Sleep"));
+        sleep_meter::s_RealSleep = reinterpret_cast<VOID(WINAPI*)(DWORD)>(realSleep);
+        ASSERT_TRUE(sleep_meter::PatchSleep(realSleep, reinterpret_cast<void*>(&sleep_meter::MeteredSleep)));
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        std::vector<double> own;
+        for (int run = 0; run < 3; ++run) {
+            Demonstrate();
+            prepare();
+            sleep_meter::s_Slept = 0;
+            LARGE_INTEGER start, end;
+            QueryPerformanceCounter(&start);
+            StartStep(0);
+            sleep_meter::s_Thread = GetThreadId(thread_);
+            ASSERT_TRUE(Finished(60000));
+            QueryPerformanceCounter(&end);
+            const double ms = 1000.0 / frequency.QuadPart;
+            const double wall = (end.QuadPart - start.QuadPart) * ms, slept = sleep_meter::s_Slept * ms;
+            printf("[ bench    ] demonstrated %s %d: %.0f ms, %.0f ms of it in pauses, %.0f ms beyond them\n", what,
+                   run + 1, wall, slept, wall - slept);
+            own.push_back(wall - slept);
+            EXPECT_EQ(RunnerState::NextStep, end_);
+        }
+        sleep_meter::s_Thread = 0;
+        sleep_meter::PatchSleep(reinterpret_cast<void*>(&sleep_meter::MeteredSleep), realSleep);
+        std::sort(own.begin(), own.end());
+        printf("[ bench    ] median: %.0f ms per step beyond its pauses\n", own[1]);
+    }
+
     bool Finished(DWORD timeoutMs = 20000) { return PumpClassLibraryUntil([&] { return done_.load(); }, timeoutMs); }
     bool FrameShown() { return IsWindowVisible(frame_.m_hWnd) != FALSE; }
     CRect Frame()

@@ -488,9 +488,16 @@ TEST_F(TwoLevelMenuSteps, ClickElsewhereRunsThePreviousStepAgain)
     ASSERT_TRUE(RestOnParentUntilItemFramed(parent, item));
     ASSERT_TRUE(PointerTo({700, 700}, true));
     ASSERT_TRUE(Finished());
-    EXPECT_EQ(RunnerState::RedoStep, end_);
-    EXPECT_EQ(kGreyStep - 1, runner_.step_index);
-    EXPECT_EQ(kGreyStep - 1, g_CurrentStep.load());
+    // The menus close from the submenu up: the step sees them gone, or first
+    // the parent alone in front (the learner's move to another of its items)
+    // and then none. Either way the step before runs next.
+    if (end_ == RunnerState::RedoStep) {
+        EXPECT_EQ(kGreyStep - 1, runner_.step_index);
+        EXPECT_EQ(kGreyStep - 1, g_CurrentStep.load());
+    } else {
+        EXPECT_EQ(RunnerState::NextStep, end_);
+        EXPECT_EQ(kGreyStep - 1, runner_.step_index + 1) << "the step index before the next step's";
+    }
     EXPECT_EQ(nullptr, g_OpenMenuWnd.load());
     EXPECT_FALSE(editor_.LogHas("menu 3 灰度"));
 }
