@@ -136,7 +136,19 @@ protected:
         const RECT rc = control->GetPos();
         return MoveLearnerPointer(kLeft + (rc.left + rc.right) / 2, kTop + (rc.top + rc.bottom) / 2) && LearnerClick();
     }
-    bool Key(const char* key) { return LearnerKeys(std::string("key ") + key); }
+    // xdotool lets go of its key a moment after pressing it, while the test
+    // may already see its effect: a press of a key still held is lost, so
+    // the next key goes once the navigation keys and letters are up (a held
+    // Ctrl stays held).
+    bool Key(const char* key)
+    {
+        const bool up = PumpFrameworkUntil([] {
+            for (int vk = VK_PRIOR; vk <= 'Z'; vk++)
+                if ((GetAsyncKeyState(vk) & 0x8000) != 0) return false;
+            return true;
+        }, 5000);
+        return up && LearnerKeys(std::string("key ") + key);
+    }
     // A new notification, the one given, arrives.
     bool NoteArrives(const std::string& note)
     {
