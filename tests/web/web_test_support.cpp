@@ -4,6 +4,8 @@
 #include <wincrypt.h>
 #include <wininet.h>
 
+#include <atomic>
+
 #include "host_path.h"
 #include "inet.h"
 #include "web_settings.h"
@@ -88,9 +90,13 @@ bool FindJournalEntry(const char* path, const std::string& marker, JournalEntry&
 }
 
 CString NewScratchFolder(const char* name) {
+    // A count of its own: two folders asked for within one tick of the clock
+    // would otherwise be one, holding the files of the first.
+    static std::atomic<unsigned long> made{0};
     char temp[MAX_PATH] = {};
     GetTempPathA(sizeof(temp), temp);
-    CString folder = FormatString("%slumora_web_%s_%lu_%lu", temp, name, GetCurrentProcessId(), GetTickCount());
+    CString folder = FormatString("%slumora_web_%s_%lu_%lu_%lu", temp, name, GetCurrentProcessId(), GetTickCount(),
+                                  ++made);
     CreateDirectoryA(folder, nullptr);
     return folder;
 }
