@@ -110,10 +110,15 @@ TEST_F(TeacherBar, ShownFromTheRunnerWithItsDefaults)
     // Not above 0: centred.
     CXBWnd::Instance()->m_nPosX = 0;
     FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
-    CRect centred = WindowRectOf(bar);
     CRect screen;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
-    EXPECT_LE(abs((centred.left + centred.right) / 2 - (screen.left + screen.right) / 2), 2);
+    const auto offCentre = [&] {
+        const CRect centred = WindowRectOf(bar);
+        return abs((centred.left + centred.right) / 2 - (screen.left + screen.right) / 2);
+    };
+    // The runner asks and goes on: the UI thread moves the bar a moment later.
+    PumpFrameworkUntil([&] { return offCentre() <= 2; }, 5000);
+    EXPECT_LE(offCentre(), 2);
 }
 
 TEST_F(TeacherBar, ButtonsRaiseTheRunnersRequests)
