@@ -133,9 +133,9 @@ Prompt LookAhead(PictureClick& c)
         const CString during = TipField(TipKind::During, c.number, 7);
         p.novice = g_NewbieMode && !during.IsEmpty();
         if (!p.novice) g_ListJustOpened = 1;
-        // The new fill or adjustment layer enters the model before the click,
-        // in both modes: the next step picks its kind from the button's menu.
-        if (name == "24") ModelNewFillLayer(StepField(c.number + 1, 1), StepField(c.number + 1, 2));
+        // The new fill or adjustment layer of "24" is recorded by the next
+        // step, when it picks the kind from the button's menu: recording it
+        // here too would put it in the model twice.
     }
     return p;
 }
