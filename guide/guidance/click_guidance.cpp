@@ -127,17 +127,6 @@ bool ClickOrGuide(int x, int y, SIZE size, const CString& label, const std::func
     return ClickOrGuide(x, y, size, FormatString("点击【%s】", label.GetString()), {"点击", label}, frame);
 }
 
-// The pictures under findpic of the names, as one search list.
-CString PictureList(const std::vector<CString>& names)
-{
-    CString list;
-    for (const CString& name : names) {
-        if (!list.IsEmpty()) list += "|";
-        list += AppFindpicList({name + ".bmp"});
-    }
-    return list;
-}
-
 bool FindOnScreen(const CString& pictures, int& x, int& y, int* index = nullptr)
 {
     VARIANT vx, vy;
@@ -157,7 +146,7 @@ bool OpenToolGroup(const CString& tool, const CString& pictures, int& x, int& y)
     std::vector<CString> mates = ToolGroupMates(atoi(tool));
     if (mates.empty()) return false;
     int bx, by, index;
-    if (!FindOnScreen(PictureList(mates), bx, by, &index) || index < 0 || index >= (int)mates.size()) {
+    if (!FindOnScreen(AppFindpicBmpList(mates), bx, by, &index) || index < 0 || index >= (int)mates.size()) {
         g_LogFile.Log("the group of tool %s is not on the screen", tool.GetString());
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include "globals.h"
+
 std::atomic<int> g_PanelTab{0};
 
 namespace {
@@ -33,8 +35,10 @@ const Label kTypeOptions[] = {
 // Tools and buttons by template number; 0 and 9 are named by the panel tab.
 const Label kTemplates[] = {
     {1, "新建组"},          {2, "切换至红框提示文档"}, {3, "矩形工具"},          {4, "渐变工具"},
-    {5, "橡皮擦工具"},      {6, "横排文字工具"},       {10, "矩形选框工具"},     {15, "污点修复画笔工具"},
-    {24, "调整图层"},       {25, "添加图层蒙版"},      {36, "图层样式"},         {60, "移动工具"},
+    {5, "橡皮擦工具"},      {6, "横排文字工具"},       {7, "画笔工具"},          {10, "矩形选框工具"},
+    {15, "污点修复画笔工具"}, {24, "调整图层"},         {25, "添加图层蒙版"},      {34, "以快速蒙版模式编辑"},
+    {36, "图层样式"},       {37, "椭圆选框工具"},      {38, "单行选框工具"},      {39, "单列选框工具"},
+    {60, "移动工具"},
     {82, "旋转视图工具"},   {86, "切换前景色和背景色"}, {87, "默认前景色和背景色"}, {88, "完成按钮"},
     {89, "关闭文件"},
 };
@@ -86,4 +90,16 @@ int ElementLabelForTemplate(CString name, CString& label)
     }
     if (text) label = text;
     return 1;
+}
+
+bool TemplateNumberForLabel(const CString& label, int& number)
+{
+    const CList<Pic_str_int, const Pic_str_int&> labels = g_PicList;
+    for (POSITION pos = labels.GetHeadPosition(); pos;) {
+        const Pic_str_int& entry = labels.GetNext(pos);
+        if (entry.str != label) continue;
+        number = entry.num;
+        return true;
+    }
+    return false;
 }

@@ -16,3 +16,8 @@ extern std::atomic<int> g_PanelTab;
 // decimal value (tools and buttons). A template without a name leaves label
 // as it was. Returns 0 for values above 94, else 1.
 int ElementLabelForTemplate(CString name, CString& label);
+
+// The template number whose label (in g_PicList, the labels of the templates
+// 0 to 87 the main window lists at start-up) is the text: the first such
+// entry. false when none bears it.
+bool TemplateNumberForLabel(const CString& label, int& number);

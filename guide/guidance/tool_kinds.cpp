@@ -34,7 +34,36 @@ std::vector<int> GroupList(int first)
     return tools;
 }
 
+// The five fields of key "1" of a section, as written.
+std::vector<CString> GroupFields(int section)
+{
+    char name[16], list[128] = "";
+    sprintf(name, "%d", section);
+    GetPrivateProfileStringA(name, "1", "", list, sizeof list, kToolGroupMapPath);
+    std::vector<CString> fields;
+    const char* at = list;
+    for (int i = 0; i < kGroupSize; ++i) {
+        const char* comma = at ? strchr(at, ',') : nullptr;
+        fields.push_back(!at ? CString() : comma ? CString(at, (int)(comma - at)) : CString(at));
+        at = comma ? comma + 1 : nullptr;
+    }
+    return fields;
+}
+
 }  // namespace
+
+std::vector<CString> ToolGroupPictureNames(int n)
+{
+    const int kFirstFound = 23;  // template numbers from here are found by the lists
+    if (n < kFirstFound) return GroupFields(n);
+    std::vector<CString> fields;
+    for (int section = kFirstGroup; section <= kLastGroup; ++section) {
+        fields = GroupFields(section);
+        for (const CString& field : fields)
+            if (!field.IsEmpty() && atoi(field) == n) return fields;
+    }
+    return fields;
+}
 
 bool IsShapeTool()
 {

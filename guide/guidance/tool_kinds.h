@@ -21,3 +21,9 @@ bool IsMarqueeOrShapeTool();
 // group's first tool and its listed tools, without this one. Empty when the
 // map names no group with the tool.
 std::vector<CString> ToolGroupMates(int tool);
+
+// The five names of key "1" of the toolbox group map for a picture click on
+// template n: below 23 the section of that number, else the first section
+// ("[3]" to "[22]") that lists n, or the last one read when none does.
+// Missing fields (and sections) give empty names.
+std::vector<CString> ToolGroupPictureNames(int n);

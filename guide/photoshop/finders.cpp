@@ -71,6 +71,16 @@ CString AppFindpicList(std::initializer_list<const char*> names)
     return list;
 }
 
+CString AppFindpicBmpList(const std::vector<CString>& names)
+{
+    CString list;
+    for (const CString& name : names) {
+        if (!list.IsEmpty()) list += "|";
+        list += AppFindpicList({(name + ".bmp").GetString()});
+    }
+    return list;
+}
+
 int ListPictureHeight(const CString& list, int index)
 {
     int start = 0;

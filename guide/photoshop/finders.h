@@ -4,12 +4,15 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "cstring.h"
 
 // The pictures of that name in the program's findpic folder
 // (<g_AppDir>\findpic\<name>), joined by "|" as the searches take them.
 CString AppFindpicList(std::initializer_list<const char*> names);
+// The same for template names without their ".bmp" ("10", "图层\\12").
+CString AppFindpicBmpList(const std::vector<CString>& names);
 
 // The height in pixels of the picture at index of such a list (blanks around
 // the '|' allowed); 0 when it cannot be read.

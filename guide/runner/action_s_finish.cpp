@@ -25,9 +25,6 @@ const DWORD kCalibrationWaitMs = 10000;
 // How long a demonstrated click's frame may stay up.
 const DWORD kDemoFrameWaitMs = 3000;
 
-// The lesson whose steps 12 and 39 place their after tips by hand.
-const char kIntroLesson[] = "Ps使用环境介绍";
-
 // The learner's click on the red frame, which the mouse hook hides. A pop-up
 // menu that closes meanwhile (the learner clicked past it) runs the step
 // before again, which opens the menu anew. true: the step ends with `end`.
@@ -100,7 +97,7 @@ bool FinishAfterTip(ActionS& s)
     const int position = TipPosition(TipField(TipKind::After, s.number, 1), PositionParse::WordsOnly);
     const bool guided = g_bRadio == 0;
     if (guided) g_TipAwaitsNext = 1;
-    const bool introLesson = g_CurrentLessonName.Get() == kIntroLesson;
+    const bool introLesson = InIntroLesson();
     const int index = s.runner.step_index;
     const CRect ps = g_PhotoshopRect;
     if (introLesson && index == 11) WriteMenuRect(ps.right - 246, ps.top + 79, 242, ps.bottom - 79, 8);

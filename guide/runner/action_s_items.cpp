@@ -7,6 +7,7 @@
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
 #include "demo_takeover.h"
+#include "element_labels.h"
 #include "globals.h"
 #include "highlight_writers.h"
 #include "lesson_runner.h"
@@ -108,15 +109,11 @@ void FrameItem(ActionS& s)
 void NoteTool(const ActionS& s)
 {
     if (s.anchor_x >= kToolColumnRight) return;
-    CList<Pic_str_int, const Pic_str_int&> tools = g_PicList;
-    for (POSITION pos = tools.GetHeadPosition(); pos;) {
-        const Pic_str_int& tool = tools.GetNext(pos);
-        if (tool.str != s.item) continue;
-        CString id;
-        id.Format("%d", tool.num);
-        g_CurrentToolId = id;
-        return;
-    }
+    int tool = 0;
+    if (!TemplateNumberForLabel(s.item, tool)) return;
+    CString id;
+    id.Format("%d", tool);
+    g_CurrentToolId = id;
 }
 
 void ShowItemBubble(const ActionS& s)

@@ -13,11 +13,11 @@
 #include "progress_report.h"
 #include "runner_services.h"
 #include "runner_states.h"
+#include "step_idioms.h"
 #include "step_panel/step_panel.h"
 
 namespace {
 
-const char kFirstLesson[] = "Ps使用环境介绍";
 const int kClosingTipNumber = 49;
 
 // The closing tip of the first lesson: in guided mode its bubble and its
@@ -30,7 +30,7 @@ CString PlayClosingTip(LessonRunner& runner, CString title)
     key.Format("_%s%d中", section.GetString(), kClosingTipNumber);
     runner.line_tip_text.Empty();
     ReadIniStarField(path, section, key, runner.line_tip_text, 7);
-    if (runner.line_tip_text.IsEmpty() || g_CurrentLessonName.Get() != kFirstLesson) return title;
+    if (runner.line_tip_text.IsEmpty() || !InIntroLesson()) return title;
 
     CString guide;
     ReadIniStarField(path, section, key, guide, 0);

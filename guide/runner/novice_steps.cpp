@@ -15,11 +15,9 @@
 
 namespace {
 
-const char kIntroLesson[] = "Ps使用环境介绍";
-
 bool IntroLessonStep7(const LessonRunner& runner)
 {
-    return g_CurrentLessonName.Get() == kIntroLesson && runner.step_index == 7;
+    return InIntroLesson() && runner.step_index == 7;
 }
 
 void ShowBeforeTipBubble(const LessonRunner& runner, int position, const CString& text, const CString& title)

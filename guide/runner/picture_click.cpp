@@ -54,6 +54,15 @@ void PictureClick::SetFound(int x, int y)
     runner.SetFoundY(y);
 }
 
+long PictureClick::Search(const CString& pictures, const CRect& area, const char* delta)
+{
+    PictureSearch s;
+    s.pictures = pictures;
+    s.area = area;
+    s.delta = delta;
+    return ::Search(*this, s);
+}
+
 CString PictureClick::FoundPicture() const
 {
     const CString& list = runner.search_pictures;
@@ -64,15 +73,6 @@ CString PictureClick::FoundPicture() const
         if (i == foundIndex) return one;
     }
     return list;
-}
-
-RunnerState PictureClick::NotBuilt(const char* what) const
-{
-    g_LogFile.Log("step %d: record %s (picture \"%s\", click kind \"%s\"): this build has no %s; the step ends "
-                  "through the common tail",
-                  number, StepRecordKey(number).GetString(), route.pictureName.GetString(),
-                  StepField(number, 3).GetString(), what);
-    return RunnerState::CommonStepTail;
 }
 
 RunnerState RunPictureClick(LessonRunner& runner)
@@ -95,7 +95,7 @@ RunnerState RunPictureClick(LessonRunner& runner)
         break;
     }
     ApplyFlagsBeforeSearch(c.route);
-    if (c.route.branch == PictureClickBranch::ToolboxTool) return c.NotBuilt("guidance of toolbox tools");
+    if (c.route.branch == PictureClickBranch::ToolboxTool) return PictureClickToolboxTool(c);
     if (c.route.branch == PictureClickBranch::TabCheckThenSearch && Search(c, c.route.activeTab) >= 0) {
         g_LogFile.Log("step %d: the tab \"%s\" is active already", c.number, c.route.elementLabel.GetString());
         return Done(c);
@@ -107,7 +107,7 @@ RunnerState RunPictureClick(LessonRunner& runner)
     runner.step_field6 = StepField(c.number, 6);
     c.screenHeight = GetSystemMetrics(SM_CYSCREEN);
     const PictureClickAfterFind after = RouteAfterFind(runner.step_field, c.FoundX(), c.FoundY());
-    if (!after.leftClickRoad) return c.NotBuilt("right-click, flyout or double-click kinds");
+    if (!after.leftClickRoad) return PictureClickOtherKinds(c);
     if (after.holdAltHint) {
         // Guided, the click is asked for once the learner holds Alt; the key
         // cap then stays drawn held until the next step.
@@ -122,7 +122,7 @@ RunnerState RunPictureClick(LessonRunner& runner)
 
 RunnerState PictureClickNotFound(PictureClick& c)
 {
-    if (c.route.pictureNumber == 88) return c.NotBuilt("retry for the commit button");
+    if (c.route.pictureNumber == 88) return RetryCommitButton(c);
     ReportTargetHidden(c.route.elementLabel, true);
     return RetreatOrEnd(c.runner, RepeatStep,
                         FormatString("the picture \"%s\" is not on the screen", c.route.pictureName.GetString()));

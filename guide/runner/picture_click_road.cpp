@@ -3,9 +3,7 @@
 // or the learner's awaited with its checks; then the common end of a click
 // and the action's final stage.
 #include <stdlib.h>
-
-#include <atomic>
-#include <memory>
+#include <string.h>
 
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
@@ -37,27 +35,8 @@ const char kChineseLayout[] = "00000804";
 // How long the commit button is looked for after a click kind of 88.
 const int kCommitSearchTries = 20;
 const DWORD kCommitSearchPauseMs = 500;
-// How long the demonstration waits for the frame and the bubble to show.
-const DWORD kOverlaySettleMs = 3000;
 
 bool IsDockTab(const CString& name) { return name == "图层\\11" || name == "图层\\12" || name == "图层\\13"; }
-
-long SearchIn(PictureClick& c, const CString& pictures, int x1, int y1, int x2, int y2, const char* delta = "303030")
-{
-    LessonRunner& r = c.runner;
-    r.search_pictures = pictures;
-    c.foundIndex = FindPic(x1, y1, x2, y2, pictures, delta, 1.0, 0, &r.found_x, &r.found_y);
-    return c.foundIndex;
-}
-
-CString FindpicList(const char* first, const char* second = nullptr)
-{
-    const CString dir = g_AppDir;
-    CString list;
-    list.Format("%s\\findpic\\%s.bmp", dir.GetString(), first);
-    if (second) list += FormatString("|%s\\findpic\\%s.bmp", dir.GetString(), second);
-    return list;
-}
 
 // ---- The frame ------------------------------------------------------------
 
@@ -68,11 +47,12 @@ void FrameDocumentTab(PictureClick& c)
     const CRect ps = g_PhotoshopRect;
     const int tabX = c.FoundX(), tabY = c.FoundY();
     int left = 40;
-    if (SearchIn(c, FindpicList("关闭按钮活动", "关闭按钮活动_2"), ps.left, ps.top, tabX, g_ScreenHeight + 20) >= 0)
+    if (c.Search(AppFindpicList({"关闭按钮活动.bmp", "关闭按钮活动_2.bmp"}),
+                 CRect(ps.left, ps.top, tabX, g_ScreenHeight + 20)) >= 0)
         left = c.FoundX();
     int right = tabX;
-    if (SearchIn(c, FindpicList("关闭按钮非活动", "关闭按钮非活动_2"), ps.left, ps.top, g_ScreenWidth,
-                 g_ScreenHeight + 20) >= 0)
+    if (c.Search(AppFindpicList({"关闭按钮非活动.bmp", "关闭按钮非活动_2.bmp"}),
+                 CRect(ps.left, ps.top, g_ScreenWidth, g_ScreenHeight + 20)) >= 0)
         right = c.FoundX();
     else
         c.SetFound(tabX, tabY);  // no inactive tab: the bubble and the click stay at the tab
@@ -85,7 +65,7 @@ void FrameCloseButton(PictureClick& c)
 {
     Sleep(500);
     const int x = atoi(StepField(c.number, 4)), y = atoi(StepField(c.number, 5));
-    if (SearchIn(c, FindpicList("89"), x - 30, y - 30, x + 30, y + 30) >= 0)
+    if (c.Search(AppFindpicList({"89.bmp"}), CRect(x - 30, y - 30, x + 30, y + 30)) >= 0)
         WriteMenuRectBmp19(c.FoundX() - 6, kTabRowTop, 30, kTabRowHeight);
     else
         g_LogFile.Log("step %d: the close button is not within 30 px of (%d, %d); nothing is framed", c.number, x, y);
@@ -166,52 +146,39 @@ void ShowPrompt(PictureClick& c, const Prompt& p)
 
 // ---- The click ------------------------------------------------------------------
 
-// The pointer moved by (dx, dy) from where it is, as a relative move of the
-// plug-in would, but onto the absolute point: under Wine a relative move
-// leaves the X server's pointer behind, which takes its place back later.
-void MovePointerBy(int dx, int dy)
-{
-    POINT at = {0, 0};
-    GetCursorPos(&at);
-    MoveCursorHumanlike(at.x + dx, at.y + dy);
-}
-
-// The frame and the bubble just asked for are on the screen: the UI thread
-// has run the requests (a marker posted after them has run) and both have
-// painted; at most kOverlaySettleMs. Under Wine a press while the UI thread
-// still lays them out is lost: the mouse hook, on that thread, cannot answer
-// in time.
-void WaitOverlaysSettled()
-{
-    auto reached = std::make_shared<std::atomic<bool>>(false);
-    const HWND frame = FindMenuFrame(), bubble = FindStepBubble();
-    PostOverlayWork(frame, OverlayAfter::AsItWas, [reached] { *reached = true; });
-    const auto painted = [](HWND wnd) { return !wnd || !IsWindowVisible(wnd) || !GetUpdateRect(wnd, nullptr, FALSE); };
-    for (DWORD waited = 0; waited < kOverlaySettleMs; waited += 10) {
-        if (*reached && painted(frame) && painted(bubble)) return;
-        Sleep(10);
-    }
-    g_LogFile.Log("the overlays took more than %lu ms to show; the demonstration goes on", kOverlaySettleMs);
-}
-
 // The runner's own click beside the found point, then the pointer moved off
 // the control where it would cover it: off the left edge's controls to the
 // right, off the bottom band upwards.
 void DemonstrateClick(PictureClick& c)
 {
     const int x = c.FoundX(), y = c.FoundY();
-    const POINT at = DemoTargetBeside(x, y, 3);
     WaitOverlaysSettled();
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(at.x, at.y);
-    Sleep(300);
-    DemoTakeoverCheck();
-    SimulateLeftClick(atoi(c.runner.step_field6));
-    BringPhotoshopToFront();
-    DemoTakeoverCheck();
+    DemoLeftClickToFront(DemoTargetBeside(x, y, 3), atoi(c.runner.step_field6));
     Sleep(500);
     if (x < 40) MovePointerBy(40, 0);
     if (y > g_ScreenHeight - 60) MovePointerBy(0, -60);
+}
+
+// After the close button of a document tab, Photoshop asks whether to save
+// the changes: the learner is told to answer yes, and the runner waits until
+// the bubble is gone or the question answered (a redo request does not end
+// this wait); the bubble goes with the question. No question in front
+// (nothing was changed): nothing to guide.
+void GuideSaveQuestion(PictureClick& c)
+{
+    Sleep(500);
+    const HWND question = GetForegroundWindow();
+    char cls[100] = "", title[100] = "";
+    GetClassNameA(question, cls, sizeof cls);
+    GetWindowTextA(question, title, sizeof title);
+    if (strcmp(cls, "#32770") != 0 || !strstr(title, "Adobe Photoshop")) return;
+    g_GuidedVoiceOn = 1;
+    ShowLineTipType2(c.FoundX(), c.FoundY(), "点击按钮【是】", "");
+    SpeakPhrases({"点击", "按钮", "是"});
+    const HWND bubble = FindStepBubble();
+    while (OverlayShown(bubble) && IsWindowVisible(question) && !SleepUnlessStopped(100)) {
+    }
+    HideStepBubble();
 }
 
 // The learner's click on the frame, and what it must have done.
@@ -226,7 +193,7 @@ RunnerState AwaitLearnersClick(PictureClick& c)
         return RepeatStep(c.runner);
     }
     if (c.route.pictureName == "2") g_StepBackEnabled = 1;
-    if (c.route.pictureName == "89") return c.NotBuilt("guidance through the save question");
+    if (c.route.pictureName == "89") GuideSaveQuestion(c);
     BringPhotoshopToFront();
     // A Layers-panel button the learner pressed changes the layer model once
     // the panel shows its effect; until it does, the step is guided again.
@@ -273,11 +240,7 @@ RunnerState PictureClickLeftRoad(PictureClick& c)
 RunnerState PictureClickEnd(PictureClick& c, bool settle)
 {
     const int number = c.route.pictureNumber;
-    if (settle) {
-        const bool demonstration = g_bRadio != 0;
-        Sleep(500);
-        if (demonstration && number <= 1) MovePointerBy(0, -20);
-    }
+    if (settle) SettleAfterClick(c);
     if (number == 88) {
         BringPhotoshopToFront();
         Sleep(300);
@@ -304,7 +267,12 @@ RunnerState FinishPictureClickStep(PictureClick& c)
             if (commit != RunnerState::NextStep) return commit;
         }
     }
+    // The after tip of a novice lesson: guided, the learner closes it; a
+    // demonstration leaves it up and goes on.
     AfterTipForm form;
+    form.clearStopVoice = true;
+    form.parse = PositionParse::NumberFirst;
+    form.tail = AfterTipForm::A;
     if (PlayAfterTip(c.number, form)) return RunnerState::RedoStep;
     ForgetRetreats(c.runner);
     return RunnerState::NextStep;

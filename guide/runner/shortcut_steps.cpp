@@ -132,7 +132,7 @@ RunnerState ShortcutFlow(LessonRunner& runner, const ShortcutRecord& step, CStri
 
 void ShowAfterTipBubble(const LessonRunner& runner, int position, const CString& text, const CString& title)
 {
-    if (g_CurrentLessonName.Get() == "Ps使用环境介绍" && (runner.step_index == 31 || runner.step_index == 36)) {
+    if (InIntroLesson() && (runner.step_index == 31 || runner.step_index == 36)) {
         ShowLineTipWhenPhotoshopActive(1, 1, text, title);
         return;
     }

@@ -92,7 +92,11 @@ int TipPosition(const CString& field, PositionParse parse)
     static const char* const kWords[] = {"位置1", "位置2", "位置3", "位置4"};
     for (int i = 0; i < 4; ++i)
         if (field == kWords[i]) return i + 1;
-    return parse == PositionParse::NumberFirst ? atoi(field) : 0;
+    switch (parse) {
+    case PositionParse::NumberFirst: return atoi(field);
+    case PositionParse::WordsElseOne: return 1;
+    default: return 0;
+    }
 }
 
 CString NoviceVoicePath(const CString& tipKey)
@@ -105,6 +109,8 @@ CString NoviceVoicePath(const CString& tipKey)
     path.Format("%s\\voice\\小白模式\\%s\\%s", g_DataDir.Get().GetString(), folder, tipKey.GetString());
     return path;
 }
+
+bool InIntroLesson() { return g_CurrentLessonName.Get() == "Ps使用环境介绍"; }
 
 // ---- The step bubble --------------------------------------------------------
 

@@ -36,15 +36,19 @@ CString StepRecordValue(int number);
 CString TipField(TipKind kind, int number, int field);
 
 // How a tip's bubble position (field 1) is read: the words "位置1".."位置4"
-// only (anything else gives 0), or the field's number first with the words
-// overriding it.
-enum class PositionParse { WordsOnly, NumberFirst };
+// only (anything else gives 0), the field's number first with the words
+// overriding it, or the words with anything else counting as 1.
+enum class PositionParse { WordsOnly, NumberFirst, WordsElseOne };
 int TipPosition(const CString& field, PositionParse parse);
 
 // The lesson's novice voice of a tip record: "%s\voice\小白模式\%s\%s" of the
 // data folder, the folder named by record "%s0_0" (at most 99 characters) and
 // the tip's key; without ".wav", which the players add.
 CString NoviceVoicePath(const CString& tipKey);
+
+// The lesson that introduces Photoshop's workspace ("Ps使用环境介绍"): some
+// of its steps place their frames and bubbles by hand.
+bool InIntroLesson();
 
 // ---- The step bubble --------------------------------------------------------
 

@@ -55,7 +55,7 @@ struct Window {
 };
 
 struct Reaction {
-    enum Kind { LeftClick, RightClick, Key, Command, Button, MenuIdle } kind = LeftClick;
+    enum Kind { LeftClick, RightClick, DoubleClick, Key, Command, Button, MenuIdle } kind = LeftClick;
     RECT area = {};
     int vk = 0;
     std::string text;  // the menu command or the dialog button
@@ -252,6 +252,7 @@ void LoadScenario()
         const std::string trigger = Trim(line.substr(0, colon));
         if (!strcmp(kind, "click") && n == 5) r.kind = Reaction::LeftClick;
         else if (!strcmp(kind, "rclick") && n == 5) r.kind = Reaction::RightClick;
+        else if (!strcmp(kind, "dblclick") && n == 5) r.kind = Reaction::DoubleClick;
         else if (!strcmp(kind, "key") && n == 2) r.kind = Reaction::Key;
         else if (!strcmp(kind, "command")) r.kind = Reaction::Command;
         else if (!strcmp(kind, "button")) r.kind = Reaction::Button;
@@ -547,6 +548,7 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         if (msg == WM_LBUTTONDBLCLK && wnd == g_Main) g_Layers.OnDoubleClick(pt);
         if (msg == WM_LBUTTONDOWN) React(Reaction::LeftClick, pt, 0);
         if (msg == WM_RBUTTONDOWN) React(Reaction::RightClick, pt, 0);
+        if (msg == WM_LBUTTONDBLCLK) React(Reaction::DoubleClick, pt, 0);
         return true;
     }
     case WM_MOUSEWHEEL:

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <string.h>
 
 #include <mutex>
 #include <string>
@@ -256,6 +257,34 @@ TEST(ToolKinds, TheGroupMapGivesTheOtherToolsOfTheGroup)
         std::vector<std::string> mates;
         for (const CString& m : ToolGroupMates(c.tool)) mates.push_back(m.GetString());
         EXPECT_EQ(c.mates, mates) << c.tool;
+    }
+    SetCurrentDirectoryA(previous);
+}
+
+// The map as the program ships it, beside the test program: the five names
+// of a picture click's group search, by the number's section below 23 and
+// by the first section listing the number from 23 on.
+TEST(ToolKinds, APictureClicksGroupIsReadFromTheShippedMap)
+{
+    char module[MAX_PATH], previous[MAX_PATH];
+    GetModuleFileNameA(nullptr, module, MAX_PATH);
+    *strrchr(module, '\\') = 0;
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    ASSERT_TRUE(SetCurrentDirectoryA(module));
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(kToolGroupMapPath)) << "the map is shipped beside the programs";
+    struct Case { int n; std::vector<std::string> names; } cases[] = {
+        {14, {"46", "47", "48", "49", "50"}},
+        {10, {"37", "38", "39", "", ""}},
+        {9, {"", "", "", "", ""}},     // a number without a section
+        {37, {"37", "38", "39", "", ""}},
+        {55, {"55", "56", "57", "", ""}},  // listed by [7] and [15]: the first
+        {60, {"82", "", "", "", ""}},  // listed nowhere: the last section read
+        {82, {"82", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        for (const CString& name : ToolGroupPictureNames(c.n)) names.push_back(name.GetString());
+        EXPECT_EQ(c.names, names) << c.n;
     }
     SetCurrentDirectoryA(previous);
 }

@@ -32,7 +32,7 @@
 #include "element_labels.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "runner_services.h"
-#include "runner_step_scene.h"
+#include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "shortcut/shortcut_key.h"
 #include "step_outcomes.h"
@@ -40,10 +40,6 @@
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
-
-int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
-int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
-CRect WholeScreen() { return CRect(0, 0, ScreenWidth(), ScreenHeight()); }
 
 const int kPicW = 20, kPicH = 16;  // every painted control
 // A name whose second byte is the path separator's.
@@ -59,22 +55,13 @@ POINT LogoAt() { return {12, 8}; }                                 // 90
 POINT ChannelsActiveAt() { return {ScreenWidth() - 250, 30}; }     // 图层\通道
 POINT TrailByteAt() { return {700, 600}; }
 
-std::string Picture(int index, const std::string& file, POINT at, const char* flags = "")
-{
-    return std::to_string(index) + "=findpic\\" + file + ".bmp," + std::to_string(at.x) + "," + std::to_string(at.y) +
-           flags + "\n";
-}
-
-bool SamePoint(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
-std::string Text(POINT p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-
 }  // namespace
 
-class PictureClickSteps : public RunnerStepScene {
+class PictureClickSteps : public PictureClickScene {
 protected:
     static void SetUpTestSuite()
     {
-        RunnerStepScene::SetUpTestSuite();
+        PictureClickScene::SetUpTestSuite();
         CreateDirectoryA("findpic\\图层", nullptr);
         unsigned seed = 60;
         for (const char* name : {"88", "88_1", "25", "0", "27", "90", "9", "图层\\57", "图层\\通道", "图层\\通道1",
@@ -82,25 +69,6 @@ protected:
                                  "图层\\54", "图层\\54_1", "图层\\路径", "图层\\路径1"})
             WriteTemplateBmp(std::string("findpic\\") + name + ".bmp", kPicW, kPicH, seed++);
         WriteTemplateBmp(std::string("findpic\\") + kTrailByteName + ".bmp", kPicW, kPicH, seed++);
-    }
-    void SetUp() override
-    {
-        RunnerStepScene::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        G_tuceng_begin_x = ScreenWidth() - 400;
-        G_tuceng_begin_y = 500;
-        g_PanelTab = 0;
-        g_PaintOnMask = -1;
-        g_RollbackWatcherPaused = 0;
-        g_ShowLayerPickTip = 0;
-        g_ListJustOpened = 0;
-        g_DemoMayRun = 1;
-        RunnerServices services;
-        services.showTitledMessage = [this](const char* title, const char* text) {
-            messages_.push_back(std::string(title) + "#" + text);
-            return 2u;
-        };
-        SetRunnerServices(services);
     }
     void TearDown() override
     {
@@ -114,10 +82,7 @@ protected:
             hint_->DestroyWindow();
             hint_.reset();
         }
-        SetRunnerServices(RunnerServices());
-        g_RollbackWatcherPaused = 0;
-        g_PanelTab = 0;
-        RunnerStepScene::TearDown();
+        PictureClickScene::TearDown();
     }
 
     // The editor with every control of the main scene painted.
@@ -136,24 +101,6 @@ protected:
         return StartEditor(name, MainSection() + "[pictures]\ncount=" + std::to_string(n) + "\n" + pictures);
     }
 
-    // The editor's left presses, in order.
-    std::vector<POINT> Presses() const
-    {
-        std::vector<POINT> presses;
-        for (const std::string& line : editor_.LogLines()) {
-            POINT p;
-            if (sscanf(line.c_str(), "lbuttondown %ld %ld", &p.x, &p.y) == 2) presses.push_back(p);
-        }
-        return presses;
-    }
-
-    // The learner's click on the frame: the pointer rests a moment before the press.
-    static bool ClickFrame(const CRect& frame)
-    {
-        const CPoint at = frame.CenterPoint();
-        return LearnerInput("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.3 click 1");
-    }
-
     // The keyboard-shortcut hint, made hidden as the main window makes it,
     // with the shipped key caps it loads from res\.
     CShortcutKey& MakeShortcutHint()
@@ -169,7 +116,6 @@ protected:
         return *hint_;
     }
 
-    std::vector<std::string> messages_;
     std::unique_ptr<CShortcutKey> hint_;
 };
 
@@ -417,8 +363,7 @@ TEST_F(PictureClickSteps, BrokenRecordsEndTheirStepLoggedOrAreGuidedAsFarAsTheyC
     } cases[] = {
         {"M,M", RunnerState::CommonStepTail, {}, "the step names no picture"},
         {"M,M," + longName + ",LB", RunnerState::CommonStepTail, {}, "does not fit the template list"},
-        {"M,M,88,左键,,,1", RunnerState::CommonStepTail, {}, "this build has no right-click, flyout or double-click kinds"},
-        {"M,M,37,LB,,,1", RunnerState::CommonStepTail, {}, "this build has no guidance of toolbox tools"},
+        {"M,M,88,左键,,,1", RunnerState::NextStep, {}, "the click kind \"左键\" is none the runner guides"},
         // A word for the recorded y: the whole Layers-panel column is searched.
         {"M,M,图层\\57,LB,0,上方,1", RunnerState::NextStep, {{MoreOptionsAt().x + 6, MoreOptionsAt().y + 3}}, nullptr},
         // A name whose trail byte is '\': one picture, found as it is named.

@@ -1,0 +1,140 @@
+// The pieces the picture click's roads share: the demonstration's left
+// click, the settle after it, the fresh search below the menu bar, and the
+// guided or demonstrated clicks of the commit button's retry and of the
+// completion that clicks something in its place.
+#include <atomic>
+#include <memory>
+
+#include "bring_photoshop.h"
+#include "bubble_placers.h"
+#include "click_guidance.h"
+#include "demo_takeover.h"
+#include "finders.h"
+#include "globals.h"
+#include "highlight_writers.h"
+#include "lesson_runner.h"
+#include "log_file.h"
+#include "overlay_access.h"
+#include "overlay_requests.h"
+#include "picture_click.h"
+#include "simulated_input.h"
+#include "step_idioms.h"
+
+namespace {
+
+// How long the demonstration waits for the frame and the bubble to show.
+const DWORD kOverlaySettleMs = 3000;
+// The screen's top-left corner, where the editor's own logo is nothing to click.
+const int kCornerRight = 40, kCornerBottom = 60;
+// The search below the menu bar reaches this far below the screen's height.
+const int kMenuBarHeight = 60;
+
+bool InCorner(int x, int y) { return x < kCornerRight && y < kCornerBottom; }
+
+}  // namespace
+
+// Under Wine a relative move of the plug-in leaves the X server's pointer
+// behind, which takes its place back later: the move goes onto the
+// absolute point.
+void MovePointerBy(int dx, int dy)
+{
+    POINT at = {0, 0};
+    GetCursorPos(&at);
+    MoveCursorHumanlike(at.x + dx, at.y + dy);
+}
+
+// The UI thread has run the requests (a marker posted after them has run)
+// and both windows have painted. The mouse hook, on that thread, cannot
+// answer a press in time while it lays them out.
+void WaitOverlaysSettled()
+{
+    auto reached = std::make_shared<std::atomic<bool>>(false);
+    const HWND frame = FindMenuFrame(), bubble = FindStepBubble();
+    PostOverlayWork(frame, OverlayAfter::AsItWas, [reached] { *reached = true; });
+    const auto painted = [](HWND wnd) { return !wnd || !IsWindowVisible(wnd) || !GetUpdateRect(wnd, nullptr, FALSE); };
+    for (DWORD waited = 0; waited < kOverlaySettleMs; waited += 10) {
+        if (*reached && painted(frame) && painted(bubble)) return;
+        Sleep(10);
+    }
+    g_LogFile.Log("the overlays took more than %lu ms to show; the demonstration goes on", kOverlaySettleMs);
+}
+
+void DemoLeftClickToFront(POINT at, int clickArg)
+{
+    DemoTakeoverCheck();
+    MoveCursorHumanlike(at.x, at.y);
+    Sleep(300);
+    DemoTakeoverCheck();
+    SimulateLeftClick(clickArg);
+    BringPhotoshopToFront();
+    DemoTakeoverCheck();
+}
+
+void SettleAfterClick(PictureClick& c)
+{
+    const bool demonstration = g_bRadio != 0;
+    Sleep(500);
+    if (demonstration && c.PictureNumber() <= 1) MovePointerBy(0, -20);
+}
+
+CRect BelowMenuBar() { return CRect(0, kMenuBarHeight, g_ScreenWidth, g_ScreenHeight + kMenuBarHeight); }
+
+long SearchBelowMenuBar(PictureClick& c, const CString& pictures)
+{
+    const CRect area = BelowMenuBar();
+    long found = c.Search(pictures, area);
+    if (found < 0 && c.PictureNumber() == 10) found = c.Search(AppFindpicList({"10_0.bmp"}), area);
+    return found;
+}
+
+void SpeakRightClickChoice(const CString& label, const CString& item)
+{
+    SpeakPhrases({"右键", label});
+    Sleep(g_PromptPauseMs);
+    SpeakPhrases({"选择", item});
+}
+
+void FrameWithBubble(PictureClick& c, const CString& text, const CString& title)
+{
+    LessonRunner& r = c.runner;
+    WritePictureRectBmp1(c.FoundX(), c.FoundY(), c.FoundPicture(), r.highlight_rect_text);
+    const int x = r.HighlightRectField(0), y = r.HighlightRectField(1);
+    if (x > g_ScreenWidth * 2 / 3)
+        ShowLineTip(x, y, text, title);
+    else
+        ShowLineTip(x + r.HighlightRectField(2), y + r.HighlightRectField(3), text, title);
+}
+
+RetryClick GuideRetryLeftClick(PictureClick& c, const CString& label, bool redoEndsWait)
+{
+    g_ShowLayerPickTip = 1;
+    if (InCorner(c.FoundX(), c.FoundY())) return RetryClick::InCorner;
+    FrameWithBubble(c, FormatString(" 点击 %s", label.GetString()), label);
+    SpeakPhrases({"点击", label});
+    if (g_bRadio) {
+        WaitOverlaysSettled();
+        DemoLeftClickToFront(DemoTargetBeside(c.FoundX(), c.FoundY(), 3), 0);
+    } else if (WaitFrameHidden(redoEndsWait ? FrameWait::BringToFrontFirst : FrameWait::WithoutRedoCheck)) {
+        return RetryClick::Redo;
+    } else if (!redoEndsWait) {
+        BringPhotoshopToFront();
+    }
+    SettleAfterClick(c);
+    return RetryClick::Clicked;
+}
+
+void GuideRetryRightClick(PictureClick& c, const CString& pictures, const CString& label, const CString& item)
+{
+    DemoTakeoverCheck();
+    SearchBelowMenuBar(c, pictures);
+    FrameWithBubble(c, FormatString(" 右键 %s，选择 %s", label.GetString(), item.GetString()), item);
+    g_ShowLayerPickTip = 0;
+    SpeakRightClickChoice(label, item);
+    if (g_bRadio) {
+        WaitOverlaysSettled();
+        const POINT at = DemoTargetBeside(c.FoundX(), c.FoundY(), 3);
+        DemoClickAt(at.x, at.y, DemoClickKind::Right, 0, c.FoundY(), false);
+    } else {
+        WaitFrameHidden(FrameWait::WithoutRedoCheck);
+    }
+}

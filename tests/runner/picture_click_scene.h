@@ -1,0 +1,95 @@
+// The scene of a picture-click step (action "M"): the stand-in editor
+// painting template pictures where the test puts them, the runner's globals
+// the routing reads set as a lesson has them, the main bar's message box
+// noted instead of shown, and the editor's presses read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "click_guidance.h"
+#include "element_labels.h"
+#include "runner_services.h"
+#include "runner_step_scene.h"
+
+inline int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+inline int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+inline CRect WholeScreen() { return CRect(0, 0, ScreenWidth(), ScreenHeight()); }
+
+// Picture n of a scenario's [pictures]: a template below findpic at a point
+// (flags: ",hidden" for one shown only by a reaction).
+inline std::string Picture(int index, const std::string& file, POINT at, const char* flags = "")
+{
+    return std::to_string(index) + "=findpic\\" + file + ".bmp," + std::to_string(at.x) + "," + std::to_string(at.y) +
+           flags + "\n";
+}
+
+inline bool SamePoint(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+inline std::string Text(POINT p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+class PictureClickScene : public RunnerStepScene {
+protected:
+    void SetUp() override
+    {
+        RunnerStepScene::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        G_tuceng_begin_x = ScreenWidth() - 400;
+        G_tuceng_begin_y = 500;
+        g_PanelTab = 0;
+        g_PaintOnMask = -1;
+        g_RollbackWatcherPaused = 0;
+        g_ShowLayerPickTip = 0;
+        g_ListJustOpened = 0;
+        g_ContextMenuOpened = 0;
+        g_DemoMayRun = 1;
+        RunnerServices services;
+        services.showTitledMessage = [this](const char* title, const char* text) {
+            messages_.push_back(std::string(title) + "#" + text);
+            return 2u;
+        };
+        SetRunnerServices(services);
+    }
+    void TearDown() override
+    {
+        SetRunnerServices(RunnerServices());
+        g_RollbackWatcherPaused = 0;
+        g_PanelTab = 0;
+        g_ContextMenuOpened = 0;
+        RunnerStepScene::TearDown();
+    }
+
+    // The editor's presses of a button ("lbuttondown", "rbuttondown",
+    // "lbuttondblclk"), in order.
+    std::vector<POINT> Presses(const char* kind = "lbuttondown") const
+    {
+        std::vector<POINT> presses;
+        const std::string format = std::string(kind) + " %ld %ld";
+        for (const std::string& line : editor_.LogLines()) {
+            POINT p;
+            if (sscanf(line.c_str(), format.c_str(), &p.x, &p.y) == 2) presses.push_back(p);
+        }
+        return presses;
+    }
+    std::string EditorLog() const
+    {
+        std::string log;
+        for (const std::string& line : editor_.LogLines()) log += line + "\n";
+        return log;
+    }
+
+    // The learner's click on the frame: the pointer rests a moment before the press.
+    static bool ClickFrame(const CRect& frame, int button = 1)
+    {
+        const CPoint at = frame.CenterPoint();
+        return LearnerInput("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.3 click " +
+                            std::to_string(button));
+    }
+
+    std::vector<std::string> messages_;
+};
