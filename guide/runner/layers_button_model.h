@@ -7,11 +7,13 @@
 // into g_DocumentList in one assignment, so the mouse hook and the worker
 // threads that read the model never see half an update.
 //
-// "24" is recorded before the click, in both lesson modes, because the next
-// step picks the kind of layer from the menu the button opens. The other four
-// are recorded only after the learner's own click has been seen (guided
-// mode); for "0", "1" and "9" the Layers panel must show a new selected row
-// first, else the step runs again and the model is left alone.
+// The new layer of "24" is recorded by the next step, which picks its kind
+// from the menu the button opens (ActionSItem); ModelNewFillLayer is the same
+// record made from the picture click's side, not called by it so that the
+// layer is not recorded twice. The other four are recorded only after the
+// learner's own click has been seen (guided mode); for "0", "1" and "9" the
+// Layers panel must show a new selected row first, else the step runs again
+// and the model is left alone.
 #pragma once
 
 #include <windows.h>

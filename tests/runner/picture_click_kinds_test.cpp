@@ -6,6 +6,9 @@
 //    editor does not select runs it again); a flyout's tool picked by the
 //    next step is guided at once and that step passed over; a tool never on
 //    the screen ends its step after its retreats, logged;
+//  - guided, the new-layer button recorded in the layer model once the panel
+//    shows the new layer (a press the editor ignores runs the step again),
+//    and a document tab framed from the active tab to the other one;
 //  - the flyout, context-menu and double-click kinds: frames, bubbles and
 //    the demonstration's clicks; guided, the learner's right click on the
 //    frame, the double click that opens the quick-mask options (a single
@@ -25,6 +28,8 @@
 #include <vector>
 
 #include "client_log.h"
+#include "layer_model.h"
+#include "layer_records.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
@@ -74,8 +79,9 @@ protected:
         PictureClickScene::SetUpTestSuite();
         unsigned seed = 160;
         for (const char* name : {"10", "37", "38", "24", "25", "34", "88", "88_1", "82", "89", "拷贝", "关闭按钮活动",
-                                 "关闭按钮非活动"})
+                                 "关闭按钮非活动", "0", "2"})
             WriteTemplateBmp(std::string("findpic\\") + name + ".bmp", kPicW, kPicH, seed++);
+        WriteTemplateBmp("findpic\\被选中图层状态.bmp", 14, 12, seed++, 0x3f3f3f);
         // The toolbox group map, as shipped, where the program reads it.
         CopyFileA((ProgramFolder() + "\\findpic\\bmp_reflect.ini").c_str(), "findpic\\bmp_reflect.ini", FALSE);
     }
@@ -95,6 +101,10 @@ protected:
     }
     void TearDown() override
     {
+        g_DocumentList = CFileInfoArray();
+        g_file_name_wenjian = "";
+        g_doing_layer = "";
+        G_NUM = 0;
         g_NewbieMode = 0;
         g_PicList = CList<Pic_str_int, const Pic_str_int&>();
         PictureClickScene::TearDown();
@@ -190,6 +200,89 @@ TEST_F(PictureClickKinds, AToolNeverOnTheScreenEndsItsStepAfterItsRetreats)
               log.find("record vesk1: the options bar does not show the tool \"38\" selected, 10 times; the step ends"))
         << log;
     EXPECT_TRUE(Presses().empty());
+}
+
+// ---- A Layers-panel button and a document tab, guided ----------------------------------------
+
+TEST_F(PictureClickKinds, GuidedTheNewLayerButtonIsRecordedOnceThePanelShowsItsLayer)
+{
+    ASSERT_TRUE(UseDictionary("图层背景"));
+    const int left = ScreenWidth() - 380, top = 300, rowHeight = 36;
+    G_tuceng_begin_x = left + 25;
+    G_tuceng_begin_y = top + 30;
+    g_LayerRowMetrics[kRowHeight] = rowHeight;
+    g_LayerRowMetrics[kRowTopOffset] = 11;
+    const POINT button = {left + 100, ScreenHeight() - 22};
+    const std::string panel = "[layers]\nleft=" + std::to_string(left) + "\ntop=" + std::to_string(top) +
+                              "\nwidth=300\nheight=400\nrowheight=" + std::to_string(rowHeight) +
+                              "\nrows=图层 1|背景\nselected=0\nmark=findpic\\被选中图层状态.bmp\n";
+    struct Case {
+        const char* name;
+        bool buttonActs;     // the editor adds the layer on the press
+        int stepIndexAfter;  // 0: done; -1: the same step runs again
+        const char* doing;   // the layer worked on afterwards
+        int layers;
+    } cases[] = {
+        {"the panel shows the new layer", true, 0, "图层2", 3},  // named as the model counts layers
+        {"the button did nothing", false, -1, "图层 1", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reactions = c.buttonActs ? Reactions({"click " + Around(button) + ": addrow 0 图层 2"}) : "";
+        ASSERT_TRUE(StartEditor("picture_click_new_layer", MainSection("535353") + panel +
+                                                               Pictures({Picture(0, "0", button)}) + reactions));
+        File_info document;
+        document.current_name = "美女沙滩";
+        document.doing_layer = "图层 1";
+        document.layer_info.Add(Layer("背景", 0));
+        document.layer_info.Add(Layer("图层 1", 1));
+        CFileInfoArray documents;
+        documents.Add(document);
+        g_DocumentList = documents;
+        g_file_name_wenjian = "美女沙滩";
+        g_doing_layer = "图层 1";
+        G_NUM = 1;
+        WriteLesson({"M,M,0,LB,,,1"});
+        StartStep(0);
+        ASSERT_TRUE(WaitForFrame());
+        PumpClassLibraryFor(300);
+        EXPECT_EQ("点击【新建图层】", std::string(ReadTipRectIni().str.GetString()));
+        ASSERT_TRUE(ClickFrame(Frame()));
+        ASSERT_TRUE(Finished(30000));
+        EXPECT_EQ(RunnerState::NextStep, end_);
+        EXPECT_EQ(c.stepIndexAfter, runner_.step_index) << EditorLog();
+        EXPECT_STREQ(c.doing, g_doing_layer.Get().GetString());
+        EXPECT_EQ(c.layers, (int)g_DocumentList.Get()[0].layer_info.GetSize());
+    }
+}
+
+TEST_F(PictureClickKinds, GuidedTheDocumentTabIsFramedFromTheActiveTabToTheOtherOne)
+{
+    const POINT active = {200, 62}, tab = {260, 62}, other = {420, 62};
+    const std::string scenario =
+        MainSection() + Pictures({Picture(0, "关闭按钮活动", active), Picture(1, "2", tab),
+                                  Picture(2, "关闭按钮非活动", other)});
+    ASSERT_TRUE(StartEditor("picture_click_document_tab", scenario));
+    WriteLesson({"M,M,2,1,,,1"});
+    g_StepBackEnabled = 0;
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame());
+    PumpClassLibraryFor(300);
+    const RectIni frame = ReadMenuRectIni();
+    EXPECT_EQ(19, frame.bmp);
+    EXPECT_EQ(active.x - 6, frame.x);
+    EXPECT_EQ(other.x - active.x + 30, frame.width);
+    const TipRecord tip = ReadTipRectIni();
+    EXPECT_EQ("点击【切换至红框提示文档】", std::string(tip.str.GetString()));
+    EXPECT_EQ(other.x + 100, tip.x) << "the bubble at the other tab";
+    SaveScreenshot("picture_click_document_tab", WholeScreen());
+    ASSERT_TRUE(ClickAt(400, 600));
+    EXPECT_FALSE(Finished(1500)) << "a click beside the frame does not end the step";
+    ASSERT_TRUE(ClickFrame(Frame()));
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(0, runner_.step_index);
+    EXPECT_EQ(1, g_StepBackEnabled.load()) << "the next bubble offers its step back";
 }
 
 // ---- Flyout, context-menu and double-click kinds -------------------------------------------
@@ -333,6 +426,7 @@ TEST_F(PictureClickKinds, GuidedSomethingElseIsClickedInPlaceOfAHiddenCommitButt
         int button;          // the learner's button on the frame; 0: nothing is framed
         int stepIndexAfter;  // 1: the next step was passed over
         const char* text;    // the bubble's text as its record keeps it (the leading blank trimmed)
+        std::string next = "M,S,拷贝,-1";
     } cases[] = {
         {"the next step's item, once", "RB", {Picture(0, "拷贝", item)}, 1, 1, "点击 拷贝"},
         {"the item twice", "RB", {Picture(0, "拷贝", item), Picture(1, "拷贝", twice)}, 0, 1, nullptr},
@@ -340,17 +434,22 @@ TEST_F(PictureClickKinds, GuidedSomethingElseIsClickedInPlaceOfAHiddenCommitButt
         {"the group's picture", "RB", {Picture(0, "82", tool)}, 3, 0, "右键 旋转视图工具，选择 拷贝"},
         {"the group's picture, left", "LB", {Picture(0, "82", tool)}, 1, 0, "点击 旋转视图工具"},
         {"nothing", "LB", {}, 0, 0, nullptr},
+        // A next item of kilobytes is no picture on the screen either.
+        {"a next item of kilobytes", "RB", {Picture(0, "82", tool)}, 3, 0, nullptr,
+         "M,S," + std::string(3000, 'x') + ",-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(StartEditor("picture_click_in_place", MainSection() + Pictures(c.pictures)));
-        WriteLesson({std::string("M,M,88,") + c.kind + ",,,1", "M,S,拷贝,-1"});
+        WriteLesson({std::string("M,M,88,") + c.kind + ",,,1", c.next});
         DeleteFileA(kTipRectIniPath);
         StartStep(0);
         if (c.button) {
             ASSERT_TRUE(WaitForFrame());
             PumpClassLibraryFor(300);
-            EXPECT_EQ(c.text, std::string(ReadTipRectIni().str.GetString()));
+            if (c.text) {
+                EXPECT_EQ(c.text, std::string(ReadTipRectIni().str.GetString()));
+            }
             if (c.button == 1) {
                 ASSERT_TRUE(ClickAt(400, 700));
                 EXPECT_FALSE(Finished(1500)) << "a click beside the frame does not end the step";

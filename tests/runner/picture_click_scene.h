@@ -57,6 +57,9 @@ protected:
     }
     void TearDown() override
     {
+        if (thread_ && WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0) {
+            EXPECT_TRUE(LayerLockFree()) << "the Layers-panel lock is free after the step's end";
+        }
         SetRunnerServices(RunnerServices());
         g_RollbackWatcherPaused = 0;
         g_PanelTab = 0;
