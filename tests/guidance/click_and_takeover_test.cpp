@@ -199,7 +199,7 @@ TEST_F(GuidedClicks, AToolHiddenInItsGroupIsReachedThroughTheGroupsButton)
             },
             15000))
             << "then the tool the opened group shows";
-        EXPECT_STREQ("点击【37】", ReadTipRectIni().str);
+        EXPECT_STREQ("点击【椭圆选框工具】", ReadTipRectIni().str);
         ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(cx + 40) + " " + std::to_string(cy) + " click 1"));
         EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 15000));
         EXPECT_STREQ("37", g_CurrentToolId.Get());

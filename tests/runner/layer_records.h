@@ -2,6 +2,9 @@
 // place in the stack (layer_num one more), in a group or not.
 #pragma once
 
+#include <initializer_list>
+
+#include "globals.h"
 #include "records.h"
 
 inline Layer_info Layer(const char* name, int order, const char* group = "", int isGroup = 0)
@@ -14,4 +17,17 @@ inline Layer_info Layer(const char* name, int order, const char* group = "", int
     l.group_name = group;
     l.b_zu = isGroup;
     return l;
+}
+
+// The document list holding one document, named so and the current one,
+// with these layers in this order.
+inline void UseOneDocument(const char* name, std::initializer_list<Layer_info> layers)
+{
+    File_info document;
+    document.current_name = name;
+    for (const Layer_info& layer : layers) document.layer_info.Add(layer);
+    CFileInfoArray documents;
+    documents.Add(document);
+    g_DocumentList = documents;
+    g_file_name_wenjian = name;
 }

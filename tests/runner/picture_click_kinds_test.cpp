@@ -231,15 +231,7 @@ TEST_F(PictureClickKinds, GuidedTheNewLayerButtonIsRecordedOnceThePanelShowsItsL
         const std::string reactions = c.buttonActs ? Reactions({"click " + Around(button) + ": addrow 0 图层 2"}) : "";
         ASSERT_TRUE(StartEditor("picture_click_new_layer", MainSection("535353") + panel +
                                                                Pictures({Picture(0, "0", button)}) + reactions));
-        File_info document;
-        document.current_name = "美女沙滩";
-        document.doing_layer = "图层 1";
-        document.layer_info.Add(Layer("背景", 0));
-        document.layer_info.Add(Layer("图层 1", 1));
-        CFileInfoArray documents;
-        documents.Add(document);
-        g_DocumentList = documents;
-        g_file_name_wenjian = "美女沙滩";
+        UseOneDocument("美女沙滩", {Layer("背景", 0), Layer("图层 1", 1)});
         g_doing_layer = "图层 1";
         G_NUM = 1;
         WriteLesson({"M,M,0,LB,,,1"});

@@ -157,9 +157,7 @@ protected:
     // the step's thread spent in pauses, the rest, and the rest's median.
     void BenchmarkOwnCost(const char* what, const std::function<void()>& prepare = [] {})
     {
-        void* realSleep = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "Sleep"));
-        sleep_meter::s_RealSleep = reinterpret_cast<VOID(WINAPI*)(DWORD)>(realSleep);
-        ASSERT_TRUE(sleep_meter::PatchSleep(realSleep, reinterpret_cast<void*>(&sleep_meter::MeteredSleep)));
+        ASSERT_TRUE(sleep_meter::Meter(true));
         LARGE_INTEGER frequency;
         QueryPerformanceFrequency(&frequency);
         std::vector<double> own;
@@ -180,8 +178,7 @@ protected:
             own.push_back(wall - slept);
             EXPECT_EQ(RunnerState::NextStep, end_);
         }
-        sleep_meter::s_Thread = 0;
-        sleep_meter::PatchSleep(reinterpret_cast<void*>(&sleep_meter::MeteredSleep), realSleep);
+        sleep_meter::Meter(false);
         std::sort(own.begin(), own.end());
         printf("[ bench    ] median: %.0f ms per step beyond its pauses\n", own[1]);
     }

@@ -1,7 +1,8 @@
-// The time one thread of a test program spends in Sleep, for the benchmarks
-// of a step's own cost beyond its pauses: a patch of the program's import of
-// kernel32's Sleep (every library of the test program calls it through that
-// one entry).
+// The time one thread of a test program spends in pauses, for the
+// benchmarks of a step's own cost beyond them: Sleep, and the waits on an
+// object that end by their time-out (a pause that a stop request may cut
+// short). Patches of the program's imports of kernel32 (every library of the
+// test program calls through those entries).
 #pragma once
 
 #include <windows.h>
@@ -27,8 +28,21 @@ inline VOID WINAPI MeteredSleep(DWORD ms)
     s_Slept += b.QuadPart - a.QuadPart;
 }
 
+inline DWORD(WINAPI* s_RealWait)(HANDLE, DWORD) = nullptr;
+
+inline DWORD WINAPI MeteredWait(HANDLE object, DWORD ms)
+{
+    if (GetCurrentThreadId() != s_Thread) return s_RealWait(object, ms);
+    LARGE_INTEGER a, b;
+    QueryPerformanceCounter(&a);
+    const DWORD result = s_RealWait(object, ms);
+    QueryPerformanceCounter(&b);
+    if (result == WAIT_TIMEOUT) s_Slept += b.QuadPart - a.QuadPart;
+    return result;
+}
+
 // Replaces the import entry `from` by `to`; true when found.
-inline bool PatchSleep(void* from, void* to)
+inline bool PatchImport(void* from, void* to)
 {
     auto* base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
     auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
@@ -47,6 +61,24 @@ inline bool PatchSleep(void* from, void* to)
         }
     }
     return patched;
+}
+
+// Meters the thread's pauses (on) or stops metering (off). true when the
+// imports were found.
+inline bool Meter(bool on)
+{
+    HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    void* sleep = reinterpret_cast<void*>(GetProcAddress(kernel, "Sleep"));
+    void* wait = reinterpret_cast<void*>(GetProcAddress(kernel, "WaitForSingleObject"));
+    s_RealSleep = reinterpret_cast<VOID(WINAPI*)(DWORD)>(sleep);
+    s_RealWait = reinterpret_cast<DWORD(WINAPI*)(HANDLE, DWORD)>(wait);
+    void* sleepMeter = reinterpret_cast<void*>(&MeteredSleep);
+    void* waitMeter = reinterpret_cast<void*>(&MeteredWait);
+    if (!on) {
+        s_Thread = 0;
+        return PatchImport(sleepMeter, sleep) & PatchImport(waitMeter, wait);
+    }
+    return PatchImport(sleep, sleepMeter) & PatchImport(wait, waitMeter);
 }
 
 }  // namespace sleep_meter

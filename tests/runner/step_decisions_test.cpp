@@ -216,15 +216,7 @@ TEST(ShortcutLayerModel, AnEmptyNameOrNoDocumentChangesNothing)
 TEST(LayerSnapshot, WritesTheCurrentDocumentsLayersUnderTheStep)
 {
     WorkFolder folder;
-    File_info doc;
-    doc.current_name = "a.psd";
-    doc.layer_info.Add(Layer("背景", 0));
-    doc.layer_info.Add(Layer("图层 1", 1));
-    doc.layer_info.Add(Layer("图层 2", 2));
-    CFileInfoArray docs;
-    docs.Add(doc);
-    g_DocumentList = docs;
-    g_file_name_wenjian = "a.psd";
+    UseOneDocument("a.psd", {Layer("背景", 0), Layer("图层 1", 1), Layer("图层 2", 2)});
     WriteLayerSnapshot(4);
     char value[256] = "";
     GetPrivateProfileStringA("4", "NUM", "", value, sizeof value, ".\\layer_info_all.ini");
