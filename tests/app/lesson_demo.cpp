@@ -46,7 +46,7 @@ const char kCourse[] = "35/1011/38/demo";  // the service's sample course
 const char kLessonName[] = "菜单与图层";         // its lesson's name (lesson.ini)
 const char kUser[] = "demo_learner";
 const DWORD kLongMs = 180000;  // generous: a loaded 2-core machine
-const DWORD kLessonMs = 600000;  // the whole lesson, its sixteen steps
+const DWORD kLessonMs = 600000;  // the whole lesson, its twenty steps
 const DWORD kPageTurnMs = 60000;  // a page turns at once; a loaded machine paints slowly
 const DWORD kEditorGrey = 0x282828;  // the stand-in editor's face (its scenario's colour)
 const DWORD kTitleBlue = 0x0065E2;   // the main bar's title text
@@ -354,7 +354,7 @@ int main()
     const bool initialised =
         std::search(before.begin(), before.end(), kStartUpKeys.begin(), kStartUpKeys.end()) != before.end();
     printf("before the first step, the start-up's keys (Escape, D): %s\n", initialised ? "received" : "MISSING");
-    const std::string missing = ReportSteps(steps, editorLog);
+    const std::string missing = ReportSteps(steps, editorLog, lessonLog);
 
     PrintSection("the report the web service received");
     JournalEntry report;

@@ -20,7 +20,9 @@ const char kFont[] = "WenQuanYi Micro Hei";
 const int kTextSize = 12;
 
 // Where the stand-in shows what the lesson names (a 1280 x 1024 screen).
-const int kPanelLeft = 960, kPanelTop = 330, kPanelWidth = 300, kPanelHeight = 300;
+// The Layers panel reaches down to the screen's bottom, where its buttons are.
+const int kScreenBottom = 1024;
+const int kPanelLeft = 960, kPanelTop = 330, kPanelWidth = 300, kPanelHeight = kScreenBottom - kPanelTop;
 const int kListLeft = 960, kListTop = 280;      // the blend-mode list
 const int kListLabelX = 1090, kListLabelY = 284;  // its label, which opens it
 const int kToolX = 45, kToolY = 300;            // a tool's label in the tool column
@@ -37,6 +39,63 @@ const Picture kPanelPictures[] = {
     {"图层眼睛图标", 16, 14, 31},
     {"组按钮", 12, 12, 43},
 };
+
+// The controls of the picture-click steps, each a template of its own where
+// the step's search looks for it, and what a press on it does.
+struct Placed {
+    Picture picture;
+    int x, y;
+    POINT Centre() const { return {x + picture.w / 2, y + picture.h / 2}; }
+    // Where a picture click's demonstration presses, beside the found point.
+    POINT Beside() const { return {x < 20 ? x + 14 : x + 6, y + 3}; }
+};
+// The elliptical marquee tool in the tool column (below the Move tool's
+// label), and its icon in the options bar's corner, shown once it is chosen.
+const Placed kEllipseTool = {{"37", 24, 22, 37}, 12, 340};
+const Placed kEllipseChosen = {kEllipseTool.picture, 10, 30};
+// The Layers panel's new-layer button, in the band at the screen's bottom.
+const Placed kNewLayerButton = {{"0", 16, 14, 100}, 1200, kScreenBottom - 24};
+// The document tabs (the row from y 54 to 90): the active one's title and
+// close button, then the inactive one's title (the step's picture) and close
+// button; once it is pressed, the second tab is the active one. The lesson's
+// start-up wants no document open (it looks for an active tab's close
+// button): the tabs show once the first step runs, on its first key (Ctrl).
+const int kTabRowTop = 54, kTabRowBottom = 90;
+const int kTabsShowKey = VK_CONTROL;
+const Placed kFirstTab = {{"文档标签1", 48, 14, 105}, 90, 66};
+const Placed kActiveClose = {{"关闭按钮活动", 12, 12, 101}, 150, 67};
+const Placed kOtherTab = {{"2", 48, 14, 102}, 176, 66};
+const Placed kOtherClose = {{"关闭按钮非活动", 12, 12, 103}, 234, 67};
+const Placed kOtherTabActive = {{"文档标签2活动", 48, 14, 104}, kOtherTab.x, kOtherTab.y};
+const Placed kFirstTabInactiveClose = {kOtherClose.picture, kActiveClose.x, kActiveClose.y};
+const Placed kOtherTabActiveClose = {kActiveClose.picture, kOtherClose.x, kOtherClose.y};
+// The finish button in the options bar.
+const Placed kFinishButton = {{"88", 22, 18, 88}, 640, 30};
+
+std::string Press(POINT at) { return "lbuttondown " + std::to_string(at.x) + " " + std::to_string(at.y) + " "; }
+
+// The scene's pictures, by their index in [pictures]: the Properties panel's
+// button first, then the picture clicks' controls.
+enum ScenePicture {
+    kPropertiesPicture,
+    kToolPicture,
+    kToolChosenPicture,
+    kFirstTabPicture,
+    kActiveClosePicture,
+    kOtherTabPicture,
+    kOtherClosePicture,
+    kFirstTabClosePicture,   // the first tab's close button, once the other is active
+    kOtherTabClosePicture,   // the other tab's, once it is active
+    kOtherTabActivePicture,
+    kNewLayerPicture,
+    kFinishPicture,
+    kScenePictures
+};
+const std::string kAddedRow = "0 图层3";  // the new layer's row
+
+// A reaction's effect on a picture ("show 2"), and its line in the editor's log.
+std::string PictureEffect(const char* verb, int picture) { return std::string(verb) + " " + std::to_string(picture); }
+std::string EffectLine(const char* verb, int picture) { return "effect " + PictureEffect(verb, picture); }
 
 }  // namespace
 
@@ -60,9 +119,104 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "S", "混合模式", {"effect droplist 0"}, "", 0, false},
         {"M", "RECT_TC_S", "混合模式", {}, "", 0, false},
         {"M", "S", "变暗", {"list 1 变暗"}, "lesson_demo_step16_list_entry", 0, false},
+        // Picture clicks: the press beside the found point (the tool's at its
+        // centre), and what the stand-in does on it.
+        {"M", "M", "37", {Press(kEllipseTool.Centre()), EffectLine("show", kToolChosenPicture)},
+         "lesson_demo_step17_tool_picture", 0, false, "guidance of toolbox tools"},
+        {"M", "M", "0 新建图层", {Press(kNewLayerButton.Beside()), "effect addrow " + kAddedRow},
+         "lesson_demo_step18_new_layer_button", 0, false},
+        // The document tab's click goes to the inactive tab's close button.
+        {"M", "M", "2 切换至红框提示文档",
+         {Press(kOtherClose.Beside()), EffectLine("show", kOtherTabActivePicture)}, "lesson_demo_step19_document_tab", 0,
+         false},
+        {"M", "M", "88 完成按钮", {Press(kFinishButton.Beside()), EffectLine("hide", kFinishPicture)},
+         "lesson_demo_step20_finish_button", 0, false},
     };
     return steps;
 }
+
+namespace {
+
+// The [pictures] section: the Properties panel's button, then the picture
+// clicks' controls in the order of ScenePicture ("hidden" ones show after a
+// press), their templates written into findpic.
+bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstream& s)
+{
+    const std::string properties = findpic + "90.bmp";
+    if (!WriteTemplateBmp(properties, 24, 18, 90)) return false;
+    const struct {
+        const Placed& control;
+        bool hidden;
+    } placed[] = {
+        {kEllipseTool, false},
+        {kEllipseChosen, true},
+        {kFirstTab, true},
+        {kActiveClose, true},
+        {kOtherTab, true},
+        {kOtherClose, true},
+        {kFirstTabInactiveClose, true},
+        {kOtherTabActiveClose, true},
+        {kOtherTabActive, true},
+        {kNewLayerButton, false},
+        {kFinishButton, false},
+    };
+    static_assert(sizeof placed / sizeof placed[0] == kScenePictures - 1, "one entry per scene picture");
+    s << "[pictures]\r\ncount=" << kScenePictures << "\r\n"
+      << kPropertiesPicture << "=" << properties << "," << (screenWidth - 300) << ",120\r\n";
+    int index = kPropertiesPicture + 1;
+    for (const auto& p : placed) {
+        const Picture& picture = p.control.picture;
+        const std::string file = findpic + picture.name + ".bmp";
+        if (!WriteTemplateBmp(file, picture.w, picture.h, picture.seed)) return false;
+        s << index++ << "=" << file << "," << p.control.x << "," << p.control.y << (p.hidden ? ",hidden" : "")
+          << "\r\n";
+    }
+    return true;
+}
+
+// A reaction's trigger area: "x1 y1 x2 y2".
+std::string Area(int left, int top, int right, int bottom)
+{
+    std::ostringstream area;
+    area << left << " " << top << " " << right << " " << bottom;
+    return area.str();
+}
+std::string Area(const Placed& p) { return Area(p.x, p.y, p.x + p.picture.w, p.y + p.picture.h); }
+
+// The [reactions] section: the Layers panel's context menu, the blend-mode
+// list opened by its label, and what the picture clicks' controls do.
+std::string Reactions()
+{
+    const std::string effects[] = {
+        "rclick " + Area(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight) +
+            ": menu 复制图层|删除图层",
+        "click " + Area(kListLabelX, kListLabelY, kListLabelX + 60, kListLabelY + 16) + ": droplist 0",
+        // The chosen tool's icon shows in the options bar's corner.
+        "click " + Area(kEllipseTool) + ": " + PictureEffect("show", kToolChosenPicture),
+        "click " + Area(kNewLayerButton) + ": addrow " + kAddedRow,
+        "key " + std::to_string(kTabsShowKey) + ": " + PictureEffect("show", kFirstTabPicture) + "; " +
+            PictureEffect("show", kActiveClosePicture) + "; " + PictureEffect("show", kOtherTabPicture) + "; " +
+            PictureEffect("show", kOtherClosePicture),
+        // The other document tab, its close button too, becomes the active one.
+        "click " + Area(kOtherTab.x, kTabRowTop, kOtherClose.x + kOtherClose.picture.w, kTabRowBottom) + ": " +
+            PictureEffect("hide", kActiveClosePicture) + "; " + PictureEffect("hide", kOtherTabPicture) + "; " +
+            PictureEffect("hide", kOtherClosePicture) + "; " + PictureEffect("show", kFirstTabClosePicture) + "; " +
+            PictureEffect("show", kOtherTabClosePicture) + "; " + PictureEffect("show", kOtherTabActivePicture),
+        "click " + Area(kFinishButton) + ": " + PictureEffect("hide", kFinishPicture),
+    };
+    std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
+    int index = 0;
+    for (const std::string& e : effects) section += std::to_string(index++) + "=" + e + "\r\n";
+    return section;
+}
+
+std::string Text(int x, int y, const char* text)
+{
+    return std::to_string(x) + "," + std::to_string(y) + ",c5c5c5," + std::to_string(kTextSize) + "," + kFont + "," +
+           text;
+}
+
+}  // namespace
 
 bool WriteDemoScene(const std::string& install, std::string& scenario)
 {
@@ -70,8 +224,6 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     CreateDirectoryA(findpic.c_str(), nullptr);
     for (const Picture& p : kPanelPictures)
         if (!WriteTemplateBmp(findpic + p.name + ".bmp", p.w, p.h, p.seed)) return false;
-    const std::string properties = findpic + "90.bmp";  // the Properties panel's button
-    if (!WriteTemplateBmp(properties, 24, 18, 90)) return false;
 
     // The positions the two-level menu command looks up, as the stand-in's
     // 图像 menu has them.
@@ -89,20 +241,17 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << "\r\nlistrowheight=22\r\n"
       << "[menubar]\r\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\r\ntop=0\r\nheight=24\r\n"
          "left=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
-      << "menu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n"
-      << "[pictures]\r\ncount=1\r\n0=" << properties << "," << (width - 300) << ",120\r\n"
-      << "[texts]\r\ncount=2\r\n0=" << kToolX << "," << kToolY << ",c5c5c5," << kTextSize << "," << kFont
-      << ",移动工具\r\n1=" << kListLabelX << "," << kListLabelY << ",c5c5c5," << kTextSize << "," << kFont
-      << ",混合模式\r\n"
+      << "menu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n";
+    if (!WritePictures(findpic, width, s)) return false;
+    s << "[texts]\r\ncount=2\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1="
+      << Text(kListLabelX, kListLabelY, "混合模式") << "\r\n"
       << "[windows]\r\ncount=1\r\n0=ComboBox,正常|变暗|正片叠底," << kListLeft << "," << kListTop << ",120,100\r\n"
       << "[layers]\r\nleft=" << kPanelLeft << "\r\ntop=" << kPanelTop << "\r\nwidth=" << kPanelWidth
       << "\r\nheight=" << kPanelHeight << "\r\nrowheight=36\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize
       << "\r\nrows=组1|图层2|图层1|背景\r\ndepth=0,1,0,0\r\ngroups=0\r\nfolded=0\r\nselected=3\r\n"
       << "lock=" << findpic << "锁定透明像素.bmp\r\neye=" << findpic << "图层眼睛图标.bmp\r\ngroupbutton=" << findpic
       << "组按钮.bmp\r\n"
-      << "[reactions]\r\ncount=2\r\n0=rclick " << kPanelLeft << " " << kPanelTop << " " << kPanelLeft + kPanelWidth
-      << " " << kPanelTop + kPanelHeight << ": menu 复制图层|删除图层\r\n1=click " << kListLabelX << " "
-      << kListLabelY << " " << kListLabelX + 60 << " " << kListLabelY + 16 << ": droplist 0\r\n";
+      << Reactions();
     scenario = s.str();
     return true;
 }
@@ -150,6 +299,34 @@ std::string PlayTwoLevelMenu(std::string (*shoot)(const char*), const char* shot
     return "";
 }
 
+// The client logged, for this step, that it has no handler the step needs.
+bool HandlerMissing(const std::string& clientLog, int number, const DemoStep& step)
+{
+    if (!step.handlerPending) return false;
+    const std::string record = "step " + std::to_string(number) + ": record ";
+    const std::string missing = std::string("this build has no ") + step.handlerPending;
+    for (size_t at = clientLog.find(record); at != std::string::npos; at = clientLog.find(record, at + 1)) {
+        const size_t end = clientLog.find('\n', at);
+        if (clientLog.substr(at, end == std::string::npos ? end : end - at).find(missing) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The first of the lines wanted (parts of lines, in this order) that the
+// editor's log from `from` to `to` lacks; "" when all came.
+std::string FirstMissing(const std::vector<std::string>& wanted, const std::vector<std::string>& editorLog, size_t from,
+                         size_t to)
+{
+    size_t at = from;
+    for (const std::string& line : wanted) {
+        while (at < to && editorLog[at].find(line) == std::string::npos) ++at;
+        if (at >= to) return line;
+        ++at;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std::vector<StepRecord>& steps,
@@ -174,8 +351,14 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
                 if (WaitUntil([&] { return watch.shortcutHintPainted(step.keys); }, kFrameMs))
                     steps[i].shot = watch.shoot(step.shot);
             } else if (*step.shot) {
+                // The step's own frame shows while the step runs: a step that
+                // ends without one leaves the next step's frame to that step.
+                const std::string next = "step " + std::to_string(i + 2) + " runs:";
+                const auto over = [&] {
+                    return LumoraLogShows(lessonLogStart, next) || LumoraLogShows(lessonLogStart, "lesson finished");
+                };
                 RECT frame;
-                if (WaitUntil([&] { return FrameShown(frame); }, kFrameMs)) {
+                if (WaitUntil([&] { return FrameShown(frame) || over(); }, kFrameMs) && !over()) {
                     Sleep(150);  // the bubble beside it paints
                     steps[i].shot = watch.shoot(step.shot);
                 }
@@ -188,7 +371,8 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
     return "the lesson did not reach its end";
 }
 
-std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog)
+std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
+                        const std::string& clientLog)
 {
     const std::vector<DemoStep>& demo = DemoSteps();
     std::string missing;
@@ -215,16 +399,16 @@ std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<
             any = true;
         }
         printf("%s\n", any ? "" : " nothing");
-        // What the step must bring about, in its order.
-        size_t at = from;
-        for (const char* wanted : step.received) {
-            while (at < to && editorLog[at].find(wanted) == std::string::npos) ++at;
-            if (at >= to) {
-                printf("    MISSING: %s\n", wanted);
-                if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not bring \"" + wanted + "\"";
-                break;
+        if (HandlerMissing(clientLog, (int)i + 1, step)) {
+            printf("    not checked: the client says \"this build has no %s\" (it must bring:", step.handlerPending);
+            for (const std::string& wanted : step.received) printf(" \"%s\"", wanted.c_str());
+            printf(")\n");
+        } else {
+            const std::string lacking = FirstMissing(step.received, editorLog, from, to);
+            if (!lacking.empty()) {
+                printf("    MISSING: %s\n", lacking.c_str());
+                if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not bring \"" + lacking + "\"";
             }
-            ++at;
         }
         if (!steps[i].shot.empty()) printf("    screenshot: %s\n", steps[i].shot.c_str());
     }

@@ -21,12 +21,16 @@ struct DemoStep {
     const char* item;       // field 2, or a word for the printout
     // The editor's log lines the step must bring about, in this order (each
     // one a part of a line); none for a kind without its handler.
-    std::vector<const char*> received;
+    std::vector<std::string> received;
     // A screenshot's name, taken once the step's overlay is up ("" for none):
     // the key caps of a shortcut step (keys: their count), or the red frame.
     const char* shot;
     int keys;               // key caps of a shortcut step's hint; 0 for a frame
     bool learnerPlays;      // the learner's part (no demonstration): the two-level menu
+    // A handler the client may still lack (its log then says "this build has
+    // no <it>" for the step, which ends at once): the step's input is not
+    // looked for in such a build, and the printout says why.
+    const char* handlerPending = nullptr;
 };
 
 // The steps of the sample lesson (tests/web/server.py, DEMO_STEPS), in order.
@@ -58,5 +62,7 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
                          DWORD timeoutMs, const LessonWatch& watch);
 
 // The printout of each step and whether the editor received what each needs:
-// "" when every step's input arrived, else the first missing one.
-std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog);
+// "" when every step's input arrived, else the first missing one. clientLog:
+// the client's log of the lesson (where a missing handler shows).
+std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
+                        const std::string& clientLog);

@@ -75,6 +75,13 @@ DEMO_STEPS = [
     ("M,S,混合模式,-1,,,,混合模式", "混合模式", "打开混合模式"),   # a label that opens the list
     ("M,RECT_TC_S,混合模式,,,,,混合模式", "混合模式", "混合模式"),  # a kind without its handler yet
     ("M,S,变暗,-1,,,,变暗", "变暗", "选择变暗"),                # an entry of the open list
+    # Picture clicks (action "M"): field 2 names a template picture of findpic.
+    ("M,M,37,LB,,,1,椭圆选框工具", "椭圆选框工具", "选择椭圆选框工具"),  # a toolbox tool
+    ("M,M,0,LB,,,1,新建图层", "新建图层", "新建一个图层"),        # a Layers-panel button
+    # A document tab to switch to: a left click of kind "1", since "LB" on
+    # this picture closes the last document instead.
+    ("M,M,2,1,,,1,切换文档", "切换文档", "切换至另一个文档"),
+    ("M,M,88,LB,,,1,完成", "完成", "点击完成"),                 # the finish button
 ]
 DEMO_LESSON = [("veskNUM", str(len(DEMO_STEPS))), ("vesk0_0", "小白模式*演示")]
 for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
