@@ -354,7 +354,7 @@ int main()
     const bool initialised =
         std::search(before.begin(), before.end(), kStartUpKeys.begin(), kStartUpKeys.end()) != before.end();
     printf("before the first step, the start-up's keys (Escape, D): %s\n", initialised ? "received" : "MISSING");
-    const std::string missing = ReportSteps(steps, editorLog, lessonLog);
+    const std::string missing = ReportSteps(steps, editorLog);
 
     PrintSection("the report the web service received");
     JournalEntry report;

@@ -121,8 +121,8 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "S", "变暗", {"list 1 变暗"}, "lesson_demo_step16_list_entry", 0, false},
         // Picture clicks: the press beside the found point (the tool's at its
         // centre), and what the stand-in does on it.
-        {"M", "M", "37", {Press(kEllipseTool.Centre()), EffectLine("show", kToolChosenPicture)},
-         "lesson_demo_step17_tool_picture", 0, false, "guidance of toolbox tools"},
+        {"M", "M", "37 椭圆选框工具", {Press(kEllipseTool.Centre()), EffectLine("show", kToolChosenPicture)},
+         "lesson_demo_step17_tool_picture", 0, false},
         {"M", "M", "0 新建图层", {Press(kNewLayerButton.Beside()), "effect addrow " + kAddedRow},
          "lesson_demo_step18_new_layer_button", 0, false},
         // The document tab's click goes to the inactive tab's close button.
@@ -299,20 +299,6 @@ std::string PlayTwoLevelMenu(std::string (*shoot)(const char*), const char* shot
     return "";
 }
 
-// The client logged, for this step, that it has no handler the step needs.
-bool HandlerMissing(const std::string& clientLog, int number, const DemoStep& step)
-{
-    if (!step.handlerPending) return false;
-    const std::string record = "step " + std::to_string(number) + ": record ";
-    const std::string missing = std::string("this build has no ") + step.handlerPending;
-    for (size_t at = clientLog.find(record); at != std::string::npos; at = clientLog.find(record, at + 1)) {
-        const size_t end = clientLog.find('\n', at);
-        if (clientLog.substr(at, end == std::string::npos ? end : end - at).find(missing) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 // The first of the lines wanted (parts of lines, in this order) that the
 // editor's log from `from` to `to` lacks; "" when all came.
 std::string FirstMissing(const std::vector<std::string>& wanted, const std::vector<std::string>& editorLog, size_t from,
@@ -371,8 +357,7 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
     return "the lesson did not reach its end";
 }
 
-std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
-                        const std::string& clientLog)
+std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog)
 {
     const std::vector<DemoStep>& demo = DemoSteps();
     std::string missing;
@@ -399,16 +384,10 @@ std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<
             any = true;
         }
         printf("%s\n", any ? "" : " nothing");
-        if (HandlerMissing(clientLog, (int)i + 1, step)) {
-            printf("    not checked: the client says \"this build has no %s\" (it must bring:", step.handlerPending);
-            for (const std::string& wanted : step.received) printf(" \"%s\"", wanted.c_str());
-            printf(")\n");
-        } else {
-            const std::string lacking = FirstMissing(step.received, editorLog, from, to);
-            if (!lacking.empty()) {
-                printf("    MISSING: %s\n", lacking.c_str());
-                if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not bring \"" + lacking + "\"";
-            }
+        const std::string lacking = FirstMissing(step.received, editorLog, from, to);
+        if (!lacking.empty()) {
+            printf("    MISSING: %s\n", lacking.c_str());
+            if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not bring \"" + lacking + "\"";
         }
         if (!steps[i].shot.empty()) printf("    screenshot: %s\n", steps[i].shot.c_str());
     }

@@ -27,10 +27,6 @@ struct DemoStep {
     const char* shot;
     int keys;               // key caps of a shortcut step's hint; 0 for a frame
     bool learnerPlays;      // the learner's part (no demonstration): the two-level menu
-    // A handler the client may still lack (its log then says "this build has
-    // no <it>" for the step, which ends at once): the step's input is not
-    // looked for in such a build, and the printout says why.
-    const char* handlerPending = nullptr;
 };
 
 // The steps of the sample lesson (tests/web/server.py, DEMO_STEPS), in order.
@@ -62,7 +58,5 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
                          DWORD timeoutMs, const LessonWatch& watch);
 
 // The printout of each step and whether the editor received what each needs:
-// "" when every step's input arrived, else the first missing one. clientLog:
-// the client's log of the lesson (where a missing handler shows).
-std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
-                        const std::string& clientLog);
+// "" when every step's input arrived, else the first missing one.
+std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog);
