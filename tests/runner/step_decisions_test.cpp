@@ -225,8 +225,7 @@ TEST(LayerSnapshot, WritesTheCurrentDocumentsLayersUnderTheStep)
     EXPECT_STREQ("1,图层 1,0,0,0,0,0,0,0,0,0,1", value);
 
     // A document without layers leaves the section as it was.
-    docs[0].layer_info.RemoveAll();
-    g_DocumentList = docs;
+    UseOneDocument("a.psd", {});
     WriteLayerSnapshot(4);
     GetPrivateProfileStringA("4", "NUM", "", value, sizeof value, ".\\layer_info_all.ini");
     EXPECT_STREQ("2", value);
