@@ -19,7 +19,8 @@
 //    group clicked;
 //  - a document's close button with the save question in front: the learner
 //    is told to answer it, and the step ends with the answer;
-//  - the benchmarks of a demonstrated tool and flyout click's own cost.
+//  - the benchmarks of a demonstrated tool, flyout and retried commit click's
+//    own cost.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -501,7 +502,7 @@ TEST_F(PictureClickKinds, TheSaveQuestionAfterTheCloseButtonIsGuidedUntilItIsAns
 
 // ---- The cost of a step beyond its pauses --------------------------------------------------------
 
-TEST_F(PictureClickKinds, BenchmarkADemonstratedToolAndFlyoutClicksOwnCost)
+TEST_F(PictureClickKinds, BenchmarkADemonstratedToolFlyoutAndRetriedClicksOwnCost)
 {
     const std::string scenario = MainSection() +
                                  Pictures({Picture(0, "37", ToolAt(0)), Picture(1, "37", OptionsCornerAt(), ",hidden"),
@@ -513,4 +514,9 @@ TEST_F(PictureClickKinds, BenchmarkADemonstratedToolAndFlyoutClicksOwnCost)
     BenchmarkOwnCost("toolbox tool click", [&] { ASSERT_TRUE(StartEditor("picture_click_kinds_bench", scenario)); });
     WriteLesson({"M,M,24,LBB,,,1", "M,S,纯色,-1"});
     BenchmarkOwnCost("flyout click");
+    // The commit button covered until Ctrl+Space, each run anew.
+    const std::string covered =
+        MainSection() + Pictures({Picture(0, "88", {500, 400}, ",hidden")}) + Reactions({"key 32: show 0"});
+    WriteLesson({"M,M,88,LB,,,1"});
+    BenchmarkOwnCost("commit button retry", [&] { ASSERT_TRUE(StartEditor("picture_click_kinds_bench", covered)); });
 }
