@@ -16,17 +16,14 @@
 #include "tree_removal.h"
 #include "unpack.h"
 
+const char kPackageFolderAccess[] = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)";
+
 namespace {
 
 // Set once a checked package has been unpacked in this run of the installer,
 // with the digest its script had when it was unpacked.
 std::atomic<bool> g_PhotoshopPackageReady(false);
 std::string g_PhotoshopScriptDigest;
-
-// Administrators and the system may change the package folder; everyone else
-// may only read and run what is in it. No access is inherited from the data
-// folder above, which ordinary users can write.
-const char kPackageFolderAccess[] = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)";
 
 bool IsFile(const CString& path)
 {

@@ -13,6 +13,12 @@
 // Whether Photoshop CS6 is set up: FindPhotoshopCS6 (photoshop_registry.h), the
 // same code as the guide client's.
 
+// The access list the package folder is made with (SDDL): administrators
+// and the system may change it, everyone else may only read and run what is
+// in it; nothing is inherited from the data folder above, which ordinary
+// users can write.
+extern const char kPackageFolderAccess[];
+
 // "{drive}:\Vesk\<g_PhotoshopZipName>.zip", the unpacked package folder, and
 // the silent-install script inside it.
 CString PhotoshopArchivePath();

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 #include <aclapi.h>
+#include <sddl.h>
+#include <stdio.h>
 
 #include <atomic>
 
@@ -211,23 +213,62 @@ TEST_F(PhotoshopTest, TheCheckedArchiveIsHeldWhileItIsUnpackedIntoAFolderMadeAne
     EXPECT_FALSE(IsPlainFile(PhotoshopPackageFolder() + "\\命令行示例\\planted.cmd"));
 }
 
+namespace {
+
+// The entries of a protected access list as "SID:mask", in order; "" when
+// the list inherits from above or there is none.
+std::string ProtectedAccess(PSECURITY_DESCRIPTOR descriptor)
+{
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    if (!GetSecurityDescriptorControl(descriptor, &control, &revision) || !(control & SE_DACL_PROTECTED) ||
+        !GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) || !present || !dacl)
+        return "";
+    std::string entries;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        ACCESS_ALLOWED_ACE* ace = nullptr;
+        if (!GetAce(dacl, i, reinterpret_cast<void**>(&ace)) || ace->Header.AceType != ACCESS_ALLOWED_ACE_TYPE) {
+            entries += "?;";
+            continue;
+        }
+        char* sid = nullptr;
+        ConvertSidToStringSidA(&ace->SidStart, &sid);
+        char mask[16];
+        sprintf(mask, "%lx", (unsigned long)ace->Mask);
+        entries += std::string(sid ? sid : "?") + ":" + mask + ";";
+        LocalFree(sid);
+    }
+    return entries;
+}
+
+}  // namespace
+
 TEST_F(PhotoshopTest, ThePackageFolderHasAnAccessListOfItsOwn)
 {
     ProgressRecorder download, unzip;
     ASSERT_TRUE(RunPhotoshopDownload(download));
     ASSERT_TRUE(RunPhotoshopUnzip(unzip));
-    // Only administrators may change it; nothing comes from the data folder above.
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    // Full control for the system and administrators, reading and running for
+    // users; nothing comes from the data folder above.
+    const std::string expected = "S-1-5-18:1f01ff;S-1-5-32-544:1f01ff;S-1-5-32-545:1200a9;";
+    PSECURITY_DESCRIPTOR made = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(kPackageFolderAccess, SDDL_REVISION_1, &made,
+                                                                     nullptr));
+    EXPECT_EQ(expected, ProtectedAccess(made)) << "the list the folder is made with";
+    LocalFree(made);
+    PSECURITY_DESCRIPTOR stored = nullptr;
     PACL dacl = nullptr;
     ASSERT_EQ(GetNamedSecurityInfoA(PhotoshopPackageFolder(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
-                                    nullptr, &dacl, nullptr, &descriptor), (DWORD)ERROR_SUCCESS);
-    GetSecurityDescriptorControl(descriptor, &control, &revision);
-    const int entries = dacl ? dacl->AceCount : -1;
-    LocalFree(descriptor);
-    if (!(control & SE_DACL_PROTECTED)) GTEST_SKIP() << "Wine keeps no access list of a folder's own here";
-    EXPECT_EQ(entries, 3) << "the system, administrators, and reading for users";
+                                    nullptr, &dacl, nullptr, &stored), (DWORD)ERROR_SUCCESS);
+    const std::string kept = ProtectedAccess(stored);
+    LocalFree(stored);
+    // Wine keeps no access list of a folder's own: there, the list it was made
+    // with is what can be checked.
+    if (!kept.empty()) {
+        EXPECT_EQ(expected, kept) << "the folder's own list";
+    }
 }
 
 TEST_F(PhotoshopTest, AScriptChangedAfterItsUnpackingIsNotStarted)
