@@ -35,15 +35,16 @@ long SearchTarget(PictureClick& c)
     return found;
 }
 
-RunnerState Done(PictureClick& c)
-{
-    ForgetRetreats(c.runner);
-    return RunnerState::NextStep;
-}
 
 }  // namespace
 
 PictureClick::PictureClick(LessonRunner& r) : runner(r), number(r.step_index + 1) {}
+
+RunnerState PictureClick::Done()
+{
+    ForgetRetreats(runner);
+    return RunnerState::NextStep;
+}
 
 int PictureClick::FoundX() const { return runner.FoundX(); }
 int PictureClick::FoundY() const { return runner.FoundY(); }
@@ -90,7 +91,7 @@ RunnerState RunPictureClick(LessonRunner& runner)
         return RunnerState::CommonStepTail;
     case PictureClickBranch::CloseDocument:
         PromptCloseDocument();
-        return Done(c);
+        return c.Done();
     default:
         break;
     }
@@ -98,7 +99,7 @@ RunnerState RunPictureClick(LessonRunner& runner)
     if (c.route.branch == PictureClickBranch::ToolboxTool) return PictureClickToolboxTool(c);
     if (c.route.branch == PictureClickBranch::TabCheckThenSearch && Search(c, c.route.activeTab) >= 0) {
         g_LogFile.Log("step %d: the tab \"%s\" is active already", c.number, c.route.elementLabel.GetString());
-        return Done(c);
+        return c.Done();
     }
 
     if (SearchTarget(c) < 0) return PictureClickNotFound(c);
@@ -116,7 +117,7 @@ RunnerState RunPictureClick(LessonRunner& runner)
     }
     g_ShowLayerPickTip = 1;
     // The editor's own corner (its logo) is nothing to click.
-    if (after.endsAtTopLeft) return Done(c);
+    if (after.endsAtTopLeft) return c.Done();
     return PictureClickLeftRoad(c);
 }
 

@@ -50,6 +50,8 @@ struct PictureClick {
     // Searches the list in the area: search_pictures, the found point and
     // foundIndex as the search leaves them. The index found, or -1.
     long Search(const CString& pictures, const CRect& area, const char* delta = "303030");
+    // The step reached its end: its retreats are forgotten, the next step follows.
+    RunnerState Done();
     // The record's field 2 read as a number: atoi of the picture name.
     int PictureNumber() const { return route.pictureNumber; }
 };

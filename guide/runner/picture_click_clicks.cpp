@@ -3,6 +3,7 @@
 // guided or demonstrated clicks of the commit button's retry and of the
 // completion that clicks something in its place.
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "bring_photoshop.h"
@@ -43,20 +44,32 @@ void MovePointerBy(int dx, int dy)
     MoveCursorHumanlike(at.x + dx, at.y + dy);
 }
 
+namespace {
+
+// Waits (at most ms) until the UI thread has run a marker posted now, with
+// the windows painted as `painted` says; false when the time ran out.
+bool UiThreadCaughtUp(DWORD ms, const std::function<bool()>& painted)
+{
+    auto reached = std::make_shared<std::atomic<bool>>(false);
+    PostOverlayWork(FindMenuFrame(), OverlayAfter::AsItWas, [reached] { *reached = true; });
+    for (DWORD waited = 0; waited < ms; waited += 10) {
+        if (*reached && painted()) return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+}  // namespace
+
 // The UI thread has run the requests (a marker posted after them has run)
 // and both windows have painted. The mouse hook, on that thread, cannot
 // answer a press in time while it lays them out.
 void WaitOverlaysSettled()
 {
-    auto reached = std::make_shared<std::atomic<bool>>(false);
     const HWND frame = FindMenuFrame(), bubble = FindStepBubble();
-    PostOverlayWork(frame, OverlayAfter::AsItWas, [reached] { *reached = true; });
     const auto painted = [](HWND wnd) { return !wnd || !IsWindowVisible(wnd) || !GetUpdateRect(wnd, nullptr, FALSE); };
-    for (DWORD waited = 0; waited < kOverlaySettleMs; waited += 10) {
-        if (*reached && painted(frame) && painted(bubble)) return;
-        Sleep(10);
-    }
-    g_LogFile.Log("the overlays took more than %lu ms to show; the demonstration goes on", kOverlaySettleMs);
+    if (!UiThreadCaughtUp(kOverlaySettleMs, [&] { return painted(frame) && painted(bubble); }))
+        g_LogFile.Log("the overlays took more than %d ms to show; the demonstration goes on", (int)kOverlaySettleMs);
 }
 
 void DemoLeftClickToFront(POINT at, int clickArg)
@@ -65,6 +78,9 @@ void DemoLeftClickToFront(POINT at, int clickArg)
     MoveCursorHumanlike(at.x, at.y);
     Sleep(300);
     DemoTakeoverCheck();
+    // The press goes through our mouse hook on the UI thread: a press while
+    // that thread is busy may be dropped before it reaches the editor.
+    UiThreadCaughtUp(kOverlaySettleMs, [] { return true; });
     SimulateLeftClick(clickArg);
     BringPhotoshopToFront();
     DemoTakeoverCheck();
@@ -113,7 +129,7 @@ RetryClick GuideRetryLeftClick(PictureClick& c, const CString& label, bool redoE
     SpeakPhrases({"点击", label});
     if (g_bRadio) {
         WaitOverlaysSettled();
-        DemoLeftClickToFront(DemoTargetBeside(c.FoundX(), c.FoundY(), 3), 0);
+        DemoLeftClickToFront(DemoTargetBeside(c.FoundX(), c.FoundY(), 3), 1);
     } else if (WaitFrameHidden(redoEndsWait ? FrameWait::BringToFrontFirst : FrameWait::WithoutRedoCheck)) {
         return RetryClick::Redo;
     } else if (!redoEndsWait) {

@@ -178,7 +178,7 @@ TEST_F(PictureClickKinds, AFlyoutsToolPickedByTheNextStepIsGuidedInItsPlace)
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(1, runner_.step_index) << "the flyout's step is passed over";
     EXPECT_STREQ("37", g_CurrentToolId.Get().GetString());
-    const std::vector<POINT> right = Presses("rbuttondown"), left = Presses("lbuttondown");
+    const std::vector<POINT> right = AwaitPresses(1, "rbuttondown"), left = AwaitPresses(1);
     ASSERT_EQ(1u, right.size()) << EditorLog();
     ASSERT_EQ(1u, left.size()) << EditorLog();
     EXPECT_TRUE(PtInRect(CRect(flyout.x, flyout.y, flyout.x + kPicW, flyout.y + kPicH), left[0])) << Text(left[0]);
@@ -313,7 +313,7 @@ TEST_F(PictureClickKinds, FlyoutAndContextMenuKindsFrameNameAndClickTheirControl
         g_ContextMenuOpened = 0;
         RunStep(0);
         EXPECT_EQ(RunnerState::NextStep, end_);
-        const std::vector<POINT> presses = Presses(c.button);
+        const std::vector<POINT> presses = AwaitPresses(1, c.button);
         ASSERT_EQ(1u, presses.size()) << EditorLog();
         EXPECT_TRUE(SamePoint(c.press, presses[0])) << Text(presses[0]);
         const RectIni frame = ReadMenuRectIni();
@@ -392,17 +392,30 @@ TEST_F(PictureClickKinds, TheDemonstrationSwitchesTheInputMethodAndClicksTheComm
     // An input method's bar covers the button until Ctrl+Space switches it off.
     const POINT commit = {500, 400};
     const std::string scenario =
-        MainSection() + Pictures({Picture(0, "88", commit, ",hidden")}) + Reactions({"key 32: show 0"});
+        MainSection() + Pictures({Picture(0, "88", commit, ",hidden")}) + Reactions({"key 17: show 0"});
     ASSERT_TRUE(StartEditor("picture_click_commit_retry", scenario));
     WriteLesson({"M,M,88,LB,,,1"});
     Demonstrate();
-    RunStep(0);
+    StartStep(0);
+    if (PumpClassLibraryUntil([&] { return FramePlaced() && BubbleShown(); }, 10000))
+        SaveScreenshot("picture_click_commit_retry", WholeScreen());
+    ASSERT_TRUE(Finished(60000));
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_TRUE(messages_.empty()) << "the commit button gets no message";
     const std::vector<std::string> keys = editor_.KeyEvents();
     const std::vector<std::string> switched = {"keydown 17", "keydown 32", "keyup 32", "keyup 17"};
     EXPECT_EQ(switched, keys);
-    const std::vector<POINT> presses = Presses();
+    const std::vector<POINT> presses = AwaitPresses(1);
+    {   // DIAGNOSTIC
+        HWND at = WindowFromPoint({commit.x + 6, commit.y + 3});
+        char cls[100] = "", fg[100] = "";
+        GetClassNameA(at, cls, sizeof cls);
+        GetClassNameA(GetForegroundWindow(), fg, sizeof fg);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(at, &pid);
+        POINT cur; GetCursorPos(&cur);
+        printf("DIAG at=%s pid=%lu mine=%lu fg=%s cursor=%ld,%ld\n", cls, pid, GetCurrentProcessId(), fg, cur.x, cur.y);
+    }
     ASSERT_EQ(1u, presses.size()) << EditorLog();
     EXPECT_TRUE(SamePoint({commit.x + 6, commit.y + 3}, presses[0])) << Text(presses[0]);
     // The bubble's record keeps its text without the leading blank.

@@ -79,6 +79,14 @@ protected:
         }
         return presses;
     }
+    // The presses once at least `count` of them are in the editor's log (a
+    // busy editor logs a press a while after the step has gone on), at most
+    // a few seconds.
+    std::vector<POINT> AwaitPresses(size_t count, const char* kind = "lbuttondown")
+    {
+        PumpClassLibraryUntil([&] { return Presses(kind).size() >= count; }, 5000);
+        return Presses(kind);
+    }
     std::string EditorLog() const
     {
         std::string log;

@@ -218,10 +218,8 @@ TEST_F(PictureClickSteps, TheDemonstrationClicksBesideTheFoundPointAndMovesOffTh
             SaveScreenshot(c.shot, WholeScreen());
         ASSERT_TRUE(Finished(60000));
         EXPECT_EQ(RunnerState::NextStep, end_);
-        const std::vector<POINT> presses = Presses();
-        std::string editorLog;
-        for (const std::string& line : editor_.LogLines()) editorLog += line + "\n";
-        ASSERT_EQ(1u, presses.size()) << editorLog << "client log:\n" << ClientLogSince(logFrom);
+        const std::vector<POINT> presses = AwaitPresses(1);
+        ASSERT_EQ(1u, presses.size()) << EditorLog() << "client log:\n" << ClientLogSince(logFrom);
         EXPECT_TRUE(SamePoint(c.click, presses[0])) << Text(presses[0]);
         POINT rest;
         GetCursorPos(&rest);
@@ -236,8 +234,9 @@ TEST_F(PictureClickSteps, TheDemonstrationClicksBesideTheFoundPointAndMovesOffTh
         if (c.text) {
             EXPECT_EQ(c.text, std::string(tip.str.GetString()));
         }
-        const std::vector<std::string> keys = editor_.KeyEvents();
         const std::vector<std::string> commit = {"keydown 17", "keydown 13", "keyup 13", "keyup 17"};
+        if (c.commit) PumpClassLibraryUntil([&] { return editor_.KeyEvents().size() >= commit.size(); }, 5000);
+        const std::vector<std::string> keys = editor_.KeyEvents();
         EXPECT_EQ(c.commit, keys == commit) << keys.size() << " key events";
     }
     EXPECT_EQ(1, g_RollbackWatcherPaused.load()) << "the History panel's icon pauses the rollback watcher";
@@ -379,10 +378,8 @@ TEST_F(PictureClickSteps, BrokenRecordsEndTheirStepLoggedOrAreGuidedAsFarAsTheyC
         StartStep(0);
         ASSERT_TRUE(Finished(60000));
         EXPECT_EQ(c.end, end_);
-        const std::vector<POINT> presses = Presses();
-        std::string editorLog;
-        for (const std::string& line : editor_.LogLines()) editorLog += line + "\n";
-        ASSERT_EQ(c.presses.size(), presses.size()) << editorLog << "client log:\n" << ClientLogSince(logFrom);
+        const std::vector<POINT> presses = AwaitPresses(c.presses.size());
+        ASSERT_EQ(c.presses.size(), presses.size()) << EditorLog() << "client log:\n" << ClientLogSince(logFrom);
         for (size_t i = 0; i < presses.size(); ++i) EXPECT_TRUE(SamePoint(c.presses[i], presses[i])) << Text(presses[i]);
         if (c.logged) {
             const std::string log = ClientLogSince(logFrom);
