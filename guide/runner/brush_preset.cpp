@@ -50,7 +50,8 @@ struct BrushPick {
     int passes = 0;              // passes that placed the target
     POINT last = {0, 0};         // the target's place in the last of them
     int wheelTurns = 0;          // demonstration turns since the preset was last in sight
-    DWORD anchorlessSince = 0;   // when the run of passes without an anchor began (0: none)
+    bool anchorless = false;     // the last passes found no anchor,
+    DWORD anchorlessSince = 0;   // since then
     CRect picker;
     int anchor = 0;
     BrushPresetMap map{10};
@@ -231,16 +232,17 @@ PassEnd OnePass(BrushPick& b, RunnerState& leave)
     }
     if (!PlaceTarget(b, signFound)) {
         HideFrame();
-        if (!b.anchorlessSince) b.anchorlessSince = GetTickCount() | 1;
+        if (!b.anchorless) b.anchorlessSince = GetTickCount();
+        b.anchorless = true;
         if (GetTickCount() - b.anchorlessSince >= kNoAnchorLimitMs) {
-            g_LogFile.Log("step %d: record %s: no brush preset anchor in the picker (%d,%d)-(%d,%d) for %lu ms",
+            g_LogFile.Log("step %d: record %s: no brush preset anchor in the picker (%d,%d)-(%d,%d) for %d ms",
                           b.number, StepRecordKey(b.number).GetString(), b.picker.left, b.picker.top, b.picker.right,
-                          b.picker.bottom, kNoAnchorLimitMs);
+                          b.picker.bottom, (int)kNoAnchorLimitMs);
             leave = RetreatOrEnd(b.runner, RepeatStep, "no brush preset anchor in the picker");
             return PassEnd::Leave;
         }
     } else {
-        b.anchorlessSince = 0;
+        b.anchorless = false;
         if (PlacedPass(b)) return PassEnd::Complete;
         ++b.passes;
         b.last = {b.X(), b.Y()};
@@ -305,8 +307,8 @@ RunnerState RunBrushPreset(LessonRunner& runner)
     b.target = atoi(numberText);
     if (b.target < 1 || b.target > kBrushPresetCount) {
         // The picker could never show it: the step would wait for ever.
-        g_LogFile.Log("step %d: record %s: field 3 \"%.40s\" names no brush preset from 1 to %d; the step ends", b.number,
-                      StepRecordKey(b.number).GetString(), runner.step_field.GetString(), kBrushPresetCount);
+        g_LogFile.Log("step %d: record %s: field 3 \"%s\" names no brush preset from 1 to %d; the step ends", b.number,
+                      StepRecordKey(b.number).GetString(), runner.step_field.Left(40).GetString(), kBrushPresetCount);
         return RunnerState::CommonStepTail;
     }
     b.ahead = BrushLookAhead(StepField(b.number + 1, 1), StepField(b.number + 2, 1), StepField(b.number + 3, 1));
