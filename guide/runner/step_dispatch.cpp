@@ -5,6 +5,7 @@
 #include "runner_states.h"
 
 #include "action_s.h"
+#include "brush_preset.h"
 #include "log_file.h"
 #include "picture_click.h"
 #include "shortcut_steps.h"
@@ -57,7 +58,7 @@ const StepRoute kMoreActionRoutes[] = {
     {"M_JUXING", nullptr},              // shape pop-up preset
     {"M_yanse", nullptr},               // colour swatch of a small pop-up panel
     {"M_TOP", nullptr},                 // options-bar button
-    {"M_HUABI", nullptr},               // brush preset
+    {"M_HUABI", RunBrushPreset},        // brush preset
     {"KONGBAI", nullptr},               // empty place of the Paths panel
     {"M", RunPictureClick},             // picture click
     {"RECT_DIA_PIC", nullptr},          // options-bar dialog button and drop-down (both)

@@ -55,7 +55,7 @@ struct Window {
 };
 
 struct Reaction {
-    enum Kind { LeftClick, RightClick, DoubleClick, Key, Command, Button, MenuIdle } kind = LeftClick;
+    enum Kind { LeftClick, RightClick, DoubleClick, Key, Command, Button, MenuIdle, WheelUp, WheelDown } kind = LeftClick;
     RECT area = {};
     int vk = 0;
     std::string text;  // the menu command or the dialog button
@@ -253,6 +253,8 @@ void LoadScenario()
         if (!strcmp(kind, "click") && n == 5) r.kind = Reaction::LeftClick;
         else if (!strcmp(kind, "rclick") && n == 5) r.kind = Reaction::RightClick;
         else if (!strcmp(kind, "dblclick") && n == 5) r.kind = Reaction::DoubleClick;
+        else if (!strcmp(kind, "wheelup") && n == 5) r.kind = Reaction::WheelUp;
+        else if (!strcmp(kind, "wheeldown") && n == 5) r.kind = Reaction::WheelDown;
         else if (!strcmp(kind, "key") && n == 2) r.kind = Reaction::Key;
         else if (!strcmp(kind, "command")) r.kind = Reaction::Command;
         else if (!strcmp(kind, "button")) r.kind = Reaction::Button;
@@ -554,6 +556,7 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_MOUSEWHEEL:
         Log("mousewheel %d %d %d %s", (int)(short)HIWORD(wp), (int)pt.x, (int)pt.y, cls);
         g_Layers.OnWheel(pt, (short)HIWORD(wp));
+        React((short)HIWORD(wp) > 0 ? Reaction::WheelUp : Reaction::WheelDown, pt, 0);
         return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
