@@ -128,8 +128,8 @@ RunnerState RunGradientPresetStep(LessonRunner& runner)
     const int number = runner.step_index + 1;
     const CString field = StepField(number, 2);
     if (!PlainNumber(field)) {
-        g_LogFile.Log("step %d: the gradient preset \"%.40s\" of record %s is not a number; the step ends", number,
-                      field.GetString(), StepRecordKey(number).GetString());
+        g_LogFile.Log("step %d: the gradient preset \"%s\" of record %s is not a number; the step ends", number,
+                      field.Left(40).GetString(), StepRecordKey(number).GetString());
         return RunnerState::CommonStepTail;
     }
     runner.step_field = field;

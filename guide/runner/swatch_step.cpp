@@ -46,9 +46,9 @@ bool ReadSwatchPoint(int number, POINT& at)
 {
     const CString x = StepField(number, 3), y = StepField(number, 4);
     if (!PlainNumber(x) || !PlainNumber(y)) {
-        g_LogFile.Log("step %d: the swatch's recorded point (\"%.40s\", \"%.40s\") of record %s is not two numbers; "
+        g_LogFile.Log("step %d: the swatch's recorded point (\"%s\", \"%s\") of record %s is not two numbers; "
                       "the step ends",
-                      number, x.GetString(), y.GetString(), StepRecordKey(number).GetString());
+                      number, x.Left(40).GetString(), y.Left(40).GetString(), StepRecordKey(number).GetString());
         return false;
     }
     at = {atoi(x), atoi(y)};

@@ -33,8 +33,8 @@ namespace {
 const int kSignW = 23, kSignH = 16;     // the shipped small-panel sign
 const int kPresetW = 20, kPresetH = 16; // every painted gradient preset
 const RECT kPanel = {500, 300, 700, 600};  // the swatch pop-up panel
-POINT SignAt() { return {520, 306}; }
-POINT PresetAt() { return {400, 500}; }    // preset 3, left of two thirds of the screen
+POINT SignAt() { return {520, 312}; }     // (510, 302), up and left of it, lies in the panel
+POINT PresetAt() { return {200, 700}; }    // preset 3, left of two thirds of the screen, below the editor
 const RECT kEditor = {300, 200, 800, 600}; // the Gradient Editor
 
 std::string Window(int index, const char* cls, const char* title, const RECT& r, const char* flags = "")
@@ -69,7 +69,8 @@ protected:
     bool StartGradientScene(const std::string& name)
     {
         return StartEditor(name, MainSection() + "[windows]\ncount=1\n" +
-                                     Window(0, "#32770", "渐变编辑器", kEditor, ",535353") + "[pictures]\ncount=1\n" +
+                                     Window(0, "#32770", "渐变编辑器", kEditor, ",535353") +
+                                     "[window0]\nlook=editor\n[pictures]\ncount=1\n" +
                                      Picture(0, "渐变工具2\\3", PresetAt()));
     }
     // The Layers dock with its Paths tab shown.
@@ -99,7 +100,7 @@ protected:
 TEST_F(PanelPickSteps, TheLearnersClickOnTheFramedSwatchEndsTheStepAndPassesOverItsDialogStep)
 {
     ASSERT_TRUE(StartSwatchScene("swatch_guided"));
-    WriteLesson({"M,M_yanse,,30,112", "M,DI_LEAD", "M,M,88,LB"});
+    WriteLesson({"M,M_yanse,,30,112", "M,S_DI,DI_LEAD", "M,M,88,LB"});
     StartStep(0);
     ASSERT_TRUE(WaitForFrame());
     const RectIni frame = ReadMenuRectIni();
@@ -128,7 +129,7 @@ TEST_F(PanelPickSteps, TheLearnersClickOnTheFramedSwatchEndsTheStepAndPassesOver
 TEST_F(PanelPickSteps, TheDemonstrationClicksTheCellsCentreAndRunsTheDialogStep)
 {
     ASSERT_TRUE(StartSwatchScene("swatch_demo"));
-    WriteLesson({"M,M_yanse,,29,111", "M,DI_LEAD"});
+    WriteLesson({"M,M_yanse,,29,111", "M,S_DI,DI_LEAD"});
     Demonstrate();
     editor_.ClearLog();
     StartStep(0);
@@ -155,7 +156,9 @@ TEST_F(PanelPickSteps, ANamedPresetIsFramedAndTheLearnersClickOnItEndsTheStep)
     EXPECT_EQ(5, frame.bmp) << "the red picture frame";
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 10000));
     const TipRecord tip = ReadTipRectIni();
-    EXPECT_STREQ(" 点击 红绿渐变", tip.str.GetString());
+    // The tip's record file drops the text's leading blank (the table test
+    // holds the text itself).
+    EXPECT_STREQ("点击 红绿渐变", tip.str.GetString());
     EXPECT_STREQ("选择预设渐变", tip.title.GetString());
     EXPECT_EQ(PresetAt().x + kPresetW + 26, tip.x) << "at the frame's far corner";
     EXPECT_EQ(PresetAt().y + kPresetH + 8, tip.y);
@@ -186,7 +189,9 @@ TEST_F(PanelPickSteps, DemonstrationsClickThePresetOnceOrTwice)
         SCOPED_TRACE(c.record);
         WriteLesson({c.record});
         Demonstrate();
-        if (c.editorInFront) ASSERT_TRUE(EditorToFront());
+        if (c.editorInFront) {
+            ASSERT_TRUE(EditorToFront());
+        }
         editor_.ClearLog();
         StartStep(0);
         ASSERT_TRUE(Finished(30000));
@@ -274,7 +279,9 @@ TEST_F(PanelPickSteps, BrokenRecordsEndTheirStepLogged)
         EXPECT_FALSE(FrameShown());
         const std::string log = ClientLogSince(logFrom);
         EXPECT_NE(std::string::npos, log.find(c.logged)) << log;
-        if (c.end == RunnerState::CommonStepTail) EXPECT_NE(std::string::npos, log.find("vesk1")) << log;
+        if (c.end == RunnerState::CommonStepTail) {
+            EXPECT_NE(std::string::npos, log.find("record vesk1")) << log;
+        }
     }
 }
 
