@@ -80,6 +80,13 @@ protected:
                                      "[layers]\nleft=960\ntop=200\nwidth=300\nheight=400\nrowheight=36\n"
                                      "rows=图层 1|背景\nchannels=RGB|红|绿|蓝\npaths=路径 1|工作路径\ntab=2\n");
     }
+    // The Layers-panel anchor as the calibration finds it: below the panel's
+    // header, left in the panel.
+    static void PathsAnchor()
+    {
+        G_tuceng_begin_x = 975;
+        G_tuceng_begin_y = 230;
+    }
     bool EditorToFront()
     {
         const HWND editor = FindWindowA("#32770", "渐变编辑器");
@@ -184,11 +191,18 @@ TEST_F(PanelPickSteps, DemonstrationsClickThePresetOnceOrTwice)
         // Preset 0 in the Gradient Editor: (left + 29, top + 63), then + (6, 8).
         {"M,JIANBIAN,0,,,LBD", true, {{kEditor.left + 35, kEditor.top + 71}, {kEditor.left + 35, kEditor.top + 71}}},
         {"M,JIANBIAN,1,,,LB", true, {{kEditor.left + 68, kEditor.top + 71}}},
+        // Preset 1 of the options bar's picker, the editor's window in front
+        // at (0, 0): (left + 47, top + 12), framed by the double-click shape.
+        {"M,JIANBIAN,1,,,LBD", false, {{53, 20}, {53, 20}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         WriteLesson({c.record});
         Demonstrate();
+        if (!c.editorInFront) {
+            SetForegroundWindow(editor_.MainWindow());
+            ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }, 5000));
+        }
         if (c.editorInFront) {
             ASSERT_TRUE(EditorToFront());
         }
@@ -196,6 +210,12 @@ TEST_F(PanelPickSteps, DemonstrationsClickThePresetOnceOrTwice)
         StartStep(0);
         ASSERT_TRUE(Finished(30000));
         EXPECT_EQ(RunnerState::NextStep, end_);
+        if (!c.editorInFront && c.record[11] == '1') {
+            const RectIni frame = ReadMenuRectIni();
+            EXPECT_EQ(14, frame.bmp);
+            EXPECT_EQ(47, frame.x);
+            EXPECT_EQ(43, frame.width);
+        }
         const std::vector<POINT> presses = AllPresses();
         ASSERT_EQ(c.presses.size(), presses.size()) << EditorLog();
         for (size_t i = 0; i < presses.size(); ++i) EXPECT_TRUE(SamePoint(c.presses[i], presses[i])) << Text(presses[i]);
@@ -207,6 +227,7 @@ TEST_F(PanelPickSteps, DemonstrationsClickThePresetOnceOrTwice)
 TEST_F(PanelPickSteps, TheLearnersClickInThePathsPanelClosesTheBubbleInBothModes)
 {
     ASSERT_TRUE(StartPathsScene("paths_blank"));
+    PathsAnchor();
     WriteLesson({"M,KONGBAI"});
     for (const bool demonstration : {false, true}) {
         SCOPED_TRACE(demonstration ? "demonstration" : "guided");
@@ -227,7 +248,7 @@ TEST_F(PanelPickSteps, TheLearnersClickInThePathsPanelClosesTheBubbleInBothModes
         ASSERT_TRUE(LearnerInput("key a"));
         EXPECT_FALSE(Finished(1500)) << "a key does not end the step";
         EXPECT_TRUE(Presses().empty()) << "nothing is clicked for the learner\n" << EditorLog();
-        ASSERT_TRUE(ClickAt(1100, 550));  // below the panel's rows
+        ASSERT_TRUE(ClickAt(1150, 560));  // below the panel's rows
         ASSERT_TRUE(Finished(30000));
         EXPECT_EQ(RunnerState::NextStep, end_);
     }
@@ -236,6 +257,7 @@ TEST_F(PanelPickSteps, TheLearnersClickInThePathsPanelClosesTheBubbleInBothModes
 TEST_F(PanelPickSteps, ARedoRequestEndsTheLearnersWait)
 {
     ASSERT_TRUE(StartPathsScene("paths_redo"));
+    PathsAnchor();
     WriteLesson({"M,KONGBAI"});
     StartStep(0);
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 10000));
