@@ -7,6 +7,7 @@
 #include "action_s.h"
 #include "brush_preset.h"
 #include "log_file.h"
+#include "panel_pick_steps.h"
 #include "picture_click.h"
 #include "shortcut_steps.h"
 #include "step_idioms.h"
@@ -54,12 +55,12 @@ const StepRoute kActionRoutes[] = {
 const StepRoute kMoreActionRoutes[] = {
     {"2S|S", RunTwoLevelMenuStep},      // two-level menu command (both keywords)
     {"2S|S|TS", RunTwoLevelMenuStep},
-    {"JIANBIAN", nullptr},              // gradient preset
+    {"JIANBIAN", RunGradientPresetStep},  // gradient preset
     {"M_JUXING", nullptr},              // shape pop-up preset
-    {"M_yanse", nullptr},               // colour swatch of a small pop-up panel
+    {"M_yanse", RunSwatchStep},         // colour swatch of a small pop-up panel
     {"M_TOP", nullptr},                 // options-bar button
     {"M_HUABI", RunBrushPreset},        // brush preset
-    {"KONGBAI", nullptr},               // empty place of the Paths panel
+    {"KONGBAI", RunPathsBlankStep},     // empty place of the Paths panel
     {"M", RunPictureClick},             // picture click
     {"RECT_DIA_PIC", nullptr},          // options-bar dialog button and drop-down (both)
     {"RECT_S", nullptr},
