@@ -28,11 +28,13 @@ endif()
 # project's own headers and instantiates the library's templates once).
 # Sources that must stand alone are listed by name below: those that define a
 # single-header library's implementation (its macros would reach the sources
-# after them), and tests whose constants share names with a neighbour's.
+# after them), and sources whose constants or file-local helpers share names
+# with a neighbour's.
 # LUMORA_UNITY_BUILD=OFF builds each source apart.
 option(LUMORA_UNITY_BUILD "Compile the C++ targets' sources in units of eight" ON)
 set(LUMORA_STANDALONE_SOURCES image_loader.cpp screen_capture.cpp image_files.cpp deps_test.cpp
-                              slide_player_test.cpp shapes_and_clip_test.cpp list_ex_test.cpp tree_test.cpp)
+                              slide_player_test.cpp shapes_and_clip_test.cpp list_ex_test.cpp tree_test.cpp
+                              picture_click_completion.cpp)
 function(lumora_unity_build target)
   if(NOT LUMORA_UNITY_BUILD)
     return()

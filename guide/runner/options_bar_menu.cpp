@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "bubble_placers.h"
+#include "demo_takeover.h"
 #include "globals.h"
 #include "highlight_writers.h"
 #include "lesson_runner.h"
