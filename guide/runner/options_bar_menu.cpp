@@ -27,6 +27,7 @@ namespace {
 
 const DWORD kMenuOpensMs = 1000;    // after the button's click, before the menu is read
 const DWORD kMenuPollMs = 100;
+const DWORD kMenuLateMs = 2000;     // a busy editor's menu shows this much later at most
 const DWORD kClosedMenuGraceMs = 300;  // a press on the entry closes the menu on its release
 const DWORD kBeforeEntryClickMs = 1000;
 const DWORD kAfterEntryClickMs = 500;
@@ -56,13 +57,23 @@ RunnerState Refuse(LessonRunner& r, int number, const CString& why)
 }
 
 // The open menu the button's click brought: a pop-up menu, else a drop-down
-// list; only a shown one counts.
-HWND OpenMenuWindow()
+// list; only a shown one counts. A busy editor shows it late, so it is looked
+// for a while before the entry is searched without it.
+HWND ShownMenuWindow()
 {
     HWND menu = FrontPopupMenu();
     if (menu && IsWindowVisible(menu)) return menu;
     menu = FindWindowA("ComboLBox", nullptr);
     return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+HWND OpenMenuWindow()
+{
+    HWND menu = ShownMenuWindow();
+    for (DWORD waited = 0; !menu && waited < kMenuLateMs && !RedoOrStop(); waited += kMenuPollMs) {
+        Sleep(kMenuPollMs);
+        menu = ShownMenuWindow();
+    }
+    return menu;
 }
 
 // The entry of a path menu: the menu's own item rectangle at the entry's
