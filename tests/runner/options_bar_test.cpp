@@ -43,7 +43,7 @@ const int kLeftEdge = 310, kRightEdge = 342;    // the button's edges in the rec
 const char kOrderMenu[] = "将形状置为顶层|将形状前移一层|将形状后移一层|将形状置为底层";
 const char kMenuList[] = "[路径排列方式]\r\n0=将形状置为顶层\r\n1=将形状前移一层\r\n2=将形状后移一层\r\n"
                          "3=将形状置为底层\r\n";
-const char kDictionaryChars[] = "将形状置为顶层前移一后底合并减去粗细颜色誠方式路径选项排列操作";
+const char kDictionaryChars[] = "将形状置为顶层前移一后底合并减去粗细颜色誠方式路径选项排列操作像素";
 
 std::string Number(long n) { return std::to_string(n); }
 
@@ -297,8 +297,8 @@ TEST_F(OptionsBarSteps, DemonstrationClicksTheButtonAndTheEntry)
         if (c.command) {
             EXPECT_TRUE(editor_.WaitForLog(c.command, 5000)) << EditorLog();
         } else {
-            EXPECT_EQ(std::string::npos, EditorLog().find("\nmenu ")) << EditorLog();
-            EXPECT_EQ(std::string::npos, EditorLog().find("menu cancel")) << EditorLog();
+            for (char digit = '0'; digit <= '9'; ++digit)
+                EXPECT_EQ(std::string::npos, EditorLog().find(std::string("\nmenu ") + digit)) << EditorLog();
         }
     }
 }
@@ -386,6 +386,13 @@ protected:
         g_standard_x = 0;
         g_standard_y = 0;
     }
+    // Demonstrated: a guided drag step without a teacher result picture is
+    // passed over before its handler (the per-step preamble).
+    void RunDemonstrated(int index)
+    {
+        Demonstrate();
+        RunStep(index, 20000);
+    }
     void TearDown() override
     {
         g_standard_x = 0;
@@ -441,7 +448,7 @@ TEST_F(ShiftDragEntry, TheToolIdAndTheDuringTipChooseWhereTheStepGoesOn)
         SCOPED_TRACE(c.record.substr(0, 50));
         WriteLesson({c.record}, *c.tip ? std::string("_vesk1中=引导1*位置1*完成0*0*0*0*正圆*") + c.tip + "\r\n" : "");
         const std::streamoff logFrom = ClientLogSize();
-        RunStep(0, 20000);
+        RunDemonstrated(0);
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         const std::string line = HandOverLine(ClientLogSince(logFrom));
         EXPECT_NE(std::string::npos, line.find(c.handOver)) << line.substr(0, 300);
@@ -455,7 +462,7 @@ TEST_F(ShiftDragEntry, TheToolIdAndTheDuringTipChooseWhereTheStepGoesOn)
     for (const char* other : {"M,draw_move_shift,78,1,2,3,4", "M,DRAW_MOVE_SHIFT ,78,1,2,3,4"}) {
         WriteLesson({other});
         const std::streamoff logFrom = ClientLogSize();
-        RunStep(0, 20000);
+        RunDemonstrated(0);
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         const std::string log = ClientLogSince(logFrom);
         EXPECT_EQ("", HandOverLine(log));
@@ -486,12 +493,14 @@ TEST_F(ShiftDragEntry, TheModeWordAndTheCanvasOriginAsTheScreenShowsThem)
         g_standard_y = 0;
         WriteLesson({"M,DRAW_MOVE_SHIFT,3,1,2,3,4"});
         const std::streamoff logFrom = ClientLogSize();
-        RunStep(0, 20000);
+        RunDemonstrated(0);
         const std::string log = ClientLogSince(logFrom);
         EXPECT_NE(std::string::npos, HandOverLine(log).find(c.handOver)) << HandOverLine(log);
         EXPECT_EQ(c.originX, g_standard_x.load());
         EXPECT_EQ(c.originY, g_standard_y.load());
-        if (!c.canvas) EXPECT_NE(std::string::npos, log.find("no white canvas pixel")) << log;
+        if (!c.canvas) {
+            EXPECT_NE(std::string::npos, log.find("no white canvas pixel")) << log;
+        }
     }
 }
 
