@@ -33,8 +33,7 @@ endif()
 # LUMORA_UNITY_BUILD=OFF builds each source apart.
 option(LUMORA_UNITY_BUILD "Compile the C++ targets' sources in units of eight" ON)
 set(LUMORA_STANDALONE_SOURCES image_loader.cpp screen_capture.cpp image_files.cpp deps_test.cpp
-                              slide_player_test.cpp shapes_and_clip_test.cpp list_ex_test.cpp tree_test.cpp
-                              picture_click_completion.cpp)
+                              slide_player_test.cpp shapes_and_clip_test.cpp list_ex_test.cpp tree_test.cpp)
 function(lumora_unity_build target)
   if(NOT LUMORA_UNITY_BUILD)
     return()

@@ -7,8 +7,10 @@
 #include "action_s.h"
 #include "brush_preset.h"
 #include "log_file.h"
+#include "options_bar_menu.h"
 #include "panel_pick_steps.h"
 #include "picture_click.h"
+#include "shift_drag_entry.h"
 #include "shortcut_steps.h"
 #include "step_idioms.h"
 #include "two_level_menu.h"
@@ -69,10 +71,10 @@ const StepRoute kMoreActionRoutes[] = {
     {"RECT_TC_E", nullptr},
     {"DIALOG_EDIT", nullptr},           // geometry pop-up edits
     {"DIALOG_EDIT_2", nullptr},         // radius or sides
-    {"RECT_MENU", nullptr},             // options-bar menu
+    {"RECT_MENU", RunOptionsBarMenu},   // options-bar menu
     {"DRAW_MOVE", nullptr},             // canvas drags, plain and with modifiers
-    {"DRAW_MOVE_SHIFT", nullptr},
-    {"DRAW_MOVE_SHIFT_befor", nullptr},
+    {"DRAW_MOVE_SHIFT", RunShiftDragEntry},
+    {"DRAW_MOVE_SHIFT_befor", RunShiftDragEntry},
     {"DRAW_MOVE_CTRL", nullptr},
     {"DRAW_MOVE_SPACE", nullptr},
     {"DRAW_MOVE_ALT", nullptr},

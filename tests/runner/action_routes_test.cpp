@@ -20,8 +20,8 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"2S|S", true}, {"2S|S|TS", true}, {"JIANBIAN", true}, {"M_JUXING", false}, {"M_yanse", true},
         {"M_TOP", false}, {"M_HUABI", true}, {"KONGBAI", true}, {"M", true}, {"RECT_DIA_PIC", false},
         {"RECT_S", false}, {"RECT_E", false}, {"RECT_TC_S", false}, {"RECT_TC_E", false}, {"DIALOG_EDIT", false},
-        {"DIALOG_EDIT_2", false}, {"RECT_MENU", false}, {"DRAW_MOVE", false}, {"DRAW_MOVE_SHIFT", false},
-        {"DRAW_MOVE_SHIFT_befor", false}, {"DRAW_MOVE_CTRL", false}, {"DRAW_MOVE_SPACE", false},
+        {"DIALOG_EDIT_2", false}, {"RECT_MENU", true}, {"DRAW_MOVE", false}, {"DRAW_MOVE_SHIFT", true},
+        {"DRAW_MOVE_SHIFT_befor", true}, {"DRAW_MOVE_CTRL", false}, {"DRAW_MOVE_SPACE", false},
         {"DRAW_MOVE_ALT", false}, {"DRAW_MOVE_ALT_befor", false}, {"DRAW_MOVE_ALT_SHIFT", false},
         {"DRAW_MOVE_ALT_SHIFT_befor", false}, {"DRAW_MOVE_ALT_befor_SHIFT", false},
         {"DRAW_MOVE_SHIFT_befor_ALT", false}, {"DRAW_MOVE_ALT_CTRL", false}, {"MOVE_PIC", false},
@@ -40,7 +40,7 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         EXPECT_EQ(row.handled, ActionHandled(row.keyword));
     }
     // Exact, case-sensitive names only.
-    for (const char* stranger : {"s", "M_YANSE", "DRAW_MOVE_SHIFT_before", "K", "", "S "}) {
+    for (const char* stranger : {"s", "M_YANSE", "DRAW_MOVE_SHIFT_before", "draw_move_shift", "DRAW_MOVE_SHIFT ", "K", "", "S "}) {
         SCOPED_TRACE(stranger);
         EXPECT_FALSE(ActionKnown(stranger));
         EXPECT_FALSE(ActionHandled(stranger));

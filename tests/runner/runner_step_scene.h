@@ -155,7 +155,9 @@ protected:
     // A benchmark, not a check: runs step 0 three times in demonstration
     // (prepare first each time) and prints each run's time, the part of it
     // the step's thread spent in pauses, the rest, and the rest's median.
-    void BenchmarkOwnCost(const char* what, const std::function<void()>& prepare = [] {})
+    // Each run is to end at `ends`.
+    void BenchmarkOwnCost(const char* what, const std::function<void()>& prepare = [] {},
+                          RunnerState ends = RunnerState::NextStep)
     {
         ASSERT_TRUE(sleep_meter::Meter(true));
         LARGE_INTEGER frequency;
@@ -176,7 +178,7 @@ protected:
             printf("[ bench    ] demonstrated %s %d: %.0f ms, %.0f ms of it in pauses, %.0f ms beyond them\n", what,
                    run + 1, wall, slept, wall - slept);
             own.push_back(wall - slept);
-            EXPECT_EQ(RunnerState::NextStep, end_);
+            EXPECT_EQ(ends, end_);
         }
         sleep_meter::Meter(false);
         std::sort(own.begin(), own.end());

@@ -1,0 +1,34 @@
+#include "options_bar.h"
+
+#include "globals.h"
+#include "plugin_wrappers.h"
+
+bool FindOptionsBarMarker(const RECT& area, int& x, int& y)
+{
+    const CString dir = g_AppDir;
+    CString pictures;
+    pictures.Format("%s\\findpic\\小工具栏左边标识0.bmp|%s\\findpic\\小工具栏左边标识1.bmp", dir.GetString(),
+                    dir.GetString());
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    if (FindPic(area.left, area.top, area.right, area.bottom, pictures, "000000", 1.0, 0, &vx, &vy) < 0) return false;
+    x = PluginCoord(vx);
+    y = PluginCoord(vy);
+    return true;
+}
+
+int OptionsBarModeOf(const CString& word)
+{
+    if (word == "路径") return kModePath;
+    if (word == "形状") return kModeShape;
+    return kModeOther;
+}
+
+CString ReadOptionsBarModeWord()
+{
+    const RECT screen = {0, 0, g_ScreenWidth, g_ScreenHeight + 20};
+    int x = 0, y = 0;
+    if (!FindOptionsBarMarker(screen, x, y)) return CString();
+    return Ocr(x + 60, y, x + 110, y + 30, "c5c5c5-505050", 1.0);
+}

@@ -1,0 +1,42 @@
+// Actions "DRAW_MOVE_SHIFT" (Shift held while dragging) and
+// "DRAW_MOVE_SHIFT_befor" (Shift held before the drag) of type "M": the
+// entry both share. It reads what every tool's guidance of the drag needs
+// (the options bar's mode, the canvas origin, the drag's recorded points,
+// the tool id, the during tip) and hands the step to the guidance of the
+// tool's case, or to the during tip's continuation when the step has one.
+//
+//   record  M,DRAW_MOVE_SHIFT,<tool id>,<x1>,<y1>,<x2>,<y2>,<label>
+//
+// The cases' guidance is not part of this build: a step that reaches one
+// is logged with its hand-over and ends through the common tail.
+#pragma once
+
+#include "cstring.h"
+#include "runner_states.h"
+
+RunnerState RunShiftDragEntry(LessonRunner& runner);
+
+// The guidance a Shift drag's tool id leads to.
+enum class ShiftDragCase {
+    FreeTransform,   // 1
+    RectangleShape,  // 3, and the other shape tools 77 to 81
+    Gradient,        // 4
+    Marquee,         // 10 and 37, the rectangular and elliptical marquee
+    General,         // every other id, also below 1 and above 81
+};
+ShiftDragCase ShiftDragCaseFor(int toolId);
+const char* ShiftDragCaseName(ShiftDragCase c);
+
+// What the entry hands to the tool's guidance.
+struct ShiftDragHandOver {
+    CString keyword;     // "DRAW_MOVE_SHIFT" or "DRAW_MOVE_SHIFT_befor"
+    int mode = 3;        // the options bar's mode (OptionsBarMode, options_bar.h)
+    CString modeWord;    // the text it showed ("" without the options bar)
+    CString fields[5];   // fields 2 to 6 of the step record as written
+    int toolId = 0;      // atoi of field 2
+    CString tipKey;      // "_%s%d中" of the section and the step number
+    CString tipText;     // empty: the tip continuation takes a step that has one
+};
+// One line for the log: the keyword, the tool and its case, the mode, the
+// recorded points.
+CString DescribeShiftDrag(const ShiftDragHandOver& h);
