@@ -7,6 +7,7 @@
 
 #include "bubble_placers.h"
 #include "demo_takeover.h"
+#include "focus.h"
 #include "globals.h"
 #include "highlight_writers.h"
 #include "lesson_runner.h"
