@@ -22,7 +22,7 @@
 
 namespace {
 
-RunnerState Done(PictureClick& c)
+RunnerState CompletionDone(PictureClick& c)
 {
     ForgetRetreats(c.runner);
     return RunnerState::NextStep;
@@ -49,7 +49,7 @@ bool ClickFoundCommitButton(PictureClick& c, RunnerState& end)
     r.step_field6 = StepField(c.number, 6);
     if (r.step_field == "LB") {
         switch (GuideRetryLeftClick(c, c.route.elementLabel, true)) {
-        case RetryClick::InCorner: end = Done(c); return false;
+        case RetryClick::InCorner: end = CompletionDone(c); return false;
         case RetryClick::Redo: end = RunnerState::RedoStep; return false;
         case RetryClick::Clicked: break;
         }
@@ -77,7 +77,7 @@ RunnerState InPlaceOfCommitButton(PictureClick& c)
     g_LogFile.Log("step %d: the next step's item \"%s\" shows more than once; that step is passed over", c.number,
                   item.GetString());
     ++r.step_index;
-    return Done(c);
+    return CompletionDone(c);
 }
 
 // Field n of a match record "index,x,y" as a number (0 when absent).
@@ -114,9 +114,9 @@ RunnerState ClickNextStepItem(PictureClick& c, const CString& match, const CStri
     // The plug-in gives the corner as 16-bit values.
     c.foundIndex = MatchField(match, 0);
     c.SetFound((short)MatchField(match, 1), (short)MatchField(match, 2));
-    if (GuideRetryLeftClick(c, item, false) == RetryClick::InCorner) return Done(c);
+    if (GuideRetryLeftClick(c, item, false) == RetryClick::InCorner) return CompletionDone(c);
     ++c.runner.step_index;  // the next step's item is clicked: that step is done
-    return Done(c);
+    return CompletionDone(c);
 }
 
 RunnerState RelatedPictureSearch(PictureClick& c, const CString& firstName)
@@ -135,7 +135,7 @@ RunnerState RelatedPictureSearch(PictureClick& c, const CString& firstName)
     CString label = names[found];
     ElementLabelForTemplate(names[found], label);
     if (r.step_field == "LB") {
-        if (GuideRetryLeftClick(c, label, false) == RetryClick::InCorner) return Done(c);
+        if (GuideRetryLeftClick(c, label, false) == RetryClick::InCorner) return CompletionDone(c);
     } else if (r.step_field == "RB") {
         GuideRetryRightClick(c, pictures, label, StepField(c.number + 1, 2));
     }

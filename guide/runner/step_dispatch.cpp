@@ -6,7 +6,9 @@
 
 #include "action_s.h"
 #include "log_file.h"
+#include "option_bar_click.h"
 #include "picture_click.h"
+#include "shape_preset_click.h"
 #include "shortcut_steps.h"
 #include "step_idioms.h"
 #include "two_level_menu.h"
@@ -54,9 +56,9 @@ const StepRoute kMoreActionRoutes[] = {
     {"2S|S", RunTwoLevelMenuStep},      // two-level menu command (both keywords)
     {"2S|S|TS", RunTwoLevelMenuStep},
     {"JIANBIAN", nullptr},              // gradient preset
-    {"M_JUXING", nullptr},              // shape pop-up preset
+    {"M_JUXING", RunShapePresetClick},  // shape pop-up preset
     {"M_yanse", nullptr},               // colour swatch of a small pop-up panel
-    {"M_TOP", nullptr},                 // options-bar button
+    {"M_TOP", RunOptionBarClick},       // options-bar button
     {"M_HUABI", nullptr},               // brush preset
     {"KONGBAI", nullptr},               // empty place of the Paths panel
     {"M", RunPictureClick},             // picture click
