@@ -100,8 +100,8 @@ void SelectToolFirst(const OptionBarPass& p)
     const int tool = ToolBeforeButton(field4, p.ref.toolFolder);
     if (tool <= 0) {
         if (field4 != "1")
-            g_LogFile.Log("step %d: record %s: the tool \"%.20s\" is no tool number; none is selected first",
-                          p.number, StepRecordKey(p.number).GetString(), field4.GetString());
+            g_LogFile.Log("step %d: record %s: the tool \"%s\" is no tool number; none is selected first",
+                          p.number, StepRecordKey(p.number).GetString(), field4.Left(20).GetString());
         return;
     }
     CString element;
@@ -215,8 +215,8 @@ RunnerState RunOptionBarClick(LessonRunner& r)
     r.step_field = StepField(p.number, 3);
     r.step_field6 = StepField(p.number, 6);
     if (r.step_field != "LB") {
-        g_LogFile.Log("step %d: the click kind \"%.20s\" of an options-bar button is not guided", p.number,
-                      r.step_field.GetString());
+        g_LogFile.Log("step %d: record %s: the click kind \"%s\" of an options-bar button is not guided", p.number,
+                      StepRecordKey(p.number).GetString(), r.step_field.Left(20).GetString());
         return FinishOptionBarStep(p);
     }
     NoteClickedButton(p);

@@ -47,7 +47,7 @@ OptionBarReference ReadOptionBarReference(const CString& field2)
         return ref;
     }
     if (field2.Left(kRecordedPrefixLength) != kRecordedPrefix) {
-        ref.refusal.Format("the button \"%.40s\" does not start with .\\findpic2\\", field2.GetString());
+        ref.refusal.Format("the button \"%s\" does not start with .\\findpic2\\", field2.Left(40).GetString());
         return ref;
     }
     CString installed = field2;
@@ -61,7 +61,7 @@ OptionBarReference ReadOptionBarReference(const CString& field2)
     ref.toolFolder = installed.Mid(folderStart, slash - folderStart);
     ref.buttonNumber = installed.Mid(slash + 1);
     if (!IsDecimalNumber(ref.buttonNumber)) {
-        ref.refusal.Format("the button number \"%.20s\" is no number", ref.buttonNumber.GetString());
+        ref.refusal.Format("the button number \"%s\" is no number", ref.buttonNumber.Left(20).GetString());
         return ref;
     }
     if (installed.GetLength() + 7 >= MAX_PATH) {  // ".bmp", or "_0.bmp" below the program folder's "."

@@ -13,7 +13,7 @@ ShapePresetEntry ReadShapePresetEntry(const CString& field2)
     } else if (IsDecimalNumber(field2)) {
         e.number = atoi(field2);
     } else {
-        e.refusal.Format("the preset \"%.20s\" is neither a number nor \"last\"", field2.GetString());
+        e.refusal.Format("the preset \"%s\" is neither a number nor \"last\"", field2.Left(20).GetString());
         return e;
     }
     e.valid = true;

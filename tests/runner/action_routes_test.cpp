@@ -17,8 +17,8 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"M_LISHI", false}, {"S_INSERT", false}, {"S_DRAG", false}, {"S_ZHIHUAN", false}, {"GZ_BTN", false},
         {"S_DI", false}, {"YAN", false}, {"RB", false}, {"YAN_LI", false}, {"S", true},
         // The further tests, in their order.
-        {"2S|S", true}, {"2S|S|TS", true}, {"JIANBIAN", false}, {"M_JUXING", false}, {"M_yanse", false},
-        {"M_TOP", false}, {"M_HUABI", false}, {"KONGBAI", false}, {"M", true}, {"RECT_DIA_PIC", false},
+        {"2S|S", true}, {"2S|S|TS", true}, {"JIANBIAN", false}, {"M_JUXING", true}, {"M_yanse", false},
+        {"M_TOP", true}, {"M_HUABI", false}, {"KONGBAI", false}, {"M", true}, {"RECT_DIA_PIC", false},
         {"RECT_S", false}, {"RECT_E", false}, {"RECT_TC_S", false}, {"RECT_TC_E", false}, {"DIALOG_EDIT", false},
         {"DIALOG_EDIT_2", false}, {"RECT_MENU", false}, {"DRAW_MOVE", false}, {"DRAW_MOVE_SHIFT", false},
         {"DRAW_MOVE_SHIFT_befor", false}, {"DRAW_MOVE_CTRL", false}, {"DRAW_MOVE_SPACE", false},
