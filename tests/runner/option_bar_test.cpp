@@ -259,6 +259,37 @@ TEST_F(OptionBarSteps, BadRecordsEndLoggedWithoutAClick)
     EXPECT_TRUE(messages_.empty());
 }
 
+// A lesson's tips: outside a novice lesson the during tip is not used; in one
+// the after tip's first position stands 100 px right of and 50 px below the
+// button.
+TEST_F(OptionBarSteps, TipsOfANoviceLessonBesideTheButton)
+{
+    ASSERT_TRUE(StartOptionsBar("option_bar_tips"));
+    const std::string record = "M,M_TOP,.\\findpic2\\污点修复画笔工具\\20,LB,15,,1";
+    const std::string tips = "_vesk1中=引导1*位置4*0*0*0*0*源*录下的提示\r\n_vesk1后=引导0*位置1*0*0*0*0*源*源选好了\r\n";
+    // Without the novice folder's record the lesson is no novice lesson.
+    WriteLesson({record}, tips);
+    Demonstrate();
+    RunStep(0);
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ("点击源", Tip()) << "the default bubble outside a novice lesson";
+    EXPECT_EQ(1, g_bRadio.load()) << "the during tip's 引导1 is not read";
+
+    // A novice lesson's during tip demonstrates (引导0): its voice plays beside the click.
+    WriteLesson({record}, "vesk0_0=小白模式*演示\r\n_vesk1中=引导0*位置4*0*0*0*0*源*录下的提示\r\n"
+                          "_vesk1后=引导0*位置1*0*0*0*0*源*源选好了\r\n");
+    Demonstrate();
+    editor_.ClearLog();
+    RunStep(0);
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    ASSERT_EQ(1u, Presses().size()) << EditorLog();
+    const TipRecord after = ReadTipRectIni();
+    EXPECT_EQ("源选好了", std::string(after.str.GetString()));
+    EXPECT_EQ(PatchSourceAt().x + 100, after.x);
+    EXPECT_EQ(PatchSourceAt().y + 50, after.y);
+    EXPECT_EQ(0, g_TipAwaitsNext.load());
+}
+
 // The option replay before a step clicks a recorded options-bar step again.
 TEST_F(OptionBarSteps, TheOptionReplayClicksARecordedButtonAgain)
 {
