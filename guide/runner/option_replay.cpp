@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "globals.h"
+#include "option_bar_click.h"
 #include "option_steps.h"
 #include "ini_fields.h"
 #include "layer_model.h"
@@ -42,13 +43,12 @@ void ReadRecordFields(int number, CString fields[5])
     for (int i = 0; i < 5; ++i) fields[i] = StepField(number, i);
 }
 
-// The options-bar, value and drop-down steps are applied again by the
-// handlers that run them, which this runner does not have yet: such an
-// entry is passed over (logged).
+// The options-bar steps are applied again by their own replay; the value
+// and drop-down steps by the handlers that run them, which this runner does
+// not have yet: such an entry is passed over (logged).
 bool ApplyOptionStepAgain(const CString& action, int step)
 {
-    (void)action;
-    (void)step;
+    if (action == "M_TOP") return ApplyOptionBarStep(step);
     return false;
 }
 
@@ -74,7 +74,7 @@ bool ApplyPropertyEntries(int from, const CString* target)
         const int step = atoi(fields[0]);
         if (fields[1] == "M_TOP" || fields[1] == "RECT_E" || fields[1] == "RECT_S" || fields[1] == "RECT_DIA_PIC") {
             if (!ApplyOptionStepAgain(fields[1], step))
-                g_LogFile.Log("option replay: step %d (%s) cannot be applied again yet", step, fields[1].GetString());
+                g_LogFile.Log("option replay: step %d (%s) is not applied again", step, fields[1].GetString());
             if (target) G_str_num_last_operate = *target;
         } else if (IsPanelSequence(fields[0])) {
             if (target) G_str_num_last_operate = *target;

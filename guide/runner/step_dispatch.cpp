@@ -7,9 +7,11 @@
 #include "action_s.h"
 #include "brush_preset.h"
 #include "log_file.h"
+#include "option_bar_click.h"
 #include "options_bar_menu.h"
 #include "panel_pick_steps.h"
 #include "picture_click.h"
+#include "shape_preset_click.h"
 #include "shift_drag_entry.h"
 #include "shortcut_steps.h"
 #include "step_idioms.h"
@@ -58,9 +60,9 @@ const StepRoute kMoreActionRoutes[] = {
     {"2S|S", RunTwoLevelMenuStep},      // two-level menu command (both keywords)
     {"2S|S|TS", RunTwoLevelMenuStep},
     {"JIANBIAN", RunGradientPresetStep},  // gradient preset
-    {"M_JUXING", nullptr},              // shape pop-up preset
+    {"M_JUXING", RunShapePresetClick},  // shape pop-up preset
     {"M_yanse", RunSwatchStep},         // colour swatch of a small pop-up panel
-    {"M_TOP", nullptr},                 // options-bar button
+    {"M_TOP", RunOptionBarClick},       // options-bar button
     {"M_HUABI", RunBrushPreset},        // brush preset
     {"KONGBAI", RunPathsBlankStep},     // empty place of the Paths panel
     {"M", RunPictureClick},             // picture click
