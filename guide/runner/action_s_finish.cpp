@@ -229,10 +229,5 @@ bool ShowActionSDuringTip(const ActionS& s, int x, int y, bool clearPending)
 
 bool ShowActionSAfterTip(const ActionS& s)
 {
-    AfterTipForm form;
-    form.clearStopVoice = true;
-    form.parse = PositionParse::NumberFirst;
-    form.placer = PlaceBubbleStandard;
-    form.tail = AfterTipForm::A;
-    return PlayAfterTip(s.number, form);
+    return PlayAfterTip(s.number, ClickAfterTipForm());
 }

@@ -158,13 +158,8 @@ bool PickCompleted(BrushPick& b)
 RunnerState FinishPick(BrushPick& b)
 {
     if (g_RedoStepRequest) return RunnerState::RedoStep;
-    AfterTipForm form;
-    form.clearStopVoice = true;
-    form.parse = PositionParse::NumberFirst;
-    form.tail = AfterTipForm::A;
-    if (PlayAfterTip(b.runner.step_index + 1, form)) return RunnerState::RedoStep;
     g_LogFile.Log("step %d: brush preset %d was picked", b.number, b.target);
-    return RunnerState::NextStep;
+    return EndWithAfterTip(b.runner, b.runner.step_index + 1);
 }
 
 // A pass that placed the target: the frame, bubble and voice as the pass

@@ -85,12 +85,7 @@ void LetInheritedVoiceEnd(int number)
 RunnerState GradientAfterTip(LessonRunner& runner, int number)
 {
     LetInheritedVoiceEnd(number);
-    AfterTipForm form;
-    form.clearStopVoice = true;
-    form.parse = PositionParse::NumberFirst;
-    form.tail = AfterTipForm::A;
-    if (PlayAfterTip(number, form)) return RunnerState::RedoStep;
-    return RunnerState::NextStep;
+    return EndWithAfterTip(runner, number);
 }
 
 }  // namespace

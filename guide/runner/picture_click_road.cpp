@@ -269,11 +269,5 @@ RunnerState FinishPictureClickStep(PictureClick& c)
     }
     // The after tip of a novice lesson: guided, the learner closes it; a
     // demonstration leaves it up and goes on.
-    AfterTipForm form;
-    form.clearStopVoice = true;
-    form.parse = PositionParse::NumberFirst;
-    form.tail = AfterTipForm::A;
-    if (PlayAfterTip(c.number, form)) return RunnerState::RedoStep;
-    ForgetRetreats(c.runner);
-    return RunnerState::NextStep;
+    return EndWithAfterTip(c.runner, c.number);
 }

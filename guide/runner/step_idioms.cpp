@@ -1,5 +1,9 @@
 #include "step_idioms.h"
 
+#include "lesson_runner.h"
+#include "runner_states.h"
+#include "step_outcomes.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -355,6 +359,22 @@ bool PlayAfterTip(int number, const AfterTipForm& form)
         break;
     }
     return false;
+}
+
+AfterTipForm ClickAfterTipForm()
+{
+    AfterTipForm form;
+    form.clearStopVoice = true;
+    form.parse = PositionParse::NumberFirst;
+    form.tail = AfterTipForm::A;
+    return form;
+}
+
+RunnerState EndWithAfterTip(LessonRunner& runner, int number)
+{
+    if (PlayAfterTip(number, ClickAfterTipForm())) return RunnerState::RedoStep;
+    ForgetRetreats(runner);
+    return RunnerState::NextStep;
 }
 
 // ---- Held keys, free practice, messages --------------------------------------------

@@ -158,6 +158,14 @@ struct AfterTipForm {
 // Nothing outside novice lessons or without a tip text. true when the step
 // is to run again (a redo request during the wait).
 bool PlayAfterTip(int number, const AfterTipForm& form);
+// The form most clicking steps take: the voice stop cleared, the position
+// by its number or word, tail A.
+AfterTipForm ClickAfterTipForm();
+// Such a step's end: that after tip, then RedoStep when a redo was asked for
+// meanwhile, else NextStep with the step's retreats forgotten.
+enum class RunnerState;
+class LessonRunner;
+RunnerState EndWithAfterTip(LessonRunner& runner, int number);
 
 // ---- The step panel ----------------------------------------------------------------
 

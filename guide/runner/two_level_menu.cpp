@@ -296,13 +296,7 @@ RunnerState GuideTwoLevelMenu(LessonRunner& runner)
     stage = GuidePhotoshopDialog(title);
     if (stage.kind == Stage::End) return stage.end;
 
-    AfterTipForm form;
-    form.clearStopVoice = true;
-    form.parse = PositionParse::NumberFirst;
-    form.tail = AfterTipForm::A;
-    if (PlayAfterTip(runner.step_index + 1, form)) return RunnerState::RedoStep;
-    ForgetRetreats(runner);
-    return RunnerState::NextStep;
+    return EndWithAfterTip(runner, runner.step_index + 1);
 }
 
 }  // namespace

@@ -30,10 +30,5 @@ RunnerState RunPathsBlankStep(LessonRunner& runner)
         if (SleepUnlessStopped(kPathsBubblePollMs) || RedoOrStop()) break;
     if (RedoOrStop()) return RunnerState::RedoStep;
     Sleep(kPathHiddenMs);
-    AfterTipForm form;
-    form.clearStopVoice = true;
-    form.parse = PositionParse::NumberFirst;
-    form.tail = AfterTipForm::A;
-    if (PlayAfterTip(number, form)) return RunnerState::RedoStep;
-    return RunnerState::NextStep;
+    return EndWithAfterTip(runner, number);
 }

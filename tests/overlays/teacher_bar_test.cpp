@@ -91,8 +91,9 @@ protected:
 TEST_F(TeacherBar, ShownFromTheRunnerWithItsDefaults)
 {
     FromRunner([] { ShowTeacherBar(nullptr, "自由练习模式", 1); });
+    // The runner asks the UI thread for the bar and does not wait for it.
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return BarWindow() != nullptr; }));
     HWND bar = BarWindow();
-    ASSERT_NE(nullptr, bar);
     EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(bar, nullptr)) << "born on the UI thread";
     ASSERT_TRUE(PumpFrameworkUntil([&] { return IsWindowVisible(bar) != FALSE; }));
     const int x = GetSystemMetrics(SM_CXFULLSCREEN) / 3, y = GetSystemMetrics(SM_CYFULLSCREEN) * 4 / 5;
@@ -126,8 +127,8 @@ TEST_F(TeacherBar, ButtonsRaiseTheRunnersRequests)
     REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     CXBWnd::Instance()->m_strPlayOrPause = "播放";
     FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return BarWindow() && IsWindowVisible(BarWindow()); }));
     HWND bar = BarWindow();
-    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar && IsWindowVisible(bar); }));
     ASSERT_TRUE(Visible("btn_bofang"));
     ASSERT_FALSE(Visible("btn_zanting"));
 
@@ -165,8 +166,8 @@ TEST_F(TeacherBar, FreePracticeBesideADialogAndBackWhileMeantToBeUp)
     PumpFrameworkUntil([&] { return GetForegroundWindow() == dialog; }, 2000);
 
     FromRunner([] { ShowHintBesidePanel("完成", "自由操作模式"); });
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return BarWindow() && IsWindowVisible(BarWindow()); }));
     HWND bar = BarWindow();
-    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar && IsWindowVisible(bar); }));
     EXPECT_EQ(1, g_TeacherBarShown);
     EXPECT_EQ(CRect(710, 200, 928, 224), WindowRectOf(bar)) << "right of the dialog, level with its top";
     EXPECT_STREQ("自由操作模式", Control("title")->GetText().GetData());
@@ -196,8 +197,8 @@ TEST_F(TeacherBar, FreePracticeBesideADialogAndBackWhileMeantToBeUp)
 TEST_F(TeacherBar, EscapeClosesItAndTheNextShowMakesItAgain)
 {
     FromRunner([] { ShowTeacherBar(nullptr, "", 1); });
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return BarWindow() && IsWindowVisible(BarWindow()); }));
     HWND bar = BarWindow();
-    ASSERT_TRUE(PumpFrameworkUntil([&] { return bar && IsWindowVisible(bar); }));
     PostMessageA(bar, WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_TRUE(PumpFrameworkUntil([&] { return !IsWindow(bar); }));
     FromRunner([] { ShowTeacherBar(nullptr, "", 1); });

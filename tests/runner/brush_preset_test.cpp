@@ -242,14 +242,8 @@ TEST_F(BrushPresetSteps, BrokenRecordsEndTheirStepLogged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.substr(0, 40));
-        WriteLesson({c.record});
-        Demonstrate();
-        editor_.ClearLog();
-        const std::streamoff logFrom = ClientLogSize();
-        StartStep(0);
-        ASSERT_TRUE(Finished(60000));
+        const std::string log = DemonstrateRecord(c.record);
         EXPECT_EQ(c.end, end_);
-        const std::string log = ClientLogSince(logFrom);
         if (c.logged) {
             EXPECT_NE(std::string::npos, log.find(c.logged)) << log;
         } else {

@@ -50,26 +50,6 @@ POINT Shape32At() { return {300, 200}; }      // 矩形工具2\32
 POINT GearAt() { return {540, 105}; }         // 小面板标志2
 std::string ScrollBarArea() { return "550 130 570 400"; }
 
-std::string Around(POINT at)
-{
-    return std::to_string(at.x - 10) + " " + std::to_string(at.y - 10) + " " + std::to_string(at.x + 50) + " " +
-           std::to_string(at.y + 30);
-}
-
-std::string Pictures(const std::vector<std::string>& lines)
-{
-    std::string text = "[pictures]\ncount=" + std::to_string(lines.size()) + "\n";
-    for (const std::string& line : lines) text += line;
-    return text;
-}
-
-std::string Reactions(const std::vector<std::string>& lines)
-{
-    std::string text = "[reactions]\ncount=" + std::to_string(lines.size()) + "\n";
-    for (size_t i = 0; i < lines.size(); ++i) text += std::to_string(i) + "=" + lines[i] + "\n";
-    return text;
-}
-
 void WriteBytes(const char* path, const std::string& text)
 {
     FILE* f = fopen(path, "wb");

@@ -290,16 +290,10 @@ TEST_F(PanelPickSteps, BrokenRecordsEndTheirStepLogged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.substr(0, 40));
-        WriteLesson({c.record});
-        Demonstrate();
-        editor_.ClearLog();
-        const std::streamoff logFrom = ClientLogSize();
-        StartStep(0);
-        ASSERT_TRUE(Finished(30000));
+        const std::string log = DemonstrateRecord(c.record, 30000);
         EXPECT_EQ(c.end, end_);
         EXPECT_TRUE(AllPresses().empty()) << EditorLog();
         EXPECT_FALSE(FrameShown());
-        const std::string log = ClientLogSince(logFrom);
         EXPECT_NE(std::string::npos, log.find(c.logged)) << log;
         if (c.end == RunnerState::CommonStepTail) {
             EXPECT_NE(std::string::npos, log.find("record vesk1")) << log;

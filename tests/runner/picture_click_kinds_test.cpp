@@ -50,27 +50,6 @@ POINT OptionsCornerAt() { return {10, 30}; }
 POINT AdjustmentButtonAt() { return {ScreenWidth() - 240, ScreenHeight() - 22}; }  // 24
 POINT MaskButtonAt() { return {ScreenWidth() - 200, ScreenHeight() - 22}; }        // 25
 
-// A reaction's area around a painted control, wide enough for a click on its frame.
-std::string Around(POINT at)
-{
-    return std::to_string(at.x - 10) + " " + std::to_string(at.y - 10) + " " + std::to_string(at.x + 50) + " " +
-           std::to_string(at.y + 30);
-}
-
-std::string Pictures(const std::vector<std::string>& lines)
-{
-    std::string text = "[pictures]\ncount=" + std::to_string(lines.size()) + "\n";
-    for (const std::string& line : lines) text += line;
-    return text;
-}
-
-std::string Reactions(const std::vector<std::string>& lines)
-{
-    std::string text = "[reactions]\ncount=" + std::to_string(lines.size()) + "\n";
-    for (size_t i = 0; i < lines.size(); ++i) text += std::to_string(i) + "=" + lines[i] + "\n";
-    return text;
-}
-
 }  // namespace
 
 class PictureClickKinds : public PictureClickScene {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "click_guidance.h"
+#include "client_log.h"
 #include "element_labels.h"
 #include "runner_services.h"
 #include "runner_step_scene.h"
@@ -28,6 +29,29 @@ inline std::string Picture(int index, const std::string& file, POINT at, const c
 {
     return std::to_string(index) + "=findpic\\" + file + ".bmp," + std::to_string(at.x) + "," + std::to_string(at.y) +
            flags + "\n";
+}
+
+// A reaction's area around a painted control, wide enough for a click on
+// its frame: "x1 y1 x2 y2".
+inline std::string Around(POINT at)
+{
+    return std::to_string(at.x - 10) + " " + std::to_string(at.y - 10) + " " + std::to_string(at.x + 50) + " " +
+           std::to_string(at.y + 30);
+}
+
+// A scenario's [pictures] of these Picture lines, and its [reactions] of
+// these "trigger: effects" lines.
+inline std::string Pictures(const std::vector<std::string>& lines)
+{
+    std::string text = "[pictures]\ncount=" + std::to_string(lines.size()) + "\n";
+    for (const std::string& line : lines) text += line;
+    return text;
+}
+inline std::string Reactions(const std::vector<std::string>& lines)
+{
+    std::string text = "[reactions]\ncount=" + std::to_string(lines.size()) + "\n";
+    for (size_t i = 0; i < lines.size(); ++i) text += std::to_string(i) + "=" + lines[i] + "\n";
+    return text;
 }
 
 inline bool SamePoint(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
@@ -86,6 +110,18 @@ protected:
     {
         PumpClassLibraryUntil([&] { return Presses(kind).size() >= count; }, 5000);
         return Presses(kind);
+    }
+    // Runs the one-step lesson of `record` in a demonstration to its end
+    // (end_), the editor's log cleared first; the client's log of the run.
+    std::string DemonstrateRecord(const std::string& record, DWORD timeoutMs = 60000)
+    {
+        WriteLesson({record});
+        Demonstrate();
+        editor_.ClearLog();
+        const std::streamoff logFrom = ClientLogSize();
+        StartStep(0);
+        EXPECT_TRUE(Finished(timeoutMs)) << "the step did not end";
+        return ClientLogSince(logFrom);
     }
     std::string EditorLog() const
     {

@@ -371,18 +371,12 @@ TEST_F(PictureClickSteps, BrokenRecordsEndTheirStepLoggedOrAreGuidedAsFarAsTheyC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.substr(0, 40));
-        WriteLesson({c.record});
-        Demonstrate();
-        editor_.ClearLog();
-        const std::streamoff logFrom = ClientLogSize();
-        StartStep(0);
-        ASSERT_TRUE(Finished(60000));
+        const std::string log = DemonstrateRecord(c.record);
         EXPECT_EQ(c.end, end_);
         const std::vector<POINT> presses = AwaitPresses(c.presses.size());
-        ASSERT_EQ(c.presses.size(), presses.size()) << EditorLog() << "client log:\n" << ClientLogSince(logFrom);
+        ASSERT_EQ(c.presses.size(), presses.size()) << EditorLog() << "client log:\n" << log;
         for (size_t i = 0; i < presses.size(); ++i) EXPECT_TRUE(SamePoint(c.presses[i], presses[i])) << Text(presses[i]);
         if (c.logged) {
-            const std::string log = ClientLogSince(logFrom);
             EXPECT_NE(std::string::npos, log.find("step 1: record vesk1")) << log;
             EXPECT_NE(std::string::npos, log.find(c.logged)) << log;
         }
