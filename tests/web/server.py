@@ -82,6 +82,12 @@ DEMO_STEPS = [
     # this picture closes the last document instead.
     ("M,M,2,1,,,1,切换文档", "切换文档", "切换至另一个文档"),
     ("M,M,88,LB,,,1,完成", "完成", "点击完成"),                 # the finish button
+    # The options bar and the presets of pop-up panels.
+    ("M,M_TOP,.\\findpic2\\污点修复画笔工具\\21,LB,15,,1", "目标", "点击目标"),  # an options-bar button of tool 15
+    ("M,M_JUXING,23,LB,,,1", "渐变", "点击渐变"),               # a preset of the shape pop-up
+    ("M,M_HUABI,画笔,画笔预设器\\70", "预选画笔", "点击红框提示笔刷"),  # a brush preset, scrolled into sight
+    ("M,M_yanse,,30,112", "选取颜色", "吸取白框提示位置颜色"),   # a swatch of the small colour panel
+    ("M,JIANBIAN,3", "红绿渐变", "点击红绿渐变"),               # a preset gradient
 ]
 DEMO_LESSON = [("veskNUM", str(len(DEMO_STEPS))), ("vesk0_0", "小白模式*演示")]
 for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
