@@ -91,6 +91,8 @@ const Placed kBrushSign = {{"小面板标志1", 24, 12, 230}, 110, 106};
 const Placed kAnchor31 = {{"画笔预设器\\31", 29, 28, 231}, 177, 330};
 const Placed kAnchor61 = {{"画笔预设器\\61", 29, 29, 232}, 241, 362};
 const POINT kPreset70Cell = {304, 392};
+// Preset 70's look, inside the frame the step draws on its cell.
+const Placed kPreset70 = {{"画笔预设器\\70", 26, 18, 233}, kPreset70Cell.x + 3, kPreset70Cell.y + 3};
 // The small colour panel (window 3) with its sign; the swatch the record's
 // point (30, 112) names lies in the cell at (530, 412).
 const RECT kSwatchPanel = {500, 300, 700, 600};
@@ -126,6 +128,7 @@ enum ScenePicture {
     kBrushSignPicture,
     kAnchor31Picture,
     kAnchor61Picture,
+    kPreset70Picture,
     kSwatchSignPicture,
     kRedGreenGradientPicture,
     kScenePictures
@@ -222,6 +225,7 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
         {kBrushSign, true},
         {kAnchor31, true},
         {kAnchor61, true},
+        {kPreset70, true},
         {kSwatchSign, true},
         {kRedGreenGradient, true},
     };
@@ -289,12 +293,13 @@ std::string Reactions()
         // A notch down scrolls anchor 61 into view, one up back to 31; the
         // other shows first, so that an anchor is always in sight.
         "wheeldown " + Area(kBrushPicker) + ": " + PictureEffect("show", kAnchor61Picture) + "; " +
-            PictureEffect("hide", kAnchor31Picture),
+            PictureEffect("show", kPreset70Picture) + "; " + PictureEffect("hide", kAnchor31Picture),
         "wheelup " + Area(kBrushPicker) + ": " + PictureEffect("show", kAnchor31Picture) + "; " +
-            PictureEffect("hide", kAnchor61Picture),
+            PictureEffect("hide", kAnchor61Picture) + "; " + PictureEffect("hide", kPreset70Picture),
         "click " + Area(kPreset70Cell.x, kPreset70Cell.y, kPreset70Cell.x + 32, kPreset70Cell.y + 32) + ": " +
             PictureEffect("hide", kBrushSignPicture) + "; " + PictureEffect("hide", kAnchor31Picture) + "; " +
-            PictureEffect("hide", kAnchor61Picture) + "; " + PictureEffect("hidewin", kBrushPickerWindow) + "; " +
+            PictureEffect("hide", kAnchor61Picture) + "; " + PictureEffect("hide", kPreset70Picture) + "; " +
+            PictureEffect("hidewin", kBrushPickerWindow) + "; " +
             PictureEffect("showwin", kSwatchPanelWindow) + "; " + PictureEffect("show", kSwatchSignPicture),
         "click " + Area(kSwatchCell.x, kSwatchCell.y, kSwatchCell.x + 12, kSwatchCell.y + 12) + ": " +
             PictureEffect("hide", kSwatchSignPicture) + "; " + PictureEffect("hidewin", kSwatchPanelWindow) + "; " +

@@ -94,8 +94,10 @@ for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     DEMO_LESSON.append(("vesk%d" % number, record))
     # The steps that choose an item by its text show their own bubbles: a
     # novice text of the during tip would replace them (and a right-click or
-    # double-click step would then only show it).
-    if record.split(",")[1] in ("S", "2S|S"):
+    # double-click step would then only show it). So do the options-bar
+    # button, the shape preset and the swatch, whose demonstration would only
+    # speak the tip's text.
+    if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse"):
         text = ""
     DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
