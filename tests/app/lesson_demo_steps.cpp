@@ -100,6 +100,15 @@ const Placed kSwatchSign = {{"小面板标志2", 23, 16, 240}, 520, 312};
 const POINT kSwatchCell = {530, 412};
 // The red-green preset gradient.
 const Placed kRedGreenGradient = {{"渐变工具2\\3", 22, 18, 250}, 620, 200};
+// The options bar's marker (its left end) and the path arrangement button,
+// whose press opens its menu; they show once the gradient is chosen, the
+// marker in the corner, where the spot healing brush's icon goes then.
+const Placed kBarMarker = {{"小工具栏左边标识0", 20, 16, 251}, 4, 30};
+// The button lies inside the frame the step draws, its left edge under the
+// frame's border where the demonstration presses.
+const Placed kArrangeButton = {{"路径按钮", 26, 16, 252}, 314, 35};
+const int kArrangeLeft = 310, kArrangeRight = 342;  // the button's edges in the record
+const char kArrangeMenu[] = "将形状置为顶层|将形状前移一层|将形状后移一层|将形状置为底层";
 // The anchor presets the brush step looks for (only 31 and 61 show).
 const int kBrushAnchors[] = {11, 16, 31, 42, 47, 54, 61, 72};
 
@@ -131,6 +140,8 @@ enum ScenePicture {
     kPreset70Picture,
     kSwatchSignPicture,
     kRedGreenGradientPicture,
+    kBarMarkerPicture,
+    kArrangeButtonPicture,
     kScenePictures
 };
 // The scene's windows, by their index in [windows].
@@ -185,12 +196,19 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "M_JUXING", "23 渐变", {Press(kShapeGradient.Beside8()), EffectLine("show", kBrushSignPicture)},
          "lesson_demo_step22_shape_preset", 0, false},
         {"M", "M_HUABI", "画笔预设器\\70",
-         {"mousewheel -120", "mousewheel -120", Press(Inside(kPreset70Cell, 10)), EffectLine("show", kSwatchSignPicture)},
+         {"mousewheel -120", "mousewheel -120", Press(Inside(kPreset70Cell, 10)),
+          EffectLine("show", kSwatchSignPicture)},
          "lesson_demo_step23_brush_preset", 0, false},
         {"M", "M_yanse", "30,112 色板", {Press(Inside(kSwatchCell, 6)), EffectLine("show", kRedGreenGradientPicture)},
          "lesson_demo_step24_swatch", 0, false},
-        {"M", "JIANBIAN", "3 红绿渐变", {Press(kRedGreenGradient.Beside8()), EffectLine("hide", kRedGreenGradientPicture)},
+        {"M", "JIANBIAN", "3 红绿渐变", {Press(kRedGreenGradient.Beside8()), EffectLine("show", kArrangeButtonPicture)},
          "lesson_demo_step25_gradient_preset", 0, false},
+        // The options-bar menu: the press inside the button's right end, 13 px
+        // below the marker's top, then the entry of the next record chosen.
+        {"M", "RECT_MENU", "路径排列方式",
+         {Press({kArrangeRight - 28, kBarMarker.y + 13}), "menu open", "menu 3 将形状置为底层"},
+         "lesson_demo_step26_options_bar_menu", 0, false},
+        {"M", "S", "将形状置为底层", {}, "", 0, false, true},
     };
     return steps;
 }
@@ -228,6 +246,8 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
         {kPreset70, true},
         {kSwatchSign, true},
         {kRedGreenGradient, true},
+        {kBarMarker, true},
+        {kArrangeButton, true},
     };
     static_assert(sizeof placed / sizeof placed[0] == kScenePictures - 1, "one entry per scene picture");
     s << "[pictures]\r\ncount=" << kScenePictures << "\r\n"
@@ -304,7 +324,10 @@ std::string Reactions()
         "click " + Area(kSwatchCell.x, kSwatchCell.y, kSwatchCell.x + 12, kSwatchCell.y + 12) + ": " +
             PictureEffect("hide", kSwatchSignPicture) + "; " + PictureEffect("hidewin", kSwatchPanelWindow) + "; " +
             PictureEffect("show", kRedGreenGradientPicture),
-        "click " + Area(kRedGreenGradient) + ": " + PictureEffect("hide", kRedGreenGradientPicture),
+        "click " + Area(kRedGreenGradient) + ": " + PictureEffect("hide", kRedGreenGradientPicture) + "; " +
+            PictureEffect("hide", kHealingChosenPicture) + "; " + PictureEffect("show", kBarMarkerPicture) + "; " +
+            PictureEffect("show", kArrangeButtonPicture),
+        "click " + Area(kArrangeLeft - 10, 25, kArrangeRight + 20, 65) + ": menu " + kArrangeMenu,
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -344,7 +367,9 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
 
     // The positions the two-level menu command looks up, as the stand-in's
     // 图像 menu has them.
-    const std::string menus = "[图像]\r\n0=模式\r\n1=调整\r\n2=复制\r\n[模式]\r\n0=灰度\r\n1=RGB颜色\r\n";
+    const std::string menus = "[图像]\r\n0=模式\r\n1=调整\r\n2=复制\r\n[模式]\r\n0=灰度\r\n1=RGB颜色\r\n"
+                              "[路径排列方式]\r\n0=将形状置为顶层\r\n1=将形状前移一层\r\n2=将形状后移一层\r\n"
+                              "3=将形状置为底层\r\n";
     if (!WriteTextFile(install + "\\MenuList.ini", menus)) return false;
     // The names of the options-bar button and the presets, in the client's
     // working folder (the install).
@@ -488,6 +513,10 @@ std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<
         const DemoStep& step = demo[i];
         printf("step %d: type \"%s\", action \"%s\" (%s)%s\n", (int)i + 1, step.type, step.action, step.item,
                step.learnerPlays ? ", the learner's part played by the job" : "");
+        if (step.runsWithPrevious) {
+            printf("    run with step %d, which received its input\n", (int)i);
+            continue;
+        }
         if (!steps[i].started) {
             printf("    did not run\n");
             if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not run";
