@@ -48,6 +48,8 @@ struct Placed {
     POINT Centre() const { return {x + picture.w / 2, y + picture.h / 2}; }
     // Where a picture click's demonstration presses, beside the found point.
     POINT Beside() const { return {x < 20 ? x + 14 : x + 6, y + 3}; }
+    // Where the options-bar and preset steps' demonstrations press.
+    POINT Beside8() const { return {x < 20 ? x + 14 : x + 6, y + 8}; }
 };
 // The elliptical marquee tool in the tool column (below the Move tool's
 // label), and its icon in the options bar's corner, shown once it is chosen.
@@ -72,6 +74,46 @@ const Placed kOtherTabActiveClose = {kActiveClose.picture, kOtherClose.x, kOther
 // The finish button in the options bar.
 const Placed kFinishButton = {{"88", 22, 18, 88}, 640, 30};
 
+// The options-bar and preset steps after it, each control shown by the press
+// of the step before (so each pop-up panel shows during its own step only):
+// the finish button's press makes the spot healing brush (15) the current
+// tool, its icon in the options bar's corner, with its "target" button.
+const Placed kHealingChosen = {{"15", 24, 22, 215}, kEllipseChosen.x, kEllipseChosen.y};
+const Placed kTargetButton = {{"污点修复画笔工具\\21", 22, 18, 221}, 460, 30};
+// The shape pop-up (window 1) with its preset gradient (23).
+const RECT kShapePopup = {450, 620, 870, 920};
+const Placed kShapeGradient = {{"矩形工具2\\23", 22, 18, 223}, 500, 680};
+// The brush preset picker (window 2) at the place the step takes it from,
+// its sign and the anchor presets in view before and after two wheel notches
+// down: preset 70 lies out of sight at first, then in the cell at (304, 392).
+const RECT kBrushPicker = {100, 100, 400, 500};
+const Placed kBrushSign = {{"小面板标志1", 24, 12, 230}, 110, 106};
+const Placed kAnchor31 = {{"画笔预设器\\31", 29, 28, 231}, 177, 330};
+const Placed kAnchor61 = {{"画笔预设器\\61", 29, 29, 232}, 241, 362};
+const POINT kPreset70Cell = {304, 392};
+// Preset 70's look, inside the frame the step draws on its cell.
+const Placed kPreset70 = {{"画笔预设器\\70", 26, 18, 233}, kPreset70Cell.x + 3, kPreset70Cell.y + 3};
+// The small colour panel (window 3) with its sign; the swatch the record's
+// point (30, 112) names lies in the cell at (530, 412).
+const RECT kSwatchPanel = {500, 300, 700, 600};
+const Placed kSwatchSign = {{"小面板标志2", 23, 16, 240}, 520, 312};
+const POINT kSwatchCell = {530, 412};
+// The red-green preset gradient.
+const Placed kRedGreenGradient = {{"渐变工具2\\3", 22, 18, 250}, 620, 200};
+// The options bar's marker (its left end) and the path arrangement button,
+// whose press opens its menu; they show once the gradient is chosen, the
+// marker in the corner, where the spot healing brush's icon goes then.
+const Placed kBarMarker = {{"小工具栏左边标识0", 20, 16, 251}, 4, 30};
+// The button lies inside the frame the step draws, its left edge under the
+// frame's border where the demonstration presses.
+const Placed kArrangeButton = {{"路径按钮", 26, 16, 252}, 314, 35};
+const int kArrangeLeft = 310, kArrangeRight = 342;  // the button's edges in the record
+const char kArrangeMenu[] = "将形状置为顶层|将形状前移一层|将形状后移一层|将形状置为底层";
+// The anchor presets the brush step looks for (only 31 and 61 show).
+const int kBrushAnchors[] = {11, 16, 31, 42, 47, 54, 61, 72};
+
+// Where the brush preset's and the swatch's demonstrations press in a cell.
+POINT Inside(POINT cell, int inset) { return {cell.x + inset, cell.y + inset}; }
 std::string Press(POINT at) { return "lbuttondown " + std::to_string(at.x) + " " + std::to_string(at.y) + " "; }
 
 // The scene's pictures, by their index in [pictures]: the Properties panel's
@@ -89,8 +131,21 @@ enum ScenePicture {
     kOtherTabActivePicture,
     kNewLayerPicture,
     kFinishPicture,
+    kHealingChosenPicture,
+    kTargetButtonPicture,
+    kShapeGradientPicture,
+    kBrushSignPicture,
+    kAnchor31Picture,
+    kAnchor61Picture,
+    kPreset70Picture,
+    kSwatchSignPicture,
+    kRedGreenGradientPicture,
+    kBarMarkerPicture,
+    kArrangeButtonPicture,
     kScenePictures
 };
+// The scene's windows, by their index in [windows].
+enum SceneWindow { kBlendListWindow, kShapePopupWindow, kBrushPickerWindow, kSwatchPanelWindow, kSceneWindows };
 const std::string kAddedRow = "0 图层3";  // the new layer's row
 
 // A reaction's effect on a picture ("show 2"), and its line in the editor's log.
@@ -131,6 +186,29 @@ const std::vector<DemoStep>& DemoSteps()
          false},
         {"M", "M", "88 完成按钮", {Press(kFinishButton.Beside()), EffectLine("hide", kFinishPicture)},
          "lesson_demo_step20_finish_button", 0, false},
+        // The options-bar button and the presets: the press beside the found
+        // picture (the brush preset's in its cell, after the wheel has brought
+        // it into sight; the swatch's in its cell), which shows the next
+        // step's control.
+        {"M", "M_TOP", "污点修复画笔工具\\21 目标",
+         {Press(kTargetButton.Beside8()), EffectLine("show", kShapeGradientPicture)},
+         "lesson_demo_step21_options_bar_button", 0, false},
+        {"M", "M_JUXING", "23 渐变", {Press(kShapeGradient.Beside8()), EffectLine("show", kBrushSignPicture)},
+         "lesson_demo_step22_shape_preset", 0, false},
+        {"M", "M_HUABI", "画笔预设器\\70",
+         {"mousewheel -120", "mousewheel -120", Press(Inside(kPreset70Cell, 10)),
+          EffectLine("show", kSwatchSignPicture)},
+         "lesson_demo_step23_brush_preset", 0, false},
+        {"M", "M_yanse", "30,112 色板", {Press(Inside(kSwatchCell, 6)), EffectLine("show", kRedGreenGradientPicture)},
+         "lesson_demo_step24_swatch", 0, false},
+        {"M", "JIANBIAN", "3 红绿渐变", {Press(kRedGreenGradient.Beside8()), EffectLine("show", kArrangeButtonPicture)},
+         "lesson_demo_step25_gradient_preset", 0, false},
+        // The options-bar menu: the press inside the button's right end, 13 px
+        // below the marker's top, then the entry of the next record chosen.
+        {"M", "RECT_MENU", "路径排列方式",
+         {Press({kArrangeRight - 28, kBarMarker.y + 13}), "menu open", "menu 3 将形状置为底层"},
+         "lesson_demo_step26_options_bar_menu", 0, false},
+        {"M", "S", "将形状置为底层", {}, "", 0, false, true},
     };
     return steps;
 }
@@ -159,6 +237,17 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
         {kOtherTabActive, true},
         {kNewLayerButton, false},
         {kFinishButton, false},
+        {kHealingChosen, true},
+        {kTargetButton, true},
+        {kShapeGradient, true},
+        {kBrushSign, true},
+        {kAnchor31, true},
+        {kAnchor61, true},
+        {kPreset70, true},
+        {kSwatchSign, true},
+        {kRedGreenGradient, true},
+        {kBarMarker, true},
+        {kArrangeButton, true},
     };
     static_assert(sizeof placed / sizeof placed[0] == kScenePictures - 1, "one entry per scene picture");
     s << "[pictures]\r\ncount=" << kScenePictures << "\r\n"
@@ -167,10 +256,18 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
     for (const auto& p : placed) {
         const Picture& picture = p.control.picture;
         const std::string file = findpic + picture.name + ".bmp";
+        const size_t folder = file.rfind('\\');
+        CreateDirectoryA(file.substr(0, folder).c_str(), nullptr);  // a tool's own folder
         if (!WriteTemplateBmp(file, picture.w, picture.h, picture.seed)) return false;
         s << index++ << "=" << file << "," << p.control.x << "," << p.control.y << (p.hidden ? ",hidden" : "")
           << "\r\n";
     }
+    // The brush anchors the scene does not show (the step looks for them all).
+    unsigned seed = 260;
+    for (int anchor : kBrushAnchors)
+        if (anchor != 31 && anchor != 61 &&
+            !WriteTemplateBmp(findpic + "画笔预设器\\" + std::to_string(anchor) + ".bmp", 29, 29, seed++))
+            return false;
     return true;
 }
 
@@ -182,6 +279,7 @@ std::string Area(int left, int top, int right, int bottom)
     return area.str();
 }
 std::string Area(const Placed& p) { return Area(p.x, p.y, p.x + p.picture.w, p.y + p.picture.h); }
+std::string Area(const RECT& r) { return Area(r.left, r.top, r.right, r.bottom); }
 
 // The [reactions] section: the Layers panel's context menu, the blend-mode
 // list opened by its label, and what the picture clicks' controls do.
@@ -202,12 +300,54 @@ std::string Reactions()
             PictureEffect("hide", kActiveClosePicture) + "; " + PictureEffect("hide", kOtherTabPicture) + "; " +
             PictureEffect("hide", kOtherClosePicture) + "; " + PictureEffect("show", kFirstTabClosePicture) + "; " +
             PictureEffect("show", kOtherTabClosePicture) + "; " + PictureEffect("show", kOtherTabActivePicture),
-        "click " + Area(kFinishButton) + ": " + PictureEffect("hide", kFinishPicture),
+        // The finish button's press leaves the spot healing brush current, its
+        // options bar showing its target button.
+        "click " + Area(kFinishButton) + ": " + PictureEffect("hide", kFinishPicture) + "; " +
+            PictureEffect("hide", kToolChosenPicture) + "; " + PictureEffect("show", kHealingChosenPicture) + "; " +
+            PictureEffect("show", kTargetButtonPicture),
+        "click " + Area(kTargetButton) + ": " + PictureEffect("showwin", kShapePopupWindow) + "; " +
+            PictureEffect("show", kShapeGradientPicture),
+        "click " + Area(kShapeGradient) + ": " + PictureEffect("hide", kShapeGradientPicture) + "; " +
+            PictureEffect("hidewin", kShapePopupWindow) + "; " + PictureEffect("showwin", kBrushPickerWindow) + "; " +
+            PictureEffect("show", kBrushSignPicture) + "; " + PictureEffect("show", kAnchor31Picture),
+        // A notch down scrolls anchor 61 into view, one up back to 31; the
+        // other shows first, so that an anchor is always in sight.
+        "wheeldown " + Area(kBrushPicker) + ": " + PictureEffect("show", kAnchor61Picture) + "; " +
+            PictureEffect("show", kPreset70Picture) + "; " + PictureEffect("hide", kAnchor31Picture),
+        "wheelup " + Area(kBrushPicker) + ": " + PictureEffect("show", kAnchor31Picture) + "; " +
+            PictureEffect("hide", kAnchor61Picture) + "; " + PictureEffect("hide", kPreset70Picture),
+        "click " + Area(kPreset70Cell.x, kPreset70Cell.y, kPreset70Cell.x + 32, kPreset70Cell.y + 32) + ": " +
+            PictureEffect("hide", kBrushSignPicture) + "; " + PictureEffect("hide", kAnchor31Picture) + "; " +
+            PictureEffect("hide", kAnchor61Picture) + "; " + PictureEffect("hide", kPreset70Picture) + "; " +
+            PictureEffect("hidewin", kBrushPickerWindow) + "; " +
+            PictureEffect("showwin", kSwatchPanelWindow) + "; " + PictureEffect("show", kSwatchSignPicture),
+        "click " + Area(kSwatchCell.x, kSwatchCell.y, kSwatchCell.x + 12, kSwatchCell.y + 12) + ": " +
+            PictureEffect("hide", kSwatchSignPicture) + "; " + PictureEffect("hidewin", kSwatchPanelWindow) + "; " +
+            PictureEffect("show", kRedGreenGradientPicture),
+        "click " + Area(kRedGreenGradient) + ": " + PictureEffect("hide", kRedGreenGradientPicture) + "; " +
+            PictureEffect("hide", kHealingChosenPicture) + "; " + PictureEffect("show", kBarMarkerPicture) + "; " +
+            PictureEffect("show", kArrangeButtonPicture),
+        "click " + Area(kArrangeLeft - 10, 25, kArrangeRight + 20, 65) + ": menu " + kArrangeMenu,
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
     for (const std::string& e : effects) section += std::to_string(index++) + "=" + e + "\r\n";
     return section;
+}
+
+// A pop-up panel of the editor, hidden until the step before shows it.
+std::string PanelWindow(const RECT& r)
+{
+    return "PSFloatC,," + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right - r.left) +
+           "," + std::to_string(r.bottom - r.top) + ",535353,hidden";
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = fwrite(text.data(), 1, text.size(), f) == text.size();
+    return fclose(f) == 0 && written;
 }
 
 std::string Text(int x, int y, const char* text)
@@ -227,11 +367,15 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
 
     // The positions the two-level menu command looks up, as the stand-in's
     // 图像 menu has them.
-    const std::string menus = "[图像]\r\n0=模式\r\n1=调整\r\n2=复制\r\n[模式]\r\n0=灰度\r\n1=RGB颜色\r\n";
-    FILE* f = fopen((install + "\\MenuList.ini").c_str(), "wb");
-    if (!f) return false;
-    fwrite(menus.data(), 1, menus.size(), f);
-    fclose(f);
+    const std::string menus = "[图像]\r\n0=模式\r\n1=调整\r\n2=复制\r\n[模式]\r\n0=灰度\r\n1=RGB颜色\r\n"
+                              "[路径排列方式]\r\n0=将形状置为顶层\r\n1=将形状前移一层\r\n2=将形状后移一层\r\n"
+                              "3=将形状置为底层\r\n";
+    if (!WriteTextFile(install + "\\MenuList.ini", menus)) return false;
+    // The names of the options-bar button and the presets, in the client's
+    // working folder (the install).
+    const std::string names = "[污点修复画笔工具]\r\n21=目标,0\r\n[矩形工具2]\r\n23=渐变,0\r\n"
+                              "[渐变工具2]\r\n3=红绿渐变,0\r\n";
+    if (!WriteTextFile(install + "\\button_name.ini", names)) return false;
 
     const int width = GetSystemMetrics(SM_CXSCREEN);
     std::ostringstream s;
@@ -245,7 +389,11 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     if (!WritePictures(findpic, width, s)) return false;
     s << "[texts]\r\ncount=2\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1="
       << Text(kListLabelX, kListLabelY, "混合模式") << "\r\n"
-      << "[windows]\r\ncount=1\r\n0=ComboBox,正常|变暗|正片叠底," << kListLeft << "," << kListTop << ",120,100\r\n"
+      << "[windows]\r\ncount=" << kSceneWindows << "\r\n" << kBlendListWindow << "=ComboBox,正常|变暗|正片叠底,"
+      << kListLeft << "," << kListTop << ",120,100\r\n"
+      << kShapePopupWindow << "=" << PanelWindow(kShapePopup) << "\r\n"
+      << kBrushPickerWindow << "=" << PanelWindow(kBrushPicker) << "\r\n"
+      << kSwatchPanelWindow << "=" << PanelWindow(kSwatchPanel) << "\r\n"
       << "[layers]\r\nleft=" << kPanelLeft << "\r\ntop=" << kPanelTop << "\r\nwidth=" << kPanelWidth
       << "\r\nheight=" << kPanelHeight << "\r\nrowheight=36\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize
       << "\r\nrows=组1|图层2|图层1|背景\r\ndepth=0,1,0,0\r\ngroups=0\r\nfolded=0\r\nselected=3\r\n"
@@ -365,6 +513,10 @@ std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<
         const DemoStep& step = demo[i];
         printf("step %d: type \"%s\", action \"%s\" (%s)%s\n", (int)i + 1, step.type, step.action, step.item,
                step.learnerPlays ? ", the learner's part played by the job" : "");
+        if (step.runsWithPrevious) {
+            printf("    run with step %d, which received its input\n", (int)i);
+            continue;
+        }
         if (!steps[i].started) {
             printf("    did not run\n");
             if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not run";

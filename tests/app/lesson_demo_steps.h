@@ -27,6 +27,9 @@ struct DemoStep {
     const char* shot;
     int keys;               // key caps of a shortcut step's hint; 0 for a frame
     bool learnerPlays;      // the learner's part (no demonstration): the two-level menu
+    // A record the step before takes in (the options-bar menu's entry): it
+    // never runs itself, and its input comes with that step's.
+    bool runsWithPrevious = false;
 };
 
 // The steps of the sample lesson (tests/web/server.py, DEMO_STEPS), in order.

@@ -82,14 +82,26 @@ DEMO_STEPS = [
     # this picture closes the last document instead.
     ("M,M,2,1,,,1,切换文档", "切换文档", "切换至另一个文档"),
     ("M,M,88,LB,,,1,完成", "完成", "点击完成"),                 # the finish button
+    # The options bar and the presets of pop-up panels.
+    ("M,M_TOP,.\\findpic2\\污点修复画笔工具\\21,LB,15,,1", "目标", "点击目标"),  # an options-bar button of tool 15
+    ("M,M_JUXING,23,LB,,,1", "渐变", "点击渐变"),               # a preset of the shape pop-up
+    ("M,M_HUABI,画笔,画笔预设器\\70", "预选画笔", "点击红框提示笔刷"),  # a brush preset, scrolled into sight
+    ("M,M_yanse,,30,112", "选取颜色", "吸取白框提示位置颜色"),   # a swatch of the small colour panel
+    ("M,JIANBIAN,3", "红绿渐变", "点击红绿渐变"),               # a preset gradient
+    # An options-bar menu (the button's edges and name); the next record
+    # names its entry and runs with it.
+    ("M,RECT_MENU,,,310,342,路径排列方式", "路径排列方式", "点击路径排列方式"),
+    ("M,S,将形状置为底层", "将形状置为底层", "选择将形状置为底层"),
 ]
 DEMO_LESSON = [("veskNUM", str(len(DEMO_STEPS))), ("vesk0_0", "小白模式*演示")]
 for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     DEMO_LESSON.append(("vesk%d" % number, record))
     # The steps that choose an item by its text show their own bubbles: a
     # novice text of the during tip would replace them (and a right-click or
-    # double-click step would then only show it).
-    if record.split(",")[1] in ("S", "2S|S"):
+    # double-click step would then only show it). So do the options-bar
+    # button, the shape preset, the swatch and the options-bar menu, whose
+    # demonstration would only speak the tip's text.
+    if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU"):
         text = ""
     DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
