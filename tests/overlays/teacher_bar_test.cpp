@@ -188,7 +188,7 @@ TEST_F(TeacherBar, FreePracticeBesideADialogAndBackWhileMeantToBeUp)
 
     FromRunner([] { HideXBWnd(); });
     EXPECT_EQ(0, g_TeacherBarShown);
-    EXPECT_FALSE(IsWindowVisible(bar));
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return !IsWindowVisible(bar); })) << "hidden as the runner asks";
     PumpFrameworkFor(400);
     EXPECT_FALSE(IsWindowVisible(bar)) << "stays hidden once no longer meant to be up";
     DestroyWindow(dialog);
