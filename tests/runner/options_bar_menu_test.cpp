@@ -30,6 +30,7 @@
 #include "picture_click_scene.h"
 #include "popup_menus.h"
 #include "screen_capture.h"
+#include "standin_menu_measure.h"
 #include "step_outcomes.h"
 #include "two_level_menu.h"
 
@@ -63,16 +64,6 @@ std::string Record(const std::string& button, int left = kLeftEdge, int right = 
 }
 
 }  // namespace
-
-// The editor measures its own menus' items.
-class BarMenuMeasure : public MenuItemMeasure {
-public:
-    explicit BarMenuMeasure(const EditorStandin& editor) : editor_(editor) {}
-    bool ItemRect(HMENU menu, int position, RECT& rect) override { return editor_.MenuItemRect(menu, position, rect); }
-
-private:
-    const EditorStandin& editor_;
-};
 
 class OptionsBarSteps : public PictureClickScene {
 protected:
@@ -172,7 +163,7 @@ protected:
         ASSERT_TRUE(Finished(timeoutMs)) << EditorLog();
     }
 
-    BarMenuMeasure measure_{editor_};
+    StandinMenuMeasure measure_{editor_};
     MenuItemMeasure* previousMeasure_ = nullptr;
 };
 

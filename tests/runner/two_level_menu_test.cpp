@@ -48,6 +48,7 @@
 #include "scene_fixture.h"
 #include "screen_capture.h"
 #include "simulated_input.h"
+#include "standin_menu_measure.h"
 #include "two_level_menu.h"
 #include "ui_thread.h"
 #include "voice_playback.h"
@@ -117,18 +118,8 @@ std::vector<HWND> ShownMenus()
 
 }  // namespace
 
-// The fixture holds these two, so they stand outside the unnamed namespace
-// as the fixture does. The editor measures its own menus' items.
-class StandinMenuMeasure : public MenuItemMeasure {
-public:
-    explicit StandinMenuMeasure(const EditorStandin& editor) : editor_(editor) {}
-    bool ItemRect(HMENU menu, int position, RECT& rect) override { return editor_.MenuItemRect(menu, position, rect); }
-
-private:
-    const EditorStandin& editor_;
-};
-
-// Every prompt file exists and lasts 30 ms; the texts opened are recorded.
+// The fixture holds this one, so it stands outside the unnamed namespace
+// as the fixture does. Every prompt file exists and lasts 30 ms; the texts opened are recorded.
 class PromptRecorder : public VoiceDevice {
 public:
     void Command(const char* command) override
