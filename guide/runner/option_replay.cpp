@@ -4,6 +4,8 @@
 
 #include <stdlib.h>
 
+#include "drop_down_step.h"
+#include "field_value_step.h"
 #include "globals.h"
 #include "option_bar_click.h"
 #include "option_steps.h"
@@ -43,13 +45,12 @@ void ReadRecordFields(int number, CString fields[5])
     for (int i = 0; i < 5; ++i) fields[i] = StepField(number, i);
 }
 
-// The options-bar steps are applied again by their own replay; the value
-// and drop-down steps by the handlers that run them, which this runner does
-// not have yet: such an entry is passed over (logged).
+// Each option step is applied again by the handler that runs it.
 bool ApplyOptionStepAgain(const CString& action, int step)
 {
     if (action == "M_TOP") return ApplyOptionBarStep(step);
-    return false;
+    if (action == "RECT_E") return ApplyValueStep(step);
+    return ApplyDropDownStep(step);  // "RECT_S", "RECT_DIA_PIC"
 }
 
 bool IsPanelSequence(const CString& name)
@@ -59,13 +60,16 @@ bool IsPanelSequence(const CString& name)
 }
 
 // Applies the entries from..NUM of SetPropertyList.ini. Simple option steps
-// are applied again at once; a panel sequence starts a replay range and ends
-// the pass (true). With a target, it becomes the element applied last.
+// are applied again at once and consumed; one that could not be applied keeps
+// its place, and so does the list, so the learner's setting is not lost. A
+// panel sequence starts a replay range and ends the pass (true). With a
+// target, it becomes the element applied last.
 bool ApplyPropertyEntries(int from, const CString* target)
 {
     char num[32] = "";
     GetPrivateProfileStringA("SetList", "NUM", "", num, sizeof num, kPropertyListIni);
     const int last = atoi(num);
+    int kept = 0;
     for (int k = from; k <= last; ++k) {
         CString key;
         key.Format("%d", k);
@@ -73,8 +77,13 @@ bool ApplyPropertyEntries(int from, const CString* target)
         for (int i = 0; i < 3; ++i) ReadIniField(kPropertyListIni, "SetList", key, fields[i], i);
         const int step = atoi(fields[0]);
         if (fields[1] == "M_TOP" || fields[1] == "RECT_E" || fields[1] == "RECT_S" || fields[1] == "RECT_DIA_PIC") {
-            if (!ApplyOptionStepAgain(fields[1], step))
-                g_LogFile.Log("option replay: step %d (%s) is not applied again", step, fields[1].GetString());
+            if (ApplyOptionStepAgain(fields[1], step)) {
+                WritePrivateProfileStringA("SetList", key, "", kPropertyListIni);  // consumed
+            } else {
+                ++kept;
+                g_LogFile.Log("option replay: step %d (%s) was not applied again; entry %d stays in the list", step,
+                              fields[1].GetString(), k);
+            }
             if (target) G_str_num_last_operate = *target;
         } else if (IsPanelSequence(fields[0])) {
             if (target) G_str_num_last_operate = *target;
@@ -88,7 +97,7 @@ bool ApplyPropertyEntries(int from, const CString* target)
             return true;
         }
     }
-    DeleteFileA(kPropertyListIni);
+    if (kept == 0) DeleteFileA(kPropertyListIni);
     return false;
 }
 
