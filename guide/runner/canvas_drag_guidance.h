@@ -29,3 +29,8 @@ bool GuideToningDrag(LessonRunner& runner, CanvasDragStep& step);
 bool GuidePenAndTypeDrag(LessonRunner& runner, CanvasDragStep& step);
 // Shapes, hand, zoom and guides (3, 77-81, 22, 23, 91, 85).
 bool GuideShapeAndViewDrag(LessonRunner& runner, CanvasDragStep& step);
+
+// A guidance's bubble: the step's bubble text and title beside the drag's
+// start (the recorded start as an offset from the canvas origin), shown when
+// hints are on.
+void ShowCanvasDragBubble(const CanvasDragStep& step);
