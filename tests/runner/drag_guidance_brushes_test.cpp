@@ -211,7 +211,9 @@ protected:
             },
             10000);
         const TipRecord tip = ReadTipRectIni();
-        if (shown && tip.str == text && tip.title.IsEmpty() && tip.type == 2 && tip.x == step.x1 + 100 &&
+        CString recorded = text;  // the record file keeps no trailing blank
+        recorded.TrimRight();
+        if (shown && tip.str == recorded && tip.title.IsEmpty() && tip.type == 2 && tip.x == step.x1 + 100 &&
             tip.y == step.y1 + 120 && step.bubbleText == text && step.bubbleTitle.IsEmpty())
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "shown " << shown << " with \""
