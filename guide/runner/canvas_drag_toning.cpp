@@ -10,7 +10,8 @@
 namespace {
 
 const std::vector<const char*> kGoOnSmearing = {"继续", "涂抹目标位置"};
-const std::vector<const char*> kToningPhrases = {"按住鼠标拖动", kPhraseGap, "涂抹目标位置", kPhraseGap, "使", "当前图层内容", kInsertedWord};
+const std::vector<const char*> kToningPhrases = {"按住鼠标拖动", kPhraseGap, "涂抹目标位置", kPhraseGap,
+                                                "使", "当前图层内容", kInsertedWord};
 
 // Blur, sharpen, smudge, dodge, burn and sponge; the dodge/burn guided text
 // and the sponge's demonstration text end in a blank, the others do not.
