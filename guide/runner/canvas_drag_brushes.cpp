@@ -142,7 +142,7 @@ bool PlanBrushAndStampBubble(int toolId, const BrushConditions& c, bool continue
     }
     const DragGuidanceRow* row = FindDragGuidanceRow(kHealingAndStampRows, toolId);
     if (!row) return false;
-    text = DragBubbleText(*row, continueDrawing, demonstration, CString());
+    text = GuidanceRowBubble(*row, continueDrawing, demonstration, CString());
     return true;
 }
 
@@ -156,7 +156,7 @@ bool PlanBrushAndStampVoice(int toolId, const BrushConditions& c, bool continueD
     const DragGuidanceRow* row = FindDragGuidanceRow(kHealingAndStampRows, toolId);
     if (!row) return false;
     plan = BrushVoicePlan();
-    plan.phrases = DragPhrases(*row, continueDrawing, demonstration, CString());
+    plan.phrases = GuidanceRowPhrases(*row, continueDrawing, demonstration, CString());
     return true;
 }
 

@@ -52,13 +52,13 @@ const std::vector<DragGuidanceRow> kBackgroundEraserRows = {
      {"点击鼠标或涂抹", kPhraseGap, "擦除与背景色一样或者近似的颜色"}, nullptr, false, false, true},
 };
 
-const int kBackgroundEraser = 61;
-const int kPaintBucket = 63;
+const int kBackgroundEraserTool = 61;
+const int kPaintBucketTool = 63;
 
 // The row of a tool with what the case read, and the word it puts in.
 const DragGuidanceRow* FillRowOf(int toolId, const FillReads& reads, CString& word)
 {
-    if (toolId == kBackgroundEraser) return FindDragGuidanceRow(kBackgroundEraserRows, reads.samplingMode);
+    if (toolId == kBackgroundEraserTool) return FindDragGuidanceRow(kBackgroundEraserRows, reads.samplingMode);
     const DragGuidanceRow* row = FindDragGuidanceRow(kEraserAndFillRows, toolId);
     if (row) word = row->word ? CString(row->word) : FillNameOf(reads.fillSource);
     return row;
@@ -79,14 +79,14 @@ bool EraserOptionOnScreen(const char* name)
 FillReads ReadFillOptionsBar(int toolId)
 {
     FillReads reads;
-    if (toolId == kBackgroundEraser) {
+    if (toolId == kBackgroundEraserTool) {
         // All three are searched: the last one found decides.
         const bool continuous = EraserOptionOnScreen("连续取样");
         const bool once = EraserOptionOnScreen("取样一次");
         const bool swatch = EraserOptionOnScreen("取样背景色板");
         reads.samplingMode = SamplingModeOf(continuous, once, swatch);
     }
-    if (toolId == kPaintBucket) reads.fillSource = FillSourceOf(ReadOptionsBarModeWord());
+    if (toolId == kPaintBucketTool) reads.fillSource = FillSourceOf(ReadOptionsBarModeWord());
     return reads;
 }
 
@@ -115,7 +115,7 @@ bool PlanEraserAndFillBubble(int toolId, const FillReads& reads, bool continueDr
     CString word;
     const DragGuidanceRow* row = FillRowOf(toolId, reads, word);
     if (!row) return false;
-    text = DragBubbleText(*row, continueDrawing, demonstration, word);
+    text = GuidanceRowBubble(*row, continueDrawing, demonstration, word);
     return true;
 }
 
@@ -125,7 +125,7 @@ bool PlanEraserAndFillVoice(int toolId, const FillReads& reads, bool continueDra
     CString word;
     const DragGuidanceRow* row = FillRowOf(toolId, reads, word);
     if (!row) return false;
-    phrases = DragPhrases(*row, continueDrawing, demonstration, word);
+    phrases = GuidanceRowPhrases(*row, continueDrawing, demonstration, word);
     return true;
 }
 

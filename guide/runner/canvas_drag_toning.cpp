@@ -35,7 +35,7 @@ const std::vector<DragGuidanceRow> kToningRows = {
      "参照右侧的缩略图，按住鼠标拖动，涂抹目标位置，使当前图层内容%s", kThumbnailReference, kGoOnSmearing, kToningPhrases},
 };
 
-const int kSponge = 68;
+const int kSpongeTool = 68;
 
 CString ToningWordOf(const DragGuidanceRow& row, int spongeMode)
 {
@@ -67,7 +67,7 @@ bool PlanToningBubble(int toolId, int spongeMode, bool continueDrawing, bool dem
 {
     const DragGuidanceRow* row = FindDragGuidanceRow(kToningRows, toolId);
     if (!row) return false;
-    text = DragBubbleText(*row, continueDrawing, demonstration, ToningWordOf(*row, spongeMode));
+    text = GuidanceRowBubble(*row, continueDrawing, demonstration, ToningWordOf(*row, spongeMode));
     return true;
 }
 
@@ -76,14 +76,14 @@ bool PlanToningVoice(int toolId, int spongeMode, bool continueDrawing, bool demo
 {
     const DragGuidanceRow* row = FindDragGuidanceRow(kToningRows, toolId);
     if (!row) return false;
-    phrases = DragPhrases(*row, continueDrawing, demonstration, ToningWordOf(*row, spongeMode));
+    phrases = GuidanceRowPhrases(*row, continueDrawing, demonstration, ToningWordOf(*row, spongeMode));
     return true;
 }
 
 bool GuideToningDrag(LessonRunner&, CanvasDragStep& step)
 {
     if (!FindDragGuidanceRow(kToningRows, step.toolId)) return false;
-    const int spongeMode = step.toolId == kSponge ? SpongeModeOf(ReadSpongeModeWord()) : 3;
+    const int spongeMode = step.toolId == kSpongeTool ? SpongeModeOf(ReadSpongeModeWord()) : 3;
     CString text;
     PlanToningBubble(step.toolId, spongeMode, step.continueDrawing, g_bRadio != 0, text);
     ShowDragGuidanceBubble(step, text);

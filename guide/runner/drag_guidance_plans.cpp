@@ -25,27 +25,27 @@ namespace {
 
 // The word goes in by replacement, never as a format: "%" is never part of a
 // double-byte character, so the byte search finds only the mark.
-CString WithWord(const char* text, const CString& word)
+CString WithInsertedWord(const char* text, const CString& word)
 {
     CString s = text ? text : "";
     s.Replace(kInsertedWord, word);
     return s;
 }
 
-void Append(std::vector<CString>& phrases, const std::vector<const char*>& pieces, const CString& word)
+void AppendPhrases(std::vector<CString>& phrases, const std::vector<const char*>& pieces, const CString& word)
 {
     for (const char* piece : pieces) phrases.push_back(std::strcmp(piece, kInsertedWord) == 0 ? word : CString(piece));
 }
 
 }  // namespace
 
-CString DragBubbleText(const DragGuidanceRow& row, bool continueDrawing, bool demonstration, const CString& word)
+CString GuidanceRowBubble(const DragGuidanceRow& row, bool continueDrawing, bool demonstration, const CString& word)
 {
-    if (continueDrawing && !row.bubbleIgnoresFlag) return WithWord(row.continuationText, word);
-    return WithWord(demonstration ? row.demonstrationText : row.guidedText, word);
+    if (continueDrawing && !row.bubbleIgnoresFlag) return WithInsertedWord(row.continuationText, word);
+    return WithInsertedWord(demonstration ? row.demonstrationText : row.guidedText, word);
 }
 
-std::vector<CString> DragPhrases(const DragGuidanceRow& row, bool continueDrawing, bool demonstration,
+std::vector<CString> GuidanceRowPhrases(const DragGuidanceRow& row, bool continueDrawing, bool demonstration,
                                  const CString& word)
 {
     const bool continuing = continueDrawing && !row.voiceIgnoresFlag;
@@ -54,7 +54,7 @@ std::vector<CString> DragPhrases(const DragGuidanceRow& row, bool continueDrawin
         phrases.push_back(row.referencePhrase);
         phrases.push_back(kPhraseGap);
     }
-    Append(phrases, continuing ? row.continuationPhrases : row.dragPhrases, word);
+    AppendPhrases(phrases, continuing ? row.continuationPhrases : row.dragPhrases, word);
     return phrases;
 }
 

@@ -46,11 +46,11 @@ const DragGuidanceRow* FindDragGuidanceRow(const std::vector<DragGuidanceRow>& t
 // The bubble text of a row: the continuation text with the flag set, else
 // the demonstration text in a demonstration, else the guided text; kInsertedWord
 // replaced by the word.
-CString DragBubbleText(const DragGuidanceRow& row, bool continueDrawing, bool demonstration, const CString& word);
+CString GuidanceRowBubble(const DragGuidanceRow& row, bool continueDrawing, bool demonstration, const CString& word);
 // The phrases of a row (with kPhraseGap marks): guided and not continuing (or as
 // the row says), the reference phrase and a gap; then the continuation or
 // the drag phrases, kInsertedWord replaced by the word.
-std::vector<CString> DragPhrases(const DragGuidanceRow& row, bool continueDrawing, bool demonstration,
+std::vector<CString> GuidanceRowPhrases(const DragGuidanceRow& row, bool continueDrawing, bool demonstration,
                                  const CString& word);
 
 // ---- What a case does with a plan ------------------------------------------------
