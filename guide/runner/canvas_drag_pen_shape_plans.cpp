@@ -91,8 +91,23 @@ void PlanFromRow(const WordingRow<Facts>& row, const Facts& facts, DragGuidanceP
 
 // ---- Pen, path and type ---------------------------------------------------------
 
-bool PenDragsHandles(const PenTypeFacts& f) { return f.newPath || f.endY.Find('K') >= 0; }
-bool PenContinuesPath(const PenTypeFacts& f) { return f.endY.Find('L') >= 0; }
+// Whether the text holds the letter as a character of its own: the second
+// byte of a GBK character (0x40 to 0xFE) may have the letter's code.
+bool HoldsLetter(const CString& text, char letter)
+{
+    const unsigned char* p = (const unsigned char*)text.GetString();
+    for (int i = 0, n = text.GetLength(); i < n; ++i) {
+        if (p[i] >= 0x81 && p[i] <= 0xFE && i + 1 < n) {
+            ++i;
+            continue;
+        }
+        if (p[i] == (unsigned char)letter) return true;
+    }
+    return false;
+}
+
+bool PenDragsHandles(const PenTypeFacts& f) { return f.newPath || HoldsLetter(f.endY, 'K'); }
+bool PenContinuesPath(const PenTypeFacts& f) { return HoldsLetter(f.endY, 'L'); }
 bool PenDrawsPath(const PenTypeFacts& f) { return f.pathMode; }
 bool TypeSelectsText(const PenTypeFacts& f) { return f.textSelected; }
 

@@ -41,6 +41,14 @@ TEST(PenTypeDragPlans, EachToolAndVariantHasItsBubbleTitleAndPhrases)
         {20, "20", "5", false, false, false, false, true,
          std::string(kPenWhole) + "形状，并保持锚点数量与位置-跟老师一致", "",
          "依次点击或者拖动鼠标|~|灵活运用Alt和Ctrl键|~|直至绘制完成整段|形状|~|并保持锚点数量与位置跟老师一致", ""},
+        // "睰" (0xED 0x4B) and "袻" (0xD0 0x4C) hold the letters' codes as
+        // their second bytes only.
+        {20, "20", "5\xED\x4B\xD0\x4C", false, false, false, false, true,
+         std::string(kPenWhole) + "形状，并保持锚点数量与位置-跟老师一致", "",
+         "依次点击或者拖动鼠标|~|灵活运用Alt和Ctrl键|~|直至绘制完成整段|形状|~|并保持锚点数量与位置跟老师一致", ""},
+        {20, "20", "\xED\x4B" "5L", false, false, false, true, false,
+         "参照老师缩略图，点击路径开始或结束端锚点位置，连接之前路径继续绘制 ", "",
+         "点击路径开始或结束端锚点位置|~|连接之前路径继续绘制", ""},
         // "l" is not "L": the test is case-sensitive.
         {20, "20", "5l", false, false, false, false, true,
          std::string(kPenWhole) + "形状，并保持锚点数量与位置-跟老师一致", "",
