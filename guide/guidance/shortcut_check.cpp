@@ -169,3 +169,5 @@ DWORD WINAPI ShortcutCheckThread(LPVOID lpParam)
     }
     return 0;
 }
+
+void RetireShortcutChecker() { ++g_CheckerGeneration; }

@@ -43,3 +43,7 @@ bool CombinationMatches(const std::function<bool(int vk)>& held, const CString& 
 // press twice). A checker also ends after the last press and when the guide
 // is asked to stop.
 DWORD WINAPI ShortcutCheckThread(LPVOID lpParam);
+
+// Ends the checker that watches now, if any (a step that stops waiting for
+// its keys before the press leaves none behind).
+void RetireShortcutChecker();

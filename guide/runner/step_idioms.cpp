@@ -417,7 +417,10 @@ void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bring
     StartHoldKeyVoiceThread(combination);
     while (OverlayShown(hint->GetSafeHwnd())) {
         Sleep(100);
-        if (RedoOrStop()) break;
+        if (RedoOrStop()) {
+            RetireShortcutChecker();  // no checker outlives the step
+            break;
+        }
     }
     g_HoldKeyVoiceStop = 1;
     hint->m_strKeyText = keyText;
