@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "canvas_drag_guidance.h"
+
 namespace {
 
 // When a guidance opens with its reference phrase (and a pause).
@@ -48,7 +50,7 @@ void AppendPhrases(const char* line, std::vector<CString>& phrases)
     for (const char* p = line; *p;) {
         const char* bar = strchr(p, '|');
         CString piece = bar ? CString(p, (int)(bar - p)) : CString(p);
-        phrases.push_back(piece == "~" ? CString() : piece);
+        phrases.push_back(piece == "~" ? CString(kPhraseGap) : piece);
         if (!bar) break;
         p = bar + 1;
     }
@@ -69,7 +71,7 @@ void PlanReference(Reference reference, const char* phrase, bool demonstration, 
 {
     if (!OpensWithReference(reference, demonstration, continueDrawing)) return;
     plan.phrases.push_back(phrase);
-    plan.phrases.push_back(CString());
+    plan.phrases.push_back(kPhraseGap);
 }
 
 template <class Facts, size_t N>
@@ -330,7 +332,7 @@ CString PhraseLine(const std::vector<CString>& phrases)
     CString line;
     for (size_t i = 0; i < phrases.size(); ++i) {
         if (i) line += "|";
-        line += phrases[i].IsEmpty() ? CString("~") : phrases[i];
+        line += phrases[i] == kPhraseGap ? CString("~") : phrases[i];
     }
     return line;
 }

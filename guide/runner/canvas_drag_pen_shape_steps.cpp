@@ -39,11 +39,5 @@ void PresentGuidancePlan(const DragGuidancePlan& plan, CanvasDragStep& step)
     step.bubbleText = plan.text;
     step.bubbleTitle = plan.title;
     if (!plan.text.IsEmpty()) ShowCanvasDragBubble(step);  // no empty box
-    for (const CString& phrase : plan.phrases) {
-        if (GuideStopRequested()) break;
-        if (phrase.IsEmpty())
-            Sleep(g_PromptPauseMs);
-        else
-            PlayVoicePrompt(phrase);
-    }
+    SpeakDragGuidance(plan.phrases);
 }

@@ -94,14 +94,22 @@ CString DragBubbleText(const DragWording& wording, bool demonstration)
     return demonstration ? wording.demonstration : wording.guided;
 }
 
+std::vector<CString> DragPhrases(const DragWording& wording, bool demonstration)
+{
+    std::vector<CString> phrases;
+    for (const PlannedPhrase& p : wording.phrases) {
+        if (!drag_wording::SpokenNow(p.when, demonstration)) continue;
+        phrases.push_back(p.text);
+        if (p.gapAfter) phrases.push_back(kPhraseGap);
+    }
+    return phrases;
+}
+
 std::vector<std::string> DragPhrasesSpoken(const DragWording& wording, bool demonstration)
 {
     std::vector<std::string> spoken;
-    for (const PlannedPhrase& p : wording.phrases) {
-        if (!drag_wording::SpokenNow(p.when, demonstration)) continue;
-        spoken.push_back(p.text.GetString());
-        if (p.gapAfter) spoken.push_back("gap");
-    }
+    for (const CString& phrase : DragPhrases(wording, demonstration))
+        spoken.push_back(phrase == kPhraseGap ? "gap" : phrase.GetString());
     return spoken;
 }
 
@@ -128,12 +136,7 @@ void ShowAndSpeakDragWording(const DragWording& wording, CanvasDragStep& step)
     step.bubbleText = DragBubbleText(wording, g_bRadio != 0);
     step.bubbleTitle = wording.title;
     if (!wording.bubbleGuidedOnly || g_bRadio == 0) ShowCanvasDragBubble(step);
-    for (const PlannedPhrase& p : wording.phrases) {
-        if (RedoOrStop()) return;
-        if (!drag_wording::SpokenNow(p.when, g_bRadio != 0)) continue;
-        PlayVoicePrompt(p.text);
-        if (p.gapAfter) Sleep(g_PromptPauseMs);
-    }
+    SpeakDragGuidance(DragPhrases(wording, g_bRadio != 0));
 }
 
 bool GuideDragByTable(const DragWordingTable& table, CanvasDragStep& step)

@@ -103,6 +103,8 @@ bool PlanDragWording(const DragWordingTable& table, int toolId, const DragFacts&
 // The bubble text, and the phrases spoken in order with "gap" for each gap,
 // in a demonstration or guided throughout.
 CString DragBubbleText(const DragWording& wording, bool demonstration);
+// The phrases with kPhraseGap marks, as SpeakDragGuidance takes them.
+std::vector<CString> DragPhrases(const DragWording& wording, bool demonstration);
 std::vector<std::string> DragPhrasesSpoken(const DragWording& wording, bool demonstration);
 
 // The selection mode an options-bar click just before chose: the button

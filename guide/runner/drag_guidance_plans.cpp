@@ -10,7 +10,6 @@
 #include "step_idioms.h"
 #include "voice_playback.h"
 
-const char kPhraseGap[] = "(gap)";
 const char kInsertedWord[] = "%s";
 const char kThumbnailReference[] = "参照右侧的缩略图";
 
@@ -65,14 +64,3 @@ void ShowDragGuidanceBubble(CanvasDragStep& step, const CString& text)
     ShowCanvasDragBubble(step);
 }
 
-void SpeakDragGuidance(const std::vector<CString>& phrases)
-{
-    for (const CString& phrase : phrases) {
-        // The step runs again or the lesson stops: the rest is not wanted.
-        if (RedoOrStop()) return;
-        if (phrase == kPhraseGap)
-            Sleep(g_PromptPauseMs);
-        else
-            PlayVoicePrompt(phrase);
-    }
-}

@@ -10,13 +10,11 @@
 #include <atomic>
 #include <vector>
 
-#include "canvas_drag.h"
+#include "canvas_drag_guidance.h"
 #include "cstring.h"
 
 // ---- The rows ----------------------------------------------------------------
 
-// A pause of g_PromptPauseMs between two phrases in a phrase list.
-extern const char kPhraseGap[];
 // In a text or a phrase list, the word the case puts in ("%s"): a gradient's
 // or fill's name, the toning result.
 extern const char kInsertedWord[];
@@ -58,8 +56,6 @@ std::vector<CString> GuidanceRowPhrases(const DragGuidanceRow& row, bool continu
 // The bubble text and an empty title into the step, the bubble beside the
 // drag's start (when hints are on).
 void ShowDragGuidanceBubble(CanvasDragStep& step, const CString& text);
-// Each phrase through PlayVoicePrompt, a kPhraseGap as a pause of g_PromptPauseMs.
-void SpeakDragGuidance(const std::vector<CString>& phrases);
 
 // ---- Healing, brush and stamp tools (15, 56, 7, 55, 57, 16, 58, 17, 59) -------------
 
