@@ -12,6 +12,9 @@ double RecordedViewScale(const CString& field3)
 double TargetViewScale(int fullWidth, int fullHeight, double recordedScale, int canvasWidth, int canvasHeight)
 {
     const int width = fullWidth - 358, height = fullHeight - 100;
+    // A record without a scale (or with none that makes sense) was made at
+    // 100 %: a scale of 0 would put every point on the ruler origin.
+    if (!(recordedScale > 0)) recordedScale = 1.0;
     if (recordedScale > 0.999999 && recordedScale < 1.1 && canvasWidth <= width && canvasHeight <= height) return 1.0;
     return width * recordedScale / 1440.0;
 }

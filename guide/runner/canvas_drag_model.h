@@ -20,7 +20,8 @@ double RecordedViewScale(const CString& field3);
 // work area is fullWidth x fullHeight (the rulers and panels take 358 px of
 // the width and 100 px of the height; the teacher's screen was 1440 wide):
 // 100 % when the teacher worked at about 100 % and the canvas fits, else the
-// teacher's scale in proportion to the screens.
+// teacher's scale in proportion to the screens. A record without a scale
+// (0) counts as made at 100 %.
 double TargetViewScale(int fullWidth, int fullHeight, double recordedScale, int canvasWidth, int canvasHeight);
 
 // The zoom box's text for a scale: percent with four decimals ("100.0000").
