@@ -115,7 +115,7 @@ bool StraightDrag(POINT s, POINT e)
     Sleep(300);
     SimulateLeftDown();
     Sleep(333);
-    SetCursorPos(e.x, e.y);
+    WarpCursor(e.x, e.y);  // a jump, not a humanlike move
     Sleep(333);
     SimulateLeftUp();
     return !TakeoverSeen();
@@ -143,7 +143,7 @@ bool PathDrag(const RecordedPath& path, const RulerOrigin& o, double k, POINT pa
         if (TakeoverSeen()) return false;
     }
     Sleep(333);
-    SetCursorPos(e.x, e.y);
+    WarpCursor(e.x, e.y);  // a jump, not a humanlike move
     Sleep(333);
     SimulateLeftUp();
     return !TakeoverSeen();
@@ -193,10 +193,10 @@ bool DemonstrateCanvasDrag(LessonRunner& runner, const CanvasDragStep& step)
         s = Shifted(s, pan);  // the canvas moved under the rulers by the pan
         e = Shifted(e, pan);
     }
-    g_LogFile.Log("step %d: record %s: demonstrated drag of tool %d at %.4f from (%ld,%ld) to (%ld,%ld), rulers at "
-                  "(%d,%d) for (%d,%d), pan (%ld,%ld)",
-                  step.number, StepRecordKey(step.number).GetString(), step.toolId, k, s.x, s.y, e.x, e.y, o.ox, o.oy,
-                  o.vx, o.vy, pan.x, pan.y);
+    g_LogFile.Log("step %d: record %s: demonstrated drag of tool %d at zoom %s from (%d,%d) to (%d,%d), rulers at "
+                  "(%d,%d) for (%d,%d), pan (%d,%d)",
+                  step.number, StepRecordKey(step.number).GetString(), step.toolId, ZoomText(k).GetString(), (int)s.x,
+                  (int)s.y, (int)e.x, (int)e.y, o.ox, o.oy, o.vx, o.vy, (int)pan.x, (int)pan.y);
 
     const bool refine = FindWindowA("PSFloatC", "调整边缘") != nullptr;
     if (PathCapableTool(step.toolId) || refine) {

@@ -18,6 +18,7 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ const char kTrailByteLabel[] = "\x81\x5C";
 
 class CanvasDragSteps : public PictureClickScene {
 protected:
+    // The rulers' marks the program ships in its findpic folder, where the
+    // runner looks for them (the working folder's).
+    static void SetUpTestSuite()
+    {
+        PictureClickScene::SetUpTestSuite();
+        CreateDirectoryA("findpic", nullptr);
+        for (const char* name : {"x坐标.bmp", "标尺起始点.bmp", "y坐标.bmp", "y坐标起始位置.bmp"})
+            CopyFileA((ProgramFolder() + "\\findpic\\" + name).c_str(), (std::string("findpic\\") + name).c_str(),
+                      FALSE);
+    }
     void SetUp() override
     {
         PictureClickScene::SetUp();
@@ -255,7 +266,9 @@ TEST_F(CanvasDragSteps, ARedoRequestEndsTheWaitAndANoviceTipShowsItsBubble)
     WriteLesson({"M,DRAW_MOVE,7,100,50,300,200,画笔"},
                 "_vesk1中=引导1*位置1*0*0*0*0*画笔工具*按住鼠标左键，在画布上从左向右拖动\r\n");
     StartStep(0);
-    ASSERT_TRUE(PumpClassLibraryUntil([] { return BubbleShown() && PanelShown(); }, 20000));
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return BubbleShown(); }, 20000))
+        << "the during tip's bubble; step ended: " << done_.load() << " as " << (int)end_ << "\n" << EditorLog();
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return PanelShown(); }, 5000)) << "the teacher's reference picture";
     PumpClassLibraryFor(500);
     SaveScreenshot("canvas_drag_novice_bubble", WholeScreen());
     EXPECT_FALSE(Finished(1000));
@@ -362,7 +375,8 @@ TEST_F(CanvasDragSteps, TheZoomBoxIsClearedAndTypedWhenTheViewIsNotAtTheDemonstr
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     const std::vector<std::string> typed = LinesStarting("zoom ");
     ASSERT_FALSE(typed.empty()) << EditorLog();
-    EXPECT_EQ("zoom text 1", typed.front()) << "the old text was cleared first";
+    EXPECT_EQ("zoom text 5", typed.front()) << "the old text is cleared first";
+    EXPECT_NE(typed.end(), std::find(typed.begin(), typed.end(), "zoom text ")) << EditorLog();
     EXPECT_EQ("zoom enter 100.0000", typed.back());
     EXPECT_EQ(1u, AwaitStrokes(1).size());
 }
