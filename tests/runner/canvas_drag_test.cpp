@@ -264,10 +264,12 @@ TEST_F(CanvasDragSteps, ARedoRequestEndsTheWaitAndANoviceTipShowsItsBubble)
     G_tuceng_begin_x = 700;
     G_tuceng_begin_y = 300;
     WriteLesson({"M,DRAW_MOVE,7,100,50,300,200,画笔"},
-                "_vesk1中=引导1*位置1*0*0*0*0*画笔工具*按住鼠标左键，在画布上从左向右拖动\r\n");
+                "vesk0_0=新手\r\n_vesk1中=引导1*位置1*0*0*0*0*画笔工具*按住鼠标左键，在画布上从左向右拖动\r\n");
+    const std::streamoff logFrom = ClientLogSize();
     StartStep(0);
     ASSERT_TRUE(PumpClassLibraryUntil([] { return BubbleShown(); }, 20000))
-        << "the during tip's bubble; step ended: " << done_.load() << " as " << (int)end_ << "\n" << EditorLog();
+        << "the during tip's bubble; step ended: " << done_.load() << " as " << (int)end_ << " tip record type " << ReadTipRectIni().type << " hints " << g_HintsEnabled.load()
+        << " voice " << g_StepVoiceOn.load() << " radio " << g_bRadio.load() << "\n" << ClientLogSince(logFrom);
     EXPECT_TRUE(PumpClassLibraryUntil([] { return PanelShown(); }, 5000)) << "the teacher's reference picture";
     PumpClassLibraryFor(500);
     SaveScreenshot("canvas_drag_novice_bubble", WholeScreen());
@@ -324,7 +326,7 @@ TEST_F(CanvasDragSteps, TheDemonstrationDrawsTheTeachersStrokeOnTheCanvas)
     auto at = [&](double k, int x, int y) {
         return POINT{(LONG)(x * k + kCanvas.x), (LONG)(y * k + kCanvas.y)};
     };
-    WritePath(1, {{150, 80}, {200, 120}, {250, 160}});
+    WritePath(1, {{150, 140}, {200, 60}, {250, 160}});  // a zigzag, plain to see beside the straight drag
     struct Case {
         const char* what;
         std::string record;
@@ -335,7 +337,7 @@ TEST_F(CanvasDragSteps, TheDemonstrationDrawsTheTeachersStrokeOnTheCanvas)
         {"a marquee is dragged straight even with a path", "M,DRAW_MOVE,10,100|1,50,300,200,",
          at(1, 100, 50), at(1, 300, 200), {}, false},
         {"a brush follows the path of its section", "M,DRAW_MOVE,15,100|1,50,300,200,", at(1, 100, 50),
-         at(1, 300, 200), {at(1, 150, 80), at(1, 200, 120), at(1, 250, 160)}, false},
+         at(1, 300, 200), {at(1, 150, 140), at(1, 200, 60), at(1, 250, 160)}, false},
         {"at the teacher's 200 % the zoom is typed and the points scaled", "M,DRAW_MOVE,10,100|2,50,300,200,",
          at(k2, 100, 50), at(k2, 300, 200), {}, true},
     };
