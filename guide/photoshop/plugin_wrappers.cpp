@@ -125,6 +125,7 @@ long LeftUp()
     return result;
 }
 long RightDown() { return PluginCall(DISPID_IMAGEMATCH_RIGHTDOWN, "RightDown").RunLong(0); }
+long RightUp() { return PluginCall(DISPID_IMAGEMATCH_RIGHTUP, "RightUp").RunLong(0); }
 long WheelUp() { return PluginCall(DISPID_IMAGEMATCH_WHEELUP, "WheelUp").RunLong(0); }
 long WheelDown() { return PluginCall(DISPID_IMAGEMATCH_WHEELDOWN, "WheelDown").RunLong(0); }
 

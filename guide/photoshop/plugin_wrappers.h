@@ -59,6 +59,7 @@ long LeftClick();
 long LeftDown();
 long LeftUp();
 long RightDown();
+long RightUp();
 long WheelUp();
 long WheelDown();
 long MoveR(long dx, long dy);

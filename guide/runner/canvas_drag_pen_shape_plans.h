@@ -15,8 +15,8 @@
 #include "cstring.h"
 #include "geometry.h"
 
-// The bubble, title and phrases of one guidance. An empty phrase is the
-// pause between two prompts.
+// The bubble, title and phrases of one guidance (a kPhraseGap between two
+// prompts is the pause).
 struct DragGuidancePlan {
     CString text, title;
     std::vector<CString> phrases;

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "bring_photoshop.h"
+#include "canvas_origin.h"
 #include "demo_takeover.h"
 #include "globals.h"
 #include "lesson_runner.h"
@@ -13,26 +14,6 @@
 #include "options_bar.h"
 #include "plugin_wrappers.h"
 #include "step_idioms.h"
-
-namespace {
-
-// The canvas origin: the first white pixel of the working area, taken only
-// when there is one (a miss leaves the origin unknown, to be searched again).
-void FindCanvasOrigin(int number)
-{
-    if (g_standard_x != 0) return;
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    if (FindColor(60, 96, g_ScreenWidth - 320, g_ScreenHeight - 60, "ffffff", 1.0, 0, &vx, &vy) <= 0) {
-        g_LogFile.Log("step %d: no white canvas pixel on the screen; the canvas origin stays unknown", number);
-        return;
-    }
-    g_standard_y = PluginCoord(vy);
-    g_standard_x = PluginCoord(vx);
-}
-
-}  // namespace
 
 ShiftDragCase ShiftDragCaseFor(int toolId)
 {

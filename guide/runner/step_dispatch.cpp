@@ -6,6 +6,7 @@
 
 #include "action_s.h"
 #include "brush_preset.h"
+#include "canvas_drag.h"
 #include "log_file.h"
 #include "option_bar_click.h"
 #include "options_bar_menu.h"
@@ -74,7 +75,7 @@ const StepRoute kMoreActionRoutes[] = {
     {"DIALOG_EDIT", nullptr},           // geometry pop-up edits
     {"DIALOG_EDIT_2", nullptr},         // radius or sides
     {"RECT_MENU", RunOptionsBarMenu},   // options-bar menu
-    {"DRAW_MOVE", nullptr},             // canvas drags, plain and with modifiers
+    {"DRAW_MOVE", RunCanvasDrag},        // canvas drags, plain and with modifiers
     {"DRAW_MOVE_SHIFT", RunShiftDragEntry},
     {"DRAW_MOVE_SHIFT_befor", RunShiftDragEntry},
     {"DRAW_MOVE_CTRL", nullptr},

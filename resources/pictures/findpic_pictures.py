@@ -1,4 +1,6 @@
-"""The slide player's pages of the program's own (findpic\\ beside Lumora.exe):
+"""The pictures of the program's own in findpic\\ beside Lumora.exe: the
+slide player's pages, and the marks the canvas drag finds Photoshop's rulers
+by. The slide player's pages:
 the cover of the slides after the lesson, the closing page of the slides
 before it and the summary page after it. The player lays its last-page button
 ("进入引导学习", "再练一遍") over the closing and summary pages, a little below
@@ -84,7 +86,45 @@ def summary():
     return c
 
 
+RULER = (30, 30, 30, 255)      # the rulers' strip
+RULER_MARK = (64, 64, 64, 255)  # darker than the ruler numbers the runner reads beside the marks
+
+
+def ruler_mark(width, height, lines, dots=()):
+    """A ruler mark: lines and dots (x, y, w, h boxes) on the ruler strip, in a
+    grey below the ruler numbers' colour range, so that the numbers read next
+    to them are not disturbed."""
+    c = Canvas(width, height, RULER)
+    for x, y, w, h in tuple(lines) + tuple(dots):
+        rectangle(c, x, y, x + w, y + h, RULER_MARK)
+    return c
+
+
+def x_ruler_zero():
+    """The horizontal ruler's 0: its tick 2 px from the left, the 0 beside it."""
+    return ruler_mark(12, 10, [(2, 0, 1, 10)], [(5, 1, 4, 1), (5, 6, 4, 1), (5, 1, 1, 6), (8, 1, 1, 6)])
+
+
+def x_ruler_start():
+    """The horizontal ruler's first tick of a scrolled canvas, at its left edge."""
+    return ruler_mark(6, 10, [(0, 0, 1, 10), (0, 9, 6, 1)], [(3, 3, 1, 1)])
+
+
+def y_ruler_zero():
+    """The vertical ruler's 0: its tick 2 px from the top, the 0 below it."""
+    return ruler_mark(10, 12, [(0, 2, 10, 1)], [(1, 5, 1, 4), (6, 5, 1, 4), (1, 5, 6, 1), (1, 8, 6, 1)])
+
+
+def y_ruler_start():
+    """The vertical ruler's first tick of a scrolled canvas, at its top edge."""
+    return ruler_mark(10, 6, [(0, 0, 10, 1), (9, 0, 1, 6)], [(3, 3, 1, 1)])
+
+
 PICTURES = {
+    "x坐标.bmp": x_ruler_zero,
+    "标尺起始点.bmp": x_ruler_start,
+    "y坐标.bmp": y_ruler_zero,
+    "y坐标起始位置.bmp": y_ruler_start,
     "幻灯片1.PNG": cover,
     "完毕.png": closing,
     "课后总结.png": summary,

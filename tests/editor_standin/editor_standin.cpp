@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "standin_canvas.h"
 #include "standin_common.h"
 #include "standin_panels.h"
 
@@ -270,6 +271,7 @@ void LoadScenario()
     LoadMenuBar();
     g_Layers.Load();
     g_History.Load();
+    g_Canvas.Load();
 }
 
 // ---------------------------------------------------------------- painting
@@ -587,6 +589,7 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     LogInput(wnd, msg, wp, lp);
+    g_Canvas.OnInput(wnd, msg, wp, lp);
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;
@@ -597,6 +600,7 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         for (const Window& w : g_Windows)
             if (w.wnd == wnd) colour = w.colour;
         PaintScene(wnd, dc, colour);
+        g_Canvas.Paint(wnd, dc);
         EndPaint(wnd, &ps);
         return 0;
     }
@@ -941,6 +945,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     ShowWindow(g_Main, SW_SHOW);
     g_Layers.CreateScrollBar(g_Main);
     CreateWindows(instance);
+    if (g_Canvas.WindowIndex() >= 0 && g_Canvas.WindowIndex() < (int)g_Windows.size())
+        g_Canvas.Attach(g_Windows[g_Canvas.WindowIndex()].wnd, g_Main, instance);
     SetForegroundWindow(g_Main);
     SetFocus(g_Main);
     RepaintAll();
