@@ -178,13 +178,12 @@ const WordingRow<ShapeViewFacts> kViewRows[] = {
 
 // ---- Shapes -------------------------------------------------------------------------
 
-const int kPolygon = 79;
 
 const struct {
     int tool;
     const char* noun;
 } kShapeNouns[] = {
-    {3, "四边形"}, {77, "圆角四边形"}, {78, "椭圆"}, {kPolygon, nullptr}, {80, "直线"}, {81, "自定"},
+    {3, "四边形"}, {77, "圆角四边形"}, {78, "椭圆"}, {kPolygonTool, nullptr}, {80, "直线"}, {81, "自定"},
 };
 
 const char* const kModeWords[] = {"路径", "形状", "像素"};  // shape modes 1, 2, 3
@@ -228,7 +227,7 @@ bool PlanShapeDrag(const ShapeViewFacts& f, DragGuidancePlan& plan)
     const char* mode = kModeWords[(f.shapeMode >= 1 && f.shapeMode <= 3 ? f.shapeMode : 3) - 1];
     CString nounText;
     std::vector<CString> spokenNoun;
-    if (f.toolId == kPolygon) {
+    if (f.toolId == kPolygonTool) {
         PolygonNoun(f, nounText, spokenNoun);
     } else {
         nounText = noun;
@@ -236,7 +235,7 @@ bool PlanShapeDrag(const ShapeViewFacts& f, DragGuidancePlan& plan)
     }
     const char* form = f.continueDrawing ? kContinueShape
                        : f.demonstration ? kDemoShape
-                       : f.toolId == kPolygon ? kGuidedPolygon
+                       : f.toolId == kPolygonTool ? kGuidedPolygon
                                               : kGuidedShape;
     plan.text.Format(form, nounText.GetString(), mode);
     plan.title = "";

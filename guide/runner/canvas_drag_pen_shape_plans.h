@@ -17,6 +17,9 @@
 
 // The bubble, title and phrases of one guidance (a kPhraseGap between two
 // prompts is the pause).
+// The polygon tool, whose wording counts the sides its options bar holds.
+const int kPolygonTool = 79;
+
 struct DragGuidancePlan {
     CString text, title;
     std::vector<CString> phrases;

@@ -4,22 +4,17 @@
 
 #include "canvas_drag_guidance.h"
 #include "globals.h"
-#include "guide_stop.h"
+#include "options_bar.h"
 #include "plugin_wrappers.h"
 #include "voice/voice_playback.h"
 
 bool ReadOptionBarMode(CanvasDragStep& step, POINT& mark)
 {
-    const CString app = g_AppDir.Get();
-    step.optionBarPictures.Format("%s\\findpic\\小工具栏左边标识0.bmp|%s\\findpic\\小工具栏左边标识1.bmp",
-                                  app.GetString(), app.GetString());
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    if (FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, step.optionBarPictures, "000000", 1.0, 0, &vx, &vy) < 0)
-        return false;
-    mark = {PluginCoord(vx), PluginCoord(vy)};
-    step.optionBarMode = Ocr(mark.x + 60, mark.y, mark.x + 110, mark.y + 30, "c5c5c5-505050", 1.0);
+    const RECT screen = {0, 0, g_ScreenWidth, g_ScreenHeight + 20};
+    int x = 0, y = 0;
+    if (!FindOptionsBarMarker(screen, x, y)) return false;
+    mark = {x, y};
+    step.optionBarMode = Ocr(x + 60, y, x + 110, y + 30, "c5c5c5-505050", 1.0);
     return true;
 }
 

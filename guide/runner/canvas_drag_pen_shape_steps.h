@@ -12,8 +12,7 @@
 // The options bar's mode word: the bar's left mark (the program's
 // findpic\小工具栏左边标识0.bmp or ...1.bmp), then the text 60 to 110 px
 // right of it. Found: the mark's point, and the word stored as the step's
-// option-bar mode text; not found: false, the text left as it was. The
-// picture list is kept in the step's option-bar picture list.
+// option-bar mode text; not found: false, the text left as it was.
 bool ReadOptionBarMode(CanvasDragStep& step, POINT& mark);
 
 // The polygon's side count: the text of the window at the probe point (at

@@ -1,12 +1,12 @@
 // The canvas drag's guidance of the shapes, hand, zoom and guides.
 #include "canvas_drag_guidance.h"
+#include "canvas_drag_pen_shape_plans.h"
 #include "canvas_drag_pen_shape_steps.h"
 #include "globals.h"
 #include "highlight_writers.h"
 
 namespace {
 
-const int kPolygon = 79;
 const int kGuides = 91;
 
 bool IsShapeTool(int toolId) { return toolId == 3 || (toolId >= 77 && toolId <= 81); }
@@ -33,7 +33,7 @@ bool GuideShapeAndViewDrag(LessonRunner&, CanvasDragStep& step)
         if (found) step.shapeMode = ShapeModeOf(step.optionBarMode);
         facts.shapeMode = step.shapeMode;
         // Without the options bar there is no sides field to probe.
-        if (step.toolId == kPolygon && found) {
+        if (step.toolId == kPolygonTool && found) {
             facts.sidesRead = true;
             facts.sides = ReadPolygonSides(PolygonSidesProbe(mark.x, mark.y, step.shapeMode));
         }
