@@ -54,15 +54,17 @@ bool FindItem(const RECT& area, const CString& text, bool demonstrate, int& y)
     return FindItemText(area, FormatString("%d", number), kItemWhite, y);
 }
 
-CString ReadItemRow(const DropDownItemAreas& a, int y)
+// The row as light text, else as dark text. The light colours take in a
+// white row's background, whose read is stray marks ("."), not nothing: the
+// dark read follows every light read that is not the item.
+CString ReadItemRow(const DropDownItemAreas& a, int y, const CString& text)
 {
     UseDict(1);
-    CString read = Ocr(a.rowLeft, y - 5, a.rowRight, y + 20, kItemLight, 1.0);
-    if (read.IsEmpty()) {
-        UseDict(0);
-        read = Ocr(a.rowLeft, y - 5, a.rowRight, y + 20, kItemDark, 1.0);
-    }
-    return read;
+    const CString light = Ocr(a.rowLeft, y - 5, a.rowRight, y + 20, kItemLight, 1.0);
+    if (light == text) return light;
+    UseDict(0);
+    const CString dark = Ocr(a.rowLeft, y - 5, a.rowRight, y + 20, kItemDark, 1.0);
+    return dark.IsEmpty() ? light : dark;
 }
 
 // Reads the row at y back; a row that reads otherwise (a longer item that
@@ -71,12 +73,13 @@ CString ReadItemRow(const DropDownItemAreas& a, int y)
 bool ConfirmItemRow(const DropDownItemAreas& a, const CString& text, int number, int& y)
 {
     for (int pass = 0; pass < kMaxRowReads; ++pass) {
-        if (ReadItemRow(a, y) == text) return true;
+        const CString read = ReadItemRow(a, y, text);
+        if (read == text) return true;
         const RECT below = {a.rowLeft, y + 10, a.rowRight, g_ScreenHeight + 30};
         UseDict(1);
         if (!FindItemText(below, text, kItemLight, y) && !FindItemText(below, text, kItemDark, y)) {
-            g_LogFile.Log("step %d: record %s: no row of the list reads \"%s\"", number,
-                          StepRecordKey(number).GetString(), text.GetString());
+            g_LogFile.Log("step %d: record %s: no row of the list reads \"%s\" (the last one read \"%s\")", number,
+                          StepRecordKey(number).GetString(), text.GetString(), read.Left(60).GetString());
             return false;
         }
     }

@@ -224,6 +224,8 @@ RunnerState RunDropDownStep(LessonRunner& r)
             case ItemChoice::NotFound: break;
             case ItemChoice::Redo: return RunnerState::RedoStep;
             case ItemChoice::ListClosed:
+                g_LogFile.Log("step %d: the list of \"%s\" closed without \"%s\"; the step runs again", number,
+                              s.name.GetString(), s.item.GetString());
                 HideWnd(FindMenuFrame());
                 return RetreatOrEnd(r, RepeatStep, "the list closed without its item");
             }

@@ -105,7 +105,8 @@ protected:
     // dialog "渐变编辑器".
     bool StartBar(const char* name, int psLeft = 0, bool withMarker = true)
     {
-        const int comboLeft = psLeft + kListLeft + 10, comboWidth = kListRight - kListLeft + 8;
+        // Inside the frame the record's ends give (from left + 2 to right + 12).
+        const int comboLeft = psLeft + kListLeft + 4, comboWidth = kListRight - kListLeft + 6;
         const POINT button = ButtonAt(psLeft);
         std::vector<std::string> pictures = {Picture(0, "渐变按钮", button)};
         if (withMarker) pictures.push_back(Picture(1, "小工具栏左边标识0", {psLeft + 4, kBarY}));
@@ -120,7 +121,7 @@ protected:
                        Number(psLeft + kButtonRight + 20) + " " + Number(kBarY + 32) + ": front 1"});
         return StartEditor(name, scenario);
     }
-    static POINT ButtonAt(int psLeft) { return {psLeft + kButtonLeft + 21, kBarY + 8}; }
+    static POINT ButtonAt(int psLeft) { return {psLeft + kButtonLeft + 5, kBarY + 6}; }
     static HWND Dialog() { return FindWindowA("#32770", "渐变编辑器"); }
     void CloseDialog()
     {
@@ -240,6 +241,7 @@ TEST_F(DropDownSteps, GuidedAnotherItemOrAClickBesideTheListRunsTheStepAgain)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::streamoff logFrom = ClientLogSize();
+        const int chosenBefore = ChosenEntry();
         StartStep(0);
         ASSERT_TRUE(WaitForFrame());
         HWND list = ClickFrameUntilListOpens();
@@ -254,8 +256,8 @@ TEST_F(DropDownSteps, GuidedAnotherItemOrAClickBesideTheListRunsTheStepAgain)
         EXPECT_EQ(RunnerState::NextStep, end_);
         EXPECT_EQ(-1, runner_.step_index) << "the same step runs again";
         EXPECT_FALSE(editor_.LogHas("list 3")) << EditorLog();
-        EXPECT_EQ(c.otherItem ? 0 : -1, ChosenEntry());
-        EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("the list closed without its item"));
+        EXPECT_EQ(c.otherItem ? 0 : chosenBefore, ChosenEntry());
+        EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("the list of \"模式\" closed without \"变暗\""));
         EXPECT_FALSE(PumpClassLibraryUntil([&] { return FrameShown(); }, 500)) << "no frame over a closed list";
     }
 
@@ -375,7 +377,8 @@ TEST_F(DropDownSteps, TheAfterTipStandsAtItsPosition)
         WriteLesson({ButtonRecord("渐变编辑器")},
                     std::string("_vesk1后=引导1*") + c.position + "*完成0*0*0*0*编辑渐变*在对话框中编辑渐变\r\n");
         DeleteFileA(kTipRectIniPath);
-        DemonstrateRecord(ButtonRecord("渐变编辑器"));
+        Demonstrate();
+        RunStep(0);
         EXPECT_EQ(RunnerState::NextStep, end_);
         const TipRecord tip = ReadTipRectIni();
         if (!c.bubble) {
@@ -399,11 +402,12 @@ TEST_F(DropDownSteps, GuidedTheAfterTipWaitsForTheLearnerAndOffersTheFreePractic
     ASSERT_TRUE(StartBar("drop_down_after_guided"));
     WriteLesson({ListRecord("溶解")}, "_vesk1后=引导1*位置1*完成1*0*0*0*模式已设置*自由练习一下再点完成\r\n");
     g_FinishRequest = 1;
+    const std::streamoff logFrom = ClientLogSize();
     StartStep(0);
     ASSERT_TRUE(WaitForFrame());
     HWND list = ClickFrameUntilListOpens();
     ASSERT_TRUE(list) << EditorLog();
-    ASSERT_TRUE(WaitRowFramed(list, 1));
+    ASSERT_TRUE(WaitRowFramed(list, 1)) << ClientLogSince(logFrom);
     ASSERT_TRUE(ClickFrame(Frame()));
     ASSERT_TRUE(PumpClassLibraryUntil(
         [&] { return ReadTipRectIni().str == "自由练习一下再点完成" && BubbleShown(); }, 15000));
