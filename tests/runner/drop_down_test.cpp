@@ -105,7 +105,8 @@ protected:
     // dialog "渐变编辑器".
     bool StartBar(const char* name, int psLeft = 0, bool withMarker = true)
     {
-        // Inside the frame the record's ends give (from left + 2 to right + 12).
+        // Inside the frame the record's ends give (from left + 2 to right + 12,
+        // from the marker's top to 25 px below it).
         const int comboLeft = psLeft + kListLeft + 4, comboWidth = kListRight - kListLeft + 6;
         const POINT button = ButtonAt(psLeft);
         std::vector<std::string> pictures = {Picture(0, "渐变按钮", button)};
@@ -114,7 +115,7 @@ protected:
             "[main]\nleft=" + Number(psLeft) + "\ntop=0\nwidth=" + Number(ScreenWidth() - psLeft) + "\nheight=" +
             Number(ScreenHeight()) + "\ncolour=282828\nlistfont=" + kFont + "\nlistfontsize=16\nlistrowheight=22\n" +
             Pictures(pictures) +
-            "[windows]\ncount=2\n0=ComboBox," + kEntries + "," + Number(comboLeft) + "," + Number(kBarY + 4) + "," +
+            "[windows]\ncount=2\n0=ComboBox," + kEntries + "," + Number(comboLeft) + "," + Number(kBarY + 1) + "," +
             Number(comboWidth) + ",200\n1=#32770,渐变编辑器,400,300,400,300,hidden\n[window1]\nbuttons=确定|取消\n"
             "closeon=确定|取消\nlook=editor\n" +
             Reactions({"click " + Number(psLeft + kButtonLeft) + " " + Number(kBarY) + " " +
