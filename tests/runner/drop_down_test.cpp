@@ -321,7 +321,9 @@ TEST_F(DropDownSteps, GuidedTheGradientEditorsChainAndTheShapePickersLeadArePass
         ASSERT_TRUE(Finished(30000));
         EXPECT_EQ(RunnerState::NextStep, end_);
         EXPECT_EQ(c.stepIndex, runner_.step_index);
-        if (c.stepIndex) EXPECT_NE("形状选好了", std::string(ReadTipRectIni().str.GetString())) << "no after tip";
+        if (c.stepIndex) {
+            EXPECT_NE("形状选好了", std::string(ReadTipRectIni().str.GetString())) << "no after tip";
+        }
         CloseDialog();
     }
 }
@@ -389,10 +391,14 @@ TEST_F(DropDownSteps, TheAfterTipStandsAtItsPosition)
         EXPECT_EQ("在对话框中编辑渐变", std::string(tip.str.GetString()));
         EXPECT_EQ("编辑渐变", std::string(tip.title.GetString()));
         const bool atAnchor = tip.x == 40 + kButtonRight + 13 && tip.y == kBarY + 32;
-        if (std::string(c.position) == "位置1") EXPECT_TRUE(atAnchor) << tip.x << "," << tip.y;
-        if (std::string(c.position) == "位置3") EXPECT_EQ(G_tuceng_begin_x.load(), tip.x);
-        if (std::string(c.position) == "位置2" || std::string(c.position) == "位置4")
+        const std::string position = c.position;
+        if (position == "位置1") {
+            EXPECT_TRUE(atAnchor) << tip.x << "," << tip.y;
+        } else if (position == "位置3") {
+            EXPECT_EQ(G_tuceng_begin_x.load(), tip.x);
+        } else {
             EXPECT_FALSE(atAnchor) << "the anchor is not used";
+        }
         EXPECT_FALSE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 500)) << "hidden after the voice";
         CloseDialog();
     }
