@@ -93,24 +93,6 @@ bool PathMenuEntryRect(HWND menuWindow, const OptionsBarMenuStep& s, RECT& rect)
     return PopupItemRectByLabel(menuWindow, s.entry, rect);
 }
 
-// Guided: waits for the learner's choice on the framed entry. The menu
-// closing without it (a click elsewhere, Esc) sends the step back to its
-// button. Redo: a redo request or the lesson's stop.
-enum class EntryChoice { Chosen, MenuClosed, Redo };
-EntryChoice WaitEntryChosen(HWND menuWindow)
-{
-    const HWND frame = FindMenuFrame();
-    for (;;) {
-        if (!OverlayShown(frame)) return EntryChoice::Chosen;
-        if (RedoOrStop()) return EntryChoice::Redo;
-        if (menuWindow && !IsWindowVisible(menuWindow)) {
-            Sleep(kClosedMenuGraceMs);
-            return OverlayShown(frame) ? EntryChoice::MenuClosed : EntryChoice::Chosen;
-        }
-        Sleep(kMenuPollMs);
-    }
-}
-
 // How the learner's two clicks went: the entry chosen (or not on the screen:
 // the step ends all the same), a redo request, or the menu closed without it.
 enum class MenuChoice { Done, Redo, Again };
@@ -195,6 +177,20 @@ void DemonstrateEntryClick(LessonRunner& r, const CString& entry)
 }
 
 }  // namespace
+
+EntryChoice WaitEntryChosen(HWND menuWindow)
+{
+    const HWND frame = FindMenuFrame();
+    for (;;) {
+        if (!OverlayShown(frame)) return EntryChoice::Chosen;
+        if (RedoOrStop()) return EntryChoice::Redo;
+        if (menuWindow && !IsWindowVisible(menuWindow)) {
+            Sleep(kClosedMenuGraceMs);
+            return OverlayShown(frame) ? EntryChoice::MenuClosed : EntryChoice::Chosen;
+        }
+        Sleep(kMenuPollMs);
+    }
+}
 
 OptionsBarMenuStep ReadOptionsBarMenuStep(const CString& field4, const CString& field5, const CString& field6,
                                           bool hasNext, const CString& nextField2)

@@ -50,3 +50,10 @@ struct OptionsBarMenuPlaces {
     POINT demoClick;   // the demonstration's press on the button
 };
 OptionsBarMenuPlaces PlaceOptionsBarMenu(const OptionsBarMenuStep& step, int photoshopLeft, int markerY);
+
+// Guided: waits for the learner's choice on the framed entry of an open menu
+// or list (menuWindow; null: the frame alone). The menu closing without it
+// (a click elsewhere or on another entry, Esc) leaves the frame up: the step
+// goes back to its button. Redo: a redo request or the lesson's stop.
+enum class EntryChoice { Chosen, MenuClosed, Redo };
+EntryChoice WaitEntryChosen(HWND menuWindow);

@@ -7,6 +7,7 @@
 #include "action_s.h"
 #include "brush_preset.h"
 #include "canvas_drag.h"
+#include "drop_down_step.h"
 #include "log_file.h"
 #include "option_bar_click.h"
 #include "options_bar_menu.h"
@@ -67,8 +68,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"M_HUABI", RunBrushPreset},        // brush preset
     {"KONGBAI", RunPathsBlankStep},     // empty place of the Paths panel
     {"M", RunPictureClick},             // picture click
-    {"RECT_DIA_PIC", nullptr},          // options-bar dialog button and drop-down (both)
-    {"RECT_S", nullptr},
+    {"RECT_DIA_PIC", RunDropDownStep},  // options-bar dialog button and drop-down (both)
+    {"RECT_S", RunDropDownStep},
     {"RECT_E", nullptr},                // options-bar field value
     {"RECT_TC_S", nullptr},             // Layers panel's blend mode and value (both)
     {"RECT_TC_E", nullptr},

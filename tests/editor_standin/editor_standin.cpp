@@ -677,6 +677,15 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     return DefWindowProcA(wnd, msg, wp, lp);
 }
 
+// The drop-down lists' own windows (the box and its open list, "ComboLBox")
+// are the system's: their presses are logged from the message loop.
+void LogDropDownInput(const MSG& msg)
+{
+    if (msg.message < WM_MOUSEFIRST || msg.message > WM_MOUSELAST || msg.message == WM_MOUSEMOVE) return;
+    if (ClassIs(msg.hwnd, "ComboBox") || ClassIs(msg.hwnd, "ComboLBox"))
+        LogInput(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
 // Controls of the dialogs report their input through a subclass.
 WNDPROC g_ButtonProc = nullptr;
 WNDPROC g_EditProc = nullptr;
@@ -959,6 +968,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         char cls[16];
         ClassOf(root, cls, sizeof(cls));
         if (!strcmp(cls, "#32770") && IsDialogMessageA(root, &msg)) continue;
+        LogDropDownInput(msg);
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

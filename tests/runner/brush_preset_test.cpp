@@ -208,8 +208,9 @@ TEST_F(BrushPresetSteps, AClosedPickerSendsTheLessonBackToTheStepThatOpensIt)
     EXPECT_EQ(0, g_CurrentStep.load());
     EXPECT_EQ(0, runner_.step_index);
 
-    // Through the loop, with no handler for that step yet: the round trips
-    // are bounded and the lesson goes on past the pick.
+    // Through the loop, with a record for that step that its handler refuses
+    // (it ends through the common tail): the round trips are bounded and the
+    // lesson goes on past the pick.
     WriteLesson({"M,RECT_DIA_PIC,1", "M,M_HUABI,画笔,画笔预设器\\12"});
     runner_.retreats.clear();
     const std::streamoff logFrom = ClientLogSize();
@@ -217,7 +218,7 @@ TEST_F(BrushPresetSteps, AClosedPickerSendsTheLessonBackToTheStepThatOpensIt)
     ASSERT_TRUE(Finished(60000));
     EXPECT_EQ(RunnerState::LessonEnd, end_);
     const std::string log = ClientLogSince(logFrom);
-    EXPECT_NE(std::string::npos, log.find("action \"RECT_DIA_PIC\" has no handler")) << log;
+    EXPECT_NE(std::string::npos, log.find("record vesk1: the control's ends (fields 4 and 5)")) << log;
     EXPECT_NE(std::string::npos, log.find("record vesk2: the brush preset picker is not open, 10 times")) << log;
 }
 
