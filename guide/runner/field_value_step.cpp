@@ -13,6 +13,7 @@
 #include "log_file.h"
 #include "number_speech.h"
 #include "options_bar.h"
+#include "picture_click.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 #include "step_outcomes.h"
@@ -222,7 +223,7 @@ bool TypeIntoFieldDemo(int x, int y, const CString& text, int& cursorY)
     Sleep(333);
     KeyPress(VK_RETURN);
     Sleep(500);
-    if (cursorY < 100) MoveR(0, 100);
+    if (cursorY < 100) MovePointerBy(0, 100);  // off the field, so the pointer hides no digit
     return true;
 }
 

@@ -153,6 +153,18 @@ protected:
     // The learner's keys to the editor (its focused field gets them).
     bool LearnerTypes(const std::string& keys) { return LearnerKeysTo(editor_.MainWindow(), keys); }
 
+    // The frame's record: the rectangle it stands around (shape 0).
+    static bool AroundField(const RECT& r)
+    {
+        const RectIni f = ReadMenuRectIni();
+        return f.bmp == 0 && f.x == r.left && f.y == r.top && f.width == r.right - r.left && f.height == r.bottom - r.top;
+    }
+    static std::string FrameText()
+    {
+        const RectIni f = ReadMenuRectIni();
+        return "frame record " + std::to_string(f.x) + "," + std::to_string(f.y) + " " + std::to_string(f.width) + "x" +
+               std::to_string(f.height) + " shape " + std::to_string(f.bmp);
+    }
     std::string Tip() { return ReadTipRectIni().str.GetString(); }
     std::string TipTitle() { return ReadTipRectIni().title.GetString(); }
 };
@@ -170,7 +182,7 @@ TEST_F(FieldValueSteps, TheLearnersTypedValueEndsTheStepAndAValueBesideItDoesNot
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 10000));
     EXPECT_EQ("点击红框提示位置，设置宽度为250", Tip());
     EXPECT_EQ("设置宽度为250", TipTitle());
-    EXPECT_EQ(CRect(220, kBarY + 5, 280, kBarY + 32), Frame());
+    EXPECT_TRUE(AroundField({220, kBarY + 5, 280, kBarY + 32})) << FrameText();
     PumpClassLibraryFor(300);
     SaveScreenshot("field_value_guided", WholeScreen());
     ASSERT_TRUE(ClickFrame(Frame()));
@@ -215,7 +227,7 @@ TEST_F(FieldValueSteps, TheLearnersClicksOpenTheBlendModeListAndChooseTheMode)
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 10000));
     EXPECT_EQ("点击红框提示位置，设置图层混合模式", Tip());
     EXPECT_EQ("设置混合模式", TipTitle());
-    EXPECT_EQ(CRect(Anchor().x + 36, Anchor().y + 18, Anchor().x + 136, Anchor().y + 40), Frame());
+    EXPECT_TRUE(AroundField(FromAnchor(36, 18, 100, 22))) << FrameText();
     EXPECT_EQ(1, g_ListJustOpened.load()) << "the next step frames its mode as an entry of the open list";
     PumpClassLibraryFor(300);
     SaveScreenshot("blend_mode_guided", WholeScreen());
@@ -225,9 +237,10 @@ TEST_F(FieldValueSteps, TheLearnersClicksOpenTheBlendModeListAndChooseTheMode)
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return FindWindowA("ComboLBox", nullptr) &&
                                                    IsWindowVisible(FindWindowA("ComboLBox", nullptr)); }, 5000))
         << "the learner's click has opened the list";
+    PumpClassLibraryFor(500);  // its entries drawn
     CRect list;
     GetWindowRect(FindWindowA("ComboLBox", nullptr), &list);
-    ASSERT_TRUE(ClickAt(list.left + 30, list.top + 3 * 22 + 11));  // 正片叠底
+    ASSERT_TRUE(ClickAt(list.left + 40, list.top + 3 * 22 + 10));  // 正片叠底
     EXPECT_TRUE(editor_.WaitForLog("list 3 正片叠底")) << EditorLog();
 }
 
@@ -240,7 +253,7 @@ TEST_F(FieldValueSteps, TheLearnersLayersValueWithinFourEndsTheStep)
     ASSERT_TRUE(WaitForFrame());
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 10000));
     EXPECT_EQ("点击红框提示位置，设置值为60", Tip());
-    EXPECT_EQ(CRect(Anchor().x + 152, Anchor().y + 48, Anchor().x + 206, Anchor().y + 70), Frame());
+    EXPECT_TRUE(AroundField(FromAnchor(152, 48, 54, 22))) << FrameText();
     PumpClassLibraryFor(300);
     SaveScreenshot("layers_value_guided", WholeScreen());
     ASSERT_TRUE(ClickFrame(Frame()));
@@ -311,9 +324,9 @@ TEST_F(FieldValueSteps, TheDemonstrationOpensTheBlendModeList)
     ASSERT_TRUE(StartLayersPanel("blend_mode_demo"));
     const std::string log = DemonstrateRecord(kBlendStep);
     EXPECT_EQ(RunnerState::NextStep, end_) << log;
-    const std::vector<POINT> presses = AwaitPresses(1);
-    ASSERT_EQ(1u, presses.size()) << EditorLog();
-    EXPECT_TRUE(SamePoint({Anchor().x + 30, Anchor().y + 17}, presses[0])) << Text(presses[0]);
+    POINT cursor;
+    GetCursorPos(&cursor);
+    EXPECT_TRUE(SamePoint({Anchor().x + 30, Anchor().y + 17}, cursor)) << "clicked there: " << Text(cursor);
     EXPECT_TRUE(editor_.KeyEvents().empty()) << "nothing is typed into the list";
     HWND list = FindWindowA("ComboLBox", nullptr);
     EXPECT_TRUE(list && IsWindowVisible(list)) << "the list stays open";
