@@ -279,7 +279,9 @@ RunnerState RunFieldValueStep(LessonRunner& r)
         return RunnerState::CommonStepTail;
     }
     switch (PlayFieldValue(p)) {
-    case FieldOutcome::Redo: return RunnerState::RedoStep;
+    case FieldOutcome::Redo:
+        g_KeepTipOnClick = 0;  // the step runs again and sets it again; a stopped lesson leaves the hook as it was
+        return RunnerState::RedoStep;
     case FieldOutcome::BarHidden: return ReportElementHidden(r, p.fieldName, "the options bar's marker is not on the screen");
     case FieldOutcome::Refused: return RunnerState::CommonStepTail;
     case FieldOutcome::Done: break;
@@ -311,6 +313,7 @@ bool ApplyValueStep(int number)
         ReportTargetHidden(p.fieldName, false);
         return false;
     default:
+        g_KeepTipOnClick = 0;
         g_LogFile.Log("option replay: the value step %d was interrupted (a redo, the lesson's stop or a takeover)",
                       number);
         return false;

@@ -181,7 +181,10 @@ RunnerState RunLayersBlendStep(LessonRunner& r)
     WriteMenuRect(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, 0);
     if (!p.control.blendList) g_KeepTipOnClick = 1;
     NameTheControl(p);
-    if (g_bRadio ? !DemonstrateControl(p) : AwaitControl(p)) return RunnerState::RedoStep;
+    if (g_bRadio ? !DemonstrateControl(p) : AwaitControl(p)) {
+        g_KeepTipOnClick = 0;  // the step runs again and sets it again
+        return RunnerState::RedoStep;
+    }
     ForgetRetreats(r);
     Sleep(1000);
     s_LayersAnchor = p.anchor;

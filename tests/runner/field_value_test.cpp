@@ -37,9 +37,10 @@ namespace {
 const int kBarY = 40;                 // the options bar's marker
 POINT MarkerAt() { return {4, kBarY}; }
 POINT CommitTickAt() { return {700, kBarY}; }  // 88: no tool is selected first
-// The options-bar fields of the records below: "…,200,260,…" frames 220..280.
-const RECT kWidthField = {220, kBarY + 5, 280, kBarY + 27};
-const RECT kFontField = {420, kBarY + 5, 520, kBarY + 27};  // "…,400,500,…"
+// The options-bar fields of the records below, inside the frames the
+// records give them: "…,200,260,…" frames 220..280 as drawn from 211.
+const RECT kWidthField = {212, kBarY + 3, 268, kBarY + 23};
+const RECT kFontField = {412, kBarY + 3, 508, kBarY + 23};  // "…,400,500,…"
 const char kWidthStep[] = "M,RECT_E,250,12,200,260,宽度";
 const char kFontStep[] = "M,RECT_E,Arial,6,400,500,所需字体";
 const char kTrailByteName[] = "\x81\x5C";  // a GBK character whose trail byte is '\'
@@ -48,8 +49,8 @@ const char kTrailByteName[] = "\x81\x5C";  // a GBK character whose trail byte i
 // opacity field of the records below.
 POINT Anchor() { return {ScreenWidth() - 400, 500}; }
 RECT FromAnchor(int x, int y, int w, int h) { return {Anchor().x + x, Anchor().y + y, Anchor().x + x + w, Anchor().y + y + h}; }
-RECT BlendList() { return FromAnchor(30, 14, 110, 26); }
-RECT OpacityField() { return FromAnchor(148, 44, 60, 24); }
+RECT BlendList() { return FromAnchor(28, 14, 96, 22); }
+RECT OpacityField() { return FromAnchor(146, 45, 48, 20); }
 const char kBlendStep[] = "M,RECT_TC_S,20,10,100,22";
 const char kOpacityStep[] = "M,RECT_TC_E,140,40,50,22";
 const char kOpacityValue[] = "M,S,不透明度,60";
@@ -60,11 +61,6 @@ std::string WindowLine(int index, const char* cls, const std::string& title, con
     return std::to_string(index) + "=" + cls + "," + title + "," + std::to_string(r.left) + "," +
            std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "," + std::to_string(r.bottom - r.top) +
            "\n";
-}
-
-std::string Centre(const RECT& r)
-{
-    return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
 }
 
 void WriteBytes(const char* path, const std::string& text)
@@ -119,7 +115,7 @@ protected:
     {
         std::string scenario = MainSection() + "listfontsize=14\nlistrowheight=22\n[windows]\ncount=2\n" +
                                WindowLine(0, "ComboBox", kModes, {BlendList().left, BlendList().top, BlendList().right,
-                                                               BlendList().top + 120}) +
+                                                               BlendList().top + 200}) +
                                WindowLine(1, "Edit", "100", OpacityField());
         scenario += Pictures(withLockButton ? std::vector<std::string>{Picture(0, "锁定透明像素",
                                                                                {Anchor().x + 15, Anchor().y - 22})}
@@ -185,9 +181,9 @@ TEST_F(FieldValueSteps, TheLearnersTypedValueEndsTheStepAndAValueBesideItDoesNot
     EXPECT_TRUE(AroundField({220, kBarY + 5, 280, kBarY + 32})) << FrameText();
     PumpClassLibraryFor(300);
     SaveScreenshot("field_value_guided", WholeScreen());
-    ASSERT_TRUE(ClickFrame(Frame()));
+    ASSERT_TRUE(ClickFrame(Frame()));  // the click goes on to the field, which takes the caret
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return !FrameShown(); }, 5000));
-    ASSERT_TRUE(ClickAt(kWidthField.left + 10, kWidthField.top + 10));  // the caret into the field
+    ASSERT_TRUE(editor_.WaitForLog("lbuttonup"));
     ASSERT_TRUE(LearnerTypes("type --delay 60 246"));
     ASSERT_TRUE(editor_.WaitForLog("field 0 246"));
     EXPECT_FALSE(Finished(2500)) << "246 is not the width 250";
@@ -213,6 +209,7 @@ TEST_F(FieldValueSteps, ARedoRequestEndsTheWaitForTheValue)
     ASSERT_TRUE(Finished(5000));
     g_RedoStepRequest = 0;
     EXPECT_EQ(RunnerState::RedoStep, end_);
+    EXPECT_EQ(0, g_KeepTipOnClick.load()) << "the hook hides the bubble on clicks again";
 }
 
 // The blend-mode list framed; the learner's click opens it and ends the
@@ -238,9 +235,21 @@ TEST_F(FieldValueSteps, TheLearnersClicksOpenTheBlendModeListAndChooseTheMode)
                                                    IsWindowVisible(FindWindowA("ComboLBox", nullptr)); }, 5000))
         << "the learner's click has opened the list";
     PumpClassLibraryFor(500);  // its entries drawn
-    CRect list;
-    GetWindowRect(FindWindowA("ComboLBox", nullptr), &list);
-    ASSERT_TRUE(ClickAt(list.left + 40, list.top + 3 * 22 + 10));  // 正片叠底
+    // Under Wine on X the release of the click that opened the list goes to
+    // the frame's X window, which the press has hidden, so the list may take
+    // the next press for that release and close: the learner then opens it
+    // again and picks the mode.
+    const auto pickMode = [&] {
+        CRect list;
+        GetWindowRect(FindWindowA("ComboLBox", nullptr), &list);
+        return ClickAt(list.left + 40, list.top + 3 * 22 + 10) && editor_.WaitForLog("list 3 正片叠底", 1500);
+    };
+    if (!pickMode()) {
+        ASSERT_TRUE(ClickAt(BlendList().left + 40, BlendList().top + 12));
+        ASSERT_TRUE(PumpClassLibraryUntil([&] { return IsWindowVisible(FindWindowA("ComboLBox", nullptr)) != FALSE; }, 5000));
+        PumpClassLibraryFor(500);
+        pickMode();
+    }
     EXPECT_TRUE(editor_.WaitForLog("list 3 正片叠底")) << EditorLog();
 }
 
@@ -256,9 +265,9 @@ TEST_F(FieldValueSteps, TheLearnersLayersValueWithinFourEndsTheStep)
     EXPECT_TRUE(AroundField(FromAnchor(152, 48, 54, 22))) << FrameText();
     PumpClassLibraryFor(300);
     SaveScreenshot("layers_value_guided", WholeScreen());
-    ASSERT_TRUE(ClickFrame(Frame()));
+    ASSERT_TRUE(ClickFrame(Frame()));  // the click goes on to the field, which takes the caret
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return !FrameShown(); }, 5000));
-    ASSERT_TRUE(ClickAt(OpacityField().right - 5, OpacityField().top + 12));
+    ASSERT_TRUE(editor_.WaitForLog("lbuttonup"));
     ASSERT_TRUE(LearnerTypes("key End BackSpace BackSpace BackSpace type --delay 60 50"));
     ASSERT_TRUE(editor_.WaitForLog("field 1 50"));
     EXPECT_FALSE(Finished(2500)) << "50 is more than 4 from 60";
@@ -313,7 +322,9 @@ TEST_F(FieldValueSteps, TheDemonstrationTypesTheValueIntoTheField)
         EXPECT_EQ(1u, KeyDowns(VK_RETURN));
         POINT cursor;
         GetCursorPos(&cursor);
-        if (!row.layers) EXPECT_GE(cursor.y, 100) << "a click near the top moves the pointer down after Enter";
+        if (!row.layers) {
+            EXPECT_GE(cursor.y, 100) << "a click near the top moves the pointer down after Enter";
+        }
         editor_.Stop();
     }
 }
@@ -346,6 +357,48 @@ TEST_F(FieldValueSteps, TheLayersAnchorIsFoundFromTheLockButton)
     EXPECT_EQ(Anchor().x, G_tuceng_begin_x.load());
     EXPECT_EQ(Anchor().y, G_tuceng_begin_y.load());
     EXPECT_EQ("60", FieldText(OpacityField()));
+}
+
+// ---- Novice and during tips -------------------------------------------------------------------
+
+// A novice lesson's during tip "引导1" makes a demonstrated value step guided
+// (for the rest of the lesson): its bubble with its title in place of the
+// handler's, and the learner's value awaited.
+TEST_F(FieldValueSteps, ANoviceDuringTipShowsItsBubbleInPlaceOfTheHandlers)
+{
+    ASSERT_TRUE(StartOptionsBar("field_value_novice", "100"));
+    WriteLesson({kWidthStep}, "vesk0_0=小白模式*演示\r\n_vesk1中=引导1*位置1*****设置宽度*把宽度设为250\r\n");
+    Demonstrate();
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame());
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return BubbleShown() && Tip() == "把宽度设为250"; }, 10000)) << Tip();
+    EXPECT_EQ("设置宽度", TipTitle());
+    EXPECT_EQ(0, g_bRadio.load()) << "the lesson goes on guided";
+    EXPECT_FALSE(Finished(1500)) << "the learner's value is awaited";
+    EXPECT_EQ("100", FieldText(kWidthField));
+    g_RedoStepRequest = 1;
+    ASSERT_TRUE(Finished(5000));
+    g_RedoStepRequest = 0;
+    EXPECT_EQ(RunnerState::RedoStep, end_);
+}
+
+// The Layers panel's during tip shows in any lesson and does not switch the
+// mode: the guided step waits for the learner under the tip's bubble.
+TEST_F(FieldValueSteps, TheLayersDuringTipShowsInAnyLessonAndKeepsTheMode)
+{
+    ASSERT_TRUE(StartLayersPanel("layers_during_tip"));
+    WriteLesson({kBlendStep}, "_vesk1中=引导0*位置1*****选混合模式*打开混合模式列表\r\n");
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame());
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 10000));
+    EXPECT_EQ("打开混合模式列表", Tip());
+    EXPECT_EQ("选混合模式", TipTitle());
+    EXPECT_EQ(0, g_bRadio.load());
+    EXPECT_FALSE(Finished(1500)) << "the learner's click is awaited";
+    g_RedoStepRequest = 1;
+    ASSERT_TRUE(Finished(5000));
+    g_RedoStepRequest = 0;
+    EXPECT_EQ(RunnerState::RedoStep, end_);
 }
 
 // ---- The option replay ---------------------------------------------------------------------
