@@ -8,6 +8,8 @@
 #include "brush_preset.h"
 #include "canvas_drag.h"
 #include "drop_down_step.h"
+#include "field_value_step.h"
+#include "layers_blend_mode_step.h"
 #include "log_file.h"
 #include "option_bar_click.h"
 #include "options_bar_menu.h"
@@ -70,13 +72,13 @@ const StepRoute kMoreActionRoutes[] = {
     {"M", RunPictureClick},             // picture click
     {"RECT_DIA_PIC", RunDropDownStep},  // options-bar dialog button and drop-down (both)
     {"RECT_S", RunDropDownStep},
-    {"RECT_E", nullptr},                // options-bar field value
-    {"RECT_TC_S", nullptr},             // Layers panel's blend mode and value (both)
-    {"RECT_TC_E", nullptr},
+    {"RECT_E", RunFieldValueStep},      // options-bar field value
+    {"RECT_TC_S", RunLayersBlendStep},  // Layers panel's blend mode and value (both)
+    {"RECT_TC_E", RunLayersBlendStep},
     {"DIALOG_EDIT", nullptr},           // geometry pop-up edits
     {"DIALOG_EDIT_2", nullptr},         // radius or sides
     {"RECT_MENU", RunOptionsBarMenu},   // options-bar menu
-    {"DRAW_MOVE", RunCanvasDrag},        // canvas drags, plain and with modifiers
+    {"DRAW_MOVE", RunCanvasDrag},       // canvas drags, plain and with modifiers
     {"DRAW_MOVE_SHIFT", RunShiftDragEntry},
     {"DRAW_MOVE_SHIFT_befor", RunShiftDragEntry},
     {"DRAW_MOVE_CTRL", nullptr},

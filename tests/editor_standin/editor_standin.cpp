@@ -586,6 +586,8 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     return false;
 }
 
+void LogFieldText(HWND edit, int id);
+
 LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     LogInput(wnd, msg, wp, lp);
@@ -607,6 +609,10 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_COMMAND:
         if (lp && ClassIs((HWND)lp, "ComboBox")) {
             if (HIWORD(wp) == CBN_SELENDOK) LogListChoice((HWND)lp);  // an entry was chosen
+            return 0;
+        }
+        if (lp && ClassIs((HWND)lp, "Edit")) {
+            if (HIWORD(wp) == EN_CHANGE) LogFieldText((HWND)lp, (int)LOWORD(wp));
             return 0;
         }
         Log("command %d", (int)LOWORD(wp));
@@ -869,6 +875,27 @@ HWND CreateDropDownList(const Window& w, int index)
     return list;
 }
 
+// An edit field of the main window (an options-bar or panel value box): its
+// initial text is the title; its text changes are logged by the main window.
+HWND CreateMainWindowEdit(const Window& w, int index)
+{
+    RECT r = w.rect;
+    MapWindowPoints(nullptr, g_Main, (POINT*)&r, 2);
+    HWND edit = CreateWindowExA(0, "Edit", w.title.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, r.left, r.top,
+                                r.right - r.left, r.bottom - r.top, g_Main, (HMENU)(INT_PTR)(700 + index), nullptr,
+                                nullptr);
+    if (edit) g_EditProc = (WNDPROC)SetWindowLongPtrA(edit, GWLP_WNDPROC, (LONG_PTR)ControlProc);
+    return edit;
+}
+
+// A text change of such a field: "field <window index> <text>".
+void LogFieldText(HWND edit, int id)
+{
+    char text[512] = "";
+    GetWindowTextA(edit, text, sizeof(text));
+    Log("field %d %s", id - 700, text);
+}
+
 void CreateWindows(HINSTANCE instance)
 {
     for (size_t i = 0; i < g_Windows.size(); ++i) {
@@ -878,6 +905,8 @@ void CreateWindows(HINSTANCE instance)
             w.wnd = CreateStandinDialog(w, (int)i);
         } else if (w.cls == "ComboBox") {
             w.wnd = CreateDropDownList(w, (int)i);
+        } else if (w.cls == "Edit") {
+            w.wnd = CreateMainWindowEdit(w, (int)i);
         } else {
             WNDCLASSEXA wc = {sizeof(wc)};
             if (!GetClassInfoExA(instance, w.cls.c_str(), &wc)) {

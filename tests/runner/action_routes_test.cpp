@@ -19,7 +19,7 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         // The further tests, in their order.
         {"2S|S", true}, {"2S|S|TS", true}, {"JIANBIAN", true}, {"M_JUXING", true}, {"M_yanse", true},
         {"M_TOP", true}, {"M_HUABI", true}, {"KONGBAI", true}, {"M", true}, {"RECT_DIA_PIC", true},
-        {"RECT_S", true}, {"RECT_E", false}, {"RECT_TC_S", false}, {"RECT_TC_E", false}, {"DIALOG_EDIT", false},
+        {"RECT_S", true}, {"RECT_E", true}, {"RECT_TC_S", true}, {"RECT_TC_E", true}, {"DIALOG_EDIT", false},
         {"DIALOG_EDIT_2", false}, {"RECT_MENU", true}, {"DRAW_MOVE", true}, {"DRAW_MOVE_SHIFT", true},
         {"DRAW_MOVE_SHIFT_befor", true}, {"DRAW_MOVE_CTRL", false}, {"DRAW_MOVE_SPACE", false},
         {"DRAW_MOVE_ALT", false}, {"DRAW_MOVE_ALT_befor", false}, {"DRAW_MOVE_ALT_SHIFT", false},
