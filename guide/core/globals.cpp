@@ -110,7 +110,6 @@ std::atomic<int> g_ListJustOpened(0);
 std::atomic<int> g_ContextMenuOpened(0);
 std::atomic<int> g_DefaultTipPending(0);
 std::atomic<int> g_CopiedLayerStyle(0);
-std::atomic<int> g_LastSelectWasMask(0);
 std::atomic<int> g_PaintOnMask(0);
 std::atomic<int> g_LocateRowsByWatcher(0);
 std::atomic<int> g_GradientStopClickX(-1);

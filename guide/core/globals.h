@@ -100,8 +100,7 @@ extern std::atomic<int> g_ListJustOpened;        // 0; 1: the step before opened
 extern std::atomic<int> g_ContextMenuOpened;     // 0; 1: the step before opened a context menu or flyout (a miss runs it again)
 extern std::atomic<int> g_DefaultTipPending;     // 0; 1 after an item's default bubble, 0 after a novice one
 extern std::atomic<int> g_CopiedLayerStyle;      // 0; yangshi_t of the layer style copied last
-extern std::atomic<int> g_LastSelectWasMask;     // 0; 1 when the last layer pick chose a mask
-extern std::atomic<int> g_PaintOnMask;           // 0; 1: canvas painting goes to the layer mask (set by the picture click)
+extern std::atomic<int> g_PaintOnMask;           // 0; 1: canvas painting goes to the layer mask (the layer pick of action S, the picture click)
 extern std::atomic<int> g_LocateRowsByWatcher;   // 0; 1 (for good): layer rows are placed by the row locator thread
 
 // ---- Voice prompts and the main bar's course preparation -------------------

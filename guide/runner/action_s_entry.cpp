@@ -320,8 +320,8 @@ void SetAnchorAndFlags(ActionS& s)
     s.anchor_y = s.FoundY() + g_LayerRowMetrics[2];
     s.field3 = StepField(s.number, 3);
     s.mode = StepField(s.number, 6);
-    if (s.mode == "L") g_LastSelectWasMask = 0;
-    if (s.mode == "M") g_LastSelectWasMask = 1;
+    if (s.mode == "L") g_PaintOnMask = 0;
+    if (s.mode == "M") g_PaintOnMask = 1;
     if (s.mode == "L")
         s.double_click = (s.next_action == "MOVE_DI" && s.next_field2 == "90") ||
                          (s.next_field2 == "DI" && s.next_field5 == "90");

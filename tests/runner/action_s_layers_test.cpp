@@ -130,7 +130,7 @@ protected:
         g_SelectedLayers = CLayerInfoArray();
         g_doing_layer = "";
         G_NUM = 0;
-        g_LastSelectWasMask = 0;
+        g_PaintOnMask = 0;
     }
     void TearDown() override
     {
@@ -275,7 +275,7 @@ TEST_F(ActionSRows, ARowIsSelectedByTheLearnersClickOnItsFrame)
         EXPECT_STREQ(c.item, CString(g_doing_layer));
         EXPECT_EQ(c.order, G_NUM);
         EXPECT_EQ(c.item, SelectedNames());
-        EXPECT_EQ(0, g_LastSelectWasMask);
+        EXPECT_EQ(0, g_PaintOnMask);
         EXPECT_TRUE(LayerLockFree());
     }
     // The editor tells a double click on a row too (a rename, the next step
@@ -327,7 +327,7 @@ TEST_F(ActionSRows, AMaskIsFramedByItsLabelOrByTheRowLocator)
     ASSERT_FALSE(events.empty());
     EXPECT_EQ("select 2 mask", events.front());
     EXPECT_EQ("select 2 mask", events.back());
-    EXPECT_EQ(1, g_LastSelectWasMask);
+    EXPECT_EQ(1, g_PaintOnMask);
     EXPECT_TRUE(LayerLockFree());
 
     g_bRadio = 0;
@@ -336,7 +336,7 @@ TEST_F(ActionSRows, AMaskIsFramedByItsLabelOrByTheRowLocator)
         SetRowsModel();
         g_LocateRowsByWatcher = locator ? 1 : 0;
         g_doing_layer = "";
-        g_LastSelectWasMask = 0;
+        g_PaintOnMask = 0;
         editor_.ClearLog();
         StartStep(0);
         ASSERT_TRUE(WaitForFrame());
@@ -350,7 +350,7 @@ TEST_F(ActionSRows, AMaskIsFramedByItsLabelOrByTheRowLocator)
         // The layer's own thumbnail is not its mask.
         ClickElsewhereThenOnFrame(ThumbBox(2).CenterPoint());
         EXPECT_EQ(RunnerState::NextStep, end_);
-        EXPECT_EQ(1, g_LastSelectWasMask);
+        EXPECT_EQ(1, g_PaintOnMask);
         EXPECT_STREQ("图层 3", CString(g_doing_layer));
         EXPECT_EQ(3, G_NUM);
         EXPECT_EQ("图层 3", SelectedNames());
