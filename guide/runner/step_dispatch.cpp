@@ -6,6 +6,7 @@
 
 #include "action_s.h"
 #include "brush_preset.h"
+#include "dialog_edit_step.h"
 #include "log_file.h"
 #include "option_bar_click.h"
 #include "options_bar_menu.h"
@@ -71,8 +72,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"RECT_E", nullptr},                // options-bar field value
     {"RECT_TC_S", nullptr},             // Layers panel's blend mode and value (both)
     {"RECT_TC_E", nullptr},
-    {"DIALOG_EDIT", nullptr},           // geometry pop-up edits
-    {"DIALOG_EDIT_2", nullptr},         // radius or sides
+    {"DIALOG_EDIT", RunDialogEdit},     // geometry pop-up edits
+    {"DIALOG_EDIT_2", RunDialogEdit2},  // radius or sides
     {"RECT_MENU", RunOptionsBarMenu},   // options-bar menu
     {"DRAW_MOVE", nullptr},             // canvas drags, plain and with modifiers
     {"DRAW_MOVE_SHIFT", RunShiftDragEntry},
