@@ -35,9 +35,9 @@ RunnerState EndDialogEditUnfollowed(LessonRunner& runner, int number, const char
 
 // The pop-up of the plan: the window under its point beside the template,
 // or the window in front. false when the template is not on the screen.
-bool FindGeometryPopUp(const DialogEditPlan& plan, RECT& window)
+bool FindGeometryPopUp(const DialogEditPlan& plan, HWND& popUp, RECT& window)
 {
-    HWND popUp = nullptr;
+    popUp = nullptr;
     if (plan.foreground) {
         popUp = GetForegroundWindow();
     } else {
@@ -170,13 +170,23 @@ RunnerState RunDialogEdit(LessonRunner& runner)
 
     Sleep(500);
     RECT window;
-    if (!FindGeometryPopUp(plan, window)) return EndDialogEditUnfollowed(runner, number, "the pop-up's template is not on the screen");
+    HWND popUp = nullptr;
+    if (!FindGeometryPopUp(plan, popUp, window))
+        return EndDialogEditUnfollowed(runner, number, "the pop-up's template is not on the screen");
     g_KeepTipOnClick = 1;  // the learner's clicks into the fields leave the bubble up
+    char cls[64] = "";
+    if (popUp) GetClassNameA(popUp, cls, sizeof cls);
+    g_LogFile.Log("step %d: type %d, the pop-up (class \"%s\") at (%d, %d, %d, %d), %d fields to hold", number,
+                  plan.type, cls, (int)window.left, (int)window.top, (int)window.right, (int)window.bottom,
+                  (int)plan.fields.size());
 
-    if (!ShowMidStepTip(number, window.right, window.top + 60)) {
+    const bool tip = ShowMidStepTip(number, window.right, window.top + 60);
+    if (!tip) {
         ShowLineTipType1(window.right, window.top + 60, plan.bubble, "");
         SpeakInstruction(plan.speech);
     }
+    g_LogFile.Log("step %d: %s, then %s", number, tip ? "the during tip" : "its own instruction",
+                  g_bRadio ? "the demonstration" : "the learner's values awaited");
 
     if (g_bRadio) {
         DemonstrateGeometryFields(window, plan.fields);

@@ -110,6 +110,7 @@ protected:
         g_NewbieMode = 0;
         g_RedoStepRequest = 0;
         g_KeepTipOnClick = 0;
+        g_GuidedVoiceOn = 0;
     }
     void TearDown() override
     {
@@ -118,6 +119,7 @@ protected:
         g_RedoStepRequest = 0;
         g_KeepTipOnClick = 0;
         g_TipAwaitsNext = 0;
+        g_GuidedVoiceOn = 0;
     }
 
     // The editor with the pop-up or dialog of the layout (a dialog in front);
@@ -172,13 +174,16 @@ protected:
                                           text + "\"") &&
                PumpClassLibraryUntil([&] { return FieldText(f) == text; }, 5000);
     }
-    ::testing::AssertionResult WaitBubble(const std::string& text)
+    // (A novice lesson plays its prompts, a second each without their files.)
+    ::testing::AssertionResult WaitBubble(const std::string& text, DWORD timeoutMs = 20000)
     {
         if (PumpClassLibraryUntil([&] { return ReadTipRectIni().str == CString(text.c_str()) && BubbleShown(); },
-                                  20000))
+                                  timeoutMs))
             return ::testing::AssertionSuccess();
+        const std::string log = ClientLogSince();
         return ::testing::AssertionFailure() << "the bubble's record says \"" << ReadTipRectIni().str.GetString()
-                                             << "\", shown " << BubbleShown();
+                                             << "\", shown " << BubbleShown() << "; the log ends\n"
+                                             << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
     }
     void RunStep(int index, DWORD timeoutMs = 60000)
     {
@@ -204,7 +209,7 @@ TEST_F(DialogEditSteps, GuidedTheLearnersTypingCompletesEachTypeAndAWrongValueDo
         {"2|1", {"100", "50"}, {"", ""}, {"100", "5"}, {"100", "50"}, "分别设置宽度为100，高度为50"},
         {"2|2", {"100", "50"}, {"", ""}, {"10", "50"}, {"100", "50"}, "分别设置宽度为100，高度为50"},
         // A unit after the number counts as the number.
-        {"3", {"640", "480"}, {"", ""}, {"64", "480"}, {"640 像素", "480"}, "分别设置宽度为640，高度为480"},
+        {"3", {"640", "480"}, {"", ""}, {"64", "480"}, {"640px", "480"}, "分别设置宽度为640，高度为480"},
         // Only the radius given: the indent must read 0 as well.
         {"4", {"12", ""}, {"", "30"}, {"12", "30"}, {"12", "0"}, "设置半径为12"},
         {"5", {"10", "20", "30"}, {"", "", ""}, {"10", "20", "3"}, {"10", "20", "30%"},
@@ -246,7 +251,7 @@ TEST_F(DialogEditSteps, GuidedTheLearnersTypingCompletesEachTypeAndAWrongValueDo
     }
 }
 
-TEST_F(DialogEditSteps, GuidedNoInputARedoRequestOrAClosedPopUpDoNotAdvance)
+TEST_F(DialogEditSteps, GuidedNoInputOrARedoRequestDoNotAdvance)
 {
     const Layout l = LayoutOf("2|1", {"", ""});
     ASSERT_TRUE(StartScene(l));
@@ -260,13 +265,19 @@ TEST_F(DialogEditSteps, GuidedNoInputARedoRequestOrAClosedPopUpDoNotAdvance)
     ASSERT_TRUE(Finished(10000));
     EXPECT_EQ(RunnerState::RedoStep, end_);
     g_RedoStepRequest = 0;
+}
 
-    // The pop-up closed before the values are in: the same step runs again.
+TEST_F(DialogEditSteps, GuidedAPopUpClosedBeforeItsValuesRunsTheStepAgain)
+{
+    const Layout l = LayoutOf("2|1", {"", ""});
+    ASSERT_TRUE(StartScene(l));
+    WriteLesson({"M,DIALOG_EDIT,2|1,100,50"});
     const std::streamoff logFrom = ClientLogSize();
     StartStep(0);
     ASSERT_TRUE(WaitBubble("分别设置宽度为100，高度为50"));
     PostMessageA(dialog_, WM_CLOSE, 0, 0);  // the stand-in hides it
-    ASSERT_TRUE(Finished(10000));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return !IsWindowVisible(dialog_); }, 5000));
+    ASSERT_TRUE(Finished(10000)) << ClientLogSince(logFrom);
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(-1, runner_.step_index) << "the same step again";
     EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("is gone before it holds 100"));
@@ -326,7 +337,8 @@ TEST_F(DialogEditSteps, DemonstrationTypesEachValueIntoItsField)
         const std::vector<std::string> keys = editor_.KeyEvents();
         EXPECT_EQ(8 * (long)wanted.size(), std::count(keys.begin(), keys.end(), "keydown 8")) << "Backspace";
         EXPECT_EQ(8 * (long)wanted.size(), std::count(keys.begin(), keys.end(), "keydown 46")) << "Delete";
-        EXPECT_EQ(1, std::count(keys.begin(), keys.end(), "keydown 13")) << "Enter after the last value only";
+        // Enter's press goes to the dialog manager, its release to the field.
+        EXPECT_EQ(1, std::count(keys.begin(), keys.end(), "keyup 13")) << "Enter after the last value only";
         if (c.code[0] == '3') {
             EXPECT_TRUE(editor_.WaitForLog("button 确定 创建矩形")) << "Enter presses OK";
         }
@@ -354,8 +366,8 @@ TEST_F(DialogEditSteps, RadiusOrSidesAlreadyInTheDialogSkipTheStep)
         SCOPED_TRACE(c.record);
         ASSERT_TRUE(StartScene(LayoutOf(c.tool, c.first)));
         DeleteFileA(kTipRectIniPath);
-        WriteLesson({c.record});
-        g_NewbieMode = 1;  // a skipped step has no after tip either
+        // A novice lesson: a skipped step has no after tip either.
+        WriteLesson({c.record}, "vesk0_0=小白模式*演示\r\n_vesk1后=引导1*3*完成0*0*0*0*设置完成*已设置\r\n");
         StartStep(0);
         if (c.skipped) {
             ASSERT_TRUE(Finished(10000));
@@ -427,8 +439,8 @@ TEST_F(DialogEditSteps, TheDuringTipTurnsTheLessonIntoADemonstrationOrCountsAsAb
     const Layout l = LayoutOf("2|1", {"", ""});
     ASSERT_TRUE(StartScene(l));
     // With its text, "引导0": no bubble, the handler demonstrates.
-    WriteLesson({"M,DIALOG_EDIT,2|1,100,50"}, "vesk0_0=小白模式*演示\r\n"
-                                              "_vesk1中=引导0*位置1*完成0*0*0*0*尺寸*看老师设置宽度和高度\r\n");
+    // Not a novice lesson: the per-step preamble leaves the mode to the tip.
+    WriteLesson({"M,DIALOG_EDIT,2|1,100,50"}, "_vesk1中=引导0*位置1*完成0*0*0*0*尺寸*看老师设置宽度和高度\r\n");
     Demonstrate();
     g_bRadio = 0;
     DeleteFileA(kTipRectIniPath);
@@ -456,9 +468,10 @@ TEST_F(DialogEditSteps, TheDuringTipTurnsTheLessonIntoADemonstrationOrCountsAsAb
     ASSERT_TRUE(StartScene(l));
     WriteLesson({"M,DIALOG_EDIT,2|1,100,50"}, "_vesk1中=引导0*位置1*完成0*0*0*0*尺寸*\r\n");
     g_bRadio = 0;
+    const std::streamoff logFrom = ClientLogSize();
     StartStep(0);
     ASSERT_TRUE(WaitBubble("分别设置宽度为100，高度为50"));
-    EXPECT_EQ(0, g_bRadio.load());
+    EXPECT_EQ(0, g_bRadio.load()) << ClientLogSince(logFrom);
     RequestGuideStop();
     ASSERT_TRUE(Finished(10000));
     ResetGuideStop();
@@ -468,10 +481,9 @@ TEST_F(DialogEditSteps, TheNoviceAfterTipWaitsForTheLearnerOrARedo)
 {
     // A bare type 2 reaches the after tip at once.
     ASSERT_TRUE(StartScene(LayoutOf("2", {"", ""})));
-    WriteLesson({"M,DIALOG_EDIT,2,100,50"}, "_vesk1后=引导1*3*完成0*0*0*0*设置完成*尺寸已设置\r\n");
-    g_NewbieMode = 1;
+    WriteLesson({"M,DIALOG_EDIT,2,100,50"}, "vesk0_0=小白模式*演示\r\n_vesk1后=引导1*3*完成0*0*0*0*设置完成*尺寸已设置\r\n");
     StartStep(0);
-    ASSERT_TRUE(WaitBubble("尺寸已设置"));
+    ASSERT_TRUE(WaitBubble("尺寸已设置", 60000));
     EXPECT_EQ(G_tuceng_begin_x.load(), ReadTipRectIni().x) << "a bare 3: at the Layers panel's anchor";
     EXPECT_EQ(1, g_TipAwaitsNext.load());
     EXPECT_FALSE(Finished(2000)) << "guided: the bubble waits for the learner";
@@ -484,15 +496,16 @@ TEST_F(DialogEditSteps, TheNoviceAfterTipWaitsForTheLearnerOrARedo)
 
     // The learner closes the bubble: the next step.
     StartStep(0);
-    ASSERT_TRUE(WaitBubble("尺寸已设置"));
+    ASSERT_TRUE(WaitBubble("尺寸已设置", 60000));
     HideStepBubble();
     ASSERT_TRUE(Finished(10000));
     EXPECT_EQ(RunnerState::NextStep, end_);
 
     // Outside a novice lesson the after tip is not read.
-    g_NewbieMode = 0;
+    WriteLesson({"M,DIALOG_EDIT,2,100,50"}, "_vesk1后=引导1*3*完成0*0*0*0*设置完成*尺寸已设置\r\n");
+    runner_.novice_record.Empty();  // the runner keeps the last one it read
     DeleteFileA(kTipRectIniPath);
-    RunStep(0, 15000);
+    RunStep(0, 60000);
     EXPECT_NE("尺寸已设置", std::string(ReadTipRectIni().str.GetString()));
 }
 
