@@ -59,7 +59,10 @@ RunnerState RunDialogEdit2(LessonRunner& runner)
         g_KeepTipOnClick = 0;
         DemoTakeoverCheck();
         // Only the first value is typed; the dialog's others stay as they are.
-        if (DemoTypeFieldValue(FieldPoint(window, plan.fields[0]), plan.fields[0].value, true) < 100) MoveR(0, 100);
+        int cursorY = 100;
+        if (!DemoRetypeField(FieldPoint(window, plan.fields[0]), plan.fields[0].value, true, cursorY))
+            return RunnerState::RedoStep;
+        if (cursorY < 100) MoveR(0, 100);
     } else {
         const FieldWait wait = WaitFieldsHold(window, plan.fields, 1);
         if (wait != FieldWait::Held) return AfterFieldWait(runner, wait);

@@ -51,7 +51,8 @@ bool FindGeometryPopUp(const DialogEditPlan& plan, HWND& popUp, RECT& window)
     return true;
 }
 
-void DemonstrateGeometryFields(const RECT& window, const std::vector<EditField>& fields)
+// false when the learner took the demonstration over.
+bool DemonstrateGeometryFields(const RECT& window, const std::vector<EditField>& fields)
 {
     g_KeepTipOnClick = 0;
     DemoTakeoverCheck();
@@ -62,8 +63,10 @@ void DemonstrateGeometryFields(const RECT& window, const std::vector<EditField>&
         if (!fields[i].value.IsEmpty()) last = i;
     int cy = 100;
     for (size_t i = 0; i < fields.size(); ++i)
-        if (!fields[i].value.IsEmpty()) cy = DemoTypeFieldValue(FieldPoint(window, fields[i]), fields[i].value, i == last);
+        if (!fields[i].value.IsEmpty() && !DemoRetypeField(FieldPoint(window, fields[i]), fields[i].value, i == last, cy))
+            return false;
     if (cy < 100) MoveR(0, 100);
+    return true;
 }
 
 }  // namespace
@@ -130,35 +133,6 @@ RunnerState AfterFieldWait(LessonRunner& runner, FieldWait wait)
     return RetreatOrEnd(runner, RepeatStep, "the pop-up closed before its fields held the step's values");
 }
 
-int DemoTypeFieldValue(POINT at, const CString& value, bool enter)
-{
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(at.x, at.y);
-    Sleep(300);
-    SimulateLeftClick(1);
-    Sleep(500);
-    DemoTakeoverCheck();
-    for (int i = 0; i < 8; ++i) {
-        DemoTakeoverCheck();
-        KeyPress(VK_BACK);
-        Sleep(100);
-        DemoTakeoverCheck();
-        KeyPress(VK_DELETE);
-        Sleep(100);
-    }
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    GetCursorPos(&vx, &vy);
-    const POINT cursor = {PluginCoord(vx), PluginCoord(vy)};
-    SendString(WindowFromPoint(cursor), value);
-    DemoTakeoverCheck();
-    Sleep(333);
-    if (enter) KeyPress(VK_RETURN);
-    Sleep(500);
-    return cursor.y;
-}
-
 RunnerState RunDialogEdit(LessonRunner& runner)
 {
     const int number = runner.step_index + 1;
@@ -189,7 +163,7 @@ RunnerState RunDialogEdit(LessonRunner& runner)
                   g_bRadio ? "the demonstration" : "the learner's values awaited");
 
     if (g_bRadio) {
-        DemonstrateGeometryFields(window, plan.fields);
+        if (!DemonstrateGeometryFields(window, plan.fields)) return RunnerState::RedoStep;
     } else if (!plan.fields.empty()) {
         const FieldWait wait = WaitFieldsHold(window, plan.fields, plan.fields.size());
         if (wait != FieldWait::Held) return AfterFieldWait(runner, wait);

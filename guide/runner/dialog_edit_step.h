@@ -41,7 +41,3 @@ FieldWait WaitFieldsHold(const RECT& window, const std::vector<EditField>& field
 // again, Gone runs it again as a bounded retreat.
 RunnerState AfterFieldWait(LessonRunner& runner, FieldWait wait);
 
-// The demonstration's typing into a field: click it, clear it with eight
-// Backspace and Delete pairs, send the value to the window under the cursor,
-// then (with enter) Enter. The cursor's y when the value was sent.
-int DemoTypeFieldValue(POINT at, const CString& value, bool enter);

@@ -18,6 +18,7 @@
 #include "overlay_access.h"
 #include "picture_click.h"
 #include "plugin_wrappers.h"
+#include "record_text.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
 #include "step_outcomes.h"
@@ -27,16 +28,6 @@ namespace {
 const int kGradientChainLength = 28;  // records looked at after a gradient-editor button
 const DWORD kControlOpensMs = 1000;   // after the demonstration's click, before the list is read
 const DWORD kAfterLearnerClickMs = 500;
-
-// A decimal with an optional minus sign and nothing else.
-bool IsEndOffset(const CString& text)
-{
-    int i = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
-    if (i >= text.GetLength() || text.GetLength() - i > 6) return false;
-    for (; i < text.GetLength(); ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
-}
 
 CString CheckDropDownName(const CString& value, const char* what, bool required)
 {
@@ -138,7 +129,7 @@ DropDownStep ReadDropDownStep(const CString fields[7])
     s.item = s.list ? fields[2] : CString();
     s.tool = s.list ? fields[3] : fields[2];
     s.name = fields[6];
-    if (!IsEndOffset(fields[4]) || !IsEndOffset(fields[5])) {
+    if (!IsDecimalNumber(fields[4], 6, true) || !IsDecimalNumber(fields[5], 6, true)) {
         s.refusal = FormatString("the control's ends (fields 4 and 5) are \"%s\" and \"%s\", not numbers",
                                  fields[4].Left(20).GetString(), fields[5].Left(20).GetString());
         return s;

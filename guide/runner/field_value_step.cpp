@@ -194,35 +194,7 @@ void PlaceValueAfterTip(int position, const CString& text, const CString& title)
 bool TypeIntoFieldDemo(int x, int y, const CString& text, int& cursorY)
 {
     g_KeepTipOnClick = 0;
-    if (TakenOver()) return false;
-    MoveCursorHumanlike(x, y);
-    Sleep(300);
-    SimulateLeftClick(1);
-    Sleep(500);
-    if (TakenOver()) return false;
-    for (int i = 0; i < 8; ++i) {
-        if (TakenOver()) return false;
-        KeyPress(VK_BACK);
-        Sleep(100);
-        if (TakenOver()) return false;
-        KeyPress(VK_DELETE);
-        Sleep(100);
-    }
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    GetCursorPos(&vx, &vy);
-    const POINT at = {PluginCoord(vx), PluginCoord(vy)};
-    cursorY = at.y;
-    if (HWND field = WindowFromPoint(at))
-        SendString(field, text);
-    else
-        g_LogFile.Log("demonstration: no window under the pointer at %d,%d to type \"%s\" into", (int)at.x, (int)at.y,
-                      text.Left(40).GetString());
-    if (TakenOver()) return false;
-    Sleep(333);
-    KeyPress(VK_RETURN);
-    Sleep(500);
+    if (!DemoRetypeField({x, y}, text, true, cursorY)) return false;
     if (cursorY < 100) MovePointerBy(0, 100);  // off the field, so the pointer hides no digit
     return true;
 }

@@ -5,6 +5,7 @@
 #include "element_labels.h"
 #include "option_bar_click.h"
 #include "preset_buttons.h"
+#include "record_text.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "picture_click.h"
 #include "plugin_wrappers.h"
 #include "popup_menus.h"
+#include "record_text.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
 #include "step_outcomes.h"
@@ -32,16 +33,6 @@ const DWORD kMenuLateMs = 2000;     // a busy editor's menu shows this much late
 const DWORD kClosedMenuGraceMs = 300;  // a press on the entry closes the menu on its release
 const DWORD kBeforeEntryClickMs = 1000;
 const DWORD kAfterEntryClickMs = 500;
-
-// A decimal with an optional minus sign and nothing else.
-bool IsNumberText(const CString& text)
-{
-    int i = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
-    if (i >= text.GetLength() || text.GetLength() - i > 6) return false;
-    for (; i < text.GetLength(); ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
-}
 
 // The during tip's bubble: beside the floating dialog in front, else near
 // the middle of Photoshop's window, whatever its position field says.
@@ -198,7 +189,7 @@ OptionsBarMenuStep ReadOptionsBarMenuStep(const CString& field4, const CString& 
     OptionsBarMenuStep s;
     s.button = field6;
     s.entry = nextField2;
-    if (!IsNumberText(field4) || !IsNumberText(field5))
+    if (!IsDecimalNumber(field4, 6, true) || !IsDecimalNumber(field5, 6, true))
         s.refusal = FormatString("the button's edges (fields 4 and 5) are \"%s\" and \"%s\", not numbers",
                                  field4.GetString(), field5.GetString());
     else if ((s.left = atoi(field4)) >= (s.right = atoi(field5)))

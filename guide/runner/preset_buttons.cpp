@@ -32,10 +32,3 @@ void ShowBubbleByTwoThirds(const CString& rectText, POINT found, const CString& 
     ShowLineTip(at.x, at.y, text, title);
 }
 
-bool IsDecimalNumber(const CString& text, int maxDigits)
-{
-    if (text.IsEmpty() || text.GetLength() > maxDigits) return false;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
-}

@@ -20,5 +20,3 @@ POINT TwoThirdsBubblePoint(const CString& rectText, POINT found, int screenWidth
 // The bubble shown there (ShowLineTip).
 void ShowBubbleByTwoThirds(const CString& rectText, POINT found, const CString& text, const CString& title);
 
-// Whether the text is a decimal number of at most maxDigits digits (no sign).
-bool IsDecimalNumber(const CString& text, int maxDigits = 4);

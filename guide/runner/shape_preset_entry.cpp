@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "preset_buttons.h"
+#include "record_text.h"
 #include "shape_preset_click.h"
 
 ShapePresetEntry ReadShapePresetEntry(const CString& field2)

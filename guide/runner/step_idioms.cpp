@@ -16,6 +16,7 @@
 #include "runner_services.h"
 #include "guide_stop.h"
 #include "ini_fields.h"
+#include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
 #include "shortcut/shortcut_key.h"
@@ -247,6 +248,40 @@ void DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bo
 bool TakenOver()
 {
     return g_bRadio != 0 && DemoTakeoverCheck() == 2;
+}
+
+bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY)
+{
+    if (TakenOver()) return false;
+    MoveCursorHumanlike(at.x, at.y);
+    Sleep(300);
+    SimulateLeftClick(1);
+    Sleep(500);
+    if (TakenOver()) return false;
+    for (int i = 0; i < 8; ++i) {
+        if (TakenOver()) return false;
+        KeyPress(VK_BACK);
+        Sleep(100);
+        if (TakenOver()) return false;
+        KeyPress(VK_DELETE);
+        Sleep(100);
+    }
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    GetCursorPos(&vx, &vy);
+    const POINT pointer = {PluginCoord(vx), PluginCoord(vy)};
+    cursorY = pointer.y;
+    if (HWND field = WindowFromPoint(pointer))
+        SendString(field, text);
+    else
+        g_LogFile.Log("demonstration: no window under the pointer at %d,%d to type \"%s\" into", (int)pointer.x,
+                      (int)pointer.y, text.Left(40).GetString());
+    if (TakenOver()) return false;
+    Sleep(333);
+    if (enter) KeyPress(VK_RETURN);
+    Sleep(500);
+    return true;
 }
 
 // ---- Searches -----------------------------------------------------------------

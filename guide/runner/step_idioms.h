@@ -111,6 +111,13 @@ void DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bo
 // left screen edge (x below 20), else x + 6; y + the action's offset.
 POINT DemoTargetBeside(int foundX, int foundY, int yOffset);
 
+// The demonstration's typing into a field: the pointer moved to it, a click,
+// the old text cleared with eight Backspace and Delete pairs, the text sent to
+// the window under the pointer, Enter when asked, with the pauses between.
+// cursorY: the pointer's y when the text was sent. false when the learner
+// took the demonstration over (the rest is not typed; the step must run again).
+bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY);
+
 // In a demonstration: whether the learner took it over (the lesson was
 // rolled back, so the step must run again). Always false in guided mode.
 bool TakenOver();

@@ -27,39 +27,13 @@
 #include "client_log.h"
 #include "drag_guidance_plans.h"
 #include "picture_click_scene.h"
+#include "prompt_recorder.h"
 #include "screen_capture.h"
 #include "sleep_meter.h"
 #include "voice_playback.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
-// Every prompt file exists and lasts 30 ms; the phrases opened are recorded.
-class GuidancePhraseRecorder : public VoiceDevice {
-public:
-    void Command(const char* command) override
-    {
-        const std::string c = command;
-        if (c.rfind("open ", 0) != 0) return;
-        const size_t end = c.rfind(".wav\"");
-        const size_t start = c.rfind("//", end);
-        std::lock_guard<std::mutex> hold(lock_);
-        spoken_ += (spoken_.empty() ? "" : ",") + c.substr(start + 2, end - start - 2);
-    }
-    int LengthMs(const char*) override { return 30; }
-    bool FileExists(const char*) override { return true; }
-    // The phrases spoken since the last call, as "a,b,c".
-    std::string Take()
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        std::string spoken;
-        spoken.swap(spoken_);
-        return spoken;
-    }
-
-private:
-    std::mutex lock_;
-    std::string spoken_;
-};
 
 namespace {
 
@@ -268,7 +242,7 @@ protected:
         printf("[ bench    ] median: %.0f ms per %s step beyond its pauses\n", own[1], what);
     }
 
-    GuidancePhraseRecorder voice_;
+    SpokenPromptRecorder voice_;
     VoiceDevice* previousVoice_ = nullptr;
 };
 

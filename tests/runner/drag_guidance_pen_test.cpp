@@ -29,6 +29,7 @@
 #include "marks/other_rect_ini.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "picture_click_scene.h"
+#include "prompt_recorder.h"
 #include "screen_capture.h"
 #include "shortcut/shortcut_key.h"
 #include "sleep_meter.h"
@@ -36,41 +37,6 @@
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
-// Every prompt file exists and lasts 30 ms; the phrases opened are recorded.
-class PhraseRecorder : public VoiceDevice {
-public:
-    void Command(const char* command) override
-    {
-        const std::string c = command;
-        if (c.rfind("open ", 0) != 0) return;
-        const size_t end = c.rfind(".wav\"");
-        const size_t start = c.rfind("//", end);
-        std::lock_guard<std::mutex> hold(lock_);
-        spoken_.push_back(c.substr(start + 2, end - start - 2));
-    }
-    int LengthMs(const char*) override { return 30; }
-    bool FileExists(const char*) override { return true; }
-    std::vector<std::string> Spoken()
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        return spoken_;
-    }
-    std::string Line()
-    {
-        std::string line;
-        for (const std::string& s : Spoken()) line += (line.empty() ? "" : "|") + s;
-        return line;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        spoken_.clear();
-    }
-
-private:
-    std::mutex lock_;
-    std::vector<std::string> spoken_;
-};
 
 namespace {
 
@@ -230,7 +196,7 @@ protected:
         return PumpClassLibraryUntil([&] { return ThreadsOfThisProcess() <= count; }, 8000);
     }
 
-    PhraseRecorder voice_;
+    SpokenPromptRecorder voice_;
     VoiceDevice* previousVoice_ = nullptr;
     std::unique_ptr<CShortcutKey> hint_;
     HANDLE guidance_ = nullptr;

@@ -24,7 +24,7 @@
 #include "client_log.h"
 #include "drop_down_step.h"
 #include "menu_frame/menu_rect_ini.h"
-#include "option_replay.h"
+#include "option_replay_run.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "step_outcomes.h"
@@ -143,18 +143,6 @@ protected:
         const RectIni r = ReadMenuRectIni();
         return r.x == psLeft + left + 17 && r.y == kBarY + 5 && r.width == right - left && r.height == 27 &&
                r.bmp == 0;
-    }
-    ::testing::AssertionResult WaitTip(const std::string& text, const std::string& title)
-    {
-        if (PumpClassLibraryUntil(
-                [&] {
-                    const TipRecord tip = ReadTipRectIni();
-                    return tip.str == CString(text.c_str()) && tip.title == CString(title.c_str()) && BubbleShown();
-                },
-                15000))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the bubble's record says \"" << ReadTipRectIni().str.GetString()
-                                             << "\", shown " << BubbleShown();
     }
     // The learner's click on the framed drop-down; its open list.
     HWND ClickFrameUntilListOpens()
@@ -443,39 +431,9 @@ protected:
     // behind, as the per-step preamble does; whether another range began.
     bool ApplyEntries(const std::string& entries)
     {
-        WriteBytes(".//SetPropertyList.ini", "[SetList]\r\nNUM=0\r\n" + entries);
-        g_ReplayActive = 1;
-        g_ReplayEntered = 1;
-        g_ReplayFirst = 3;
-        g_ReplayLast = 3;
-        g_ReplayReturnStep = 1;
-        g_ReplayEntry = -1;
-        g_CurrentStep = 1;
-        struct Replay {
-            int stepIndex = 1;
-            bool again = true;
-            std::atomic<bool> done{false};
-            static DWORD WINAPI Run(LPVOID self)
-            {
-                auto* r = static_cast<Replay*>(self);
-                CoInitialize(nullptr);
-                r->again = ReplayOptionsBeforeStep(r->stepIndex);
-                CoUninitialize();
-                r->done = true;
-                return 0;
-            }
-        } replay;
-        HANDLE t = CreateThread(nullptr, 0, &Replay::Run, &replay, 0, nullptr);
-        EXPECT_TRUE(PumpClassLibraryUntil([&] { return replay.done.load(); }, 60000));
-        CloseHandle(t);
+        const OptionReplayRun replay = ReplayEntriesAfterRange(entries);
+        EXPECT_TRUE(replay.finished);
         return replay.again;
-    }
-    static void WriteBytes(const char* path, const std::string& text)
-    {
-        HANDLE f = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        WriteFile(f, text.data(), (DWORD)text.size(), &written, nullptr);
-        CloseHandle(f);
     }
     static std::string Entry(const char* key)
     {

@@ -25,7 +25,7 @@
 
 #include "client_log.h"
 #include "field_value_step.h"
-#include "option_replay.h"
+#include "option_replay_run.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "step_outcomes.h"
@@ -61,13 +61,6 @@ std::string WindowLine(int index, const char* cls, const std::string& title, con
     return std::to_string(index) + "=" + cls + "," + title + "," + std::to_string(r.left) + "," +
            std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "," + std::to_string(r.bottom - r.top) +
            "\n";
-}
-
-void WriteBytes(const char* path, const std::string& text)
-{
-    FILE* f = fopen(path, "wb");
-    fwrite(text.data(), 1, text.size(), f);
-    fclose(f);
 }
 
 }  // namespace
@@ -409,33 +402,10 @@ TEST_F(FieldValueSteps, TheOptionReplayTypesARecordedValueAgain)
 {
     ASSERT_TRUE(StartOptionsBar("field_value_replay", "100"));
     WriteLesson({kWidthStep, "K,K,13", "K,K,13"});
-    WriteBytes(".//SetPropertyList.ini", "[SetList]\r\nNUM=0\r\n0=1,RECT_E,250\r\n");
-    g_ReplayActive = 1;  // a replay range (step 3) that is behind: the entries after it apply
-    g_ReplayEntered = 1;
-    g_ReplayFirst = 3;
-    g_ReplayLast = 3;
-    g_ReplayReturnStep = 1;
-    g_ReplayEntry = -1;
-    g_CurrentStep = 1;
     Demonstrate();
     editor_.ClearLog();
-    struct Replay {
-        int stepIndex = 1;
-        bool again = true;
-        std::atomic<bool> done{false};
-        static DWORD WINAPI Run(LPVOID self)
-        {
-            auto* r = static_cast<Replay*>(self);
-            CoInitialize(nullptr);
-            r->again = ReplayOptionsBeforeStep(r->stepIndex);
-            CoUninitialize();
-            r->done = true;
-            return 0;
-        }
-    } replay;
-    HANDLE t = CreateThread(nullptr, 0, &Replay::Run, &replay, 0, nullptr);
-    ASSERT_TRUE(PumpClassLibraryUntil([&] { return replay.done.load(); }, 60000));
-    CloseHandle(t);
+    const OptionReplayRun replay = ReplayEntriesAfterRange("0=1,RECT_E,250\r\n");
+    ASSERT_TRUE(replay.finished);
     EXPECT_FALSE(replay.again);
     EXPECT_EQ("250", FieldText(kWidthField));
     EXPECT_EQ("250", FieldLogged(0));

@@ -23,7 +23,7 @@
 
 #include "client_log.h"
 #include "option_bar_click.h"
-#include "option_replay.h"
+#include "option_replay_run.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 
@@ -275,34 +275,10 @@ TEST_F(OptionBarSteps, TheOptionReplayClicksARecordedButtonAgain)
 {
     ASSERT_TRUE(StartOptionsBar("option_bar_replay"));
     WriteLesson({"M,M_TOP,.\\findpic2\\污点修复画笔工具\\21,LB,15,,1", "K,K,13", "K,K,13"});
-    WriteBytes(".//SetPropertyList.ini", "[SetList]\r\nNUM=0\r\n0=1,M_TOP,15,15\r\n");
-    // A replay range (step 3) that is behind: the entries after it apply.
-    g_ReplayActive = 1;
-    g_ReplayEntered = 1;
-    g_ReplayFirst = 3;
-    g_ReplayLast = 3;
-    g_ReplayReturnStep = 1;
-    g_ReplayEntry = -1;
-    g_CurrentStep = 1;
     Demonstrate();
     editor_.ClearLog();
-    struct Replay {
-        int stepIndex = 1;
-        bool again = true;
-        std::atomic<bool> done{false};
-        static DWORD WINAPI Run(LPVOID self)
-        {
-            auto* r = static_cast<Replay*>(self);
-            CoInitialize(nullptr);
-            r->again = ReplayOptionsBeforeStep(r->stepIndex);
-            CoUninitialize();
-            r->done = true;
-            return 0;
-        }
-    } replay;
-    HANDLE t = CreateThread(nullptr, 0, &Replay::Run, &replay, 0, nullptr);
-    ASSERT_TRUE(PumpClassLibraryUntil([&] { return replay.done.load(); }, 60000));
-    CloseHandle(t);
+    const OptionReplayRun replay = ReplayEntriesAfterRange("0=1,M_TOP,15,15\r\n");
+    ASSERT_TRUE(replay.finished);
     EXPECT_FALSE(replay.again);
     EXPECT_EQ(1, replay.stepIndex) << "back where the range began";
     const std::vector<POINT> presses = Presses();

@@ -122,18 +122,6 @@ protected:
         return r.x == psLeft + kLeftEdge + 13 && r.y == kBarY + 5 && r.width == kRightEdge - kLeftEdge &&
                r.height == 27 && r.bmp == 0;
     }
-    ::testing::AssertionResult WaitTip(const std::string& text, const std::string& title)
-    {
-        if (PumpClassLibraryUntil(
-                [&] {
-                    const TipRecord tip = ReadTipRectIni();
-                    return tip.str == CString(text.c_str()) && tip.title == CString(title.c_str()) && BubbleShown();
-                },
-                15000))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the bubble's record says \"" << ReadTipRectIni().str.GetString()
-                                             << "\", shown " << BubbleShown();
-    }
     // The learner's click on the framed button; the menu it opens.
     HWND ClickButtonUntilMenu()
     {

@@ -27,6 +27,20 @@ public:
         std::lock_guard<std::mutex> hold(lock_);
         return spoken_;
     }
+    // The texts joined by the separator.
+    std::string Line(const char* separator = "|")
+    {
+        std::string line;
+        for (const std::string& s : Spoken()) line += (line.empty() ? "" : separator) + s;
+        return line;
+    }
+    // The texts since the last call, joined by the separator.
+    std::string Take(const char* separator = ",")
+    {
+        const std::string line = Line(separator);
+        Clear();
+        return line;
+    }
     void Clear()
     {
         std::lock_guard<std::mutex> hold(lock_);

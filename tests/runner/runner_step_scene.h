@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "bubble_placers.h"
 #include "dialog_builder.h"
 #include "globals.h"
@@ -152,10 +154,10 @@ protected:
         g_bRadio = 1;
     }
 
-    // A benchmark, not a check: runs step 0 three times in demonstration
-    // (prepare first each time) and prints each run's time, the part of it
-    // the step's thread spent in pauses, the rest, and the rest's median.
-    // Each run is to end at `ends`.
+    // A benchmark, not a check: runs step 0 in demonstration (prepare first
+    // each time) and prints each run's time, the part of it the step's thread
+    // spent in pauses, the rest, and the rest's median. Each run is to end at
+    // `ends`. Once in the suite; LUMORA_BENCHMARK_RUNS=3 (up to 9) for figures.
     void BenchmarkOwnCost(const char* what, const std::function<void()>& prepare = [] {},
                           RunnerState ends = RunnerState::NextStep)
     {
@@ -163,7 +165,8 @@ protected:
         LARGE_INTEGER frequency;
         QueryPerformanceFrequency(&frequency);
         std::vector<double> own;
-        for (int run = 0; run < 3; ++run) {
+        const int runs = BenchmarkRuns();
+        for (int run = 0; run < runs; ++run) {
             Demonstrate();
             prepare();
             sleep_meter::s_Slept = 0;
@@ -182,7 +185,13 @@ protected:
         }
         sleep_meter::Meter(false);
         std::sort(own.begin(), own.end());
-        printf("[ bench    ] median: %.0f ms per step beyond its pauses\n", own[1]);
+        if (!own.empty()) printf("[ bench    ] median: %.0f ms per step beyond its pauses\n", own[own.size() / 2]);
+    }
+    static int BenchmarkRuns()
+    {
+        char value[8] = "";
+        const int runs = GetEnvironmentVariableA("LUMORA_BENCHMARK_RUNS", value, sizeof value) ? atoi(value) : 1;
+        return runs < 1 ? 1 : runs > 9 ? 9 : runs;
     }
 
     bool Finished(DWORD timeoutMs = 20000) { return PumpClassLibraryUntil([&] { return done_.load(); }, timeoutMs); }
@@ -219,6 +228,23 @@ protected:
     {
         HWND bubble = FindStepBubble();
         return bubble && IsWindowVisible(bubble);
+    }
+    // The step bubble shows with the text (and the title) in its record.
+    static ::testing::AssertionResult WaitTip(const std::string& text) { return WaitTipRecord(text, nullptr); }
+    static ::testing::AssertionResult WaitTip(const std::string& text, const std::string& title)
+    {
+        return WaitTipRecord(text, &title);
+    }
+    static ::testing::AssertionResult WaitTipRecord(const std::string& text, const std::string* title)
+    {
+        const auto holds = [&] {
+            const TipRecord tip = ReadTipRectIni();
+            return tip.str == CString(text.c_str()) && (!title || tip.title == CString(title->c_str())) &&
+                   BubbleShown();
+        };
+        if (PumpClassLibraryUntil(holds, 15000)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the bubble's record says \"" << ReadTipRectIni().str.GetString()
+                                             << "\", shown " << BubbleShown();
     }
     // The learner's click at a point.
     static bool ClickAt(int x, int y, int button = 1)

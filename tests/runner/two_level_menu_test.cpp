@@ -46,6 +46,7 @@
 #include "runner_states.h"
 #include "runner_step_scene.h"
 #include "scene_fixture.h"
+#include "prompt_recorder.h"
 #include "screen_capture.h"
 #include "simulated_input.h"
 #include "standin_menu_measure.h"
@@ -116,40 +117,6 @@ std::vector<HWND> ShownMenus()
     return menus;
 }
 
-}  // namespace
-
-// The fixture holds this one, so it stands outside the unnamed namespace
-// as the fixture does. Every prompt file exists and lasts 30 ms; the texts opened are recorded.
-class PromptRecorder : public VoiceDevice {
-public:
-    void Command(const char* command) override
-    {
-        const std::string c = command;
-        if (c.rfind("open ", 0) != 0) return;
-        const size_t end = c.rfind(".wav\"");
-        const size_t start = c.rfind("//", end);
-        std::lock_guard<std::mutex> hold(lock_);
-        spoken_.push_back(c.substr(start + 2, end - start - 2));
-    }
-    int LengthMs(const char*) override { return 30; }
-    bool FileExists(const char*) override { return true; }
-    std::vector<std::string> Spoken()
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        return spoken_;
-    }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        spoken_.clear();
-    }
-
-private:
-    std::mutex lock_;
-    std::vector<std::string> spoken_;
-};
-
-namespace {
 
 using Prompts = std::vector<std::string>;
 
@@ -261,13 +228,6 @@ protected:
             },
             15000);
     }
-    ::testing::AssertionResult WaitTip(const char* text)
-    {
-        if (PumpClassLibraryUntil([&] { return ReadTipRectIni().str == CString(text) && BubbleShown(); }, 15000))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the bubble's record says \"" << ReadTipRectIni().str.GetString()
-                                             << "\", shown " << BubbleShown();
-    }
     // The parent framed in the open menu: its item's rectangle.
     bool WaitParentFramed(RECT& item, int dpiOffset = 0)
     {
@@ -337,7 +297,7 @@ protected:
 
     void Screenshot(const char* name) { SaveScreenshot(name, CRect(0, 0, 1280, 600)); }
 
-    PromptRecorder voice_;
+    SpokenPromptRecorder voice_;
     StandinMenuMeasure measure_{editor_};
     VoiceDevice* previousVoice_ = nullptr;
     MenuItemMeasure* previousMeasure_ = nullptr;
