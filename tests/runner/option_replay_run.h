@@ -10,6 +10,7 @@
 #include <atomic>
 #include <string>
 
+#include "globals.h"
 #include "message_pump.h"
 #include "option_replay.h"
 
