@@ -395,17 +395,26 @@ TEST_F(SkinnedOverlays, ReferencePictureAtTheRulersOrigin)
     struct Case {
         const char* name;
         const char* pictures;
+        POINT xMark, yMark;  // where the editor paints the rulers' marks
         POINT expected;
     };
     const Case cases[] = {
-        {"zero_points", "[pictures]\ncount=2\n0=findpic\\x坐标.bmp,240,92\n1=findpic\\y坐标.bmp,42,170\n", {242, 172}},
+        {"zero_points", "[pictures]\ncount=2\n0=findpic\\x坐标.bmp,240,92\n1=findpic\\y坐标.bmp,42,170\n", {240, 92},
+         {42, 170}, {242, 172}},
         {"ruler_starts", "[pictures]\ncount=2\n0=findpic\\标尺起始点.bmp,70,88\n1=findpic\\y坐标起始位置.bmp,44,120\n",
-         {70, 120}},
+         {70, 88}, {44, 120}, {70, 120}},
     };
     CImageWnd* picture = CImageWnd::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(StartEditor(std::string("picture_") + c.name, c.pictures));
+        // The marks are painted after the editor's window shows (later on a loaded machine).
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                return !Near(ScreenAt(c.xMark.x, c.xMark.y), kEditorRgb, 3) &&
+                       !Near(ScreenAt(c.yMark.x, c.yMark.y), kEditorRgb, 3);
+            },
+            8000));
         picture->ShowAt(100, 200, FullPath("pictures\\result.png").c_str(), "", 1);
         HWND wnd = picture->GetHWND();
         ASSERT_TRUE(IsWindowVisible(wnd));
