@@ -124,6 +124,7 @@ const char kArrangeLast[] = "将形状置为底层";  // its entry chosen, which
 // are in the editor's dialog text (13 px), as the step reads them.
 const int kBarY = kBarMarker.y;
 const RECT kBarList = {304, kBarY + 1, 304 + 126, kBarY + 1 + 200};
+const POINT kBarListEntry = {300 + 19, 111};  // where the demonstration presses 变暗 in the open list
 const RECT kWidthField = {212, kBarY + 3, 212 + 56, kBarY + 3 + 20};
 const Placed kGradientButton = {{"渐变编辑器按钮", 24, 20, 253}, 525, kBarY + 6};
 const Placed kTool12Chosen = {{"12", 24, 22, 212}, 30, 34};
@@ -241,7 +242,8 @@ const std::vector<DemoStep>& DemoSteps()
         // Picture clicks: the press beside the found point (the tool's at its
         // centre), and what the stand-in does on it.
         {"M", "M", "37 椭圆选框工具",
-         {Press(kEllipseTool.Centre()), "effect hidewin " + Number(kBlendListWindow), EffectLine("show", kToolChosenPicture)},
+         {Press(kEllipseTool.Centre()), "effect hidewin " + Number(kBlendListWindow),
+          EffectLine("show", kToolChosenPicture)},
          "lesson_demo_step17_tool_picture", 0, false},
         {"M", "M", "0 新建图层", {Press(kNewLayerButton.Beside()), "effect addrow " + kAddedRow},
          "lesson_demo_step18_new_layer_button", 0, false},
@@ -275,9 +277,10 @@ const std::vector<DemoStep>& DemoSteps()
          "lesson_demo_step26_options_bar_menu", 0, false},
         {"M", "S", "将形状置为底层", {}, "", 0, false, true},
         // The options bar's drop-down: the press on the box below the
-        // marker, then on the entry in its open list.
+        // marker, then on the entry's row in its open list (the third row,
+        // from the control's left end).
         {"M", "RECT_S", "变暗 模式",
-         {Press({300 + 13, kBarY + 13}) + "ComboBox", "lbuttondown", "ComboLBox", "list 2 变暗"},
+         {Press({300 + 13, kBarY + 13}) + "ComboBox", Press(kBarListEntry) + "ComboLBox", "list 2 变暗"},
          "lesson_demo_step28_drop_down", 0, false},
         // The options bar's width field, tool 12 current already.
         {"M", "RECT_E", "250 宽度", TypedValue({260 - 28, kBarY + 13}, kWidthFieldWindow, "250"),
@@ -287,7 +290,7 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "RECT_DIA_PIC", "渐变编辑器",
          {Press({520 + 13, kBarY + 13}), "effect front " + Number(kGradientDialogWindow)},
          "lesson_demo_step30_dialog_button", 0, false},
-        {"M", "S", "确定", {"button 确定 渐变编辑器"}, "lesson_demo_step31_dialog_ok", 0, false},
+        {"M", "S", "确定", {"button 确定 渐变编辑器"}, "", 0, false},
         // Canvas drags at 100 %: a marquee and a gradient straight, the
         // brush along its recorded path.
         {"M", "DRAW_MOVE", "10 框选", Drag({100, 50}, {}, {300, 200}), "", 0, false},
@@ -357,7 +360,7 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
     } marks[] = {{"x坐标.bmp", kXRulerMark}, {"y坐标.bmp", kYRulerMark}};
     for (const auto& m : marks) {
         const std::string file = findpic + m.name;
-        if (!CopyFileA(FullPath((std::string("findpic\\") + m.name).c_str()).c_str(), file.c_str(), FALSE)) return false;
+        if (!CopyFileA(FullPath(std::string("findpic\\") + m.name).c_str(), file.c_str(), FALSE)) return false;
         s << index++ << "=" << file << "," << m.at.x << "," << m.at.y << "\r\n";
     }
     // The brush anchors the scene does not show (the step looks for them all).
@@ -508,7 +511,8 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     s << "[texts]\r\ncount=4\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
       << "\r\n2=" << Text(150, status, "x") << "\r\n3=" << Text(165, status, "600") << "\r\n"
       << "[windows]\r\ncount=" << kSceneWindows << "\r\n"
-      << kBlendListWindow << "=" << ControlWindow("ComboBox", "正常|变暗|正片叠底", kLayersBlendList) << ",hidden\r\n"
+      << kBlendListWindow << "=" << ControlWindow("ComboBox", "正常|变暗|正片叠底", kLayersBlendList)
+      << ",hidden\r\n"
       << kShapePopupWindow << "=" << PanelWindow(kShapePopup) << "\r\n"
       << kBrushPickerWindow << "=" << PanelWindow(kBrushPicker) << "\r\n"
       << kSwatchPanelWindow << "=" << PanelWindow(kSwatchPanel) << "\r\n"

@@ -117,9 +117,10 @@ for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     # novice text of the during tip would replace them (and a right-click or
     # double-click step would then only show it). So do the options-bar
     # button, the shape preset, the swatch, the options-bar menu, the
-    # drop-down and the dialog button, whose demonstration would only speak
-    # the tip's text.
-    if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S", "RECT_DIA_PIC"):
+    # drop-down, the dialog button and the options-bar field, whose
+    # demonstration would only speak the tip's text.
+    if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S",
+                                "RECT_DIA_PIC", "RECT_E"):
         text = ""
     DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
