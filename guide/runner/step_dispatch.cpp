@@ -10,6 +10,7 @@
 #include "drop_down_step.h"
 #include "field_value_step.h"
 #include "layers_blend_mode_step.h"
+#include "dialog_edit_step.h"
 #include "log_file.h"
 #include "option_bar_click.h"
 #include "options_bar_menu.h"
@@ -75,8 +76,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"RECT_E", RunFieldValueStep},      // options-bar field value
     {"RECT_TC_S", RunLayersBlendStep},  // Layers panel's blend mode and value (both)
     {"RECT_TC_E", RunLayersBlendStep},
-    {"DIALOG_EDIT", nullptr},           // geometry pop-up edits
-    {"DIALOG_EDIT_2", nullptr},         // radius or sides
+    {"DIALOG_EDIT", RunDialogEdit},     // geometry pop-up edits
+    {"DIALOG_EDIT_2", RunDialogEdit2},  // radius or sides
     {"RECT_MENU", RunOptionsBarMenu},   // options-bar menu
     {"DRAW_MOVE", RunCanvasDrag},       // canvas drags, plain and with modifiers
     {"DRAW_MOVE_SHIFT", RunShiftDragEntry},

@@ -54,6 +54,7 @@ struct Window {
     std::vector<std::string> closeOn;  // dialog buttons that close the dialog
     bool editorLook = false;  // a dialog drawn as the editor draws its own (look=editor)
     int textSize = 0;  // a drop-down's entries in this pixel height (textsize=n), else listfontsize
+    bool paintsScene = false;  // a dialog that shows the scenario's pictures and texts over it (scene=1)
 };
 
 struct Reaction {
@@ -755,6 +756,15 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp)
         static HBRUSH s_Panel = CreateSolidBrush(RGB(0x53, 0x53, 0x53));
         return (INT_PTR)s_Panel;
     }
+    case WM_PAINT: {
+        const Window* w = WindowOf(dlg);
+        if (!w || !w->paintsScene) return FALSE;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(dlg, &ps);
+        PaintScene(dlg, dc, w->colour);
+        EndPaint(dlg, &ps);
+        return TRUE;
+    }
     case WM_DRAWITEM:
         if (((DRAWITEMSTRUCT*)lp)->CtlType == ODT_BUTTON) {
             DrawEditorButton((DRAWITEMSTRUCT*)lp);
@@ -799,6 +809,8 @@ HWND CreateStandinDialog(Window& w, int index)
     // the window manager, which Wine awaits for a while when there is none.
     w.editorLook = ReadValue(section, "look") == "editor";
     tpl.t.style = WS_POPUP | (w.editorLook ? WS_BORDER : WS_CAPTION | WS_SYSMENU);
+    w.paintsScene = ReadInt(section, "scene", 0) != 0;
+    if (w.paintsScene) tpl.t.style |= WS_CLIPCHILDREN;
     tpl.t.cx = 100;
     tpl.t.cy = 60;
     HWND dlg = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &tpl.t, g_Main, DialogProc, 0);
@@ -828,9 +840,13 @@ HWND CreateStandinDialog(Window& w, int index)
     for (int i = 0; i < edits; ++i) {
         char key[16];
         sprintf(key, "edit%d", i);
+        RECT box = {10, y, 200, 24};  // x, y, width, height in the dialog's client area
+        sprintf(key, "editat%d", i);
+        sscanf(ReadValue(section, key).c_str(), "%ld,%ld,%ld,%ld", &box.left, &box.top, &box.right, &box.bottom);
+        sprintf(key, "edit%d", i);
         HWND e = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", ReadValue(section, key).c_str(),
-                                 WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, y, 200, 24, dlg,
-                                 (HMENU)(INT_PTR)(200 + i), nullptr, nullptr);
+                                 WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, box.left, box.top, box.right, box.bottom,
+                                 dlg, (HMENU)(INT_PTR)(200 + i), nullptr, nullptr);
         g_EditProc = (WNDPROC)SetWindowLongPtrA(e, GWLP_WNDPROC, (LONG_PTR)ControlProc);
         y += 30;
     }

@@ -19,8 +19,8 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         // The further tests, in their order.
         {"2S|S", true}, {"2S|S|TS", true}, {"JIANBIAN", true}, {"M_JUXING", true}, {"M_yanse", true},
         {"M_TOP", true}, {"M_HUABI", true}, {"KONGBAI", true}, {"M", true}, {"RECT_DIA_PIC", true},
-        {"RECT_S", true}, {"RECT_E", true}, {"RECT_TC_S", true}, {"RECT_TC_E", true}, {"DIALOG_EDIT", false},
-        {"DIALOG_EDIT_2", false}, {"RECT_MENU", true}, {"DRAW_MOVE", true}, {"DRAW_MOVE_SHIFT", true},
+        {"RECT_S", true}, {"RECT_E", true}, {"RECT_TC_S", true}, {"RECT_TC_E", true}, {"DIALOG_EDIT", true},
+        {"DIALOG_EDIT_2", true}, {"RECT_MENU", true}, {"DRAW_MOVE", true}, {"DRAW_MOVE_SHIFT", true},
         {"DRAW_MOVE_SHIFT_befor", true}, {"DRAW_MOVE_CTRL", false}, {"DRAW_MOVE_SPACE", false},
         {"DRAW_MOVE_ALT", false}, {"DRAW_MOVE_ALT_befor", false}, {"DRAW_MOVE_ALT_SHIFT", false},
         {"DRAW_MOVE_ALT_SHIFT_befor", false}, {"DRAW_MOVE_ALT_befor_SHIFT", false},
