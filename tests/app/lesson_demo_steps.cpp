@@ -129,6 +129,14 @@ const RECT kWidthField = {212, kBarY + 3, 212 + 56, kBarY + 3 + 20};
 const Placed kGradientButton = {{"渐变编辑器按钮", 24, 20, 253}, 525, kBarY + 6};
 const Placed kTool12Chosen = {{"12", 24, 22, 212}, 30, 34};
 const RECT kGradientDialog = {900, 70, 1240, 270};  // right of the canvas, above the Layers panel
+// The dialogs of the geometry steps, each brought to the front by the button
+// that closes the dialog before it (their buttons' texts differ, so that
+// each press brings only the next one): the rectangle's size (the fields at
+// the points the step types into, holding 800 and 600) and the polygon's
+// sides and indent (5 and 3). They close before the drags.
+const RECT kRectangleDialog = {500, 300, 820, 520}, kPolygonDialog = kRectangleDialog;
+const POINT kRectangleFields[] = {{90, 53}, {210, 53}}, kPolygonFields[] = {{80, 90}, {136, 183}};
+POINT FieldOn(const RECT& dialog, POINT field) { return {dialog.left + field.x, dialog.top + field.y}; }
 // The canvas the drags draw on (800 x 600 at 100 %), the rulers' marks at
 // its origin, the document's size in the status bar and the zoom box.
 const RECT kCanvas = {80, 130, 880, 730};
@@ -184,6 +192,8 @@ enum SceneWindow {
     kWidthFieldWindow,
     kGradientDialogWindow,
     kCanvasWindow,
+    kRectangleDialogWindow,
+    kPolygonDialogWindow,
     kSceneWindows
 };
 const std::string kAddedRow = "0 图层3";  // the new layer's row
@@ -197,6 +207,17 @@ std::string Point(long x, long y) { return Number(x) + " " + Number(y); }
 std::vector<std::string> TypedValue(POINT press, int window, const char* value)
 {
     return {Press(press) + "Edit", "keydown 8", "keydown 46", "field " + Number(window) + " " + value, "keydown 13"};
+}
+// A dialog field's demonstration: the press, Backspace and Delete, its text (edit 200 + its index).
+std::vector<std::string> TypedDialogValue(POINT press, int field, const char* value)
+{
+    return {Press(press) + "Edit", "keydown 8", "keydown 46", "edit " + Number(200 + field) + " " + value};
+}
+template <typename T>
+std::vector<T> Joined(std::vector<T> a, const std::vector<T>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 // A canvas drag from the document's point `from` to `to` through `through`,
 // as the canvas logs it (screen pixels, no modifier).
@@ -290,7 +311,19 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "RECT_DIA_PIC", "渐变编辑器",
          {Press({520 + 13, kBarY + 13}), "effect front " + Number(kGradientDialogWindow)},
          "lesson_demo_step30_dialog_button", 0, false},
-        {"M", "S", "确定", {"button 确定 渐变编辑器"}, "", 0, false},
+        {"M", "S", "确定", {"button 确定 渐变编辑器", "effect front " + Number(kRectangleDialogWindow)}, "", 0,
+         false},
+        // The rectangle's size typed into the dialog in front, Enter pressing
+        // its first button, which brings the polygon's dialog; there only the
+        // sides are typed, then Enter.
+        {"M", "DIALOG_EDIT", "3 640 480",
+         Joined(Joined(TypedDialogValue(FieldOn(kRectangleDialog, kRectangleFields[0]), 0, "640"),
+                       TypedDialogValue(FieldOn(kRectangleDialog, kRectangleFields[1]), 1, "480")),
+                {"button 好 创建矩形", "effect front " + Number(kPolygonDialogWindow)}),
+         "", 0, false},
+        {"M", "DIALOG_EDIT_2", "79 8 20",
+         Joined(TypedDialogValue(FieldOn(kPolygonDialog, kPolygonFields[0]), 0, "8"), {"button 完成 创建多边形"}),
+         "", 0, false},
         // Canvas drags at 100 %: a marquee and a gradient straight, the
         // brush along its recorded path.
         {"M", "DRAW_MOVE", "10 框选", Drag({100, 50}, {}, {300, 200}), "", 0, false},
@@ -440,6 +473,8 @@ std::string Reactions()
             PictureEffect("show", kGradientButtonPicture) + "; " + PictureEffect("show", kTool12ChosenPicture) + "; " +
             PictureEffect("showwin", kCanvasWindow),
         "click " + Area(520, kBarY, 572, kBarY + 32) + ": " + PictureEffect("front", kGradientDialogWindow),
+        "button 确定: " + PictureEffect("front", kRectangleDialogWindow),
+        "button 好: " + PictureEffect("front", kPolygonDialogWindow),
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -459,6 +494,19 @@ std::string ControlWindow(const char* cls, const char* title, const RECT& r)
 {
     return std::string(cls) + "," + title + "," + Number(r.left) + "," + Number(r.top) + "," +
            Number(r.right - r.left) + "," + Number(r.bottom - r.top);
+}
+
+// A dialog's section in the editor's look: its first button (Enter's) closes
+// it, and two edit boxes whose points (the step's, from the dialog's top-left)
+// lie 21 px inside their left and 9 px below their top, holding these texts.
+std::string DialogWithFields(int window, const char* button, const POINT (&fields)[2], const char* const (&texts)[2])
+{
+    std::string s = "[window" + Number(window) + "]\r\nbuttons=" + button + "|取消\r\ncloseon=" + button +
+                    "|取消\r\nlook=editor\r\nedits=2\r\n";
+    for (int i = 0; i < 2; ++i)
+        s += "editat" + Number(i) + "=" + Number(fields[i].x - 21) + "," + Number(fields[i].y - 9) + ",50,18\r\nedit" +
+             Number(i) + "=" + texts[i] + "\r\n";
+    return s;
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text)
@@ -522,7 +570,11 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << kWidthFieldWindow << "=" << ControlWindow("Edit", "100", kWidthField) << ",hidden\r\n"
       << kGradientDialogWindow << "=" << ControlWindow("#32770", "渐变编辑器", kGradientDialog) << ",hidden\r\n"
       << kCanvasWindow << "=" << ControlWindow("PSViewC", "", kCanvas) << ",ffffff,child,hidden\r\n"
+      << kRectangleDialogWindow << "=" << ControlWindow("#32770", "创建矩形", kRectangleDialog) << ",hidden\r\n"
+      << kPolygonDialogWindow << "=" << ControlWindow("#32770", "创建多边形", kPolygonDialog) << ",hidden\r\n"
       << "[window" << kGradientDialogWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定|取消\r\nlook=editor\r\n"
+      << DialogWithFields(kRectangleDialogWindow, "好", kRectangleFields, {"800", "600"})
+      << DialogWithFields(kPolygonDialogWindow, "完成", kPolygonFields, {"5", "3"})
       << "[canvas]\r\nwindow=" << kCanvasWindow << "\r\nzoom=100\r\nzoomrect=" << kZoomBox.left << ","
       << kZoomBox.top << "," << (kZoomBox.right - kZoomBox.left) << "," << (kZoomBox.bottom - kZoomBox.top) << "\r\n"
       << "[layers]\r\nleft=" << kPanelLeft << "\r\ntop=" << kPanelTop << "\r\nwidth=" << kPanelWidth

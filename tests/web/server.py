@@ -99,6 +99,10 @@ DEMO_STEPS = [
     ("M,RECT_E,250,12,200,260,宽度", "宽度", "设置宽度"),
     ("M,RECT_DIA_PIC,,,520,552,渐变编辑器", "渐变编辑器", "打开渐变编辑器"),
     ("M,S,确定,-1,,,,确定", "确定", "点击确定"),
+    # Values typed into the dialog in front: the rectangle's width and
+    # height (type 3), then the polygon's sides (tool 79).
+    ("M,DIALOG_EDIT,3,640,480", "创建矩形", "设置宽度和高度"),
+    ("M,DIALOG_EDIT_2,79,8,20", "创建多边形", "设置边数"),
     # Canvas drags (the tool, the start and end points on the document): a
     # selection, a brush stroke along its recorded path (draw_line.ini), a
     # gradient.
