@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "full_path.h"
 #include "learner_pointer.h"
 #include "learner_view.h"
 #include "message_pump.h"
@@ -23,9 +24,15 @@ const int kTextSize = 12;
 // The Layers panel reaches down to the screen's bottom, where its buttons are.
 const int kScreenBottom = 1024;
 const int kPanelLeft = 960, kPanelTop = 330, kPanelWidth = 300, kPanelHeight = kScreenBottom - kPanelTop;
-const int kListLeft = 960, kListTop = 280;      // the blend-mode list
-const int kListLabelX = 1090, kListLabelY = 284;  // its label, which opens it
-const int kToolX = 45, kToolY = 300;            // a tool's label in the tool column
+const int kToolX = 16, kToolY = 300;            // a tool's label in the tool column, left of the canvas
+// The Layers panel's anchor, 15 px left of and 22 px below its lock button
+// (which the panel paints at its left + 40, top + 8): its blend-mode list
+// and its value field lie at these offsets from it.
+const POINT kLayersAnchor = {kPanelLeft + 40 - 15, kPanelTop + 8 + 22};
+const RECT kLayersBlendList = {kLayersAnchor.x + 28, kLayersAnchor.y + 14, kLayersAnchor.x + 28 + 96,
+                               kLayersAnchor.y + 14 + 200};
+const RECT kLayersValueField = {kLayersAnchor.x + 146, kLayersAnchor.y + 45, kLayersAnchor.x + 146 + 48,
+                                kLayersAnchor.y + 45 + 20};
 
 // Template pictures: name, size, pattern seed; the panel paints the lock, the
 // eye and the group button itself, the Properties panel's button is placed.
@@ -109,6 +116,32 @@ const Placed kBarMarker = {{"小工具栏左边标识0", 20, 16, 251}, 4, 30};
 const Placed kArrangeButton = {{"路径按钮", 26, 16, 252}, 314, 35};
 const int kArrangeLeft = 310, kArrangeRight = 342;  // the button's edges in the record
 const char kArrangeMenu[] = "将形状置为顶层|将形状前移一层|将形状后移一层|将形状置为底层";
+const char kArrangeLast[] = "将形状置为底层";  // its entry chosen, which brings the bar's other controls
+// The options bar's controls that show once the arrangement is chosen (the
+// button goes then): the drop-down right of the marker, the width field,
+// the gradient editor's button, and tool 12's icon in the bar's corner (the
+// current tool, so the field's step selects none). The drop-down's entries
+// are in the editor's dialog text (13 px), as the step reads them.
+const int kBarY = kBarMarker.y;
+const RECT kBarList = {304, kBarY + 1, 304 + 126, kBarY + 1 + 200};
+const POINT kBarListEntry = {300 + 19, 111};  // where the demonstration presses 变暗 in the open list
+const RECT kWidthField = {212, kBarY + 3, 212 + 56, kBarY + 3 + 20};
+const Placed kGradientButton = {{"渐变编辑器按钮", 24, 20, 253}, 525, kBarY + 6};
+const Placed kTool12Chosen = {{"12", 24, 22, 212}, 30, 34};
+const RECT kGradientDialog = {900, 70, 1240, 270};  // right of the canvas, above the Layers panel
+// The dialogs of the geometry steps, each brought to the front by the button
+// that closes the dialog before it (their buttons' texts differ, so that
+// each press brings only the next one): the rectangle's size (the fields at
+// the points the step types into, holding 800 and 600) and the polygon's
+// sides and indent (5 and 3). They close before the drags.
+const RECT kRectangleDialog = {500, 300, 820, 520}, kPolygonDialog = kRectangleDialog;
+const POINT kRectangleFields[] = {{90, 53}, {210, 53}}, kPolygonFields[] = {{80, 90}, {136, 183}};
+POINT FieldOn(const RECT& dialog, POINT field) { return {dialog.left + field.x, dialog.top + field.y}; }
+// The canvas the drags draw on (800 x 600 at 100 %), the rulers' marks at
+// its origin, the document's size in the status bar and the zoom box.
+const RECT kCanvas = {80, 130, 880, 730};
+const POINT kXRulerMark = {kCanvas.left - 2, 88}, kYRulerMark = {44, kCanvas.top - 2};
+const RECT kZoomBox = {40, kScreenBottom - 25, 100, kScreenBottom - 5};
 // The anchor presets the brush step looks for (only 31 and 61 show).
 const int kBrushAnchors[] = {11, 16, 31, 42, 47, 54, 61, 72};
 
@@ -142,15 +175,59 @@ enum ScenePicture {
     kRedGreenGradientPicture,
     kBarMarkerPicture,
     kArrangeButtonPicture,
+    kGradientButtonPicture,
+    kTool12ChosenPicture,
+    kXRulerPicture,          // the rulers' marks, as the program ships them
+    kYRulerPicture,
     kScenePictures
 };
 // The scene's windows, by their index in [windows].
-enum SceneWindow { kBlendListWindow, kShapePopupWindow, kBrushPickerWindow, kSwatchPanelWindow, kSceneWindows };
+enum SceneWindow {
+    kBlendListWindow,
+    kShapePopupWindow,
+    kBrushPickerWindow,
+    kSwatchPanelWindow,
+    kLayersValueWindow,
+    kBarListWindow,
+    kWidthFieldWindow,
+    kGradientDialogWindow,
+    kCanvasWindow,
+    kRectangleDialogWindow,
+    kPolygonDialogWindow,
+    kSceneWindows
+};
 const std::string kAddedRow = "0 图层3";  // the new layer's row
 
 // A reaction's effect on a picture ("show 2"), and its line in the editor's log.
 std::string PictureEffect(const char* verb, int picture) { return std::string(verb) + " " + std::to_string(picture); }
 std::string EffectLine(const char* verb, int picture) { return "effect " + PictureEffect(verb, picture); }
+std::string Number(long n) { return std::to_string(n); }
+std::string Point(long x, long y) { return Number(x) + " " + Number(y); }
+// A field's demonstration: the press on it, Backspace and Delete, the value, Enter.
+std::vector<std::string> TypedValue(POINT press, int window, const char* value)
+{
+    return {Press(press) + "Edit", "keydown 8", "keydown 46", "field " + Number(window) + " " + value, "keydown 13"};
+}
+// A dialog field's demonstration: the press, Backspace and Delete, its text (edit 200 + its index).
+std::vector<std::string> TypedDialogValue(POINT press, int field, const char* value)
+{
+    return {Press(press) + "Edit", "keydown 8", "keydown 46", "edit " + Number(200 + field) + " " + value};
+}
+template <typename T>
+std::vector<T> Joined(std::vector<T> a, const std::vector<T>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+// A canvas drag from the document's point `from` to `to` through `through`,
+// as the canvas logs it (screen pixels, no modifier).
+std::vector<std::string> Drag(POINT from, std::vector<POINT> through, POINT to)
+{
+    std::vector<std::string> lines = {"canvas down " + Point(kCanvas.left + from.x, kCanvas.top + from.y) + " none"};
+    for (POINT p : through) lines.push_back("canvas move " + Point(kCanvas.left + p.x, kCanvas.top + p.y) + " ");
+    lines.push_back("canvas up " + Point(kCanvas.left + to.x, kCanvas.top + to.y) + " none");
+    return lines;
+}
 
 }  // namespace
 
@@ -167,16 +244,27 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "2S|S", "模式|灰度", {"menu 0 灰度"}, "lesson_demo_step7_two_level_menu", 0, true},
         {"M", "S", "移动工具", {"lbuttondown"}, "lesson_demo_step8_tool", 0, false},
         {"M", "S", "图层1", {"select 2"}, "lesson_demo_step9_layer_row", 0, false},
-        {"M", "S", "组1", {"unfold 0"}, "lesson_demo_step10_group", 0, false},
-        {"M", "S", "图层2 (RB)", {"rbuttondown", "menu open"}, "lesson_demo_step11_right_click", 0, false},
+        // The Layers panel's value, the next record's field 3 (4), typed
+        // into its field at the anchor's offsets.
+        {"M", "RECT_TC_E", "140,40,50,22 不透明度",
+         TypedValue({kLayersAnchor.x + 150, kLayersAnchor.y + 47}, kLayersValueWindow, "4"),
+         "lesson_demo_step10_layers_value", 0, false},
+        {"M", "S", "组1", {"unfold 0"}, "lesson_demo_step11_group", 0, false},
+        {"M", "S", "图层2 (RB)", {"rbuttondown", "menu open"}, "lesson_demo_step12_right_click", 0, false},
         {"M", "S", "复制图层", {"menu 0 复制图层"}, "", 0, false},
-        {"M", "S", "图层1 (LBD)", {"dblclick 2"}, "lesson_demo_step13_double_click", 0, false},
-        {"M", "S", "混合模式", {"effect droplist 0"}, "", 0, false},
-        {"M", "RECT_TC_S", "混合模式", {}, "", 0, false},
+        {"M", "S", "图层1 (LBD)", {"dblclick 2", "effect showwin " + Number(kBlendListWindow)},
+         "lesson_demo_step14_double_click", 0, false},
+        // The Layers panel's blend-mode list opened by its press at the
+        // anchor's offsets, its entry chosen by the next step.
+        {"M", "RECT_TC_S", "20,10,100,22 混合模式",
+         {Press({kLayersAnchor.x + 30, kLayersAnchor.y + 17}) + "ComboBox"}, "lesson_demo_step15_layers_blend_mode", 0,
+         false},
         {"M", "S", "变暗", {"list 1 变暗"}, "lesson_demo_step16_list_entry", 0, false},
         // Picture clicks: the press beside the found point (the tool's at its
         // centre), and what the stand-in does on it.
-        {"M", "M", "37 椭圆选框工具", {Press(kEllipseTool.Centre()), EffectLine("show", kToolChosenPicture)},
+        {"M", "M", "37 椭圆选框工具",
+         {Press(kEllipseTool.Centre()), "effect hidewin " + Number(kBlendListWindow),
+          EffectLine("show", kToolChosenPicture)},
          "lesson_demo_step17_tool_picture", 0, false},
         {"M", "M", "0 新建图层", {Press(kNewLayerButton.Beside()), "effect addrow " + kAddedRow},
          "lesson_demo_step18_new_layer_button", 0, false},
@@ -209,6 +297,39 @@ const std::vector<DemoStep>& DemoSteps()
          {Press({kArrangeRight - 28, kBarMarker.y + 13}), "menu open", "menu 3 将形状置为底层"},
          "lesson_demo_step26_options_bar_menu", 0, false},
         {"M", "S", "将形状置为底层", {}, "", 0, false, true},
+        // The options bar's drop-down: the press on the box below the
+        // marker, then on the entry's row in its open list (the third row,
+        // from the control's left end).
+        {"M", "RECT_S", "变暗 模式",
+         {Press({300 + 13, kBarY + 13}) + "ComboBox", Press(kBarListEntry) + "ComboLBox", "list 2 变暗"},
+         "lesson_demo_step28_drop_down", 0, false},
+        // The options bar's width field, tool 12 current already.
+        {"M", "RECT_E", "250 宽度", TypedValue({260 - 28, kBarY + 13}, kWidthFieldWindow, "250"),
+         "lesson_demo_step29_field_value", 0, false},
+        // The dialog button's press opens the gradient editor; its 确定,
+        // chosen by its text, closes it.
+        {"M", "RECT_DIA_PIC", "渐变编辑器",
+         {Press({520 + 13, kBarY + 13}), "effect front " + Number(kGradientDialogWindow)},
+         "lesson_demo_step30_dialog_button", 0, false},
+        {"M", "S", "确定", {"button 确定 渐变编辑器", "effect front " + Number(kRectangleDialogWindow)}, "", 0,
+         false},
+        // The rectangle's size typed into the dialog in front, Enter pressing
+        // its first button, which brings the polygon's dialog; there only the
+        // sides are typed, then Enter.
+        {"M", "DIALOG_EDIT", "3 640 480",
+         Joined(Joined(TypedDialogValue(FieldOn(kRectangleDialog, kRectangleFields[0]), 0, "640"),
+                       TypedDialogValue(FieldOn(kRectangleDialog, kRectangleFields[1]), 1, "480")),
+                {"button 好 创建矩形", "effect front " + Number(kPolygonDialogWindow)}),
+         "", 0, false},
+        {"M", "DIALOG_EDIT_2", "79 8 20",
+         Joined(TypedDialogValue(FieldOn(kPolygonDialog, kPolygonFields[0]), 0, "8"), {"button 完成 创建多边形"}),
+         "", 0, false},
+        // Canvas drags at 100 %: a marquee and a gradient straight, the
+        // brush along its recorded path.
+        {"M", "DRAW_MOVE", "10 框选", Drag({100, 50}, {}, {300, 200}), "", 0, false},
+        {"M", "DRAW_MOVE", "15 画笔", Drag({100, 50}, {{150, 140}, {200, 60}, {250, 160}}, {300, 200}), "",
+         0, false},
+        {"M", "DRAW_MOVE", "4 渐变", Drag({100, 300}, {}, {700, 300}), "", 0, false},
     };
     return steps;
 }
@@ -248,8 +369,10 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
         {kRedGreenGradient, true},
         {kBarMarker, true},
         {kArrangeButton, true},
+        {kGradientButton, true},
+        {kTool12Chosen, true},
     };
-    static_assert(sizeof placed / sizeof placed[0] == kScenePictures - 1, "one entry per scene picture");
+    static_assert(sizeof placed / sizeof placed[0] == kXRulerPicture - 1, "one entry per drawn scene picture");
     s << "[pictures]\r\ncount=" << kScenePictures << "\r\n"
       << kPropertiesPicture << "=" << properties << "," << (screenWidth - 300) << ",120\r\n";
     int index = kPropertiesPicture + 1;
@@ -261,6 +384,17 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
         if (!WriteTemplateBmp(file, picture.w, picture.h, picture.seed)) return false;
         s << index++ << "=" << file << "," << p.control.x << "," << p.control.y << (p.hidden ? ",hidden" : "")
           << "\r\n";
+    }
+    // The rulers' marks the program ships in its findpic folder, where the
+    // canvas drag looks for them (the install's).
+    const struct {
+        const char* name;
+        POINT at;
+    } marks[] = {{"x坐标.bmp", kXRulerMark}, {"y坐标.bmp", kYRulerMark}};
+    for (const auto& m : marks) {
+        const std::string file = findpic + m.name;
+        if (!CopyFileA(FullPath(std::string("findpic\\") + m.name).c_str(), file.c_str(), FALSE)) return false;
+        s << index++ << "=" << file << "," << m.at.x << "," << m.at.y << "\r\n";
     }
     // The brush anchors the scene does not show (the step looks for them all).
     unsigned seed = 260;
@@ -288,9 +422,13 @@ std::string Reactions()
     const std::string effects[] = {
         "rclick " + Area(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight) +
             ": menu 复制图层|删除图层",
-        "click " + Area(kListLabelX, kListLabelY, kListLabelX + 60, kListLabelY + 16) + ": droplist 0",
+        // The blend-mode list shows over the Layers panel's top row from the
+        // double click on a row to the next tool's press.
+        "dblclick " + Area(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight) + ": " +
+            PictureEffect("showwin", kBlendListWindow),
         // The chosen tool's icon shows in the options bar's corner.
-        "click " + Area(kEllipseTool) + ": " + PictureEffect("show", kToolChosenPicture),
+        "click " + Area(kEllipseTool) + ": " + PictureEffect("hidewin", kBlendListWindow) + "; " +
+            PictureEffect("show", kToolChosenPicture),
         "click " + Area(kNewLayerButton) + ": addrow " + kAddedRow,
         "key " + std::to_string(kTabsShowKey) + ": " + PictureEffect("show", kFirstTabPicture) + "; " +
             PictureEffect("show", kActiveClosePicture) + "; " + PictureEffect("show", kOtherTabPicture) + "; " +
@@ -327,7 +465,16 @@ std::string Reactions()
         "click " + Area(kRedGreenGradient) + ": " + PictureEffect("hide", kRedGreenGradientPicture) + "; " +
             PictureEffect("hide", kHealingChosenPicture) + "; " + PictureEffect("show", kBarMarkerPicture) + "; " +
             PictureEffect("show", kArrangeButtonPicture),
-        "click " + Area(kArrangeLeft - 10, 25, kArrangeRight + 20, 65) + ": menu " + kArrangeMenu,
+        // The button's own width only: the drop-down's press lands just left of it.
+        "click " + Area(kArrangeButton.x, 25, kArrangeRight, 65) + ": menu " + kArrangeMenu,
+        // The arrangement chosen, the bar shows its other controls, and the canvas.
+        "command " + std::string(kArrangeLast) + ": " + PictureEffect("hide", kArrangeButtonPicture) + "; " +
+            PictureEffect("showwin", kBarListWindow) + "; " + PictureEffect("showwin", kWidthFieldWindow) + "; " +
+            PictureEffect("show", kGradientButtonPicture) + "; " + PictureEffect("show", kTool12ChosenPicture) + "; " +
+            PictureEffect("showwin", kCanvasWindow),
+        "click " + Area(520, kBarY, 572, kBarY + 32) + ": " + PictureEffect("front", kGradientDialogWindow),
+        "button 确定: " + PictureEffect("front", kRectangleDialogWindow),
+        "button 好: " + PictureEffect("front", kPolygonDialogWindow),
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -340,6 +487,26 @@ std::string PanelWindow(const RECT& r)
 {
     return "PSFloatC,," + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right - r.left) +
            "," + std::to_string(r.bottom - r.top) + ",535353,hidden";
+}
+
+// A window of the scene at its screen rectangle: class, title, x, y, w, h.
+std::string ControlWindow(const char* cls, const char* title, const RECT& r)
+{
+    return std::string(cls) + "," + title + "," + Number(r.left) + "," + Number(r.top) + "," +
+           Number(r.right - r.left) + "," + Number(r.bottom - r.top);
+}
+
+// A dialog's section in the editor's look: its first button (Enter's) closes
+// it, and two edit boxes whose points (the step's, from the dialog's top-left)
+// lie 21 px inside their left and 9 px below their top, holding these texts.
+std::string DialogWithFields(int window, const char* button, const POINT (&fields)[2], const char* const (&texts)[2])
+{
+    std::string s = "[window" + Number(window) + "]\r\nbuttons=" + button + "|取消\r\ncloseon=" + button +
+                    "|取消\r\nlook=editor\r\nedits=2\r\n";
+    for (int i = 0; i < 2; ++i)
+        s += "editat" + Number(i) + "=" + Number(fields[i].x - 21) + "," + Number(fields[i].y - 9) + ",50,18\r\nedit" +
+             Number(i) + "=" + texts[i] + "\r\n";
+    return s;
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text)
@@ -387,13 +554,29 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
          "left=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
       << "menu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n";
     if (!WritePictures(findpic, width, s)) return false;
-    s << "[texts]\r\ncount=2\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1="
-      << Text(kListLabelX, kListLabelY, "混合模式") << "\r\n"
-      << "[windows]\r\ncount=" << kSceneWindows << "\r\n" << kBlendListWindow << "=ComboBox,正常|变暗|正片叠底,"
-      << kListLeft << "," << kListTop << ",120,100\r\n"
+    // The document's size in the status bar: "800 x 600".
+    const int status = kScreenBottom - 24;
+    s << "[texts]\r\ncount=4\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
+      << "\r\n2=" << Text(150, status, "x") << "\r\n3=" << Text(165, status, "600") << "\r\n"
+      << "[windows]\r\ncount=" << kSceneWindows << "\r\n"
+      << kBlendListWindow << "=" << ControlWindow("ComboBox", "正常|变暗|正片叠底", kLayersBlendList)
+      << ",hidden\r\n"
       << kShapePopupWindow << "=" << PanelWindow(kShapePopup) << "\r\n"
       << kBrushPickerWindow << "=" << PanelWindow(kBrushPicker) << "\r\n"
       << kSwatchPanelWindow << "=" << PanelWindow(kSwatchPanel) << "\r\n"
+      << kLayersValueWindow << "=" << ControlWindow("Edit", "100", kLayersValueField) << "\r\n"
+      << kBarListWindow << "=" << ControlWindow("ComboBox", "正常|溶解|变暗|正片叠底", kBarList)
+      << ",hidden,textsize=13\r\n"
+      << kWidthFieldWindow << "=" << ControlWindow("Edit", "100", kWidthField) << ",hidden\r\n"
+      << kGradientDialogWindow << "=" << ControlWindow("#32770", "渐变编辑器", kGradientDialog) << ",hidden\r\n"
+      << kCanvasWindow << "=" << ControlWindow("PSViewC", "", kCanvas) << ",ffffff,child,hidden\r\n"
+      << kRectangleDialogWindow << "=" << ControlWindow("#32770", "创建矩形", kRectangleDialog) << ",hidden\r\n"
+      << kPolygonDialogWindow << "=" << ControlWindow("#32770", "创建多边形", kPolygonDialog) << ",hidden\r\n"
+      << "[window" << kGradientDialogWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定|取消\r\nlook=editor\r\n"
+      << DialogWithFields(kRectangleDialogWindow, "好", kRectangleFields, {"800", "600"})
+      << DialogWithFields(kPolygonDialogWindow, "完成", kPolygonFields, {"5", "3"})
+      << "[canvas]\r\nwindow=" << kCanvasWindow << "\r\nzoom=100\r\nzoomrect=" << kZoomBox.left << ","
+      << kZoomBox.top << "," << (kZoomBox.right - kZoomBox.left) << "," << (kZoomBox.bottom - kZoomBox.top) << "\r\n"
       << "[layers]\r\nleft=" << kPanelLeft << "\r\ntop=" << kPanelTop << "\r\nwidth=" << kPanelWidth
       << "\r\nheight=" << kPanelHeight << "\r\nrowheight=36\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize
       << "\r\nrows=组1|图层2|图层1|背景\r\ndepth=0,1,0,0\r\ngroups=0\r\nfolded=0\r\nselected=3\r\n"

@@ -53,6 +53,7 @@ struct Window {
     HWND wnd = nullptr;
     std::vector<std::string> closeOn;  // dialog buttons that close the dialog
     bool editorLook = false;  // a dialog drawn as the editor draws its own (look=editor)
+    int textSize = 0;  // a drop-down's entries in this pixel height (textsize=n), else listfontsize
     bool paintsScene = false;  // a dialog that shows the scenario's pictures and texts over it (scene=1)
 };
 
@@ -233,6 +234,7 @@ void LoadScenario()
                 std::string flag = Trim(f[k]);
                 if (flag == "hidden") w.visible = false;
                 else if (flag == "child") w.child = true;
+                else if (flag.compare(0, 9, "textsize=") == 0) w.textSize = atoi(flag.c_str() + 9);
                 else if (flag.size() == 6) w.colour = ParseColour(flag, w.colour);
             }
             if (w.cls == "PSViewC") w.child = true;
@@ -384,8 +386,12 @@ void DrawListEntry(const DRAWITEMSTRUCT* item)
     char text[256] = "";
     if (SendMessageA(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0) >= (LRESULT)sizeof(text)) return;
     SendMessageA(item->hwndItem, CB_GETLBTEXT, item->itemID, (LPARAM)text);
-    const int top = item->rcItem.top + (item->rcItem.bottom - item->rcItem.top - g_ListLook.size) / 2;
-    PaintText(item->hDC, item->rcItem.left + 3, top, text, g_ListLook.font, g_ListLook.size,
+    // A drop-down's own text size (its id is 600 + its window's index), else the lists' one.
+    const size_t index = item->CtlID - 600;
+    const int size = index < g_Windows.size() && g_Windows[index].textSize > 0 ? g_Windows[index].textSize
+                                                                              : g_ListLook.size;
+    const int top = item->rcItem.top + (item->rcItem.bottom - item->rcItem.top - size) / 2;
+    PaintText(item->hDC, item->rcItem.left + 3, top, text, g_ListLook.font, size,
               selected ? RGB(0xff, 0xff, 0xff) : RGB(0, 0, 0));
 }
 void RunTextReactions(Reaction::Kind kind, const std::string& text, bool deferred);

@@ -68,12 +68,13 @@ DEMO_STEPS = [
     ("M,2S|S,模式|灰度,,,,,灰度", "模式", "选择模式，再点击灰度"),  # a two-level menu command
     ("M,S,移动工具,-1,,,,移动工具", "移动工具", "选择移动工具"),    # a tool
     ("M,S,图层1,2,,,L,图层1", "图层1", "选择图层1"),             # a layer row
+    # The Layers panel's value: the next record's field 3 (4) is the value.
+    ("M,RECT_TC_E,140,40,50,22", "不透明度", "设置不透明度"),
     ("M,S,组1,4,1,,Z,组1", "组1", "展开组1"),                  # a group's expander (field 4: opened)
     ("M,S,图层2,RB,,,Right,图层2", "图层2", "右键图层2"),        # a right-click on a row
     ("M,S,复制图层,-1,,,,复制图层", "复制图层", "点击复制图层"),   # an item of the context menu
     ("M,S,图层1,LBD,,,L,图层1", "图层1", "双击图层1"),           # a double click on a row
-    ("M,S,混合模式,-1,,,,混合模式", "混合模式", "打开混合模式"),   # a label that opens the list
-    ("M,RECT_TC_S,混合模式,,,,,混合模式", "混合模式", "混合模式"),  # a kind without its handler yet
+    ("M,RECT_TC_S,20,10,100,22", "混合模式", "打开混合模式"),  # the Layers panel's blend list opened
     ("M,S,变暗,-1,,,,变暗", "变暗", "选择变暗"),                # an entry of the open list
     # Picture clicks (action "M"): field 2 names a template picture of findpic.
     ("M,M,37,LB,,,1,椭圆选框工具", "椭圆选框工具", "选择椭圆选框工具"),  # a toolbox tool
@@ -92,20 +93,48 @@ DEMO_STEPS = [
     # names its entry and runs with it.
     ("M,RECT_MENU,,,310,342,路径排列方式", "路径排列方式", "点击路径排列方式"),
     ("M,S,将形状置为底层", "将形状置为底层", "选择将形状置为底层"),
+    # The options bar's drop-down, field and dialog button; the dialog's
+    # button chosen by its text closes it.
+    ("M,RECT_S,变暗,,300,420,模式", "模式", "选择变暗"),
+    ("M,RECT_E,250,12,200,260,宽度", "宽度", "设置宽度"),
+    ("M,RECT_DIA_PIC,,,520,552,渐变编辑器", "渐变编辑器", "打开渐变编辑器"),
+    ("M,S,确定,-1,,,,确定", "确定", "点击确定"),
+    # Values typed into the dialog in front: the rectangle's width and
+    # height (type 3), then the polygon's sides (tool 79).
+    ("M,DIALOG_EDIT,3,640,480", "创建矩形", "设置宽度和高度"),
+    ("M,DIALOG_EDIT_2,79,8,20", "创建多边形", "设置边数"),
+    # Canvas drags (the tool, the start and end points on the document): a
+    # selection, a brush stroke along its recorded path (draw_line.ini), a
+    # gradient.
+    ("M,DRAW_MOVE,10,100|1,50,300,200,框选", "框选", "拖动框选"),
+    ("M,DRAW_MOVE,15,100|1,50,300,200,画笔", "画笔", "拖动画笔"),
+    ("M,DRAW_MOVE,4,100|1,300,700,300,渐变", "渐变", "拖动渐变"),
 ]
+# The brush stroke's recorded path (document pixels), in the section of its
+# step's number.
+DEMO_BRUSH_STEP = next(n for n, (record, _, _) in enumerate(DEMO_STEPS, 1) if record.endswith(",画笔"))
+DEMO_BRUSH_PATH = [(150, 140), (200, 60), (250, 160)]
 DEMO_LESSON = [("veskNUM", str(len(DEMO_STEPS))), ("vesk0_0", "小白模式*演示")]
 for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     DEMO_LESSON.append(("vesk%d" % number, record))
     # The steps that choose an item by its text show their own bubbles: a
     # novice text of the during tip would replace them (and a right-click or
     # double-click step would then only show it). So do the options-bar
-    # button, the shape preset, the swatch and the options-bar menu, whose
+    # button, the shape preset, the swatch, the options-bar menu, the
+    # drop-down, the dialog button and the options-bar field, whose
     # demonstration would only speak the tip's text.
-    if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU"):
+    if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S",
+                                "RECT_DIA_PIC", "RECT_E"):
         text = ""
     DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
 DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as its title
+
+
+def demo_draw_lines():
+    lines = ["[%d]" % DEMO_BRUSH_STEP, "NUM=%d" % len(DEMO_BRUSH_PATH)]
+    lines += ["%d=%d,%d" % (i, x, y) for i, (x, y) in enumerate(DEMO_BRUSH_PATH, 1)]
+    return ("\r\n".join(lines) + "\r\n").encode("gbk")
 
 
 def demo_course_entries():
@@ -115,6 +144,7 @@ def demo_course_entries():
         ("lesson.ini", ("[lesson]\r\nname=%s\r\n" % DEMO_LESSON_NAME).encode("gbk")),
         ("findpic/", b""),
         ("findpic/real_designs.ini", script),
+        ("findpic/draw_line.ini", demo_draw_lines()),
         ("截图/vesk/", b""),
     ]
 
