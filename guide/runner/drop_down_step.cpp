@@ -269,8 +269,12 @@ bool ApplyDropDownStep(int number)
     if (choice != ItemChoice::Chosen) {
         g_LogFile.Log("option replay: record %s: the item \"%s\" of \"%s\" was not chosen", key.GetString(),
                       s.item.GetString(), s.name.GetString());
-        if (FindWindowA("ComboLBox", nullptr) && IsWindowVisible(FindWindowA("ComboLBox", nullptr)))
-            KeyPress(VK_ESCAPE);  // the list the click opened is closed unchosen
+        // The list the click opened is closed unchosen, before the next entry's click.
+        HWND list = FindWindowA("ComboLBox", nullptr);
+        if (list && IsWindowVisible(list)) {
+            KeyPress(VK_ESCAPE);
+            for (int i = 0; i < 20 && IsWindowVisible(list); ++i) Sleep(50);
+        }
         return false;
     }
     g_LogFile.Log("option replay: the drop-down step %d is applied again (\"%s\")", number, s.item.GetString());

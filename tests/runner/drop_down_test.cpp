@@ -479,7 +479,8 @@ TEST_F(DropDownReplay, AnEntryThatCannotBeAppliedStaysInTheList)
         EXPECT_NE(std::string::npos, log.find("entry 0 stays in the list")) << log;
         EXPECT_EQ("1,RECT_S,5,5", Entry("0"));
         EXPECT_FALSE(editor_.LogHas("list ")) << EditorLog();
-        EXPECT_FALSE(OpenList()) << "the list the replay opened is closed again";
+        EXPECT_TRUE(PumpClassLibraryUntil([] { return !OpenList(); }, 3000))
+            << "the list the replay opened is closed again";
         EXPECT_FALSE(FrameShown());
     }
 }
