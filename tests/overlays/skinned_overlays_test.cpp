@@ -388,10 +388,12 @@ TEST_F(SkinnedOverlays, ReferencePictureIsOneObjectWhoseWindowIsBornOnTheUiThrea
 TEST_F(SkinnedOverlays, ReferencePictureAtTheRulersOrigin)
 {
     SKIP_WITHOUT_PLUGIN();
-    WriteTemplateBmp("findpic\\x坐标.bmp", 14, 9, 71);
-    WriteTemplateBmp("findpic\\y坐标.bmp", 9, 14, 72);
-    WriteTemplateBmp("findpic\\标尺起始点.bmp", 14, 9, 73);
-    WriteTemplateBmp("findpic\\y坐标起始位置.bmp", 9, 14, 74);
+    // The program's own marks (its findpic folder has them), painted by the editor.
+    CreateDirectoryA("findpic", nullptr);
+    for (const char* name : {"x坐标.bmp", "y坐标.bmp", "标尺起始点.bmp", "y坐标起始位置.bmp"})
+        ASSERT_TRUE(CopyFileA((ProgramFolder() + "\\findpic\\" + name).c_str(),
+                              (std::string("findpic\\") + name).c_str(), FALSE))
+            << name;
     struct Case {
         const char* name;
         const char* pictures;
