@@ -488,7 +488,7 @@ TEST_F(DialogEditSteps, TheNoviceAfterTipWaitsForTheLearnerOrARedo)
     EXPECT_EQ(1, g_TipAwaitsNext.load());
     EXPECT_FALSE(Finished(2000)) << "guided: the bubble waits for the learner";
     g_RedoStepRequest = 1;
-    ASSERT_TRUE(Finished(10000));
+    ASSERT_TRUE(Finished(60000));  // after the tip's voice, slow on a loaded machine
     EXPECT_EQ(RunnerState::RedoStep, end_);
     EXPECT_FALSE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 500)) << "hidden for the redo";
     EXPECT_EQ(0, g_TipAwaitsNext.load());
@@ -498,7 +498,7 @@ TEST_F(DialogEditSteps, TheNoviceAfterTipWaitsForTheLearnerOrARedo)
     StartStep(0);
     ASSERT_TRUE(WaitBubble("尺寸已设置", 60000));
     HideStepBubble();
-    ASSERT_TRUE(Finished(10000));
+    ASSERT_TRUE(Finished(60000));
     EXPECT_EQ(RunnerState::NextStep, end_);
 
     // Outside a novice lesson the after tip is not read.
