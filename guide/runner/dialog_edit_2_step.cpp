@@ -47,13 +47,7 @@ RunnerState RunDialogEdit2(LessonRunner& runner)
         return RunnerState::NextStep;
     }
 
-    const bool tip = ShowMidStepTip(number, window.right, window.top + 60);
-    if (!tip) {
-        ShowLineTipAtPhotoshopDialog(window.right, window.top + 60, plan.bubble, "");
-        SpeakInstruction(plan.speech);
-    }
-    g_LogFile.Log("step %d: %s, then %s", number, tip ? "the during tip" : "its own instruction",
-                  g_bRadio ? "the demonstration" : "the learner's values awaited");
+    ShowDialogEditInstruction(number, window, plan, ShowLineTipAtPhotoshopDialog);
 
     if (g_bRadio) {
         g_KeepTipOnClick = 0;

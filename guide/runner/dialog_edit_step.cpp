@@ -133,6 +133,18 @@ RunnerState AfterFieldWait(LessonRunner& runner, FieldWait wait)
     return RetreatOrEnd(runner, RepeatStep, "the pop-up closed before its fields held the step's values");
 }
 
+void ShowDialogEditInstruction(int number, const RECT& window, const DialogEditPlan& plan,
+                               void (*show)(int x, int y, CString text, CString title))
+{
+    const bool tip = ShowMidStepTip(number, window.right, window.top + 60);
+    if (!tip) {
+        show(window.right, window.top + 60, plan.bubble, "");
+        SpeakInstruction(plan.speech);
+    }
+    g_LogFile.Log("step %d: %s, then %s", number, tip ? "the during tip" : "its own instruction",
+                  g_bRadio ? "the demonstration" : "the learner's values awaited");
+}
+
 RunnerState RunDialogEdit(LessonRunner& runner)
 {
     const int number = runner.step_index + 1;
@@ -154,13 +166,7 @@ RunnerState RunDialogEdit(LessonRunner& runner)
                   plan.type, cls, (int)window.left, (int)window.top, (int)window.right, (int)window.bottom,
                   (int)plan.fields.size());
 
-    const bool tip = ShowMidStepTip(number, window.right, window.top + 60);
-    if (!tip) {
-        ShowLineTipType1(window.right, window.top + 60, plan.bubble, "");
-        SpeakInstruction(plan.speech);
-    }
-    g_LogFile.Log("step %d: %s, then %s", number, tip ? "the during tip" : "its own instruction",
-                  g_bRadio ? "the demonstration" : "the learner's values awaited");
+    ShowDialogEditInstruction(number, window, plan, ShowLineTipType1);
 
     if (g_bRadio) {
         if (!DemonstrateGeometryFields(window, plan.fields)) return RunnerState::RedoStep;

@@ -41,3 +41,9 @@ FieldWait WaitFieldsHold(const RECT& window, const std::vector<EditField>& field
 // again, Gone runs it again as a bounded retreat.
 RunnerState AfterFieldWait(LessonRunner& runner, FieldWait wait);
 
+// The instruction beside the pop-up's right edge, 60 px below its top: the
+// during tip when the lesson has one, else the step's own bubble (shown by
+// `show`) and spoken instruction; logged with what follows it.
+void ShowDialogEditInstruction(int number, const RECT& window, const DialogEditPlan& plan,
+                               void (*show)(int x, int y, CString text, CString title));
+
