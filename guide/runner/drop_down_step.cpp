@@ -239,13 +239,10 @@ bool ApplyDropDownStep(int number)
     const CString key = StepRecordKey(number);
     CString fields[7];
     ReadDropDownFields(number, fields);
-    if (fields[1] == "RECT_DIA_PIC") {
-        g_LogFile.Log("option replay: record %s: a dialog button is not played again alone (its dialog would stay "
-                      "open)",
-                      key.GetString());
-        return false;
-    }
-    if (fields[1] != "RECT_S") {
+    // A dialog button opens its dialog again for the replay range of the
+    // dialog's own steps that follows it in the list.
+    const bool dialogButton = fields[1] == "RECT_DIA_PIC";
+    if (!dialogButton && fields[1] != "RECT_S") {
         g_LogFile.Log("option replay: record %s is no drop-down step", key.GetString());
         return false;
     }
@@ -259,11 +256,16 @@ bool ApplyDropDownStep(int number)
     int markerY = 0;
     if (!FindDropDownMarker(number, markerY)) return false;
     const DropDownPlaces at = PlaceDropDown(s, CRect(g_PhotoshopRect).left, markerY);
-    // The runner opens the list and chooses the item itself, in either mode.
+    // The runner presses the control and chooses the item itself, in either mode.
     MoveCursorHumanlike(at.demoClick.x, at.demoClick.y);
     Sleep(300);
     SimulateLeftClick(0);
     Sleep(kControlOpensMs);
+    if (dialogButton) {
+        g_LogFile.Log("option replay: the dialog button of step %d is pressed again (\"%s\")", number,
+                      s.name.GetString());
+        return true;
+    }
     const ItemChoice choice = ChooseDropDownItem(s, number, markerY, true);
     HideWnd(FindMenuFrame());
     if (choice != ItemChoice::Chosen) {

@@ -26,11 +26,11 @@
 
 RunnerState RunDropDownStep(LessonRunner& runner);
 
-// Plays drop-down step `number` ("RECT_S") again for the option replay: the
-// tool, the list opened by the runner's click and its item chosen. A dialog
-// button ("RECT_DIA_PIC") is not played again alone: the dialog it opens
-// would stay open with nothing to close it. false when it could not be
-// applied (logged why).
+// Plays drop-down or dialog step `number` ("RECT_S", "RECT_DIA_PIC") again
+// for the option replay: the tool, the list opened by the runner's click and
+// its item chosen; or the dialog button pressed, its dialog opened for the
+// dialog's own steps, which the list replays after it as a range. false when
+// it could not be applied (logged why).
 bool ApplyDropDownStep(int number);
 
 // The step's fields, checked before anything is shown.

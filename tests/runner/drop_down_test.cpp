@@ -457,6 +457,22 @@ TEST_F(DropDownReplay, ARolledBackChoiceIsChosenAgain)
     EXPECT_EQ(0, g_ReplayActive.load());
 }
 
+// A dialog button is pressed again: its dialog opens for the dialog's own
+// steps, which the list replays after it.
+TEST_F(DropDownReplay, ARolledBackDialogButtonIsPressedAgain)
+{
+    ASSERT_TRUE(StartBar("drop_down_replay_dialog"));
+    WriteLesson({ButtonRecord("渐变编辑器"), "K,K,13", "K,K,13"});
+    editor_.ClearLog();
+    const std::streamoff logFrom = ClientLogSize();
+    EXPECT_FALSE(ApplyEntries("0=1,RECT_DIA_PIC,,\r\n"));
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return Dialog() && IsWindowVisible(Dialog()); }, 5000))
+        << EditorLog();
+    EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("the dialog button of step 1 is pressed again"));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(".//SetPropertyList.ini")) << "consumed";
+    if (Dialog()) ShowWindow(Dialog(), SW_HIDE);
+}
+
 TEST_F(DropDownReplay, AnEntryThatCannotBeAppliedStaysInTheList)
 {
     ASSERT_TRUE(StartBar("drop_down_replay_kept"));
@@ -465,7 +481,6 @@ TEST_F(DropDownReplay, AnEntryThatCannotBeAppliedStaysInTheList)
         const char* why;
     } cases[] = {
         {ListRecord("线性光"), "the item \"线性光\" of \"模式\" was not chosen"},
-        {ButtonRecord("渐变编辑器"), "a dialog button is not played again alone"},
         {"M,RECT_S,变暗,,abc,420,模式", "not numbers"},
     };
     for (const Case& c : cases) {
