@@ -497,8 +497,13 @@ TEST_F(DialogEditSteps, TheNoviceAfterTipWaitsForTheLearnerOrARedo)
     // The learner closes the bubble: the next step.
     StartStep(0);
     ASSERT_TRUE(WaitBubble("尺寸已设置", 60000));
-    HideStepBubble();
-    ASSERT_TRUE(Finished(60000));
+    // The learner closes it (again, should a late show of this pass bring it back).
+    ASSERT_TRUE(PumpClassLibraryUntil(
+        [&] {
+            if (BubbleShown()) HideStepBubble();
+            return done_.load();
+        },
+        60000));
     EXPECT_EQ(RunnerState::NextStep, end_);
 
     // Outside a novice lesson the after tip is not read.
