@@ -71,6 +71,9 @@ TEST(SharedStateTest, TextWrittenAndReadOnManyThreadsIsNeverTorn)
 {
     const int kWriters = 4, kReaders = 4, kRounds = 20000;
     SharedValue<CString>* texts[] = {&g_doing_layer, &g_step_name, &g_CurrentToolId};
+    // Earlier cases leave values of their own here; a reader that ran before
+    // the first write would count them as torn.
+    for (SharedValue<CString>* text : texts) *text = "";
     std::atomic<int> torn(0), reads(0), writersLeft(kWriters);
     std::vector<std::function<void()>> bodies;
     for (int w = 0; w < kWriters; ++w)
