@@ -345,7 +345,8 @@ int main()
             printf("%s\n", line.c_str());
 
     PrintSection("what the stand-in editor received, step by step");
-    const std::vector<std::string> editorLog = editor.LogLines();
+    std::vector<std::string> editorLog = editor.LogLines();
+    const std::vector<DWORD> logTimes = SplitLogTimes(editorLog);
     // The start-up's keys as one unbroken stretch before the first step.
     const size_t firstStep = steps.empty() ? editorLog.size() : steps[0].editorLines;
     std::vector<std::string> before;
@@ -354,7 +355,7 @@ int main()
     const bool initialised =
         std::search(before.begin(), before.end(), kStartUpKeys.begin(), kStartUpKeys.end()) != before.end();
     printf("before the first step, the start-up's keys (Escape, D): %s\n", initialised ? "received" : "MISSING");
-    const std::string missing = ReportSteps(steps, editorLog);
+    const std::string missing = ReportSteps(steps, editorLog, logTimes);
 
     PrintSection("the report the web service received");
     JournalEntry report;

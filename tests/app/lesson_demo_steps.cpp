@@ -1,6 +1,7 @@
 #include "lesson_demo_steps.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <sstream>
 
@@ -549,7 +550,7 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     s << "[main]\r\nleft=0\r\ntop=0\r\nwidth=" << width << "\r\nheight=" << GetSystemMetrics(SM_CYSCREEN)
       << "\r\ncolour=282828\r\ntitle=Adobe Photoshop CS6 Extended\r\nmenufont=" << kFont
       << "\r\nmenufontsize=" << kTextSize << "\r\nlistfont=" << kFont << "\r\nlistfontsize=" << kTextSize
-      << "\r\nlistrowheight=22\r\n"
+      << "\r\nlistrowheight=22\r\nlogtimes=1\r\n"
       << "[menubar]\r\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\r\ntop=0\r\nheight=24\r\n"
          "left=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
       << "menu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n";
@@ -631,17 +632,43 @@ std::string PlayTwoLevelMenu(std::string (*shoot)(const char*), const char* shot
 }
 
 // The first of the lines wanted (parts of lines, in this order) that the
-// editor's log from `from` to `to` lacks; "" when all came.
+// editor's log from `from` to `to` lacks; "" when all came, with `found` the
+// log line each one matched.
 std::string FirstMissing(const std::vector<std::string>& wanted, const std::vector<std::string>& editorLog, size_t from,
-                         size_t to)
+                         size_t to, std::vector<size_t>& found)
 {
     size_t at = from;
+    found.clear();
     for (const std::string& line : wanted) {
         while (at < to && editorLog[at].find(line) == std::string::npos) ++at;
         if (at >= to) return line;
-        ++at;
+        found.push_back(at++);
     }
     return "";
+}
+
+// A pause may come out a little short (the editor logs a message when it
+// handles it, not when it was sent) and a good deal long on a loaded machine.
+const int kPaceShortMs = 60;
+const int kPaceLongMs = 1500;
+
+// The step's pauses measured between the lines they lie between; "" or the
+// first one off.
+std::string CheckPaces(const DemoStep& step, const std::vector<size_t>& found, const std::vector<DWORD>& times)
+{
+    std::string off;
+    for (const DemoPace& pace : step.paces) {
+        const size_t a = found[pace.from], b = found[pace.to];
+        const long took = (long)(times[b] - times[a]);
+        const bool kept = times[a] && times[b] && took >= pace.askedMs - kPaceShortMs &&
+                          took <= pace.askedMs + kPaceLongMs;
+        printf("    pause from \"%s\" to \"%s\": %ld ms (%d asked)%s\n", step.received[pace.from].c_str(),
+               step.received[pace.to].c_str(), took, pace.askedMs, kept ? "" : " OFF");
+        if (!kept && off.empty())
+            off = "the pause before \"" + step.received[pace.to] + "\" took " + std::to_string(took) + " ms, not " +
+                  std::to_string(pace.askedMs);
+    }
+    return off;
 }
 
 }  // namespace
@@ -688,7 +715,24 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
     return "the lesson did not reach its end";
 }
 
-std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog)
+std::vector<DWORD> SplitLogTimes(std::vector<std::string>& editorLog)
+{
+    std::vector<DWORD> times;
+    for (std::string& line : editorLog) {
+        const size_t mark = line.rfind(" @");
+        DWORD ticks = 0;
+        if (mark != std::string::npos && mark + 2 < line.size() &&
+            line.find_first_not_of("0123456789", mark + 2) == std::string::npos) {
+            ticks = strtoul(line.c_str() + mark + 2, nullptr, 10);
+            line.erase(mark);
+        }
+        times.push_back(ticks);
+    }
+    return times;
+}
+
+std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
+                        const std::vector<DWORD>& logTimes)
 {
     const std::vector<DemoStep>& demo = DemoSteps();
     std::string missing;
@@ -719,10 +763,14 @@ std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<
             any = true;
         }
         printf("%s\n", any ? "" : " nothing");
-        const std::string lacking = FirstMissing(step.received, editorLog, from, to);
+        std::vector<size_t> found;
+        const std::string lacking = FirstMissing(step.received, editorLog, from, to, found);
         if (!lacking.empty()) {
             printf("    MISSING: %s\n", lacking.c_str());
             if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not bring \"" + lacking + "\"";
+        } else {
+            const std::string off = CheckPaces(step, found, logTimes);
+            if (!off.empty() && missing.empty()) missing = "step " + std::to_string(i + 1) + ": " + off;
         }
         if (!steps[i].shot.empty()) printf("    screenshot: %s\n", steps[i].shot.c_str());
     }

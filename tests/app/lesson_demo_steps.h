@@ -15,6 +15,14 @@
 
 class EditorStandin;
 
+// A pause a demonstration keeps between two of the lines it brings about
+// (indexes into DemoStep::received), checked against the times the editor
+// logged them at, within a margin a loaded machine keeps.
+struct DemoPace {
+    int from, to;
+    int askedMs;
+};
+
 struct DemoStep {
     const char* type;       // field 0 of the record
     const char* action;     // field 1
@@ -30,6 +38,7 @@ struct DemoStep {
     // A record the step before takes in (the options-bar menu's entry): it
     // never runs itself, and its input comes with that step's.
     bool runsWithPrevious = false;
+    std::vector<DemoPace> paces = {};
 };
 
 // The steps of the sample lesson (tests/web/server.py, DEMO_STEPS), in order.
@@ -62,4 +71,8 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
 
 // The printout of each step and whether the editor received what each needs:
 // "" when every step's input arrived, else the first missing one.
-std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog);
+std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
+                        const std::vector<DWORD>& logTimes);
+// The editor's log lines without the tick counts the scene asks it to end
+// each line with (" @<ticks>"), and those counts (0 where a line has none).
+std::vector<DWORD> SplitLogTimes(std::vector<std::string>& editorLog);
