@@ -464,12 +464,22 @@ TEST_F(CanvasToolPrompt, BadRecordsEndPromptlyAndReadNothingOutOfRange)
         {1, "M,LB,11,1,2,3,4", "M,M_TOP," + trail + huge, "", true},
         {1, "M,LB,52,1,2,3,4," + trail + huge + "修补工具", "", "", true},
     };
+    g_StepVoiceOn = 0;  // the phrases' playing is not what these cases are about
+    const std::streamoff logFrom = ClientLogSize();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.substr(0, 30) + " / " + c.next.substr(0, 30));
         CanvasClickStep step = StepOf(c.number, c.record, c.previous, c.next);
         EXPECT_EQ(c.goesOn, Prompt(step));
     }
     EXPECT_FALSE(FrameShown()) << "nothing framed for names not in the panel";
+    const std::string log = ClientLogSince(logFrom);
+    size_t unframed = 0;
+    for (size_t at = log.find("step vesk3: the move tool's layer"); at != std::string::npos;
+         at = log.find("step vesk3: the move tool's layer", at + 1))
+        ++unframed;
+    EXPECT_EQ(2u, unframed) << "each name not framed is logged with its record";
+    EXPECT_NE(std::string::npos, log.find("step vesk-3: the teacher's picture")) << log.substr(0, 2000);
+    g_StepVoiceOn = 1;
 }
 
 // ---- Benchmark ------------------------------------------------------------------------------
@@ -478,6 +488,7 @@ TEST_F(CanvasToolPrompt, BenchmarkThePromptsOwnCost)
 {
     ASSERT_TRUE(StartOptionsScene("tool_prompt_bench", true));
     WriteLesson({Record(7), Record(7), "M,S,图层 1,LB"});
+    g_StepVoiceOn = 0;  // the phrases' own playing is a pause
     ASSERT_TRUE(sleep_meter::Meter(true));
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
@@ -501,4 +512,5 @@ TEST_F(CanvasToolPrompt, BenchmarkThePromptsOwnCost)
         printf("[ bench    ] %s prompt: %.0f ms beyond its pauses (median of 3)\n", b.what, own[1]);
     }
     sleep_meter::Meter(false);
+    g_StepVoiceOn = 1;
 }
