@@ -179,10 +179,9 @@ CString WithWord(const char* text, const CString& word)
 
 }  // namespace tool_prompt_rows
 
-using namespace tool_prompt_rows;
-
 bool HasToolPrompt(int toolId)
 {
+    using namespace tool_prompt_rows;
     for (const ToolPromptRow& row : kRows)
         if (Serves(row, toolId)) return true;
     return false;
@@ -190,6 +189,7 @@ bool HasToolPrompt(int toolId)
 
 const ToolPromptRow* FindToolPromptRow(int toolId, int variant)
 {
+    using namespace tool_prompt_rows;
     for (const ToolPromptRow& row : kRows)
         if (row.variant == variant && Serves(row, toolId)) return &row;
     return nullptr;
@@ -197,6 +197,7 @@ const ToolPromptRow* FindToolPromptRow(int toolId, int variant)
 
 CString ToolPromptTitle(int toolId, const ToolPromptRow& row)
 {
+    using namespace tool_prompt_rows;
     if (row.title) return row.title;
     for (const ToolTitle& t : kTitles)
         if (t.tool == toolId) return t.title;
@@ -207,11 +208,13 @@ CString ToolPromptWord(const ToolPromptRow& row, const CString& selected) { retu
 
 CString ToolPromptText(const ToolPromptRow& row, const CString& word)
 {
+    using namespace tool_prompt_rows;
     return row.text ? WithWord(row.text, word) : CString();
 }
 
 std::vector<CString> ToolPromptPhrases(const ToolPromptRow& row, const CString& word)
 {
+    using namespace tool_prompt_rows;
     std::vector<CString> phrases;
     for (const char* p : row.phrases) phrases.push_back(p == kPhraseGap ? CString(kPhraseGap) : WithWord(p, word));
     return phrases;
@@ -308,6 +311,7 @@ const HeldKeyHint kCtrlShift = {"一直按住(Ctrl+Shift)", "17,16,0"};
 
 const HeldKeyHint* PromptHeldKey(int toolId, const CString& field2, const CString& modifier, int penVariant)
 {
+    using namespace tool_prompt_rows;
     switch (toolId) {
     case 51:
     case 16:

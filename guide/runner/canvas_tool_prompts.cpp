@@ -57,7 +57,7 @@ bool OnScreen(const char* name)
     return FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, AppFindpicList({name}), "000000", 1.0, 0, &x, &y) >= 0;
 }
 
-CString RecordField(int number, int field) { return StepField(number, field); }
+CString LessonRecordField(int number, int field) { return StepField(number, field); }
 
 // ---- The selectors ----------------------------------------------------------------
 
@@ -94,7 +94,7 @@ Selection ContentAwareMove(LessonRunner&, const CanvasClickStep& s)
 
 Selection Continuation(LessonRunner&, const CanvasClickStep& s)
 {
-    return {ContinuesStroke(s.number, s.toolId, RecordField) ? 1 : 0, ""};
+    return {ContinuesStroke(s.number, s.toolId, LessonRecordField) ? 1 : 0, ""};
 }
 
 Selection EraserSampling(LessonRunner&, const CanvasClickStep&)
@@ -115,7 +115,7 @@ Selection Pen(LessonRunner& runner, const CanvasClickStep& s)
     facts.field2 = s.fields[2];
     facts.field6 = s.fields[6];
     facts.previousPicture = !s.previous[7].IsEmpty() && PictureExists(LabelPicture(runner, s.previous[7]));
-    facts.firstAnchor = PenFirstAnchor(s.number, RecordField);
+    facts.firstAnchor = PenFirstAnchor(s.number, LessonRecordField);
     facts.pathMode = OptionsBarModeOf(ReadOptionsBarModeWord()) == kModePath;
     return {PenVariantOf(facts), ""};
 }
@@ -227,25 +227,24 @@ bool IsShapeTool(int tool) { return tool == 3 || (tool >= 77 && tool <= 81); }
 
 }  // namespace canvas_tool_prompt
 
-using namespace canvas_tool_prompt;
-
 bool RunCanvasToolPrompt(LessonRunner& runner, CanvasClickStep& step)
 {
+    namespace ctp = canvas_tool_prompt;
     if (!HasToolPrompt(step.toolId)) return true;
-    const CString needed = RequiredPicture(runner, step);
-    if (!needed.IsEmpty() && !PictureExists(needed)) {
+    const CString needed = ctp::RequiredPicture(runner, step);
+    if (!needed.IsEmpty() && !ctp::PictureExists(needed)) {
         g_LogFile.Log("step %s: the teacher's picture %s is missing; the step is passed over",
                       StepRecordKey(step.number).GetString(), needed.Left(300).GetString());
         return false;
     }
-    const Selection chosen = SelectorOf(step.toolId)(runner, step);
+    const ctp::Selection chosen = ctp::SelectorOf(step.toolId)(runner, step);
     const ToolPromptRow* row = FindToolPromptRow(step.toolId, chosen.variant);
     if (!row) return true;
     if (const HeldKeyHint* hint = PromptHeldKey(step.toolId, step.fields[2], step.modifier, chosen.variant)) {
         ShowShortcutHint(hint->text, hint->keys, true, false);
         if (RedoOrStop()) return true;  // the handler's wait ends the step
     }
-    if (IsShapeTool(step.toolId)) {
+    if (ctp::IsShapeTool(step.toolId)) {
         // The shape's bubble is what the handler waits on: shown whatever the hints.
         g_StepVoiceOn = 1;
         g_HintsEnabled = 1;
@@ -253,7 +252,7 @@ bool RunCanvasToolPrompt(LessonRunner& runner, CanvasClickStep& step)
     const bool move = step.toolId == 60;
     if (move) {
         g_DoneButtonsShown = 1;
-        FrameTargetLayer(step);
+        ctp::FrameTargetLayer(step);
     }
     // A novice lesson leaves the path-selection and zoom prompts to its own tips.
     const bool muted = g_NewbieMode && (step.toolId == -1 || step.toolId == 23);
