@@ -386,8 +386,8 @@ TEST_F(CanvasToolPrompt, TheHealingBrushWaitsForAltHeldAndKeepsTheFinishButtonsF
     EXPECT_EQ(std::string::npos, voice_.Line().find("缩小画布")) << voice_.Line();
     ASSERT_TRUE(LearnerInput("keyup alt"));
     g_NewbieMode = 0;
-    // Not a novice: "缩小画布" is one phrase.
-    hint.ShowWindow(SW_HIDE);
+    // Not a novice: "缩小画布" is one phrase. (The hint is left as the last
+    // prompt left it, drawn held: the overlay requests decide its visibility.)
     StartPrompt(StepOf(1, Record(23, "", "|ALT")));
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintShown() && !hint.m_bKey1Down; }, 10000));
     ASSERT_TRUE(LearnerInput("keydown alt"));
