@@ -25,10 +25,12 @@ int OptionsBarModeOf(const CString& word)
     return kModeOther;
 }
 
-CString ReadOptionsBarModeWord()
+CString ReadOptionsBarModeWord() { return ReadOptionsBarText(60, 110); }
+
+CString ReadOptionsBarText(int left, int right)
 {
     const RECT screen = {0, 0, g_ScreenWidth, g_ScreenHeight + 20};
     int x = 0, y = 0;
     if (!FindOptionsBarMarker(screen, x, y)) return CString();
-    return Ocr(x + 60, y, x + 110, y + 30, "c5c5c5-505050", 1.0);
+    return Ocr(x + left, y, x + right, y + 30, "c5c5c5-505050", 1.0);
 }

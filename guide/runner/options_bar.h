@@ -22,3 +22,7 @@ int OptionsBarModeOf(const CString& word);
 // high ("c5c5c5-505050", similarity 1.0), the marker searched over the whole
 // screen and 20 px below it; "" without the marker.
 CString ReadOptionsBarModeWord();
+
+// The text recognised from `left` to `right` px right of the marker, 30 px
+// high, as the mode word is read; "" without the marker.
+CString ReadOptionsBarText(int left, int right);

@@ -435,9 +435,9 @@ CShortcutKey* ShowShortcutHintReleased(const CString& keyText, bool invalidate)
     return hint;
 }
 
-void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront)
+void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront, bool clearDoneButtons)
 {
-    g_DoneButtonsShown = 0;
+    if (clearDoneButtons) g_DoneButtonsShown = 0;
     CShortcutKey* hint = ShowShortcutHintReleased(keyText, true);
     if (!hint) return;
     if (bringPhotoshopFront) BringPhotoshopToFront();

@@ -197,8 +197,11 @@ void StartShortcutChecker(const CString& combination);
 // shown released; guided, the key checker and the held-key voice watch the
 // keys (keyList "%d,%d,%d") until the learner holds them (or a redo or the
 // lesson's stop is asked for), then the hint shows them held. In a demonstration it stays up, released, while the handler
-// holds the keys.
-void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront = true);
+// holds the keys. It first clears the step panel's finish-buttons flag
+// (g_DoneButtonsShown) unless clearDoneButtons is false (the canvas tool
+// prompts keep it).
+void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront = true,
+                      bool clearDoneButtons = true);
 
 // Undoes a demonstration that the learner wants to see again: a dialog the
 // demonstration left open is reset (Alt turns its cancel button into reset),
