@@ -870,8 +870,11 @@ HWND CreateStandinDialog(Window& w, int index)
         sprintf(key, "editat%d", i);
         sscanf(ReadValue(section, key).c_str(), "%ld,%ld,%ld,%ld", &box.left, &box.top, &box.right, &box.bottom);
         sprintf(key, "edit%d", i);
-        HWND e = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", ReadValue(section, key).c_str(),
-                                 WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, box.left, box.top, box.right, box.bottom,
+        // Edits in panel text have a plain dark border: the light lines of a
+        // sunken edge would read as text.
+        HWND e = CreateWindowExA(w.lightEdits ? 0 : WS_EX_CLIENTEDGE, "Edit", ReadValue(section, key).c_str(),
+                                 WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (w.lightEdits ? WS_BORDER : 0), box.left,
+                                 box.top, box.right, box.bottom,
                                  dlg, (HMENU)(INT_PTR)(200 + i), nullptr, nullptr);
         g_EditProc = (WNDPROC)SetWindowLongPtrA(e, GWLP_WNDPROC, (LONG_PTR)ControlProc);
         if (w.lightEdits) SendMessageA(e, WM_SETFONT, (WPARAM)LightEditFont(), FALSE);
