@@ -12,7 +12,7 @@
 //  - bad records end through the common tail, logged with their record; a
 //    panel that is not on the screen runs its opening step again, or is
 //    reported and retried a bounded number of times;
-//  - the benchmarks of the handlers' own cost.
+//  - the benchmarks of the handlers' own cost (the demonstration's first rows).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -253,7 +253,8 @@ TEST_F(ValueSteps, TheLearnersSliderValueEndsTheStepAndARedoEndsTheWait)
 
 // What the boxes hold after the demonstration, and what the editor received:
 // a click into each box and eight Backspace and Delete presses (then the
-// number and Enter).
+// number and Enter). The first rows run as the benchmarks of the handlers'
+// own cost beyond their pauses.
 TEST_F(ValueSteps, TheDemonstrationTypesTheNumbersIntoTheBoxes)
 {
     struct BoxAfter {
@@ -263,23 +264,35 @@ TEST_F(ValueSteps, TheDemonstrationTypesTheNumbersIntoTheBoxes)
     };
     struct Row {
         const char* record;
+        const char* benchmark;  // null: not a benchmark
         std::vector<BoxAfter> boxes;
         RunnerState ends;
     } rows[] = {
-        {kBoxesStep, {{false, kSizeBox, "25"}, {false, kHardnessBox, "80"}}, RunnerState::CommonStepTail},
-        {kOcrStep, {{false, kBoxB, "30"}}, RunnerState::CommonStepTail},
-        {"BOX_NAME_VALUE2,大小|40,硬度|60", {{false, kBoxA, "40"}, {false, kBoxB, "60"}}, RunnerState::CommonStepTail},
-        {kSliderStep, {{true, 0, "12"}}, RunnerState::CommonStepTail},
+        {kBoxesStep, "brush boxes (two settings)", {{false, kSizeBox, "25"}, {false, kHardnessBox, "80"}},
+         RunnerState::CommonStepTail},
+        {kOcrStep, "recognised brush box", {{false, kBoxB, "30"}}, RunnerState::CommonStepTail},
+        {kSliderStep, "filter slider value", {{true, 0, "12"}}, RunnerState::CommonStepTail},
+        {"BOX_NAME_VALUE2,大小|40,硬度|60", nullptr, {{false, kBoxA, "40"}, {false, kBoxB, "60"}},
+         RunnerState::CommonStepTail},
         // Boxes that already hold the values: the next step, nothing typed.
-        {"BOX_NAME_VALUE,大小|10,硬度|2", {}, RunnerState::NextStep},
+        {"BOX_NAME_VALUE,大小|10,硬度|2", nullptr, {}, RunnerState::NextStep},
     };
     ASSERT_TRUE(StartScene("value_steps_demo"));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.record);
-        ResetBoxes();
-        ASSERT_TRUE(FilterInFront());
-        const std::string log = DemonstrateRecord(row.record);
-        EXPECT_EQ(row.ends, end_) << log;
+        const auto prepare = [this] {
+            ResetBoxes();
+            FilterInFront();
+            editor_.ClearLog();
+        };
+        if (row.benchmark) {
+            WriteLesson({row.record});
+            BenchmarkOwnCost(row.benchmark, prepare, row.ends);
+        } else {
+            prepare();
+            const std::string log = DemonstrateRecord(row.record);
+            EXPECT_EQ(row.ends, end_) << log;
+        }
         const std::vector<POINT> presses = AwaitPresses(row.boxes.size());
         ASSERT_EQ(row.boxes.size(), presses.size()) << EditorLog();
         for (size_t i = 0; i < row.boxes.size(); ++i) {
@@ -360,17 +373,4 @@ TEST_F(ValueSteps, AMissingPanelRunsItsOpeningStepAgainOrIsReportedABoundedNumbe
     ASSERT_EQ(size_t(kMaxRetreats), messages_.size());
     EXPECT_NE(std::string::npos, messages_[0].find("画笔面板")) << messages_[0];
     EXPECT_EQ("5", Box(panel_, kBoxB)) << "nothing was typed";
-}
-
-// ---- The cost of a step beyond its pauses ------------------------------------------------
-
-TEST_F(ValueSteps, BenchmarkDemonstratedStepsOwnCost)
-{
-    ASSERT_TRUE(StartScene("value_steps_bench"));
-    WriteLesson({kBoxesStep});
-    BenchmarkOwnCost("brush boxes (two settings)", [this] { ResetBoxes(); }, RunnerState::CommonStepTail);
-    WriteLesson({kOcrStep});
-    BenchmarkOwnCost("recognised brush box", [this] { ResetBoxes(); }, RunnerState::CommonStepTail);
-    WriteLesson({kSliderStep});
-    BenchmarkOwnCost("filter slider value", [this] { ResetBoxes(); FilterInFront(); }, RunnerState::CommonStepTail);
 }
