@@ -76,6 +76,12 @@ BOOL CALLBACK CheckBrushValueBoxes(HWND child, LPARAM lParam)
     for (int i = 0; i < steps.GetLength(); ++i) pairs += steps[i] == ',';
     if (pairs < 1) return TRUE;
     if (pairs > 5) pairs = 5;
+    // A box showing no number (empty while the learner types, or a word) is
+    // no value: an empty box must not pass for 0.
+    const char* digits = text;
+    while (*digits == ' ') ++digits;
+    if (*digits == '-' || *digits == '+') ++digits;
+    if (*digits < '0' || *digits > '9') return TRUE;
     const bool exact = atoi(g_CurrentToolId.Get()) == 55 && pairs <= 2;
     for (int i = 0; i < pairs; ++i) {
         CString pair = Field(steps, i + 1);

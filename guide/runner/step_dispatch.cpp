@@ -6,9 +6,11 @@
 
 #include "action_s.h"
 #include "brush_preset.h"
+#include "brush_value_steps.h"
 #include "canvas_drag.h"
 #include "drop_down_step.h"
 #include "field_value_step.h"
+#include "filter_slider_step.h"
 #include "layers_blend_mode_step.h"
 #include "dialog_edit_step.h"
 #include "log_file.h"
@@ -25,9 +27,9 @@
 namespace {
 
 const StepRoute kStepTypeRoutes[] = {
-    {"BOX_NAME_VALUE2", nullptr},
-    {"BOX_NAME_VALUE", nullptr},
-    {"LB_MOVE_DI", nullptr},
+    {"BOX_NAME_VALUE2", RunBrushValueOcrStep},
+    {"BOX_NAME_VALUE", RunBrushValueBoxesStep},
+    {"LB_MOVE_DI", RunFilterSliderStep},
     {"K", RunShortcutStep},
     {"HUABI_EDIT_PROPER_1", nullptr},
     {"HUABI_EDIT_PROPER_2", nullptr},

@@ -55,6 +55,7 @@ struct Window {
     bool editorLook = false;  // a dialog drawn as the editor draws its own (look=editor)
     int textSize = 0;  // a drop-down's entries in this pixel height (textsize=n), else listfontsize
     bool paintsScene = false;  // a dialog that shows the scenario's pictures and texts over it (scene=1)
+    bool lightEdits = false;   // a dialog's edits in panel text, as text recognition reads them (edittext=light)
 };
 
 struct Reaction {
@@ -744,6 +745,25 @@ void DrawEditorButton(const DRAWITEMSTRUCT* item)
               RGB(0xc5, 0xc5, 0xc5));
 }
 
+// The colours of a dialog's edit in panel text: c5c5c5 on the dark box grey.
+INT_PTR LightEditColours(HDC dc)
+{
+    static HBRUSH s_Box = CreateSolidBrush(RGB(0x28, 0x28, 0x28));
+    SetTextColor(dc, RGB(0xc5, 0xc5, 0xc5));
+    SetBkColor(dc, RGB(0x28, 0x28, 0x28));
+    return (INT_PTR)s_Box;
+}
+
+// The font of such edits: the names' font, unsmoothed, so the recognition
+// dictionary made from it reads them.
+HFONT LightEditFont()
+{
+    static HFONT s_Font = CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                      CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH,
+                                      "WenQuanYi Micro Hei");
+    return s_Font;
+}
+
 INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp)
 {
     LogInput(dlg, msg, wp, lp);
@@ -756,6 +776,11 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp)
         static HBRUSH s_Panel = CreateSolidBrush(RGB(0x53, 0x53, 0x53));
         return (INT_PTR)s_Panel;
     }
+    case WM_CTLCOLOREDIT:
+        if (const Window* w = WindowOf(dlg)) {
+            if (w->lightEdits) return LightEditColours((HDC)wp);
+        }
+        return FALSE;
     case WM_PAINT: {
         const Window* w = WindowOf(dlg);
         if (!w || !w->paintsScene) return FALSE;
@@ -836,6 +861,7 @@ HWND CreateStandinDialog(Window& w, int index)
     }
     for (const std::string& closer : Split(ReadValue(section, "closeon"), '|'))
         if (!Trim(closer).empty()) w.closeOn.push_back(Trim(closer));
+    w.lightEdits = ReadValue(section, "edittext") == "light";
     int edits = ReadInt(section, "edits", 0);
     for (int i = 0; i < edits; ++i) {
         char key[16];
@@ -844,10 +870,14 @@ HWND CreateStandinDialog(Window& w, int index)
         sprintf(key, "editat%d", i);
         sscanf(ReadValue(section, key).c_str(), "%ld,%ld,%ld,%ld", &box.left, &box.top, &box.right, &box.bottom);
         sprintf(key, "edit%d", i);
-        HWND e = CreateWindowExA(WS_EX_CLIENTEDGE, "Edit", ReadValue(section, key).c_str(),
-                                 WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, box.left, box.top, box.right, box.bottom,
+        // Edits in panel text have a plain dark border: the light lines of a
+        // sunken edge would read as text.
+        HWND e = CreateWindowExA(w.lightEdits ? 0 : WS_EX_CLIENTEDGE, "Edit", ReadValue(section, key).c_str(),
+                                 WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (w.lightEdits ? WS_BORDER : 0), box.left,
+                                 box.top, box.right, box.bottom,
                                  dlg, (HMENU)(INT_PTR)(200 + i), nullptr, nullptr);
         g_EditProc = (WNDPROC)SetWindowLongPtrA(e, GWLP_WNDPROC, (LONG_PTR)ControlProc);
+        if (w.lightEdits) SendMessageA(e, WM_SETFONT, (WPARAM)LightEditFont(), FALSE);
         y += 30;
     }
     if (ReadInt(section, "listview", 0)) {
