@@ -206,7 +206,8 @@ bool PresentModifierDrag(const ModifierFamily& family, const ModifierDragStep& s
                          const ModifierDragPresentation& p)
 {
     if (p.hint && ShowHeldKeyHint(family.keys, p.clearDoneButtons)) return true;
-    if (p.bubble) ShowModifierDragBubble(step.start, p.bubbleText);
+    if (p.needsResultPicture && !TeacherResultPictureExists(step.label)) return false;
+    if (p.bubble && !p.bubbleText.IsEmpty()) ShowModifierDragBubble(step.start, p.bubbleText);
     SpeakDragGuidance(p.fragments);
     return false;
 }
