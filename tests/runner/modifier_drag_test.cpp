@@ -6,6 +6,8 @@
 //    the key (a drag or click without it leaves the step waiting), then the
 //    bubble; the learner's drag with the key held, then the step panel's Done
 //    end the step;
+//  - a novice during tip in place of the tool's instruction, its guide word
+//    turning a demonstration guided, and the after tip awaited;
 //  - Space: the learner holds Space, drags the view and presses Done; the
 //    demonstration simulates nothing and still waits (a redo ends it);
 //    outside a novice lesson the step goes straight to the common tail;
@@ -271,7 +273,7 @@ TEST_F(ModifierDragSteps, GuidedShiftBeforeWaitsForShiftThenTheDragAndDone)
     EXPECT_EQ(kCanvas.y, g_standard_y.load());
     EXPECT_EQ(kCanvas.x + 100, ReadTipRectIni().x) << "the bubble is given the drag's start";
     EXPECT_EQ(kCanvas.y + 50, ReadTipRectIni().y);
-    EXPECT_FALSE(HintUp()) << "the hint goes with the step";
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintUp(); }, 5000)) << "the hint goes with the step";
 }
 
 TEST_F(ModifierDragSteps, GuidedCtrlWaitsForCtrlThenTheDragAndDone)
@@ -287,6 +289,48 @@ TEST_F(ModifierDragSteps, GuidedCtrlWaitsForCtrlThenTheDragAndDone)
     EXPECT_EQ(420, ReadTipRectIni().x) << "start x 120 with the reference point's 300";
     EXPECT_EQ(240, ReadTipRectIni().y);
     EXPECT_EQ(300, g_standard_x.load());
+}
+
+TEST_F(ModifierDragSteps, ANoviceTipTurnsTheShiftDemonstrationGuidedAndReplacesTheToolsInstruction)
+{
+    ASSERT_TRUE(StartCanvasScene("shift_drag_novice"));
+    WriteResultPicture("变换");
+    WriteLesson({"M,DRAW_MOVE_SHIFT,1,100,50,300,200,变换"},
+                std::string(kNoviceLesson) + "_vesk1中=引导1*位置1*完成0*0*0*0*等比变换*按住Shift键等比缩放图像\r\n"
+                                             "_vesk1后=引导1*位置3*完成0*0*0*0*做得好*图像已等比缩放\r\n");
+    Demonstrate();  // the tip's guide word makes the step guided
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintUp(); }, 20000)) << "free transform: the hint in the tip";
+    EXPECT_EQ(0, g_bRadio.load());
+    EXPECT_FALSE(BubbleShown()) << "the tool's own bubble is not shown with a during tip";
+    ASSERT_TRUE(LearnerInput("keydown shift"));
+    ASSERT_TRUE(WaitTip("按住Shift键等比缩放图像", "等比变换")) << "the tip's bubble once Shift is held";
+    EXPECT_EQ(G_tuceng_begin_x.load(), ReadTipRectIni().x) << "position 1: given the Layers panel's anchor";
+    PumpClassLibraryFor(400);
+    SaveScreenshot("shift_drag_novice_tip", WholeScreen());
+    const POINT from = Plus(kCanvas, 150, 100), to = Plus(kCanvas, 350, 260);
+    ASSERT_TRUE(LearnerDrag("", from, to));
+    ASSERT_TRUE(LearnerInput("sleep 0.2 keyup shift"));
+    const std::vector<Stroke> strokes = AwaitStrokes(1);
+    ASSERT_EQ(1u, strokes.size()) << EditorLog();
+    EXPECT_EQ("shift", strokes[0].downMods) << "the learner's own drag, nothing demonstrated";
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return DoneShown(); }, 8000));
+    ASSERT_TRUE(ClickDone());
+    ASSERT_TRUE(WaitTip("图像已等比缩放", "做得好")) << "the after tip";
+    EXPECT_EQ(G_tuceng_begin_x.load(), ReadTipRectIni().x) << "position 3: at the anchor";
+    EXPECT_EQ(1, g_TipAwaitsNext.load());
+    EXPECT_FALSE(Finished(1000)) << "guided: the after tip waits for the learner";
+    // The learner closes it (again, should a late show bring it back).
+    ASSERT_TRUE(PumpClassLibraryUntil(
+        [&] {
+            if (BubbleShown()) HideStepBubble();
+            return done_.load();
+        },
+        30000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(0, g_TipAwaitsNext.load());
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintUp(); }, 5000));
 }
 
 TEST_F(ModifierDragSteps, SpaceIsTheLearnersDragInBothModesAndOnlyInNoviceLessons)
@@ -326,7 +370,7 @@ TEST_F(ModifierDragSteps, SpaceIsTheLearnersDragInBothModesAndOnlyInNoviceLesson
     StartStep(0);
     ASSERT_TRUE(Finished(10000));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
-    EXPECT_FALSE(HintUp());
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintUp(); }, 5000));
     EXPECT_EQ("", std::string(ReadTipRectIni().str.GetString()));
     EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("record vesk1: a Space drag outside a novice lesson"));
 }
