@@ -484,20 +484,20 @@ TEST_F(PeripheryActions, AShortPanelIsEnlargedAndAStateOutOfSightScrolledIntoVie
     struct Case {
         std::string record;
         const char* bubble;
-        const char* hiddenPicture;  // the box that shows once the learner acts
-        const char* hiddenText;
-        std::string reaction;       // the learner's press on the panel's edge or scroll bar
-        POINT press, box;
+        POINT press, box;   // the learner's press on the panel's bottom edge or its scroll bar
+        int loopTipType;    // the bubble of the search: type 3 (430 px left of the target) or 22
         const char* shot;
     } cases[] = {
-        {kSnapshotRecord, "缓慢拖动窗口底部使窗口变大，点击红框提示位置", "2", "",
-         "click 900 550 1200 562: show 2", {1050, 556}, kSnapshotBox, "periphery_history_enlarge"},
-        {StateRecord(kStates[2].text), "缓慢拖动滚动条，点击红框提示位置", "", "3",
-         "click 1184 320 1200 560: showtext 3", {1192, 450}, {900, kStates[2].y + 24}, "periphery_history_scroll"},
+        {kSnapshotRecord, "缓慢拖动窗口底部使窗口变大，点击红框提示位置", {1050, 556}, kSnapshotBox, 3,
+         "periphery_history_enlarge"},
+        {StateRecord(kStates[2].text), "缓慢拖动滚动条，点击红框提示位置", {1192, 450}, {900, kStates[2].y + 24}, 22,
+         "periphery_history_scroll"},
     };
+    // The snapshot's box below the panel's edge, the last state scrolled away.
+    ASSERT_TRUE(StartPanel("history_search", {"click 900 550 1180 562: show 2", "click 1184 320 1200 560: showtext 3"},
+                           "2", "3"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        ASSERT_TRUE(StartPanel("history_search", {c.reaction}, c.hiddenPicture, c.hiddenText));
         WriteLesson({c.record});
         StartStep(0);
         ASSERT_TRUE(WaitTip(c.bubble, "选择历史记录画笔"));
@@ -510,6 +510,7 @@ TEST_F(PeripheryActions, AShortPanelIsEnlargedAndAStateOutOfSightScrolledIntoVie
         ASSERT_TRUE(ClickAt(c.press.x, c.press.y));
         ASSERT_TRUE(WaitFramedAt(c.box.x + 8, c.box.y, 20, 5)) << EditorLog();
         ASSERT_TRUE(WaitTip("点击红框提示位置，设置历史记录画笔的源"));
+        EXPECT_EQ(c.loopTipType, ReadTipRectIni().type);
         EXPECT_TRUE(StillWaiting(800)) << "the learner's press on the panel is no click on the frame";
         ASSERT_TRUE(ClickFrame(Frame()));
         ASSERT_TRUE(Finished(15000)) << EditorLog();
