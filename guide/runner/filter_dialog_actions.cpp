@@ -79,7 +79,7 @@ bool GuideOkButton(int number, RunnerState& end)
     Sleep(kAfterButtonMs);
     Sleep(kAfterButtonMs);
     DeleteFileA(".//init_ps.ini");  // the filter changed Photoshop's own settings
-    g_LogFile.Log("step %d: the filter dialog's OK button was pressed", number);
+    g_LogFile.Log("step %d: the filter dialog or the bubble on its OK button closed", number);
     end = RunnerState::NextStep;
     return true;
 }

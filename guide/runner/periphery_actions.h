@@ -40,7 +40,8 @@ RunnerState RunHistoryBrushSourceAction(LessonRunner& runner);  // "M_LISHI"
 enum class WheelPlace { Left, Right, Middle, Pointer };
 WheelPlace ReadWheelPlace(const CString& field);
 // The point for Left and Right on a screen that wide; for Middle beside the
-// icon found at `icon` (100 px left of it, at y 166).
+// icon found at `icon` (100 px left of it, at y 166). Pointer: the pointer
+// stays where it is (the icon's point is given back, unused).
 POINT WheelPoint(WheelPlace place, int screenWidth, POINT icon);
 // The most notches a record may ask for (each takes a third of a second).
 const int kMaxWheelNotches = 99;

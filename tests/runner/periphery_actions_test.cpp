@@ -339,7 +339,7 @@ TEST_F(PeripheryActions, TheLearnerPressesTheFilterDialogsOkButtonInBothModes)
         EXPECT_EQ(0, runner_.step_index);
         EXPECT_FALSE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 300)) << "gone with the dialog";
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(".//init_ps.ini"));
-        EXPECT_EQ(2u, Presses().size()) << EditorLog();
+        EXPECT_EQ(2u, AwaitPresses(2).size()) << EditorLog();
         g_bRadio = 0;
     }
 }
@@ -459,6 +459,8 @@ TEST_F(PeripheryActions, TheSourceBoxOfTheSnapshotOrAStateIsFramedUntilTheLearne
         ASSERT_TRUE(Finished(15000)) << EditorLog();
         EXPECT_EQ(RunnerState::CommonStepTail, end_) << "handed on to the further action tests";
         EXPECT_EQ(0, g_RollbackWatcherPaused.load()) << "the rollback watcher is back";
+        // The learner's click reaches the panel (the frame hid on its press, a while before).
+        EXPECT_EQ(c.shot ? 2u : 1u, AwaitPresses(c.shot ? 2 : 1).size()) << EditorLog();
         g_bRadio = 0;
     }
 
