@@ -18,6 +18,7 @@
 #include "option_bar_click.h"
 #include "options_bar_menu.h"
 #include "panel_pick_steps.h"
+#include "periphery_actions.h"
 #include "picture_click.h"
 #include "shape_preset_click.h"
 #include "shift_drag_entry.h"
@@ -44,12 +45,12 @@ const StepRoute kStepTypeRoutes[] = {
 
 // The first chain of actions, then the further action tests in their order.
 const StepRoute kActionRoutes[] = {
-    {"WHEEL", nullptr},
-    {"LB_DI", nullptr},
-    {"LJ_S", nullptr},
-    {"LB_OWL", nullptr},
-    {"MOVE_DI_OWL", nullptr},
-    {"M_LISHI", nullptr},
+    {"WHEEL", RunWheelStep},
+    {"LB_DI", RunFilterButtonStep},
+    {"LJ_S", RunFilterListStep},
+    {"LB_OWL", RunFloatingPanelClick},
+    {"MOVE_DI_OWL", RunFloatingPanelDrag},
+    {"M_LISHI", RunHistoryBrushSourceAction},
     {"S_INSERT", nullptr},
     {"S_DRAG", nullptr},
     {"S_ZHIHUAN", nullptr},

@@ -219,6 +219,11 @@ void LoadScenario()
         }
         g_Texts.push_back(t);
     }
+    // Texts shown only by a reaction (showtext n), as a state scrolled into view.
+    for (const std::string& id : Split(ReadValue("texts", "hidden"), ',')) {
+        const int k = atoi(id.c_str());
+        if (!Trim(id).empty() && k >= 0 && k < (int)g_Texts.size()) g_Texts[k].visible = false;
+    }
 
     int windows = ReadInt("windows", "count", 0);
     for (int i = 0; i < windows; ++i) {
@@ -449,6 +454,9 @@ void RunEffects(const Reaction& r)
                 int k = atoi(id.c_str());
                 if (!Trim(id).empty() && k >= 0 && k < (int)g_Pictures.size()) g_Pictures[k].visible = true;
             }
+            RepaintAll();
+        } else if (!strcmp(verb, "showtext") || !strcmp(verb, "hidetext")) {
+            if (n >= 0 && n < (int)g_Texts.size()) g_Texts[n].visible = !strcmp(verb, "showtext");
             RepaintAll();
         } else if (!strcmp(verb, "showwin") || !strcmp(verb, "hidewin")) {
             if (n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd)

@@ -13,8 +13,8 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         bool handled;
     } rows[] = {
         // The first chain.
-        {"WHEEL", false}, {"LB_DI", false}, {"LJ_S", false}, {"LB_OWL", false}, {"MOVE_DI_OWL", false},
-        {"M_LISHI", false}, {"S_INSERT", false}, {"S_DRAG", false}, {"S_ZHIHUAN", false}, {"GZ_BTN", false},
+        {"WHEEL", true}, {"LB_DI", true}, {"LJ_S", true}, {"LB_OWL", true}, {"MOVE_DI_OWL", true},
+        {"M_LISHI", true}, {"S_INSERT", false}, {"S_DRAG", false}, {"S_ZHIHUAN", false}, {"GZ_BTN", false},
         {"S_DI", false}, {"YAN", false}, {"RB", false}, {"YAN_LI", false}, {"S", true},
         // The further tests, in their order.
         {"2S|S", true}, {"2S|S|TS", true}, {"JIANBIAN", true}, {"M_JUXING", true}, {"M_yanse", true},
