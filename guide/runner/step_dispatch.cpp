@@ -190,8 +190,14 @@ RunnerState DispatchMoreActions(LessonRunner& runner)
 {
     StepHandler handler = Find(kMoreActionRoutes, runner.step_field);
     if (!handler) {
-        g_LogFile.Log("step %d: action \"%s\" has no handler in this build; it ends through the common tail",
-                      runner.step_index + 1, runner.step_field.GetString());
+        // A first-chain action that did its part and handed the step on is
+        // not missing anything: only the further tests had none for it.
+        if (Find(kActionRoutes, runner.step_field))
+            g_LogFile.Log("step %d: action \"%s\" is done; it ends through the common tail", runner.step_index + 1,
+                          runner.step_field.GetString());
+        else
+            g_LogFile.Log("step %d: action \"%s\" has no handler in this build; it ends through the common tail",
+                          runner.step_index + 1, runner.step_field.GetString());
         return RunnerState::CommonStepTail;
     }
     return handler(runner);
