@@ -110,6 +110,7 @@ public:
         SimulateLeftDown();
         Sleep(100);
         if (!MoveTo(s2_)) return false;
+        Sleep(100);  // the pointer settles first: a release at once lands short of the end
         SimulateLeftUp();
         if (twice_) SimulateLeftClick();
         Sleep(100);
