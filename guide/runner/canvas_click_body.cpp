@@ -50,7 +50,7 @@ void PlayCanvasClickDuringTip(LessonRunner& runner, const CanvasClickStep& step)
     PlayDuringTip(number, PlaceBubbleTableA, PositionParse::WordsOnly);
 }
 
-bool FrameOnSelectedLayer()
+bool MoveFrameOnSelectedLayer()
 {
     HWND frame = FindMenuFrame();
     RECT r;
@@ -66,12 +66,12 @@ bool WaitForMoveToolFrame(int number)
     g_LogFile.Log("step %d: record %s: the move tool's click waits for the layer's frame", number,
                   StepRecordKey(number).GetString());
     Sleep(500);
-    while (OverlayShown(FindMenuFrame()) && !FrameOnSelectedLayer() && !RedoOrStop()) Sleep(10);
+    while (OverlayShown(FindMenuFrame()) && !MoveFrameOnSelectedLayer() && !RedoOrStop()) Sleep(10);
     g_DoneButtonsShown = 0;
     return RedoOrStop();
 }
 
-void HideKeyCapHint()
+void HideClickKeyCapHint()
 {
     CShortcutKey* hint = g_ShortcutKeyWnd;
     if (hint && OverlayShown(hint->GetSafeHwnd())) HideWnd(hint->GetSafeHwnd());
@@ -79,9 +79,9 @@ void HideKeyCapHint()
 
 // The learner presses a finish button of the step panel; one pressed before
 // the wait does not count.
-bool WaitForStepPanelFinish()
+bool WaitForClickPanelFinish()
 {
-    HideKeyCapHint();
+    HideClickKeyCapHint();
     g_StepConfirmed = 0;
     while (g_StepConfirmed == 0) {
         if (RedoOrStop()) return true;
@@ -119,7 +119,7 @@ CanvasClickEnd WaitForCanvasClick(LessonRunner& runner, const CanvasClickStep& s
         redo = WaitForMoveToolFrame(number);
         runner.step_index += 1;  // the next step, the layer's selection, is done with this click
     } else {
-        redo = WaitForStepPanelFinish();
+        redo = WaitForClickPanelFinish();
     }
     g_StepConfirmed = 0;
     HideWnd(FindMenuFrame());

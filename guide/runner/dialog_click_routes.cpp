@@ -10,7 +10,7 @@
 
 namespace {
 
-RunnerState NotInThisBuild(LessonRunner& runner, const char* route)
+RunnerState DialogRouteNotInThisBuild(LessonRunner& runner, const char* route)
 {
     const int number = runner.step_index + 1;
     g_LogFile.Log("step %d: record %s (\"%s\"): %s is not part of this build", number,
@@ -22,29 +22,29 @@ RunnerState NotInThisBuild(LessonRunner& runner, const char* route)
 
 bool GuideSaveAsFromDesktop(LessonRunner& runner, RunnerState& end)
 {
-    end = NotInThisBuild(runner, "the Save As walk from the Desktop");
+    end = DialogRouteNotInThisBuild(runner, "the Save As walk from the Desktop");
     return true;
 }
 
 RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
 {
-    return NotInThisBuild(runner, "the Save As dialog with the material folder typed");
+    return DialogRouteNotInThisBuild(runner, "the Save As dialog with the material folder typed");
 }
 
 bool OpenMaterialPicture(LessonRunner& runner, RunnerState& end)
 {
-    end = NotInThisBuild(runner, "the material picture's opening");
+    end = DialogRouteNotInThisBuild(runner, "the material picture's opening");
     return true;
 }
 
 RunnerState GuideDisplacementMapDialog(LessonRunner& runner)
 {
-    return NotInThisBuild(runner, "the displacement map's file dialog");
+    return DialogRouteNotInThisBuild(runner, "the displacement map's file dialog");
 }
 
 RunnerState RunGenericDialogClick(LessonRunner& runner)
 {
-    return NotInThisBuild(runner, "the generic dialog click");
+    return DialogRouteNotInThisBuild(runner, "the generic dialog click");
 }
 
-RunnerState RunDialogZoneClick(LessonRunner& runner) { return NotInThisBuild(runner, "the zone-guided dialog click"); }
+RunnerState RunDialogZoneClick(LessonRunner& runner) { return DialogRouteNotInThisBuild(runner, "the zone-guided dialog click"); }

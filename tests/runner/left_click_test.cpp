@@ -262,6 +262,7 @@ TEST_F(LeftClickSteps, FieldTwoRoutesTheClickAndBrokenRecordsEndTheirStepLogged)
         const char* course;
         const char* logged;  // in the client's log of the step
         size_t strokes;      // on the canvas (no rulers: from the screen's top left)
+        const char* absent = nullptr;  // an editor log line it must not hold
     } cases[] = {
         {"field 2 \"0\"", {"M,LB,0,100,50,100,50,"}, "", "clicks nothing", 0},
         {"a word in field 2", {"M,LB,画笔,100,50,100,50,"}, "", "clicks nothing", 0},
@@ -276,17 +277,21 @@ TEST_F(LeftClickSteps, FieldTwoRoutesTheClickAndBrokenRecordsEndTheirStepLogged)
         {"a zone-guided click", {"M,LB,DI_LEAD,10,10,0,0,"}, "", "zone-guided dialog click", 0},
         {"words for the points", {"M,LB,10,左,上,右,下,"}, "", "demonstrated click of tool 10 at zoom 100.0000 from (0,0)",
          0},
-        {"an unknown tool", {"M,LB,999,100|1,150,100,150,"}, "", "demonstrated click of tool 999", 1},
-        {"a label with the trail byte 0x5C", {std::string("M,LB,10,100|1,150,100,150,") + kTrailByteLabel}, "",
+        {"an unknown tool", {"M,LB,999,600|1,450,600,450,"}, "", "demonstrated click of tool 999", 1},
+        {"a label with the trail byte 0x5C", {std::string("M,LB,10,600|1,450,600,450,") + kTrailByteLabel}, "",
          "demonstrated click of tool 10", 1},
-        {"a label of 5000 bytes", {"M,LB,10,100|1,150,100,150," + std::string(5000, '7')}, "",
+        {"a label of 5000 bytes", {"M,LB,10,600|1,450,600,450," + std::string(5000, '7')}, "",
          "demonstrated click of tool 10", 1},
-        {"a text of 4000 bytes", {"M,LB,73,100|1,150,100,150|" + std::string(4000, 'a') + ","}, "",
+        {"a text of 4000 bytes", {"M,LB,73,600|1,450,600,450|" + std::string(4000, 'a') + ","}, "",
          "demonstrated click of tool 73", 1},
         {"a negative start", {"M,LB,10,-5|1,150,100,150,"}, "", "lies off the document", 0},
-        {"a stroke claiming 99999999 points", {"M,LB,7,100|1,150,100,150,"}, "", "has no point 3 of 5000", 1},
+        {"a stroke claiming 99999999 points", {"M,LB,7,600|1,450,600,450,"}, "", "has no point 3 of 5000", 1},
+        // A run of like steps: the second goes straight to its body, without
+        // the zoom the teacher's 200 % would have typed.
+        {"the second click of a run", {"M,LB,10,500|2,350,500,350,", "M,LB,10,500|2,350,500,350,"}, "",
+         "demonstrated click of tool 10", 1, "zoom enter"},
     };
-    WriteStroke(1, {{100, 150}, {120, 160}}, "99999999");
+    WriteStroke(1, {{600, 450}, {620, 460}}, "99999999");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_CourseName = c.course;
@@ -303,6 +308,9 @@ TEST_F(LeftClickSteps, FieldTwoRoutesTheClickAndBrokenRecordsEndTheirStepLogged)
         EXPECT_TRUE(end_ == RunnerState::CommonStepTail || end_ == RunnerState::NextStep) << (int)end_;
         PumpClassLibraryUntil([&] { return Strokes().size() >= c.strokes; }, c.strokes ? 5000 : 300);
         EXPECT_EQ(c.strokes, Strokes().size()) << EditorLog();
+        if (c.absent) {
+            EXPECT_TRUE(LinesStarting(c.absent).empty()) << EditorLog();
+        }
         if (c.lesson.back().find(",DI,") != std::string::npos) {
             EXPECT_EQ(0, g_StepBackEnabled.load()) << "a dialog click hides the bubble's step-back button";
         }
@@ -314,6 +322,8 @@ TEST_F(LeftClickSteps, FieldTwoRoutesTheClickAndBrokenRecordsEndTheirStepLogged)
 TEST_F(LeftClickSteps, TheDemonstrationPressesDragsAndStrokesAsTheTeacherDid)
 {
     ASSERT_TRUE(StartCanvasScene("left_click_demo"));
+    // The points lie near the middle of the screen, where each demonstration
+    // starts the pointer: short moves, no humanlike pacing.
     struct Case {
         const char* what;
         std::string record;
@@ -324,19 +334,19 @@ TEST_F(LeftClickSteps, TheDemonstrationPressesDragsAndStrokesAsTheTeacherDid)
         std::vector<POINT> avoided;   // points it must not pass
         DWORD heldAtLeastMs;          // press to release, as the test saw them
     } cases[] = {
-        {"a marquee: press, drag, release", "M,LB,10,100|1,50,300,200,", {},
-         {{At(1, 100, 50), At(1, 300, 200)}}, "none", {}, {}, 150},
-        {"a lasso stroke with Alt held", "M,LB,11|ALT,100|1,50,300,200,",
-         {{100, 50}, {150, 140}, {200, 60}, {250, 160}},
-         {{At(1, 100, 50), At(1, 200, 60)}}, "alt", {At(1, 150, 140), At(1, 200, 60)}, {At(1, 250, 160)}, 600},
-        {"a stroke of two points presses and releases at the start", "M,LB,7,100|1,50,300,200,",
-         {{100, 50}, {300, 200}}, {{At(1, 100, 50), At(1, 100, 50)}}, "none", {}, {At(1, 300, 200)}, 600},
-        {"the crop's second click of LDB at the release", "M,LB,13|LDB,100|1,50,300,200,", {},
-         {{At(1, 100, 50), At(1, 300, 200)}, {At(1, 300, 200), At(1, 300, 200)}}, "none", {}, {}, 150},
-        {"Ctrl+Shift holds no key", "M,LB,-1|CTRL+SHIFT,100|1,50,300,200,", {},
-         {{At(1, 100, 50), At(1, 300, 200)}}, "none", {}, {}, 150},
-        {"a stroke tool without its stroke: a straight drag through the rulers", "M,LB,12,100|1,50,300,200,", {},
-         {{At(1, 100, 50), At(1, 300, 200)}}, "none", {}, {}, 100},
+        {"a marquee: press, drag, release", "M,LB,10,500|1,330,650,450,", {},
+         {{At(1, 500, 330), At(1, 650, 450)}}, "none", {}, {}, 150},
+        {"a lasso stroke with Alt held", "M,LB,11|ALT,500|1,330,650,450,",
+         {{500, 330}, {550, 420}, {600, 340}, {650, 440}},
+         {{At(1, 500, 330), At(1, 600, 340)}}, "alt", {At(1, 550, 420), At(1, 600, 340)}, {At(1, 650, 440)}, 600},
+        {"a stroke of two points presses and releases at the start", "M,LB,7,500|1,330,650,450,",
+         {{500, 330}, {650, 450}}, {{At(1, 500, 330), At(1, 500, 330)}}, "none", {}, {At(1, 650, 450)}, 600},
+        {"the crop's second click of LDB at the release", "M,LB,13|LDB,500|1,330,650,450,", {},
+         {{At(1, 500, 330), At(1, 650, 450)}, {At(1, 650, 450), At(1, 650, 450)}}, "none", {}, {}, 150},
+        {"Ctrl+Shift holds no key", "M,LB,-1|CTRL+SHIFT,500|1,330,650,450,", {},
+         {{At(1, 500, 330), At(1, 650, 450)}}, "none", {}, {}, 150},
+        {"a stroke tool without its stroke: a straight drag through the rulers", "M,LB,12,500|1,330,650,450,", {},
+         {{At(1, 500, 330), At(1, 650, 450)}}, "none", {}, {}, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -375,21 +385,21 @@ TEST_F(LeftClickSteps, TheDemonstrationPressesDragsAndStrokesAsTheTeacherDid)
 TEST_F(LeftClickSteps, TheMagneticLassoAnchorsEachNewStartAndTheTypeToolGetsItsText)
 {
     ASSERT_TRUE(StartCanvasScene("left_click_lasso"));
-    WriteStroke(2, {{100, 50}, {180, 90}, {220, 140}, {260, 150}});  // the lasso's section is n + 1
-    DemonstrateWatched("M,LB,41,100|1,50,300,200,", 1);
+    WriteStroke(2, {{500, 330}, {580, 370}, {620, 420}, {660, 430}});  // the lasso's section is n + 1
+    DemonstrateWatched("M,LB,41,500|1,330,650,450,", 1);
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     std::vector<Stroke> strokes = Strokes();
     ASSERT_EQ(1u, strokes.size()) << "one anchor clicked at the start: " << EditorLog();
-    EXPECT_TRUE(SamePoint(At(1, 100, 50), strokes[0].down));
-    EXPECT_TRUE(SamePoint(At(1, 100, 50), strokes[0].up));
-    EXPECT_EQ(100, runner_.lasso_start.x);
-    EXPECT_EQ(50, runner_.lasso_start.y);
+    EXPECT_TRUE(SamePoint(At(1, 500, 330), strokes[0].down));
+    EXPECT_TRUE(SamePoint(At(1, 500, 330), strokes[0].up));
+    EXPECT_EQ(500, runner_.lasso_start.x);
+    EXPECT_EQ(330, runner_.lasso_start.y);
 
-    DemonstrateWatched("M,LB,41,102|1,48,300,200,", 0);  // the same start within 3 px
+    DemonstrateWatched("M,LB,41,503|1,327,650,450,", 0);  // the same start within 3 px
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_TRUE(Strokes().empty()) << "no second anchor there: " << EditorLog();
 
-    DemonstrateWatched("M,LB,6,100|1,50,100,50|Lumora,", 1);
+    DemonstrateWatched("M,LB,6,500|1,330,500,330|Lumora,", 1);
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_EQ(0, runner_.lasso_start.x) << "a press-drag-release forgets the lasso's start";
     ASSERT_EQ(1u, Strokes().size()) << EditorLog();
@@ -417,9 +427,9 @@ TEST_F(LeftClickSteps, TheZoomIsTypedOnlyWhenTheBoxShowsAnother)
         POINT down;
         const char* typed;  // the zoom box's Enter, or null for nothing typed
     } cases[] = {
-        {"at 50 %, a record made at 100 %", "M,LB,10,100|1,50,100,50,", At(1, 100, 50), "zoom enter 100.0000"},
-        {"the box shows 100 % now", "M,LB,10,100|1,50,100,50,", At(1, 100, 50), nullptr},
-        {"the teacher's 200 %", "M,LB,10,100|2,50,100,50,", At(k2, 100, 50), nullptr},
+        {"at 50 %, a record made at 100 %", "M,LB,10,500|1,330,500,330,", At(1, 500, 330), "zoom enter 100.0000"},
+        {"the box shows 100 % now", "M,LB,10,500|1,330,500,330,", At(1, 500, 330), nullptr},
+        {"the teacher's 200 %", "M,LB,10,350|2,250,350,250,", At(k2, 350, 250), nullptr},
     };
     const std::string zoom2 = "zoom enter " + std::string(ZoomText((float)k2).GetString());
     cases[2].typed = zoom2.c_str();
