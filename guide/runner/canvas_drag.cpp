@@ -9,6 +9,7 @@
 #include "canvas_drag_guidance.h"
 #include "canvas_drag_model.h"
 #include "canvas_drag_parts.h"
+#include "canvas_demo_view.h"
 #include "canvas_origin.h"
 #include "demo_takeover.h"
 #include "globals.h"
@@ -84,62 +85,9 @@ void OfferReferencePicture(const CanvasDragStep& step)
     if (!FindWindowA("XGWnd", nullptr)) RefreshStepPanel();
 }
 
-// The zoom box in Photoshop's status bar and the scale it shows (0 when it
-// shows none); a busy editor is not waited for long.
-HWND ZoomBox()
-{
-    const CRect ps = g_PhotoshopRect.Get();
-    POINT at = {ps.left + 60, ps.bottom - 15};
-    return WindowFromPoint(at);
-}
-double ShownViewScale()
-{
-    char text[101] = "";
-    DWORD_PTR copied = 0;
-    if (HWND box = ZoomBox())
-        SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, &copied);
-    return atof(text) / 100.0;
-}
-
 // A demonstration works at its own zoom: the zoom box is cleared and the
 // scale typed into it.
-void FitZoom(const CanvasDragStep& step)
-{
-    const double target = CanvasDragViewScale(step);
-    if (target == ShownViewScale()) return;
-    const CRect ps = g_PhotoshopRect.Get();
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(ps.left + 60, ps.bottom - 15);
-    Sleep(300);
-    SimulateLeftClick(1);
-    Sleep(500);
-    DemoTakeoverCheck();
-    for (int i = 0; i < 9; ++i) {
-        DemoTakeoverCheck();
-        KeyPress(VK_BACK);
-        Sleep(100);
-        DemoTakeoverCheck();
-    }
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    ::GetCursorPos(&vx, &vy);
-    POINT cursor = {PluginCoord(vx), PluginCoord(vy)};
-    SendString(WindowFromPoint(cursor), ZoomText(target));
-    DemoTakeoverCheck();
-    Sleep(333);
-    if (FindWindowA("PSFloatC", "调整边缘") || FindWindowA("OWL.FrameDrawer", nullptr)) {
-        // The refine-edge panel takes no Enter: a right click off the canvas
-        // commits the zoom there (pressed and released, so that no button is
-        // left held).
-        MoveCursorHumanlike(80, GetSystemMetrics(SM_CYFULLSCREEN) - 100);
-        RightDown();
-        RightUp();
-    } else {
-        KeyPress(VK_RETURN);
-    }
-    Sleep(800);
-}
+void FitZoom(const CanvasDragStep& step) { FitDemonstrationZoom(CanvasDragViewScale(step)); }
 
 // The look-back flags and the during tip; true when the tool's guidance is
 // to run (guided, no during tip of the lesson's own).
@@ -164,19 +112,7 @@ void SwitchKeyboardLayout(const char* klid)
 
 double CanvasDragViewScale(const CanvasDragStep& step)
 {
-    const CRect ps = g_PhotoshopRect.Get();
-    if (g_ps_huabu_width == 0) {
-        VARIANT vx, vy;
-        VariantInit(&vx);
-        VariantInit(&vy);
-        if (FindStr(ps.left + 113, ps.bottom - 30, ps.left + 283, ps.bottom + 30, "x", "c5c5c5-505050", 1.0, &vx,
-                    &vy) >= 0) {
-            const int x0 = PluginCoord(vx);
-            g_ps_huabu_width = atoi(Ocr(ps.left + 113, ps.bottom - 30, x0, ps.bottom + 30, "c5c5c5-505050", 1.0));
-            g_ps_huabu_height =
-                atoi(Ocr(x0 + 10, ps.bottom - 30, ps.left + 230, ps.bottom + 30, "c5c5c5-505050", 1.0));
-        }
-    }
+    ReadCanvasSizeOnce(30);
     return TargetViewScale(GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN), step.recordedScale,
                            g_ps_huabu_width, g_ps_huabu_height);
 }

@@ -12,6 +12,7 @@
 #include "highlight_writers.h"
 #include "layer_model.h"
 #include "layers_panel_workers.h"
+#include "left_click_step.h"
 #include "lesson_runner.h"
 #include "options_bar.h"
 #include "overlay_access.h"
@@ -55,17 +56,6 @@ WaitEnd WaitForDone(int stepIndex)
     }
     g_StepConfirmed = 0;
     return end;
-}
-
-// A next step that carries this step's voice on ("继承0") waits for it.
-bool WaitInheritedVoice(int number)
-{
-    if (TipField(TipKind::During, number + 1, 3) != "继承0" || !g_VoiceThreadBusy) return false;
-    while (!g_VoiceDone && g_VoiceThreadBusy) {
-        if (RedoOrStop()) return true;
-        Sleep(10);
-    }
-    return RedoOrStop();
 }
 
 void ShowAtAnchor(int, const CString& text, const CString& title)

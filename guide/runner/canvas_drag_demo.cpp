@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "canvas_demo_view.h"
 #include "canvas_drag_model.h"
 #include "demo_takeover.h"
 #include "globals.h"
@@ -17,40 +18,6 @@
 #include "step_idioms.h"
 
 namespace {
-
-bool FoundPic(long x1, long y1, long x2, long y2, const char* picture, int& x, int& y)
-{
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    if (FindPic(x1, y1, x2, y2, picture, "000000", 1.0, 0, &vx, &vy) < 0) return false;
-    x = PluginCoord(vx);
-    y = PluginCoord(vy);
-    return true;
-}
-
-// The rulers' zero marks, or their first marks with the value printed there
-// (a scrolled canvas); 0 where neither is found.
-RulerOrigin FindRulerOrigin()
-{
-    const CRect ps = g_PhotoshopRect.Get();
-    const int h = GetSystemMetrics(SM_CYFULLSCREEN), w = GetSystemMetrics(SM_CXFULLSCREEN);
-    RulerOrigin o;
-    int x = 0, y = 0;
-    if (FoundPic(ps.left + 55, ps.top + 80, w - 294, ps.top + 110, ".\\findpic\\x坐标.bmp", x, y)) {
-        o.ox = x + 2;
-    } else if (FoundPic(ps.left + 50, ps.top + 80, ps.left + 135, ps.top + 118, ".\\findpic\\标尺起始点.bmp", x, y)) {
-        o.ox = x;
-        o.vx = atoi(Ocr(x, ps.top + 80, x + 26, ps.top + 110, "c5c5c5-808080", 1.0));
-    }
-    if (FoundPic(ps.left + 38, ps.top + 88, ps.left + 59, h - 17, ".\\findpic\\y坐标.bmp", x, y)) {
-        o.oy = y + 2;
-    } else if (FoundPic(ps.left + 37, ps.top + 88, ps.left + 62, ps.top + 180, ".\\findpic\\y坐标起始位置.bmp", x, y)) {
-        o.oy = y;
-        o.vy = atoi(Ocr(ps.left + 37, y, ps.left + 62, y + 45, "c5c5c5-808080", 1.0));
-    }
-    return o;
-}
 
 POINT Shifted(POINT p, POINT by)
 {
@@ -183,7 +150,7 @@ void TypeParagraphText(int number)
 bool DemonstrateCanvasDrag(LessonRunner& runner, const CanvasDragStep& step)
 {
     const double k = CanvasDragViewScale(step);
-    const RulerOrigin o = FindRulerOrigin();
+    const RulerOrigin o = FindRulerOrigin(88);
     POINT s = MapRulerPoint(o, k, step.x1, step.y1), e = MapRulerPoint(o, k, step.x2, step.y2);
     const int visibleWidth = GetSystemMetrics(SM_CXFULLSCREEN) - 358;
     const int visibleHeight = GetSystemMetrics(SM_CYFULLSCREEN) - 100;

@@ -10,7 +10,7 @@
 //  - loop state: step_index, step_count, start_index, first_pass;
 //  - values the start-up fixes for the whole run: ini_section, screenshot_dir,
 //    photoshop_window, properties_pictures, layout_list, step_count_buffer;
-//  - values a step leaves for later steps: found_x, found_y,
+//  - values a step leaves for later steps: found_x, found_y, lasso_start,
 //    highlight_rect_text, novice_record;
 //  - scratch strings of the step code, each set within a pass before every
 //    read of it, so that no pass reads what an earlier pass left: ini_key,
@@ -77,6 +77,10 @@ public:
     // The retreats of steps whose target the runner could not find, by step
     // number (RetreatOrEnd, step_outcomes.h).
     std::map<int, int> retreats;
+    // The recorded start of the last magnetic-lasso click a demonstration
+    // made (canvas_click_demo.cpp): a step starting there adds no anchor. A
+    // press-drag-release demonstration sets it back to (0, 0).
+    POINT lasso_start = {0, 0};
 
     // Photoshop's main window as the start-up found it, or null; never looked
     // up again.

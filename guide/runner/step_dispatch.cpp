@@ -13,6 +13,7 @@
 #include "field_value_step.h"
 #include "filter_slider_step.h"
 #include "layers_blend_mode_step.h"
+#include "left_click_step.h"
 #include "dialog_edit_step.h"
 #include "log_file.h"
 #include "option_bar_click.h"
@@ -104,7 +105,7 @@ const StepRoute kMoreActionRoutes[] = {
     {"MOVE_DI_LEAD", nullptr},
     {"S|TS", nullptr},                  // dialogs after the teacher's screenshot
     {"LB|TS", nullptr},
-    {"LB", nullptr},                    // left click: dialog, zone or canvas tool
+    {"LB", RunLeftClickStep},           // left click: dialog, zone or canvas tool
     {"DRAW_LEAD", nullptr},             // colour sampling
     {"DRAW", nullptr},
     {"CTRL+LA", nullptr},               // layer clicks with a modifier

@@ -26,7 +26,7 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"DRAW_MOVE_ALT_SHIFT_befor", false}, {"DRAW_MOVE_ALT_befor_SHIFT", false},
         {"DRAW_MOVE_SHIFT_befor_ALT", false}, {"DRAW_MOVE_ALT_CTRL", false}, {"MOVE_PIC", false},
         {"MOVE_DI_STAY", false}, {"LB_M", false}, {"LB_S", false}, {"LB_LJK", false}, {"MOVE_DI", false},
-        {"MOVE_DI_LEAD", false}, {"S|TS", false}, {"LB|TS", false}, {"LB", false}, {"DRAW_LEAD", false},
+        {"MOVE_DI_LEAD", false}, {"S|TS", false}, {"LB|TS", false}, {"LB", true}, {"DRAW_LEAD", false},
         {"DRAW", false}, {"CTRL+LA", false}, {"SHIFT+LA", false}, {"MOVE_DI|TS", false},
         {"MOVE_DI_POSITION", false}, {"ALT+LA", false}, {"CTRL+SEL", false}, {"CTRL+ALT", false},
         {"CTRL+SHIFT", false}, {"CTRL+ALT_CM", false}, {"CTRL+ALT_SM", false}, {"CTRL+SHIFT+ALT", false},
