@@ -18,6 +18,10 @@ void Log(const char* format, ...)
     va_start(args, format);
     vfprintf(f, format, args);
     va_end(args);
+    // [main] logtimes=1: each line ends with the tick count it was written at,
+    // for tests that check the pace of what the editor receives.
+    static const int withTimes = ReadInt("main", "logtimes", 0);
+    if (withTimes) fprintf(f, " @%lu", (unsigned long)GetTickCount());
     fputc('\n', f);
     fclose(f);
 }
