@@ -10,9 +10,9 @@
 
 namespace {
 
-const CString kGap = kPhraseGap;
+const CString kAltGap = kPhraseGap;
 
-void Append(DragFragments& to, std::initializer_list<CString> fragments)
+void AddFragments(DragFragments& to, std::initializer_list<CString> fragments)
 {
     // An empty fragment (a mode word the options bar did not show) has no
     // voice file: it is left out.
@@ -20,7 +20,7 @@ void Append(DragFragments& to, std::initializer_list<CString> fragments)
         if (!f.IsEmpty()) to.push_back(f);
 }
 
-CString Format1(const char* format, const CString& word) { return FormatString(format, word.GetString()); }
+CString WithWord(const char* format, const CString& word) { return FormatString(format, word.GetString()); }
 
 // ---- Alt -----------------------------------------------------------------------
 
@@ -30,9 +30,9 @@ void PlanFreeTransform(const AltDragCase& c, AltDragPlan& p)
     p.bubble = true;
     p.bubbleText = c.guided ? "然后参照老师缩略图，按住鼠标拖动，以中心点为圆心调整图像大小与位置"
                             : "然后按住鼠标拖动，以中心点为圆心调整图像大小与位置";
-    Append(p.fragments, {"然后"});
-    if (c.guided) Append(p.fragments, {"参照老师缩略图"});
-    Append(p.fragments, {kGap, "按住鼠标拖动", kGap, "以中心点为圆心", "调整图像大小与位置"});
+    AddFragments(p.fragments, {"然后"});
+    if (c.guided) AddFragments(p.fragments, {"参照老师缩略图"});
+    AddFragments(p.fragments, {kAltGap, "按住鼠标拖动", kAltGap, "以中心点为圆心", "调整图像大小与位置"});
 }
 
 void PlanCloneStamp(const AltDragCase& c, AltDragPlan& p)
@@ -42,18 +42,18 @@ void PlanCloneStamp(const AltDragCase& c, AltDragPlan& p)
         p.hint = true;
         p.bubbleText = c.guided ? "然后点击与缩略图中红点相对应的位置，定义仿制图章工具取样点"
                                 : "然后在画布相应位置，点击画面，定义仿制图章工具取样点 ";
-        Append(p.fragments, {"然后"});
+        AddFragments(p.fragments, {"然后"});
         if (c.guided)
-            Append(p.fragments, {"点击与缩略图中红点标注相对应的位置", kGap});
+            AddFragments(p.fragments, {"点击与缩略图中红点标注相对应的位置", kAltGap});
         else
-            Append(p.fragments, {"在画布相应位置", kGap, "点击画面", kGap});
-        Append(p.fragments, {"定义", "仿制图章工具", "取样点"});
+            AddFragments(p.fragments, {"在画布相应位置", kAltGap, "点击画面", kAltGap});
+        AddFragments(p.fragments, {"定义", "仿制图章工具", "取样点"});
         return;
     }
     p.bubbleText = c.guided ? "参照缩略图，涂抹目标位置，使取样点内容替换目标位置内容"
                             : "涂抹目标位置，使取样点内容替换目标位置内容";
-    if (c.guided) Append(p.fragments, {"参照右侧的缩略图", kGap});
-    Append(p.fragments, {"涂抹目标位置", kGap, "使取样点内容替换目标位置内容", kGap});
+    if (c.guided) AddFragments(p.fragments, {"参照右侧的缩略图", kAltGap});
+    AddFragments(p.fragments, {"涂抹目标位置", kAltGap, "使取样点内容替换目标位置内容", kAltGap});
 }
 
 void PlanPathSelection(const AltDragCase& c, AltDragPlan& p)
@@ -61,8 +61,8 @@ void PlanPathSelection(const AltDragCase& c, AltDragPlan& p)
     p.hint = true;
     p.bubble = true;
     p.bubbleText = c.guided ? "然后参照右侧缩略图，拖动鼠标，复制被选中的内容" : "拖动鼠标，复制被选中的内容";
-    if (c.guided) Append(p.fragments, {"参照右侧的缩略图", kGap});
-    Append(p.fragments, {"拖动鼠标", kGap, "复制被选中的内容"});
+    if (c.guided) AddFragments(p.fragments, {"参照右侧的缩略图", kAltGap});
+    AddFragments(p.fragments, {"拖动鼠标", kAltGap, "复制被选中的内容"});
 }
 
 void PlanMove(const AltDragCase& c, AltDragPlan& p)
@@ -71,9 +71,9 @@ void PlanMove(const AltDragCase& c, AltDragPlan& p)
     p.bubble = true;
     p.bubbleText = c.guided ? " 然后参照右侧的缩略图，在画布相应位置，按住鼠标拖动，复制图层内容"
                             : "然后在画布相应位置，按住鼠标拖动，复制图层内容";
-    Append(p.fragments, {"然后"});
-    if (c.guided) Append(p.fragments, {"参照右侧的缩略图", kGap});
-    Append(p.fragments, {"在画布相应位置", kGap, "按住鼠标拖动", kGap, "复制", "图层内容"});
+    AddFragments(p.fragments, {"然后"});
+    if (c.guided) AddFragments(p.fragments, {"参照右侧的缩略图", kAltGap});
+    AddFragments(p.fragments, {"在画布相应位置", kAltGap, "按住鼠标拖动", kAltGap, "复制", "图层内容"});
 }
 
 void PlanHealingBrush(const AltDragCase& c, AltDragPlan& p)
@@ -81,12 +81,12 @@ void PlanHealingBrush(const AltDragCase& c, AltDragPlan& p)
     p.hint = true;
     p.bubble = true;
     p.bubbleText = c.guided ? "然后点击与缩略图中红点相对应的位置，定义取样点" : "然后点击画布相应位置，定义取样点";
-    Append(p.fragments, {"然后", c.guided ? "点击与缩略图中红点相对应的位置" : "点击画布相应位置", kGap, "定义取样点"});
+    AddFragments(p.fragments, {"然后", c.guided ? "点击与缩略图中红点相对应的位置" : "点击画布相应位置", kAltGap, "定义取样点"});
 }
 
 void SubtractSelectionFragments(DragFragments& f)
 {
-    Append(f, {"然后", "在画布相应位置", kGap, "按住鼠标拖动", kGap, "绘制选区", "与原有选区相减"});
+    AddFragments(f, {"然后", "在画布相应位置", kAltGap, "按住鼠标拖动", kAltGap, "绘制选区", "与原有选区相减"});
 }
 
 void PlanLasso(const AltDragCase& c, AltDragPlan& p)
@@ -99,7 +99,7 @@ void PlanLasso(const AltDragCase& c, AltDragPlan& p)
 
 void FromCentreFragments(DragFragments& f, const CString& last)
 {
-    Append(f, {"在画布相应位置", kGap, "按住鼠标拖动过程中", kGap, "按住", "Alt", "键", kGap, "以中心点为圆心", kGap,
+    AddFragments(f, {"在画布相应位置", kAltGap, "按住鼠标拖动过程中", kAltGap, "按住", "Alt", "键", kAltGap, "以中心点为圆心", kAltGap,
                "绘制", last});
 }
 
@@ -147,15 +147,15 @@ void PlanShape(const AltDragCase& c, AltDragPlan& p)
         p.bubbleText = c.guided ? FormatString("然后在画布相应位置，按住鼠标拖动，绘制%s与原有%s相减", w.GetString(), w.GetString())
                                 : FormatString(" 按住Alt键，然后在画布相应位置，按住鼠标拖动，绘制%s与原有%s相减",
                                                w.GetString(), w.GetString());
-        Append(p.fragments, {"然后", "在画布相应位置", kGap, "按住鼠标拖动", kGap, Format1("绘制%s", w),
-                             Format1("与原有%s相减", w)});
+        AddFragments(p.fragments, {"然后", "在画布相应位置", kAltGap, "按住鼠标拖动", kAltGap, WithWord("绘制%s", w),
+                             WithWord("与原有%s相减", w)});
         return;
     }
     const CString subject = ShapeSubject(c.toolId);
     p.bubbleText =
-        c.guided ? Format1(" 参照右侧的缩略图，在画布相应位置，按住鼠标拖动过程中，按住Alt键，以中心点为圆心,  %s ", subject)
-                 : Format1(" 在画布相应位置，按住鼠标拖动过程中，按住Alt键，以中心点为圆心, %s ", subject);
-    FromCentreFragments(p.fragments, Format1(" %s", subject));
+        c.guided ? WithWord(" 参照右侧的缩略图，在画布相应位置，按住鼠标拖动过程中，按住Alt键，以中心点为圆心,  %s ", subject)
+                 : WithWord(" 在画布相应位置，按住鼠标拖动过程中，按住Alt键，以中心点为圆心, %s ", subject);
+    FromCentreFragments(p.fragments, WithWord(" %s", subject));
 }
 
 void PlanPen(const AltDragCase& c, AltDragPlan& p)
@@ -164,24 +164,24 @@ void PlanPen(const AltDragCase& c, AltDragPlan& p)
     p.bubble = true;
     if (IsPenFreeDrawing(c)) {
         p.bubbleText = "依次点击或者拖动鼠标，灵活运用Alt和Ctrl键，直至绘制完成整段路径，并保持锚点数量与位置-跟老师一致";
-        Append(p.fragments, {"依次点击或者拖动鼠标", kGap, "灵活运用Alt和Ctrl键", kGap, "直至绘制完成整段", "路径", kGap,
+        AddFragments(p.fragments, {"依次点击或者拖动鼠标", kAltGap, "灵活运用Alt和Ctrl键", kAltGap, "直至绘制完成整段", "路径", kAltGap,
                              "并保持锚点数量与位置跟老师一致"});
         return;
     }
     if (!c.before) {
         p.bubbleText = "按住鼠标不放并拖出锚点调节杆，调节曲线弧度与老师一致，释放鼠标之前按住Alt键，将曲线锚点转换为直线锚点";
-        Append(p.fragments, {"按住鼠标不放", "并拖出锚点调节杆", kGap, "调节曲线弧度与老师一致", kGap, "释放鼠标之前",
-                             "按住Alt键", kGap, "将曲线锚点转换为直线锚点"});
+        AddFragments(p.fragments, {"按住鼠标不放", "并拖出锚点调节杆", kAltGap, "调节曲线弧度与老师一致", kAltGap, "释放鼠标之前",
+                             "按住Alt键", kAltGap, "将曲线锚点转换为直线锚点"});
         return;
     }
     p.hint = true;
     if (c.endYField.Find('B') >= 0) {
         p.bubbleText = "然后点击闭合路径并调节最后一段曲线与老师一致";
-        Append(p.fragments, {"然后", "点击闭合路径并调节最后一段曲线与老师一致"});
+        AddFragments(p.fragments, {"然后", "点击闭合路径并调节最后一段曲线与老师一致"});
         return;
     }
     p.bubbleText = "参照老师缩略图，拖动调节杆末端黑色圆点，使调节杆走向与长度跟老师一致";
-    Append(p.fragments, {"然后", "参照老师缩略图", kGap, "拖动调节杆末端黑色圆点", kGap, "使调节杆走向与长度跟老师一致"});
+    AddFragments(p.fragments, {"然后", "参照老师缩略图", kAltGap, "拖动调节杆末端黑色圆点", kAltGap, "使调节杆走向与长度跟老师一致"});
 }
 
 void PlanConvertPoint(const AltDragCase& c, AltDragPlan& p)
@@ -191,11 +191,11 @@ void PlanConvertPoint(const AltDragCase& c, AltDragPlan& p)
     p.hint = !c.before;
     if (!c.before) {
         p.bubbleText = "点击锚点处拖出调节杆，调节路径弧度与老师一致，将调节杆由双向调节转换为单向调节";
-        Append(p.fragments, {"点击锚点处拖出调节杆", kGap, "调节路径弧度与老师一致", kGap, "将调节杆由双向调节转换为单向调节"});
+        AddFragments(p.fragments, {"点击锚点处拖出调节杆", kAltGap, "调节路径弧度与老师一致", kAltGap, "将调节杆由双向调节转换为单向调节"});
         return;
     }
     p.bubbleText = "点击锚点处拖出调节杆，调节路径弧度与老师一致，然后按住Alt键，将调节杆由双向调节转换为单向调节";
-    Append(p.fragments, {"点击锚点处拖出调节杆", kGap, "调节路径弧度与老师一致", kGap, "然后按住Alt键", kGap,
+    AddFragments(p.fragments, {"点击锚点处拖出调节杆", kAltGap, "调节路径弧度与老师一致", kAltGap, "然后按住Alt键", kAltGap,
                          "将调节杆由双向调节转换为单向调节"});
 }
 
@@ -212,12 +212,12 @@ const char* SetOperation(AltShiftKeyword k)
 
 void AltPlusShiftFragments(DragFragments& f)
 {
-    Append(f, {"在画布相应位置", kGap, "按住鼠标拖动过程中", kGap, "按住", "Alt", "加", "Shift", "键", kGap});
+    AddFragments(f, {"在画布相应位置", kAltGap, "按住鼠标拖动过程中", kAltGap, "按住", "Alt", "加", "Shift", "键", kAltGap});
 }
 
 void BeforeSelectionFragments(DragFragments& f, const CString& what)
 {
-    Append(f, {"然后", "在画布相应位置", kGap, "按住鼠标拖动", kGap, what});
+    AddFragments(f, {"然后", "在画布相应位置", kAltGap, "按住鼠标拖动", kAltGap, what});
 }
 
 void PlanAltShiftTransform(const AltShiftDragCase& c, AltShiftDragPlan& p)
@@ -226,8 +226,8 @@ void PlanAltShiftTransform(const AltShiftDragCase& c, AltShiftDragPlan& p)
     p.bubble = true;
     p.bubbleText = c.guided ? " 参照老师缩略图，按住鼠标拖动，以中心点为圆心等比调整图像大小与位置"
                             : " 一直按住(Alt + Shift)键，按住鼠标拖动，以中心点为圆心等比调整图像大小与位置";
-    if (c.guided) Append(p.fragments, {"参照老师缩略图"});
-    Append(p.fragments, {kGap, "按住鼠标拖动", kGap, "以中心点为圆心", "等比", "调整图像大小与位置"});
+    if (c.guided) AddFragments(p.fragments, {"参照老师缩略图"});
+    AddFragments(p.fragments, {kAltGap, "按住鼠标拖动", kAltGap, "以中心点为圆心", "等比", "调整图像大小与位置"});
 }
 
 void PlanAltShiftMarquee(const AltShiftDragCase& c, AltShiftDragPlan& p)
@@ -239,14 +239,14 @@ void PlanAltShiftMarquee(const AltShiftDragCase& c, AltShiftDragPlan& p)
     switch (c.keyword) {
     case AltShiftKeyword::WhileDragging:
         p.bubbleText = c.guided
-                           ? Format1(" 参照右侧的缩略图，在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，以中心点为圆心, 绘制%s ", subject)
-                           : Format1(" 在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，以中心点为圆心, 绘制%s ", subject);
+                           ? WithWord(" 参照右侧的缩略图，在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，以中心点为圆心, 绘制%s ", subject)
+                           : WithWord(" 在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，以中心点为圆心, 绘制%s ", subject);
         AltPlusShiftFragments(p.fragments);
-        Append(p.fragments, {"以中心点为圆心", kGap, "绘制"});
+        AddFragments(p.fragments, {"以中心点为圆心", kAltGap, "绘制"});
         if (ellipse)
-            Append(p.fragments, {"正圆", "选区"});
+            AddFragments(p.fragments, {"正圆", "选区"});
         else
-            Append(p.fragments, {subject});
+            AddFragments(p.fragments, {subject});
         return;
     case AltShiftKeyword::AltBefore:
         p.bubbleText = c.guided ? "然后在画布相应位置，按住鼠标拖动，绘制选区，与原有选区相减 "
@@ -262,7 +262,7 @@ void PlanAltShiftMarquee(const AltShiftDragCase& c, AltShiftDragPlan& p)
         break;
     }
     BeforeSelectionFragments(p.fragments, "绘制选区");
-    Append(p.fragments, {FormatString("与原有选区%s", SetOperation(c.keyword))});
+    AddFragments(p.fragments, {FormatString("与原有选区%s", SetOperation(c.keyword))});
 }
 
 const char* SquareShapeWord(int toolId)
@@ -296,7 +296,7 @@ void PlanAltShiftShape(const AltShiftDragCase& c, AltShiftDragPlan& p)
         p.bubbleText = FormatString("然后在画布相应位置，按住鼠标拖动，绘制%s与原有%s%s", w.GetString(), w.GetString(),
                                     SetOperation(c.keyword));
         BeforeSelectionFragments(p.fragments, "绘制路径");
-        Append(p.fragments, {w.IsEmpty() ? CString() : FormatString("与原有%s%s", w.GetString(), SetOperation(c.keyword))});
+        AddFragments(p.fragments, {w.IsEmpty() ? CString() : FormatString("与原有%s%s", w.GetString(), SetOperation(c.keyword))});
         return;
     }
     if (c.toolId == 79) {
@@ -311,19 +311,19 @@ void PlanAltShiftShape(const AltShiftDragCase& c, AltShiftDragPlan& p)
                                 : FormatString("在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，绘制%s%s ",
                                                SquareShapeWord(c.toolId), w.GetString());
     }
-    if (c.guided) Append(p.fragments, {"参照右侧的缩略图", kGap});
+    if (c.guided) AddFragments(p.fragments, {"参照右侧的缩略图", kAltGap});
     AltPlusShiftFragments(p.fragments);
-    Append(p.fragments, {"绘制"});
+    AddFragments(p.fragments, {"绘制"});
     if (c.toolId != 79)
-        Append(p.fragments, {SquareShapeWord(c.toolId)});
+        AddFragments(p.fragments, {SquareShapeWord(c.toolId)});
     else if (c.sides == 3 || c.sides == 4 || c.sides <= 0)
-        Append(p.fragments, {PolygonWord(c.sides)});
+        AddFragments(p.fragments, {PolygonWord(c.sides)});
     else
-        Append(p.fragments, {FormatString("%d", c.sides), "边形"});
-    Append(p.fragments, {w});
+        AddFragments(p.fragments, {FormatString("%d", c.sides), "边形"});
+    AddFragments(p.fragments, {w});
 }
 
-bool IsShapeTool(int toolId) { return toolId == 3 || (toolId >= 77 && toolId <= 81); }
+bool IsAltShapeTool(int toolId) { return toolId == 3 || (toolId >= 77 && toolId <= 81); }
 
 }  // namespace
 
@@ -371,7 +371,7 @@ AltDragPlan PlanAltDrag(const AltDragCase& c)
     case 20: PlanPen(c, p); break;
     case 72: PlanConvertPoint(c, p); break;
     default:
-        if (IsShapeTool(c.toolId)) PlanShape(c, p);
+        if (IsAltShapeTool(c.toolId)) PlanShape(c, p);
         break;
     }
     return p;
@@ -394,13 +394,13 @@ bool AltNoviceTipShowsHint(const AltDragCase& c)
 
 // ---- Alt with Shift ------------------------------------------------------------------
 
-const HeldKeyHint kAltHint = {"一直按住(Alt)", "18,0,0", nullptr, false};
-const HeldKeyHint kAltShiftHint = {"一直按住(Alt + Shift)", "18,16,0", nullptr, true};
-const HeldKeyHint kCtrlAltHint = {"一直按住(Ctrl+Alt)", "17,18,0", nullptr, true};
+// The keys the teacher's drag holds do not matter to a hint: the drags
+// hold Shift and Alt (kAltShiftFamily).
+const HeldKeyHint kAltShiftHint = {{"一直按住(Alt + Shift)", {18, 16, 0}, {16, 18}}, nullptr};
 
 namespace {
-const HeldKeyHint kAltThenShiftHint = {"一直按住(Alt)", "18,0,0", "18,16,0", false};
-const HeldKeyHint kShiftThenAltHint = {"一直按住(Shift)", "16,0,0", "16,18,0", false};
+const HeldKeyHint kAltThenShiftHint = {{"一直按住(Alt)", {18, 0, 0}, {18, 0}}, "18,16,0"};
+const HeldKeyHint kShiftThenAltHint = {{"一直按住(Shift)", {16, 0, 0}, {16, 0}}, "16,18,0"};
 }  // namespace
 
 bool ParseAltShiftKeyword(const CString& action, AltShiftKeyword& keyword)
@@ -433,7 +433,7 @@ const HeldKeyHint* AltShiftKeywordHint(AltShiftKeyword keyword)
 
 bool AltShiftNeedsSides(int toolId) { return toolId == 79; }
 
-bool AltShiftSyncsShapeLayer(int toolId) { return toolId == 20 || IsShapeTool(toolId); }
+bool AltShiftSyncsShapeLayer(int toolId) { return toolId == 20 || IsAltShapeTool(toolId); }
 
 AltShiftDragPlan PlanAltShiftDrag(const AltShiftDragCase& c)
 {
@@ -442,7 +442,28 @@ AltShiftDragPlan PlanAltShiftDrag(const AltShiftDragCase& c)
         PlanAltShiftTransform(c, p);
     else if (c.toolId == 10 || c.toolId == 37)
         PlanAltShiftMarquee(c, p);
-    else if (IsShapeTool(c.toolId))
+    else if (IsAltShapeTool(c.toolId))
         PlanAltShiftShape(c, p);
     return p;
+}
+
+// ---- The record ---------------------------------------------------------------------
+
+namespace {
+
+bool StartsWithNumber(const CString& field)
+{
+    const char* p = field.GetString();
+    while (*p == ' ') ++p;
+    if (*p == '-' || *p == '+') ++p;
+    return *p >= '0' && *p <= '9';
+}
+
+}  // namespace
+
+int FirstFieldWithoutNumber(const CString (&fields)[8], bool withTool)
+{
+    for (int f = withTool ? 2 : 3; f <= 6; ++f)
+        if (!StartsWithNumber(fields[f])) return f;
+    return 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cstring.h"
+#include "modifier_drag.h"  // HeldKeys
 
 // The fragments of a step's instruction: each one voice file, kPhraseGap
 // (canvas_drag_guidance.h) for the prompt pause between two of them.
@@ -78,18 +79,13 @@ enum class AltShiftKeyword {
 // false for any other action.
 bool ParseAltShiftKeyword(const CString& action, AltShiftKeyword& keyword);
 
-// A held-key hint: its text, the keys its watcher waits for ("%d,%d,%d"),
-// the list written once the learner pressed the first of them (null: kept),
-// and whether its second key cap is drawn too.
+// A held-key hint: its text and the keys its watcher waits for, and the
+// list written once the learner pressed the first of them (null: kept).
 struct HeldKeyHint {
-    const char* text;
-    const char* keyList;
+    HeldKeys keys;
     const char* keyListAfter;
-    bool twoKeys;
 };
-extern const HeldKeyHint kAltHint;       // "一直按住(Alt)", 18,0,0
 extern const HeldKeyHint kAltShiftHint;  // "一直按住(Alt + Shift)", 18,16,0
-extern const HeldKeyHint kCtrlAltHint;   // "一直按住(Ctrl+Alt)", 17,18,0
 // The keyword's own hint for the marquee and shape rows; null for
 // "DRAW_MOVE_ALT_SHIFT".
 const HeldKeyHint* AltShiftKeywordHint(AltShiftKeyword keyword);
@@ -115,3 +111,11 @@ struct AltShiftDragPlan {
     DragFragments fragments;
 };
 AltShiftDragPlan PlanAltShiftDrag(const AltShiftDragCase& c);
+
+// ---- The record ---------------------------------------------------------------------
+
+// The first of the fields a drag cannot do without that holds no number
+// (empty, or not starting with a digit after an optional sign): the tool id
+// (field 2, when withTool) and the two points (fields 3 to 6; letters after
+// the digits are the pen's markers). 0 when all hold one.
+int FirstFieldWithoutNumber(const CString (&fields)[8], bool withTool);

@@ -272,7 +272,7 @@ AltShiftDragCase AltShift(AltShiftKeyword k, int tool, int mode, const char* wor
     return c;
 }
 
-const char* HintText(const HeldKeyHint* h) { return h ? h->text : "none"; }
+const char* HintText(const HeldKeyHint* h) { return h ? h->keys.hintText : "none"; }
 
 }  // namespace
 
@@ -302,12 +302,12 @@ TEST(AltShiftDragPlans, KeywordsAndTheirHints)
         const HeldKeyHint* h = AltShiftKeywordHint(k);
         EXPECT_STREQ(r.hint, HintText(h)) << r.action;
         if (!h) continue;
-        EXPECT_STREQ(r.keys, h->keyList) << r.action;
+        EXPECT_STREQ(r.keys, HeldKeysWatchList(h->keys).GetString()) << r.action;
         EXPECT_STREQ(r.keysAfter, h->keyListAfter ? h->keyListAfter : "") << r.action;
     }
     // Free transform: the two-key hint whatever the keyword.
     EXPECT_EQ(&kAltShiftHint, PlanAltShiftDrag(AltShift(AltShiftKeyword::ShiftBefore, 1, kGuided)).hint);
-    EXPECT_TRUE(kAltShiftHint.twoKeys);
+    EXPECT_EQ(16, kAltShiftHint.keys.watch[1]);
 }
 
 TEST(AltShiftDragPlans, EachToolsBubbleAndFragments)
@@ -366,7 +366,9 @@ TEST(AltShiftDragPlans, EachToolsBubbleAndFragments)
         EXPECT_TRUE(p.bubble) << what;
         EXPECT_STREQ(r.text, p.bubbleText.GetString()) << what;
         EXPECT_EQ(r.fragments, Line(p.fragments)) << what;
-        if (r.tool != 1) EXPECT_EQ(AltShiftKeywordHint(r.keyword), p.hint) << what;
+        if (r.tool != 1) {
+            EXPECT_EQ(AltShiftKeywordHint(r.keyword), p.hint) << what;
+        }
     }
 }
 
@@ -429,4 +431,27 @@ TEST(AltDragStroke, TheSectionOfTheStepNumberItsPointsAndItsBounds)
     EXPECT_EQ(95, p.y);
     g_standard_x = 0;
     g_standard_y = 0;
+}
+
+TEST(AltDragRecords, TheFirstFieldWithoutANumber)
+{
+    struct Row {
+        const char* record[8];
+        bool withTool;
+        int field;
+    } rows[] = {
+        {{"M", "DRAW_MOVE_ALT", "16ALT", "10", "-20", "30", "40B", "l"}, true, 0},
+        {{"M", "DRAW_MOVE_ALT", "ALT", "10", "20", "30", "40", ""}, true, 2},
+        {{"M", "DRAW_MOVE_ALT", "ALT", "10", "20", "30", "40", ""}, false, 0},
+        {{"M", "DRAW_MOVE_ALT", "7", "", "20", "30", "40", ""}, true, 3},
+        {{"M", "DRAW_MOVE_ALT", "7", "10", "二十", "30", "40", ""}, true, 4},
+        {{"M", "DRAW_MOVE_ALT", "7", "10", "20", "30", "", ""}, true, 6},
+        {{"M", "DRAW_MOVE_ALT", "7", "10", "20", "-", "40", ""}, true, 5},
+        {{"", "", "", "", "", "", "", ""}, false, 3},
+    };
+    for (const Row& r : rows) {
+        CString fields[8];
+        for (int i = 0; i < 8; ++i) fields[i] = r.record[i];
+        EXPECT_EQ(r.field, FirstFieldWithoutNumber(fields, r.withTool)) << r.record[2] << " " << r.record[3];
+    }
 }
