@@ -278,12 +278,12 @@ const char* SquareShapeWord(int toolId)
 }
 
 // The polygon's words: "三角形", "正方形", "<n>边形"; "多边形" when the side
-// count could not be read.
+// count could not be read (or reads as fewer than three).
 CString PolygonWord(int sides)
 {
     if (sides == 3) return "三角形";
     if (sides == 4) return "正方形";
-    if (sides <= 0) return "多边形";
+    if (sides < 3) return "多边形";
     return FormatString("%d边形", sides);
 }
 
@@ -316,7 +316,7 @@ void PlanAltShiftShape(const AltShiftDragCase& c, AltShiftDragPlan& p)
     AddFragments(p.fragments, {"绘制"});
     if (c.toolId != 79)
         AddFragments(p.fragments, {SquareShapeWord(c.toolId)});
-    else if (c.sides == 3 || c.sides == 4 || c.sides <= 0)
+    else if (c.sides <= 4)
         AddFragments(p.fragments, {PolygonWord(c.sides)});
     else
         AddFragments(p.fragments, {FormatString("%d", c.sides), "边形"});

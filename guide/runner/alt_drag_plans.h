@@ -101,7 +101,7 @@ struct AltShiftDragCase {
     int toolId = 0;
     bool guided = false;
     CString modeWord;   // W, as the options bar shows it
-    int sides = 0;      // the polygon's side count; 0 or less when it could not be read
+    int sides = 0;      // the polygon's side count; below 3 when it could not be read
 };
 
 struct AltShiftDragPlan {

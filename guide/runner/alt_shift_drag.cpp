@@ -16,17 +16,16 @@
 namespace {
 
 // The polygon's side count from the options bar; 0 when it cannot be read
-// (the general instruction is given then).
+// or reads as no polygon (the general instruction is given then).
 int AltShiftPolygonSides(const ModifierDragStep& s)
 {
     int sides = 0;
-    if (!ReadPolygonSides(ReadShapeMode(), sides)) {
-        g_LogFile.Log("step %d: record %s: the polygon's side count cannot be read (no options bar); the general "
-                      "instruction is given",
-                      s.number, StepRecordKey(s.number).GetString());
-        return 0;
-    }
-    return sides;
+    const bool read = ReadPolygonSides(ReadShapeMode(), sides);
+    if (read && sides >= 3) return sides;
+    g_LogFile.Log("step %d: record %s: the polygon's side count %s; the general instruction is given", s.number,
+                  StepRecordKey(s.number).GetString(),
+                  read ? FormatString("reads as %d", sides).GetString() : "cannot be read (no options bar)");
+    return 0;
 }
 
 // The hint of the row; a one-key hint's watcher list then names both keys

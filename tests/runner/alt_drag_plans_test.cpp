@@ -349,7 +349,9 @@ TEST(AltShiftDragPlans, EachToolsBubbleAndFragments)
          "参照右侧的缩略图,gap,在画布相应位置,gap,按住鼠标拖动过程中,gap,按住,Alt,加,Shift,键,gap,绘制,正方形,形状"},
         {K::WhileDragging, 79, kGuided, "路径", 6, "参照右侧缩略图，在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，绘制6边形路径 ",
          "参照右侧的缩略图,gap,在画布相应位置,gap,按住鼠标拖动过程中,gap,按住,Alt,加,Shift,键,gap,绘制,6,边形,路径"},
-        // The side count unread (no options bar): the polygon by its name.
+        // The side count unread (no options bar) or no polygon's: the polygon by its name.
+        {K::WhileDragging, 79, kGuided, "形状", 2, "参照右侧缩略图，在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，绘制多边形形状 ",
+         "参照右侧的缩略图,gap,在画布相应位置,gap,按住鼠标拖动过程中,gap,按住,Alt,加,Shift,键,gap,绘制,多边形,形状"},
         {K::WhileDragging, 79, kDemo, "", 0, "在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，绘制多边形 ",
          "在画布相应位置,gap,按住鼠标拖动过程中,gap,按住,Alt,加,Shift,键,gap,绘制,多边形"},
         {K::AltBefore, 3, kGuided, "路径", 0, "然后在画布相应位置，按住鼠标拖动，绘制路径与原有路径相减",
