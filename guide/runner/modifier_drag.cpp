@@ -64,7 +64,7 @@ const ModifierFamily kAltFamily = {
 const ModifierFamily kAltShiftFamily = {
     "Alt and Shift",
     {"一直按住(Alt + Shift)", {18, 16, 0}, {16, 18}},
-    {DuringTipHint::AfterFlags, false, false, true, DuringTipBubble::ReferencePoint, true, false, false, false},
+    {DuringTipHint::AfterFlags, false, false, true, DuringTipBubble::ReferencePoint, true, false, true, false},
     kAltAfterTip,
     {true, FinishWaitWhen::LabelToolOneOrVoice},
 };
@@ -187,7 +187,7 @@ bool ShowHeldKeyHint(const HeldKeys& keys, bool clearDoneButtons, bool bringFron
     // The idiom clears the step panel's finish buttons; most modifier hints
     // leave them as they were.
     if (!clearDoneButtons && doneButtons != 0) g_DoneButtonsShown.store(doneButtons);
-    if (RedoOrStop()) return !g_bRadio;
+    if (RedoOrStop()) return true;
     if (!g_bRadio && keys.watch[1] != 0) {
         if (CShortcutKey* hint = g_ShortcutKeyWnd) {
             hint->m_bKey2Down = 1;  // both keys drawn held
@@ -206,7 +206,8 @@ bool PresentModifierDrag(const ModifierFamily& family, const ModifierDragStep& s
                          const ModifierDragPresentation& p)
 {
     if (p.hint && ShowHeldKeyHint(family.keys, p.clearDoneButtons)) return true;
-    if (p.bubble) ShowModifierDragBubble(step.start, p.bubbleText);
+    if (p.needsResultPicture && !TeacherResultPictureExists(step.label)) return false;
+    if (p.bubble && !p.bubbleText.IsEmpty()) ShowModifierDragBubble(step.start, p.bubbleText);
     SpeakDragGuidance(p.fragments);
     return false;
 }
@@ -379,7 +380,8 @@ bool ModifierDuringTip(const ModifierFamily& family, const ModifierDragStep& ste
 namespace {
 
 // The after tip's bubble by the family's form; the placers take no context,
-// so the form in use is kept here for the step's runner thread.
+// so the form in use (and a number-only position) is kept here while the
+// runner's thread plays the tip.
 const AfterTipFamilyForm* g_afterForm = nullptr;
 
 void PlaceFamilyAfterTip(int position, const CString& text, const CString& title)
@@ -401,7 +403,6 @@ int AfterTipNumberPosition(const CString& field)
     return n >= 1 && n <= 4 ? n : 0;
 }
 
-void PlaceByNumberOnly(int, const CString& text, const CString& title);
 int g_numberOnlyPosition = 0;
 void PlaceByNumberOnly(int, const CString& text, const CString& title)
 {

@@ -167,6 +167,9 @@ struct ModifierDragPresentation {
     bool bubble = false;            // the bubble (while g_HintsEnabled) with bubbleText
     CString bubbleText;
     std::vector<CString> fragments; // spoken one after another, kPhraseGap a pause
+    // The row needs the step's teacher result picture (after its hint):
+    // without it nothing more is shown or said and the step goes to the next.
+    bool needsResultPicture = false;
 };
 // The text for the mode: demonstration (g_bRadio 1) or guided.
 CString ByMode(bool demonstration, const char* demo, const char* guided);
@@ -177,8 +180,10 @@ void AddFragment(std::vector<CString>& fragments, const CString& fragment);
 // The step bubble: ShowLineTipType2 given the point, the text, an empty
 // title, while g_HintsEnabled.
 void ShowModifierDragBubble(POINT at, const CString& text);
-// The hint, the bubble at the drag's start, the fragments. true when the
-// step is to run again (a redo or stop during the hint's wait).
+// The hint, the bubble at the drag's start (not for an empty text: no blank
+// box), the fragments. true when the step is to run again (a redo or stop
+// during the hint's wait). A row needing the result picture stops after the
+// hint when there is none: the caller tests TeacherResultPictureExists too.
 bool PresentModifierDrag(const ModifierFamily& family, const ModifierDragStep& step,
                          const ModifierDragPresentation& presentation);
 

@@ -9,11 +9,13 @@
 #include "canvas_origin.h"
 #include "demo_takeover.h"
 #include "globals.h"
+#include "layers_panel_workers.h"
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "options_bar.h"
 #include "plugin_wrappers.h"
 #include "step_idioms.h"
+#include "step_outcomes.h"
 
 ShiftDragCase ShiftDragCaseFor(int toolId)
 {
@@ -52,26 +54,57 @@ CString DescribeShiftDrag(const ShiftDragHandOver& h)
                         h.fields[4].GetString());
 }
 
+namespace {
+
+// After a shape or pen drag in shape mode the new shape layer is recorded.
+void RecordShapeLayer(int toolId)
+{
+    if (toolId != 20 && ShiftDragCaseFor(toolId) != ShiftDragCase::RectangleShape) return;
+    if (ReadShapeMode().word != "形状") return;
+    if (HANDLE t = CreateThread(nullptr, 0, SyncSelectedLayerThread, nullptr, 0, nullptr)) CloseHandle(t);
+    Sleep(500);
+}
+
+}  // namespace
+
 RunnerState RunShiftDragEntry(LessonRunner& r)
 {
     const int number = r.step_index + 1;
     ShiftDragHandOver h;
     h.keyword = r.step_field;  // field 1, as the dispatch read it
-    h.modeWord = ReadOptionsBarModeWord();
-    h.mode = OptionsBarModeOf(h.modeWord);
-    BringPhotoshopToFront();
-    FindCanvasOrigin(number);
-    for (int field = 3; field <= 6; ++field) h.fields[field - 2] = StepField(number, field);
-    DemoTakeoverCheck();
-    h.fields[0] = StepField(number, 2);
-    h.toolId = atoi(h.fields[0]);
+    const ShapeModeReading mode = ReadShapeMode();
+    h.modeWord = mode.word;
+    h.mode = mode.code;
+    h.markerFound = mode.found;
+    h.markerX = mode.markerX;
+    h.markerY = mode.markerY;
+    ModifierDragStep step;
+    ModifierDragPreamble(r, step);  // Photoshop in front, the canvas origin, the fields, the takeover check
+    step.keyword = h.keyword;
+    for (int field = 2; field <= 6; ++field) h.fields[field - 2] = step.fields[field];
+    h.toolId = step.toolId;
     h.tipKey = TipRecordKey(TipKind::During, number);
+    h.tipText = step.tipText;
+    const CString where = h.tipText.IsEmpty()
+                              ? FormatString("the %s guidance", ShiftDragCaseName(ShiftDragCaseFor(h.toolId)))
+                              : CString("the during tip's continuation");
+    g_LogFile.Log("step %d: record %s: Shift drag %s goes on in %s", number, StepRecordKey(number).GetString(),
+                  DescribeShiftDrag(h).GetString(), where.GetString());
 
-    const CString tip = TipField(TipKind::During, number, 7);
-    const CString where = tip.IsEmpty() ? FormatString("the %s guidance", ShiftDragCaseName(ShiftDragCaseFor(h.toolId)))
-                                        : CString("the during tip's continuation");
-    g_LogFile.Log("step %d: record %s: Shift drag %s goes on in %s, which is not part of this build; the step ends "
-                  "through the common tail",
-                  number, StepRecordKey(number).GetString(), DescribeShiftDrag(h).GetString(), where.GetString());
-    return RunnerState::CommonStepTail;
+    if (h.tipText.IsEmpty()) {
+        int sides = -1;
+        if (h.toolId == 79 && !ReadPolygonSides(mode, sides)) {
+            sides = -1;
+            g_LogFile.Log("step %d: record %s: the polygon's side count cannot be read (no options bar); the "
+                          "general instruction is given",
+                          number, StepRecordKey(number).GetString());
+        }
+        const ModifierDragPresentation p = PlanShiftDrag(h, g_bRadio != 0, sides);
+        if (PresentModifierDrag(kShiftFamily, step, p)) return RunnerState::RedoStep;
+    }
+    const AfterTipEnd end = RunModifierDragBody(r, kShiftFamily, step, ShiftDuringTipHint(h));
+    if (end != AfterTipEnd::Go) return ModifierDragEndState(end);
+    RecordShapeLayer(h.toolId);
+    ForgetRetreats(r);
+    return RunnerState::NextStep;
 }

@@ -3,15 +3,15 @@
 // entry both share. It reads what every tool's guidance of the drag needs
 // (the options bar's mode, the canvas origin, the drag's recorded points,
 // the tool id, the during tip) and hands the step to the guidance of the
-// tool's case, or to the during tip's continuation when the step has one.
+// tool's case, or to the during tip's continuation when the step has one;
+// then the modifier drag's body (modifier_drag.h) with Shift held, and the
+// shape layer recorded after a shape drawn in shape mode.
 //
 //   record  M,DRAW_MOVE_SHIFT,<tool id>,<x1>,<y1>,<x2>,<y2>,<label>
-//
-// The cases' guidance is not part of this build: a step that reaches one
-// is logged with its hand-over and ends through the common tail.
 #pragma once
 
 #include "cstring.h"
+#include "modifier_drag.h"
 #include "runner_states.h"
 
 RunnerState RunShiftDragEntry(LessonRunner& runner);
@@ -36,7 +36,17 @@ struct ShiftDragHandOver {
     int toolId = 0;      // atoi of field 2
     CString tipKey;      // "_%s%d中" of the section and the step number
     CString tipText;     // empty: the tip continuation takes a step that has one
+    bool markerFound = false;      // the options bar's marker, for the polygon's side count
+    int markerX = 0, markerY = 0;
 };
 // One line for the log: the keyword, the tool and its case, the mode, the
 // recorded points.
 CString DescribeShiftDrag(const ShiftDragHandOver& h);
+
+// The tool row's hint, bubble and fragments for the mode (demonstration or
+// guided); polygonSides the polygon tool's side count, -1 when it could not
+// be read (the general row then speaks for it).
+ModifierDragPresentation PlanShiftDrag(const ShiftDragHandOver& h, bool demonstration, int polygonSides);
+// Whether the during tip shows the Shift hint (guided): tools 1 and 4, and
+// "DRAW_MOVE_SHIFT_befor" with any tool but the crop tools 13 and 43.
+bool ShiftDuringTipHint(const ShiftDragHandOver& h);

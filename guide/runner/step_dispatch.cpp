@@ -8,6 +8,7 @@
 #include "alt_drag.h"
 #include "brush_preset.h"
 #include "canvas_drag.h"
+#include "ctrl_space_drag.h"
 #include "drop_down_step.h"
 #include "field_value_step.h"
 #include "layers_blend_mode_step.h"
@@ -83,8 +84,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"DRAW_MOVE", RunCanvasDrag},       // canvas drags, plain and with modifiers
     {"DRAW_MOVE_SHIFT", RunShiftDragEntry},
     {"DRAW_MOVE_SHIFT_befor", RunShiftDragEntry},
-    {"DRAW_MOVE_CTRL", nullptr},
-    {"DRAW_MOVE_SPACE", nullptr},
+    {"DRAW_MOVE_CTRL", RunCtrlDrag},
+    {"DRAW_MOVE_SPACE", RunSpaceDrag},
     {"DRAW_MOVE_ALT", RunAltDrag},
     {"DRAW_MOVE_ALT_befor", RunAltDrag},
     {"DRAW_MOVE_ALT_SHIFT", RunAltShiftDrag},

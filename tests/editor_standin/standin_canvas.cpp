@@ -65,7 +65,7 @@ LRESULT CALLBACK Canvas::ZoomBoxProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     return result;
 }
 
-std::string Canvas::Modifiers(WPARAM wp)
+std::string Canvas::Modifiers(WPARAM wp) const
 {
     std::string held;
     auto add = [&](bool down, const char* name) {
@@ -74,15 +74,24 @@ std::string Canvas::Modifiers(WPARAM wp)
         held += name;
     };
     auto keyDown = [](int vk) { return GetKeyState(vk) < 0 || GetAsyncKeyState(vk) < 0; };
-    add((wp & MK_SHIFT) != 0, "shift");
-    add((wp & MK_CONTROL) != 0, "ctrl");
-    add(keyDown(VK_MENU), "alt");
+    // The flags of the mouse message, or the key as the editor's windows
+    // received it (Wine takes a mouse message's flags from the X pointer,
+    // which knows nothing of keys another process sent with SendInput).
+    add((wp & MK_SHIFT) != 0 || shiftDown_, "shift");
+    add((wp & MK_CONTROL) != 0 || ctrlDown_, "ctrl");
+    add(keyDown(VK_MENU) || altDown_, "alt");
     add(keyDown(VK_SPACE), "space");
     return held.empty() ? "none" : held;
 }
 
 void Canvas::OnInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
+    if (msg == WM_KEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP) {
+        const bool down = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
+        if (wp == VK_SHIFT) shiftDown_ = down;
+        if (wp == VK_CONTROL) ctrlDown_ = down;
+        if (wp == VK_MENU) altDown_ = down;
+    }
     if (!wnd_ || wnd != wnd_) return;
     POINT pt = {(short)LOWORD(lp), (short)HIWORD(lp)};
     POINT screen = pt;

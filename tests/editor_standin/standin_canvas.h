@@ -25,7 +25,7 @@ public:
     void Paint(HWND wnd, HDC dc) const;
 
 private:
-    static std::string Modifiers(WPARAM wp);
+    std::string Modifiers(WPARAM wp) const;
     void CreateZoomBox(HWND main, HINSTANCE instance);
     static LRESULT CALLBACK ZoomBoxProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 
@@ -38,6 +38,7 @@ private:
     bool dragging_ = false;
     POINT last_ = {};
     std::vector<std::vector<POINT>> strokes_;  // client points of each drag
+    bool shiftDown_ = false, ctrlDown_ = false, altDown_ = false;  // as the editor's windows received the keys
 };
 
 extern Canvas g_Canvas;

@@ -21,7 +21,7 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"M_TOP", true}, {"M_HUABI", true}, {"KONGBAI", true}, {"M", true}, {"RECT_DIA_PIC", true},
         {"RECT_S", true}, {"RECT_E", true}, {"RECT_TC_S", true}, {"RECT_TC_E", true}, {"DIALOG_EDIT", true},
         {"DIALOG_EDIT_2", true}, {"RECT_MENU", true}, {"DRAW_MOVE", true}, {"DRAW_MOVE_SHIFT", true},
-        {"DRAW_MOVE_SHIFT_befor", true}, {"DRAW_MOVE_CTRL", false}, {"DRAW_MOVE_SPACE", false},
+        {"DRAW_MOVE_SHIFT_befor", true}, {"DRAW_MOVE_CTRL", true}, {"DRAW_MOVE_SPACE", true},
         {"DRAW_MOVE_ALT", true}, {"DRAW_MOVE_ALT_befor", true}, {"DRAW_MOVE_ALT_SHIFT", true},
         {"DRAW_MOVE_ALT_SHIFT_befor", true}, {"DRAW_MOVE_ALT_befor_SHIFT", true},
         {"DRAW_MOVE_SHIFT_befor_ALT", true}, {"DRAW_MOVE_ALT_CTRL", true}, {"MOVE_PIC", false},

@@ -407,6 +407,7 @@ TEST_F(AltDragSteps, TheDemonstrationHoldsTheKeysAroundTheDragAtItsPace)
         std::vector<std::string> lesson;
         int index;
         POINT start;
+        const char* mods;          // at the press and the release
         std::vector<int> keys;     // down in this order, up in reverse
         std::vector<POINT> moves;  // the canvas's moves between press and release
         // Least pauses: keys down to press, press to the first move, last
@@ -417,28 +418,28 @@ TEST_F(AltDragSteps, TheDemonstrationHoldsTheKeysAroundTheDragAtItsPace)
         const char* spoken;
     } cases[] = {
         {"Alt marquee, from the centre",
-         {"M,DRAW_MOVE_ALT,10,100,50,300,200,"}, 0, OnCanvas(100, 50), {18}, {OnCanvas(300, 200)},
+         {"M,DRAW_MOVE_ALT,10,100,50,300,200,"}, 0, OnCanvas(100, 50), "alt", {18}, {OnCanvas(300, 200)},
          800, 333, 0, 333, 800,
          " 在画布相应位置，按住鼠标拖动过程中，按住Alt键，以中心点为圆心, 绘制矩形选区 ",
          "在画布相应位置,按住鼠标拖动过程中,按住,Alt,键,以中心点为圆心,绘制,绘制矩形选区"},
         {"Alt brush along its stroke",
-         {"M,DRAW_MOVE_ALT,10,100,50,300,200,", "M,DRAW_MOVE_ALT,7,100,100,260,140,"}, 1, OnCanvas(100, 100), {18},
+         {"M,DRAW_MOVE_ALT,10,100,50,300,200,", "M,DRAW_MOVE_ALT,7,100,100,260,140,"}, 1, OnCanvas(100, 100), "alt", {18},
          {OnCanvas(150, 120), OnCanvas(200, 90), OnCanvas(260, 140)},
          300, 333, 143, 133, 500, nullptr, ""},
         {"Alt brush without a stroke",
-         {"M,DRAW_MOVE_ALT,7,100,100,260,140,"}, 0, OnCanvas(100, 100), {18}, {OnCanvas(260, 140)},
+         {"M,DRAW_MOVE_ALT,7,100,100,260,140,"}, 0, OnCanvas(100, 100), "alt", {18}, {OnCanvas(260, 140)},
          400, 333, 0, 333, 800, nullptr, ""},
         {"Alt rectangle right after a plain drag with it: subtracting",
-         {"M,DRAW_MOVE,3,10,10,50,50,", "M,DRAW_MOVE_ALT,3,100,50,300,200,减形"}, 1, OnCanvas(100, 50), {18},
+         {"M,DRAW_MOVE,3,10,10,50,50,", "M,DRAW_MOVE_ALT,3,100,50,300,200,减形"}, 1, OnCanvas(100, 50), "alt", {18},
          {OnCanvas(300, 200)},
          800, 333, 0, 333, 800, " 按住Alt键，然后在画布相应位置，按住鼠标拖动，绘制路径与原有路径相减",
          "然后,在画布相应位置,按住鼠标拖动,绘制路径,与原有路径相减"},
         {"Alt and Shift ellipse",
-         {"M,DRAW_MOVE_ALT_SHIFT,37,100,50,300,200,"}, 0, OnCanvas(100, 50), {16, 18}, {OnCanvas(300, 200)},
+         {"M,DRAW_MOVE_ALT_SHIFT,37,100,50,300,200,"}, 0, OnCanvas(100, 50), "shift+alt", {16, 18}, {OnCanvas(300, 200)},
          800, 333, 0, 333, 800, " 在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，以中心点为圆心, 绘制正圆选区 ",
          "在画布相应位置,按住鼠标拖动过程中,按住,Alt,加,Shift,键,以中心点为圆心,绘制,正圆,选区"},
         {"Ctrl and Alt copy",
-         {"M,DRAW_MOVE_ALT_CTRL,60,100,50,300,200,复制"}, 0, OnCanvas(100, 50), {17, 18}, {OnCanvas(300, 200)},
+         {"M,DRAW_MOVE_ALT_CTRL,60,100,50,300,200,复制"}, 0, OnCanvas(100, 50), "ctrl+alt", {17, 18}, {OnCanvas(300, 200)},
          800, 333, 0, 333, 800, "按住鼠标拖动，复制被选中的内容", "然后,参照老师缩略图,按住鼠标拖动,复制被选中的内容"},
     };
     for (const Case& c : cases) {
@@ -464,10 +465,8 @@ TEST_F(AltDragSteps, TheDemonstrationHoldsTheKeysAroundTheDragAtItsPace)
         const Event& lastKeyDown = ev[FirstIndex(ev, "keydown", keys.back())];
         const Event& firstKeyUp = ev[LastIndex(ev, "keyup", keys.back())];
         EXPECT_TRUE(SamePoint(c.start, ev[down].at)) << Text(ev[down].at);
-        // The keys go to the editor through the plug-in's input, which Wine
-        // keeps beside the X server's: the first pointer crossing into a
-        // window resets them there, so the press does not carry them (the
-        // learner's keys, through the X server, do; see the guided tests).
+        EXPECT_EQ(c.mods, ev[down].mods);
+        EXPECT_EQ(c.mods, ev[up].mods);
         EXPECT_TRUE(SamePoint(c.moves.back(), ev[up].at)) << Text(ev[up].at);
         std::vector<POINT> moves;
         std::vector<unsigned long> moveTimes;

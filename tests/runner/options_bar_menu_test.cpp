@@ -11,7 +11,7 @@
 //    after tip; records it refuses; the options bar never on the screen;
 //  - the Shift drag's entry ("DRAW_MOVE_SHIFT", "DRAW_MOVE_SHIFT_befor"): the
 //    options bar's mode word, the canvas origin and the hand-over it logs for
-//    the tool's case, whose guidance this build does not hold;
+//    the tool's case (the Shift drag's own tests are runner_modifier_drag_test);
 //  - the benchmarks of both handlers' own cost.
 //
 // Wine keeps a menu's items in the process that made it, so the items'
@@ -428,15 +428,12 @@ TEST_F(ShiftDragEntry, TheToolIdAndTheDuringTipChooseWhereTheStepGoesOn)
         WriteLesson({c.record}, *c.tip ? std::string("_vesk1中=引导1*位置1*完成0*0*0*0*正圆*") + c.tip + "\r\n" : "");
         const std::streamoff logFrom = ClientLogSize();
         RunDemonstrated(0);
-        EXPECT_EQ(RunnerState::CommonStepTail, end_);
+        EXPECT_EQ(RunnerState::NextStep, end_) << "the teacher's Shift drag, then the next step";
         const std::string line = HandOverLine(ClientLogSince(logFrom));
         EXPECT_NE(std::string::npos, line.find(c.handOver)) << line.substr(0, 300);
-        EXPECT_NE(std::string::npos, line.find("not part of this build")) << line.substr(0, 300);
     }
     EXPECT_EQ(200, g_standard_x.load()) << "the canvas's first white pixel";
     EXPECT_EQ(150, g_standard_y.load());
-    EXPECT_TRUE(Presses().empty() && editor_.KeyEvents().empty()) << "the entry sends the editor nothing\n"
-                                                                 << EditorLog();
     // A keyword that differs in case or by a blank is not the Shift drag's.
     for (const char* other : {"M,draw_move_shift,78,1,2,3,4", "M,DRAW_MOVE_SHIFT ,78,1,2,3,4"}) {
         WriteLesson({other});
@@ -491,5 +488,5 @@ TEST_F(ShiftDragEntry, BenchmarkTheMenuStepAndTheShiftDragEntrysOwnCost)
     BenchmarkOwnCost("options-bar menu", [&] { ASSERT_TRUE(StartBar(0, kOrderMenu)); });
     ASSERT_TRUE(StartCanvas("形状"));
     WriteLesson({"M,DRAW_MOVE_SHIFT,78,10,20,30,40"});
-    BenchmarkOwnCost("Shift drag entry", [&] { g_standard_x = 0; }, RunnerState::CommonStepTail);
+    BenchmarkOwnCost("Shift drag", [&] { g_standard_x = 0; }, RunnerState::NextStep);
 }
