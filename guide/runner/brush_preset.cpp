@@ -4,6 +4,7 @@
 
 #include "brush_preset_map.h"
 #include "bubble_placers.h"
+#include "finders.h"
 #include "focus.h"
 #include "globals.h"
 #include "guide_stop.h"

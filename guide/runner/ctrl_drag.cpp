@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsShapeTool(int toolId) { return toolId == 3 || (toolId >= 77 && toolId <= 81); }
+bool IsCtrlShapeTool(int toolId) { return toolId == 3 || (toolId >= 77 && toolId <= 81); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ ModifierDragPresentation PlanCtrlDrag(const ModifierDragStep& s, bool demo)
         return p;
     }
     p.hint = true;
-    if (IsShapeTool(s.toolId)) {
+    if (IsCtrlShapeTool(s.toolId)) {
         const bool pathDrag = s.label.Find("拖移路径") == 0;
         if (pathDrag)
             p.bubbleText = ByMode(demo, " 然后在画布相应位置，按住鼠标拖动，选中图片内容",

@@ -5,6 +5,7 @@
 #include "runner_states.h"
 
 #include "action_s.h"
+#include "alt_drag.h"
 #include "brush_preset.h"
 #include "brush_value_steps.h"
 #include "canvas_drag.h"
@@ -89,13 +90,13 @@ const StepRoute kMoreActionRoutes[] = {
     {"DRAW_MOVE_SHIFT_befor", RunShiftDragEntry},
     {"DRAW_MOVE_CTRL", RunCtrlDrag},
     {"DRAW_MOVE_SPACE", RunSpaceDrag},
-    {"DRAW_MOVE_ALT", nullptr},
-    {"DRAW_MOVE_ALT_befor", nullptr},
-    {"DRAW_MOVE_ALT_SHIFT", nullptr},
-    {"DRAW_MOVE_ALT_SHIFT_befor", nullptr},
-    {"DRAW_MOVE_ALT_befor_SHIFT", nullptr},
-    {"DRAW_MOVE_SHIFT_befor_ALT", nullptr},
-    {"DRAW_MOVE_ALT_CTRL", nullptr},
+    {"DRAW_MOVE_ALT", RunAltDrag},
+    {"DRAW_MOVE_ALT_befor", RunAltDrag},
+    {"DRAW_MOVE_ALT_SHIFT", RunAltShiftDrag},
+    {"DRAW_MOVE_ALT_SHIFT_befor", RunAltShiftDrag},
+    {"DRAW_MOVE_ALT_befor_SHIFT", RunAltShiftDrag},
+    {"DRAW_MOVE_SHIFT_befor_ALT", RunAltShiftDrag},
+    {"DRAW_MOVE_ALT_CTRL", RunCtrlAltDrag},
     {"MOVE_PIC", nullptr},              // picture move
     {"MOVE_DI_STAY", nullptr},          // press and hold in a dialog
     {"LB_M", nullptr},                  // filter gallery

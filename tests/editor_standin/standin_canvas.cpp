@@ -79,7 +79,7 @@ std::string Canvas::Modifiers(WPARAM wp) const
     // which knows nothing of keys another process sent with SendInput).
     add((wp & MK_SHIFT) != 0 || shiftDown_, "shift");
     add((wp & MK_CONTROL) != 0 || ctrlDown_, "ctrl");
-    add(keyDown(VK_MENU), "alt");
+    add(keyDown(VK_MENU) || altDown_, "alt");
     add(keyDown(VK_SPACE), "space");
     return held.empty() ? "none" : held;
 }
@@ -90,6 +90,7 @@ void Canvas::OnInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         const bool down = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
         if (wp == VK_SHIFT) shiftDown_ = down;
         if (wp == VK_CONTROL) ctrlDown_ = down;
+        if (wp == VK_MENU) altDown_ = down;
     }
     if (!wnd_ || wnd != wnd_) return;
     POINT pt = {(short)LOWORD(lp), (short)HIWORD(lp)};

@@ -38,7 +38,7 @@ private:
     bool dragging_ = false;
     POINT last_ = {};
     std::vector<std::vector<POINT>> strokes_;  // client points of each drag
-    bool shiftDown_ = false, ctrlDown_ = false;  // as the editor's windows received the keys
+    bool shiftDown_ = false, ctrlDown_ = false, altDown_ = false;  // as the editor's windows received the keys
 };
 
 extern Canvas g_Canvas;
