@@ -396,11 +396,11 @@ bool AltNoviceTipShowsHint(const AltDragCase& c)
 
 // The keys the teacher's drag holds do not matter to a hint: the drags
 // hold Shift and Alt (kAltShiftFamily).
-const HeldKeyHint kAltShiftHint = {{"一直按住(Alt + Shift)", {18, 16, 0}, {16, 18}}, nullptr};
+const AltShiftHint kAltShiftHint = {{"一直按住(Alt + Shift)", {18, 16, 0}, {16, 18}}, nullptr};
 
 namespace {
-const HeldKeyHint kAltThenShiftHint = {{"一直按住(Alt)", {18, 0, 0}, {18, 0}}, "18,16,0"};
-const HeldKeyHint kShiftThenAltHint = {{"一直按住(Shift)", {16, 0, 0}, {16, 0}}, "16,18,0"};
+const AltShiftHint kAltThenShiftHint = {{"一直按住(Alt)", {18, 0, 0}, {18, 0}}, "18,16,0"};
+const AltShiftHint kShiftThenAltHint = {{"一直按住(Shift)", {16, 0, 0}, {16, 0}}, "16,18,0"};
 }  // namespace
 
 bool ParseAltShiftKeyword(const CString& action, AltShiftKeyword& keyword)
@@ -420,7 +420,7 @@ bool ParseAltShiftKeyword(const CString& action, AltShiftKeyword& keyword)
     return false;
 }
 
-const HeldKeyHint* AltShiftKeywordHint(AltShiftKeyword keyword)
+const AltShiftHint* AltShiftKeywordHint(AltShiftKeyword keyword)
 {
     switch (keyword) {
     case AltShiftKeyword::BothBefore: return &kAltShiftHint;

@@ -81,14 +81,14 @@ bool ParseAltShiftKeyword(const CString& action, AltShiftKeyword& keyword);
 
 // A held-key hint: its text and the keys its watcher waits for, and the
 // list written once the learner pressed the first of them (null: kept).
-struct HeldKeyHint {
+struct AltShiftHint {
     HeldKeys keys;
     const char* keyListAfter;
 };
-extern const HeldKeyHint kAltShiftHint;  // "一直按住(Alt + Shift)", 18,16,0
+extern const AltShiftHint kAltShiftHint;  // "一直按住(Alt + Shift)", 18,16,0
 // The keyword's own hint for the marquee and shape rows; null for
 // "DRAW_MOVE_ALT_SHIFT".
-const HeldKeyHint* AltShiftKeywordHint(AltShiftKeyword keyword);
+const AltShiftHint* AltShiftKeywordHint(AltShiftKeyword keyword);
 
 // The polygon's side count is read from the options bar for tool 79 only.
 bool AltShiftNeedsSides(int toolId);
@@ -105,7 +105,7 @@ struct AltShiftDragCase {
 };
 
 struct AltShiftDragPlan {
-    const HeldKeyHint* hint = nullptr;  // shown before the bubble
+    const AltShiftHint* hint = nullptr;  // shown before the bubble
     bool bubble = false;
     CString bubbleText;
     DragFragments fragments;

@@ -31,7 +31,7 @@ int AltShiftPolygonSides(const ModifierDragStep& s)
 // The hint of the row; a one-key hint's watcher list then names both keys
 // (the learner holds the first and adds the second while dragging). true
 // when the step is to run again.
-bool ShowAltShiftRowHint(const HeldKeyHint* hint)
+bool ShowAltShiftRowHint(const AltShiftHint* hint)
 {
     if (!hint) return false;
     if (ShowHeldKeyHint(hint->keys, false)) return true;

@@ -272,7 +272,7 @@ AltShiftDragCase AltShift(AltShiftKeyword k, int tool, int mode, const char* wor
     return c;
 }
 
-const char* HintText(const HeldKeyHint* h) { return h ? h->keys.hintText : "none"; }
+const char* HintText(const AltShiftHint* h) { return h ? h->keys.hintText : "none"; }
 
 }  // namespace
 
@@ -299,7 +299,7 @@ TEST(AltShiftDragPlans, KeywordsAndTheirHints)
         ASSERT_EQ(r.known, ParseAltShiftKeyword(r.action, k)) << r.action;
         if (!r.known) continue;
         EXPECT_EQ(r.keyword, k) << r.action;
-        const HeldKeyHint* h = AltShiftKeywordHint(k);
+        const AltShiftHint* h = AltShiftKeywordHint(k);
         EXPECT_STREQ(r.hint, HintText(h)) << r.action;
         if (!h) continue;
         EXPECT_STREQ(r.keys, HeldKeysWatchList(h->keys).GetString()) << r.action;
