@@ -16,6 +16,7 @@
 #include "options_bar_menu.h"
 #include "panel_pick_steps.h"
 #include "picture_click.h"
+#include "property_steps.h"
 #include "shape_preset_click.h"
 #include "shift_drag_entry.h"
 #include "shortcut_steps.h"
@@ -29,13 +30,13 @@ const StepRoute kStepTypeRoutes[] = {
     {"BOX_NAME_VALUE", nullptr},
     {"LB_MOVE_DI", nullptr},
     {"K", RunShortcutStep},
-    {"HUABI_EDIT_PROPER_1", nullptr},
-    {"HUABI_EDIT_PROPER_2", nullptr},
-    {"HUABI_EDIT_PROPER_3", nullptr},
-    {"HUABI_EDIT_PROPER_6", nullptr},
-    {"HUABI_EDIT_PROPER_7", nullptr},
-    {"TEXT_EDIT_PROPER", nullptr},       // one handler for both text types
-    {"TEXT_EDIT_PROPER_DUAN", nullptr},
+    {"HUABI_EDIT_PROPER_1", RunBrushPropertyStep},
+    {"HUABI_EDIT_PROPER_2", RunBrushPropertyStep},
+    {"HUABI_EDIT_PROPER_3", RunBrushPropertyStep},
+    {"HUABI_EDIT_PROPER_6", RunBrushPropertyStep},
+    {"HUABI_EDIT_PROPER_7", RunBrushPropertyStep},
+    {"TEXT_EDIT_PROPER", RunTypePropertyStep},  // one handler for both text types
+    {"TEXT_EDIT_PROPER_DUAN", RunTypePropertyStep},
     {"M", DispatchAction},
 };
 
