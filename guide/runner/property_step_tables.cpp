@@ -225,35 +225,35 @@ PropertyInfo BrushProperty(int page, int selector)
 {
     if (selector == 0) return Info(BrushPageName(page), PropertyKind::Click);
     if (selector == -1) return Info("缩进按钮", PropertyKind::Click);
-    const ValueMatch near = ValueMatch::Near;
+    const ValueMatch within4 = ValueMatch::Near;
     switch (page) {
     case 1:
-        if (selector == 7) return Number("硬度", 0, 100, near);
-        if (selector == 8) return Number("间距", 1, 1000, near);
-        if (selector > 0) return Number("", -360, 5000, near);  // size, angle, roundness
-        return Info("", PropertyKind::Unwatched, near, -10000, 10000);
+        if (selector == 7) return Number("硬度", 0, 100, within4);
+        if (selector == 8) return Number("间距", 1, 1000, within4);
+        if (selector > 0) return Number("", -360, 5000, within4);  // size, angle, roundness
+        return Info("", PropertyKind::Unwatched, within4, -10000, 10000);
     case 2:
-        if (selector == 1) return Number("大小抖动", 0, 100, near);
+        if (selector == 1) return Number("大小抖动", 0, 100, within4);
         if (selector == 2) return Info("控制", PropertyKind::List);
-        if (selector == 3) return Number("最小直径", 0, 100, near);
-        if (selector == 5) return Number("角度抖动", 0, 100, near);
-        return Info("", PropertyKind::Unwatched, near, -10000, 10000);
+        if (selector == 3) return Number("最小直径", 0, 100, within4);
+        if (selector == 5) return Number("角度抖动", 0, 100, within4);
+        return Info("", PropertyKind::Unwatched, within4, -10000, 10000);
     case 3:
-        if (selector == 1) return Number("散布", 0, 1000, near);
+        if (selector == 1) return Number("散布", 0, 1000, within4);
         if (selector == 2) return Info("控制", PropertyKind::List);
         if (selector == 3) return Number("数量", 1, 16);
-        if (selector == 4) return Number("数量抖动", 0, 100, near);
+        if (selector == 4) return Number("数量抖动", 0, 100, within4);
         if (selector == 5) return Info("控制", PropertyKind::List);
         if (selector == 6) return Info("两轴", PropertyKind::Click);
-        return Info("", PropertyKind::Unwatched, near, -10000, 10000);
+        return Info("", PropertyKind::Unwatched, within4, -10000, 10000);
     case 6:
         if (selector == 1) return Info("应用每笔尖", PropertyKind::Click);
-        if (selector == 2) return Number("色相抖动", 0, 100, near);
+        if (selector == 2) return Number("色相抖动", 0, 100, within4);
         if (selector == 5) return Info("控制", PropertyKind::List);
-        return Number("", 0, 100, near);
+        return Number("", 0, 100, within4);
     case 7:
         if (selector == 5) return Info("控制", PropertyKind::List);
-        return Number("", 0, 100, near);
+        return Number("", 0, 100, within4);
     default: return Info("", PropertyKind::Nothing);
     }
 }
