@@ -33,14 +33,14 @@ namespace {
 // the panel); the record's box 60..170 x 30..50 holds the point 50 px right
 // of and 10 px below its top-left corner.
 const RECT kBrushPanel = {600, 200, 1000, 600};
-const RECT kHardness = {kBrushPanel.left + 110, kBrushPanel.top + 30, kBrushPanel.left + 190, kBrushPanel.top + 52};
+const RECT kHardness = {kBrushPanel.left + 63, kBrushPanel.top + 33, kBrushPanel.left + 162, kBrushPanel.top + 51};
 const char kHardnessStep[] = "HUABI_EDIT_PROPER_1,7,50,60,170,30,50";
 const POINT kHardnessPoint = {kBrushPanel.left + 110, kBrushPanel.top + 40};
 
 // The Character panel (docked: a child of the main window), its sign at the header's right end and its size box.
 const RECT kCharPanel = {100, 300, 400, 600};
 POINT SignAt() { return {kCharPanel.right - 40, kCharPanel.top + 2}; }
-const RECT kSizeBox = {kCharPanel.left + 50, kCharPanel.top + 30, kCharPanel.left + 130, kCharPanel.top + 52};
+const RECT kSizeBox = {kCharPanel.left + 16, kCharPanel.top + 31, kCharPanel.left + 112, kCharPanel.top + 49};
 const char kSizeStep[] = "TEXT_EDIT_PROPER,24,3,10,120,30,50";
 const POINT kSizePoint = {kCharPanel.left + 60, kCharPanel.top + 40};
 
@@ -163,7 +163,7 @@ TEST_F(PropertySteps, TheLearnersBrushValueWithinFourEndsTheStep)
     EXPECT_EQ(1, g_KeepTipOnClick.load());
     PumpClassLibraryFor(300);
     SaveScreenshot("brush_property_guided", WholeScreen());
-    ASSERT_TRUE(ClickAt(kHardnessPoint.x + 20, kHardnessPoint.y));
+    ASSERT_TRUE(ClickAt(kHardnessPoint.x, kHardnessPoint.y));
     ASSERT_TRUE(editor_.WaitForLog("lbuttonup"));
     ASSERT_TRUE(LearnerTypesAt(kHardnessPoint, "key End BackSpace BackSpace type --delay 60 45"));
     ASSERT_TRUE(editor_.WaitForLog("panelfield 0 0 45")) << EditorLog();
@@ -202,6 +202,58 @@ TEST_F(PropertySteps, TheLearnersFontSizeEndsTheStepAfterTheFramesClick)
     EXPECT_FALSE(BubbleShown());
 }
 
+// The other page types and the paragraph's indent take the learner's value
+// the same way: the field clicked, the value typed.
+TEST_F(PropertySteps, TheLearnersValueEndsTheOtherPagesAndTheParagraphsSteps)
+{
+    struct Row {
+        const char* record;
+        const char* bubble;
+        POINT at;
+        int window;
+        const char* typed;
+    } rows[] = {
+        {"HUABI_EDIT_PROPER_6,2,30,60,170,30,50", "设置色相抖动为30", kHardnessPoint, 0, "30"},
+        {"TEXT_EDIT_PROPER_DUAN,-12,1,10,120,30,50", "设置左缩进为-12", kSizePoint, 1, "-12"},
+    };
+    ASSERT_TRUE(StartPanels("property_guided_pages"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.record);
+        WriteLesson({row.record});
+        editor_.ClearLog();
+        StartStep(0);
+        ASSERT_TRUE(WaitForFrame());
+        ASSERT_TRUE(WaitTip(row.bubble));
+        ASSERT_TRUE(ClickAt(row.at.x, row.at.y));
+        ASSERT_TRUE(editor_.WaitForLog("lbuttonup"));
+        ASSERT_TRUE(LearnerTypesAt(row.at, std::string("key End BackSpace BackSpace BackSpace BackSpace type --delay 60 -- ") +
+                                               row.typed));
+        ASSERT_TRUE(editor_.WaitForLog("panelfield " + std::to_string(row.window) + " 0 " + row.typed)) << EditorLog();
+        ASSERT_TRUE(Finished(10000));
+        EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    }
+}
+
+// The collapse button: framed at the panel's right end; a click elsewhere
+// does not end the step, the click inside the frame does.
+TEST_F(PropertySteps, TheLearnersClickOnTheFramedCollapseButtonEndsTheStep)
+{
+    ASSERT_TRUE(StartPanels("brush_property_collapse"));
+    WriteLesson({"HUABI_EDIT_PROPER_3,-1,,0,0,0,0"});
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame());
+    ASSERT_TRUE(WaitTip("点击缩进按钮"));
+    EXPECT_TRUE(FrameRecordIs(kBrushPanel.right - 45, kBrushPanel.top + 5, 35, 20)) << FrameText();
+    ASSERT_TRUE(ClickAt(800, 450));
+    ASSERT_TRUE(editor_.WaitForLog("lbuttonup"));
+    EXPECT_FALSE(Finished(1500)) << "the click was not on the button";
+    EXPECT_TRUE(BubbleShown()) << "the step holds its bubble on clicks";
+    ASSERT_TRUE(ClickFrame(Frame()));
+    ASSERT_TRUE(Finished(10000));
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_FALSE(BubbleShown());
+}
+
 // A word where the field's number belongs ends the step, logged; a redo
 // request ends the wait and the step runs again.
 TEST_F(PropertySteps, AWordInTheFieldEndsTheStepAndARedoRequestEndsTheWait)
@@ -220,7 +272,7 @@ TEST_F(PropertySteps, AWordInTheFieldEndsTheStepAndARedoRequestEndsTheWait)
     const std::streamoff from = ClientLogSize();
     StartStep(0);
     ASSERT_TRUE(WaitTip("设置硬度为50"));
-    ASSERT_TRUE(ClickAt(kHardnessPoint.x + 20, kHardnessPoint.y));
+    ASSERT_TRUE(ClickAt(kHardnessPoint.x, kHardnessPoint.y));
     ASSERT_TRUE(editor_.WaitForLog("lbuttonup"));
     ASSERT_TRUE(LearnerTypesAt(kHardnessPoint, "key End BackSpace BackSpace type --delay 60 ab"));
     ASSERT_TRUE(Finished(10000));
@@ -248,11 +300,9 @@ TEST_F(PropertySteps, TheDemonstrationClicksTheControlAndTypesANumber)
         {"HUABI_EDIT_PROPER_2,0,,10,120,100,120", -1, "", {kBrushPanel.left + 60, kBrushPanel.top + 110}},
         {"TEXT_EDIT_PROPER,0,-1,200,0,60,0", -1, "", {kCharPanel.left + 250, kCharPanel.top + 70}},
     };
+    ASSERT_TRUE(StartPanels("property_demo"));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.record);
-        // Each row in an editor of its own: under Wine a click that made one
-        // panel active may leave the other below the main window.
-        ASSERT_TRUE(StartPanels("property_demo"));
         const std::string log = DemonstrateRecord(row.record);
         EXPECT_EQ(RunnerState::CommonStepTail, end_) << log;
         const std::vector<POINT> presses = AwaitPresses(1);
@@ -268,7 +318,6 @@ TEST_F(PropertySteps, TheDemonstrationClicksTheControlAndTypesANumber)
         } else {
             EXPECT_TRUE(editor_.KeyEvents().empty()) << "a click-kind control gets no keys";
         }
-        editor_.Stop();
     }
 }
 
