@@ -106,8 +106,6 @@ void AskForBrushProperty(const BrushPropertyRecord& r, const CRect& panel)
 RunnerState RunBrushPropertyStep(LessonRunner& runner)
 {
     const int n = runner.step_index + 1;
-    DeleteFileA(".//init_ps.ini");  // Photoshop's own settings change: it is set up anew next time
-    Sleep(500);
     const BrushPropertyRecord r = ReadBrushPropertyRecord(StepFields(n, 7));
     if (!r.valid) return RefusePropertyRecord(n, r.refusal);
     g_KeepTipOnClick = 1;
@@ -123,6 +121,8 @@ RunnerState RunBrushPropertyStep(LessonRunner& runner)
         g_KeepTipOnClick = 0;
         return RefusePropertyRecord(n, "the control lies off the screen");
     }
+    DeleteFileA(".//init_ps.ini");  // Photoshop's own settings change: it is set up anew next time
+    Sleep(500);
     s_BrushTipAnchor = {panel.left, panel.top + r.y1 + 2};
     s_BrushTipPage = r.page;
     if (!PlayDuringTip(n, PlaceBrushDuringTip, PositionParse::WordsOnly)) AskForBrushProperty(r, panel);

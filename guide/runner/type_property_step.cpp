@@ -112,8 +112,6 @@ void AskForTypeProperty(const TypePropertyRecord& r, const CRect& panel)
 RunnerState RunTypePropertyStep(LessonRunner& runner)
 {
     const int n = runner.step_index + 1;
-    DeleteFileA(".//init_ps.ini");  // Photoshop's own settings change: it is set up anew next time
-    Sleep(500);
     const TypePropertyRecord r = ReadTypePropertyRecord(StepFields(n, 7));
     if (!r.valid) return RefusePropertyRecord(n, r.refusal);
     g_KeepTipOnClick = 1;
@@ -128,6 +126,8 @@ RunnerState RunTypePropertyStep(LessonRunner& runner)
         g_KeepTipOnClick = 0;
         return RefusePropertyRecord(n, "the property's box lies off the screen");
     }
+    DeleteFileA(".//init_ps.ini");  // Photoshop's own settings change: it is set up anew next time
+    Sleep(500);
     s_TypeTipAnchor = {panel.left, panel.top + 160};
     if (!PlayDuringTip(n, PlaceTypeDuringTip, PositionParse::WordsOnly)) AskForTypeProperty(r, panel);
     const TypeOutcome outcome =

@@ -16,6 +16,8 @@
 
 #include <windows.h>
 
+#include <stdio.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -368,8 +370,11 @@ TEST_F(PropertySteps, BadRecordsEndThroughTheCommonTailLogged)
     ASSERT_TRUE(StartPanels("property_bad"));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.record.substr(0, 60));
+        if (FILE* marker = fopen(".//init_ps.ini", "w")) fclose(marker);
         const std::string log = DemonstrateRecord(row.record);
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
+        EXPECT_EQ(*row.logged != 0, GetFileAttributesA(".//init_ps.ini") != INVALID_FILE_ATTRIBUTES)
+            << "only a step that changes Photoshop's settings deletes the marker";
         if (*row.logged) {
             EXPECT_NE(std::string::npos, log.find("record vesk1: ")) << log;
             EXPECT_NE(std::string::npos, log.find(row.logged)) << log;
@@ -381,6 +386,7 @@ TEST_F(PropertySteps, BadRecordsEndThroughTheCommonTailLogged)
         EXPECT_TRUE(LayerLockFree());
     }
     EXPECT_TRUE(messages_.empty());
+    DeleteFileA(".//init_ps.ini");
 }
 
 // ---- The cost of a step beyond its pauses ------------------------------------------------
