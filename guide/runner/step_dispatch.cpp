@@ -22,6 +22,7 @@
 #include "panel_pick_steps.h"
 #include "periphery_actions.h"
 #include "picture_click.h"
+#include "property_steps.h"
 #include "shape_preset_click.h"
 #include "shift_drag_entry.h"
 #include "shortcut_steps.h"
@@ -35,13 +36,13 @@ const StepRoute kStepTypeRoutes[] = {
     {"BOX_NAME_VALUE", RunBrushValueBoxesStep},
     {"LB_MOVE_DI", RunFilterSliderStep},
     {"K", RunShortcutStep},
-    {"HUABI_EDIT_PROPER_1", nullptr},
-    {"HUABI_EDIT_PROPER_2", nullptr},
-    {"HUABI_EDIT_PROPER_3", nullptr},
-    {"HUABI_EDIT_PROPER_6", nullptr},
-    {"HUABI_EDIT_PROPER_7", nullptr},
-    {"TEXT_EDIT_PROPER", nullptr},       // one handler for both text types
-    {"TEXT_EDIT_PROPER_DUAN", nullptr},
+    {"HUABI_EDIT_PROPER_1", RunBrushPropertyStep},
+    {"HUABI_EDIT_PROPER_2", RunBrushPropertyStep},
+    {"HUABI_EDIT_PROPER_3", RunBrushPropertyStep},
+    {"HUABI_EDIT_PROPER_6", RunBrushPropertyStep},
+    {"HUABI_EDIT_PROPER_7", RunBrushPropertyStep},
+    {"TEXT_EDIT_PROPER", RunTypePropertyStep},  // one handler for both text types
+    {"TEXT_EDIT_PROPER_DUAN", RunTypePropertyStep},
     {"M", DispatchAction},
 };
 

@@ -948,12 +948,40 @@ HWND CreateMainWindowEdit(const Window& w, int index)
     return edit;
 }
 
-// A text change of such a field: "field <window index> <text>".
+const int kPanelEditIds = 1000;  // a panel window's own edit fields
+
+// A text change of such a field: "field <window index> <text>"; of a panel
+// window's field: "panelfield <window index> <field> <text>".
 void LogFieldText(HWND edit, int id)
 {
     char text[512] = "";
     GetWindowTextA(edit, text, sizeof(text));
+    if (id >= kPanelEditIds) {
+        Log("panelfield %d %d %s", (id - kPanelEditIds) / 10, (id - kPanelEditIds) % 10, text);
+        return;
+    }
     Log("field %d %s", id - 700, text);
+}
+
+// The edit fields of a panel window (any class but the dialogs, lists and
+// fields above) from its [window<n>] section: edits=k, edit<i>= the text,
+// editat<i>=x,y,w,h in the panel's client area; ids kPanelEditIds + 10 n + i.
+void AddPanelEdits(HWND panel, int index)
+{
+    char section[32];
+    sprintf(section, "window%d", index);
+    const int edits = ReadInt(section, "edits", 0);
+    for (int i = 0; i < edits && i < 10; ++i) {
+        char key[16];
+        RECT box = {10, 10 + 30 * i, 60, 22};  // x, y, width, height
+        sprintf(key, "editat%d", i);
+        sscanf(ReadValue(section, key).c_str(), "%ld,%ld,%ld,%ld", &box.left, &box.top, &box.right, &box.bottom);
+        sprintf(key, "edit%d", i);
+        HWND e = CreateWindowExA(0, "Edit", ReadValue(section, key).c_str(),
+                                 WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, box.left, box.top, box.right,
+                                 box.bottom, panel, (HMENU)(INT_PTR)(kPanelEditIds + 10 * index + i), nullptr, nullptr);
+        if (e) g_EditProc = (WNDPROC)SetWindowLongPtrA(e, GWLP_WNDPROC, (LONG_PTR)ControlProc);
+    }
 }
 
 void CreateWindows(HINSTANCE instance)
@@ -984,6 +1012,7 @@ void CreateWindows(HINSTANCE instance)
             w.wnd = CreateWindowExA(w.child ? 0 : WS_EX_TOOLWINDOW, w.cls.c_str(), w.title.c_str(),
                                     style | WS_CLIPSIBLINGS, r.left, r.top, r.right - r.left,
                                     r.bottom - r.top, g_Main, nullptr, instance, nullptr);
+            if (w.wnd) AddPanelEdits(w.wnd, (int)i);
         }
         if (!w.wnd) { Log("error window %d %s", (int)i, w.cls.c_str()); continue; }
         if (w.visible) ShowWindow(w.wnd, SW_SHOWNOACTIVATE);
