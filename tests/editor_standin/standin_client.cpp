@@ -103,6 +103,17 @@ std::string ProgramFolder()
     return path;
 }
 
+bool CopyProgramFiles(const std::string& folder, std::initializer_list<const char*> names)
+{
+    CreateDirectoryA(folder.c_str(), nullptr);
+    bool all = true;
+    for (const char* name : names) {
+        const std::string file = folder + "\\" + name;
+        all = CopyFileA((ProgramFolder() + "\\" + file).c_str(), file.c_str(), FALSE) && all;
+    }
+    return all;
+}
+
 // Says on the test's output why the editor did not start (the caller's
 // assertion only shows false) and gives false.
 static bool StartFailed(const std::string& why)

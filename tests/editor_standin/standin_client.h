@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ bool SaveScreenshot(const std::string& path);
 
 // The folder of the running program (where editor_standin.exe lies too).
 std::string ProgramFolder();
+// Copies the named files of the program's sub-folder (its shipped pictures,
+// "res" or "findpic") into that sub-folder of the current folder, where the
+// client looks for them. true when every one was copied.
+bool CopyProgramFiles(const std::string& folder, std::initializer_list<const char*> names);
 
 class EditorStandin {
 public:

@@ -389,11 +389,7 @@ TEST_F(SkinnedOverlays, ReferencePictureAtTheRulersOrigin)
 {
     SKIP_WITHOUT_PLUGIN();
     // The program's own marks (its findpic folder has them), painted by the editor.
-    CreateDirectoryA("findpic", nullptr);
-    for (const char* name : {"x坐标.bmp", "y坐标.bmp", "标尺起始点.bmp", "y坐标起始位置.bmp"})
-        ASSERT_TRUE(CopyFileA((ProgramFolder() + "\\findpic\\" + name).c_str(),
-                              (std::string("findpic\\") + name).c_str(), FALSE))
-            << name;
+    ASSERT_TRUE(CopyProgramFiles("findpic", {"x坐标.bmp", "y坐标.bmp", "标尺起始点.bmp", "y坐标起始位置.bmp"}));
     struct Case {
         const char* name;
         const char* pictures;

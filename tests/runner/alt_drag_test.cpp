@@ -113,12 +113,6 @@ protected:
         if (CXGWnd* panel = CXGWnd::Existing())
             if (panel->GetHWND()) ShowWindow(panel->GetHWND(), SW_HIDE);
         PictureClickScene::TearDown();  // the step's thread has ended here
-        if (hint_) {
-            g_ShortcutKeyWnd = nullptr;
-            g_hShortcutKeyWnd = nullptr;
-            hint_->DestroyWindow();
-            hint_.reset();
-        }
         SetVoiceDevice(previousVoice_);
         g_VoiceOn = 0;
         g_standard_x = 0;
@@ -157,18 +151,6 @@ protected:
         return ::testing::AssertionFailure() << "spoken: " << voice_.Line(",");
     }
 
-    void MakeShortcutHint()
-    {
-        CreateDirectoryA("res", nullptr);
-        for (const char* name : {"jianpan_up.png", "jianpan_down.png"})
-            CopyFileA((ProgramFolder() + "\\res\\" + name).c_str(), (std::string("res\\") + name).c_str(), FALSE);
-        hint_.reset(new CShortcutKey);
-        ASSERT_TRUE(hint_->Create(IDD_SHORTCUT_KEY));
-        hint_->ShowWindow(SW_HIDE);
-        g_ShortcutKeyWnd = hint_.get();
-        g_hShortcutKeyWnd = hint_->GetSafeHwnd();
-    }
-    bool HintShown() { return hint_ && IsWindowVisible(hint_->GetSafeHwnd()); }
 
     std::vector<Event> Events() const
     {
@@ -239,22 +221,6 @@ protected:
         ASSERT_TRUE(WriteFlatPicture("截图\\vesk\\" + label + "_result.jpg", 200, 120, 0x3060C0));
     }
 
-    // The step panel's Done once the learner's first press has revealed it.
-    static HWND PanelWindow() { return CXGWnd::Existing() ? CXGWnd::Existing()->GetHWND() : nullptr; }
-    static bool PanelShown() { return PanelWindow() && IsWindowVisible(PanelWindow()); }
-    static bool DoneShown()
-    {
-        if (!PanelShown()) return false;
-        KiteLib::CControlUI* done = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng");
-        return done && done->IsVisible();
-    }
-    static bool ClickDone()
-    {
-        RECT pos = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng")->GetPos();
-        POINT p = {(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
-        ClientToScreen(PanelWindow(), &p);
-        return ClickAt(p.x, p.y);
-    }
     // The learner's drag over the canvas between the key presses given.
     static bool LearnerDragHolding(const std::string& press, POINT from, POINT to, const std::string& release)
     {
@@ -280,7 +246,6 @@ protected:
 
     SpokenPromptRecorder voice_;
     VoiceDevice* previousVoice_ = nullptr;
-    std::unique_ptr<CShortcutKey> hint_;
     std::string drawLines_;
 };
 

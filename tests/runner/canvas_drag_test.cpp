@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "canvas_drag_model.h"
+#include "canvas_strokes.h"
 #include "client_log.h"
 #include "control.h"
 #include "overlay_pictures.h"
@@ -48,11 +49,7 @@ double ScaleOf(double recorded) { return (FullWidth() - 358) * recorded / 1440.0
 // marks of a canvas scrolled to 50, 40 with those numbers printed by them.
 enum class Rulers { AtZero, Scrolled, None };
 
-struct Stroke {
-    POINT down = {-1, -1}, up = {-1, -1};
-    std::string downMods, upMods;
-    std::vector<POINT> moves;
-};
+typedef CanvasStroke Stroke;
 
 const char kTrailByteLabel[] = "\x81\x5C";
 
@@ -65,10 +62,7 @@ protected:
     static void SetUpTestSuite()
     {
         PictureClickScene::SetUpTestSuite();
-        CreateDirectoryA("findpic", nullptr);
-        for (const char* name : {"x坐标.bmp", "标尺起始点.bmp", "y坐标.bmp", "y坐标起始位置.bmp"})
-            CopyFileA((ProgramFolder() + "\\findpic\\" + name).c_str(), (std::string("findpic\\") + name).c_str(),
-                      FALSE);
+        CopyProgramFiles("findpic", {"x坐标.bmp", "标尺起始点.bmp", "y坐标.bmp", "y坐标起始位置.bmp"});
     }
     void SetUp() override
     {
@@ -129,25 +123,7 @@ protected:
     }
 
     // The canvas's strokes in the editor's log, in order.
-    std::vector<Stroke> Strokes() const
-    {
-        std::vector<Stroke> strokes;
-        for (const std::string& line : editor_.LogLines()) {
-            POINT p;
-            char mods[64] = "";
-            if (sscanf(line.c_str(), "canvas down %ld %ld %63s", &p.x, &p.y, mods) == 3) {
-                strokes.push_back(Stroke());
-                strokes.back().down = p;
-                strokes.back().downMods = mods;
-            } else if (!strokes.empty() && sscanf(line.c_str(), "canvas move %ld %ld %63s", &p.x, &p.y, mods) == 3) {
-                strokes.back().moves.push_back(p);
-            } else if (!strokes.empty() && sscanf(line.c_str(), "canvas up %ld %ld %63s", &p.x, &p.y, mods) == 3) {
-                strokes.back().up = p;
-                strokes.back().upMods = mods;
-            }
-        }
-        return strokes;
-    }
+    std::vector<Stroke> Strokes() const { return CanvasStrokes(editor_.LogLines()); }
     std::vector<Stroke> AwaitStrokes(size_t count)
     {
         PumpClassLibraryUntil(
@@ -157,12 +133,6 @@ protected:
             },
             5000);
         return Strokes();
-    }
-    static bool Passes(const Stroke& s, POINT p)
-    {
-        for (POINT m : s.moves)
-            if (SamePoint(m, p)) return true;
-        return false;
     }
     std::vector<std::string> LinesStarting(const char* prefix) const
     {
@@ -195,22 +165,6 @@ protected:
                                        drawLines_.c_str());
     }
 
-    // The step panel's Done once the learner's first press has revealed it.
-    static HWND PanelWindow() { return CXGWnd::Existing() ? CXGWnd::Existing()->GetHWND() : nullptr; }
-    static bool PanelShown() { return PanelWindow() && IsWindowVisible(PanelWindow()); }
-    static bool DoneShown()
-    {
-        if (!PanelShown()) return false;
-        KiteLib::CControlUI* done = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng");
-        return done && done->IsVisible();
-    }
-    static bool ClickDone()
-    {
-        RECT pos = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng")->GetPos();
-        POINT p = {(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
-        ClientToScreen(PanelWindow(), &p);
-        return ClickAt(p.x, p.y);
-    }
     static bool LearnerDrag(POINT from, POINT via, POINT to)
     {
         auto at = [](POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
@@ -240,7 +194,7 @@ TEST_F(CanvasDragSteps, TheLearnersDragAndTheStepPanelsDoneEndTheStep)
     const std::vector<Stroke> strokes = AwaitStrokes(1);
     ASSERT_EQ(1u, strokes.size()) << EditorLog();
     EXPECT_TRUE(SamePoint(from, strokes[0].down)) << Text(strokes[0].down);
-    EXPECT_TRUE(Passes(strokes[0], via));
+    EXPECT_TRUE(StrokePasses(strokes[0], via));
     EXPECT_TRUE(SamePoint(to, strokes[0].up)) << Text(strokes[0].up);
     EXPECT_EQ("none", strokes[0].downMods);
     EXPECT_FALSE(Finished(1000)) << "the drag alone does not end the step: Done confirms it";
@@ -351,7 +305,7 @@ TEST_F(CanvasDragSteps, TheDemonstrationDrawsTheTeachersStrokeOnTheCanvas)
         EXPECT_TRUE(SamePoint(c.down, strokes[0].down)) << Text(strokes[0].down);
         EXPECT_TRUE(SamePoint(c.up, strokes[0].up)) << Text(strokes[0].up);
         EXPECT_EQ("none", strokes[0].downMods);
-        for (POINT p : c.through) EXPECT_TRUE(Passes(strokes[0], p)) << Text(p);
+        for (POINT p : c.through) EXPECT_TRUE(StrokePasses(strokes[0], p)) << Text(p);
         const std::vector<std::string> zoom = LinesStarting("zoom enter");
         if (c.zoomTyped) {
             ASSERT_EQ(1u, zoom.size()) << EditorLog();
@@ -438,8 +392,8 @@ TEST_F(CanvasDragSteps, APathFromTheSectionBeforeAfterAStepThatWasNotADrag)
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         const std::vector<Stroke> strokes = AwaitStrokes(1);
         ASSERT_EQ(1u, strokes.size()) << EditorLog();
-        EXPECT_EQ(c.path, Passes(strokes[0], {kCanvas.x + 150, kCanvas.y + 80}) &&
-                              Passes(strokes[0], {kCanvas.x + 200, kCanvas.y + 120}));
+        EXPECT_EQ(c.path, StrokePasses(strokes[0], {kCanvas.x + 150, kCanvas.y + 80}) &&
+                              StrokePasses(strokes[0], {kCanvas.x + 200, kCanvas.y + 120}));
         EXPECT_TRUE(SamePoint({kCanvas.x + 300, kCanvas.y + 200}, strokes[0].up));
     }
 }

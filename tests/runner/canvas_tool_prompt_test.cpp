@@ -112,12 +112,6 @@ protected:
             prompt_ = nullptr;
         }
         EXPECT_TRUE(LayerLockFree()) << "the Layers-panel lock is free after every prompt";
-        if (hint_) {
-            g_ShortcutKeyWnd = nullptr;
-            g_hShortcutKeyWnd = nullptr;
-            hint_->DestroyWindow();
-            hint_.reset();
-        }
         SetVoiceDevice(previousVoice_);
         g_VoiceOn = 0;
         g_NewbieMode = 1;
@@ -221,19 +215,6 @@ protected:
         EXPECT_EQ(2, tip.type);
     }
 
-    CShortcutKey& MakeShortcutHint()
-    {
-        CreateDirectoryA("res", nullptr);
-        for (const char* name : {"jianpan_up.png", "jianpan_down.png"})
-            CopyFileA((ProgramFolder() + "\\res\\" + name).c_str(), (std::string("res\\") + name).c_str(), FALSE);
-        hint_.reset(new CShortcutKey);
-        EXPECT_TRUE(hint_->Create(IDD_SHORTCUT_KEY));
-        hint_->ShowWindow(SW_HIDE);
-        g_ShortcutKeyWnd = hint_.get();
-        g_hShortcutKeyWnd = hint_->GetSafeHwnd();
-        return *hint_;
-    }
-    bool HintShown() { return hint_ && IsWindowVisible(hint_->GetSafeHwnd()); }
 
     static void TouchPicture(const std::string& name)
     {
@@ -243,7 +224,6 @@ protected:
 
     SpokenPromptRecorder voice_;
     VoiceDevice* previousVoice_ = nullptr;
-    std::unique_ptr<CShortcutKey> hint_;
     HANDLE prompt_ = nullptr;
     CanvasClickStep step_;
     std::atomic<bool> answered_{false}, ended_{false};

@@ -96,12 +96,6 @@ protected:
             CloseHandle(guidance_);
             guidance_ = nullptr;
         }
-        if (hint_) {
-            g_ShortcutKeyWnd = nullptr;
-            g_hShortcutKeyWnd = nullptr;
-            hint_->DestroyWindow();
-            hint_.reset();
-        }
         SetVoiceDevice(previousVoice_);
         g_VoiceOn = 0;
         g_RedoStepRequest = 0;
@@ -175,20 +169,6 @@ protected:
         return answered_;
     }
 
-    // The keyboard-shortcut hint, made hidden as the main window makes it.
-    CShortcutKey& MakeShortcutHint()
-    {
-        CreateDirectoryA("res", nullptr);
-        for (const char* name : {"jianpan_up.png", "jianpan_down.png"})
-            CopyFileA((ProgramFolder() + "\\res\\" + name).c_str(), (std::string("res\\") + name).c_str(), FALSE);
-        hint_.reset(new CShortcutKey);
-        EXPECT_TRUE(hint_->Create(IDD_SHORTCUT_KEY));
-        hint_->ShowWindow(SW_HIDE);
-        g_ShortcutKeyWnd = hint_.get();
-        g_hShortcutKeyWnd = hint_->GetSafeHwnd();
-        return *hint_;
-    }
-    bool HintShown() { return hint_ && IsWindowVisible(hint_->GetSafeHwnd()); }
 
     // The threads of this process fall back to `count` within a few seconds.
     bool ThreadsBackTo(int count)
@@ -198,7 +178,6 @@ protected:
 
     SpokenPromptRecorder voice_;
     VoiceDevice* previousVoice_ = nullptr;
-    std::unique_ptr<CShortcutKey> hint_;
     HANDLE guidance_ = nullptr;
     CanvasDragGuidance guidanceFn_ = nullptr;
     CanvasDragStep step_;

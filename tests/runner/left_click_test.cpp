@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "canvas_drag_model.h"
+#include "canvas_strokes.h"
 #include "client_log.h"
 #include "control.h"
 #include "highlight_writers.h"
@@ -50,10 +51,7 @@ POINT At(double k, int x, int y) { return POINT{(LONG)(x * k + kCanvas.x), (LONG
 enum class Rulers { AtZero, Scrolled, None };
 
 // One press to release of the canvas, with when the test saw each.
-struct Stroke {
-    POINT down = {-1, -1}, up = {-1, -1};
-    std::string downMods, upMods;
-    std::vector<POINT> moves;
+struct Stroke : CanvasStroke {
     DWORD downSeen = 0, upSeen = 0;
 };
 
@@ -66,10 +64,7 @@ protected:
     static void SetUpTestSuite()
     {
         PictureClickScene::SetUpTestSuite();
-        CreateDirectoryA("findpic", nullptr);
-        for (const char* name : {"x坐标.bmp", "标尺起始点.bmp", "y坐标.bmp", "y坐标起始位置.bmp"})
-            CopyFileA((ProgramFolder() + "\\findpic\\" + name).c_str(), (std::string("findpic\\") + name).c_str(),
-                      FALSE);
+        CopyProgramFiles("findpic", {"x坐标.bmp", "标尺起始点.bmp", "y坐标.bmp", "y坐标起始位置.bmp"});
     }
     void SetUp() override
     {
@@ -137,23 +132,13 @@ protected:
     std::vector<Stroke> Strokes() const
     {
         std::vector<Stroke> strokes;
-        const std::vector<std::string> lines = editor_.LogLines();
-        for (size_t i = 0; i < lines.size(); ++i) {
-            POINT p;
-            char mods[64] = "";
-            const auto seen = [&] { return seen_.count(i) ? seen_.at(i) : 0; };
-            if (sscanf(lines[i].c_str(), "canvas down %ld %ld %63s", &p.x, &p.y, mods) == 3) {
-                strokes.push_back(Stroke());
-                strokes.back().down = p;
-                strokes.back().downMods = mods;
-                strokes.back().downSeen = seen();
-            } else if (!strokes.empty() && sscanf(lines[i].c_str(), "canvas move %ld %ld %63s", &p.x, &p.y, mods) == 3) {
-                strokes.back().moves.push_back(p);
-            } else if (!strokes.empty() && sscanf(lines[i].c_str(), "canvas up %ld %ld %63s", &p.x, &p.y, mods) == 3) {
-                strokes.back().up = p;
-                strokes.back().upMods = mods;
-                strokes.back().upSeen = seen();
-            }
+        const auto seen = [&](size_t line) { return seen_.count(line) ? seen_.at(line) : 0; };
+        for (const CanvasStroke& c : CanvasStrokes(editor_.LogLines())) {
+            Stroke stroke;
+            static_cast<CanvasStroke&>(stroke) = c;
+            stroke.downSeen = seen(c.downLine);
+            stroke.upSeen = c.up.x >= 0 ? seen(c.upLine) : 0;
+            strokes.push_back(stroke);
         }
         return strokes;
     }
@@ -189,12 +174,6 @@ protected:
             5000);
         return ClientLogSince(logFrom);
     }
-    static bool Passes(const Stroke& s, POINT p)
-    {
-        for (POINT m : s.moves)
-            if (SamePoint(m, p)) return true;
-        return false;
-    }
     std::vector<std::string> LinesStarting(const char* prefix) const
     {
         std::vector<std::string> lines;
@@ -226,21 +205,6 @@ protected:
         ASSERT_TRUE(WriteFlatPicture("截图\\vesk\\" + label + "_result.jpg", 200, 120, 0x3060C0));
     }
 
-    static HWND PanelWindow() { return CXGWnd::Existing() ? CXGWnd::Existing()->GetHWND() : nullptr; }
-    static bool PanelShown() { return PanelWindow() && IsWindowVisible(PanelWindow()); }
-    static bool DoneShown()
-    {
-        if (!PanelShown()) return false;
-        KiteLib::CControlUI* done = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng");
-        return done && done->IsVisible();
-    }
-    static bool ClickDone()
-    {
-        RECT pos = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng")->GetPos();
-        POINT p = {(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
-        ClientToScreen(PanelWindow(), &p);
-        return ClickAt(p.x, p.y);
-    }
     // The client log holds the text since `from`.
     static bool AwaitClientLog(std::streamoff from, const char* text, DWORD timeoutMs = 20000)
     {
@@ -366,8 +330,8 @@ TEST_F(LeftClickSteps, TheDemonstrationPressesDragsAndStrokesAsTheTeacherDid)
                 EXPECT_EQ(c.mods, strokes[i].upMods);
             }
         }
-        for (POINT p : c.through) EXPECT_TRUE(Passes(strokes[0], p)) << Text(p);
-        for (POINT p : c.avoided) EXPECT_FALSE(Passes(strokes[0], p)) << Text(p);
+        for (POINT p : c.through) EXPECT_TRUE(StrokePasses(strokes[0], p)) << Text(p);
+        for (POINT p : c.avoided) EXPECT_FALSE(StrokePasses(strokes[0], p)) << Text(p);
         EXPECT_GE(strokes[0].upSeen - strokes[0].downSeen, c.heldAtLeastMs) << "the pauses with the button down";
         EXPECT_LT(strokes[0].upSeen - strokes[0].downSeen, 20000u);
         if (std::string(c.mods) == "alt") {

@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "canvas_strokes.h"
 #include "client_log.h"
 #include "control.h"
 #include "overlay_pictures.h"
@@ -46,11 +47,7 @@ namespace {
 const POINT kCanvas = {80, 130};
 const int kCanvasW = 800, kCanvasH = 600;
 
-struct Stroke {
-    POINT down = {-1, -1}, up = {-1, -1};
-    std::string downMods, upMods;
-    std::vector<POINT> moves;
-};
+typedef CanvasStroke Stroke;
 
 // An editor log line and when this test saw it (ms).
 struct SeenLine {
@@ -86,15 +83,7 @@ protected:
         CreateDirectoryA("截图", nullptr);
         CreateDirectoryA("截图\\vesk", nullptr);
         ASSERT_TRUE(UseDictionary(""));
-        // The key-cap hint, made hidden as the main window makes it.
-        CreateDirectoryA("res", nullptr);
-        for (const char* name : {"jianpan_up.png", "jianpan_down.png"})
-            CopyFileA((ProgramFolder() + "\\res\\" + name).c_str(), (std::string("res\\") + name).c_str(), FALSE);
-        hint_.reset(new CShortcutKey);
-        ASSERT_TRUE(hint_->Create(IDD_SHORTCUT_KEY));
-        hint_->ShowWindow(SW_HIDE);
-        g_ShortcutKeyWnd = hint_.get();
-        g_hShortcutKeyWnd = hint_->GetSafeHwnd();
+        MakeShortcutHint();
     }
     void TearDown() override
     {
@@ -107,12 +96,6 @@ protected:
         if (CXGWnd* panel = CXGWnd::Existing())
             if (panel->GetHWND()) ShowWindow(panel->GetHWND(), SW_HIDE);
         PictureClickScene::TearDown();  // the step's thread has ended
-        if (hint_) {
-            g_ShortcutKeyWnd = nullptr;
-            g_hShortcutKeyWnd = nullptr;
-            hint_->DestroyWindow();
-            hint_.reset();
-        }
     }
 
     bool StartCanvasScene(const std::string& name)
@@ -124,25 +107,7 @@ protected:
         return StartEditor(name, scenario);
     }
 
-    std::vector<Stroke> Strokes() const
-    {
-        std::vector<Stroke> strokes;
-        for (const std::string& line : editor_.LogLines()) {
-            POINT p;
-            char mods[64] = "";
-            if (sscanf(line.c_str(), "canvas down %ld %ld %63s", &p.x, &p.y, mods) == 3) {
-                strokes.push_back(Stroke());
-                strokes.back().down = p;
-                strokes.back().downMods = mods;
-            } else if (!strokes.empty() && sscanf(line.c_str(), "canvas move %ld %ld %63s", &p.x, &p.y, mods) == 3) {
-                strokes.back().moves.push_back(p);
-            } else if (!strokes.empty() && sscanf(line.c_str(), "canvas up %ld %ld %63s", &p.x, &p.y, mods) == 3) {
-                strokes.back().up = p;
-                strokes.back().upMods = mods;
-            }
-        }
-        return strokes;
-    }
+    std::vector<Stroke> Strokes() const { return CanvasStrokes(editor_.LogLines()); }
     std::vector<Stroke> AwaitStrokes(size_t count)
     {
         PumpClassLibraryUntil(
@@ -170,22 +135,6 @@ protected:
         ASSERT_TRUE(WriteFlatPicture("截图\\vesk\\" + label + "_result.jpg", 200, 120, 0x3060C0));
     }
 
-    static HWND PanelWindow() { return CXGWnd::Existing() ? CXGWnd::Existing()->GetHWND() : nullptr; }
-    static bool PanelShown() { return PanelWindow() && IsWindowVisible(PanelWindow()); }
-    static bool DoneShown()
-    {
-        if (!PanelShown()) return false;
-        KiteLib::CControlUI* done = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng");
-        return done && done->IsVisible();
-    }
-    static bool ClickDone()
-    {
-        RECT pos = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng")->GetPos();
-        POINT p = {(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
-        ClientToScreen(PanelWindow(), &p);
-        return ClickAt(p.x, p.y);
-    }
-    bool HintUp() const { return hint_ && IsWindowVisible(hint_->GetSafeHwnd()); }
     static std::string At(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
     // The learner's drag with the key (xdotool name, "" for none) held.
     static bool LearnerDrag(const char* key, POINT from, POINT to)
@@ -202,11 +151,11 @@ protected:
     // the learner's drag with it, the step panel's Done.
     void GuideThroughHeldKey(const char* key, const char* mods, const std::string& bubble, const char* shot)
     {
-        ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintUp(); }, 20000)) << "the key-cap hint";
+        ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintShown(); }, 20000)) << "the key-cap hint";
         const POINT from = Plus(kCanvas, 150, 100), to = Plus(kCanvas, 350, 260);
         ASSERT_TRUE(LearnerDrag("", from, to));  // without the key: the wrong action
         EXPECT_FALSE(Finished(1200)) << "a drag without the key does not end the step";
-        EXPECT_TRUE(HintUp()) << "the hint still waits for the key";
+        EXPECT_TRUE(HintShown()) << "the hint still waits for the key";
         EXPECT_FALSE(BubbleShown());
 
         ASSERT_TRUE(LearnerInput(std::string("keydown ") + key));
@@ -232,7 +181,6 @@ protected:
 
     // The editor's log lines as they come, each with the time it was seen,
     // until `last` has come (or the step has ended and a while has passed).
-    std::unique_ptr<CShortcutKey> hint_;
 
     std::vector<SeenLine> WatchLog(const char* last, DWORD timeoutMs)
     {
@@ -264,7 +212,7 @@ TEST_F(ModifierDragSteps, GuidedShiftBeforeWaitsForShiftThenTheDragAndDone)
     WriteResultPicture("选区");
     WriteLesson({"M,DRAW_MOVE_SHIFT_befor,37,100,50,300,200,选区"});
     StartStep(0);
-    ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintUp(); }, 20000));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintShown(); }, 20000));
     PumpClassLibraryFor(400);
     SaveScreenshot("shift_drag_hint_released", WholeScreen());
     GuideThroughHeldKey("shift", "shift", "然后在画布相应位置，按住鼠标拖动，绘制选区与原有选区相加", "shift_drag_bubble");
@@ -273,7 +221,7 @@ TEST_F(ModifierDragSteps, GuidedShiftBeforeWaitsForShiftThenTheDragAndDone)
     EXPECT_EQ(kCanvas.y, g_standard_y.load());
     EXPECT_EQ(kCanvas.x + 100, ReadTipRectIni().x) << "the bubble is given the drag's start";
     EXPECT_EQ(kCanvas.y + 50, ReadTipRectIni().y);
-    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintUp(); }, 5000)) << "the hint goes with the step";
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintShown(); }, 5000)) << "the hint goes with the step";
 }
 
 TEST_F(ModifierDragSteps, GuidedCtrlWaitsForCtrlThenTheDragAndDone)
@@ -301,7 +249,7 @@ TEST_F(ModifierDragSteps, ANoviceTipTurnsTheShiftDemonstrationGuidedAndReplacesT
     Demonstrate();  // the tip's guide word makes the step guided
     editor_.ClearLog();
     StartStep(0);
-    ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintUp(); }, 20000)) << "free transform: the hint in the tip";
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintShown(); }, 20000)) << "free transform: the hint in the tip";
     EXPECT_EQ(0, g_bRadio.load());
     EXPECT_FALSE(BubbleShown()) << "the tool's own bubble is not shown with a during tip";
     ASSERT_TRUE(LearnerInput("keydown shift"));
@@ -330,7 +278,7 @@ TEST_F(ModifierDragSteps, ANoviceTipTurnsTheShiftDemonstrationGuidedAndReplacesT
         30000));
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(0, g_TipAwaitsNext.load());
-    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintUp(); }, 5000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintShown(); }, 5000));
 }
 
 TEST_F(ModifierDragSteps, SpaceIsTheLearnersDragInBothModesAndOnlyInNoviceLessons)
@@ -370,7 +318,7 @@ TEST_F(ModifierDragSteps, SpaceIsTheLearnersDragInBothModesAndOnlyInNoviceLesson
     StartStep(0);
     ASSERT_TRUE(Finished(10000));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
-    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintUp(); }, 5000));
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintShown(); }, 5000));
     EXPECT_EQ("", std::string(ReadTipRectIni().str.GetString()));
     EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("record vesk1: a Space drag outside a novice lesson"));
 }

@@ -10,14 +10,18 @@
 
 #include <stdio.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "click_guidance.h"
 #include "client_log.h"
+#include "control.h"
 #include "element_labels.h"
 #include "runner_services.h"
 #include "runner_step_scene.h"
+#include "shortcut/shortcut_key.h"
+#include "step_panel/step_panel.h"
 
 inline int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 inline int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
@@ -88,7 +92,47 @@ protected:
         g_RollbackWatcherPaused = 0;
         g_PanelTab = 0;
         g_ContextMenuOpened = 0;
-        RunnerStepScene::TearDown();
+        RunnerStepScene::TearDown();  // the step's thread has ended here
+        if (hint_) {
+            g_ShortcutKeyWnd = nullptr;
+            g_hShortcutKeyWnd = nullptr;
+            hint_->DestroyWindow();
+            hint_.reset();
+        }
+    }
+
+    // The key-cap hint, made hidden as the main window makes it, with the
+    // shipped key caps it loads from res\; TearDown destroys it once the
+    // step's thread has ended (a test running a step on a thread of its own
+    // ends that thread first).
+    CShortcutKey& MakeShortcutHint()
+    {
+        CopyProgramFiles("res", {"jianpan_up.png", "jianpan_down.png"});
+        hint_.reset(new CShortcutKey);
+        EXPECT_TRUE(hint_->Create(IDD_SHORTCUT_KEY));
+        hint_->ShowWindow(SW_HIDE);
+        g_ShortcutKeyWnd = hint_.get();
+        g_hShortcutKeyWnd = hint_->GetSafeHwnd();
+        return *hint_;
+    }
+    bool HintShown() const { return hint_ && IsWindowVisible(hint_->GetSafeHwnd()); }
+
+    // The step panel and its Done, once the learner's first press has revealed it.
+    static HWND PanelWindow() { return CXGWnd::Existing() ? CXGWnd::Existing()->GetHWND() : nullptr; }
+    static bool PanelShown() { return PanelWindow() && IsWindowVisible(PanelWindow()); }
+    static bool DoneShown()
+    {
+        if (!PanelShown()) return false;
+        KiteLib::CControlUI* done = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng");
+        return done && done->IsVisible();
+    }
+    // The learner's click on the panel's Done.
+    static bool ClickDone()
+    {
+        RECT pos = CXGWnd::Existing()->m_Manager.FindControl("bottom_btn_wancheng")->GetPos();
+        POINT p = {(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
+        ClientToScreen(PanelWindow(), &p);
+        return ClickAt(p.x, p.y);
     }
 
     // The editor's presses of a button ("lbuttondown", "rbuttondown",
@@ -139,4 +183,5 @@ protected:
     }
 
     std::vector<std::string> messages_;
+    std::unique_ptr<CShortcutKey> hint_;
 };

@@ -77,10 +77,6 @@ protected:
             // The step's thread may still show the hint: it ends first.
             RequestGuideStop();
             if (thread_) PumpClassLibraryUntil([&] { return WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }, 20000);
-            g_ShortcutKeyWnd = nullptr;
-            g_hShortcutKeyWnd = nullptr;
-            hint_->DestroyWindow();
-            hint_.reset();
         }
         PictureClickScene::TearDown();
     }
@@ -101,22 +97,7 @@ protected:
         return StartEditor(name, MainSection() + "[pictures]\ncount=" + std::to_string(n) + "\n" + pictures);
     }
 
-    // The keyboard-shortcut hint, made hidden as the main window makes it,
-    // with the shipped key caps it loads from res\.
-    CShortcutKey& MakeShortcutHint()
-    {
-        CreateDirectoryA("res", nullptr);
-        for (const char* name : {"jianpan_up.png", "jianpan_down.png"})
-            CopyFileA((ProgramFolder() + "\\res\\" + name).c_str(), (std::string("res\\") + name).c_str(), FALSE);
-        hint_.reset(new CShortcutKey);
-        EXPECT_TRUE(hint_->Create(IDD_SHORTCUT_KEY));
-        hint_->ShowWindow(SW_HIDE);
-        g_ShortcutKeyWnd = hint_.get();
-        g_hShortcutKeyWnd = hint_->GetSafeHwnd();
-        return *hint_;
-    }
 
-    std::unique_ptr<CShortcutKey> hint_;
 };
 
 // ---- Guided -----------------------------------------------------------------------

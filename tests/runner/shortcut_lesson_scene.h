@@ -103,9 +103,7 @@ private:
     // program does from its own: the build's pictures, as shipped.
     static void CopyShippedKeyCaps()
     {
-        CreateDirectoryA("res", nullptr);
-        for (const char* name : {"jianpan_up.png", "jianpan_down.png", "jia.gif", "shuzi.png"})
-            CopyFileA((ProgramFolder() + "\\res\\" + name).c_str(), (std::string("res\\") + name).c_str(), FALSE);
+        CopyProgramFiles("res", {"jianpan_up.png", "jianpan_down.png", "jia.gif", "shuzi.png"});
     }
     static DWORD WINAPI StepThread(LPVOID self)
     {
