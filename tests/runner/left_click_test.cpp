@@ -480,7 +480,9 @@ TEST_F(LeftClickSteps, TheMoveToolsWaitEndsWhenTheLearnerClicksTheLayersFrame)
     ASSERT_TRUE(Finished(20000));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_EQ(1, runner_.step_index) << "the layer's step counts as done: the tail goes on after it";
-    EXPECT_EQ(0, g_DoneButtonsShown.load());
+    // Not g_DoneButtonsShown: the wait clears it as it ends, but the same
+    // press shows the step panel's buttons, which sets it again on the UI
+    // thread, before or after.
     EXPECT_FALSE(FrameShown());
 }
 
