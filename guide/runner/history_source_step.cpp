@@ -174,6 +174,9 @@ RunnerState HistorySourceTail(LessonRunner& runner, const HistorySource& s)
     form.tail = AfterTipForm::A;
     if (PlayAfterTip(s.number, form)) return RunnerState::RedoStep;
     g_RollbackWatcherPaused = 0;
+    // This step has no demonstration: the learner's hand on the mouse here
+    // is no takeover of the next demonstrated step.
+    if (g_bRadio) g_DemoMayRun = 1;
     return DispatchMoreActions(runner);
 }
 

@@ -6,7 +6,7 @@
 // slides paged through to their last page, that page's button into the
 // lesson and the hand-over question confirmed. The lesson then runs from its
 // first step to its last in demonstration (the job plays the learner's part
-// of the one step that has no demonstration), and the job prints what
+// of the steps that have no demonstration), and the job prints what
 // happened: the steps run, each step's type, action and what the editor
 // received while it ran (lesson_demo_steps.h), and the report the web
 // service got. Screenshots are saved of the main bar with the lesson's name,
@@ -46,7 +46,7 @@ const char kCourse[] = "35/1011/38/demo";  // the service's sample course
 const char kLessonName[] = "菜单与图层";         // its lesson's name (lesson.ini)
 const char kUser[] = "demo_learner";
 const DWORD kLongMs = 180000;  // generous: a loaded 2-core machine
-const DWORD kLessonMs = 720000;  // the whole lesson, its thirty-six steps
+const DWORD kLessonMs = 720000;  // the whole lesson, its forty-six steps
 const DWORD kPageTurnMs = 60000;  // a page turns at once; a loaded machine paints slowly
 const DWORD kEditorGrey = 0x282828;  // the stand-in editor's face (its scenario's colour)
 const DWORD kTitleBlue = 0x0065E2;   // the main bar's title text

@@ -143,6 +143,47 @@ POINT FieldOn(const RECT& dialog, POINT field) { return {dialog.left + field.x, 
 const RECT kCanvas = {80, 130, 880, 730};
 const POINT kXRulerMark = {kCanvas.left - 2, 88}, kYRulerMark = {44, kCanvas.top - 2};
 const RECT kZoomBox = {40, kScreenBottom - 25, 100, kScreenBottom - 5};
+// The canvas's origin, from which the modifier drags' points count.
+POINT OnCanvas(int x, int y) { return {kCanvas.left + x, kCanvas.top + y}; }
+// Where the wheel step turns the wheel ("Left": over the canvas's left), which
+// brings up the brush panel: a dialog with its sign (the brush picker's, which
+// has gone by then) and its size and hardness boxes (edits 200 and 201), 11
+// and 61 px below its top.
+const POINT kWheelAt = {156, 232};
+const RECT kBrushPanel = {300, 150, 600, 480};
+const Placed kBrushPanelSign = {kBrushSign.picture, 550, 170};
+const RECT kBrushBoxes[] = {{361, 161, 421, 181}, {361, 211, 421, 231}};
+// The brush settings panel the hardness box's press brings, its page's value
+// box (its client's 63, 33); the box's press takes the brush panel and the
+// canvas away and brings the Character panel (a panel of the main window)
+// with its sign at the right end of its header and its box (16, 31).
+const RECT kBrushSettings = {600, 200, 1000, 600};
+const RECT kBrushSettingsBox = {kBrushSettings.left + 63, kBrushSettings.top + 33, kBrushSettings.left + 63 + 99,
+                                kBrushSettings.top + 33 + 18};
+const RECT kCharacterPanel = {100, 300, 400, 600};
+const RECT kCharacterBox = {kCharacterPanel.left + 16, kCharacterPanel.top + 31, kCharacterPanel.left + 16 + 96,
+                            kCharacterPanel.top + 31 + 18};
+const Picture kPanelSign = {"面板表标志", 24, 14, 270};
+const Placed kCharacterSign = {kPanelSign, 360, 302};
+// The floating History panel the Character panel's box press brings: its
+// marker (the same sign) in the top left corner, the state 画笔工具 and the state's source box 24 px
+// below the state's text at the panel's left; the step frames the box from
+// 8 px right of its left (20 x 5), the learner clicks the frame's middle
+// (the box's) and the teacher's click lands on the box too, 18 px right of
+// the panel's left, 86 px below its top.
+const RECT kHistoryPanel = {620, 620, 920, 860};
+const Placed kHistoryMarker = {kPanelSign, kHistoryPanel.left + 4, kHistoryPanel.top + 4};
+const POINT kHistoryState = {kHistoryPanel.left + 60, kHistoryPanel.top + 60};
+const Placed kSourceBox = {{"历史记录画笔标识", 16, 16, 271}, kHistoryPanel.left, kHistoryState.y + 24};
+const RECT kSourceFrame = {kSourceBox.x + 8, kSourceBox.y, kSourceBox.x + 28, kSourceBox.y + 5};
+const POINT kSourceClick = {kHistoryPanel.left + 18, kHistoryPanel.top + 86};
+// The Glass filter's dialog the source box's press brings to the front (and
+// the Character panel goes), its
+// value box under (right - 67, 190), in the band of 平滑度; Enter presses
+// its button, which closes it.
+const RECT kGlassDialog = {700, 100, 1200, 500};
+const RECT kGlassBox = {1110, 180, 1160, 202};
+POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 // The anchor presets the brush step looks for (only 31 and 61 show).
 const int kBrushAnchors[] = {11, 16, 31, 42, 47, 54, 61, 72};
 
@@ -178,6 +219,10 @@ enum ScenePicture {
     kArrangeButtonPicture,
     kGradientButtonPicture,
     kTool12ChosenPicture,
+    kBrushPanelSignPicture,
+    kCharacterSignPicture,
+    kHistoryMarkerPicture,
+    kSourceBoxPicture,
     kXRulerPicture,          // the rulers' marks, as the program ships them
     kYRulerPicture,
     kScenePictures
@@ -195,9 +240,15 @@ enum SceneWindow {
     kCanvasWindow,
     kRectangleDialogWindow,
     kPolygonDialogWindow,
+    kBrushPanelWindow,
+    kBrushSettingsWindow,
+    kCharacterPanelWindow,
+    kHistoryPanelWindow,
+    kGlassDialogWindow,
     kSceneWindows
 };
 const std::string kAddedRow = "0 图层3";  // the new layer's row
+const int kHistoryStateText = 4;  // in [texts], after the tool's label and the document's size
 
 // A reaction's effect on a picture ("show 2"), and its line in the editor's log.
 std::string PictureEffect(const char* verb, int picture) { return std::string(verb) + " " + std::to_string(picture); }
@@ -213,6 +264,19 @@ std::vector<std::string> TypedValue(POINT press, int window, const char* value)
 std::vector<std::string> TypedDialogValue(POINT press, int field, const char* value)
 {
     return {Press(press) + "Edit", "keydown 8", "keydown 46", "edit " + Number(200 + field) + " " + value};
+}
+// A panel box's demonstration after its press: Backspace and Delete, the
+// text's log line, Enter (a dialog takes its key-down: its key-up reaches
+// the box).
+std::vector<std::string> TypedPanelValue(const std::string& press, const std::string& typed,
+                                         const char* enter = "keydown 13")
+{
+    std::vector<std::string> lines;
+    if (!press.empty()) lines.push_back(press);
+    for (const char* line : {"keydown 8", "keydown 46"}) lines.push_back(line);
+    lines.push_back(typed);
+    lines.push_back(enter);
+    return lines;
 }
 template <typename T>
 std::vector<T> Joined(std::vector<T> a, const std::vector<T>& b)
@@ -236,84 +300,84 @@ const std::vector<DemoStep>& DemoSteps()
 {
     static const std::vector<DemoStep> steps = {
         {"K", "K", "存储(Ctrl+S)", {"keydown 17", "keydown 83", "keyup 83", "keyup 17"}, "lesson_demo_step1_ctrl_s", 2,
-         false},
-        {"TEXT_EDIT_PROPER", "S", "字符", {}, "", 0, false},
-        {"K", "K", "Down", {"keydown 40", "keyup 40"}, "lesson_demo_step3_down", 1, false},
-        {"M", "S", "编辑", {"menubar 1 编辑"}, "lesson_demo_step4_menu_title", 0, false},
-        {"M", "S", "拷贝", {"menu 1 拷贝"}, "lesson_demo_step5_menu_item", 0, false},
-        {"M", "S", "图像", {"menubar 2 图像"}, "", 0, false},
-        {"M", "2S|S", "模式|灰度", {"menu 0 灰度"}, "lesson_demo_step7_two_level_menu", 0, true},
-        {"M", "S", "移动工具", {"lbuttondown"}, "lesson_demo_step8_tool", 0, false},
-        {"M", "S", "图层1", {"select 2"}, "lesson_demo_step9_layer_row", 0, false},
+         kNoLearnerPart},
+        {"TEXT_EDIT_PROPER", "S", "字符", {}, "", 0, kNoLearnerPart},
+        {"K", "K", "Down", {"keydown 40", "keyup 40"}, "lesson_demo_step3_down", 1, kNoLearnerPart},
+        {"M", "S", "编辑", {"menubar 1 编辑"}, "lesson_demo_step4_menu_title", 0, kNoLearnerPart},
+        {"M", "S", "拷贝", {"menu 1 拷贝"}, "lesson_demo_step5_menu_item", 0, kNoLearnerPart},
+        {"M", "S", "图像", {"menubar 2 图像"}, "", 0, kNoLearnerPart},
+        {"M", "2S|S", "模式|灰度", {"menu 0 灰度"}, "lesson_demo_step7_two_level_menu", 0, kTwoLevelMenu},
+        {"M", "S", "移动工具", {"lbuttondown"}, "lesson_demo_step8_tool", 0, kNoLearnerPart},
+        {"M", "S", "图层1", {"select 2"}, "lesson_demo_step9_layer_row", 0, kNoLearnerPart},
         // The Layers panel's value, the next record's field 3 (4), typed
         // into its field at the anchor's offsets.
         {"M", "RECT_TC_E", "140,40,50,22 不透明度",
          TypedValue({kLayersAnchor.x + 150, kLayersAnchor.y + 47}, kLayersValueWindow, "4"),
-         "lesson_demo_step10_layers_value", 0, false},
-        {"M", "S", "组1", {"unfold 0"}, "lesson_demo_step11_group", 0, false},
-        {"M", "S", "图层2 (RB)", {"rbuttondown", "menu open"}, "lesson_demo_step12_right_click", 0, false},
-        {"M", "S", "复制图层", {"menu 0 复制图层"}, "", 0, false},
+         "lesson_demo_step10_layers_value", 0, kNoLearnerPart},
+        {"M", "S", "组1", {"unfold 0"}, "lesson_demo_step11_group", 0, kNoLearnerPart},
+        {"M", "S", "图层2 (RB)", {"rbuttondown", "menu open"}, "lesson_demo_step12_right_click", 0, kNoLearnerPart},
+        {"M", "S", "复制图层", {"menu 0 复制图层"}, "", 0, kNoLearnerPart},
         {"M", "S", "图层1 (LBD)", {"dblclick 2", "effect showwin " + Number(kBlendListWindow)},
-         "lesson_demo_step14_double_click", 0, false},
+         "lesson_demo_step14_double_click", 0, kNoLearnerPart},
         // The Layers panel's blend-mode list opened by its press at the
         // anchor's offsets, its entry chosen by the next step.
         {"M", "RECT_TC_S", "20,10,100,22 混合模式",
          {Press({kLayersAnchor.x + 30, kLayersAnchor.y + 17}) + "ComboBox"}, "lesson_demo_step15_layers_blend_mode", 0,
-         false},
-        {"M", "S", "变暗", {"list 1 变暗"}, "lesson_demo_step16_list_entry", 0, false},
+         kNoLearnerPart},
+        {"M", "S", "变暗", {"list 1 变暗"}, "lesson_demo_step16_list_entry", 0, kNoLearnerPart},
         // Picture clicks: the press beside the found point (the tool's at its
         // centre), and what the stand-in does on it.
         {"M", "M", "37 椭圆选框工具",
          {Press(kEllipseTool.Centre()), "effect hidewin " + Number(kBlendListWindow),
           EffectLine("show", kToolChosenPicture)},
-         "lesson_demo_step17_tool_picture", 0, false},
+         "lesson_demo_step17_tool_picture", 0, kNoLearnerPart},
         {"M", "M", "0 新建图层", {Press(kNewLayerButton.Beside()), "effect addrow " + kAddedRow},
-         "lesson_demo_step18_new_layer_button", 0, false},
+         "lesson_demo_step18_new_layer_button", 0, kNoLearnerPart},
         // The document tab's click goes to the inactive tab's close button.
         {"M", "M", "2 切换至红框提示文档",
          {Press(kOtherClose.Beside()), EffectLine("show", kOtherTabActivePicture)}, "lesson_demo_step19_document_tab", 0,
-         false},
+         kNoLearnerPart},
         {"M", "M", "88 完成按钮", {Press(kFinishButton.Beside()), EffectLine("hide", kFinishPicture)},
-         "lesson_demo_step20_finish_button", 0, false},
+         "lesson_demo_step20_finish_button", 0, kNoLearnerPart},
         // The options-bar button and the presets: the press beside the found
         // picture (the brush preset's in its cell, after the wheel has brought
         // it into sight; the swatch's in its cell), which shows the next
         // step's control.
         {"M", "M_TOP", "污点修复画笔工具\\21 目标",
          {Press(kTargetButton.Beside8()), EffectLine("show", kShapeGradientPicture)},
-         "lesson_demo_step21_options_bar_button", 0, false},
+         "lesson_demo_step21_options_bar_button", 0, kNoLearnerPart},
         {"M", "M_JUXING", "23 渐变", {Press(kShapeGradient.Beside8()), EffectLine("show", kBrushSignPicture)},
-         "lesson_demo_step22_shape_preset", 0, false},
+         "lesson_demo_step22_shape_preset", 0, kNoLearnerPart},
         {"M", "M_HUABI", "画笔预设器\\70",
          {"mousewheel -120", "mousewheel -120", Press(Inside(kPreset70Cell, 10)),
           EffectLine("show", kSwatchSignPicture)},
-         "lesson_demo_step23_brush_preset", 0, false},
+         "lesson_demo_step23_brush_preset", 0, kNoLearnerPart},
         {"M", "M_yanse", "30,112 色板", {Press(Inside(kSwatchCell, 6)), EffectLine("show", kRedGreenGradientPicture)},
-         "lesson_demo_step24_swatch", 0, false},
+         "lesson_demo_step24_swatch", 0, kNoLearnerPart},
         {"M", "JIANBIAN", "3 红绿渐变", {Press(kRedGreenGradient.Beside8()), EffectLine("show", kArrangeButtonPicture)},
-         "lesson_demo_step25_gradient_preset", 0, false},
+         "lesson_demo_step25_gradient_preset", 0, kNoLearnerPart},
         // The options-bar menu: the press inside the button's right end, 13 px
         // below the marker's top, then the entry of the next record chosen.
         {"M", "RECT_MENU", "路径排列方式",
          {Press({kArrangeRight - 28, kBarMarker.y + 13}), "menu open", "menu 3 将形状置为底层"},
-         "lesson_demo_step26_options_bar_menu", 0, false},
-        {"M", "S", "将形状置为底层", {}, "", 0, false, true},
+         "lesson_demo_step26_options_bar_menu", 0, kNoLearnerPart},
+        {"M", "S", "将形状置为底层", {}, "", 0, kNoLearnerPart, true},
         // The options bar's drop-down: the press on the box below the
         // marker, then on the entry's row in its open list (the third row,
         // from the control's left end).
         {"M", "RECT_S", "变暗 模式",
          {Press({300 + 13, kBarY + 13}) + "ComboBox", Press(kBarListEntry) + "ComboLBox", "list 2 变暗"},
-         "lesson_demo_step28_drop_down", 0, false},
+         "lesson_demo_step28_drop_down", 0, kNoLearnerPart},
         // The options bar's width field, tool 12 current already.
         {"M", "RECT_E", "250 宽度", TypedValue({260 - 28, kBarY + 13}, kWidthFieldWindow, "250"),
-         "lesson_demo_step29_field_value", 0, false},
+         "lesson_demo_step29_field_value", 0, kNoLearnerPart},
         // The dialog button's press opens the gradient editor; its 确定,
         // chosen by its text, closes it.
         {"M", "RECT_DIA_PIC", "渐变编辑器",
          {Press({520 + 13, kBarY + 13}), "effect front " + Number(kGradientDialogWindow)},
-         "lesson_demo_step30_dialog_button", 0, false},
+         "lesson_demo_step30_dialog_button", 0, kNoLearnerPart},
         {"M", "S", "确定", {"button 确定 渐变编辑器", "effect front " + Number(kRectangleDialogWindow)}, "", 0,
-         false},
+         kNoLearnerPart},
         // The rectangle's size typed into the dialog in front, Enter pressing
         // its first button, which brings the polygon's dialog; there only the
         // sides are typed, then Enter.
@@ -321,16 +385,73 @@ const std::vector<DemoStep>& DemoSteps()
          Joined(Joined(TypedDialogValue(FieldOn(kRectangleDialog, kRectangleFields[0]), 0, "640"),
                        TypedDialogValue(FieldOn(kRectangleDialog, kRectangleFields[1]), 1, "480")),
                 {"button 好 创建矩形", "effect front " + Number(kPolygonDialogWindow)}),
-         "", 0, false},
+         "", 0, kNoLearnerPart},
         {"M", "DIALOG_EDIT_2", "79 8 20",
          Joined(TypedDialogValue(FieldOn(kPolygonDialog, kPolygonFields[0]), 0, "8"), {"button 完成 创建多边形"}),
-         "", 0, false},
+         "", 0, kNoLearnerPart},
         // Canvas drags at 100 %: a marquee and a gradient straight, the
         // brush along its recorded path.
-        {"M", "DRAW_MOVE", "10 框选", Drag({100, 50}, {}, {300, 200}), "", 0, false},
+        {"M", "DRAW_MOVE", "10 框选", Drag({100, 50}, {}, {300, 200}), "", 0, kNoLearnerPart},
         {"M", "DRAW_MOVE", "15 画笔", Drag({100, 50}, {{150, 140}, {200, 60}, {250, 160}}, {300, 200}), "",
-         0, false},
-        {"M", "DRAW_MOVE", "4 渐变", Drag({100, 300}, {}, {700, 300}), "", 0, false},
+         0, kNoLearnerPart},
+        {"M", "DRAW_MOVE", "4 渐变", Drag({100, 300}, {}, {700, 300}), "", 0, kNoLearnerPart},
+        // The modifier drags, the key held around the press, its one jump
+        // and the release, with the pauses the demonstration keeps (the
+        // release keeps its own 300 ms before the key goes up): a square
+        // marquee with Shift, then the brush along its recorded path with Alt
+        // (its second point has no x and is not visited; the release jumps
+        // to the end).
+        {"M", "DRAW_MOVE_SHIFT", "10 正方形选区",
+         {"keydown 16", "canvas down " + Point(180, 180) + " shift", "canvas move " + Point(380, 330) + " shift",
+          "canvas up " + Point(380, 330) + " shift", "keyup 16"},
+         "", 0, kNoLearnerPart, false, {{1, 2, 333}, {2, 3, 333}, {3, 4, 300 + 500}}},
+        {"M", "DRAW_MOVE_ALT", "7 画笔",
+         {"keydown 18", "canvas down " + Point(OnCanvas(100, 100).x, OnCanvas(100, 100).y) + " alt",
+          "canvas move " + Point(OnCanvas(150, 120).x, OnCanvas(150, 120).y) + " alt",
+          "canvas move " + Point(OnCanvas(200, 90).x, OnCanvas(200, 90).y) + " alt",
+          "canvas move " + Point(OnCanvas(260, 140).x, OnCanvas(260, 140).y) + " alt",
+          "canvas up " + Point(OnCanvas(260, 140).x, OnCanvas(260, 140).y) + " alt", "keyup 18"},
+         "", 0, kNoLearnerPart, false, {{1, 2, 333}, {3, 4, 143}, {4, 5, 133}, {5, 6, 300 + 200}}},
+        // A click with the elliptical marquee: press, the pointer's way to
+        // the end (it sets out 100 ms after the press; its length varies),
+        // release.
+        {"M", "LB", "37 椭圆",
+         {"canvas down " + Point(180, 180) + " none", "canvas move ", "canvas move " + Point(380, 330) + " ",
+          "canvas up " + Point(380, 330) + " none"},
+         "", 0, kNoLearnerPart, false, {{0, 1, 100}}},
+        // Two notches down over the canvas's left, which bring up the brush
+        // panel; then one value box after the other, each box's press
+        // bringing the next step's panel: the brush panel's size and
+        // hardness, the brush settings page's value, the Character panel's
+        // property.
+        {"M", "WHEEL", "-2 Left", {"mousewheel -120 ", "mousewheel -120 ", "effect showwin " + Number(kBrushPanelWindow)},
+         "", 0, kNoLearnerPart},
+        {"BOX_NAME_VALUE", "大小|25", "硬度|80",
+         Joined(TypedPanelValue(Press(Middle(kBrushBoxes[0])) + "Edit", "edit 200 25", "keyup 13"),
+                Joined({Press(Middle(kBrushBoxes[1])) + "Edit", "effect showwin " + Number(kBrushSettingsWindow)},
+                       TypedPanelValue("", "edit 201 80", "keyup 13"))),
+         "lesson_demo_step41_brush_values", 0, kNoLearnerPart},
+        {"HUABI_EDIT_PROPER_1", "7", "50 画笔设置",
+         Joined({Press({710, 240}) + "Edit", "effect showwin " + Number(kCharacterPanelWindow)},
+                TypedPanelValue("", "panelfield " + Number(kBrushSettingsWindow) + " 0 50")),
+         "lesson_demo_step42_brush_settings", 0, kNoLearnerPart},
+        {"TEXT_EDIT_PROPER", "24", "3 字符",
+         Joined({Press({160, 340}) + "Edit", "effect showwin " + Number(kHistoryPanelWindow)},
+                TypedPanelValue("", "panelfield " + Number(kCharacterPanelWindow) + " 0 24")),
+         "lesson_demo_step43_character_property", 0, kNoLearnerPart},
+        // The history brush's source: the learner clicks the framed box (the
+        // step has no demonstration), then the teacher's click at the same
+        // place.
+        {"M", "M_LISHI", "S 画笔工具", {Press(kSourceBox.Centre()) + "PSFloatC", "effect front " + Number(kGlassDialogWindow)},
+         "lesson_demo_step44_history_source", 0, kFramedClick},
+        {"M", "LB_OWL", "18,86 历史记录",
+         {Press(kSourceClick) + "PSFloatC", "lbuttonup " + Point(kSourceClick.x, kSourceClick.y) + " PSFloatC"}, "", 0,
+         kNoLearnerPart},
+        // The Glass filter's 平滑度 typed into its box; Enter presses the
+        // dialog's button, which closes it.
+        {"LB_MOVE_DI", "玻璃", "12 平滑度",
+         {Press(Middle(kGlassBox)) + "Edit", "keydown 8", "keydown 46", "edit 200 12", "button 完成 玻璃"},
+         "lesson_demo_step46_filter_slider", 0, kNoLearnerPart},
     };
     return steps;
 }
@@ -372,6 +493,10 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
         {kArrangeButton, true},
         {kGradientButton, true},
         {kTool12Chosen, true},
+        {kBrushPanelSign, true},
+        {kCharacterSign, true},
+        {kHistoryMarker, true},
+        {kSourceBox, true},
     };
     static_assert(sizeof placed / sizeof placed[0] == kXRulerPicture - 1, "one entry per drawn scene picture");
     s << "[pictures]\r\ncount=" << kScenePictures << "\r\n"
@@ -416,6 +541,14 @@ std::string Area(int left, int top, int right, int bottom)
 std::string Area(const Placed& p) { return Area(p.x, p.y, p.x + p.picture.w, p.y + p.picture.h); }
 std::string Area(const RECT& r) { return Area(r.left, r.top, r.right, r.bottom); }
 
+// The brush picker's wheel turns, only around the point its step turns the
+// wheel at (near its bottom right corner), so that the wheel step over the
+// canvas's left does not scroll it.
+std::string PickerWheelArea()
+{
+    return Area(kBrushPicker.right - 100, kBrushPicker.bottom - 100, kBrushPicker.right, kBrushPicker.bottom);
+}
+
 // The [reactions] section: the Layers panel's context menu, the blend-mode
 // list opened by its label, and what the picture clicks' controls do.
 std::string Reactions()
@@ -451,9 +584,9 @@ std::string Reactions()
             PictureEffect("show", kBrushSignPicture) + "; " + PictureEffect("show", kAnchor31Picture),
         // A notch down scrolls anchor 61 into view, one up back to 31; the
         // other shows first, so that an anchor is always in sight.
-        "wheeldown " + Area(kBrushPicker) + ": " + PictureEffect("show", kAnchor61Picture) + "; " +
+        "wheeldown " + PickerWheelArea() + ": " + PictureEffect("show", kAnchor61Picture) + "; " +
             PictureEffect("show", kPreset70Picture) + "; " + PictureEffect("hide", kAnchor31Picture),
-        "wheelup " + Area(kBrushPicker) + ": " + PictureEffect("show", kAnchor31Picture) + "; " +
+        "wheelup " + PickerWheelArea() + ": " + PictureEffect("show", kAnchor31Picture) + "; " +
             PictureEffect("hide", kAnchor61Picture) + "; " + PictureEffect("hide", kPreset70Picture),
         "click " + Area(kPreset70Cell.x, kPreset70Cell.y, kPreset70Cell.x + 32, kPreset70Cell.y + 32) + ": " +
             PictureEffect("hide", kBrushSignPicture) + "; " + PictureEffect("hide", kAnchor31Picture) + "; " +
@@ -476,6 +609,29 @@ std::string Reactions()
         "click " + Area(520, kBarY, 572, kBarY + 32) + ": " + PictureEffect("front", kGradientDialogWindow),
         "button 确定: " + PictureEffect("front", kRectangleDialogWindow),
         "button 好: " + PictureEffect("front", kPolygonDialogWindow),
+        // The wheel over the canvas's left brings the brush panel; each
+        // value box's press the next step's panel (the brush settings, the
+        // Character panel in place of the brush panel and the canvas, the
+        // History panel in place of the brush settings and the Character
+        // panel's sign, so that one sign shows); the source box's press (the
+        // learner's, then the teacher's) brings the Glass filter's dialog to
+        // the front in place of the Character panel, and the press on the
+        // Glass filter's box takes the History panel away.
+        "wheeldown " + Area(kWheelAt.x - 20, kWheelAt.y - 20, kWheelAt.x + 20, kWheelAt.y + 20) + ": " +
+            PictureEffect("showwin", kBrushPanelWindow) + "; " + PictureEffect("show", kBrushPanelSignPicture),
+        "click " + Area(kBrushBoxes[1]) + ": " + PictureEffect("showwin", kBrushSettingsWindow),
+        "click " + Area(kBrushSettingsBox) + ": " + PictureEffect("hide", kBrushPanelSignPicture) + "; " +
+            PictureEffect("hidewin", kBrushPanelWindow) + "; " + PictureEffect("hidewin", kCanvasWindow) + "; " +
+            PictureEffect("showwin", kCharacterPanelWindow) + "; " + PictureEffect("show", kCharacterSignPicture),
+        "click " + Area(kCharacterBox) + ": " + PictureEffect("hidewin", kBrushSettingsWindow) + "; " +
+            PictureEffect("hide", kCharacterSignPicture) + "; " + PictureEffect("showwin", kHistoryPanelWindow) + "; " +
+            PictureEffect("show", kHistoryMarkerPicture) + "; " + PictureEffect("show", kSourceBoxPicture) + "; " +
+            PictureEffect("showtext", kHistoryStateText),
+        "click " + Area(kSourceFrame.left - 4, kSourceFrame.top - 4, kSourceFrame.right + 4, kSourceFrame.bottom + 6) +
+            ": " + PictureEffect("hidewin", kCharacterPanelWindow) + "; " + PictureEffect("front", kGlassDialogWindow),
+        "click " + Area(kGlassBox) + ": " + PictureEffect("hide", kHistoryMarkerPicture) + "; " +
+            PictureEffect("hide", kSourceBoxPicture) + "; " + PictureEffect("hidetext", kHistoryStateText) + "; " +
+            PictureEffect("hidewin", kHistoryPanelWindow),
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -508,6 +664,38 @@ std::string DialogWithFields(int window, const char* button, const POINT (&field
         s += "editat" + Number(i) + "=" + Number(fields[i].x - 21) + "," + Number(fields[i].y - 9) + ",50,18\r\nedit" +
              Number(i) + "=" + texts[i] + "\r\n";
     return s;
+}
+
+// An edit of a dialog at its screen rectangle, inside the dialog's border.
+std::string EditAt(int index, const RECT& screen, const RECT& dialog, const char* text)
+{
+    return "editat" + Number(index) + "=" + Number(screen.left - dialog.left - 1) + "," +
+           Number(screen.top - dialog.top - 1) + "," + Number(screen.right - screen.left) + "," +
+           Number(screen.bottom - screen.top) + "\r\nedit" + Number(index) + "=" + text + "\r\n";
+}
+
+// The brush panel: no buttons (Enter in a box leaves it up), the scene's
+// pictures over it (its sign), its size and hardness boxes.
+std::string BrushPanel()
+{
+    return "[window" + Number(kBrushPanelWindow) + "]\r\nlook=editor\r\nscene=1\r\nedits=2\r\n" +
+           EditAt(0, kBrushBoxes[0], kBrushPanel, "10") + EditAt(1, kBrushBoxes[1], kBrushPanel, "0");
+}
+
+// A panel of the editor with one value box (its client has no border).
+std::string PanelWithBox(int window, const RECT& panel, const RECT& box, const char* text)
+{
+    return "[window" + Number(window) + "]\r\nedits=1\r\nedit0=" + text + "\r\neditat0=" +
+           Number(box.left - panel.left) + "," + Number(box.top - panel.top) + "," + Number(box.right - box.left) +
+           "," + Number(box.bottom - box.top) + "\r\n";
+}
+
+// The Glass filter's dialog: its value box; Enter presses its button, which
+// closes it.
+std::string GlassDialog()
+{
+    return "[window" + Number(kGlassDialogWindow) + "]\r\nbuttons=完成\r\ncloseon=完成\r\nlook=editor\r\nedits=1\r\n" +
+           EditAt(0, kGlassBox, kGlassDialog, "3");
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text)
@@ -557,8 +745,10 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     if (!WritePictures(findpic, width, s)) return false;
     // The document's size in the status bar: "800 x 600".
     const int status = kScreenBottom - 24;
-    s << "[texts]\r\ncount=4\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
+    s << "[texts]\r\ncount=5\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
       << "\r\n2=" << Text(150, status, "x") << "\r\n3=" << Text(165, status, "600") << "\r\n"
+      << kHistoryStateText << "=" << Text(kHistoryState.x, kHistoryState.y, "画笔工具") << "\r\nhidden="
+      << kHistoryStateText << "\r\n"
       << "[windows]\r\ncount=" << kSceneWindows << "\r\n"
       << kBlendListWindow << "=" << ControlWindow("ComboBox", "正常|变暗|正片叠底", kLayersBlendList)
       << ",hidden\r\n"
@@ -573,9 +763,17 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << kCanvasWindow << "=" << ControlWindow("PSViewC", "", kCanvas) << ",ffffff,child,hidden\r\n"
       << kRectangleDialogWindow << "=" << ControlWindow("#32770", "创建矩形", kRectangleDialog) << ",hidden\r\n"
       << kPolygonDialogWindow << "=" << ControlWindow("#32770", "创建多边形", kPolygonDialog) << ",hidden\r\n"
+      << kBrushPanelWindow << "=" << ControlWindow("#32770", "画笔", kBrushPanel) << ",hidden\r\n"
+      << kBrushSettingsWindow << "=" << ControlWindow("OWL.FrameDrawer", "", kBrushSettings) << ",535353,hidden\r\n"
+      << kCharacterPanelWindow << "=" << ControlWindow("PSPanelC", "字符", kCharacterPanel)
+      << ",535353,child,hidden\r\n"
+      << kHistoryPanelWindow << "=" << PanelWindow(kHistoryPanel) << "\r\n"
+      << kGlassDialogWindow << "=" << ControlWindow("#32770", "玻璃", kGlassDialog) << ",hidden\r\n"
       << "[window" << kGradientDialogWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定|取消\r\nlook=editor\r\n"
       << DialogWithFields(kRectangleDialogWindow, "好", kRectangleFields, {"800", "600"})
       << DialogWithFields(kPolygonDialogWindow, "完成", kPolygonFields, {"5", "3"})
+      << BrushPanel() << GlassDialog() << PanelWithBox(kBrushSettingsWindow, kBrushSettings, kBrushSettingsBox, "25")
+      << PanelWithBox(kCharacterPanelWindow, kCharacterPanel, kCharacterBox, "12 点")
       << "[canvas]\r\nwindow=" << kCanvasWindow << "\r\nzoom=100\r\nzoomrect=" << kZoomBox.left << ","
       << kZoomBox.top << "," << (kZoomBox.right - kZoomBox.left) << "," << (kZoomBox.bottom - kZoomBox.top) << "\r\n"
       << "[layers]\r\nleft=" << kPanelLeft << "\r\ntop=" << kPanelTop << "\r\nwidth=" << kPanelWidth
@@ -631,6 +829,19 @@ std::string PlayTwoLevelMenu(std::string (*shoot)(const char*), const char* shot
     return "";
 }
 
+// A step without a demonstration that waits for a click on its red frame
+// (the history brush's source box): the learner clicks the frame's middle
+// once it stands still and its bubble has painted.
+std::string PlayFramedClick(std::string (*shoot)(const char*), const char* shotName, std::string& shot)
+{
+    RECT frame = {};
+    if (!SettledFrame(frame, nullptr)) return "no red frame to click";
+    Sleep(300);  // the bubble beside it paints
+    shot = shoot(shotName);
+    if (!ClickMiddle(frame)) return "the learner's click did not arrive (xdotool)";
+    return "";
+}
+
 // The first of the lines wanted (parts of lines, in this order) that the
 // editor's log from `from` to `to` lacks; "" when all came, with `found` the
 // log line each one matched.
@@ -680,16 +891,23 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
     steps.assign(demo.size(), StepRecord());
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < timeoutMs) {
-        if (LumoraLogShows(lessonLogStart, "lesson finished")) return "";
+        // The editor's log is counted before the client's is read: a step's
+        // first input (a drag's held key) may follow its start at once,
+        // before the job has noticed the start.
+        const size_t editorLines = editor.LogLines().size();
+        const std::string lessonLog = LumoraLogSince(lessonLogStart);
+        if (lessonLog.find("lesson finished") != std::string::npos) return "";
         for (size_t i = 0; i < demo.size(); ++i) {
             if (steps[i].started) continue;
             const std::string runs = "step " + std::to_string(i + 1) + " runs:";
-            if (!LumoraLogShows(lessonLogStart, runs)) continue;
+            if (lessonLog.find(runs) == std::string::npos) continue;
             steps[i].started = true;
-            steps[i].editorLines = editor.LogLines().size();
+            steps[i].editorLines = editorLines;
             const DemoStep& step = demo[i];
-            if (step.learnerPlays) {
-                const std::string failed = PlayTwoLevelMenu(watch.shoot, step.shot, steps[i].shot);
+            if (step.learnerPlays != kNoLearnerPart) {
+                const std::string failed = step.learnerPlays == kTwoLevelMenu
+                                               ? PlayTwoLevelMenu(watch.shoot, step.shot, steps[i].shot)
+                                               : PlayFramedClick(watch.shoot, step.shot, steps[i].shot);
                 if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
             } else if (*step.shot && step.keys > 0) {
                 if (WaitUntil([&] { return watch.shortcutHintPainted(step.keys); }, kFrameMs))
@@ -739,7 +957,7 @@ std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<
     for (size_t i = 0; i < demo.size(); ++i) {
         const DemoStep& step = demo[i];
         printf("step %d: type \"%s\", action \"%s\" (%s)%s\n", (int)i + 1, step.type, step.action, step.item,
-               step.learnerPlays ? ", the learner's part played by the job" : "");
+               step.learnerPlays != kNoLearnerPart ? ", the learner's part played by the job" : "");
         if (step.runsWithPrevious) {
             printf("    run with step %d, which received its input\n", (int)i);
             continue;

@@ -3,7 +3,7 @@
 // runs (the teacher's keys and clicks, or the learner's where the step has no
 // demonstration). The job watches the client's log for each step's start,
 // notes how far the editor's input log had come then, plays the learner's
-// part in the two-level menu command (which has no demonstration), shoots the
+// part in the steps that have no demonstration, shoots the
 // screen while a step's overlay is up, and afterwards gives each step the
 // editor's input between its start and the next step's.
 #pragma once
@@ -23,6 +23,12 @@ struct DemoPace {
     int askedMs;
 };
 
+// The learner's part the job plays where a step has no demonstration: the
+// two-level menu command (the pointer rests on the framed parent, then
+// clicks the framed item), or a click on the middle of the red frame once it
+// stands still (the history brush's source box).
+enum LearnerPart { kNoLearnerPart, kTwoLevelMenu, kFramedClick };
+
 struct DemoStep {
     const char* type;       // field 0 of the record
     const char* action;     // field 1
@@ -34,7 +40,7 @@ struct DemoStep {
     // the key caps of a shortcut step (keys: their count), or the red frame.
     const char* shot;
     int keys;               // key caps of a shortcut step's hint; 0 for a frame
-    bool learnerPlays;      // the learner's part (no demonstration): the two-level menu
+    LearnerPart learnerPlays;  // the learner's part (no demonstration), played by the job
     // A record the step before takes in (the options-bar menu's entry): it
     // never runs itself, and its input comes with that step's.
     bool runsWithPrevious = false;
@@ -52,7 +58,7 @@ bool WriteDemoScene(const std::string& installFolder, std::string& scenario);
 // Follows the running lesson from the client's log (from lessonLogStart) until
 // its end (or timeoutMs). For each step: where the editor's log stood at its
 // start, and its screenshot's file once taken. The learner's part of the
-// two-level menu command is played on the way. Returns "" or what went wrong.
+// steps without a demonstration is played on the way. Returns "" or what went wrong.
 struct StepRecord {
     bool started = false;
     size_t editorLines = 0;  // the editor's log lines when the step started

@@ -459,6 +459,8 @@ TEST_F(PeripheryActions, TheSourceBoxOfTheSnapshotOrAStateIsFramedUntilTheLearne
         ASSERT_TRUE(Finished(15000)) << EditorLog();
         EXPECT_EQ(RunnerState::CommonStepTail, end_) << "handed on to the further action tests";
         EXPECT_EQ(0, g_RollbackWatcherPaused.load()) << "the rollback watcher is back";
+        if (c.demonstration)
+            EXPECT_EQ(1, g_DemoMayRun.load()) << "the learner's click is no takeover of the next demonstrated step";
         // The learner's click reaches the panel (the frame hid on its press, a while before).
         EXPECT_EQ(c.shot ? 2u : 1u, AwaitPresses(c.shot ? 2 : 1).size()) << EditorLog();
         g_bRadio = 0;

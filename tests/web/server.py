@@ -109,11 +109,33 @@ DEMO_STEPS = [
     ("M,DRAW_MOVE,10,100|1,50,300,200,框选", "框选", "拖动框选"),
     ("M,DRAW_MOVE,15,100|1,50,300,200,画笔", "画笔", "拖动画笔"),
     ("M,DRAW_MOVE,4,100|1,300,700,300,渐变", "渐变", "拖动渐变"),
+    # Drags with a held key (a square marquee with Shift, a brush stroke
+    # with Alt along its recorded path), and a click with a canvas tool.
+    ("M,DRAW_MOVE_SHIFT,10,100,50,300,200,", "正方形选区", "按住Shift拖动框选"),
+    ("M,DRAW_MOVE_ALT,7,100,100,260,140,", "画笔", "按住Alt拖动画笔"),
+    ("M,LB,37,100|1,50,300,200,椭圆", "椭圆", "拖动椭圆选框"),
+    # Two wheel notches over the canvas's left, which bring up the brush
+    # panel; its size and hardness boxes, a page of the brush settings (7:
+    # its value 50) and a property of the Character panel (24: its value 3).
+    ("M,WHEEL,,-2,Left", "滚轮", "向下滚动滚轮"),
+    ("BOX_NAME_VALUE,大小|25,硬度|80", "画笔", "设置大小和硬度"),
+    ("HUABI_EDIT_PROPER_1,7,50,60,170,30,50", "画笔设置", "设置画笔"),
+    ("TEXT_EDIT_PROPER,24,3,10,120,30,50", "字符", "设置字符属性"),
+    # The History panel's source box of the history brush, the learner's
+    # click (it has no demonstration), then the same box clicked by the
+    # teacher at its offset in the floating panel.
+    ("M,M_LISHI,S,8,0,画笔工具", "历史记录画笔", "设置历史记录画笔的源"),
+    ("M,LB_OWL,,18,86", "历史记录画笔", "点击历史记录画笔的源"),
+    # The filter dialog's slider value, typed into its box.
+    ("LB_MOVE_DI,玻璃,12,,-210", "平滑度", "设置平滑度"),
 ]
 # The brush stroke's recorded path (document pixels), in the section of its
 # step's number.
 DEMO_BRUSH_STEP = next(n for n, (record, _, _) in enumerate(DEMO_STEPS, 1) if record.endswith(",画笔"))
 DEMO_BRUSH_PATH = [(150, 140), (200, 60), (250, 160)]
+# The Alt brush stroke's path: a point without its x is not visited.
+DEMO_ALT_STEP = next(n for n, (record, _, _) in enumerate(DEMO_STEPS, 1) if record.startswith("M,DRAW_MOVE_ALT,"))
+DEMO_ALT_PATH = [(150, 120), (None, 130), (200, 90)]
 DEMO_LESSON = [("veskNUM", str(len(DEMO_STEPS))), ("vesk0_0", "小白模式*演示")]
 for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     DEMO_LESSON.append(("vesk%d" % number, record))
@@ -124,7 +146,8 @@ for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     # drop-down, the dialog button and the options-bar field, whose
     # demonstration would only speak the tip's text.
     if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S",
-                                "RECT_DIA_PIC", "RECT_E"):
+                                "RECT_DIA_PIC", "RECT_E", "M_LISHI") or \
+            record.startswith(("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,")):
         text = ""
     DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
@@ -132,8 +155,10 @@ DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as it
 
 
 def demo_draw_lines():
-    lines = ["[%d]" % DEMO_BRUSH_STEP, "NUM=%d" % len(DEMO_BRUSH_PATH)]
-    lines += ["%d=%d,%d" % (i, x, y) for i, (x, y) in enumerate(DEMO_BRUSH_PATH, 1)]
+    lines = []
+    for step, path in ((DEMO_BRUSH_STEP, DEMO_BRUSH_PATH), (DEMO_ALT_STEP, DEMO_ALT_PATH)):
+        lines += ["[%d]" % step, "NUM=%d" % len(path)]
+        lines += ["%d=%s,%d" % (i, "" if x is None else x, y) for i, (x, y) in enumerate(path, 1)]
     return ("\r\n".join(lines) + "\r\n").encode("gbk")
 
 
