@@ -305,7 +305,7 @@ TEST_F(CanvasDragSteps, TheDemonstrationDrawsTheTeachersStrokeOnTheCanvas)
         EXPECT_TRUE(SamePoint(c.down, strokes[0].down)) << Text(strokes[0].down);
         EXPECT_TRUE(SamePoint(c.up, strokes[0].up)) << Text(strokes[0].up);
         EXPECT_EQ("none", strokes[0].downMods);
-        for (POINT p : c.through) EXPECT_TRUE(StrokePasses(strokes[0], p)) << Text(p);
+        for (POINT p : c.through) EXPECT_TRUE(StrokePassesNear(strokes[0], p, 16)) << Text(p);
         const std::vector<std::string> zoom = LinesStarting("zoom enter");
         if (c.zoomTyped) {
             ASSERT_EQ(1u, zoom.size()) << EditorLog();

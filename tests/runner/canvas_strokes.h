@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -44,5 +45,16 @@ inline bool StrokePasses(const CanvasStroke& s, POINT p)
 {
     for (POINT m : s.moves)
         if (m.x == p.x && m.y == p.y) return true;
+    return false;
+}
+
+// Whether the stroke moved within `tolerance` pixels of the point: a busy
+// canvas gets one move message for several pointer moves (the system folds
+// them), so a point the pointer only passed on its way may not be logged
+// itself.
+inline bool StrokePassesNear(const CanvasStroke& s, POINT p, int tolerance)
+{
+    for (POINT m : s.moves)
+        if (abs(m.x - p.x) <= tolerance && abs(m.y - p.y) <= tolerance) return true;
     return false;
 }

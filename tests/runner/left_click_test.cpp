@@ -330,7 +330,7 @@ TEST_F(LeftClickSteps, TheDemonstrationPressesDragsAndStrokesAsTheTeacherDid)
                 EXPECT_EQ(c.mods, strokes[i].upMods);
             }
         }
-        for (POINT p : c.through) EXPECT_TRUE(StrokePasses(strokes[0], p)) << Text(p);
+        for (POINT p : c.through) EXPECT_TRUE(StrokePassesNear(strokes[0], p, 16)) << Text(p);
         for (POINT p : c.avoided) EXPECT_FALSE(StrokePasses(strokes[0], p)) << Text(p);
         EXPECT_GE(strokes[0].upSeen - strokes[0].downSeen, c.heldAtLeastMs) << "the pauses with the button down";
         EXPECT_LT(strokes[0].upSeen - strokes[0].downSeen, 20000u);
