@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "canvas_drag_guidance.h"
+#include "shift_drag_entry.h"
 
 namespace {
 
@@ -265,18 +266,6 @@ void PlanAltShiftMarquee(const AltShiftDragCase& c, AltShiftDragPlan& p)
     AddFragments(p.fragments, {FormatString("与原有选区%s", SetOperation(c.keyword))});
 }
 
-const char* SquareShapeWord(int toolId)
-{
-    switch (toolId) {
-    case 3: return "正方形";
-    case 77: return "圆角正方形";
-    case 78: return "正圆";
-    case 80: return "径向直线";
-    case 81: return "等比自定义";
-    default: return "";
-    }
-}
-
 // The polygon's words: "三角形", "正方形", "<n>边形"; "多边形" when the side
 // count could not be read (or reads as fewer than three).
 CString PolygonWord(int sides)
@@ -307,15 +296,15 @@ void PlanAltShiftShape(const AltShiftDragCase& c, AltShiftDragPlan& p)
         p.bubbleText = FormatString("%s%s绘制%s%s ", lead, comma, shape.GetString(), w.GetString());
     } else {
         p.bubbleText = c.guided ? FormatString("参照右侧的缩略图，在画布相应位置，按住鼠标拖动，按住Alt Shift键，绘制%s%s ",
-                                               SquareShapeWord(c.toolId), w.GetString())
+                                               ProportionalShapeWord(c.toolId), w.GetString())
                                 : FormatString("在画布相应位置，按住鼠标拖动过程中，按住Alt Shift键，绘制%s%s ",
-                                               SquareShapeWord(c.toolId), w.GetString());
+                                               ProportionalShapeWord(c.toolId), w.GetString());
     }
     if (c.guided) AddFragments(p.fragments, {"参照右侧的缩略图", kAltGap});
     AltPlusShiftFragments(p.fragments);
     AddFragments(p.fragments, {"绘制"});
     if (c.toolId != 79)
-        AddFragments(p.fragments, {SquareShapeWord(c.toolId)});
+        AddFragments(p.fragments, {ProportionalShapeWord(c.toolId)});
     else if (c.sides <= 4)
         AddFragments(p.fragments, {PolygonWord(c.sides)});
     else

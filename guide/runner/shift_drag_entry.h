@@ -43,6 +43,11 @@ struct ShiftDragHandOver {
 // recorded points.
 CString DescribeShiftDrag(const ShiftDragHandOver& h);
 
+// The word of a shape drawn in proportion (Shift held) by a shape tool other
+// than the polygon: 3 "正方形", 77 "圆角正方形", 78 "正圆", 80 "径向直线",
+// 81 "等比自定义"; "" for any other tool.
+const char* ProportionalShapeWord(int toolId);
+
 // The tool row's hint, bubble and fragments for the mode (demonstration or
 // guided); polygonSides the polygon tool's side count, -1 when it could not
 // be read (the general row then speaks for it).

@@ -72,18 +72,6 @@ void PlanMarquee(ModifierDragPresentation& p, const ShiftDragHandOver& h, bool d
     }
 }
 
-// The shape word of a shape tool other than the polygon.
-const char* ShapeWord(int toolId)
-{
-    switch (toolId) {
-    case 3: return "正方形";
-    case 77: return "圆角正方形";
-    case 78: return "正圆";
-    case 80: return "径向直线";
-    case 81: return "等比自定义";
-    }
-    return "";
-}
 
 CString PolygonBubble(bool demo, int sides, const char* subject)
 {
@@ -135,18 +123,30 @@ void PlanShape(ModifierDragPresentation& p, const ShiftDragHandOver& h, bool dem
         static const char* const kShapeEnds[] = {"绘制正方形形状", "绘制正圆角矩形", "绘制正圆"};
         const char* shapeEnd = kShapeEnds[h.toolId == 3 ? 0 : h.toolId == 77 ? 1 : 2];
         p.bubbleText.Format("%s在画布相应位置，按住鼠标拖动过程中，按住Shift键，%s", demo ? "" : guidedLead, shapeEnd);
-        p.fragments.push_back(ShapeWord(h.toolId));
+        p.fragments.push_back(ProportionalShapeWord(h.toolId));
         break;
     }
     default:  // 80 and 81 have no text of their own: no bubble
         p.bubbleText.Empty();
-        p.fragments.push_back(ShapeWord(h.toolId));
+        p.fragments.push_back(ProportionalShapeWord(h.toolId));
         break;
     }
     AddFragment(p.fragments, subject);
 }
 
 }  // namespace
+
+const char* ProportionalShapeWord(int toolId)
+{
+    switch (toolId) {
+    case 3: return "正方形";
+    case 77: return "圆角正方形";
+    case 78: return "正圆";
+    case 80: return "径向直线";
+    case 81: return "等比自定义";
+    }
+    return "";
+}
 
 bool ShiftDuringTipHint(const ShiftDragHandOver& h)
 {
