@@ -176,7 +176,7 @@ RunnerState HistorySourceTail(LessonRunner& runner, const HistorySource& s)
     g_RollbackWatcherPaused = 0;
     // This step has no demonstration: the learner's hand on the mouse here
     // is no takeover of the next demonstrated step.
-    if (g_bRadio) g_DemoMayRun = 1;
+    LearnerPartDone();
     return DispatchMoreActions(runner);
 }
 

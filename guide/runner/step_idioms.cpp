@@ -512,6 +512,14 @@ void CloseFreePracticeBar()
     BringPhotoshopToFront();
 }
 
+void LearnerPartDone()
+{
+    if (!g_bRadio) return;
+    for (int waited = 0; g_LeftButtonDown && waited < 2000; waited += 10)
+        if (SleepUnlessStopped(10)) break;
+    g_DemoMayRun = 1;
+}
+
 bool FreePracticeWait(int& stepIndex)
 {
     while (!g_FinishRequest && !g_SkipRequest)

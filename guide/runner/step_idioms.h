@@ -219,6 +219,12 @@ void CloseFreePracticeBar();
 // stepIndex so that the next-step head resumes there (true).
 bool FreePracticeWait(int& stepIndex);
 
+// A step the learner does even in a demonstration has had the learner's
+// click: once that button is up again (its release is the learner's hand as
+// much as its press, and the hook may see it after the step ended), the next
+// demonstrated step may run. Waits at most two seconds for the release.
+void LearnerPartDone();
+
 // The message that a target could not be found on the screen, sent to the
 // main bar (the runner waits until the learner closes it). bracketed: the
 // form with the name in 【】.

@@ -313,6 +313,6 @@ RunnerState RunTwoLevelMenuStep(LessonRunner& runner)
     // This step has no demonstration: the learner does it also in one, and
     // the learner's hand on the mouse here is no takeover of the next
     // demonstrated step.
-    if (g_bRadio) g_DemoMayRun = 1;
+    LearnerPartDone();
     return end;
 }
