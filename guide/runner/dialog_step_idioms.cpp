@@ -8,7 +8,7 @@ void NoviceDuringTipAtTarget(int number, BubbleWriter writer, POINT at, const Ta
 {
     const CString text = TipField(TipKind::During, number, 7);
     if (text.IsEmpty() || !g_NewbieMode) {
-        writer(at.x, at.y, fallback.text, "");
+        if (writer) writer(at.x, at.y, fallback.text, "");
         SpeakPhrases(fallback.prompts);
         return;
     }
@@ -17,7 +17,7 @@ void NoviceDuringTipAtTarget(int number, BubbleWriter writer, POINT at, const Ta
     if (guide == "引导1") g_bRadio = 0;
     const CString voice = NoviceVoicePath(TipRecordKey(TipKind::During, number));
     if (!g_bRadio) {
-        writer(at.x, at.y, text, "");
+        if (writer) writer(at.x, at.y, text, "");
         g_GuidedVoiceOn = 1;
     }
     StartVoiceThread(voice);  // the handler goes on beside the voice

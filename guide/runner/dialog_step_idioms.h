@@ -30,7 +30,8 @@ struct TargetTip {
 // bubble and its prompts spoken to their end. Otherwise the tip's guide word
 // sets the mode ("引导0" demonstration, "引导1" guided), a guided step shows
 // the tip's text with the writer (title empty), and the novice voice plays
-// on its own thread while the handler goes on.
+// on its own thread while the handler goes on. A null writer shows no bubble
+// (a step that only plays its novice voice).
 void NoviceDuringTipAtTarget(int number, BubbleWriter writer, POINT at, const TargetTip& fallback);
 
 // The after tip of step `number` in a novice lesson: given when it has a
