@@ -48,7 +48,7 @@ void DemonstratePictureMove(POINT from, POINT to)
     DemoTakeoverCheck();
     SimulateLeftDownDelayed();
     Sleep(kPressSettlesMs);
-    SetCursorPos(to.x, to.y);
+    WarpCursor(to.x, to.y);  // at once, and known as ours to the mouse hook
     Sleep(kJumpSettlesMs);
     DemoTakeoverCheck();
     RECT r;
