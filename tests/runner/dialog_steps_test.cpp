@@ -188,11 +188,11 @@ protected:
     // two from where the editor drew the line.
     ::testing::AssertionResult WaitFramedNear(int x, int y, int width, int height)
     {
-        const auto near = [&] {
+        const auto landed = [&] {
             const RectIni r = ReadMenuRectIni();
             return abs(r.x - x) <= 3 && abs(r.y - y) <= 3 && r.width == width && r.height == height && FramePlaced();
         };
-        if (PumpClassLibraryUntil(near, 20000)) return ::testing::AssertionSuccess();
+        if (PumpClassLibraryUntil(landed, 20000)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "framed " << FrameText() << ", shown " << FrameShown();
     }
     std::string RunLogged(const std::vector<std::string>& steps, const std::string& extra = "", DWORD timeoutMs = 30000)
@@ -238,7 +238,8 @@ TEST_F(DialogSteps, ThePictureMoveDragsFromTheWindowUnderThePointerToTheTemplate
     editor_.ClearLog();
     RunLogged({"M,MOVE_PIC,,,,,,3.拖入素材"});
     EXPECT_EQ(RunnerState::NextStep, end_);
-    EXPECT_TRUE(WaitTip(" 参照右侧的缩略图，按住 Atl 和 Ctrl 键，拖动鼠标完成“拖入素材”操作 "));
+    // (The record reads back without the text's outer blanks.)
+    EXPECT_TRUE(WaitTip("参照右侧的缩略图，按住 Atl 和 Ctrl 键，拖动鼠标完成“拖入素材”操作"));
     ASSERT_TRUE(WaitForFrame());
     PumpClassLibraryFor(300);
     SaveScreenshot("dialog_steps_picture_move", WholeScreen());
