@@ -34,7 +34,6 @@ int PanelLeft() { return Width() - kWidth; }
 int LineTop(int line) { return kTop + kHeader + line * kRow; }
 // The label of a plain row of depth 0 starts at left + 81 (scenario_format.md).
 CRect LabelBox(int line) { return CRect(PanelLeft() + 81, LineTop(line) + 6, PanelLeft() + 160, LineTop(line) + 30); }
-CRect WholeScreen() { return CRect(0, 0, Width(), GetSystemMetrics(SM_CYSCREEN)); }
 
 std::string Names(const CLayerInfoArray& layers)
 {
@@ -110,7 +109,7 @@ TEST_F(LayerClicks, ARunOfCtrlClicksKeepsTheHintUpAndSelectsEachRow)
     editor_.ClearLog();
     StartStep(0);
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintShown(); }, 20000)) << "the key-cap hint";
-    EXPECT_STREQ("一直按住(Ctrl)", hint_->m_strKeyText);
+    EXPECT_STREQ("一直按住(Ctrl)", CString(hint_->m_strKeyText));
     EXPECT_FALSE(FrameShown()) << "the frame waits for the held key";
     ASSERT_TRUE(LearnerInput("keydown ctrl"));
     ASSERT_TRUE(WaitForFrame());
@@ -209,26 +208,26 @@ TEST_F(LayerClicks, TheDemonstrationShiftClicksARangeAndAltClicksAMask)
 TEST_F(LayerClicks, TheLearnerRenamesTheFramedLayer)
 {
     ASSERT_TRUE(StartPanel("layer_rename"));
-    WriteLesson({"M,LS|LS,图层 2|abc,图层 2"});
+    WriteLesson({"M,LS|LS,图层 3|abc,图层 3"});
     editor_.ClearLog();
     StartStep(0);
     ASSERT_TRUE(WaitForFrame());
     PumpClassLibraryFor(300);
-    EXPECT_TRUE(Frame().PtInRect(LabelBox(1).CenterPoint()))
+    EXPECT_TRUE(Frame().PtInRect(LabelBox(0).CenterPoint()))
         << "frame " << Frame().left << "," << Frame().top << " " << Frame().Width() << "x" << Frame().Height();
     EXPECT_TRUE(WaitTip("双击红框提示图层，修改图层名称为abc，然后按Enter键提交修改", "修改图层名"));
     SaveScreenshot("layer_clicks_rename", WholeScreen());
     EXPECT_FALSE(LayerLockFree()) << "the lock is held while the name is edited";
-    const CPoint at = LabelBox(1).CenterPoint();
+    const CPoint at = LabelBox(0).CenterPoint();
     ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
                              " sleep 0.3 click --repeat 2 --delay 80 1"));
-    ASSERT_TRUE(LogHasLine("rename open 1")) << EditorLog();
+    ASSERT_TRUE(LogHasLine("rename open 0")) << EditorLog();
     EXPECT_FALSE(Finished(800)) << "typing: the step waits for Enter";
     ASSERT_TRUE(LearnerInput("type abc"));
     ASSERT_TRUE(LearnerInput("key Return"));
     ASSERT_TRUE(Finished(30000));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
-    EXPECT_TRUE(LogHasLine("rename 1 abc")) << EditorLog();
+    EXPECT_TRUE(LogHasLine("rename 0 abc")) << EditorLog();
     EXPECT_TRUE(LayerLockFree());
 }
 
