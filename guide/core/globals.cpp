@@ -72,6 +72,8 @@ SharedValue<CString> g_file_name_str;
 SharedValue<CString> g_doing_layer;
 std::atomic<int> G_NUM(0);
 std::atomic<int> G_select_few_layer(0);
+std::atomic<int> g_LayerClickTipOn(1);
+std::atomic<int> g_LastLayersPanelButton(0);
 SharedValue<CString> G_str_num_last_operate;
 SharedValue<CString> g_CurrentToolId;
 SharedValue<CList<Pic_str_int, const Pic_str_int&>> g_PicList;

@@ -136,6 +136,12 @@ extern SharedValue<CString> g_file_name_str;     // ""; document registered last
 extern SharedValue<CString> g_doing_layer;       // ""; layer being worked on
 extern std::atomic<int> G_NUM;                   // 0; order number of that layer
 extern std::atomic<int> G_select_few_layer;      // 0; non-zero during a multiple selection
+// 1; 0 while a layer-selection step's novice tip stands for the bubbles of
+// the Ctrl and Shift layer clicks that follow it (they show none of theirs).
+extern std::atomic<int> g_LayerClickTipOn;
+// 0; 1 after the Layers panel's button picture 图层\12, 2 after 图层\13 (a
+// new mask's row is taller: the Alt click searches its label from higher up).
+extern std::atomic<int> g_LastLayersPanelButton;
 extern SharedValue<CString> G_str_num_last_operate;  // ""
 extern SharedValue<CString> g_CurrentToolId;     // ""; decimal id of the tool selected last
 extern SharedValue<CList<Pic_str_int, const Pic_str_int&>> g_PicList;  // tool number and picture, file order

@@ -13,6 +13,7 @@
 #include "drop_down_step.h"
 #include "field_value_step.h"
 #include "filter_slider_step.h"
+#include "layer_clicks.h"
 #include "layers_blend_mode_step.h"
 #include "left_click_step.h"
 #include "dialog_edit_step.h"
@@ -111,11 +112,11 @@ const StepRoute kMoreActionRoutes[] = {
     {"LB", RunLeftClickStep},           // left click: dialog, zone or canvas tool
     {"DRAW_LEAD", nullptr},             // colour sampling
     {"DRAW", nullptr},
-    {"CTRL+LA", nullptr},               // layer clicks with a modifier
-    {"SHIFT+LA", nullptr},
+    {"CTRL+LA", RunCtrlLayerClick},     // layer clicks with a modifier
+    {"SHIFT+LA", RunShiftLayerClick},
     {"MOVE_DI|TS", nullptr},            // dialog set after the teacher's screenshot
     {"MOVE_DI_POSITION", nullptr},      // dialog drag by an offset
-    {"ALT+LA", nullptr},
+    {"ALT+LA", RunAltLayerClick},
     {"CTRL+SEL", nullptr},              // selection and clipping-mask clicks
     {"CTRL+ALT", nullptr},
     {"CTRL+SHIFT", nullptr},
@@ -130,9 +131,9 @@ const StepRoute kMoreActionRoutes[] = {
     {"MOVE_LA_C", nullptr},
     {"MOVE_LA_C_GROUP", nullptr},
     {"MOVE_LA_C_MASK", nullptr},
-    {"LS|LS", nullptr},                 // layer rename (both)
-    {"LS|LS|LS", nullptr},
-    {"LS", nullptr},                    // layer double-click
+    {"LS|LS", RunLayerRename},          // layer rename (both)
+    {"LS|LS|LS", RunLayerRename},
+    {"LS", RunLayerDoubleClick},        // layer double-click
     {"RECT_RECT", nullptr},             // colour swatch
     {"LBD", nullptr},                   // double-click at a window offset (the last test)
 };

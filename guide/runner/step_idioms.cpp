@@ -437,7 +437,8 @@ CShortcutKey* ShowShortcutHintReleased(const CString& keyText, bool invalidate)
     return hint;
 }
 
-void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront, bool clearDoneButtons)
+void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront, bool clearDoneButtons,
+                      DWORD pollMs)
 {
     if (clearDoneButtons) g_DoneButtonsShown = 0;
     CShortcutKey* hint = ShowShortcutHintReleased(keyText, true);
@@ -453,7 +454,7 @@ void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bring
     g_HoldKeyVoiceStop = 0;
     StartHoldKeyVoiceThread(combination);
     while (OverlayShown(hint->GetSafeHwnd())) {
-        Sleep(100);
+        Sleep(pollMs);
         if (RedoOrStop()) {
             RetireShortcutChecker();  // no checker outlives the step
             break;

@@ -208,9 +208,9 @@ void StartShortcutChecker(const CString& combination);
 // lesson's stop is asked for), then the hint shows them held. In a demonstration it stays up, released, while the handler
 // holds the keys. It first clears the step panel's finish-buttons flag
 // (g_DoneButtonsShown) unless clearDoneButtons is false (the canvas tool
-// prompts keep it).
+// prompts keep it). The wait for the held keys polls every pollMs.
 void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bringPhotoshopFront = true,
-                      bool clearDoneButtons = true);
+                      bool clearDoneButtons = true, DWORD pollMs = 100);
 
 // Undoes a demonstration that the learner wants to see again: a dialog the
 // demonstration left open is reset (Alt turns its cancel button into reset),

@@ -24,8 +24,12 @@ public:
     // The strokes over the canvas's own painting.
     void Paint(HWND wnd, HDC dc) const;
 
-private:
+    // The keys held with a mouse message of flags wp (0: as the editor's
+    // windows received the keys): "shift", "ctrl", "alt", "space" joined by
+    // '+', or "none".
     std::string Modifiers(WPARAM wp) const;
+
+private:
     void CreateZoomBox(HWND main, HINSTANCE instance);
     static LRESULT CALLBACK ZoomBoxProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 

@@ -1,5 +1,8 @@
 #include "standin_panels.h"
 
+#include "standin_canvas.h"
+#include "standin_layer_edits.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -218,7 +221,7 @@ void LayersPanel::PaintTabs(HDC dc, POINT origin) const
 
 void LayersPanel::PaintRow(HDC dc, POINT origin, const Row& row, int index, int top) const
 {
-    const bool selected = index == selected_[tab_];
+    const bool selected = tab_ == kLayers ? g_LayerEdits.Shows(index, selected_[tab_]) : index == selected_[tab_];
     const int bottom = top + rowHeight_;
     RECT r = {rect_.left, top, rect_.right - 16, bottom};
     FillSolid(dc, ToClient(r, origin), selected ? kSelectedRow : kPanel);
@@ -333,8 +336,13 @@ bool LayersPanel::OnLeftDown(POINT pt)
         }
         // A thumbnail targets the layer or its mask; elsewhere on the
         // selected row the target stays.
+        const bool onMask = row.mask && pt.x >= p.mask && pt.x < p.maskRight;
+        if (g_LayerEdits.OnPress(line.row, selected_[kLayers], g_Canvas.Modifiers(0), onMask)) {
+            Refresh();
+            return true;
+        }
         bool mask = false;
-        if (row.mask && pt.x >= p.mask && pt.x < p.maskRight) mask = true;
+        if (onMask) mask = true;
         else if (!(pt.x >= p.thumb && pt.x < p.thumbRight) && line.row == selected_[kLayers]) mask = maskSelected_;
         Select(line.row, mask);
         return true;
@@ -355,6 +363,10 @@ bool LayersPanel::OnDoubleClick(POINT pt)
     const bool onMask = tab_ == kLayers && row.mask && pt.x >= p.mask && pt.x < p.maskRight;
     const char* prefix = tab_ == kChannels ? "channel " : tab_ == kPaths ? "path " : "";
     Log("%sdblclick %d%s", prefix, line.row, onMask ? " mask" : "");
+    if (tab_ == kLayers && line.effect < 0 && pt.x >= p.label) {
+        const RECT name = {p.label - 2, top + 4, rect_.right - 20, top + rowHeight_ - 4};
+        g_LayerEdits.BeginRename(line.row, name, row.label);
+    }
     return true;
 }
 
