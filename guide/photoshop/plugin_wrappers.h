@@ -28,6 +28,9 @@ long FindPic(long x1, long y1, long x2, long y2, const char* pictures, const cha
 CString FindPicEx(long x1, long y1, long x2, long y2, const char* pictures, const char* delta,
                   double similarity, long direction);
 
+// The editor's light label text on its dark panels, as the text searches take it.
+const char kPanelText[] = "c5c5c5-505050";
+
 // Text search with the current dictionary; colour such as "c5c5c5-505050".
 // Result: the index of the text found, or -1. x, y: the match's top-left.
 long FindStr(long x1, long y1, long x2, long y2, const char* text, const char* colour,

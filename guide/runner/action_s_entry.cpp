@@ -20,7 +20,6 @@
 
 namespace {
 
-const char kPanelText[] = "c5c5c5-505050";  // light labels on the editor's dark panels
 const char kMenuText[] = "000000-000000";   // black labels on menus and lists
 const int kLabelChecks = 21;                // reads of a label before it counts as hidden
 const int kBlindPasses = 3;                 // passes that look again for a label out of view without a hint

@@ -23,7 +23,6 @@
 
 namespace canvas_tool_prompt {
 
-const char kPanelText[] = "c5c5c5-505050";
 // Photoshop's layer names are at most 255 characters: a longer text is no name to search for.
 const int kLongestLayerName = 255 * 2;
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-const char kPanelText[] = "c5c5c5-505050";  // light labels on the editor's dark panels
 
 void AddAt(const CLayerInfoArray& layers, int position, CLayerInfoArray& to)
 {
