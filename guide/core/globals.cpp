@@ -116,6 +116,8 @@ std::atomic<int> g_PaintOnMask(0);
 std::atomic<int> g_LocateRowsByWatcher(0);
 std::atomic<int> g_GradientStopClickX(-1);
 std::atomic<int> g_ShadowRestoreMainPic(0);
+std::atomic<HWND> g_ComparisonWnd(nullptr);
+std::atomic<int> g_ComparisonOpen(0);
 std::atomic<int> g_bAdjustPicUntouched(0);
 std::atomic<int> g_AdjustPicShown(0);
 std::atomic<int> g_bAdjustAllPagesSeen(0);

@@ -188,6 +188,10 @@ extern std::atomic<int> g_DragToOtherDocActive;  // 0; 1 while a drag into anoth
 extern std::atomic<int> g_DemoTakenOver;         // 0; 1 after the learner took over a demonstration
 extern std::atomic<int> g_GradientStopClickX;    // -1; x of a press in the gradient editor's stop strip
 extern std::atomic<int> g_ShadowRestoreMainPic;  // 0; 1 asks the comparison window for its main picture
+// null; the window the next teacher picture or comparison window docks beside
+// (the screenshot viewer "ScreenShotWnd", then the comparison window itself).
+extern std::atomic<HWND> g_ComparisonWnd;
+extern std::atomic<int> g_ComparisonOpen;        // 0; 1: a teacher-screenshot step opens no comparison window
 extern std::atomic<int> g_bAdjustPicUntouched;   // 0; cleared by every left press
 extern std::atomic<int> g_AdjustPicShown;        // 0; 1 while the adjustment-layer teacher picture is up
 extern std::atomic<int> g_bAdjustAllPagesSeen;   // 0; 1 once every page of that picture was shown

@@ -2,8 +2,9 @@
 // decides where the frame goes and what the bubble says; the learner's
 // double click is awaited, or the demonstration makes it. The Background
 // layer's double click opens the New Layer dialog: the learner is pointed at
-// it, and the layer's new name read from its row goes into the document
-// model.
+// it and shown the teacher's screenshot of it beside it (until the editor's
+// pointer is no longer busy), and the layer's new name read from its row goes
+// into the document model.
 #include "layer_clicks.h"
 
 #include <stdlib.h>
@@ -23,6 +24,7 @@
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
+#include "teacher/comparison_request.h"
 #include "voice_playback.h"
 
 namespace {
@@ -36,6 +38,7 @@ struct DoubleClick {
     LessonRunner& runner;
     int number;
     CString field2, searched, kindText;
+    CString rowName;  // field 2 after its first '|' (the Background layer's new name), else all of it
     int offset = 0;  // field 5
     DoubleClickKind kind;
     bool found = false;
@@ -118,14 +121,20 @@ void GuideNewLayerDialog(const DoubleClick& d)
         ShowLineTipAtPhotoshopDialog(g_standard_x, g_standard_y, "参照左侧老师截屏，设置红框标注参数，然后点确定按钮",
                                      "参考老师对话框");
     }
-    g_LogFile.Log("step %d: the New Layer dialog is set after the teacher's %s%s_compare.jpg", d.number,
-                  d.runner.screenshot_dir.GetString(), NextStepLabel(d.number).GetString());
+    ComparisonRequest comparison;
+    comparison.picture = ComparisonPicture(d.runner.screenshot_dir, NextStepLabel(d.number));
+    comparison.pageName = d.rowName;
+    g_LogFile.Log("step %d: the New Layer dialog is set after the teacher's %s", d.number,
+                  comparison.picture.GetString());
+    OpenComparisonWindow(comparison);
+    g_ComparisonOpen = 0;
     Sleep(500);
     while (GetCursorShape() == kDialogBusyCursor)
         if (SleepUnlessStopped(300)) break;
     BringPhotoshopToFront();
     Sleep(300);
     RestoreChineseLayout();
+    DestroyComparisonWindow();
 }
 
 // The Background layer's new name, read from its row, for the layer that
@@ -190,6 +199,7 @@ RunnerState RunLayerDoubleClick(LessonRunner& runner)
         d.kindText = StepField(d.number, 6);
         d.offset = atoi(StepField(d.number, 5));
         d.kind = DoubleClickKindOf(d.kindText, d.field2);
+        d.rowName = d.field2.Mid(d.field2.Find('|') + 1);
         if (!d.kind.known) {
             g_LogFile.Log("step %d: record %s names no row kind the double click knows (\"%s\"); the step ends",
                           d.number, StepRecordKey(d.number).GetString(), d.kindText.Left(40).GetString());

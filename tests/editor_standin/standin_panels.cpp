@@ -363,7 +363,9 @@ bool LayersPanel::OnDoubleClick(POINT pt)
     const bool onMask = tab_ == kLayers && row.mask && pt.x >= p.mask && pt.x < p.maskRight;
     const char* prefix = tab_ == kChannels ? "channel " : tab_ == kPaths ? "path " : "";
     Log("%sdblclick %d%s", prefix, line.row, onMask ? " mask" : "");
-    if (tab_ == kLayers && line.effect < 0 && pt.x >= p.label) {
+    // The Background layer is not renamed in place: the editor converts it
+    // through its New Layer dialog (a scenario's dblclick reaction).
+    if (tab_ == kLayers && line.effect < 0 && pt.x >= p.label && row.label != "背景") {
         const RECT name = {p.label - 2, top + 4, rect_.right - 20, top + rowHeight_ - 4};
         g_LayerEdits.BeginRename(line.row, name, row.label);
     }

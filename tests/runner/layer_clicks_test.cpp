@@ -8,7 +8,10 @@
 //  - the Shift click's range and the Alt click on a mask in a demonstration;
 //  - the rename: the learner double-clicks the framed name, types and
 //    presses Enter; the demonstration renames the layer itself;
-//  - the double click on a layer's row opens its layer style dialog;
+//  - the double click on a layer's row opens its layer style dialog; the
+//    Background layer's opens the New Layer dialog, set beside the teacher's
+//    screenshot until the learner confirms it, and the layer's new name goes
+//    into the model;
 //  - broken records end through the common tail, logged, the lock free;
 //  - the benchmark of a demonstrated Ctrl click's own cost.
 #include <gtest/gtest.h>
@@ -18,11 +21,15 @@
 #include <string>
 #include <vector>
 
+#include "action_s.h"
 #include "client_log.h"
 #include "layer_records.h"
+#include "overlay_access.h"
+#include "overlay_pictures.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "shortcut/shortcut_key.h"
+#include "teacher/shadow.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -224,7 +231,10 @@ TEST_F(LayerClicks, TheLearnerRenamesTheFramedLayer)
     ASSERT_TRUE(LogHasLine("rename open 0")) << EditorLog();
     EXPECT_FALSE(Finished(800)) << "typing: the step waits for Enter";
     ASSERT_TRUE(LearnerInput("type abc"));
-    ASSERT_TRUE(LearnerInput("key Return"));
+    ASSERT_TRUE(LogHasLine("rename text abc")) << EditorLog();
+    // Held as a learner holds a key (xdotool's own press lasts no longer than
+    // the step's poll of the key).
+    ASSERT_TRUE(LearnerInput("keydown Return sleep 0.1 keyup Return"));
     ASSERT_TRUE(Finished(30000));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_TRUE(LogHasLine("rename 0 abc")) << EditorLog();
@@ -258,6 +268,105 @@ TEST_F(LayerClicks, ADoubleClickOnALayerOpensItsStyleDialog)
     EXPECT_TRUE(PumpClassLibraryUntil([] { return FindWindowA("#32770", "图层样式") &&
                                                   IsWindowVisible(FindWindowA("#32770", "图层样式")); }, 5000));
     EXPECT_TRUE(LayerLockFree());
+}
+
+namespace {
+
+// The teacher's screenshot of the New Layer dialog: a light dialog with the
+// name field framed in red.
+const DWORD kTeacherDialogColour = 0xDCE4EE, kTeacherFrameColour = 0xE02020;
+bool WriteTeacherScreenshot(const std::string& path)
+{
+    return WritePicture(path, 360, 220, [](int x, int y) -> DWORD {
+        const bool frame = x >= 30 && x < 330 && y >= 80 && y < 130 && (x < 34 || x >= 326 || y < 84 || y >= 126);
+        return 0xFF000000 | (frame ? kTeacherFrameColour : y < 24 ? 0x505050 : kTeacherDialogColour);
+    });
+}
+
+// The share of a grid of screen points in the rectangle that show the colour
+// (within a JPEG's loss).
+double ShareOfColour(const CRect& r, DWORD rgb)
+{
+    HDC screen = GetDC(nullptr);
+    int points = 0, hits = 0;
+    for (int y = r.top + 2; y < r.bottom; y += 8) {
+        for (int x = r.left + 2; x < r.right; x += 8, ++points) {
+            const COLORREF c = GetPixel(screen, x, y);
+            hits += abs((int)GetRValue(c) - (int)(rgb >> 16 & 0xFF)) <= 12 &&
+                    abs((int)GetGValue(c) - (int)(rgb >> 8 & 0xFF)) <= 12 && abs((int)GetBValue(c) - (int)(rgb & 0xFF)) <= 12;
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return points ? (double)hits / points : 0;
+}
+
+bool Shown(HWND wnd) { return wnd && IsWindowVisible(wnd); }
+
+}  // namespace
+
+TEST_F(LayerClicks, TheBackgroundsNewLayerDialogIsSetBesideTheTeachersScreenshot)
+{
+    // The double click on the Background layer's name opens the editor's New
+    // Layer dialog (its OK button a picture); the row shows its new name at
+    // once, as after the learner's OK.
+    WriteShadowPieces();
+    WriteTeacherButtonPictures();
+    const std::string teacher = folder_ + "\\截图\\vesk\\1.新建图层_compare.jpg";
+    ASSERT_TRUE(WriteTeacherScreenshot(teacher));
+    WriteTemplateBmp("findpic\\确定按钮2.bmp", 60, 22, 43, 0x3f3f3f);
+    const POINT ok = {560, 400};
+    const CRect row = LabelBox(3);
+    ASSERT_TRUE(StartPanel("layer_background_dialog",
+                           "[windows]\ncount=1\n0=PSFloatC,新建图层,300,250,360,200,535353,hidden\n" +
+                               Pictures({Picture(0, "确定按钮2", ok, ",hidden")}) +
+                               Reactions({"dblclick " + std::to_string(row.left) + " " + std::to_string(row.top) + " " +
+                                              std::to_string(row.right) + " " + std::to_string(row.bottom) +
+                                              ": front 0; show 0; rowname 3 天空",
+                                          "click " + Around(ok) + ": hide 0; hidewin 0"})));
+    WriteLesson({"M,LS,0|天空,背景,,,L|LBD", "M,LB,确定,,,,,1.新建图层"});
+    g_ComparisonOpen = 1;
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame());
+    EXPECT_TRUE(WaitTip("双击背景图层，转换为普通图层", "修改图层名"));
+    const CPoint at = row.CenterPoint();
+    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                             " sleep 0.3 click --repeat 2 --delay 80 1"));
+
+    // The teacher's screenshot beside the dialog, the learner pointed at it.
+    // The editor's pointer is not busy: the step goes on about a second later.
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return Shown(FindComparisonWindow()) && Shown(FindReferencePicture()); },
+                                      15000)) << EditorLog();
+    const HWND comparison = FindComparisonWindow();
+    auto* shadow = static_cast<CShadow*>(CWnd::FromHandlePermanent(comparison));
+    ASSERT_NE(nullptr, shadow) << "made on the UI thread";
+    EXPECT_EQ(comparison, g_ComparisonWnd.load()) << "the next teacher picture docks beside it";
+    EXPECT_EQ(0, g_ComparisonOpen);
+    EXPECT_STREQ("老师参数截屏", shadow->m_strTitle);
+    EXPECT_STREQ(teacher.c_str(), shadow->m_strPicPath);
+    EXPECT_STREQ("天空", shadow->m_strPageName) << "the row's new name";
+    ASSERT_NE(nullptr, shadow->PictureWindow());
+    EXPECT_STREQ("老师参数截屏", CString(shadow->PictureWindow()->m_strTitle));
+    PumpClassLibraryFor(150);
+    CRect picture;
+    GetWindowRect(FindReferencePicture(), &picture);
+    EXPECT_GT(ShareOfColour(picture, kTeacherDialogColour), 0.4) << "the teacher's dialog on the screen";
+    SaveScreenshot("layer_clicks_background_comparison", WholeScreen());
+    EXPECT_TRUE(WaitTip("参照左侧老师截屏，设置红框标注参数，然后点确定按钮", "参考老师对话框"));
+
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return !FindComparisonWindow() && !FindReferencePicture(); }, 5000))
+        << "destroyed, not only hidden";
+    EXPECT_EQ(nullptr, g_ComparisonWnd.load());
+    EXPECT_EQ(0, G_NUM);
+    EXPECT_STREQ("天空", CString(g_doing_layer));
+    EXPECT_EQ("天空", SelectedNames());
+    File_info document;
+    ASSERT_TRUE(CurrentDocumentCopy(document));
+    EXPECT_EQ("天空|图层 1|图层 2|图层 3", Names(document.layer_info));
+    EXPECT_TRUE(LayerLockFree());
+    ASSERT_TRUE(ClickAt(ok.x + 20, ok.y + 10));  // the dialog goes
 }
 
 // ---- Broken records ------------------------------------------------------------------
