@@ -379,7 +379,7 @@ bool PlayAfterTip(int number, const AfterTipForm& form)
     case AfterTipForm::A:
     case AfterTipForm::B:
         if (guided) {
-            bool redo = WaitBubbleHidden();
+            bool redo = WaitBubbleHidden(100, form.redoCheck);
             g_TipAwaitsNext = 0;
             if (redo) return true;
             HideStepBubble();

@@ -161,6 +161,9 @@ struct AfterTipForm {
     // in a demonstration; B waits (guided) and hides it in both modes; C
     // hides it at once; None leaves it.
     enum Tail { A, B, C, None } tail = B;
+    // The guided wait for the bubble also ends at a redo request (which the
+    // tip then reports); without it only the bubble's closing ends it.
+    bool redoCheck = true;
 };
 // Nothing outside novice lessons or without a tip text. true when the step
 // is to run again (a redo request during the wait).

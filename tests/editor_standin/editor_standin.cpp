@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "standin_canvas.h"
+#include "standin_document.h"
+#include "standin_toolbox.h"
 #include "standin_common.h"
 #include "standin_panels.h"
 
@@ -281,6 +283,8 @@ void LoadScenario()
     g_Layers.Load();
     g_History.Load();
     g_Canvas.Load();
+    g_Document.Load();
+    g_Toolbox.Load();
 }
 
 // ---------------------------------------------------------------- painting
@@ -296,6 +300,7 @@ void PaintScene(HWND wnd, HDC dc, COLORREF background)
     if (wnd == g_Main) {
         g_Layers.Paint(dc, origin);
         g_History.Paint(dc, origin);
+        g_Toolbox.Paint(dc, origin);
     }
     HDC mem = CreateCompatibleDC(dc);
     for (const Picture& p : g_Pictures) {
@@ -563,8 +568,10 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
                          : msg == WM_RBUTTONDOWN ? "rbuttondown" : msg == WM_RBUTTONUP ? "rbuttonup"
                          : "lbuttondblclk";
         Log("%s %d %d %s", name, (int)pt.x, (int)pt.y, cls);
-        if (msg == WM_LBUTTONDOWN && wnd == g_Main && !PressMenuTitle(pt) && !g_Layers.OnLeftDown(pt))
+        if (msg == WM_LBUTTONDOWN && wnd == g_Main && !PressMenuTitle(pt) && !g_Toolbox.OnLeftDown(pt) &&
+            !g_Document.OnLayersPress(pt, wp) && !g_Layers.OnLeftDown(pt))
             g_History.OnLeftDown(pt);
+        if (msg == WM_LBUTTONDOWN && wnd && wnd == g_Canvas.Handle()) g_Toolbox.OnCanvasPress(pt, g_Document.ColourAt(pt));
         if (msg == WM_LBUTTONDBLCLK && wnd == g_Main) g_Layers.OnDoubleClick(pt);
         if (msg == WM_LBUTTONDOWN) React(Reaction::LeftClick, pt, 0);
         if (msg == WM_RBUTTONDOWN) React(Reaction::RightClick, pt, 0);
@@ -618,6 +625,7 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         for (const Window& w : g_Windows)
             if (w.wnd == wnd) colour = w.colour;
         PaintScene(wnd, dc, colour);
+        g_Document.Paint(wnd, dc);
         g_Canvas.Paint(wnd, dc);
         EndPaint(wnd, &ps);
         return 0;

@@ -23,9 +23,12 @@ public:
     void OnInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
     // The strokes over the canvas's own painting.
     void Paint(HWND wnd, HDC dc) const;
+    HWND Handle() const { return wnd_; }
+    // The modifiers held at a mouse message to any of the editor's windows:
+    // "none" or "shift", "ctrl", "alt", "space" joined by '+'.
+    std::string Modifiers(WPARAM wp) const;
 
 private:
-    std::string Modifiers(WPARAM wp) const;
     void CreateZoomBox(HWND main, HINSTANCE instance);
     static LRESULT CALLBACK ZoomBoxProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 

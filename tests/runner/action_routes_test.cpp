@@ -26,13 +26,13 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"DRAW_MOVE_ALT_SHIFT_befor", true}, {"DRAW_MOVE_ALT_befor_SHIFT", true},
         {"DRAW_MOVE_SHIFT_befor_ALT", true}, {"DRAW_MOVE_ALT_CTRL", true}, {"MOVE_PIC", false},
         {"MOVE_DI_STAY", false}, {"LB_M", false}, {"LB_S", false}, {"LB_LJK", false}, {"MOVE_DI", false},
-        {"MOVE_DI_LEAD", false}, {"S|TS", false}, {"LB|TS", false}, {"LB", true}, {"DRAW_LEAD", false},
-        {"DRAW", false}, {"CTRL+LA", false}, {"SHIFT+LA", false}, {"MOVE_DI|TS", false},
-        {"MOVE_DI_POSITION", false}, {"ALT+LA", false}, {"CTRL+SEL", false}, {"CTRL+ALT", false},
-        {"CTRL+SHIFT", false}, {"CTRL+ALT_CM", false}, {"CTRL+ALT_SM", false}, {"CTRL+SHIFT+ALT", false},
+        {"MOVE_DI_LEAD", false}, {"S|TS", false}, {"LB|TS", false}, {"LB", true}, {"DRAW_LEAD", true},
+        {"DRAW", true}, {"CTRL+LA", false}, {"SHIFT+LA", false}, {"MOVE_DI|TS", false},
+        {"MOVE_DI_POSITION", false}, {"ALT+LA", false}, {"CTRL+SEL", true}, {"CTRL+ALT", true},
+        {"CTRL+SHIFT", true}, {"CTRL+ALT_CM", true}, {"CTRL+ALT_SM", true}, {"CTRL+SHIFT+ALT", true},
         {"MOVE_LA_MB", false}, {"MOVE_LA_MB_ALT", false}, {"MOVE_LA", false}, {"MOVE_LA_IN_GROUP", false},
         {"MOVE_LA_D", false}, {"MOVE_LA_C", false}, {"MOVE_LA_C_GROUP", false}, {"MOVE_LA_C_MASK", false},
-        {"LS|LS", false}, {"LS|LS|LS", false}, {"LS", false}, {"RECT_RECT", false}, {"LBD", false},
+        {"LS|LS", false}, {"LS|LS|LS", false}, {"LS", false}, {"RECT_RECT", true}, {"LBD", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.keyword);
