@@ -238,14 +238,16 @@ void LoadScenario()
             w.title = Trim(f[1]);
             int l = atoi(f[2].c_str()), t = atoi(f[3].c_str());
             SetRect(&w.rect, l, t, l + atoi(f[4].c_str()), t + atoi(f[5].c_str()));
+            bool floating = false;  // a document window undocked from the editor's tabs
             for (size_t k = 6; k < f.size(); ++k) {
                 std::string flag = Trim(f[k]);
                 if (flag == "hidden") w.visible = false;
+                else if (flag == "floating") floating = true;
                 else if (flag == "child") w.child = true;
                 else if (flag.compare(0, 9, "textsize=") == 0) w.textSize = atoi(flag.c_str() + 9);
                 else if (flag.size() == 6) w.colour = ParseColour(flag, w.colour);
             }
-            if (w.cls == "PSViewC") w.child = true;
+            if (w.cls == "PSViewC" && !floating) w.child = true;
         }
         g_Windows.push_back(w);
     }
