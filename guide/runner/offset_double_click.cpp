@@ -26,6 +26,7 @@ namespace {
 
 const int kBubbleRight = 200;  // the bubble this far right of the point
 const int kGradientEditorCode = 4;
+const int kReachedRadius = CRoundWnd::kDisc / 2;  // the pointer on the round highlight's disc
 
 // The window whose corner the offsets count from, with its class.
 struct TargetWindow {
@@ -61,18 +62,26 @@ void PlaceDoubleClickAfterTip(int position, const CString& text, const CString& 
     }
 }
 
-// The guided learner's way to the point: the round highlight hides itself
-// when the pointer reaches it (a frame an earlier step left up is waited for
-// too). true when the step is to run again.
-bool WaitLearnerAtPoint()
+// The guided learner's way to the point: the pointer within the round
+// highlight's disc, which also hides itself when the pointer reaches it (a
+// frame an earlier step left up is waited for too). true when the step is to
+// run again.
+bool WaitLearnerAtPoint(POINT at)
 {
     CRoundWnd* round = g_RoundWnd;
     const HWND marker = round ? round->GetSafeHwnd() : nullptr;
     const HWND frame = FindMenuFrame();
-    while ((marker && OverlayShown(marker)) || OverlayShown(frame)) {
+    const auto reached = [&] {
+        POINT pointer;
+        if (!::GetCursorPos(&pointer)) return false;
+        const int dx = pointer.x - at.x, dy = pointer.y - at.y;
+        return dx * dx + dy * dy <= kReachedRadius * kReachedRadius;
+    };
+    while (((marker && OverlayShown(marker)) && !reached()) || OverlayShown(frame)) {
         if (SleepUnlessStopped(100)) break;
         if (RedoOrStop()) break;
     }
+    if (marker) HideOverlay(marker);
     return RedoOrStop();
 }
 
@@ -114,7 +123,7 @@ RunnerState RunOffsetDoubleClick(LessonRunner& runner)
             DemoTakeoverCheck();
             SimulateDoubleClick();
             DemoTakeoverCheck();
-        } else if (WaitLearnerAtPoint()) {
+        } else if (WaitLearnerAtPoint(at)) {
             return RunnerState::RedoStep;
         }
     }

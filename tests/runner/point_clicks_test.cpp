@@ -470,11 +470,19 @@ TEST_F(PointClicks, GuidedTheStepWaitsUntilTheLearnersPointerReachesTheMarkedPoi
     ASSERT_TRUE(WaitTip("双击红色提示位置"));
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return RoundShown(); }, 5000));
     PumpClassLibraryFor(300);
+    CRect round;
+    GetWindowRect(round_.m_hWnd, &round);
+    EXPECT_EQ(CRect(408, 113, 458, 163), round) << round.left << "," << round.top << " shown " << RoundShown();
+    const COLORREF disc = ScreenPixel({420, 125});
+    EXPECT_GT(GetRValue(disc), 0x80) << std::hex << disc << " the red disc on the point";
+    EXPECT_LT(GetGValue(disc), 0x60) << std::hex << disc;
     SaveScreenshot("point_clicks_double_click_guided", WholeScreen());
     ASSERT_TRUE(ClickAt(700, 400));
     EXPECT_FALSE(Finished(1500)) << "a click elsewhere does not end the step";
-    ASSERT_TRUE(LearnerInput("mousemove 420 125 sleep 0.3 click --repeat 2 --delay 80 1"));
-    ASSERT_TRUE(Finished(10000));
+    ASSERT_TRUE(LearnerInput("mousemove 420 125"));
+    ASSERT_TRUE(Finished(10000)) << "the pointer on the marked point ends the wait";
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !RoundShown(); }, 3000));
+    ASSERT_TRUE(LearnerInput("click --repeat 2 --delay 80 1"));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_TRUE(AwaitLine("lbuttondblclk 420 125 PSViewC")) << EditorLog();
 }
