@@ -266,8 +266,8 @@ RunnerState RunLayerClick(LessonRunner& runner, const LayerClickKind& kind, bool
 
 RunnerState RunLayerSelectionClick(LessonRunner& runner)
 {
-    const CString keyword = StepField(runner.step_index + 1, 1);
-    const LayerClickKind* kind = FindLayerClickKind(keyword);
+    // The action dispatch has read the keyword (field 1) into step_field.
+    const LayerClickKind* kind = FindLayerClickKind(runner.step_field);
     if (!kind) return RunnerState::CommonStepTail;  // the dispatch routes only the kinds' keywords here
     return RunLayerClick(runner, *kind, false);
 }

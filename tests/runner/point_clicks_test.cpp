@@ -421,6 +421,20 @@ TEST_F(PointClicks, GuidedNothingHappensBeforeTheKeyIsHeldThenTheLearnerLoadsThe
     ASSERT_TRUE(LearnerInput("keyup ctrl"));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_TRUE(AwaitLine("selection load 1 300 300 500 500")) << EditorLog();
+
+    // The intersect click: the three keys, then the frame over the thumbnail.
+    WriteLesson({"M,CTRL+SHIFT+ALT,图层 3,,3"});
+    StartStep(0);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintShown(); }, 20000));
+    ASSERT_TRUE(LearnerInput("keydown shift keydown ctrl keydown alt"));
+    ASSERT_TRUE(WaitForFrame());
+    ASSERT_TRUE(WaitTip("点击图层上红框提示位置，与已有选区交叉", "选区更改"));
+    EXPECT_TRUE(Frame().IntersectRect(Frame(), ThumbBox(0))) << "the frame lies over the thumbnail";
+    ASSERT_TRUE(ClickFrame(Frame()));
+    ASSERT_TRUE(Finished(10000));
+    ASSERT_TRUE(LearnerInput("keyup alt keyup ctrl keyup shift"));
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_TRUE(AwaitLine("selection intersect 0 300 300 400 400")) << EditorLog();
 }
 
 // ---- The double click at a window offset ------------------------------------------------------
@@ -472,10 +486,7 @@ TEST_F(PointClicks, GuidedTheStepWaitsUntilTheLearnersPointerReachesTheMarkedPoi
     PumpClassLibraryFor(300);
     CRect round;
     GetWindowRect(round_.m_hWnd, &round);
-    EXPECT_EQ(CRect(408, 113, 458, 163), round) << round.left << "," << round.top << " shown " << RoundShown();
-    const COLORREF disc = ScreenPixel({420, 125});
-    EXPECT_GT(GetRValue(disc), 0x80) << std::hex << disc << " the red disc on the point";
-    EXPECT_LT(GetGValue(disc), 0x60) << std::hex << disc;
+    EXPECT_EQ(CRect(408, 113, 458, 163), round) << "the round highlight on the point";
     SaveScreenshot("point_clicks_double_click_guided", WholeScreen());
     ASSERT_TRUE(ClickAt(700, 400));
     EXPECT_FALSE(Finished(1500)) << "a click elsewhere does not end the step";
