@@ -24,6 +24,7 @@
 #include "panel_pick_steps.h"
 #include "periphery_actions.h"
 #include "picture_click.h"
+#include "point_clicks.h"
 #include "property_steps.h"
 #include "shape_preset_click.h"
 #include "shift_drag_entry.h"
@@ -110,19 +111,19 @@ const StepRoute kMoreActionRoutes[] = {
     {"S|TS", nullptr},                  // dialogs after the teacher's screenshot
     {"LB|TS", nullptr},
     {"LB", RunLeftClickStep},           // left click: dialog, zone or canvas tool
-    {"DRAW_LEAD", nullptr},             // colour sampling
-    {"DRAW", nullptr},
+    {"DRAW_LEAD", RunGuidedColourSample},  // colour sampling
+    {"DRAW", RunColourSample},
     {"CTRL+LA", RunCtrlLayerClick},     // layer clicks with a modifier
     {"SHIFT+LA", RunShiftLayerClick},
     {"MOVE_DI|TS", nullptr},            // dialog set after the teacher's screenshot
     {"MOVE_DI_POSITION", nullptr},      // dialog drag by an offset
     {"ALT+LA", RunAltLayerClick},
-    {"CTRL+SEL", nullptr},              // selection and clipping-mask clicks
-    {"CTRL+ALT", nullptr},
-    {"CTRL+SHIFT", nullptr},
-    {"CTRL+ALT_CM", nullptr},
-    {"CTRL+ALT_SM", nullptr},
-    {"CTRL+SHIFT+ALT", nullptr},        // selection intersect
+    {"CTRL+SEL", RunLayerSelectionClick},  // selection and clipping-mask clicks
+    {"CTRL+ALT", RunLayerSelectionClick},
+    {"CTRL+SHIFT", RunLayerSelectionClick},
+    {"CTRL+ALT_CM", RunLayerSelectionClick},
+    {"CTRL+ALT_SM", RunLayerSelectionClick},
+    {"CTRL+SHIFT+ALT", RunSelectionIntersectClick},  // selection intersect
     {"MOVE_LA_MB", nullptr},            // Layers-panel drags
     {"MOVE_LA_MB_ALT", nullptr},
     {"MOVE_LA", nullptr},
@@ -134,8 +135,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"LS|LS", RunLayerRename},          // layer rename (both)
     {"LS|LS|LS", RunLayerRename},
     {"LS", RunLayerDoubleClick},        // layer double-click
-    {"RECT_RECT", nullptr},             // colour swatch
-    {"LBD", nullptr},                   // double-click at a window offset (the last test)
+    {"RECT_RECT", RunToolboxSwatchClick},  // the toolbox's colour swatch
+    {"LBD", RunOffsetDoubleClick},        // double-click at a window offset (the last test)
 };
 
 template <int N>

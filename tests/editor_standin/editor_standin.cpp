@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "standin_canvas.h"
+#include "standin_document.h"
+#include "standin_toolbox.h"
 #include "standin_common.h"
 #include "standin_panels.h"
 
@@ -236,14 +238,16 @@ void LoadScenario()
             w.title = Trim(f[1]);
             int l = atoi(f[2].c_str()), t = atoi(f[3].c_str());
             SetRect(&w.rect, l, t, l + atoi(f[4].c_str()), t + atoi(f[5].c_str()));
+            bool floating = false;  // a document window undocked from the editor's tabs
             for (size_t k = 6; k < f.size(); ++k) {
                 std::string flag = Trim(f[k]);
                 if (flag == "hidden") w.visible = false;
+                else if (flag == "floating") floating = true;
                 else if (flag == "child") w.child = true;
                 else if (flag.compare(0, 9, "textsize=") == 0) w.textSize = atoi(flag.c_str() + 9);
                 else if (flag.size() == 6) w.colour = ParseColour(flag, w.colour);
             }
-            if (w.cls == "PSViewC") w.child = true;
+            if (w.cls == "PSViewC" && !floating) w.child = true;
         }
         g_Windows.push_back(w);
     }
@@ -281,6 +285,8 @@ void LoadScenario()
     g_Layers.Load();
     g_History.Load();
     g_Canvas.Load();
+    g_Document.Load();
+    g_Toolbox.Load();
 }
 
 // ---------------------------------------------------------------- painting
@@ -296,6 +302,7 @@ void PaintScene(HWND wnd, HDC dc, COLORREF background)
     if (wnd == g_Main) {
         g_Layers.Paint(dc, origin);
         g_History.Paint(dc, origin);
+        g_Toolbox.Paint(dc, origin);
     }
     HDC mem = CreateCompatibleDC(dc);
     for (const Picture& p : g_Pictures) {
@@ -563,8 +570,10 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
                          : msg == WM_RBUTTONDOWN ? "rbuttondown" : msg == WM_RBUTTONUP ? "rbuttonup"
                          : "lbuttondblclk";
         Log("%s %d %d %s", name, (int)pt.x, (int)pt.y, cls);
-        if (msg == WM_LBUTTONDOWN && wnd == g_Main && !PressMenuTitle(pt) && !g_Layers.OnLeftDown(pt))
+        if (msg == WM_LBUTTONDOWN && wnd == g_Main && !PressMenuTitle(pt) && !g_Toolbox.OnLeftDown(pt) &&
+            !g_Document.OnLayersPress(pt, wp) && !g_Layers.OnLeftDown(pt))
             g_History.OnLeftDown(pt);
+        if (msg == WM_LBUTTONDOWN && wnd && wnd == g_Canvas.Handle()) g_Toolbox.OnCanvasPress(pt, g_Document.ColourAt(pt));
         if (msg == WM_LBUTTONDBLCLK && wnd == g_Main) g_Layers.OnDoubleClick(pt);
         if (msg == WM_LBUTTONDOWN) React(Reaction::LeftClick, pt, 0);
         if (msg == WM_RBUTTONDOWN) React(Reaction::RightClick, pt, 0);
@@ -618,6 +627,7 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         for (const Window& w : g_Windows)
             if (w.wnd == wnd) colour = w.colour;
         PaintScene(wnd, dc, colour);
+        g_Document.Paint(wnd, dc);
         g_Canvas.Paint(wnd, dc);
         EndPaint(wnd, &ps);
         return 0;

@@ -23,7 +23,7 @@ public:
     void OnInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
     // The strokes over the canvas's own painting.
     void Paint(HWND wnd, HDC dc) const;
-
+    HWND Handle() const { return wnd_; }
     // The keys held with a mouse message of flags wp (0: as the editor's
     // windows received the keys): "shift", "ctrl", "alt", "space" joined by
     // '+', or "none".

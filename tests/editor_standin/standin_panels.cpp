@@ -307,6 +307,19 @@ void LayersPanel::SetFolded(int row, bool folded)
     Log("%s %d", folded ? "fold" : "unfold", row);
 }
 
+bool LayersPanel::HitRow(POINT pt, RowHit& hit) const
+{
+    if (!present_ || tab_ != kLayers || pt.x < rect_.left || pt.x >= rect_.right - 16) return false;
+    int top = 0;
+    const int at = LineAt(pt, top);
+    if (at < 0) return false;
+    const Line line = Lines()[at];
+    if (line.effect >= 0) return false;
+    const Parts p = PartsOf(Rows()[line.row]);
+    hit = {line.row, top, line.height, p.thumb, p.thumbRight, p.label};
+    return true;
+}
+
 bool LayersPanel::OnLeftDown(POINT pt)
 {
     if (!present_) return false;

@@ -34,6 +34,14 @@ public:
     bool OnDoubleClick(POINT screen);
     bool OnWheel(POINT screen, int delta);
     void OnScroll(HWND bar, int code);
+    // The Layers tab's row under a screen point, as the panel shows it: its
+    // index, top and height, and the x of its thumbnail and label. false off
+    // the rows, on a style line or on another tab.
+    struct RowHit {
+        int row, top, height, thumb, thumbRight, label;
+    };
+    bool HitRow(POINT screen, RowHit& hit) const;
+    int RowCount() const { return (int)rows_[kLayers].size(); }
     // Effects: "select n", "rowname n text", "addrow n text" (a new row at n,
     // selected), "scrollto n", "tab n", "fold n", "unfold n".
     bool RunEffect(const std::string& verb, const std::string& rest);

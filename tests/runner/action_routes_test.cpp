@@ -26,13 +26,13 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"DRAW_MOVE_ALT_SHIFT_befor", true}, {"DRAW_MOVE_ALT_befor_SHIFT", true},
         {"DRAW_MOVE_SHIFT_befor_ALT", true}, {"DRAW_MOVE_ALT_CTRL", true}, {"MOVE_PIC", true},
         {"MOVE_DI_STAY", true}, {"LB_M", true}, {"LB_S", true}, {"LB_LJK", true}, {"MOVE_DI", false},
-        {"MOVE_DI_LEAD", false}, {"S|TS", false}, {"LB|TS", false}, {"LB", true}, {"DRAW_LEAD", false},
-        {"DRAW", false}, {"CTRL+LA", true}, {"SHIFT+LA", true}, {"MOVE_DI|TS", false},
-        {"MOVE_DI_POSITION", false}, {"ALT+LA", true}, {"CTRL+SEL", false}, {"CTRL+ALT", false},
-        {"CTRL+SHIFT", false}, {"CTRL+ALT_CM", false}, {"CTRL+ALT_SM", false}, {"CTRL+SHIFT+ALT", false},
+        {"MOVE_DI_LEAD", false}, {"S|TS", false}, {"LB|TS", false}, {"LB", true}, {"DRAW_LEAD", true},
+        {"DRAW", true}, {"CTRL+LA", true}, {"SHIFT+LA", true}, {"MOVE_DI|TS", false},
+        {"MOVE_DI_POSITION", false}, {"ALT+LA", true}, {"CTRL+SEL", true}, {"CTRL+ALT", true},
+        {"CTRL+SHIFT", true}, {"CTRL+ALT_CM", true}, {"CTRL+ALT_SM", true}, {"CTRL+SHIFT+ALT", true},
         {"MOVE_LA_MB", false}, {"MOVE_LA_MB_ALT", false}, {"MOVE_LA", false}, {"MOVE_LA_IN_GROUP", false},
         {"MOVE_LA_D", false}, {"MOVE_LA_C", false}, {"MOVE_LA_C_GROUP", false}, {"MOVE_LA_C_MASK", false},
-        {"LS|LS", true}, {"LS|LS|LS", true}, {"LS", true}, {"RECT_RECT", false}, {"LBD", false},
+        {"LS|LS", true}, {"LS|LS|LS", true}, {"LS", true}, {"RECT_RECT", true}, {"LBD", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.keyword);
