@@ -22,18 +22,16 @@ const char kPanelTextColour[] = "c5c5c5-505050";
 
 namespace {
 
-const DWORD kPollMs = 10;
+const DWORD kFinderPollMs = 10;
 // The scroll-bar measurement looks for the bar for a few seconds itself.
 const DWORD kScrollTargetWaitMs = 15000;
-const DWORD kDemoPauseMs = 300;
+const DWORD kConfirmPauseMs = 300;
 const DWORD kAfterConfirmMs = 500;
 
 const char kScrollTitle[] = "拖动滚动条";
 const char kScrollDownText[] = "往下拖动图层面板滚动条到虚线位置，然后释放鼠标";
 const char kScrollUpText[] = "往上拖动图层面板滚动条到虚线位置，然后释放鼠标";
 const char kConfirmText[] = "点击是按钮";
-
-CRect ScreenRect() { return CRect(0, 0, g_ScreenWidth, g_ScreenHeight); }
 
 CString ReadRowText(const CString& name, POINT at, int extra)
 {
@@ -53,7 +51,7 @@ int MeasureDropY(int stepNumber, const CString& request)
     }
     CloseHandle(thread);
     int y = 0;
-    if (!AwaitWorkerAnswer(g_ScrollTargetY, kPollMs, kScrollTargetWaitMs, y)) {
+    if (!AwaitWorkerAnswer(g_ScrollTargetY, kFinderPollMs, kScrollTargetWaitMs, y)) {
         g_LogFile.Log("step %d: no scroll target for %s in time", stepNumber, request.GetString());
         return -1;
     }
@@ -122,10 +120,15 @@ bool FindLayerName(const CString& name, const CRect& area, POINT& at)
 
 LayerRowHit FindLayerRow(const CString& name, int orderNumber, const LayerRowSearch& how)
 {
+    return FindLayerRowOrName(name, ModelLayerName(orderNumber), how);
+}
+
+LayerRowHit FindLayerRowOrName(const CString& name, const CString& modelName, const LayerRowSearch& how)
+{
     LayerRowHit hit;
     hit.name = name;
     if (!FindLayerName(name, how.area, hit.at)) {
-        hit.name = ModelLayerName(orderNumber);
+        hit.name = modelName;
         if (hit.name == name || !FindLayerName(hit.name, how.area, hit.at)) {
             hit.name = name;
             return hit;
@@ -175,11 +178,11 @@ ScrollGuideEnd ScrollLayersGuide(int stepNumber, int orderNumber, const CString&
         g_LogFile.Log("step %d: neither the dashed line nor the bubble can be shown", stepNumber);
         return ScrollGuideEnd::NotOnScreen;
     }
-    while ((OverlayShown(bubble) || OverlayShown(line)) && !RedoOrStop()) Sleep(kPollMs);
+    while ((OverlayShown(bubble) || OverlayShown(line)) && !RedoOrStop()) Sleep(kFinderPollMs);
     g_KeepTipOnClick = 0;
     if (RedoOrStop()) return ScrollGuideEnd::Redo;
 
-    while (g_LeftButtonDown && !RedoOrStop()) Sleep(kPollMs);
+    while (g_LeftButtonDown && !RedoOrStop()) Sleep(kFinderPollMs);
     HideOverlay(line);
     if (RedoOrStop()) return ScrollGuideEnd::Redo;
     return ScrollGuideEnd::Scrolled;
@@ -213,13 +216,13 @@ void WaitPhotoshopConfirm()
         RECT b = r;
         if (yes) GetWindowRect(yes, &b);
         MoveCursorHumanlike((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-        Sleep(kDemoPauseMs);
+        Sleep(kConfirmPauseMs);
         SimulateLeftClick();
-        Sleep(kDemoPauseMs);
+        Sleep(kConfirmPauseMs);
         return;
     }
     ShowLineTipOwnedDir2(r.right + 10, r.top + 10, kConfirmText, "");
     SpeakPhrases({kConfirmText});
-    while (OverlayShown(FindStepBubble()) && !RedoOrStop()) Sleep(kPollMs);
+    while (OverlayShown(FindStepBubble()) && !RedoOrStop()) Sleep(kFinderPollMs);
     Sleep(kAfterConfirmMs);
 }

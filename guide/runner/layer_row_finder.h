@@ -65,6 +65,8 @@ bool FindLayerName(const CString& name, const CRect& area, POINT& at);
 // number (orderNumber < 0: no stand-in name). The read-back is skipped while
 // the row watchers place the rows (g_LocateRowsByWatcher).
 LayerRowHit FindLayerRow(const CString& name, int orderNumber, const LayerRowSearch& how = ScreenRowSearch());
+// The same with the stand-in name given ("" for none).
+LayerRowHit FindLayerRowOrName(const CString& name, const CString& modelName, const LayerRowSearch& how);
 
 // The scroll guide: the learner drags the Layers panel's scroll bar to a
 // dashed line and lets go. The direction: down when the step before names

@@ -13,6 +13,7 @@
 #include "drop_down_step.h"
 #include "field_value_step.h"
 #include "filter_slider_step.h"
+#include "layer_drags.h"
 #include "layers_blend_mode_step.h"
 #include "left_click_step.h"
 #include "dialog_edit_step.h"
@@ -121,14 +122,14 @@ const StepRoute kMoreActionRoutes[] = {
     {"CTRL+ALT_CM", nullptr},
     {"CTRL+ALT_SM", nullptr},
     {"CTRL+SHIFT+ALT", nullptr},        // selection intersect
-    {"MOVE_LA_MB", nullptr},            // Layers-panel drags
-    {"MOVE_LA_MB_ALT", nullptr},
-    {"MOVE_LA", nullptr},
-    {"MOVE_LA_IN_GROUP", nullptr},
-    {"MOVE_LA_D", nullptr},
-    {"MOVE_LA_C", nullptr},
-    {"MOVE_LA_C_GROUP", nullptr},
-    {"MOVE_LA_C_MASK", nullptr},
+    {"MOVE_LA_MB", RunLayerMaskDrag},   // Layers-panel drags: a mask, a row, onto a button
+    {"MOVE_LA_MB_ALT", RunLayerMaskDrag},
+    {"MOVE_LA", RunLayerReorderDrag},
+    {"MOVE_LA_IN_GROUP", RunLayerReorderDrag},
+    {"MOVE_LA_D", RunLayerButtonDrag},
+    {"MOVE_LA_C", RunLayerButtonDrag},
+    {"MOVE_LA_C_GROUP", RunLayerButtonDrag},
+    {"MOVE_LA_C_MASK", RunLayerButtonDrag},
     {"LS|LS", nullptr},                 // layer rename (both)
     {"LS|LS|LS", nullptr},
     {"LS", nullptr},                    // layer double-click

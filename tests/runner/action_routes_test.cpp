@@ -30,8 +30,8 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"DRAW", false}, {"CTRL+LA", false}, {"SHIFT+LA", false}, {"MOVE_DI|TS", false},
         {"MOVE_DI_POSITION", false}, {"ALT+LA", false}, {"CTRL+SEL", false}, {"CTRL+ALT", false},
         {"CTRL+SHIFT", false}, {"CTRL+ALT_CM", false}, {"CTRL+ALT_SM", false}, {"CTRL+SHIFT+ALT", false},
-        {"MOVE_LA_MB", false}, {"MOVE_LA_MB_ALT", false}, {"MOVE_LA", false}, {"MOVE_LA_IN_GROUP", false},
-        {"MOVE_LA_D", false}, {"MOVE_LA_C", false}, {"MOVE_LA_C_GROUP", false}, {"MOVE_LA_C_MASK", false},
+        {"MOVE_LA_MB", true}, {"MOVE_LA_MB_ALT", true}, {"MOVE_LA", true}, {"MOVE_LA_IN_GROUP", true},
+        {"MOVE_LA_D", true}, {"MOVE_LA_C", true}, {"MOVE_LA_C_GROUP", true}, {"MOVE_LA_C_MASK", true},
         {"LS|LS", false}, {"LS|LS|LS", false}, {"LS", false}, {"RECT_RECT", false}, {"LBD", false},
     };
     for (const Row& row : rows) {
