@@ -111,11 +111,13 @@ void RefreshFrames(void* context)
     WriteDragDropFrame(ReorderDropFrame(r, true, d.step.dropFlag, d.step.target), d.highlight);
 }
 
-// Where the demonstration lets go: the drop place's middle.
+// Where the demonstration lets go: 7 px right of the target text, at the
+// height of the dashed place's middle (the frame stands 10 px above its y,
+// 35 px high for the place above a row, 27 px for the line into a group).
 POINT DropPoint(const DropFramePlan& p)
 {
-    if (p.writer == DropFrameWriter::ToEdge2) return POINT{p.x + 10, p.y + 3};  // the line's band
-    return POINT{p.x + 37 + 7, p.y + 3 + 7};  // the target text + 7
+    if (p.writer == DropFrameWriter::ToEdge2) return POINT{p.x + 3 + 7, p.y + 3};
+    return POINT{p.x + 37 + 7, p.y + 7};
 }
 
 void Present(const ReorderDrag& d, const char* text, std::vector<CString> pieces, bool duringTip)

@@ -565,6 +565,8 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         Log("%s %d %d %s", name, (int)pt.x, (int)pt.y, cls);
         if (msg == WM_LBUTTONDOWN && wnd == g_Main && !PressMenuTitle(pt) && !g_Layers.OnLeftDown(pt))
             g_History.OnLeftDown(pt);
+        if (msg == WM_LBUTTONDOWN && wnd == g_Main) g_Layers.BeginDrag(pt);
+        if (msg == WM_LBUTTONUP && wnd == g_Main) g_Layers.EndDrag(pt);
         if (msg == WM_LBUTTONDBLCLK && wnd == g_Main) g_Layers.OnDoubleClick(pt);
         if (msg == WM_LBUTTONDOWN) React(Reaction::LeftClick, pt, 0);
         if (msg == WM_RBUTTONDOWN) React(Reaction::RightClick, pt, 0);

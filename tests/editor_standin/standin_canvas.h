@@ -24,8 +24,11 @@ public:
     // The strokes over the canvas's own painting.
     void Paint(HWND wnd, HDC dc) const;
 
-private:
+    // The modifiers held: "none", or "shift", "ctrl", "alt", "space" joined
+    // by '+' (the mouse message's flags wp, or the keys as received).
     std::string Modifiers(WPARAM wp) const;
+
+private:
     void CreateZoomBox(HWND main, HINSTANCE instance);
     static LRESULT CALLBACK ZoomBoxProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 
