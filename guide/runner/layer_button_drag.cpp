@@ -63,17 +63,6 @@ void RefreshFrames(void* context)
     if (FindLayerName(d.step.source, ScreenRowSearch().area, at)) WriteRowFrame(d, at);
 }
 
-bool FindPicture(long x1, long y1, long x2, long y2, const CString& picture, POINT& at)
-{
-    VARIANT x, y;
-    VariantInit(&x);
-    VariantInit(&y);
-    if (FindPic(x1, y1, x2, y2, picture, "000000", 1.0, 0, &x, &y) < 0) return false;
-    at.x = PluginCoord(x);
-    at.y = PluginCoord(y);
-    return true;
-}
-
 HWND ArrowWindow()
 {
     CJiantouWnd* arrow = CJiantouWnd::Instance();
@@ -152,7 +141,7 @@ RunnerState Run(LessonRunner& runner)
 
     const CRect ps = g_PhotoshopRect;
     const CString picture = AppFindpicList({PanelButtonPicture(d.kind)});
-    if (!FindPicture(ps.left, ps.top, ps.right, ps.bottom + 60, picture, d.dropAt)) {
+    if (!FindPanelPicture(ps.left, ps.top, ps.right, ps.bottom + 60, picture, "000000", d.dropAt)) {
         HideOverlay(FindMenuFrame());
         CString text;
         text.Format(kHiddenButtonFormat, "图层");
@@ -165,8 +154,8 @@ RunnerState Run(LessonRunner& runner)
     bool smartFilter = false;
     if (d.kind == PanelButtonDrag::Delete && d.styleLine && d.panel == 0) {
         POINT marker;
-        smartFilter = FindPicture(d.row.x, d.row.y - 10, g_ScreenWidth, d.row.y + 30,
-                                  AppFindpicList({"智能滤镜标识.bmp"}), marker);
+        smartFilter = FindPanelPicture(d.row.x, d.row.y - 10, g_ScreenWidth, d.row.y + 30,
+                                  AppFindpicList({"智能滤镜标识.bmp"}), "000000", marker);
         if (smartFilter) d.dropAt = marker;
     }
     Present(d, DraggedRowOf(d.panel, d.step.sourceOrderText, smartFilter, d.step.AfterCtrlClick()));

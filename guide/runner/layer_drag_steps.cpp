@@ -6,10 +6,12 @@
 #include "bubble_placers.h"
 #include "globals.h"
 #include "highlight_writers.h"
+#include "layer_model.h"
 #include "layers_panel_workers.h"
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "overlay_access.h"
+#include "plugin_wrappers.h"
 #include "record_text.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
@@ -92,6 +94,27 @@ void WriteDragDropFrame(const DropFramePlan& p, CString& out)
         WriteOtherRect(p.x, p.y, out);
 }
 
+
+DragRows FreshDragRows(const LayerDragStep& step)
+{
+    DragRows rows;
+    rows.watchers = g_LocateRowsByWatcher != 0;
+    rows.afterCtrlClick = step.AfterCtrlClick();
+    rows.rowTopOffset = g_LayerRowMetrics[kRowTopOffset];
+    rows.thumbWidth = g_LayerRowMetrics[kThumbnailWidth];
+    return rows;
+}
+
+bool FindPanelPicture(long x1, long y1, long x2, long y2, const CString& pictures, const char* delta, POINT& at)
+{
+    VARIANT x, y;
+    VariantInit(&x);
+    VariantInit(&y);
+    if (FindPic(x1, y1, x2, y2, pictures, delta, 1.0, 0, &x, &y) < 0) return false;
+    at.x = PluginCoord(x);
+    at.y = PluginCoord(y);
+    return true;
+}
 
 bool ReadLayerDragStep(LessonRunner& runner, DragFields needs, LayerDragStep& s)
 {

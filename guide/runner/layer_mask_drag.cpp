@@ -37,12 +37,9 @@ struct MaskDrag {
 
 int ListLeftEdge()
 {
-    VARIANT x, y;
-    VariantInit(&x);
-    VariantInit(&y);
-    const CString eye = AppFindpicList({"图层眼睛图标.bmp"});
-    if (FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, eye, "303030", 1.0, 0, &x, &y) < 0) return 38;
-    return PluginCoord(x) + 38;
+    POINT eye = {0, 0};
+    FindPanelPicture(0, 0, g_ScreenWidth, g_ScreenHeight + 20, AppFindpicList({"图层眼睛图标.bmp"}), "303030", eye);
+    return eye.x + 38;
 }
 
 int SourceDepth(int order)
@@ -143,11 +140,7 @@ RunnerState Run(LessonRunner& runner)
         if (d.alt) ShowShortcutHint("一直按住(Alt)", "18,0,0");
         d.listLeft = ListLeftEdge();
         d.depth = SourceDepth(d.step.sourceOrder);
-        d.rows = DragRows();
-        d.rows.watchers = g_LocateRowsByWatcher != 0;
-        d.rows.afterCtrlClick = d.step.AfterCtrlClick();
-        d.rows.rowTopOffset = g_LayerRowMetrics[kRowTopOffset];
-        d.rows.thumbWidth = g_LayerRowMetrics[kThumbnailWidth];
+        d.rows = FreshDragRows(d.step);
         const RowsFound found = FindRows(d, pass);
         if (found == RowsFound::Restart) continue;
         if (found == RowsFound::Redo) return RunnerState::RedoStep;

@@ -68,31 +68,20 @@ void TakeModelNames(ReorderDrag& d)
     g_SelectedLayers = selected;
 }
 
-bool FindPicture(long x1, long y1, long x2, long y2, const CString& pictures, POINT& at)
-{
-    VARIANT x, y;
-    VariantInit(&x);
-    VariantInit(&y);
-    if (FindPic(x1, y1, x2, y2, pictures, "303030", 1.0, 0, &x, &y) < 0) return false;
-    at.x = PluginCoord(x);
-    at.y = PluginCoord(y);
-    return true;
-}
-
 // A target with a layer style: the drop goes below its effect rows, whose
 // eye icons follow each other 17 to 37 px apart. The y of the last eye.
 int BelowEffectRows(int x, int y)
 {
     POINT icon;
     const int rowHeight = g_LayerRowMetrics[kRowHeight];
-    if (!FindPicture(x, y - 10, g_ScreenWidth, y + rowHeight, AppFindpicList({"图层样式3.bmp", "图层样式4.bmp"}), icon))
+    if (!FindPanelPicture(x, y - 10, g_ScreenWidth, y + rowHeight, AppFindpicList({"图层样式3.bmp", "图层样式4.bmp"}), "303030", icon))
         return y;
     const CString eye = AppFindpicList({"图层眼睛图标.bmp"});
     POINT last;
-    if (!FindPicture(G_tuceng_begin_x, icon.y, g_ScreenWidth, icon.y + rowHeight + 20, eye, last)) return y;
+    if (!FindPanelPicture(G_tuceng_begin_x, icon.y, g_ScreenWidth, icon.y + rowHeight + 20, eye, "303030", last)) return y;
     for (int i = 0; i < kMostEffectRows; ++i) {
         POINT next;
-        if (!FindPicture(G_tuceng_begin_x, last.y + 17, g_ScreenWidth, last.y + 37, eye, next)) break;
+        if (!FindPanelPicture(G_tuceng_begin_x, last.y + 17, g_ScreenWidth, last.y + 37, eye, "303030", next)) break;
         last = next;
     }
     return last.y;
@@ -138,7 +127,7 @@ bool LongDrag(ReorderDrag& d)
     const CRect ps = g_PhotoshopRect;
     const CString block = AppFindpicList({down ? "24.bmp" : "图层\\7.bmp"});
     POINT at;
-    if (!FindPicture(ps.left, ps.top, ps.right, ps.bottom, block, at)) {
+    if (!FindPanelPicture(ps.left, ps.top, ps.right, ps.bottom, block, "303030", at)) {
         g_LogFile.Log("step %d: the target \"%s\" is out of view and the panel's green block is not shown; no long drag",
                       d.step.number, d.step.target.Left(200).GetString());
         return false;
@@ -237,11 +226,7 @@ RunnerState Run(LessonRunner& runner)
     TakeModelNames(d);
     bool redo = false;
     for (int pass = 0;; ++pass) {
-        d.rows = DragRows();
-        d.rows.watchers = g_LocateRowsByWatcher != 0;
-        d.rows.afterCtrlClick = d.step.AfterCtrlClick();
-        d.rows.rowTopOffset = g_LayerRowMetrics[kRowTopOffset];
-        d.rows.thumbWidth = g_LayerRowMetrics[kThumbnailWidth];
+        d.rows = FreshDragRows(d.step);
         const Found found = FindRows(d, pass);
         if (found == Found::Restart) continue;
         if (found == Found::Redo) return RunnerState::RedoStep;

@@ -114,11 +114,13 @@ protected:
 
     // The editor with the Layers panel at the screen's right edge, its
     // bottom buttons below it (unless buttons is false).
+    // picture: one more template picture, "<path>,<x>,<y>".
     bool StartPanel(const std::string& name, const std::string& rows, const std::string& extra = "",
-                    bool buttons = true)
+                    bool buttons = true, const std::string& picture = "")
     {
-        std::string scenario = MainSection("535353") + "[pictures]\ncount=1\n0=findpic\\右侧对话框标识.bmp," +
-                               std::to_string(ScreenWidth() - 30) + "," + std::to_string(kTop + 8) +
+        std::string scenario = MainSection("535353") + "[pictures]\ncount=" + (picture.empty() ? "1" : "2") +
+                               "\n0=findpic\\右侧对话框标识.bmp," + std::to_string(ScreenWidth() - 30) + "," +
+                               std::to_string(kTop + 8) + (picture.empty() ? "" : "\n1=" + picture) +
                                "\n[layers]\nleft=" + std::to_string(PanelLeft()) + "\ntop=" + std::to_string(kTop) +
                                "\nwidth=" + std::to_string(kWidth) + "\nheight=" +
                                std::to_string(PanelBottom() - kTop) + "\nrowheight=36\nrows=" + rows +
@@ -129,16 +131,7 @@ protected:
                         "deletebutton=findpic\\9.bmp\n";
         return StartEditor(name, scenario + extra);
     }
-    static void SetModel(const std::vector<Layer_info>& bottomUp)
-    {
-        File_info doc;
-        doc.current_name = "海报";
-        for (const Layer_info& l : bottomUp) doc.layer_info.Add(l);
-        CFileInfoArray docs;
-        docs.Add(doc);
-        g_DocumentList = docs;
-        g_file_name_wenjian = "海报";
-    }
+    static void SetModel(const std::vector<Layer_info>& bottomUp) { UseOneDocument("海报", bottomUp); }
     static std::vector<std::string> ModelNames()
     {
         File_info doc;
@@ -249,6 +242,48 @@ TEST_F(LayerDrags, TheDemonstrationDragsARowIntoPlaceAndIntoAGroup)
         EXPECT_TRUE(LayerLockFree());
         editor_.Stop();
     }
+}
+
+// The target out of view: the learner holds the row over the green block and
+// scrolls the panel (here with the wheel) until the target and its drop place
+// show, then lets go there.
+TEST_F(LayerDrags, ALongDragScrollsThePanelUntilTheTargetAndItsDropPlaceShow)
+{
+    std::string rows;
+    std::vector<Layer_info> model = {Layer("背景", 0)};
+    for (int i = 12; i >= 1; --i) rows += "图层" + std::to_string(i) + "|";
+    for (int i = 1; i <= 12; ++i) model.push_back(Layer(("图层" + std::to_string(i)).c_str(), i));
+    WriteTemplateBmp("findpic\\24.bmp", 24, 12, 51, 0x3f3f3f);
+    const POINT block = {PanelLeft() + 160, PanelBottom() + 5};
+    // The green block below the panel, as the editor shows it while a row is held.
+    ASSERT_TRUE(StartPanel("layer_drag_long", rows + "背景", "", false,
+                           "findpic\\24.bmp," + std::to_string(block.x) + "," + std::to_string(block.y)));
+    SetModel(model);
+    WriteLesson({"M,MOVE_LA,图层11,图层1,11,1,1,调整图层顺序"});
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame(30000));
+    ASSERT_TRUE(WaitTip("拖动红框提示图层到底部绿色块处，使图层面板向下滚动直至出现虚线框，然后在虚线框处释放鼠标，以调整图层顺序",
+                        "调整图层顺序"));
+    EXPECT_FALSE(OtherFrameShown()) << "no drop place while the target is out of view";
+    SaveScreenshot("layer_drag_long_start", WholeScreen());
+
+    const POINT source = Label(1);
+    std::string drag = "mousemove " + Xy(POINT{source.x + 7, source.y + 7}) + " sleep 0.3 mousedown 1 sleep 0.1 mousemove " +
+                       Xy(POINT{source.x + 7, source.y + 20}) + " sleep 0.1 mousemove " + Xy(POINT{block.x + 10, block.y + 5}) +
+                       " sleep 0.2";
+    // Six notches bring 图层1 to the bottom line; the learner stops scrolling when the drop place shows.
+    for (int notch = 0; notch < 6; ++notch) drag += " mousemove " + Xy(POINT{PanelLeft() + 150, kTop + 100}) + " click 5 sleep 0.15";
+    ASSERT_TRUE(LearnerInput(drag));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return OtherFrameShown(); }, 20000)) << "the drop place shows with the target";
+    PumpClassLibraryFor(600);
+    EXPECT_FALSE(Finished(500));
+    const CPoint drop = OtherFrame().CenterPoint();
+    ASSERT_TRUE(LearnerInput("mousemove " + Xy(POINT{drop.x, drop.y}) + " sleep 0.3 mouseup 1"));
+    ASSERT_TRUE(Finished(30000)) << Events();
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_TRUE(WaitForEvent("drag row 1 to 10 none")) << Events();
+    EXPECT_TRUE(LayerLockFree());
 }
 
 // ---- The mask drag ----------------------------------------------------------------------
