@@ -445,15 +445,32 @@ TEST_F(LayerDrags, BadRecordsEndThroughTheCommonTailNamingTheRecord)
 
 // ---- Benchmark ---------------------------------------------------------------------------
 
-TEST_F(LayerDrags, BenchmarkOfADemonstratedReorder)
+TEST_F(LayerDrags, BenchmarkOfDemonstratedDrags)
 {
-    ASSERT_TRUE(StartPanel("layer_drag_bench", kFourRows));
-    BenchmarkOwnCost("reorder drag", [&] {
-        SetModel(FourLayers());
-        WriteLesson({"M,MOVE_LA,图层1,图层3,1,3,1,调整图层顺序"});
-        // The editor's rows back as they were: an effect of the scenario.
+    struct Case {
+        const char* what;
+        const char* rows;
+        const char* extra;
+        const char* record;
+        RunnerState ends;
+    } cases[] = {
+        {"reorder drag", kFourRows, "", "M,MOVE_LA,图层1,图层3,1,3,1,调整图层顺序", RunnerState::NextStep},
+        {"mask drag", kFourRows, "masks=1\n", "M,MOVE_LA_MB,图层2,图层1,2,1,1,移动蒙版", RunnerState::CommonStepTail},
+        {"button drag", kFourRows, "", "M,MOVE_LA_C,图层1,,1,,,复制图层", RunnerState::CommonStepTail},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(StartPanel("layer_drag_bench", c.rows, c.extra));
+        BenchmarkOwnCost(
+            c.what,
+            [&] {
+                SetModel(FourLayers());
+                WriteLesson({c.record});
+                // The editor's rows back as they were before each run.
+                editor_.Stop();
+                ASSERT_TRUE(StartPanel("layer_drag_bench", c.rows, c.extra));
+                Demonstrate();
+            },
+            c.ends);
         editor_.Stop();
-        ASSERT_TRUE(StartPanel("layer_drag_bench", kFourRows));
-        Demonstrate();
-    });
+    }
 }
