@@ -11,7 +11,6 @@
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "overlay_access.h"
-#include "plugin_wrappers.h"
 #include "record_text.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
@@ -103,17 +102,6 @@ DragRows FreshDragRows(const LayerDragStep& step)
     rows.rowTopOffset = g_LayerRowMetrics[kRowTopOffset];
     rows.thumbWidth = g_LayerRowMetrics[kThumbnailWidth];
     return rows;
-}
-
-bool FindPanelPicture(long x1, long y1, long x2, long y2, const CString& pictures, const char* delta, POINT& at)
-{
-    VARIANT x, y;
-    VariantInit(&x);
-    VariantInit(&y);
-    if (FindPic(x1, y1, x2, y2, pictures, delta, 1.0, 0, &x, &y) < 0) return false;
-    at.x = PluginCoord(x);
-    at.y = PluginCoord(y);
-    return true;
 }
 
 bool ReadLayerDragStep(LessonRunner& runner, DragFields needs, LayerDragStep& s)

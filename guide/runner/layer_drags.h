@@ -58,10 +58,6 @@ bool AwaitWatchedRows(const LayerDragStep& step, bool withTarget, int& sourceRow
 // panel's row metrics as they stand.
 DragRows FreshDragRows(const LayerDragStep& step);
 
-// A template picture (a "|" list under findpic, AppFindpicList) in the
-// rectangle; false when none shows.
-bool FindPanelPicture(long x1, long y1, long x2, long y2, const CString& pictures, const char* delta, POINT& at);
-
 // The frames of a plan, through the writer it names; out: the last highlight.
 void WriteDragRowFrame(const RowFramePlan& plan, CString& out);
 void WriteDragDropFrame(const DropFramePlan& plan, CString& out);

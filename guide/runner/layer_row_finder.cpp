@@ -105,6 +105,17 @@ CString ModelLayerName(int orderNumber)
     return CString();
 }
 
+bool FindPanelPicture(long x1, long y1, long x2, long y2, const CString& pictures, const char* delta, POINT& at)
+{
+    VARIANT x, y;
+    VariantInit(&x);
+    VariantInit(&y);
+    if (FindPic(x1, y1, x2, y2, pictures, delta, 1.0, 0, &x, &y) < 0) return false;
+    at.x = PluginCoord(x);
+    at.y = PluginCoord(y);
+    return true;
+}
+
 bool FindLayerName(const CString& name, const CRect& area, POINT& at)
 {
     if (name.IsEmpty() || area.right <= area.left || area.bottom <= area.top) return false;

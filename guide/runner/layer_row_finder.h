@@ -58,6 +58,10 @@ struct LayerRowHit {
 // number; "" when there is none.
 CString ModelLayerName(int orderNumber);
 
+// A template picture (a "|" list, AppFindpicList) in the rectangle, at
+// similarity 1.0; false (at untouched) when none shows.
+bool FindPanelPicture(long x1, long y1, long x2, long y2, const CString& pictures, const char* delta, POINT& at);
+
 // One text search for the name in the area; false when not found.
 bool FindLayerName(const CString& name, const CRect& area, POINT& at);
 
