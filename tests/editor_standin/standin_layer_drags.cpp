@@ -113,13 +113,13 @@ void LayersPanel::BeginDrag(POINT pt)
     SetCapture(g_Main);
 }
 
-void LayersPanel::EndDrag(POINT pt)
+bool LayersPanel::EndDrag(POINT pt)
 {
-    if (!drag_.active) return;
+    if (!drag_.active) return false;
     const Drag drag = drag_;
     drag_ = Drag();
     if (GetCapture() == g_Main) ReleaseCapture();
-    if (abs(pt.x - drag.from.x) < kDragSlop && abs(pt.y - drag.from.y) < kDragSlop) return;
+    if (abs(pt.x - drag.from.x) < kDragSlop && abs(pt.y - drag.from.y) < kDragSlop) return false;
     const std::string mods = g_Canvas.Modifiers(0);
     drag_.row = drag.row;  // the drop's handlers read the row
     const int button = ButtonAt(pt);
@@ -137,6 +137,7 @@ void LayersPanel::EndDrag(POINT pt)
     drag_ = Drag();
     LogRows();
     Refresh();
+    return true;
 }
 
 void LayersPanel::DropOnButton(int button, const std::string& mods)

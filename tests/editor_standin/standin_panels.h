@@ -38,8 +38,9 @@ public:
     // thumbnail of the Layers tab begins one and takes the mouse; the release
     // drops it on a row (the row moves, or the mask moves or, with Alt, is
     // copied) or on a bottom button (delete, duplicate, new group, mask).
+    // EndDrag: true when the release ended a drag (the "drop" reactions run).
     void BeginDrag(POINT screen);
-    void EndDrag(POINT screen);
+    bool EndDrag(POINT screen);
     // Effects: "select n", "rowname n text", "addrow n text" (a new row at n,
     // selected), "scrollto n", "tab n", "fold n", "unfold n".
     bool RunEffect(const std::string& verb, const std::string& rest);

@@ -328,6 +328,32 @@ TEST_F(LayerDrags, TheMaskIsDraggedOntoAnotherLayerAndAltCopiesIt)
     EXPECT_TRUE(LayerLockFree());
 }
 
+// The editor's confirmation box after a drop (a "#32770" titled "Adobe
+// Photoshop ..."): the demonstration clicks its Yes button, the first one.
+TEST_F(LayerDrags, TheDemonstrationConfirmsTheEditorsBoxAfterTheDrop)
+{
+    const std::string box = "[windows]\ncount=1\n0=#32770,Adobe Photoshop CS6 Extended,300,300,320,140,hidden\n"
+                            "[window0]\nbuttons=是|否\ncloseon=是|否\n[reactions]\ncount=1\n0=drop 0 0 4000 4000: front 0\n";
+    ASSERT_TRUE(StartPanel("layer_drag_confirm", "图层2|图层1|背景", "masks=0\n" + box));
+    SetModel({Layer("背景", 0), Layer("图层1", 1), Layer("图层2", 2)});
+    WriteLesson({"M,MOVE_LA_MB_ALT,图层2,图层1,2,1,1,复制蒙版"});
+    editor_.ClearLog();
+    Demonstrate();
+    StartStep(0);
+    ASSERT_TRUE(Finished(60000)) << Events();
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_TRUE(PumpClassLibraryUntil(
+        [&] {
+            for (const std::string& line : editor_.LogLines())
+                if (line == "button 是 Adobe Photoshop CS6 Extended") return true;
+            return false;
+        },
+        10000))
+        << "the box's Yes button was clicked";
+    EXPECT_TRUE(WaitForEvent("drag mask 0 to 1 alt")) << Events();
+    EXPECT_TRUE(LayerLockFree());
+}
+
 // ---- The drags onto the bottom buttons --------------------------------------------------
 
 TEST_F(LayerDrags, ARowDraggedOntoAButtonIsDeletedDuplicatedOrGroupedAndTheModelFollows)
