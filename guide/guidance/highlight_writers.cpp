@@ -160,11 +160,13 @@ void WriteOtherFrameAndReload(const RectIni& record)
     if (frame) PostOverlayWork(frame, OverlayAfter::Shown, reload);
 }
 
-// x of the right-edge marker of the dialog or panel in front, or -1.
-int RightEdgeMarkerX()
+// x of the right-edge marker of the dialog or panel in front, or -1; with
+// both, the second marker picture is looked for as well.
+int RightEdgeMarkerX(bool both = false)
 {
     CString appDir = g_AppDir;
     std::string markers = JoinPath(appDir, "findpic\\右侧对话框标识.bmp");
+    if (both) markers += "|" + JoinPath(appDir, "findpic\\右侧对话框标识2.bmp");
     VARIANT mx, my;
     VariantInit(&mx);
     VariantInit(&my);
@@ -174,7 +176,85 @@ int RightEdgeMarkerX()
     return PluginCoord(mx);
 }
 
+// x of the Layers panel's eye column, or -1.
+int EyeColumnX()
+{
+    CString appDir = g_AppDir;
+    std::string eye = JoinPath(appDir, "findpic\\图层眼睛图标.bmp");
+    VARIANT ex, ey;
+    VariantInit(&ex);
+    VariantInit(&ey);
+    if (FindPic(0, 0, g_ScreenWidth + 200, g_ScreenHeight + 60, eye.c_str(), "000000", 1.0, 0, &ex, &ey) < 0) return -1;
+    return PluginCoord(ex);
+}
+
+int RowHeight() { return g_LayerRowMetrics[0]; }
+int RowFrameWidth() { return g_LayerRowMetrics[3] - 15; }
+
+void WriteRowFrame(int x, int y, int width, int height, int bmp, CString& out)
+{
+    RectIni record = MakeRectIni(x, y, width < 0 ? 0 : width, height, bmp);
+    FormatOut(record, out);
+    WriteMenuFrame(record, true);
+}
+
+void WriteRowToEdge(int x, int y, int bmp, CString& out)
+{
+    const int edge = RightEdgeMarkerX(true);
+    WriteRowFrame(x, y, edge > x ? edge - x : 0, RowHeight(), bmp, out);
+}
+
+void WriteRowFromEye(int x, int y, int height, int bmp, CString& out)
+{
+    const int eye = EyeColumnX();
+    const int left = eye >= 0 ? eye + 33 : x;
+    const int edge = RightEdgeMarkerX(true);
+    WriteRowFrame(left, y + 3, edge >= 0 ? edge + 15 - left : 0, height, bmp, out);
+}
+
+void WriteOtherToEdge(int x, int y, int bmp, CString& out)
+{
+    const int edge = RightEdgeMarkerX(true);
+    RectIni record = MakeRectIni(x, y, edge > x ? edge - x : 0, 0, bmp);
+    StoreHighlight(record);
+    FormatOut(record, out);
+    WriteOtherFrame(record);
+    ShowFrame(OtherFrameWindow(), Frame::Repaint);
+}
+
 }  // namespace
+
+void WriteLayerRowRectBmp9(int x, int y, CString& out) { WriteRowFrame(x, y, RowFrameWidth(), RowHeight(), 9, out); }
+
+void WriteLayerRowRectBmp10(int x, int y, CString& out) { WriteRowFrame(x, y, RowFrameWidth(), RowHeight(), 10, out); }
+
+void WriteLayerRowRectBmp12(int x, int y, CString& out)
+{
+    WriteRowFrame(x, y + 3, RowFrameWidth(), RowHeight(), 12, out);
+}
+
+void WriteLayerRowRectBmp13(int x, int y, CString& out) { WriteRowFrame(x, y + 3, RowFrameWidth(), 0, 13, out); }
+
+void WriteLayerRowRectToEdgeBmp9(int x, int y, CString& out) { WriteRowToEdge(x, y, 9, out); }
+
+void WriteLayerRowRectToEdgeBmp10(int x, int y, CString& out) { WriteRowToEdge(x, y, 10, out); }
+
+void WriteLayerRowRectFromEyeBmp12(int x, int y, CString& out) { WriteRowFromEye(x, y, RowHeight(), 12, out); }
+
+void WriteLayerRowRectFromEyeBmp13(int x, int y, CString& out) { WriteRowFromEye(x, y, 0, 13, out); }
+
+void WriteOtherRect(int x, int y, CString& out) { WriteOtherToEdge(x, y, 3, out); }
+
+void WriteOtherRectToEdge2Bmp1(int x, int y, CString& out) { WriteOtherToEdge(x, y, 1, out); }
+
+void WriteOtherPictureRectBmp2(int x, int y, const char* picture, CString& out)
+{
+    RectIni record = PictureFrameRecord(x, y, picture, 0, 0, 2);
+    StoreHighlight(record);
+    FormatOut(record, out);
+    WriteOtherFrame(record);
+    ShowFrame(OtherFrameWindow(), Frame::Repaint);
+}
 
 void WriteMenuRect(int x, int y, int width, int height, int bmp)
 {

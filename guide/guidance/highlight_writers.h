@@ -66,6 +66,24 @@ void WriteMenuItemRect(int x, int y, const char* item, CString& out);
 void WriteMenuItemRectBmp2(int x, int y, const char* item, CString& out);
 void WriteMenuItemRectBmp2Alt(int x, int y, const char* item, CString& out);
 
+// ---- Layers-panel rows on the menu frame ----------------------------------
+// A row of the Layers panel at (x, y): width the thumbnail width - 15,
+// height the row height (g_LayerRowMetrics), shape 9 or 10.
+void WriteLayerRowRectBmp9(int x, int y, CString& out);
+void WriteLayerRowRectBmp10(int x, int y, CString& out);
+// The same 3 px below y, shape 12; shape 13 with height 0.
+void WriteLayerRowRectBmp12(int x, int y, CString& out);
+void WriteLayerRowRectBmp13(int x, int y, CString& out);
+// From x to the panel's right-edge marker (右侧对话框标识.bmp or
+// 右侧对话框标识2.bmp; width 0 when neither shows), a row high, shape 9 or 10.
+void WriteLayerRowRectToEdgeBmp9(int x, int y, CString& out);
+void WriteLayerRowRectToEdgeBmp10(int x, int y, CString& out);
+// From 33 px right of the panel's eye column (图层眼睛图标.bmp; x when it
+// does not show) to 15 px right of the right-edge marker, 3 px below y,
+// shape 12 (a row high) or 13 (height 0). x is used when no eye shows.
+void WriteLayerRowRectFromEyeBmp12(int x, int y, CString& out);
+void WriteLayerRowRectFromEyeBmp13(int x, int y, CString& out);
+
 // ---- other frame (.//other_rect.ini) --------------------------------------
 // A dashed line 43 px long at (x, y), shape 6; the text is not used.
 void WriteOtherRectBmp6(int x, int y, const char* unused, CString& out);
@@ -78,6 +96,14 @@ void WriteOtherRectBmp15(int x, int y, int width, int height);
 // 0 when none is found), height 0, shape 1; repaints the frame and hides it.
 // (0, 0, "") resets the frame.
 void WriteOtherRectToEdgeBmp1(int x, int y, const char* text, CString& out);
+
+// The dashed drop place from (x, y) to the right-edge marker, shape 3
+// (shown); shape 1 for WriteOtherRectToEdge2Bmp1 (shown, unlike
+// WriteOtherRectToEdgeBmp1).
+void WriteOtherRect(int x, int y, CString& out);
+void WriteOtherRectToEdge2Bmp1(int x, int y, CString& out);
+// The other frame around a template picture at (x, y), its size, shape 2.
+void WriteOtherPictureRectBmp2(int x, int y, const char* picture, CString& out);
 
 // ---- round marker (.//round_stack.ini) ------------------------------------
 // The ellipse highlight centred on (x, y).

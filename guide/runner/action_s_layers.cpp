@@ -16,6 +16,7 @@
 #include "globals.h"
 #include "highlight_writers.h"
 #include "layer_model.h"
+#include "layer_row_finder.h"
 #include "layers_panel_workers.h"
 #include "lesson_runner.h"
 #include "log_file.h"
@@ -50,28 +51,17 @@ void RecordWorkedOnLayer(const ActionS& s)
     if (StartsWithDigit(s.field3)) G_NUM = atoi(s.field3);
 }
 
-bool FindPicture(long x1, long y1, long x2, long y2, const CString& pictures, const char* delta, POINT& at)
-{
-    VARIANT x, y;
-    VariantInit(&x);
-    VariantInit(&y);
-    if (FindPic(x1, y1, x2, y2, pictures, delta, 1.0, 0, &x, &y) < 0) return false;
-    at.x = PluginCoord(x);
-    at.y = PluginCoord(y);
-    return true;
-}
-
 // The Layers panel's eye column over the editor's window.
 bool FindEyeColumn(std::initializer_list<const char*> pictures, POINT& at)
 {
     const CRect ps = g_PhotoshopRect;
-    return FindPicture(ps.left, ps.top, g_ScreenWidth, g_ScreenHeight + 20, AppFindpicList(pictures), "000000", at);
+    return FindPanelPicture(ps.left, ps.top, g_ScreenWidth, g_ScreenHeight + 20, AppFindpicList(pictures), "000000", at);
 }
 
 bool ClipArrowIn(long x1, long y1, long x2, long y2)
 {
     POINT at;
-    return FindPicture(x1, y1, x2, y2, AppFindpicList({"剪贴蒙版.bmp", "剪贴蒙版2.bmp"}), "000000", at);
+    return FindPanelPicture(x1, y1, x2, y2, AppFindpicList({"剪贴蒙版.bmp", "剪贴蒙版2.bmp"}), "000000", at);
 }
 
 // The row locator's answer to the prologue's request, consumed: the row's
@@ -285,10 +275,10 @@ namespace {
 bool FindExpanderButton(bool styles, int labelX, int labelY, POINT& at)
 {
     if (styles)
-        return FindPicture(labelX - 60, labelY - 20, g_ScreenWidth, labelY + 20,
+        return FindPanelPicture(labelX - 60, labelY - 20, g_ScreenWidth, labelY + 20,
                            AppFindpicList({"图层样式.bmp", "图层样式2.bmp", "图层样式3.bmp", "图层样式4.bmp"}), "303030",
                            at);
-    return FindPicture(labelX - 80, labelY - 20, labelX + 20, labelY + 20,
+    return FindPanelPicture(labelX - 80, labelY - 20, labelX + 20, labelY + 20,
                        AppFindpicList({"组按钮.bmp", "组按钮2.bmp", "组按钮3.bmp", "组按钮4.bmp"}), "303030", at);
 }
 

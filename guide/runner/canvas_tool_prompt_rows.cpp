@@ -349,19 +349,3 @@ const HeldKeyHint* PromptHeldKey(int toolId, const CString& field2, const CStrin
         return nullptr;
     }
 }
-
-// ---- The move tool's layer -------------------------------------------------------------
-
-bool NameEndsInNumber(const CString& name)
-{
-    const int n = name.GetLength();
-    if (n >= 1 && atoi(name.Mid(n - 1)) > 0) return true;
-    return n >= 2 && atoi(name.Mid(n - 2)) > 0;
-}
-
-bool RowReadsAsName(const CString& read, const CString& name)
-{
-    CString whole = name;
-    whole.Remove(' ');
-    return !read.IsEmpty() && read == whole;
-}

@@ -175,36 +175,15 @@ CString RequiredPicture(const LessonRunner& runner, const CanvasClickStep& s)
 
 // ---- The move tool's target layer ------------------------------------------------------
 
-bool FindName(const CString& name, int top, POINT& at)
-{
-    VARIANT x, y;
-    VariantInit(&x);
-    VariantInit(&y);
-    if (FindStrFast(0, top, g_ScreenWidth, g_ScreenHeight, name, kPanelText, 1.0, &x, &y) < 0) return false;
-    at.x = PluginCoord(x);
-    at.y = PluginCoord(y);
-    return true;
-}
-
-CString ReadRow(const CString& name, POINT at)
-{
-    return Ocr(at.x - 15, at.y - 5, at.x + 16 * name.GetLength() + 100, at.y + 20, kPanelText, 1.0);
-}
-
-// The Layers panel's row of the layer by its name. A name that ends in a
-// number may first match the start of a longer one ("图层 1" in "图层 11"):
-// the row is read back, and a wrong one sends the search on below it.
+// The Layers panel's row of the layer by its name (read back, as a name
+// ending in a number may match the start of a longer one).
 bool FindLayerRow(const CString& name, POINT& at)
 {
-    if (!FindName(name, 100, at)) return false;
-    if (!NameEndsInNumber(name) || RowReadsAsName(ReadRow(name, at), name)) return true;
-    for (int attempt = 0; attempt < 21; ++attempt) {
-        if (RowReadsAsName(ReadRow(name, at), name)) return true;
-        // No further match below: what was found is only the start of longer names.
-        if (!FindName(name, at.y + 20, at)) return false;
-        Sleep(1);
-    }
-    return true;  // read back wrong every time: the last match stands
+    LayerRowSearch how = ScreenRowSearch(21);
+    how.readExtra = 100;
+    const LayerRowHit hit = ::FindLayerRow(name, -1, how);
+    at = hit.at;
+    return hit.Found();
 }
 
 // Frames the layer the next step names; a name that is not in view is not framed.

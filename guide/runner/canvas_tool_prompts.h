@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cstring.h"
+#include "layer_row_finder.h"  // NameEndsInNumber, RowReadsAsName
 
 // ---- The rows ------------------------------------------------------------------
 
@@ -115,10 +116,3 @@ struct HeldKeyHint {
 // modifier its part after '|'; penVariant only for the pen.
 const HeldKeyHint* PromptHeldKey(int toolId, const CString& field2, const CString& modifier, int penVariant);
 
-// ---- The move tool's layer -------------------------------------------------------------
-
-// The name ends in a number (its last character or its last two convert to a
-// number above 0): a found match may be the start of a longer name.
-bool NameEndsInNumber(const CString& name);
-// The recognised row reads as the name (recognition drops the blanks).
-bool RowReadsAsName(const CString& read, const CString& name);

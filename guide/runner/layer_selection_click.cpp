@@ -107,7 +107,7 @@ bool FindEyeColumnIn(const RECT& area, std::initializer_list<const char*> pictur
     return true;
 }
 
-void WriteLayerClickFrame(const LayerClickFrame& f)
+void WriteLayerClickFrame(const SelectionClickFrame& f)
 {
     switch (f.bmp) {
     case 8: WriteMenuRectBmp8(f.x, f.y, f.width, f.height); break;

@@ -46,7 +46,7 @@ const LayerClickKind* FindLayerClickKind(const CString& keyword)
     return nullptr;
 }
 
-LayerClickFrame LayerSelectionFrame(const LayerClickKind& kind, bool otherTab, POINT name, int anchorX, int rowHeight,
+SelectionClickFrame LayerSelectionFrame(const LayerClickKind& kind, bool otherTab, POINT name, int anchorX, int rowHeight,
                                     int thumbWidth)
 {
     const int half = rowHeight / 2;
@@ -60,7 +60,7 @@ LayerClickFrame LayerSelectionFrame(const LayerClickKind& kind, bool otherTab, P
     return {18, name.x - thumbWidth - 14, name.y - half + 1, thumbWidth + 3, 30};
 }
 
-LayerClickFrame IntersectFrame(POINT name, int eyeX, int groupDepth, int rowHeight)
+SelectionClickFrame IntersectFrame(POINT name, int eyeX, int groupDepth, int rowHeight)
 {
     return {18, eyeX + 20 * groupDepth + 20, name.y - rowHeight / 2 + 2, name.x - eyeX - 24, 30};
 }

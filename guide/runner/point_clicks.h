@@ -69,16 +69,16 @@ const LayerClickKind* FindLayerClickKind(const CString& keyword);
 
 // The red frame over the thumbnail or the row boundary. bmp 18, 8 or 2 (the
 // writer to use); x, y, width, height.
-struct LayerClickFrame {
+struct SelectionClickFrame {
     int bmp;
     int x, y, width, height;
 };
 // name: the layer name's top-left on the screen; otherTab: the Channels or
 // Paths tab was chosen last; anchorX: the Layers panel's anchor.
-LayerClickFrame LayerSelectionFrame(const LayerClickKind& kind, bool otherTab, POINT name, int anchorX,
+SelectionClickFrame LayerSelectionFrame(const LayerClickKind& kind, bool otherTab, POINT name, int anchorX,
                                     int rowHeight, int thumbWidth);
 // The intersect click's frame: 20 px further right for each enclosing group.
-LayerClickFrame IntersectFrame(POINT name, int eyeX, int groupDepth, int rowHeight);
+SelectionClickFrame IntersectFrame(POINT name, int eyeX, int groupDepth, int rowHeight);
 // The bubble of a layer click: below the name when the recorded origin lies
 // near the right of the screen, else right of the eye column.
 POINT LayerClickBubblePoint(POINT name, int eyeX, int standardX, int screenWidth);

@@ -14,6 +14,7 @@
 #include "field_value_step.h"
 #include "filter_slider_step.h"
 #include "layer_clicks.h"
+#include "layer_drags.h"
 #include "layers_blend_mode_step.h"
 #include "left_click_step.h"
 #include "dialog_edit_step.h"
@@ -124,14 +125,14 @@ const StepRoute kMoreActionRoutes[] = {
     {"CTRL+ALT_CM", RunLayerSelectionClick},
     {"CTRL+ALT_SM", RunLayerSelectionClick},
     {"CTRL+SHIFT+ALT", RunSelectionIntersectClick},  // selection intersect
-    {"MOVE_LA_MB", nullptr},            // Layers-panel drags
-    {"MOVE_LA_MB_ALT", nullptr},
-    {"MOVE_LA", nullptr},
-    {"MOVE_LA_IN_GROUP", nullptr},
-    {"MOVE_LA_D", nullptr},
-    {"MOVE_LA_C", nullptr},
-    {"MOVE_LA_C_GROUP", nullptr},
-    {"MOVE_LA_C_MASK", nullptr},
+    {"MOVE_LA_MB", RunLayerMaskDrag},   // Layers-panel drags: a mask, a row, onto a button
+    {"MOVE_LA_MB_ALT", RunLayerMaskDrag},
+    {"MOVE_LA", RunLayerReorderDrag},
+    {"MOVE_LA_IN_GROUP", RunLayerReorderDrag},
+    {"MOVE_LA_D", RunLayerButtonDrag},
+    {"MOVE_LA_C", RunLayerButtonDrag},
+    {"MOVE_LA_C_GROUP", RunLayerButtonDrag},
+    {"MOVE_LA_C_MASK", RunLayerButtonDrag},
     {"LS|LS", RunLayerRename},          // layer rename (both)
     {"LS|LS|LS", RunLayerRename},
     {"LS", RunLayerDoubleClick},        // layer double-click

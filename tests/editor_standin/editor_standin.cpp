@@ -61,7 +61,7 @@ struct Window {
 };
 
 struct Reaction {
-    enum Kind { LeftClick, RightClick, DoubleClick, Key, Command, Button, MenuIdle, WheelUp, WheelDown } kind = LeftClick;
+    enum Kind { LeftClick, RightClick, DoubleClick, Key, Command, Button, MenuIdle, WheelUp, WheelDown, Drop } kind = LeftClick;
     RECT area = {};
     int vk = 0;
     std::string text;  // the menu command or the dialog button
@@ -269,6 +269,7 @@ void LoadScenario()
         else if (!strcmp(kind, "dblclick") && n == 5) r.kind = Reaction::DoubleClick;
         else if (!strcmp(kind, "wheelup") && n == 5) r.kind = Reaction::WheelUp;
         else if (!strcmp(kind, "wheeldown") && n == 5) r.kind = Reaction::WheelDown;
+        else if (!strcmp(kind, "drop") && n == 5) r.kind = Reaction::Drop;
         else if (!strcmp(kind, "key") && n == 2) r.kind = Reaction::Key;
         else if (!strcmp(kind, "command")) r.kind = Reaction::Command;
         else if (!strcmp(kind, "button")) r.kind = Reaction::Button;
@@ -574,6 +575,8 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
             !g_Document.OnLayersPress(pt, wp) && !g_Layers.OnLeftDown(pt))
             g_History.OnLeftDown(pt);
         if (msg == WM_LBUTTONDOWN && wnd && wnd == g_Canvas.Handle()) g_Toolbox.OnCanvasPress(pt, g_Document.ColourAt(pt));
+        if (msg == WM_LBUTTONDOWN && wnd == g_Main) g_Layers.BeginDrag(pt);
+        if (msg == WM_LBUTTONUP && wnd == g_Main && g_Layers.EndDrag(pt)) React(Reaction::Drop, pt, 0);
         if (msg == WM_LBUTTONDBLCLK && wnd == g_Main) g_Layers.OnDoubleClick(pt);
         if (msg == WM_LBUTTONDOWN) React(Reaction::LeftClick, pt, 0);
         if (msg == WM_RBUTTONDOWN) React(Reaction::RightClick, pt, 0);

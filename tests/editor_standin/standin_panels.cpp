@@ -120,6 +120,7 @@ bool LayersPanel::Load()
     LoadPicture(groupButton_, "layers", "groupbutton");
     LoadPicture(styleButton_, "layers", "stylebutton");
     LoadPicture(clip_, "layers", "clip");
+    LoadDragParts();
     return true;
 }
 
@@ -264,6 +265,7 @@ void LayersPanel::Paint(HDC dc, POINT origin) const
     if (tab_ == kLayers) lock_.Paint(dc, origin, rect_.left + 40, rect_.top + 8);
     barTop_.Paint(dc, origin, rect_.right - 16, rect_.top + kHeader);
     barBottom_.Paint(dc, origin, rect_.right - 16, rect_.bottom - barBottom_.h);
+    PaintButtonBar(dc, origin);
     std::vector<Line> lines = Lines();
     int top = rect_.top + kHeader;
     for (int i = first_; i < (int)lines.size() && top + lines[i].height <= rect_.bottom; ++i) {

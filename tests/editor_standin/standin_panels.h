@@ -42,6 +42,13 @@ public:
     };
     bool HitRow(POINT screen, RowHit& hit) const;
     int RowCount() const { return (int)rows_[kLayers].size(); }
+    // Drags (standin_layer_drags.cpp): a left press on a row or a mask
+    // thumbnail of the Layers tab begins one and takes the mouse; the release
+    // drops it on a row (the row moves, or the mask moves or, with Alt, is
+    // copied) or on a bottom button (delete, duplicate, new group, mask).
+    // EndDrag: true when the release ended a drag (the "drop" reactions run).
+    void BeginDrag(POINT screen);
+    bool EndDrag(POINT screen);
     // Effects: "select n", "rowname n text", "addrow n text" (a new row at n,
     // selected), "scrollto n", "tab n", "fold n", "unfold n".
     bool RunEffect(const std::string& verb, const std::string& rest);
@@ -85,6 +92,27 @@ private:
     void Refresh();
     void ScrollTo(int first);
     void UpdateScrollBar();
+
+    // The drags' parts (standin_layer_drags.cpp).
+    enum DragButton { kMaskButton, kGroupButton, kNewButton, kDeleteButton, kDragButtons };
+    struct Drag {
+        bool active = false;
+        int row = -1;
+        bool mask = false;  // the mask thumbnail is dragged
+        POINT from = {0, 0};
+    };
+    void LoadDragParts();
+    void PaintButtonBar(HDC dc, POINT origin) const;
+    RECT ButtonRect(int button) const;
+    int ButtonAt(POINT pt) const;
+    // The rows a row takes along: a group's members follow it.
+    int BlockEnd(int row) const;
+    void DropOnButton(int button, const std::string& mods);
+    void DropMask(int onRow, const std::string& mods);
+    void DropRow(POINT pt, const std::string& mods);
+    void LogRows() const;
+    Drag drag_;
+    Bitmap dragButtons_[kDragButtons];
 
     bool present_ = false;
     RECT rect_ = {};

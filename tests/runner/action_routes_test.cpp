@@ -30,8 +30,8 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"DRAW", true}, {"CTRL+LA", true}, {"SHIFT+LA", true}, {"MOVE_DI|TS", false},
         {"MOVE_DI_POSITION", false}, {"ALT+LA", true}, {"CTRL+SEL", true}, {"CTRL+ALT", true},
         {"CTRL+SHIFT", true}, {"CTRL+ALT_CM", true}, {"CTRL+ALT_SM", true}, {"CTRL+SHIFT+ALT", true},
-        {"MOVE_LA_MB", false}, {"MOVE_LA_MB_ALT", false}, {"MOVE_LA", false}, {"MOVE_LA_IN_GROUP", false},
-        {"MOVE_LA_D", false}, {"MOVE_LA_C", false}, {"MOVE_LA_C_GROUP", false}, {"MOVE_LA_C_MASK", false},
+        {"MOVE_LA_MB", true}, {"MOVE_LA_MB_ALT", true}, {"MOVE_LA", true}, {"MOVE_LA_IN_GROUP", true},
+        {"MOVE_LA_D", true}, {"MOVE_LA_C", true}, {"MOVE_LA_C_GROUP", true}, {"MOVE_LA_C_MASK", true},
         {"LS|LS", true}, {"LS|LS|LS", true}, {"LS", true}, {"RECT_RECT", true}, {"LBD", true},
     };
     for (const Row& row : rows) {

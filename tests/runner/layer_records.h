@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "globals.h"
 #include "records.h"
@@ -21,7 +22,7 @@ inline Layer_info Layer(const char* name, int order, const char* group = "", int
 
 // The document list holding one document, named so and the current one,
 // with these layers in this order.
-inline void UseOneDocument(const char* name, std::initializer_list<Layer_info> layers)
+inline void UseOneDocument(const char* name, const std::vector<Layer_info>& layers)
 {
     File_info document;
     document.current_name = name;

@@ -14,7 +14,7 @@ namespace {
 struct Box {
     int bmp, x, y, width, height;
 };
-void ExpectFrame(const Box& want, const LayerClickFrame& got)
+void ExpectFrame(const Box& want, const SelectionClickFrame& got)
 {
     EXPECT_EQ(want.bmp, got.bmp);
     EXPECT_EQ(want.x, got.x);
