@@ -3,6 +3,7 @@
 // selection the lesson records after a Ctrl or Shift click, and the table
 // of the double click's row kinds.
 #include "layer_clicks.h"
+#include "layer_row_finder.h"
 
 #include <stdlib.h>
 
@@ -23,23 +24,9 @@ bool BringsMembers(const Layer_info& layer) { return layer.zuyuan_t > 0 || layer
 
 // ---- Finding a layer's label ------------------------------------------------
 
-bool FindLayerLabel(const RECT& area, const CString& name, POINT& at)
-{
-    VARIANT x, y;
-    VariantInit(&x);
-    VariantInit(&y);
-    if (FindStrFast(area.left, area.top, area.right, area.bottom, name, kPanelText, 1.0, &x, &y) < 0) return false;
-    at.x = PluginCoord(x);
-    at.y = PluginCoord(y);
-    return true;
-}
-
 bool LayerLabelReads(POINT at, const CString& name)
 {
-    CString bare = name;
-    bare.Remove(' ');
-    const CString read = Ocr(at.x - 15, at.y - 5, at.x + 16 * name.GetLength() + 20, at.y + 20, kPanelText, 1.0);
-    return read == bare;
+    return RowReadsAsName(Ocr(at.x - 15, at.y - 5, at.x + 16 * name.GetLength() + 20, at.y + 20, kPanelText, 1.0), name);
 }
 
 bool ConfirmLayerLabel(const CString& name, POINT& at, int rounds, const RECT& below, DWORD pauseMs)
@@ -47,17 +34,10 @@ bool ConfirmLayerLabel(const CString& name, POINT& at, int rounds, const RECT& b
     for (int round = 0; round < rounds; ++round) {
         if (LayerLabelReads(at, name)) return true;
         const RECT next = {below.left, at.y + 20, below.right, below.bottom};
-        if (next.top >= next.bottom || !FindLayerLabel(next, name, at)) return false;
+        if (next.top >= next.bottom || !FindLayerName(name, CRect(next), at)) return false;
         Sleep(pauseMs);
     }
     return true;
-}
-
-bool EndsInNumber(const CString& name)
-{
-    const int n = name.GetLength();
-    if (n >= 1 && atoi(name.Right(1)) > 0) return true;
-    return n >= 2 && atoi(name.Right(2)) > 0;
 }
 
 // ---- The held-key clicks ---------------------------------------------------------

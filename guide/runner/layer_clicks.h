@@ -29,9 +29,6 @@ RunnerState RunLayerDoubleClick(LessonRunner& runner);  // "LS"
 
 // ---- Finding a layer's label ------------------------------------------------
 
-// The top-left of the name in light panel text ("c5c5c5-505050",
-// similarity 1.0) inside the area.
-bool FindLayerLabel(const RECT& area, const CString& name, POINT& at);
 // The label at `at` reads as the name (text recognition over (x - 15, y - 5)
 // to (x + 16 * length + 20, y + 20); it reads no blanks, so the name is
 // compared without its own).
@@ -43,9 +40,6 @@ bool LayerLabelReads(POINT at, const CString& name);
 // when the last search found the name, whether or not it ever read whole;
 // at is then that hit.
 bool ConfirmLayerLabel(const CString& name, POINT& at, int rounds, const RECT& below, DWORD pauseMs);
-// The name ends in a number: its last character, or else its last two, read
-// as a number above 0 (only such a name can be the start of another).
-bool EndsInNumber(const CString& name);
 
 // The label of a row the rename or the double click works on: the name in
 // the area; one that ends in a number is read back (ConfirmLayerLabel, with

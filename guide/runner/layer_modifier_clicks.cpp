@@ -3,6 +3,7 @@
 // the click made by the demonstration with the key held or awaited from the
 // learner; the Ctrl and Shift clicks then record the selection they made.
 #include "layer_clicks.h"
+#include "layer_row_finder.h"
 
 #include <stdlib.h>
 
@@ -107,11 +108,11 @@ bool LocateSelectionLabel(LayerClick& c)
 {
     const int w = g_ScreenWidth, h = g_ScreenHeight;
     c.searched = c.name;
-    if (!c.name.IsEmpty() && FindLayerLabel(CRect(0, 100, w, h + 30), c.name, c.at))
+    if (!c.name.IsEmpty() && FindLayerName(c.name, CRect(0, 100, w, h + 30), c.at))
         return ConfirmLayerLabel(c.name, c.at, kSelectionRounds, CRect(0, 0, w, h), 1);
     if (c.order < 0) return false;
     c.searched = ModelNameOf(c);
-    if (c.searched.IsEmpty() || !FindLayerLabel(CRect(0, 100, w, h), c.searched, c.at)) return false;
+    if (c.searched.IsEmpty() || !FindLayerName(c.searched, CRect(0, 100, w, h), c.at)) return false;
     return ConfirmLayerLabel(c.searched, c.at, kSelectionRounds, CRect(0, 0, w, h), 1);
 }
 
@@ -122,7 +123,7 @@ bool LocateMaskLabel(LayerClick& c)
     const CRect ps = g_PhotoshopRect;
     const int top = G_tuceng_begin_y - (g_LastLayersPanelButton ? kMaskSearchRise : 0);
     c.searched = c.name;
-    if (!FindLayerLabel(CRect(G_tuceng_begin_x, top, ps.right, g_ScreenHeight + 30), c.name, c.at)) return false;
+    if (!FindLayerName(c.name, CRect(G_tuceng_begin_x, top, ps.right, g_ScreenHeight + 30), c.at)) return false;
     return ConfirmLayerLabel(c.name, c.at, kMaskRounds, CRect(ps.left, 0, ps.right, g_ScreenHeight + 60), 1);
 }
 

@@ -5,6 +5,7 @@
 // Chinese (PRC) at the end. The document model is left to the step that
 // follows (the selected row's name is read afresh there).
 #include "layer_clicks.h"
+#include "layer_row_finder.h"
 
 #include "bubble_placers.h"
 #include "bring_photoshop.h"
@@ -152,8 +153,8 @@ bool RenameAfterTip(const Rename& r)
 
 bool FindNumberedRowLabel(const RECT& area, const CString& name, POINT& at)
 {
-    if (name.IsEmpty() || !FindLayerLabel(area, name, at)) return false;
-    if (!EndsInNumber(name)) return true;
+    if (name.IsEmpty() || !FindLayerName(name, CRect(area), at)) return false;
+    if (!NameEndsInNumber(name)) return true;
     return ConfirmLayerLabel(name, at, kRowLabelRounds, CRect(0, 0, g_ScreenWidth, g_ScreenHeight), kRowLabelPauseMs);
 }
 

@@ -18,7 +18,6 @@
 #include "step_idioms.h"
 #include "thread_text.h"
 
-const char kPanelTextColour[] = "c5c5c5-505050";
 
 namespace {
 
@@ -35,7 +34,7 @@ const char kConfirmText[] = "点击是按钮";
 
 CString ReadRowText(const CString& name, POINT at, int extra)
 {
-    return Ocr(at.x - 15, at.y - 5, at.x + 16 * name.GetLength() + extra, at.y + 20, kPanelTextColour, 1.0);
+    return Ocr(at.x - 15, at.y - 5, at.x + 16 * name.GetLength() + extra, at.y + 20, kPanelText, 1.0);
 }
 
 // The y the thumb is to be dropped at, measured by the scroll thread; -1
@@ -122,7 +121,7 @@ bool FindLayerName(const CString& name, const CRect& area, POINT& at)
     VARIANT x, y;
     VariantInit(&x);
     VariantInit(&y);
-    if (FindStrFast(area.left, area.top, area.right, area.bottom, name, kPanelTextColour, 1.0, &x, &y) < 0)
+    if (FindStrFast(area.left, area.top, area.right, area.bottom, name, kPanelText, 1.0, &x, &y) < 0)
         return false;
     at.x = PluginCoord(x);
     at.y = PluginCoord(y);

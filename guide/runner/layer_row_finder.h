@@ -17,9 +17,6 @@
 #include "cstring.h"
 #include "geometry.h"
 
-// The light text of the editor's panels.
-extern const char kPanelTextColour[];  // "c5c5c5-505050"
-
 // The name ends in a number (its last character or its last two convert to a
 // number above 0): a found match may be the start of a longer name.
 bool NameEndsInNumber(const CString& name);

@@ -134,7 +134,7 @@ void PlaceBelowNameOrTableB(int position, const CString& text, const CString& ti
 }
 
 // One run of a layer click: what the step's record and the screen gave.
-struct LayerClick {
+struct SelectionClick {
     int number = 0;
     const LayerClickKind* kind = nullptr;
     bool intersect = false;
@@ -147,7 +147,7 @@ struct LayerClick {
 
 // The name and order number of the record; false (logged) when the name
 // cannot be a layer's.
-bool ReadLayerTarget(LayerClick& c)
+bool ReadLayerTarget(SelectionClick& c)
 {
     c.name = StepField(c.number, 2);
     const CString order = StepField(c.number, 4);
@@ -161,7 +161,7 @@ bool ReadLayerTarget(LayerClick& c)
 }
 
 // The name and the eye column on the screen; false (logged) when either is missing.
-bool LocateTarget(LayerClick& c)
+bool LocateTarget(SelectionClick& c)
 {
     const CRect ps = g_PhotoshopRect;
     NameSearch search;
@@ -191,7 +191,7 @@ bool LocateTarget(LayerClick& c)
     return eye;
 }
 
-void PresentTarget(const LayerClick& c)
+void PresentTarget(const SelectionClick& c)
 {
     const int rowHeight = g_LayerRowMetrics[kRowHeight];
     if (c.intersect) {
@@ -209,7 +209,7 @@ void PresentTarget(const LayerClick& c)
     SpeakPhrases({c.kind->lastPhrase});
 }
 
-void ClickTarget(const LayerClick& c)
+void ClickTarget(const SelectionClick& c)
 {
     if (g_bRadio) {
         DemoTakeoverCheck();
@@ -233,9 +233,9 @@ void ClickTarget(const LayerClick& c)
     Sleep(kLayerClickSettleMs);
 }
 
-RunnerState RunLayerClick(LessonRunner& runner, const LayerClickKind& kind, bool intersect)
+RunnerState RunSelectionClick(LessonRunner& runner, const LayerClickKind& kind, bool intersect)
 {
-    LayerClick c;
+    SelectionClick c;
     c.number = runner.step_index + 1;
     c.kind = &kind;
     c.intersect = intersect;
@@ -269,10 +269,10 @@ RunnerState RunLayerSelectionClick(LessonRunner& runner)
     // The action dispatch has read the keyword (field 1) into step_field.
     const LayerClickKind* kind = FindLayerClickKind(runner.step_field);
     if (!kind) return RunnerState::CommonStepTail;  // the dispatch routes only the kinds' keywords here
-    return RunLayerClick(runner, *kind, false);
+    return RunSelectionClick(runner, *kind, false);
 }
 
 RunnerState RunSelectionIntersectClick(LessonRunner& runner)
 {
-    return RunLayerClick(runner, *FindLayerClickKind("CTRL+SHIFT+ALT"), true);
+    return RunSelectionClick(runner, *FindLayerClickKind("CTRL+SHIFT+ALT"), true);
 }

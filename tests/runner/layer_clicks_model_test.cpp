@@ -6,6 +6,7 @@
 #include <string>
 
 #include "layer_clicks.h"
+#include "layer_row_finder.h"
 #include "layer_records.h"
 
 namespace {
@@ -144,6 +145,6 @@ TEST(LayerClicksModel, EachRowKindOfTheDoubleClickHasItsFrameAndWords)
 
 TEST(LayerClicksModel, OnlyANameEndingInANumberIsReadBack)
 {
-    for (const char* name : {"图层 1", "图层10", "图层 9", "a01"}) EXPECT_TRUE(EndsInNumber(name)) << name;
-    for (const char* name : {"背景", "图层 0", "", "天空\\", "x00"}) EXPECT_FALSE(EndsInNumber(name)) << name;
+    for (const char* name : {"图层 1", "图层10", "图层 9", "a01"}) EXPECT_TRUE(NameEndsInNumber(name)) << name;
+    for (const char* name : {"背景", "图层 0", "", "天空\\", "x00"}) EXPECT_FALSE(NameEndsInNumber(name)) << name;
 }
