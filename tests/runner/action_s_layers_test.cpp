@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "layer_records.h"
+#include "layers_panel_scene.h"
 #include "layers_panel_workers.h"
 #include "client_log.h"
 #include "menu_frame/menu_rect_ini.h"
@@ -101,9 +102,7 @@ protected:
     static void SetUpTestSuite()
     {
         RunnerStepScene::SetUpTestSuite();
-        // Dark patterns, so no text search takes them for a label.
-        WriteTemplateBmp("findpic\\图层眼睛图标.bmp", 16, 12, 40, 0x3f3f3f);
-        WriteTemplateBmp("findpic\\锁定透明像素.bmp", 14, 12, 41, 0x3f3f3f);
+        WriteLayerRowTemplates();
         WriteTemplateBmp("findpic\\组按钮.bmp", 10, 10, 42, 0x3f3f3f);
         WriteTemplateBmp("findpic\\图层样式.bmp", 14, 10, 43, 0x3f3f3f);
         WriteTemplateBmp("findpic\\剪贴蒙版.bmp", 12, 12, 44, 0x3f3f3f);
@@ -115,10 +114,7 @@ protected:
         RunnerStepScene::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(UseDictionary("图层背景组效果投影描边通道路径红绿蓝工作旧名"));
-        const int metrics[4] = {36, 11, -4, 35};
-        for (int i = 0; i < 4; ++i) g_LayerRowMetrics[i] = metrics[i];
-        G_tuceng_begin_x = PanelLeft() + 25;  // the lock icon's x - 15
-        G_tuceng_begin_y = kTop + 30;
+        UseLayersPanelGeometry(PanelLeft(), kTop);
         g_ActivePanelTab = 0;
         g_LocateRowsByWatcher = 0;
         g_LayerRowY = 0;

@@ -24,6 +24,7 @@
 #include "action_s.h"
 #include "client_log.h"
 #include "layer_records.h"
+#include "layers_panel_scene.h"
 #include "overlay_access.h"
 #include "overlay_pictures.h"
 #include "picture_click_scene.h"
@@ -63,10 +64,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(UseDictionary("图层背景天空组"));
         ASSERT_EQ(1, SetDict(1, FullPath("runner_step_dict.txt").c_str()));  // the double click reads with 1
-        const int metrics[4] = {36, 11, -4, 35};
-        for (int i = 0; i < 4; ++i) g_LayerRowMetrics[i] = metrics[i];
-        G_tuceng_begin_x = PanelLeft() + 25;
-        G_tuceng_begin_y = kTop + 30;
+        UseLayersPanelGeometry(PanelLeft(), kTop);
         g_LayerClickTipOn = 1;
         g_LastLayersPanelButton = 0;
         G_select_few_layer = 0;
@@ -76,8 +74,7 @@ protected:
         g_doing_layer = "图层 1";
         G_NUM = 1;
         UseOneDocument("海报", {Layer("背景", 0), Layer("图层 1", 1), Layer("图层 2", 2), Layer("图层 3", 3)});
-        WriteTemplateBmp("findpic\\图层眼睛图标.bmp", 16, 12, 40, 0x3f3f3f);
-        WriteTemplateBmp("findpic\\锁定透明像素.bmp", 14, 12, 41, 0x3f3f3f);
+        WriteLayerRowTemplates();
         MakeShortcutHint();
     }
     void TearDown() override

@@ -24,6 +24,7 @@
 #include "client_log.h"
 #include "element_labels.h"  // g_PanelTab
 #include "layer_records.h"
+#include "layers_panel_scene.h"
 #include "runner_services.h"
 #include "runner_step_scene.h"
 #include "screen_capture.h"
@@ -69,8 +70,7 @@ protected:
     static void SetUpTestSuite()
     {
         RunnerStepScene::SetUpTestSuite();
-        WriteTemplateBmp("findpic\\图层眼睛图标.bmp", 16, 12, 40, 0x3f3f3f);
-        WriteTemplateBmp("findpic\\锁定透明像素.bmp", 14, 12, 41, 0x3f3f3f);
+        WriteLayerRowTemplates();
         WriteTemplateBmp("findpic\\组按钮.bmp", 10, 10, 42, 0x3f3f3f);
         WriteTemplateBmp("findpic\\右侧对话框标识.bmp", 8, 12, 45, 0x3f3f3f);
         WriteTemplateBmp("findpic\\25.bmp", 20, 20, 46, 0x3f3f3f);
@@ -83,10 +83,7 @@ protected:
         RunnerStepScene::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(UseDictionary("图层背景组副本"));
-        const int metrics[4] = {36, 11, -4, 35};
-        for (int i = 0; i < 4; ++i) g_LayerRowMetrics[i] = metrics[i];
-        G_tuceng_begin_x = PanelLeft() + 25;
-        G_tuceng_begin_y = kTop + 30;
+        UseLayersPanelGeometry(PanelLeft(), kTop);
         g_PanelTab = 0;
         g_LocateRowsByWatcher = 0;
         g_DemoMayRun = 1;

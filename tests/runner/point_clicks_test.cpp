@@ -25,6 +25,7 @@
 
 #include "highlight_writers.h"
 #include "layer_records.h"
+#include "layers_panel_scene.h"
 #include "marks/round_wnd.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "overlay_resource_ids.h"
@@ -76,8 +77,7 @@ protected:
     static void SetUpTestSuite()
     {
         PictureClickScene::SetUpTestSuite();
-        WriteTemplateBmp("findpic\\图层眼睛图标.bmp", 16, 12, 40, 0x3f3f3f);
-        WriteTemplateBmp("findpic\\锁定透明像素.bmp", 14, 12, 41, 0x3f3f3f);
+        WriteLayerRowTemplates();
         WriteTemplateBmp("findpic\\左侧工具栏标识.bmp", 24, 16, 45, 0x3f3f3f);
     }
     void SetUp() override
@@ -85,10 +85,7 @@ protected:
         PictureClickScene::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(UseDictionary("图层背景"));
-        const int metrics[4] = {36, 11, -4, 35};
-        for (int i = 0; i < 4; ++i) g_LayerRowMetrics[i] = metrics[i];
-        G_tuceng_begin_x = PanelLeft() + 25;  // the lock icon's x - 15
-        G_tuceng_begin_y = kTop + 30;
+        UseLayersPanelGeometry(PanelLeft(), kTop);
         g_standard_x = 0;
         g_standard_y = 0;
         g_NewbieMode = 0;
