@@ -259,3 +259,9 @@ void ShowLineTipOwnedDir3(int x, int y, CString text, CString title)
     Record(x, y, kTipTypeOwned, text, title);
     if (BubbleWanted()) Show(Owner(), BubblePlace{x - 450, y, 3}, text, title, Front::Give);
 }
+
+void ShowLineTipOwnedDir4(int x, int y, CString text, CString title)
+{
+    Record(x, y, kTipTypeOwned, text, title);
+    if (BubbleWanted()) Show(Owner(), BubblePlace{x - 450, y - 200, 4}, text, title, Front::Give);
+}

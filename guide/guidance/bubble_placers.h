@@ -60,6 +60,9 @@ void ShowLineTipAtFloatPanel(int x, int y, CString text, CString title);
 // "#32770", else the plug-in window, else the floating panel (right edge, top
 // + 100), else as type 2. The point is only recorded.
 void ShowLineTipAtPhotoshopDialog(int x, int y, CString text, CString title);
-// Type 22, owned: direction 2 at (x, y), or direction 3 at (x - 450, y).
+// Type 22, owned: direction 2 at (x, y), direction 3 at (x - 450, y), or
+// direction 4 at (x - 450, y - 200) (above and left of a target low on the
+// right, as a dialog's corner buttons).
 void ShowLineTipOwnedDir2(int x, int y, CString text, CString title);
 void ShowLineTipOwnedDir3(int x, int y, CString text, CString title);
+void ShowLineTipOwnedDir4(int x, int y, CString text, CString title);

@@ -17,17 +17,11 @@
 
 namespace {
 
-// The after tip's bubble is the guided learner's; a demonstration only
-// speaks it.
-void PlaceLeftClickTipTableA(int position, const CString& text, const CString& title)
-{
-    if (g_bRadio == 0) PlaceBubbleTableA(position, text, title);
-}
 // The workspace lesson's step about the status bar points at its zoom box.
 void PlaceLeftClickTipAtStatusBar(int, const CString& text, const CString& title)
 {
     const CRect ps = g_PhotoshopRect.Get();
-    if (g_bRadio == 0) ShowLineTip(ps.left + 100, g_ScreenHeight - 40, text, title);
+    ShowLineTip(ps.left + 100, g_ScreenHeight - 40, text, title);
 }
 
 // A novice lesson's after tip: nothing without a text; the bubble waited for
@@ -37,7 +31,8 @@ bool PlayLeftClickAfterTip(LessonRunner& runner, int number)
     if (TipField(TipKind::After, number, 7).IsEmpty()) return false;
     AfterTipForm form;
     form.parse = PositionParse::WordsOnly;
-    form.placer = PlaceLeftClickTipTableA;
+    form.placer = PlaceBubbleTableA;
+    form.bubbleGuidedOnly = true;  // a demonstration only speaks it
     form.tail = AfterTipForm::B;
     if (InIntroLesson() && runner.step_index == 17) {
         const CRect ps = g_PhotoshopRect.Get();

@@ -16,6 +16,7 @@
 #include "layers_blend_mode_step.h"
 #include "left_click_step.h"
 #include "dialog_edit_step.h"
+#include "dialog_steps.h"
 #include "log_file.h"
 #include "option_bar_click.h"
 #include "options_bar_menu.h"
@@ -98,11 +99,11 @@ const StepRoute kMoreActionRoutes[] = {
     {"DRAW_MOVE_ALT_befor_SHIFT", RunAltShiftDrag},
     {"DRAW_MOVE_SHIFT_befor_ALT", RunAltShiftDrag},
     {"DRAW_MOVE_ALT_CTRL", RunCtrlAltDrag},
-    {"MOVE_PIC", nullptr},              // picture move
-    {"MOVE_DI_STAY", nullptr},          // press and hold in a dialog
-    {"LB_M", nullptr},                  // filter gallery
-    {"LB_S", nullptr},
-    {"LB_LJK", nullptr},
+    {"MOVE_PIC", RunPictureMove},       // picture move
+    {"MOVE_DI_STAY", RunDialogPressHold},  // press and hold in a dialog
+    {"LB_M", RunGalleryLayerButton},    // filter gallery
+    {"LB_S", RunGalleryTextClick},
+    {"LB_LJK", RunGalleryFilterChoice},
     {"MOVE_DI", nullptr},               // dialog drag, Save As and Open (both)
     {"MOVE_DI_LEAD", nullptr},
     {"S|TS", nullptr},                  // dialogs after the teacher's screenshot

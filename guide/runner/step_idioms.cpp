@@ -371,17 +371,19 @@ bool PlayAfterTip(int number, const AfterTipForm& form)
         g_FinishRequest = 0;
     }
     const bool guided = g_bRadio == 0;
-    g_GuidedVoiceOn = 1;
     if (guided) g_TipAwaitsNext = 1;  // the bubble offers its next-step line
-    if (form.placer) form.placer(position, text, title);
+    if (form.hintsOn) g_HintsEnabled = 1;
+    g_GuidedVoiceOn = 1;
+    if (form.placer && (guided || !form.bubbleGuidedOnly)) form.placer(position, text, title);
     RunnerPlayVoiceFile(voice);
     switch (form.tail) {
     case AfterTipForm::A:
     case AfterTipForm::B:
         if (guided) {
-            bool redo = WaitBubbleHidden();
+            bool redo = WaitBubbleHidden(100, form.redoEndsWait);
             g_TipAwaitsNext = 0;
             if (redo) return true;
+            if (form.guidedPauseBeforeHideMs) Sleep(form.guidedPauseBeforeHideMs);
             HideStepBubble();
         } else if (form.tail == AfterTipForm::B) {
             HideStepBubble();
@@ -548,5 +550,7 @@ void ReportTargetHidden(const CString& target, bool bracketed)
     else
         text.Format("Vesk要引导点击%s，查看是否有东西(360、输入法等)把它遮挡。 如果有请将它移开，否则截屏反馈给我们",
                     target.GetString());
-    RunnerShowTitledMessage("Vesk提示", text);
+    ReportTargetHiddenText(text);
 }
+
+void ReportTargetHiddenText(const CString& text) { RunnerShowTitledMessage("Vesk提示", text); }

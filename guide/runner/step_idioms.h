@@ -161,6 +161,15 @@ struct AfterTipForm {
     // in a demonstration; B waits (guided) and hides it in both modes; C
     // hides it at once; None leaves it.
     enum Tail { A, B, C, None } tail = B;
+    // The bubble is the guided learner's: a demonstration only speaks the tip.
+    bool bubbleGuidedOnly = false;
+    // The hints switched on (g_HintsEnabled) before the bubble.
+    bool hintsOn = false;
+    // A redo request ends the guided wait (the step then runs again); without
+    // it only the bubble's closing (or the lesson's stop) does.
+    bool redoEndsWait = true;
+    // Guided, a pause between the bubble's closing and its hiding.
+    DWORD guidedPauseBeforeHideMs = 0;
 };
 // Nothing outside novice lessons or without a tip text. true when the step
 // is to run again (a redo request during the wait).
@@ -223,3 +232,5 @@ bool FreePracticeWait(int& stepIndex);
 // main bar (the runner waits until the learner closes it). bracketed: the
 // form with the name in 【】.
 void ReportTargetHidden(const CString& target, bool bracketed);
+// The same message box ("Vesk提示") with a text of the step's own.
+void ReportTargetHiddenText(const CString& text);

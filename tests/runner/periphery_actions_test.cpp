@@ -191,25 +191,6 @@ protected:
         StartStep(index);
         ASSERT_TRUE(Finished(timeoutMs)) << EditorLog();
     }
-    bool StillWaiting(DWORD ms = 1200) { return !Finished(ms); }
-    // The frame record as the step wrote it.
-    static bool FramedAt(int x, int y, int width, int height)
-    {
-        const RectIni r = ReadMenuRectIni();
-        return r.x == x && r.y == y && r.width == width && r.height == height;
-    }
-    static std::string FrameText()
-    {
-        const RectIni r = ReadMenuRectIni();
-        return Number(r.x) + "," + Number(r.y) + " " + Number(r.width) + "x" + Number(r.height) + " bmp " +
-               Number(r.bmp);
-    }
-    ::testing::AssertionResult WaitFramedAt(int x, int y, int width, int height)
-    {
-        if (PumpClassLibraryUntil([&] { return FramedAt(x, y, width, height) && FramePlaced(); }, 20000))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "framed " << FrameText() << ", shown " << FrameShown();
-    }
     // The open list of the drop-down.
     static HWND OpenList()
     {

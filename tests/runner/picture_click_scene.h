@@ -18,6 +18,7 @@
 #include "client_log.h"
 #include "control.h"
 #include "element_labels.h"
+#include "menu_frame/menu_rect_ini.h"
 #include "runner_services.h"
 #include "runner_step_scene.h"
 #include "shortcut/shortcut_key.h"
@@ -174,6 +175,26 @@ protected:
         return log;
     }
 
+    // The step still waits after ms.
+    bool StillWaiting(DWORD ms = 1200) { return !Finished(ms); }
+    // The frame record as the step wrote it.
+    static bool FramedAt(int x, int y, int width, int height)
+    {
+        const RectIni r = ReadMenuRectIni();
+        return r.x == x && r.y == y && r.width == width && r.height == height;
+    }
+    static std::string FrameText()
+    {
+        const RectIni r = ReadMenuRectIni();
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height) + " bmp " + std::to_string(r.bmp);
+    }
+    ::testing::AssertionResult WaitFramedAt(int x, int y, int width, int height)
+    {
+        if (PumpClassLibraryUntil([&] { return FramedAt(x, y, width, height) && FramePlaced(); }, 20000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "framed " << FrameText() << ", shown " << FrameShown();
+    }
     // The learner's click on the frame: the pointer rests a moment before the press.
     static bool ClickFrame(const CRect& frame, int button = 1)
     {

@@ -1,0 +1,40 @@
+#include "dialog_step_idioms.h"
+
+#include "globals.h"
+#include "step_idioms.h"
+#include "voice_threads.h"
+
+void NoviceDuringTipAtTarget(int number, BubbleWriter writer, POINT at, const TargetTip& fallback)
+{
+    const CString text = TipField(TipKind::During, number, 7);
+    if (text.IsEmpty() || !g_NewbieMode) {
+        if (writer) writer(at.x, at.y, fallback.text, "");
+        SpeakPhrases(fallback.prompts);
+        return;
+    }
+    const CString guide = TipField(TipKind::During, number, 0);
+    if (guide == "引导0") g_bRadio = 1;
+    if (guide == "引导1") g_bRadio = 0;
+    const CString voice = NoviceVoicePath(TipRecordKey(TipKind::During, number));
+    if (!g_bRadio) {
+        if (writer) writer(at.x, at.y, text, "");
+        g_GuidedVoiceOn = 1;
+    }
+    StartVoiceThread(voice);  // the handler goes on beside the voice
+}
+
+void NoviceAfterTipWithPosition(int number, DWORD guidedPauseMs)
+{
+    AfterTipForm form;
+    form.parse = PositionParse::WordsOnly;
+    form.placer = PlaceBubbleTableA;
+    form.bubbleGuidedOnly = true;
+    form.proceedOnFinishFlag = true;  // "完成1" gives the tip even without a text
+    form.hintsOn = true;
+    form.redoEndsWait = false;
+    form.guidedPauseBeforeHideMs = guidedPauseMs;
+    form.tail = AfterTipForm::B;
+    PlayAfterTip(number, form);
+}
+
+bool WaitFrameClosed() { return WaitFrameHidden(FrameWait::RedoCheckOnly); }
