@@ -16,7 +16,7 @@
 
 CString LaterSaveStepField4(int from)
 {
-    for (int n = from < 1 ? 1 : from; n <= g_StepCount - 1; ++n)
+    for (int n = from < 1 ? 1 : from; n <= g_StepCount; ++n)
         if (StepField(n, 1) == "S_DI" && StepField(n, 2) == "保存") return StepField(n, 4);
     return CString();
 }

@@ -7,8 +7,8 @@
 
 #include "cstring.h"
 
-// Field 4 of the first step record from number `from` up to the step count
-// minus one whose action is "S_DI" on "保存" (the format word, or the name
+// Field 4 of the first step record from number `from` up to the last step
+// whose action is "S_DI" on "保存" (the format word, or the name
 // a typed-path Save As puts into the dialog); "" when there is none.
 CString LaterSaveStepField4(int from);
 

@@ -12,6 +12,10 @@ bool MaterialFolderOf(const CString& dataRoot, const CString& course, CString& f
         why = "the course's data folder is not known";
         return false;
     }
+    if (course.IsEmpty()) {
+        why = "the course has no folder name";
+        return false;
+    }
     if (!IsPlainFileName(course)) {
         why.Format("the course's folder name \"%s\" leaves the folder of the courses", course.Left(200).GetString());
         return false;

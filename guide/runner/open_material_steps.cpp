@@ -302,16 +302,13 @@ bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic)
 
 enum class OpenCheck { Arrived, RunAgain, Stopped };
 
-// The message of a picture that did not arrive, then the same step again.
-void Report(const char* text) { RunnerShowTitledMessage("Vesk提示", text); }
-
 OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
 {
     const int number = runner.step_index + 1;
     int x = 0, y = 0;
     if (TransformOnScreen()) {
         g_LogFile.Log("step %d: the picture was dropped on the wrong place; the step runs again", number);
-        Report("拖动图片位置错误，点击确定按钮，然后按 Esc键，Vesk将重新引导你拖动图片");
+        ReportTargetHiddenText("拖动图片位置错误，点击确定按钮，然后按 Esc键，Vesk将重新引导你拖动图片");
         BringPhotoshopToFront();
         if (SleepUnlessStopped(3000)) return OpenCheck::Stopped;
         return OpenCheck::RunAgain;
@@ -338,7 +335,7 @@ OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
     if (!FoundPicture(G_tuceng_begin_x, G_tuceng_begin_y - 30, g_ScreenWidth, g_ScreenHeight, kSelectedLayerPictures,
                       "000000", x, y)) {
         g_LogFile.Log("step %d: no picture arrived in Photoshop; the step runs again through the Open dialog", number);
-        Report("没有拖动图片到PS，请点击确定按钮，重新操作这一步");
+        ReportTargetHiddenText("没有拖动图片到PS，请点击确定按钮，重新操作这一步");
         WritePrivateProfileStringA("open_pic", "open_pic", "1", kOpenPicMarker);
         return OpenCheck::RunAgain;
     }

@@ -39,6 +39,22 @@ HWND WaitSaveDialog()
 
 // ---- The walk from the Desktop ------------------------------------------------------
 
+// The click the frame asks for: pressed (or double-clicked) by a
+// demonstration, made by the learner otherwise (the frame hides at the
+// click). false when the program stops or the learner took a demonstration
+// over.
+bool ClickFramed(int x, int y, bool twice)
+{
+    if (!g_bRadio) return !WaitFrameGone();
+    if (twice)
+        DemoDoubleClickAt(x, y);
+    else
+        DemoPressAt(x, y);
+    HideOverlay(FindMenuFrame());
+    return !TakenOver();
+}
+
+
 // The frame around a list item: the row form for list rows, the icon form
 // around icons.
 void FrameListItem(const RECT& dialog, const RECT& item, bool byHeight)
@@ -92,13 +108,7 @@ bool OpenListFolder(HWND dlg, const char* name, ListMatch match, int bottomLimit
     ShowLineTipType4(dialog.left + item.left - 319, dialog.top + item.top + 74, "双击红框提示位置", title);
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"双击", "红框提示位置"});
-    if (g_bRadio) {
-        DemoDoubleClickAt(dialog.left + item.left + 121, dialog.top + item.top + 84);
-        HideOverlay(FindMenuFrame());
-        if (TakenOver()) return false;
-    } else if (WaitFrameGone()) {
-        return false;
-    }
+    if (!ClickFramed(dialog.left + item.left + 121, dialog.top + item.top + 84, true)) return false;
     HideStepBubble();
     return !SleepUnlessStopped(1000);
 }
@@ -120,13 +130,7 @@ bool WalkToMaterialFolder(HWND dlg, CString& title)
     ShowLineTipType4(dialog.left - 411, dialog.top + 131, "单击红框提示位置", "");
     WriteMenuRectBmp8(dialog.left + 20, dialog.top + 127, 97, 62);
     SpeakPhrases({"单击", "红框提示位置"});
-    if (g_bRadio) {
-        DemoPressAt(dialog.left + 30, dialog.top + 141);
-        HideOverlay(FindMenuFrame());
-        if (TakenOver()) return false;
-    } else if (WaitFrameGone()) {
-        return false;
-    }
+    if (!ClickFramed(dialog.left + 30, dialog.top + 141, false)) return false;
     HideStepBubble();
     if (SleepUnlessStopped(1000)) return false;
     return OpenListFolder(dlg, kShortcutItem, ListMatch::Equal, 300, false, title) &&
@@ -158,23 +162,11 @@ bool ChooseFormat(HWND dlg, const CString& format, const CString& title)
     SpeakPhrases({"单击", "红框提示位置"});
     Sleep(g_PromptPauseMs);
     SpeakPhrases({"选择", format, "格式"});
-    if (g_bRadio) {
-        DemoPressAt(d.left + 251, d.top + 395);
-        HideOverlay(FindMenuFrame());
-        if (TakenOver()) return false;
-    } else if (WaitFrameGone()) {
-        return false;
-    }
-    if (SleepUnlessStopped(800)) return false;
+    if (!ClickFramed(d.left + 251, d.top + 395, false) || SleepUnlessStopped(800)) return false;
     int x = 0, y = 0;
     if (!FindDialogText(d, format, x, y)) return true;
     WriteMenuRectBmp8(d.left + 205, y, 343, 18);
-    if (g_bRadio) {
-        DemoPressAt(d.left + 251, y + 10);
-        HideOverlay(FindMenuFrame());
-        return !TakenOver();
-    }
-    return !WaitFrameGone();
+    return ClickFramed(d.left + 251, y + 10, false);
 }
 
 // The Save button framed and pressed.
@@ -192,12 +184,7 @@ bool PressSave(const RECT& first, const CString& format, const CString& title)
     SpeakPhrases({"设置好文件名称后"});
     Sleep(g_PromptPauseMs);
     SpeakPhrases({"点击保存按钮", "将图片存储为", format, "格式"});
-    if (g_bRadio) {
-        DemoPressAt(x, y);
-        HideOverlay(FindMenuFrame());
-        return !TakenOver();
-    }
-    return !WaitFrameGone();
+    return ClickFramed(x, y, false);
 }
 
 bool EnsureDesktopShortcut(const CString& dataRoot)
@@ -276,6 +263,8 @@ RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
     GetWindowRect(dlg, &r);
     SetFileNameText(edit, folder);
     Sleep(100);
+    // The dialog is modal in front of Photoshop; its Enter moves it to the folder.
+    SetForegroundWindow(dlg);
     KeyPress(VK_RETURN);
     Sleep(100);
     SetFileNameText(edit, name);

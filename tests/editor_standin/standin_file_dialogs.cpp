@@ -7,6 +7,7 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <map>
@@ -29,8 +30,8 @@ const COLORREF kLight = RGB(0xc5, 0xc5, 0xc5);
 enum { kListId = 300, kNameId = 310, kActionId = 320, kCancelId = 321, kDesktopId = 322, kFormatId = 323 };
 const RECT kFolderBox = {113, 39, 363, 61};
 const RECT kDesktopButton = {19, 126, 116, 188};
-const RECT kList = {106, 66, 556, 366};
-const RECT kNameBox = {206, 370, 506, 392};
+const RECT kList = {106, 66, 556, 316};
+const RECT kNameBox = {206, 326, 506, 348};
 const POINT kFormatLabel = {120, 395};
 const RECT kFormatBox = {204, 393, 486, 415};
 const int kFormatRow = 20;
@@ -153,6 +154,21 @@ HWND MakeList(HWND parent, const RECT& r, int id)
     return list;
 }
 
+// A file the editor opens: its size logged ("<who> open <path> <bytes>"),
+// or that it is missing ("<who> missing <path>"). false when missing.
+bool OpenFile(const std::string& path, const char* who)
+{
+    HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) {
+        Log("%s missing %s", who, path.c_str());
+        return false;
+    }
+    const DWORD size = GetFileSize(f, nullptr);
+    CloseHandle(f);
+    Log("%s open %s %u", who, path.c_str(), (unsigned)size);
+    return true;
+}
+
 // ---- The dialogs --------------------------------------------------------------------------
 
 std::string LastPart(const std::string& folder)
@@ -208,18 +224,14 @@ void Act(HWND dlg, FileDialog& d)
         RunButtonReactions("保存");
         return;
     }
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) {
-        Log("opendialog missing %s", path.c_str());
-        return;
-    }
-    DWORD size = GetFileSize(f, nullptr);
-    CloseHandle(f);
-    Log("opendialog open %s %u", path.c_str(), (unsigned)size);
+    if (!OpenFile(path, "opendialog")) return;
     ShowWindow(dlg, SW_HIDE);
     RunButtonReactions("打开");
     RunOpenedReactions();
 }
+
+// The format list opens upwards, above its box.
+int FormatListTop(const FileDialog& d) { return kFormatBox.top - (int)d.formats.size() * kFormatRow; }
 
 void PaintDialog(HWND dlg, const FileDialog& d)
 {
@@ -237,8 +249,8 @@ void PaintDialog(HWND dlg, const FileDialog& d)
         if (!d.formats.empty())
             PaintText(dc, kFormatBox.left + 110, kFormatBox.top + 3, d.formats[d.format], kFont, kFontSize, kLight);
         for (size_t i = 0; d.formatsOpen && i < d.formats.size(); ++i) {
-            RECT row = {kFormatBox.left, kFormatBox.bottom + (int)i * kFormatRow, kFormatBox.left + 343,
-                        kFormatBox.bottom + (int)(i + 1) * kFormatRow};
+            const int top = FormatListTop(d) + (int)i * kFormatRow;
+            RECT row = {kFormatBox.left, top, kFormatBox.left + 343, top + kFormatRow};
             FillSolid(dc, row, RGB(0x3a, 0x3a, 0x3a));
             PaintText(dc, row.left + 10, row.top + 2, d.formats[i], kFont, kFontSize, kLight);
         }
@@ -264,9 +276,9 @@ void FormatPress(HWND dlg, FileDialog& d, POINT pt)
     if (PtInRect(&kFormatBox, pt)) {
         d.formatsOpen = !d.formatsOpen;
         Log("savedialog formats %s", d.formatsOpen ? "open" : "closed");
-    } else if (d.formatsOpen && pt.x >= kFormatBox.left && pt.x < kFormatBox.left + 343 && pt.y >= kFormatBox.bottom &&
-               pt.y < kFormatBox.bottom + (int)d.formats.size() * kFormatRow) {
-        d.format = (pt.y - kFormatBox.bottom) / kFormatRow;
+    } else if (d.formatsOpen && pt.x >= kFormatBox.left && pt.x < kFormatBox.left + 343 && pt.y >= FormatListTop(d) &&
+               pt.y < kFormatBox.top) {
+        d.format = (pt.y - FormatListTop(d)) / kFormatRow;
         d.formatsOpen = false;
         Log("savedialog format %s", d.formats[d.format].c_str());
     } else {
@@ -382,16 +394,7 @@ void Drop(HWND wnd, Explorer& x)
     Log("explorer drop %s %ld %ld %s", x.dragged.c_str(), pt.x, pt.y, onEditor ? "editor" : "elsewhere");
     const std::string path = x.folder + "\\" + x.dragged;
     x.dragged.clear();
-    if (!onEditor) return;
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) {
-        Log("explorer missing %s", path.c_str());
-        return;
-    }
-    DWORD size = GetFileSize(f, nullptr);
-    CloseHandle(f);
-    Log("explorer open %s %u", path.c_str(), (unsigned)size);
-    RunOpenedReactions();
+    if (onEditor && OpenFile(path, "explorer")) RunOpenedReactions();
 }
 
 LRESULT PaintSign(Explorer& x, NMLVCUSTOMDRAW* draw)
@@ -413,6 +416,57 @@ LRESULT PaintSign(Explorer& x, NMLVCUSTOMDRAW* draw)
     return CDRF_DODEFAULT;
 }
 
+// The file list's own mouse handling: a press selects and focuses the entry
+// under it and keeps the mouse; a move beyond a few pixels with the button
+// held drags the entry; the release drops it. The system list's own drag
+// detection is not relied on: it asks for the system's drag loop.
+WNDPROC g_ListProc = nullptr;
+POINT g_PressedAt = {};
+int g_PressedItem = -1;
+
+LRESULT CALLBACK ExplorerListProc(HWND list, UINT msg, WPARAM wp, LPARAM lp)
+{
+    HWND wnd = GetParent(list);
+    auto it = g_Explorers.find(wnd);
+    if (it == g_Explorers.end()) return CallWindowProcA(g_ListProc, list, msg, wp, lp);
+    Explorer& x = it->second;
+    const POINT pt = {(short)LOWORD(lp), (short)HIWORD(lp)};
+    switch (msg) {
+    case WM_LBUTTONDOWN: {
+        // The row under the press, wherever in the row it lies.
+        int item = -1;
+        for (int i = 0; i < (int)x.entries.size() && item < 0; ++i) {
+            RECT row = {LVIR_BOUNDS};
+            if (SendMessageA(list, LVM_GETITEMRECT, i, (LPARAM)&row) && pt.y >= row.top && pt.y < row.bottom) item = i;
+        }
+        if (item < 0) break;
+        LVITEMA state = {};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageA(list, LVM_SETITEMSTATE, item, (LPARAM)&state);
+        g_PressedItem = item;
+        g_PressedAt = pt;
+        SetCapture(list);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (g_PressedItem >= 0 && x.dragged.empty() && (wp & MK_LBUTTON) &&
+            (abs(pt.x - g_PressedAt.x) > 4 || abs(pt.y - g_PressedAt.y) > 4)) {
+            x.dragged = x.entries[g_PressedItem].name;
+            Log("explorer drag %s", x.dragged.c_str());
+        }
+        if (g_PressedItem >= 0) return 0;
+        break;
+    case WM_LBUTTONUP:
+        if (g_PressedItem < 0) break;
+        g_PressedItem = -1;
+        ReleaseCapture();
+        if (!x.dragged.empty()) Drop(wnd, x);
+        return 0;
+    }
+    return CallWindowProcA(g_ListProc, list, msg, wp, lp);
+}
+
 LRESULT CALLBACK ExplorerProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     auto it = g_Explorers.find(wnd);
@@ -423,22 +477,8 @@ LRESULT CALLBACK ExplorerProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         NMHDR* hdr = (NMHDR*)lp;
         if (hdr->hwndFrom != x.list) break;
         if (hdr->code == NM_CUSTOMDRAW) return PaintSign(x, (NMLVCUSTOMDRAW*)lp);
-        if (hdr->code == LVN_BEGINDRAG) {
-            const int item = ((NMLISTVIEW*)lp)->iItem;
-            if (item >= 0 && item < (int)x.entries.size()) {
-                x.dragged = x.entries[item].name;
-                Log("explorer drag %s", x.dragged.c_str());
-                SetCapture(wnd);
-            }
-        }
         return 0;
     }
-    case WM_LBUTTONUP:
-        if (!x.dragged.empty()) {
-            ReleaseCapture();
-            Drop(wnd, x);
-        }
-        return 0;
     case WM_SHOWWINDOW:
         if (wp) {
             x.entries = ListFolder(x.folder);
@@ -448,7 +488,7 @@ LRESULT CALLBACK ExplorerProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         }
         break;
     case WM_CLOSE:
-        Log("explorer close");
+        if (IsWindowVisible(wnd)) Log("explorer close");
         ShowWindow(wnd, SW_HIDE);
         return 0;
     }
@@ -533,6 +573,7 @@ HWND CreateExplorerWindow(const std::string& title, const RECT& rect, int index)
     // own child, so that its notifications come here.
     CreateWindowExA(0, "SHELLDLL_DefView", "", WS_CHILD, 0, 0, 0, 0, wnd, nullptr, nullptr, nullptr);
     x.list = MakeList(wnd, RECT{0, 0, rect.right - rect.left - 2, rect.bottom - rect.top - 2}, kListId);
+    g_ListProc = (WNDPROC)SetWindowLongPtrA(x.list, GWLP_WNDPROC, (LONG_PTR)ExplorerListProc);
     return wnd;
 }
 

@@ -118,19 +118,18 @@ TEST(OpenedDocument, TheFileInfoIniCountsTheDocuments)
     const char* ini = ".\\file_info.ini";
     WriteOpenedDocumentIni(ini, "海滩.jpg");
     WriteOpenedDocumentIni(ini, "合成");
-    char value[64] = "";
-    GetPrivateProfileStringA("file", "file_num", "", value, sizeof value, ini);
-    EXPECT_STREQ("2", value);
-    GetPrivateProfileStringA("file", "file_name1", "", value, sizeof value, ini);
-    EXPECT_STREQ("海滩.jpg", value);
-    GetPrivateProfileStringA("file", "file_name2", "", value, sizeof value, ini);
-    EXPECT_STREQ("合成", value);
-    GetPrivateProfileStringA("file", "file_operating", "", value, sizeof value, ini);
-    EXPECT_STREQ("合成", value);
-    GetPrivateProfileStringA("合成", "合成_num", "", value, sizeof value, ini);
-    EXPECT_STREQ("1", value);
-    GetPrivateProfileStringA("合成", "合成_operating", "", value, sizeof value, ini);
-    EXPECT_STREQ("背景", value);
-    GetPrivateProfileStringA("合成", "合成1", "", value, sizeof value, ini);
-    EXPECT_STREQ("1,背景", value);
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } entries[] = {
+        {"file", "file_num", "2"},          {"file", "file_name1", "海滩.jpg"}, {"file", "file_name2", "合成"},
+        {"file", "file_operating", "合成"}, {"合成", "合成_num", "1"},         {"合成", "合成_operating", "背景"},
+        {"合成", "合成1", "1,背景"},
+    };
+    for (const auto& e : entries) {
+        char value[64] = "";
+        GetPrivateProfileStringA(e.section, e.key, "", value, sizeof value, ini);
+        EXPECT_STREQ(e.value, value) << e.section << " " << e.key;
+    }
 }

@@ -23,6 +23,7 @@
 
 #include "client_log.h"
 #include "dialog_click_routes.h"
+#include "explorer_selection.h"
 #include "globals.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "picture_click_scene.h"
@@ -36,7 +37,7 @@ const char kCourse[] = "课程A";
 const char kPicture[] = "海滩.jpg";
 const char kOtherPicture[] = "山.jpg";
 const char kTrailByteName[] = "\x81\x5C";  // "乗": its second byte is that of '\'
-const RECT kDialog = {200, 120, 900, 640};
+const RECT kDialog = {420, 120, 1120, 640};
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -65,6 +66,21 @@ void RemoveTree(const std::string& folder)
         FindClose(find);
     }
     RemoveDirectoryA(folder.c_str());
+}
+
+// The dialog drag's Open flow on a thread of its own, as the runner's.
+struct DragOpenRun {
+    LessonRunner* runner;
+    RunnerState end;
+    bool routedOn;
+};
+DWORD WINAPI RunDragOpen(LPVOID p)
+{
+    DragOpenRun* r = static_cast<DragOpenRun*>(p);
+    CoInitialize(nullptr);
+    r->routedOn = !OpenMaterialPictureInDialogDrag(*r->runner, r->end);
+    CoUninitialize();
+    return 0;
 }
 
 std::string Window(const RECT& r) { return std::to_string(r.left) + "," + std::to_string(r.top) + ",700,520"; }
@@ -111,6 +127,8 @@ protected:
         services.openExplorer = [this](const CString& parameters) {
             explorerParameters_.push_back(parameters.GetString());
             if (HWND explorer = FindWindowA("CabinetWClass", "素材")) ShowWindow(explorer, SW_SHOWNOACTIVATE);
+            Sleep(1500);
+            Screenshot("file_dialog_explorer");
         };
         services.showLessonMessage = [this](const char* first, const char*) { lessonMessages_.push_back(first); };
         SetRunnerServices(services);
@@ -256,7 +274,7 @@ TEST_F(FileDialogSteps, NamesThatLeaveTheMaterialFolderAndBrokenRecordsEndTheSte
         EXPECT_NE(std::string::npos, log.find(c.logged)) << log;
         EXPECT_NE(std::string::npos, log.find("record vesk2")) << log;
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
-        EXPECT_TRUE(editor_.LogLines().empty() || !editor_.LogHas("save ")) << EditorLog();
+        EXPECT_FALSE(editor_.LogHas("save ")) << EditorLog();
         EXPECT_TRUE(explorerParameters_.empty()) << explorerParameters_.front();
         if (c.outside) {
             EXPECT_FALSE(Exists(folder_ + "\\" + c.outside));
@@ -299,8 +317,15 @@ TEST_F(FileDialogSteps, TheWorkspaceCourseWalksFromTheDesktopToTheMaterialFolder
     WriteLesson({"M,S,存储为", "M,LB,DI,10,10,0,0,", "M,S_DI,保存,0,JPEG,0,0,"});
     SaveDialogInFront();
     Demonstrate();
-    const std::string log = RunStep(1, 120000);
-    Screenshot("file_dialog_walk_end");
+    editor_.ClearLog();
+    const std::streamoff logFrom = ClientLogSize();
+    StartStep(1);
+    if (editor_.WaitForLog("savedialog formats open", 90000)) {
+        PumpClassLibraryFor(600);
+        Screenshot("file_dialog_walk_format");
+    }
+    ASSERT_TRUE(Finished(120000));
+    const std::string log = ClientLogSince(logFrom);
     EXPECT_TRUE(Exists(std::string(desktop) + "\\Vesk资料.lnk")) << "the shortcut is made";
     EXPECT_TRUE(EditorLogged("savedialog folder " + std::string(desktop))) << EditorLog();
     EXPECT_TRUE(EditorLogged("savedialog folder " + root_ + "\\Vesk\\PS")) << EditorLog();
@@ -336,6 +361,64 @@ TEST_F(FileDialogSteps, TheDemonstrationDragsThePictureFromExplorerAndTheDocumen
     GetPrivateProfileStringA("file", "file_num", "", count, sizeof count, ".//file_info.ini");
     EXPECT_STREQ("1", count);
     EXPECT_FALSE(Exists(".//open_pic.ini"));
+}
+
+TEST_F(FileDialogSteps, TheLearnerDragsThePictureOntoTheDropZoneAndAClickElsewhereDoesNotEndTheStep)
+{
+    ASSERT_TRUE(StartFileScene("open_drag_guided", folder_.c_str()));
+    ShowWindow(dialog_, SW_HIDE);
+    WriteLesson({"M,S,打开", std::string("M,LB,DI,10,") + kPicture + ",0,0,"});
+    editor_.ClearLog();
+    const std::streamoff logFrom = ClientLogSize();
+    StartStep(1);
+    ASSERT_TRUE(WaitTip(std::string("拖动文件夹中选中图片-") + kPicture + " 到绿框提示位置，然后释放鼠标", "置入智能对象"));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return OtherFrameShown(); }, 10000)) << "the drop zone";
+    // The Explorer window is docked over the editor with the picture selected.
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    ASSERT_TRUE(PumpClassLibraryUntil(
+        [&] { return FindPic(0, 0, ScreenWidth(), ScreenHeight(), ".\\findpic\\选中的文件标识.bmp", "303030", 1.0, 0, &vx,
+                             &vy) >= 0; },
+        10000));
+    const POINT sign = {PluginCoord(vx) + 5, PluginCoord(vy) + 5};
+    Screenshot("file_dialog_drag_guided");
+    // A click on the canvas is no drag.
+    ClickAt(900, 800);
+    EXPECT_FALSE(PumpClassLibraryUntil([&] { return done_.load(); }, 3000)) << "a click does not end the step";
+    EXPECT_TRUE(OtherFrameShown());
+    const CRect zone = OtherFrame();
+    const POINT drop = {zone.CenterPoint().x, zone.CenterPoint().y};
+    ASSERT_TRUE(LearnerInput("mousemove " + Text(sign).replace(Text(sign).find(','), 1, " ") +
+                             " sleep 0.3 mousedown 1 sleep 0.2 mousemove " + std::to_string(sign.x + 40) + " " +
+                             std::to_string(sign.y + 20) + " sleep 0.2 mousemove 400 200 sleep 0.2 mousemove " +
+                             std::to_string(drop.x) + " " + std::to_string(drop.y) + " sleep 0.3 mouseup 1"));
+    ASSERT_TRUE(Finished(60000));
+    EXPECT_TRUE(editor_.LogHas("explorer open " + material_ + "\\" + kPicture)) << EditorLog();
+    EXPECT_EQ(RunnerState::CommonStepTail, end_) << ClientLogSince(logFrom);
+    EXPECT_EQ(1, g_DocumentList.Get().GetSize());
+    EXPECT_FALSE(OtherFrameShown());
+}
+
+// The dialog drag ("MOVE_DI") opens the first picture whose name holds field 4.
+TEST_F(FileDialogSteps, TheDialogDragsOpenFindsThePictureByPartOfItsName)
+{
+    ASSERT_TRUE(StartFileScene("open_drag_part", folder_.c_str()));
+    ShowWindow(dialog_, SW_HIDE);
+    WriteLesson({"M,S,打开", "M,MOVE_DI,0,0,海滩,0,0,"});
+    Demonstrate();
+    runner_.step_index = 1;
+    g_CurrentStep = 1;
+    DragOpenRun run = {&runner_, RunnerState::Stopped, false};
+    HANDLE t = CreateThread(nullptr, 0, RunDragOpen, &run, 0, nullptr);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return WaitForSingleObject(t, 0) == WAIT_OBJECT_0; }, 60000));
+    CloseHandle(t);
+    EXPECT_TRUE(run.routedOn) << "the dialog drag goes on after the picture arrived";
+    ASSERT_EQ(1u, explorerParameters_.size());
+    EXPECT_EQ("/select,\"" + material_ + "\\" + kPicture + "\"", explorerParameters_[0]);
+    const CFileInfoArray docs = g_DocumentList.Get();
+    ASSERT_EQ(1, docs.GetSize());
+    EXPECT_STREQ("海滩", docs[0].current_name) << "the document is named by the name part";
 }
 
 TEST_F(FileDialogSteps, ADragThatBringsNothingRunsTheStepAgainThroughTheOpenDialog)
@@ -379,6 +462,7 @@ TEST_F(FileDialogSteps, TheLearnerOpensThePictureWithCtrlOAndTheDialog)
     WritePrivateProfileStringA("open_pic", "open_pic", "1", ".//open_pic.ini");
     WriteLesson({"M,S,打开", std::string("M,LB,DI,10,") + kPicture + ",0,0,"});
     editor_.ClearLog();
+    const std::streamoff logFrom = ClientLogSize();
     StartStep(1);
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintShown(); }, 15000)) << "the Ctrl+O hint";
     // Another key opens nothing.
@@ -398,9 +482,13 @@ TEST_F(FileDialogSteps, TheLearnerOpensThePictureWithCtrlOAndTheDialog)
     RECT button;
     GetWindowRect(FindWindowExA(open, nullptr, "Button", "打开(&O)"), &button);
     ClickCentreOf(CRect(button));
-    ASSERT_TRUE(EditorLogged("opendialog open " + material_ + "\\" + kPicture, 10000)) << EditorLog();
+    if (PumpClassLibraryUntil([&] { return editor_.LogHas("opendialog open"); }, 10000)) {
+        PumpClassLibraryFor(800);
+        Screenshot("file_dialog_open_after");
+    }
     ASSERT_TRUE(Finished(60000));
-    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_TRUE(editor_.LogHas("opendialog open " + material_ + "\\" + kPicture)) << EditorLog();
+    EXPECT_EQ(RunnerState::CommonStepTail, end_) << ClientLogSince(logFrom);
     EXPECT_EQ(1, g_DocumentList.Get().GetSize());
 }
 
