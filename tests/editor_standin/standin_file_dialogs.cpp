@@ -220,14 +220,16 @@ void Act(HWND dlg, FileDialog& d)
         const bool ok = f != INVALID_HANDLE_VALUE && WriteFile(f, body.data(), (DWORD)body.size(), &written, nullptr);
         if (f != INVALID_HANDLE_VALUE) CloseHandle(f);
         Log("savedialog save %s %s", path.c_str(), ok ? "ok" : "failed");
-        ShowWindow(dlg, SW_HIDE);
+        // What the answer brings is up before the dialog goes, as with the
+        // editor's other dialogs.
         RunButtonReactions("保存");
+        ShowWindow(dlg, SW_HIDE);
         return;
     }
     if (!OpenFile(path, "opendialog")) return;
-    ShowWindow(dlg, SW_HIDE);
     RunButtonReactions("打开");
     RunOpenedReactions();
+    ShowWindow(dlg, SW_HIDE);
 }
 
 // The format list opens upwards, above its box.

@@ -37,7 +37,7 @@ const char kCourse[] = "课程A";
 const char kPicture[] = "海滩.jpg";
 const char kOtherPicture[] = "山.jpg";
 const char kTrailByteName[] = "\x81\x5C";  // "乗": its second byte is that of '\'
-const RECT kDialog = {420, 120, 1120, 640};
+const RECT kDialog = {320, 120, 940, 640};
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -83,7 +83,11 @@ DWORD WINAPI RunDragOpen(LPVOID p)
     return 0;
 }
 
-std::string Window(const RECT& r) { return std::to_string(r.left) + "," + std::to_string(r.top) + ",700,520"; }
+std::string Window(const RECT& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "," +
+           std::to_string(r.bottom - r.top);
+}
 
 }  // namespace
 
@@ -93,7 +97,8 @@ protected:
     {
         PictureClickScene::SetUpTestSuite();
         CreateDirectoryA("findpic", nullptr);
-        WriteTemplateBmp("findpic\\被选中图层状态.bmp", 30, 16, 71);
+        // Dark: text recognition over the Layers panel reads no part of it.
+        WriteTemplateBmp("findpic\\被选中图层状态.bmp", 30, 16, 71, 0x3f3f3f);
         WriteTemplateBmp("findpic\\0.bmp", 24, 24, 72);
         WriteTemplateBmp("findpic\\选中的文件标识.bmp", 20, 20, 73);
     }
@@ -149,10 +154,12 @@ protected:
     {
         const int sw = ScreenWidth();
         std::string scenario = MainSection();
-        scenario += Pictures({Picture(0, "被选中图层状态", {sw - 200, 560}, ",hidden"),
+        // The layer's row lies below the dialogs, so that a dialog still
+        // closing covers no part of it.
+        scenario += Pictures({Picture(0, "被选中图层状态", {sw - 200, 700}, ",hidden"),
                               Picture(1, "0", {400, 300}, ",hidden")});
         scenario += "[texts]\ncount=1\nhidden=0\n0=" + std::to_string(sw - 380) +
-                    ",560,c5c5c5,16,WenQuanYi Micro Hei,海滩\n";
+                    ",700,c5c5c5,16,WenQuanYi Micro Hei,海滩\n";
         scenario += "[windows]\ncount=4\n0=#32770,存储为," + Window(kDialog) + "\n";
         scenario += "1=#32770,Adobe Photoshop,300,300,300,150,hidden\n";
         scenario += "2=#32770,打开," + Window(kDialog) + ",hidden\n";
@@ -478,10 +485,15 @@ TEST_F(FileDialogSteps, TheLearnerOpensThePictureWithCtrlOAndTheDialog)
     ClickFrame(Frame());
     ASSERT_TRUE(WaitTip("点击【打开】按钮"));
     ASSERT_TRUE(EditorLogged(std::string("opendialog name ") + kPicture)) << EditorLog();
+    // The learner confirms the chosen picture in the dialog with Enter, its
+    // Open: the bubbles brought Photoshop to the front, so the dialog is
+    // clicked into first.
     HWND open = FindWindowA("#32770", "打开");
-    RECT button;
-    GetWindowRect(FindWindowExA(open, nullptr, "Button", "打开(&O)"), &button);
-    ClickCentreOf(CRect(button));
+    RECT name;
+    GetWindowRect(FindWindowExA(open, nullptr, "Edit", nullptr), &name);
+    ClickCentreOf(CRect(name));
+    PumpClassLibraryFor(800);
+    ASSERT_TRUE(LearnerKeysTo(open, "key Return"));
     if (PumpClassLibraryUntil([&] { return editor_.LogHas("opendialog open"); }, 10000)) {
         PumpClassLibraryFor(800);
         Screenshot("file_dialog_open_after");
