@@ -4,6 +4,7 @@
 
 #include "guide_stop.h"
 #include "log_file.h"
+#include "remote_list_view.h"
 
 SharedValue<CString> g_ExplorerSelection;
 std::atomic<int> g_StopExplorerSelection{0};
@@ -11,7 +12,6 @@ std::atomic<int> g_StopExplorerSelection{0};
 namespace {
 
 const DWORD kFollowEveryMs = 100;
-const int kTextBytes = 260;
 
 HWND FindExplorer()
 {
@@ -44,38 +44,6 @@ HWND FindFileList(HWND explorer)
     return found;
 }
 
-// The list belongs to another process: the item record and its text go
-// through memory of that process.
-CString ListItemText(HWND list, int item)
-{
-    DWORD pid = 0;
-    GetWindowThreadProcessId(list, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-    if (!process) return CString();
-    CString text;
-    SIZE_T size = sizeof(LVITEMA) + kTextBytes;
-    BYTE* remote = (BYTE*)VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
-    if (remote) {
-        LVITEMA record = {};
-        record.mask = LVIF_TEXT;
-        record.iItem = item;
-        record.pszText = (LPSTR)(remote + sizeof(LVITEMA));
-        record.cchTextMax = kTextBytes;
-        char buffer[kTextBytes] = "";
-        SIZE_T moved = 0;
-        DWORD_PTR length = 0;
-        if (WriteProcessMemory(process, remote, &record, sizeof record, &moved) &&
-            SendMessageTimeoutA(list, LVM_GETITEMTEXTA, item, (LPARAM)remote, SMTO_ABORTIFHUNG, 1000, &length) &&
-            ReadProcessMemory(process, remote + sizeof(LVITEMA), buffer, sizeof buffer, &moved)) {
-            buffer[kTextBytes - 1] = '\0';
-            text = buffer;
-        }
-        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    }
-    CloseHandle(process);
-    return text;
-}
-
 }  // namespace
 
 CString ExplorerFocusedItem()
@@ -83,11 +51,12 @@ CString ExplorerFocusedItem()
     HWND explorer = FindExplorer();
     HWND list = explorer ? FindFileList(explorer) : nullptr;
     if (!list) return CString();
-    DWORD_PTR item = (DWORD_PTR)-1;
-    if (!SendMessageTimeoutA(list, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_FOCUSED, SMTO_ABORTIFHUNG, 1000, &item) ||
-        (int)item < 0)
-        return CString();
-    return ListItemText(list, (int)item);
+    // The list belongs to another process.
+    RemoteListView view(list);
+    const int item = view.FocusedItem();
+    CString text;
+    if (item < 0 || !view.ItemText(item, text)) return CString();
+    return text;
 }
 
 DWORD WINAPI ExplorerSelectionThread(LPVOID)

@@ -10,7 +10,7 @@
 
 namespace {
 
-const DWORD kPollMs = 200;
+const DWORD kStatePollMs = 200;
 
 struct Overlay {
     const char* file;
@@ -112,7 +112,7 @@ void PhotoshopCameBack()
 DWORD WINAPI PhotoshopStateWatcher(LPVOID)
 {
     bool parked = false;
-    while (!SleepUnlessStopped(kPollMs)) {
+    while (!SleepUnlessStopped(kStatePollMs)) {
         if (g_PlacingMaterial) continue;  // the learner drags material from Explorer
         if (PhotoshopAway()) {
             ParkOverlays();  // also overlays that came up while Photoshop was away

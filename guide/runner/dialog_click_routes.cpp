@@ -1,6 +1,8 @@
-// The dialog handlings that a dialog click routes to. Not part of this
-// build yet: each logs the step's record and its route and ends the step
-// through the end of the left-click actions, so that the lesson goes on.
+// The dialog handlings that a dialog click routes to and that are not part
+// of this build yet: each logs the step's record and its route and ends the
+// step through the end of the left-click actions, so that the lesson goes
+// on. The file dialogs' handlings live in save_as_steps.cpp and
+// open_material_steps.cpp.
 #include "dialog_click_routes.h"
 
 #include "left_click_step.h"
@@ -19,23 +21,6 @@ RunnerState DialogRouteNotInThisBuild(LessonRunner& runner, const char* route)
 }
 
 }  // namespace
-
-bool GuideSaveAsFromDesktop(LessonRunner& runner, RunnerState& end)
-{
-    end = DialogRouteNotInThisBuild(runner, "the Save As walk from the Desktop");
-    return true;
-}
-
-RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
-{
-    return DialogRouteNotInThisBuild(runner, "the Save As dialog with the material folder typed");
-}
-
-bool OpenMaterialPicture(LessonRunner& runner, RunnerState& end)
-{
-    end = DialogRouteNotInThisBuild(runner, "the material picture's opening");
-    return true;
-}
 
 RunnerState GuideDisplacementMapDialog(LessonRunner& runner)
 {

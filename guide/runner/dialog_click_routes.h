@@ -6,6 +6,8 @@
 // displacement-map test, then the generic dialog click.
 #pragma once
 
+#include <atomic>
+
 #include "runner_states.h"
 
 // Save As walked by hand from the Desktop to the course's material folder,
@@ -19,6 +21,12 @@ RunnerState GuideSaveAsTypedPath(LessonRunner& runner);
 // it): dragged from Explorer, or through Photoshop's Open dialog. true when
 // it ended the step (its ending in `end`).
 bool OpenMaterialPicture(LessonRunner& runner, RunnerState& end);
+// The same flow as the dialog drag ("MOVE_DI") runs it: the picture is the
+// first file of the folder whose name holds field 4, the waits its own.
+bool OpenMaterialPictureInDialogDrag(LessonRunner& runner, RunnerState& end);
+// 0 until the folder's path has been typed into an Open dialog once in this
+// run of the program.
+extern std::atomic<int> g_OpenDlgLocated;
 // The displacement map's file dialog pointed at the material folder; ends
 // the step.
 RunnerState GuideDisplacementMapDialog(LessonRunner& runner);

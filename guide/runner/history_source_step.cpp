@@ -29,7 +29,7 @@ const int kStateToBoxDy = 30;      // from a state's text down to the box's row
 const DWORD kPanelSettlesMs = 1000;
 const DWORD kSearchPassMs = 10;
 const DWORD kFrameShowsMs = 300;
-const DWORD kAfterClickMs = 500;
+const DWORD kAfterSourceClickMs = 500;
 const DWORD kFramePollMs = 10;
 
 // The bubble of the search loop, at the target point shifted by dx.
@@ -141,7 +141,7 @@ bool SearchUntilClicked(HistorySource& s, const char* text, const char* first, c
                 PromptWithFrame(box, s.target, bubble);
                 Sleep(kFrameShowsMs);
                 if (FrameClicked()) {
-                    Sleep(kAfterClickMs);
+                    Sleep(kAfterSourceClickMs);
                     return false;
                 }
             }
@@ -215,7 +215,7 @@ RunnerState GuideStateSource(LessonRunner& runner, HistorySource& s)
     g_FrameClicked = 0;
     PromptWithFrame(box, s.target, {ShowLineTipOwnedDir3, 0});
     if (WaitSourceClicked()) return RunnerState::RedoStep;
-    Sleep(kAfterClickMs);
+    Sleep(kAfterSourceClickMs);
     return HistorySourceTail(runner, s);
 }
 

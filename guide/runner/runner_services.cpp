@@ -1,7 +1,10 @@
 #include "runner_services.h"
 
+#include <shellapi.h>
+
 #include "guide_host.h"
 #include "lock.h"
+#include "log_file.h"
 #include "novice_resume.h"
 
 namespace {
@@ -59,4 +62,24 @@ void RunnerShowAfterClassSlides()
 {
     RunnerServices services = GetRunnerServices();
     if (services.showAfterClassSlides) services.showAfterClassSlides();
+}
+
+void RunnerShowLessonMessage(const char* first, const char* second)
+{
+    RunnerServices services = GetRunnerServices();
+    if (services.showLessonMessage) {
+        services.showLessonMessage(first, second);
+        return;
+    }
+    g_LogFile.Log("lesson message without a main bar: %s %s", first, second);
+}
+
+void RunnerOpenExplorer(const CString& parameters)
+{
+    RunnerServices services = GetRunnerServices();
+    if (services.openExplorer) {
+        services.openExplorer(parameters);
+        return;
+    }
+    ShellExecuteA(nullptr, "open", "explorer.exe", parameters, nullptr, SW_SHOWMAXIMIZED);
 }

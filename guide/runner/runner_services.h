@@ -36,6 +36,11 @@ struct RunnerServices {
     std::function<void()> returnMainBarToIdle;
     // Shows the after-class slides ("课后总结") and returns at once.
     std::function<void()> showAfterClassSlides;
+    // The main bar's lesson message with two texts (message 1526, sent):
+    // returns when the learner has closed it.
+    std::function<void(const char* first, const char* second)> showLessonMessage;
+    // Starts Explorer with these parameters ("/select,..."), shown maximised.
+    std::function<void(const CString& parameters)> openExplorer;
 };
 
 // Replaces the registered services (all of them at once).
@@ -50,3 +55,7 @@ void RunnerPlayVoiceFile(const CString& path);
 void RunnerMarkLessonEnded();
 void RunnerReturnMainBarToIdle();
 void RunnerShowAfterClassSlides();
+// Default: logged, counted as closed at once.
+void RunnerShowLessonMessage(const char* first, const char* second);
+// Default: "explorer.exe" run with the parameters through the shell.
+void RunnerOpenExplorer(const CString& parameters);

@@ -23,6 +23,7 @@
 #include "standin_document.h"
 #include "standin_toolbox.h"
 #include "standin_common.h"
+#include "standin_file_dialogs.h"
 #include "standin_panels.h"
 
 using namespace standin;
@@ -61,7 +62,7 @@ struct Window {
 };
 
 struct Reaction {
-    enum Kind { LeftClick, RightClick, DoubleClick, Key, Command, Button, MenuIdle, WheelUp, WheelDown, Drop } kind = LeftClick;
+    enum Kind { LeftClick, RightClick, DoubleClick, Key, Command, Button, MenuIdle, WheelUp, WheelDown, Drop, Opened } kind = LeftClick;
     RECT area = {};
     int vk = 0;
     std::string text;  // the menu command or the dialog button
@@ -274,6 +275,7 @@ void LoadScenario()
         else if (!strcmp(kind, "command")) r.kind = Reaction::Command;
         else if (!strcmp(kind, "button")) r.kind = Reaction::Button;
         else if (trigger == "menuidle") r.kind = Reaction::MenuIdle;
+        else if (trigger == "opened") r.kind = Reaction::Opened;
         else continue;
         if (r.kind == Reaction::Command || r.kind == Reaction::Button) r.text = Trim(trigger.substr(strlen(kind)));
         SetRect(&r.area, a, b, c, d);
@@ -1002,7 +1004,11 @@ void CreateWindows(HINSTANCE instance)
     for (size_t i = 0; i < g_Windows.size(); ++i) {
         Window& w = g_Windows[i];
         if (w.cls.empty()) continue;
-        if (w.cls == "#32770") {
+        if (w.cls == "#32770" && IsFileDialog((int)i)) {
+            w.wnd = CreateFileDialog(w.title, w.rect, (int)i);
+        } else if (w.cls == "CabinetWClass") {
+            w.wnd = CreateExplorerWindow(w.title, w.rect, (int)i);
+        } else if (w.cls == "#32770") {
             w.wnd = CreateStandinDialog(w, (int)i);
         } else if (w.cls == "ComboBox") {
             w.wnd = CreateDropDownList(w, (int)i);
@@ -1055,6 +1061,18 @@ bool ChooseFiles()
 }
 
 }  // namespace
+
+namespace standin {
+
+void RunButtonReactions(const std::string& text)
+{
+    Log("button %s", text.c_str());
+    RunTextReactions(Reaction::Button, text, false);
+}
+
+void RunOpenedReactions() { RunTextReactions(Reaction::Opened, "", false); }
+
+}  // namespace standin
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {

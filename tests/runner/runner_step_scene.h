@@ -154,12 +154,12 @@ protected:
         g_bRadio = 1;
     }
 
-    // A benchmark, not a check: runs step 0 in demonstration (prepare first
+    // A benchmark, not a check: runs step `index` in demonstration (prepare first
     // each time) and prints each run's time, the part of it the step's thread
     // spent in pauses, the rest, and the rest's median. Each run is to end at
     // `ends`. Once in the suite; LUMORA_BENCHMARK_RUNS=3 (up to 9) for figures.
     void BenchmarkOwnCost(const char* what, const std::function<void()>& prepare = [] {},
-                          RunnerState ends = RunnerState::NextStep)
+                          RunnerState ends = RunnerState::NextStep, int index = 0)
     {
         ASSERT_TRUE(sleep_meter::Meter(true));
         LARGE_INTEGER frequency;
@@ -172,7 +172,7 @@ protected:
             sleep_meter::s_Slept = 0;
             LARGE_INTEGER start, end;
             QueryPerformanceCounter(&start);
-            StartStep(0);
+            StartStep(index);
             sleep_meter::s_Thread = GetThreadId(thread_);
             ASSERT_TRUE(Finished(60000));
             QueryPerformanceCounter(&end);

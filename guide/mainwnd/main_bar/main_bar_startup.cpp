@@ -18,6 +18,7 @@
 #include "image_plugin.h"
 #include "log_file.h"
 #include "main_bar/main_wnd.h"
+#include "main_bar_messages.h"
 #include "menu_list.h"
 #include "overlay_access.h"
 #include "overlay_dialog_set.h"
@@ -127,6 +128,7 @@ void RegisterRunnerServices()
         return GuideStopRequested() ? 2u : (UINT)g_TitledMessageResult.load();
     };
     services.playVoiceFile = [](const CString& path) { PlayVoiceFile(path); };
+    services.showLessonMessage = [](const char* first, const char* second) { SendLessonMessage(first, second); };
     services.markLessonEnded = [] {
         g_LessonStarted = 0;
         g_MessageWndClosed = 0;

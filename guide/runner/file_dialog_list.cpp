@@ -1,0 +1,101 @@
+#include "file_dialog_list.h"
+
+#include <string.h>
+
+#include "dialog_children.h"
+#include "log_file.h"
+#include "overlay_access.h"
+#include "remote_list_view.h"
+
+namespace {
+
+const char kErrorTitle[] = "错误！";
+
+void TellListError(const char* text)
+{
+    g_LogFile.Log("file dialog list: %s", text);
+    MessageBoxA(nullptr, text, kErrorTitle, MB_OK | MB_SETFOREGROUND);
+}
+
+HWND FindFolderList(HWND dialog)
+{
+    // Explorer's own folder view, where a shell hosts the dialog's list.
+    if (HWND top = FindWindowExA(nullptr, nullptr, "SysListView32", "FolderView")) {
+        if (HWND inner = FindWindowExA(top, nullptr, "SysListView32", nullptr)) return inner;
+    }
+    g_DialogListView = nullptr;
+    if (dialog) EnumChildWindows(dialog, FindListViewProc, 0);
+    return g_DialogListView;
+}
+
+struct ButtonSearch {
+    const char* caption;
+    HWND found;
+};
+
+BOOL CALLBACK FindButtonProc(HWND wnd, LPARAM lp)
+{
+    ButtonSearch* search = (ButtonSearch*)lp;
+    char cls[16] = "", text[64] = "";
+    GetClassNameA(wnd, cls, sizeof cls);
+    GetWindowTextA(wnd, text, sizeof text);
+    if (lstrcmpiA(cls, "Button") || strncmp(text, search->caption, strlen(search->caption))) return TRUE;
+    search->found = wnd;
+    return FALSE;
+}
+
+}  // namespace
+
+bool FindListViewItem(HWND dialog, const CString& name, ListMatch match, RECT& rect)
+{
+    HWND list = FindFolderList(dialog);
+    if (!list) {
+        TellListError("[打开对话框] 尚未显示！");
+        return false;
+    }
+    RemoteListView view(list);
+    const int count = view.Count();
+    if (count == -1) {
+        TellListError("没有指定目标进程 ！");
+        return false;
+    }
+    if (view.Failed() == RemoteListView::Failure::NoProcess) {
+        TellListError("获取进程句柄操作失败！");
+        return false;
+    }
+    if (view.Failed() == RemoteListView::Failure::NoMemory) {
+        TellListError("无法分配内存！");
+        return false;
+    }
+    for (int item = 0; item < count; ++item) {
+        RECT icon;
+        CString text;
+        if (view.ItemIconRect(item, icon)) rect = icon;
+        if (!view.ItemText(item, text)) continue;
+        if (match == ListMatch::Equal ? text == name : text.Find(name) >= 0) return true;
+    }
+    return false;
+}
+
+HWND FindFileNameEdit(HWND dialog)
+{
+    g_DialogEditBox = nullptr;
+    if (dialog) EnumChildWindows(dialog, FindEditProc, 0);
+    return g_DialogEditBox;
+}
+
+void SetFileNameText(HWND edit, const CString& text)
+{
+    char buffer[1024] = "";
+    lstrcpynA(buffer, text, sizeof buffer);
+    SendMessageTimeoutA(edit, WM_SETTEXT, 0, (LPARAM)buffer, SMTO_ABORTIFHUNG, 2000, nullptr);
+}
+
+HWND FindFileDialog(const char* title) { return FindEditorDialog(title); }
+
+HWND FindDialogButton(HWND dialog, const char* caption)
+{
+    ButtonSearch search = {caption, nullptr};
+    if (dialog) EnumChildWindows(dialog, FindButtonProc, (LPARAM)&search);
+    return search.found;
+}

@@ -1,0 +1,31 @@
+// The file list of an open file dialog (Photoshop's Save As and Open, which
+// belong to Photoshop's process) and its file name box.
+#pragma once
+
+#include <windows.h>
+
+#include "cstring.h"
+
+enum class ListMatch { Equal, Contains };
+
+// Finds the item whose text equals (or contains) name in the dialog's list
+// ("SysListView32") and gives its icon rectangle in the list's client
+// coordinates. When no item matches, rect is the last item's; with no list
+// or no items it is left as it was. A missing list, a list that does not
+// answer, and a process whose memory cannot be reached are told in a message
+// box ("错误！") that the learner closes. true when an item matched.
+bool FindListViewItem(HWND dialog, const CString& name, ListMatch match, RECT& rect);
+
+// The dialog's file name box: its first "Edit" child; null when none.
+HWND FindFileNameEdit(HWND dialog);
+
+// Puts text into the box (WM_SETTEXT of at most 1023 bytes).
+void SetFileNameText(HWND edit, const CString& text);
+
+// A visible top-level "#32770" window of another process titled so (the
+// editor's dialogs); null when none.
+HWND FindFileDialog(const char* title);
+
+// The dialog's push button whose caption starts with the text ("保存" for
+// "保存(&S)"); null when none.
+HWND FindDialogButton(HWND dialog, const char* caption);
