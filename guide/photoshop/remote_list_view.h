@@ -31,7 +31,7 @@ public:
     // The item's icon rectangle (LVIR_ICON) in the list's client coordinates.
     bool ItemIconRect(int item, RECT& rect) const;
 
-    enum { kTextBytes = 512, kItemBytes = 60 };
+    enum { kTextBytes = 512, kItemBytes = 128 };  // room for the 64-bit build's record too
 
 private:
     bool Send(UINT message, WPARAM wp, LPARAM lp, DWORD_PTR& result) const;
