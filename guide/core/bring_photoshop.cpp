@@ -11,13 +11,23 @@ void Front(HWND wnd)
     SetFocus(wnd);
 }
 
+// A shown window of the class: a hidden one is no open dialog, and giving
+// it the focus would take the keys from the editor's own window.
+HWND ShownWindowOf(const char* cls)
+{
+    HWND wnd = nullptr;
+    while ((wnd = FindWindowExA(nullptr, wnd, cls, nullptr)) != nullptr)
+        if (IsWindowVisible(wnd)) return wnd;
+    return nullptr;
+}
+
 }  // namespace
 
 void BringPhotoshopToFront()
 {
     HWND photoshop = FindWindowA("Photoshop", nullptr);
-    HWND filter = FindWindowA("PSFilter_WindowClass", nullptr);
-    HWND plugin = FindWindowA("StandardMultiplugin_WindowClass", nullptr);
+    HWND filter = ShownWindowOf("PSFilter_WindowClass");
+    HWND plugin = ShownWindowOf("StandardMultiplugin_WindowClass");
     if (filter || plugin) {
         Front(filter);
         Front(plugin);

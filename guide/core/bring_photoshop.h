@@ -2,7 +2,7 @@
 #pragma once
 
 // When a "PSFilter_WindowClass" or "StandardMultiplugin_WindowClass" window
-// exists, each of them that exists (the filter first) is made the foreground
+// shows, each of them that shows (the filter first) is made the foreground
 // window and given the focus; otherwise Photoshop's main window ("Photoshop"),
 // or, when that is missing too, the window under the mouse cursor.
 void BringPhotoshopToFront();

@@ -65,7 +65,9 @@ RECT FilterBand(const RECT& gallery)
     return RECT{gallery.right - 600, 0, gallery.right - 300, g_ScreenHeight};
 }
 
-// The red frame, the tip at the target and the learner's click in the frame.
+// The red frame, the tip at the target and the learner's click in the frame
+// (also in a demonstration: the step ends with LearnerPartDone, so that the
+// learner's hand here is no takeover of the next demonstrated step).
 void AwaitClickAt(int number, int x, int y, int width, int height, BubbleWriter writer, POINT tipAt,
                   const TargetTip& tip)
 {
@@ -90,6 +92,7 @@ bool OpenCategoryStep(int number, const RECT& gallery, const CString& category, 
     AwaitClickAt(number, folder.x, folder.y, 250, 24, ShowLineTipOwnedDir3, folder, kRedFrameTip);
     HideStepBubble();
     Sleep(kAfterClickMs);
+    LearnerPartDone();
     return true;
 }
 
@@ -124,6 +127,7 @@ RunnerState ChooseFilterStep(int number, const RECT& gallery, const CString& cat
     HideOverlay(FindMenuFrame());
     HideStepBubble();
     Sleep(kAfterClickMs);
+    LearnerPartDone();
     NoviceAfterTipWithPosition(number);
     return RunnerState::CommonStepTail;
 }
@@ -170,6 +174,7 @@ RunnerState RunGalleryLayerButton(LessonRunner& runner)
                  kGalleryButtonFrameHeight, ShowLineTipOwnedDir4, found, tip);
     HideStepBubble();
     Sleep(kAfterClickMs);
+    LearnerPartDone();
     NoviceAfterTipWithPosition(number);
     return RunnerState::CommonStepTail;
 }
@@ -186,6 +191,7 @@ RunnerState RunGalleryTextClick(LessonRunner& runner)
     if (FindText(RECT{gallery.right - 280, 410, g_ScreenWidth, g_ScreenHeight}, text, kFilterColour, at)) {
         AwaitClickAt(number, at.x, at.y - 3, 210, 22, ShowLineTipOwnedDir3, at, kRedFrameTip);
         Sleep(kAfterClickMs);
+        LearnerPartDone();
     } else {
         g_LogFile.Log("step %d: record %s: the text \"%s\" is not in view", number, StepRecordKey(number).GetString(),
                       text.GetString());

@@ -22,9 +22,13 @@ const char kFont[] = "WenQuanYi Micro Hei";
 const int kTextSize = 12;
 
 // Where the stand-in shows what the lesson names (a 1280 x 1024 screen).
-// The Layers panel reaches down to the screen's bottom, where its buttons are.
+// The Layers panel reaches down to the screen's bottom, where its buttons
+// are, in the band below it (the new-layer button the third, 30 px apart).
 const int kScreenBottom = 1024;
-const int kPanelLeft = 960, kPanelTop = 330, kPanelWidth = 300, kPanelHeight = kScreenBottom - kPanelTop;
+const int kButtonBand = 26;
+const int kPanelLeft = 960, kPanelTop = 330, kPanelWidth = 300,
+          kPanelHeight = kScreenBottom - kButtonBand - kPanelTop;
+const int kRowHeight = 36;  // its rows below its 30 px header
 const int kToolX = 16, kToolY = 300;            // a tool's label in the tool column, left of the canvas
 // The Layers panel's anchor, 15 px left of and 22 px below its lock button
 // (which the panel paints at its left + 40, top + 8): its blend-mode list
@@ -63,8 +67,9 @@ struct Placed {
 // label), and its icon in the options bar's corner, shown once it is chosen.
 const Placed kEllipseTool = {{"37", 24, 22, 37}, 12, 340};
 const Placed kEllipseChosen = {kEllipseTool.picture, 10, 30};
-// The Layers panel's new-layer button, in the band at the screen's bottom.
-const Placed kNewLayerButton = {{"0", 16, 14, 100}, 1200, kScreenBottom - 24};
+// The Layers panel's new-layer button, in the band at the screen's bottom,
+// where the panel paints it too (the drag onto it is the panel's).
+const Placed kNewLayerButton = {{"0", 16, 14, 100}, kPanelLeft + 10 + 2 * 30, kPanelTop + kPanelHeight + 3};
 // The document tabs (the row from y 54 to 90): the active one's title and
 // close button, then the inactive one's title (the step's picture) and close
 // button; once it is pressed, the second tab is the active one. The lesson's
@@ -183,6 +188,68 @@ const POINT kSourceClick = {kHistoryPanel.left + 18, kHistoryPanel.top + 86};
 // its button, which closes it.
 const RECT kGlassDialog = {700, 100, 1200, 500};
 const RECT kGlassBox = {1110, 180, 1160, 202};
+// Its button (a text of its own, so that its press alone brings the next
+// scene) brings the material's floating window under the pointer, which
+// rests on the Glass filter's box then, and the document view holding the
+// picture move's target (findpic\2.bmp, the other tab's template, which the
+// active tab's picture covers by then).
+const char kGlassButton[] = "应用";
+const RECT kMaterial = {1010, 120, 1270, 320};
+const RECT kDocumentView = {100, 150, 500, 450};
+const Placed kMoveTarget = {kOtherTab.picture, 160, 200};
+// The press on the material brings the brush settings panel back (the
+// editor's one "OWL.FrameDrawer", which the press is held in, at the step's
+// point 40, 30 from its top-left); that press takes the material and the
+// view away and opens the filter gallery below the panel, left of the
+// Layers panel.
+const POINT kHeldPress = {kBrushSettings.left + 40, kBrushSettings.top + 30};
+const RECT kGallery = {150, 610, 940, kScreenBottom - 24};
+// The gallery's effect-layer buttons in its lower right corner (the new
+// one's press adds the line 海报边缘 of the effect-layer list, right of the
+// filter list), the category 艺术效果 with its folder sign 30 px left of it,
+// and the three filters in the thumbnail columns (550, 465 and 380 px left
+// of the gallery's right edge), shown with their thumbnails once the
+// category's frame is clicked. The learner clicks each frame's middle.
+const Placed kGalleryNewButton = {{"滤镜库新建图层", 16, 16, 611}, kGallery.right - 90, kGallery.bottom - 30};
+const Placed kGalleryDeleteButton = {{"滤镜库删除图层", 16, 16, 612}, kGallery.right - 65, kGallery.bottom - 30};
+const POINT kEffectLine = {kGallery.right - 240, kGallery.top + 150};
+const POINT kCategory = {kGallery.right - 560, kGallery.top + 30};
+const Placed kCategoryFolder = {{"滤镜效果2", 14, 12, 613}, kCategory.x - 30, kCategory.y + 2};
+const Picture kThumbnail = {"缩略图", 64, 40, 615};
+struct GalleryFilter {
+    const char* name;
+    int column;  // the thumbnail column's left
+};
+const int kFilterNameY = kCategory.y + 160;
+const GalleryFilter kGalleryFilters[] = {{"素描", kGallery.right - 550},
+                                         {"干画笔", kGallery.right - 465},
+                                         {"水彩", kGallery.right - 380}};
+POINT FilterName(const GalleryFilter& f) { return {f.column + 10, kFilterNameY}; }
+Placed FilterThumbnail(const GalleryFilter& f) { return {kThumbnail, f.column + 10, kFilterNameY - 44}; }
+const Placed kThumbnails[] = {FilterThumbnail(kGalleryFilters[0]), FilterThumbnail(kGalleryFilters[1]),
+                              FilterThumbnail(kGalleryFilters[2])};
+// The frames the steps draw and the learner clicks the middle of: the
+// new-layer button's (2 px right of it, 25 x 18), the category's (from 40 px
+// left of its name, 250 x 24) and 干画笔's thumbnail column (85 x 74, from
+// 46 px above its name).
+const POINT kNewButtonClick = {kGalleryNewButton.x + 2 + 12, kGalleryNewButton.y + 9};
+const POINT kCategoryClick = {kCategory.x - 40 + 125, kCategory.y + 12};
+const POINT kFilterClick = {kGalleryFilters[1].column + 42, kFilterNameY - 46 + 37};
+const POINT kEffectLineClick = {kEffectLine.x + 105, kEffectLine.y - 3 + 11};  // its frame: 210 x 22
+// A reaction's area around a point the learner clicks (a found text may lie
+// a pixel or two off where the stand-in drew it).
+RECT Around(POINT p, int dx, int dy) { return {p.x - dx, p.y - dy, p.x + dx, p.y + dy}; }
+// The canvas comes back once the filter is chosen: the colour sample clicks
+// the document's blue rectangle, at the record's point from the canvas's
+// origin; that press shows the Layers panel's right-edge marker, which the
+// drags' row frames reach to.
+const RECT kBlueShape = {600, 500, 750, 600};
+const char kBlueColour[] = "3060c0";
+const POINT kSampleOffset = {560, 420};
+const Placed kEdgeMarker = {{"右侧对话框标识", 12, 16, 280}, kPanelLeft + kPanelWidth - 24, kPanelTop + 6};
+// The toolbox's foot with its colour swatches, left of the canvas.
+const Picture kToolboxMarker = {"左侧工具栏标识", 24, 16, 45};
+const POINT kToolboxAt = {10, 150};
 POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 // The anchor presets the brush step looks for (only 31 and 61 show).
 const int kBrushAnchors[] = {11, 16, 31, 42, 47, 54, 61, 72};
@@ -223,6 +290,12 @@ enum ScenePicture {
     kCharacterSignPicture,
     kHistoryMarkerPicture,
     kSourceBoxPicture,
+    kMoveTargetPicture,
+    kGalleryNewPicture,
+    kGalleryDeletePicture,
+    kCategoryFolderPicture,
+    kThumbnailPictures,      // one for each filter
+    kEdgeMarkerPicture = kThumbnailPictures + 3,
     kXRulerPicture,          // the rulers' marks, as the program ships them
     kYRulerPicture,
     kScenePictures
@@ -245,10 +318,17 @@ enum SceneWindow {
     kCharacterPanelWindow,
     kHistoryPanelWindow,
     kGlassDialogWindow,
+    kMaterialWindow,
+    kDocumentViewWindow,
+    kGalleryWindow,
     kSceneWindows
 };
 const std::string kAddedRow = "0 图层3";  // the new layer's row
-const int kHistoryStateText = 4;  // in [texts], after the tool's label and the document's size
+// In [texts], after the tool's label and the document's size: the History
+// panel's state, then the gallery's category, its effect-layer line and its
+// filters.
+const int kHistoryStateText = 4;
+const int kCategoryText = 5, kEffectLineText = 6, kFilterTexts = 7;
 
 // A reaction's effect on a picture ("show 2"), and its line in the editor's log.
 std::string PictureEffect(const char* verb, int picture) { return std::string(verb) + " " + std::to_string(picture); }
@@ -295,6 +375,14 @@ std::vector<std::string> Drag(POINT from, std::vector<POINT> through, POINT to)
 }
 
 }  // namespace
+
+// The canvas's document: its paper and the blue rectangle (one layer's).
+std::string DocumentSection()
+{
+    return "[document]\r\npaper=ffffff\r\nshapes=" + Number(kBlueShape.left) + "," + Number(kBlueShape.top) + "," +
+           Number(kBlueShape.right - kBlueShape.left) + "," + Number(kBlueShape.bottom - kBlueShape.top) + "," +
+           kBlueColour + "\r\n";
+}
 
 const std::vector<DemoStep>& DemoSteps()
 {
@@ -450,8 +538,57 @@ const std::vector<DemoStep>& DemoSteps()
         // The Glass filter's 平滑度 typed into its box; Enter presses the
         // dialog's button, which closes it.
         {"LB_MOVE_DI", "玻璃", "12 平滑度",
-         {Press(Middle(kGlassBox)) + "Edit", "keydown 8", "keydown 46", "edit 200 12", "button 完成 玻璃"},
+         {Press(Middle(kGlassBox)) + "Edit", "keydown 8", "keydown 46", "edit 200 12",
+          std::string("button ") + kGlassButton + " 玻璃", "effect showwin " + Number(kMaterialWindow)},
          "lesson_demo_step46_filter_slider", 0, kNoLearnerPart},
+        // The picture move: pressed in the middle of the material's window,
+        // under the pointer when the step starts (the press brings the next
+        // step's panel), released in the middle of the document view that
+        // holds the target.
+        {"M", "MOVE_PIC", "3.拖入素材",
+         {Press(Middle(kMaterial)) + "PSFloatC", "effect showwin " + Number(kBrushSettingsWindow),
+          "lbuttonup " + Point(Middle(kDocumentView).x, Middle(kDocumentView).y) + " PSViewC"},
+         "lesson_demo_step47_picture_move", 0, kNoLearnerPart},
+        // The press held eight seconds in the brush settings panel (its
+        // press opens the gallery), shot while it is held.
+        {"M", "MOVE_DI_STAY", "40,30 按住",
+         {Press(kHeldPress) + "OWL.FrameDrawer", "effect showwin " + Number(kGalleryWindow),
+          "lbuttonup " + Point(kHeldPress.x, kHeldPress.y) + " OWL.FrameDrawer"},
+         "lesson_demo_step48_press_hold", 0, kNoLearnerPart, false, {{0, 2, 8000}}, true},
+        // The gallery's steps wait for the learner's click in their frames
+        // also in a demonstration: the new effect layer's button, the line it
+        // adds, and a filter, its category's folder opened first.
+        {"M", "LB_M", "新建 效果图层", {"PSFilter_WindowClass", "effect showtext " + Number(kEffectLineText)},
+         "lesson_demo_step49_gallery_new_layer", 0, kFramedClick},
+        {"M", "LB_S", "海报边缘", {"PSFilter_WindowClass", "effect showtext " + Number(kEffectLineText)},
+         "lesson_demo_step50_gallery_line", 0, kFramedClick},
+        {"M", "LB_LJK", "艺术效果 干画笔",
+         {"PSFilter_WindowClass", "effect showtext " + Number(kFilterTexts), "PSFilter_WindowClass",
+          "effect hidetext " + Number(kFilterTexts)},
+         "lesson_demo_step51_gallery_filter", 0, kTwoFramedClicks},
+        // Two layers added to the selection with Ctrl (图层3, the new layer,
+        // is the selected one), then 图层1 renamed: its name double-clicked,
+        // the new name typed, Enter.
+        {"M", "CTRL+LA", "图层2", {"keydown 17", "select 2 ctrl", "selection 0,2", "keyup 17"}, "", 0, kNoLearnerPart},
+        {"M", "CTRL+LA", "背景", {"keydown 17", "select 4 ctrl", "selection 0,2,4", "keyup 17"}, "", 0,
+         kNoLearnerPart},
+        {"M", "LS|LS", "图层1|sky", {"rename open 3", "rename text sky", "rename 3 sky"}, "lesson_demo_step54_rename",
+         0, kNoLearnerPart},
+        // The colour taken from the blue rectangle on the canvas (the
+        // toolbox's foreground swatch shows it), shot as it is pressed.
+        {"M", "DRAW", "560,420 取色",
+         {Press(OnCanvas(kSampleOffset.x, kSampleOffset.y)) + "PSViewC",
+          std::string("sample ") + kBlueColour + " " + Point(OnCanvas(kSampleOffset.x, kSampleOffset.y).x,
+                                                            OnCanvas(kSampleOffset.x, kSampleOffset.y).y),
+          "canvas down ", "canvas up "},
+         "lesson_demo_step55_colour_sample", 0, kNoLearnerPart, false, {}, true},
+        // Layers-panel drags: 图层2 (the third row, in 组1) above 图层3 (the
+        // top one), then 图层3 (the second row then) onto the new-layer
+        // button, which duplicates it.
+        {"M", "MOVE_LA", "图层2 图层3", {"drag row 2 to 0 none", "rows 图层2|图层3|"}, "lesson_demo_step56_layer_reorder",
+         0, kNoLearnerPart},
+        {"M", "MOVE_LA_C", "图层3 复制图层", {"drag row 1 button new none", "图层3副本"},
+         "lesson_demo_step57_layer_onto_button", 0, kNoLearnerPart},
     };
     return steps;
 }
@@ -497,6 +634,14 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
         {kCharacterSign, true},
         {kHistoryMarker, true},
         {kSourceBox, true},
+        {kMoveTarget, true},
+        {kGalleryNewButton, true},
+        {kGalleryDeleteButton, true},
+        {kCategoryFolder, true},
+        {kThumbnails[0], true},
+        {kThumbnails[1], true},
+        {kThumbnails[2], true},
+        {kEdgeMarker, true},
     };
     static_assert(sizeof placed / sizeof placed[0] == kXRulerPicture - 1, "one entry per drawn scene picture");
     s << "[pictures]\r\ncount=" << kScenePictures << "\r\n"
@@ -549,6 +694,16 @@ std::string PickerWheelArea()
     return Area(kBrushPicker.right - 100, kBrushPicker.bottom - 100, kBrushPicker.right, kBrushPicker.bottom);
 }
 
+// The gallery's filters with their thumbnails shown or hidden ("show", "hide").
+std::string GalleryFilters(const std::string& verb)
+{
+    std::string effects;
+    for (int i = 0; i < 3; ++i)
+        effects += (i ? "; " : "") + PictureEffect((verb + "text").c_str(), kFilterTexts + i) + "; " +
+                   PictureEffect(verb.c_str(), kThumbnailPictures + i);
+    return effects;
+}
+
 // The [reactions] section: the Layers panel's context menu, the blend-mode
 // list opened by its label, and what the picture clicks' controls do.
 std::string Reactions()
@@ -557,9 +712,12 @@ std::string Reactions()
         "rclick " + Area(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight) +
             ": menu 复制图层|删除图层",
         // The blend-mode list shows over the Layers panel's top row from the
-        // double click on a row to the next tool's press.
-        "dblclick " + Area(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight) + ": " +
-            PictureEffect("showwin", kBlendListWindow),
+        // double click on 图层1's row (the third, then) to the next tool's
+        // press; the rename's double click on its name later (a row further
+        // down by then) brings nothing.
+        "dblclick " + Area(kPanelLeft, kPanelTop + 30 + 2 * kRowHeight, kPanelLeft + kPanelWidth,
+                           kPanelTop + 30 + 3 * kRowHeight) +
+            ": " + PictureEffect("showwin", kBlendListWindow),
         // The chosen tool's icon shows in the options bar's corner.
         "click " + Area(kEllipseTool) + ": " + PictureEffect("hidewin", kBlendListWindow) + "; " +
             PictureEffect("show", kToolChosenPicture),
@@ -632,6 +790,32 @@ std::string Reactions()
         "click " + Area(kGlassBox) + ": " + PictureEffect("hide", kHistoryMarkerPicture) + "; " +
             PictureEffect("hide", kSourceBoxPicture) + "; " + PictureEffect("hidetext", kHistoryStateText) + "; " +
             PictureEffect("hidewin", kHistoryPanelWindow),
+        // The Glass filter applied, the material and the document view with
+        // the move's target show; the press on the material brings the panel
+        // the next press is held in; that press takes the material and the
+        // view away and opens the gallery with its buttons and category.
+        std::string("button ") + kGlassButton + ": " + PictureEffect("showwin", kMaterialWindow) + "; " +
+            PictureEffect("showwin", kDocumentViewWindow) + "; " + PictureEffect("show", kMoveTargetPicture),
+        "click " + Area(Around(Middle(kMaterial), 10, 10)) + ": " + PictureEffect("showwin", kBrushSettingsWindow),
+        "click " + Area(Around(kHeldPress, 10, 10)) + ": " + PictureEffect("hidewin", kMaterialWindow) + "; " +
+            PictureEffect("hide", kMoveTargetPicture) + "; " + PictureEffect("hidewin", kDocumentViewWindow) + "; " +
+            PictureEffect("showwin", kGalleryWindow) + "; " + PictureEffect("show", kGalleryNewPicture) + "; " +
+            PictureEffect("show", kGalleryDeletePicture) + "; " + PictureEffect("show", kCategoryFolderPicture) +
+            "; " + PictureEffect("showtext", kCategoryText),
+        // The new effect layer's line (the panel goes); the category opened,
+        // its filters; a filter chosen, the gallery closes.
+        "click " + Area(Around(kNewButtonClick, 12, 9)) + ": " + PictureEffect("showtext", kEffectLineText) + "; " +
+            PictureEffect("hidewin", kBrushSettingsWindow),
+        // A click on the effect layer's line only marks it again.
+        "click " + Area(Around(kEffectLineClick, 25, 10)) + ": " + PictureEffect("showtext", kEffectLineText),
+        "click " + Area(Around(kCategoryClick, 25, 12)) + ": " + GalleryFilters("show"),
+        "click " + Area(Around(kFilterClick, 20, 20)) + ": " + GalleryFilters("hide") + "; " +
+            PictureEffect("hidetext", kCategoryText) + "; " + PictureEffect("hidetext", kEffectLineText) + "; " +
+            PictureEffect("hide", kGalleryNewPicture) + "; " + PictureEffect("hide", kGalleryDeletePicture) + "; " +
+            PictureEffect("hide", kCategoryFolderPicture) + "; " + PictureEffect("hidewin", kGalleryWindow) + "; " +
+            PictureEffect("showwin", kCanvasWindow),
+        "click " + Area(Around(OnCanvas(kSampleOffset.x, kSampleOffset.y), 10, 10)) + ": " +
+            PictureEffect("show", kEdgeMarkerPicture),
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -694,7 +878,8 @@ std::string PanelWithBox(int window, const RECT& panel, const RECT& box, const c
 // closes it.
 std::string GlassDialog()
 {
-    return "[window" + Number(kGlassDialogWindow) + "]\r\nbuttons=完成\r\ncloseon=完成\r\nlook=editor\r\nedits=1\r\n" +
+    return "[window" + Number(kGlassDialogWindow) + "]\r\nbuttons=" + kGlassButton + "\r\ncloseon=" + kGlassButton +
+           "\r\nlook=editor\r\nedits=1\r\n" +
            EditAt(0, kGlassBox, kGlassDialog, "3");
 }
 
@@ -706,10 +891,24 @@ bool WriteTextFile(const std::string& path, const std::string& text)
     return fclose(f) == 0 && written;
 }
 
-std::string Text(int x, int y, const char* text)
+// A text line of [texts]: the editor's light panel text, or the gallery's
+// black names.
+std::string Text(int x, int y, const char* text, const char* colour = "c5c5c5")
 {
-    return std::to_string(x) + "," + std::to_string(y) + ",c5c5c5," + std::to_string(kTextSize) + "," + kFont + "," +
-           text;
+    return std::to_string(x) + "," + std::to_string(y) + "," + colour + "," + std::to_string(kTextSize) + "," + kFont +
+           "," + text;
+}
+std::string Text(POINT at, const char* text, const char* colour) { return Text(at.x, at.y, text, colour); }
+
+// The gallery's texts, all hidden until their steps come.
+std::string GalleryTexts()
+{
+    std::string texts = Number(kCategoryText) + "=" + Text(kCategory, "艺术效果", "c5c5c5") + "\r\n" +
+                        Number(kEffectLineText) + "=" + Text(kEffectLine, "海报边缘", "000000") + "\r\n";
+    for (int i = 0; i < 3; ++i)
+        texts += Number(kFilterTexts + i) + "=" + Text(FilterName(kGalleryFilters[i]), kGalleryFilters[i].name, "000000") +
+                 "\r\n";
+    return texts;
 }
 
 }  // namespace
@@ -720,6 +919,9 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     CreateDirectoryA(findpic.c_str(), nullptr);
     for (const Picture& p : kPanelPictures)
         if (!WriteTemplateBmp(findpic + p.name + ".bmp", p.w, p.h, p.seed)) return false;
+    if (!WriteTemplateBmp(findpic + kToolboxMarker.name + ".bmp", kToolboxMarker.w, kToolboxMarker.h, kToolboxMarker.seed,
+                          0x3f3f3f))
+        return false;
 
     // The positions the two-level menu command looks up, as the stand-in's
     // 图像 menu has them.
@@ -745,10 +947,11 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     if (!WritePictures(findpic, width, s)) return false;
     // The document's size in the status bar: "800 x 600".
     const int status = kScreenBottom - 24;
-    s << "[texts]\r\ncount=5\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
+    s << "[texts]\r\ncount=" << (kFilterTexts + 3) << "\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
       << "\r\n2=" << Text(150, status, "x") << "\r\n3=" << Text(165, status, "600") << "\r\n"
-      << kHistoryStateText << "=" << Text(kHistoryState.x, kHistoryState.y, "画笔工具") << "\r\nhidden="
-      << kHistoryStateText << "\r\n"
+      << kHistoryStateText << "=" << Text(kHistoryState.x, kHistoryState.y, "画笔工具") << "\r\n" << GalleryTexts()
+      << "hidden=" << kHistoryStateText << "," << kCategoryText << "," << kEffectLineText << "," << kFilterTexts << ","
+      << (kFilterTexts + 1) << "," << (kFilterTexts + 2) << "\r\n"
       << "[windows]\r\ncount=" << kSceneWindows << "\r\n"
       << kBlendListWindow << "=" << ControlWindow("ComboBox", "正常|变暗|正片叠底", kLayersBlendList)
       << ",hidden\r\n"
@@ -769,6 +972,9 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << ",535353,child,hidden\r\n"
       << kHistoryPanelWindow << "=" << PanelWindow(kHistoryPanel) << "\r\n"
       << kGlassDialogWindow << "=" << ControlWindow("#32770", "玻璃", kGlassDialog) << ",hidden\r\n"
+      << kMaterialWindow << "=" << ControlWindow("PSFloatC", "素材", kMaterial) << ",535353,hidden\r\n"
+      << kDocumentViewWindow << "=" << ControlWindow("PSViewC", "", kDocumentView) << ",ffffff,child,hidden\r\n"
+      << kGalleryWindow << "=" << ControlWindow("PSFilter_WindowClass", "滤镜库", kGallery) << ",535353,hidden\r\n"
       << "[window" << kGradientDialogWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定|取消\r\nlook=editor\r\n"
       << DialogWithFields(kRectangleDialogWindow, "好", kRectangleFields, {"800", "600"})
       << DialogWithFields(kPolygonDialogWindow, "完成", kPolygonFields, {"5", "3"})
@@ -777,10 +983,12 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << "[canvas]\r\nwindow=" << kCanvasWindow << "\r\nzoom=100\r\nzoomrect=" << kZoomBox.left << ","
       << kZoomBox.top << "," << (kZoomBox.right - kZoomBox.left) << "," << (kZoomBox.bottom - kZoomBox.top) << "\r\n"
       << "[layers]\r\nleft=" << kPanelLeft << "\r\ntop=" << kPanelTop << "\r\nwidth=" << kPanelWidth
-      << "\r\nheight=" << kPanelHeight << "\r\nrowheight=36\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize
+      << "\r\nheight=" << kPanelHeight << "\r\nrowheight=" << kRowHeight << "\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize
       << "\r\nrows=组1|图层2|图层1|背景\r\ndepth=0,1,0,0\r\ngroups=0\r\nfolded=0\r\nselected=3\r\n"
       << "lock=" << findpic << "锁定透明像素.bmp\r\neye=" << findpic << "图层眼睛图标.bmp\r\ngroupbutton=" << findpic
-      << "组按钮.bmp\r\n"
+      << "组按钮.bmp\r\nnewbutton=" << findpic << kNewLayerButton.picture.name << ".bmp\r\n"
+      << DocumentSection() << "[toolbox]\r\nmarker=" << findpic << kToolboxMarker.name << ".bmp\r\nx=" << kToolboxAt.x
+      << "\r\ny=" << kToolboxAt.y << "\r\nforeground=000000\r\nbackground=ffffff\r\nsample=1\r\n"
       << Reactions();
     scenario = s.str();
     return true;
@@ -829,16 +1037,33 @@ std::string PlayTwoLevelMenu(std::string (*shoot)(const char*), const char* shot
     return "";
 }
 
-// A step without a demonstration that waits for a click on its red frame
-// (the history brush's source box): the learner clicks the frame's middle
-// once it stands still and its bubble has painted.
-std::string PlayFramedClick(std::string (*shoot)(const char*), const char* shotName, std::string& shot)
+// A step without a demonstration that waits for clicks on its red frames
+// (the history brush's source box; the gallery's category, then its
+// filter): the learner clicks each frame's middle once it stands still and
+// its bubble has painted; the last one is shot.
+std::string PlayFramedClicks(std::string (*shoot)(const char*), const char* shotName, std::string& shot, int frames)
 {
-    RECT frame = {};
-    if (!SettledFrame(frame, nullptr)) return "no red frame to click";
-    Sleep(300);  // the bubble beside it paints
-    shot = shoot(shotName);
-    if (!ClickMiddle(frame)) return "the learner's click did not arrive (xdotool)";
+    RECT frame = {}, before = {};
+    for (int i = 0; i < frames; ++i) {
+        if (!SettledFrame(frame, i ? &before : nullptr))
+            return i ? "no second red frame to click" : "no red frame to click";
+        Sleep(300);  // the bubble beside it paints
+        if (i == frames - 1) shot = shoot(shotName);
+        if (!ClickMiddle(frame)) return "the learner's click did not arrive (xdotool)";
+        before = frame;
+    }
+    return "";
+}
+
+// The learner's part of a step, played by the job: "" or what went wrong.
+std::string PlayLearnerPart(const DemoStep& step, std::string (*shoot)(const char*), std::string& shot)
+{
+    switch (step.learnerPlays) {
+    case kTwoLevelMenu: return PlayTwoLevelMenu(shoot, step.shot, shot);
+    case kFramedClick: return PlayFramedClicks(shoot, step.shot, shot, 1);
+    case kTwoFramedClicks: return PlayFramedClicks(shoot, step.shot, shot, 2);
+    case kNoLearnerPart: break;
+    }
     return "";
 }
 
@@ -905,10 +1130,19 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
             steps[i].editorLines = editorLines;
             const DemoStep& step = demo[i];
             if (step.learnerPlays != kNoLearnerPart) {
-                const std::string failed = step.learnerPlays == kTwoLevelMenu
-                                               ? PlayTwoLevelMenu(watch.shoot, step.shot, steps[i].shot)
-                                               : PlayFramedClick(watch.shoot, step.shot, steps[i].shot);
+                const std::string failed = PlayLearnerPart(step, watch.shoot, steps[i].shot);
                 if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
+            } else if (step.shotOnInput) {
+                const auto came = [&] {
+                    const std::vector<std::string> lines = editor.LogLines();
+                    for (size_t k = editorLines; k < lines.size(); ++k)
+                        if (lines[k].find(step.received[0]) != std::string::npos) return true;
+                    return false;
+                };
+                if (WaitUntil(came, kFrameMs)) {
+                    Sleep(150);  // the overlay has painted beside the input
+                    steps[i].shot = watch.shoot(step.shot);
+                }
             } else if (*step.shot && step.keys > 0) {
                 if (WaitUntil([&] { return watch.shortcutHintPainted(step.keys); }, kFrameMs))
                     steps[i].shot = watch.shoot(step.shot);

@@ -26,8 +26,10 @@ struct DemoPace {
 // The learner's part the job plays where a step has no demonstration: the
 // two-level menu command (the pointer rests on the framed parent, then
 // clicks the framed item), or a click on the middle of the red frame once it
-// stands still (the history brush's source box).
-enum LearnerPart { kNoLearnerPart, kTwoLevelMenu, kFramedClick };
+// stands still (the history brush's source box, the filter gallery's
+// buttons and lines), or on two red frames one after the other (the
+// gallery's category, then its filter).
+enum LearnerPart { kNoLearnerPart, kTwoLevelMenu, kFramedClick, kTwoFramedClicks };
 
 struct DemoStep {
     const char* type;       // field 0 of the record
@@ -45,6 +47,9 @@ struct DemoStep {
     // never runs itself, and its input comes with that step's.
     bool runsWithPrevious = false;
     std::vector<DemoPace> paces = {};
+    // The screenshot is taken once the first of the received lines has come
+    // (an overlay that stands over a held press), not when a frame shows.
+    bool shotOnInput = false;
 };
 
 // The steps of the sample lesson (tests/web/server.py, DEMO_STEPS), in order.

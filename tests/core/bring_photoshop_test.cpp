@@ -43,14 +43,21 @@ TEST(BringPhotoshopToFrontTest, FilterAndPluginWinOverTheMainWindow)
     struct Case {
         bool filter, plugin;
         const char* front;
+        bool hidden = false;  // the filter's and the plug-in's windows exist hidden
     } cases[] = {
         {false, false, "Photoshop"},
         {true, false, "PSFilter_WindowClass"},
         {true, true, "StandardMultiplugin_WindowClass"},  // the filter first, the plug-in last
+        {true, true, "Photoshop", true},                  // closed: no open dialog takes the keys
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.front);
         std::unique_ptr<Stand> filter(c.filter ? new Stand("PSFilter_WindowClass", 200) : nullptr);
         std::unique_ptr<Stand> plugin(c.plugin ? new Stand("StandardMultiplugin_WindowClass", 400) : nullptr);
+        if (c.hidden) {
+            ShowWindow(*filter, SW_HIDE);
+            ShowWindow(*plugin, SW_HIDE);
+        }
         SetForegroundWindow(other);
         PumpPending();
         REQUIRE_PREREQUISITE(GetForegroundWindow() == (HWND)other, "no foreground window on this screen");

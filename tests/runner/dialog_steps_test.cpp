@@ -329,6 +329,8 @@ TEST_F(DialogSteps, TheLearnerClicksTheFramedEffectLayerButtonInBothModes)
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         EXPECT_FALSE(BubbleShown()) << "hidden after the click";
         EXPECT_TRUE(editor_.WaitForLog("PSFilter_WindowClass")) << "the learner's press reached the gallery";
+        if (c.demonstration)
+            EXPECT_TRUE(g_DemoMayRun) << "the learner's click is no takeover of the next demonstrated step";
         g_bRadio = 0;
     }
 }

@@ -128,6 +128,28 @@ DEMO_STEPS = [
     ("M,LB_OWL,,18,86", "历史记录画笔", "点击历史记录画笔的源"),
     # The filter dialog's slider value, typed into its box.
     ("LB_MOVE_DI,玻璃,12,,-210", "平滑度", "设置平滑度"),
+    # A picture dragged from the window under the pointer (the material's)
+    # into the document, and the left button held in a dialog's panel.
+    ("M,MOVE_PIC,,,,,,3.拖入素材", "拖入素材", "把素材拖入文档"),
+    ("M,MOVE_DI_STAY,,40,30,0,0,按住", "按住", "按住鼠标左键"),
+    # The filter gallery, whose steps wait for the learner's click in their
+    # frames also in a demonstration: a new effect layer, its line, and a
+    # filter picked in its category.
+    ("M,LB_M,,新建", "新建效果图层", "点击新建效果图层"),
+    ("M,LB_S,,海报边缘", "海报边缘", "点击海报边缘"),
+    ("M,LB_LJK,,艺术效果,干画笔", "干画笔", "在滤镜库中选择干画笔"),
+    # Two layers added to the selection with Ctrl (field 4: their order
+    # numbers), then a layer renamed ("old|new", the name shown now).
+    ("M,CTRL+LA,图层2,,2", "选取多个图层", "按住Ctrl点选图层2"),
+    ("M,CTRL+LA,背景,,0", "选取多个图层", "按住Ctrl点选背景"),
+    ("M,LS|LS,图层1|sky,图层1", "修改图层名", "把图层1的名称改为sky"),
+    # A colour sampled with a click on the canvas (the point from the
+    # canvas's origin), then Layers-panel drags: 图层2 out of its group
+    # above 图层3 (fields 4 and 5 their order numbers, 6 the drop 3 px above
+    # the target's text), and 图层3 onto the new-layer button.
+    ("M,DRAW,,560,420,,,取色", "取色", "吸取颜色"),
+    ("M,MOVE_LA,图层2,图层3,2,3,1,调整图层顺序", "调整图层顺序", "拖动图层调整顺序"),
+    ("M,MOVE_LA_C,图层3,,3,,,复制图层", "复制图层", "把图层拖到新建图层按钮上"),
 ]
 # The brush stroke's recorded path (document pixels), in the section of its
 # step's number.
@@ -144,9 +166,11 @@ for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     # double-click step would then only show it). So do the options-bar
     # button, the shape preset, the swatch, the options-bar menu, the
     # drop-down, the dialog button and the options-bar field, whose
-    # demonstration would only speak the tip's text.
+    # demonstration would only speak the tip's text, and the gallery's steps
+    # and the rename, whose own bubbles say where the learner clicks.
     if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S",
-                                "RECT_DIA_PIC", "RECT_E", "M_LISHI") or \
+                                "RECT_DIA_PIC", "RECT_E", "M_LISHI", "LB_M", "LB_S", "LB_LJK", "LS|LS", "DRAW", "MOVE_LA",
+                                "MOVE_LA_C") or \
             record.startswith(("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,")):
         text = ""
     DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
