@@ -82,7 +82,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(UseDictionary(kDictionaryChars)) << "no dictionary: imagematch_dictgen or the font is missing";
         // The steps read light text with dictionary 1 and dark with 0: the same here.
-        ASSERT_EQ(1, SetDict(1, FullPath("runner_step_dict.txt").c_str()));
+        ASSERT_EQ(1, SetDict(1, DictionaryPath().c_str()));
         g_NewbieMode = 0;
         g_RedoStepRequest = 0;
         g_TipAwaitsNext = 0;

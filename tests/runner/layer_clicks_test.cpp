@@ -63,7 +63,7 @@ protected:
         PictureClickScene::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(UseDictionary("图层背景天空组"));
-        ASSERT_EQ(1, SetDict(1, FullPath("runner_step_dict.txt").c_str()));  // the double click reads with 1
+        ASSERT_EQ(1, SetDict(1, DictionaryPath().c_str()));  // the double click reads with 1
         UseLayersPanelGeometry(PanelLeft(), kTop);
         g_LayerClickTipOn = 1;
         g_LastLayersPanelButton = 0;

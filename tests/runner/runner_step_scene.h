@@ -119,12 +119,17 @@ protected:
         return true;
     }
 
-    // A recognition dictionary of ASCII and these characters, in use.
+    // A recognition dictionary of ASCII and these characters, in use. Each
+    // is a file of its own: the one before may still be open for a search
+    // that the step before left running.
     bool UseDictionary(const char* chars)
     {
-        const std::string path = FullPath("runner_step_dict.txt");
-        return MakeTestDictionary(path, chars) && SetDict(0, path.c_str()) == 1 && UseDict(0) == 1;
+        static int made = 0;
+        dictionary_ = FullPath("runner_step_dict" + std::to_string(++made) + ".txt");
+        return MakeTestDictionary(dictionary_, chars) && SetDict(0, dictionary_.c_str()) == 1 && UseDict(0) == 1;
     }
+    // The file of the dictionary in use.
+    const std::string& DictionaryPath() const { return dictionary_; }
 
     // Runs step index `index` (the preamble, then its handler) on a thread of
     // its own, as the runner thread does.
@@ -269,6 +274,7 @@ protected:
     CRect_Other otherFrame_;  // made hidden, as the main window makes it
     LessonRunner runner_;
     std::string folder_;
+    std::string dictionary_;
     HANDLE thread_ = nullptr;
     std::atomic<bool> done_{false};
     RunnerState end_ = RunnerState::Stopped;
