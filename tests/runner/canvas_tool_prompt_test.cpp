@@ -355,6 +355,8 @@ TEST_F(CanvasToolPrompt, TheHealingBrushWaitsForAltHeldAndKeepsTheFinishButtonsF
     EXPECT_EQ(1, (int)hint.m_bKey1Down) << "drawn held";
     SaveScreenshot("tool_prompt_healing_alt", WholeScreen());
     ASSERT_TRUE(LearnerInput("keyup alt"));
+    // The next prompt starts once Alt is up, or its key checker sees it still held.
+    PumpClassLibraryUntil([] { return !(GetAsyncKeyState(VK_MENU) & 0x8000); }, 3000);
 
     // A novice zoom-out: the hint is waited for, then no bubble and no prompt.
     g_NewbieMode = 1;
@@ -365,6 +367,7 @@ TEST_F(CanvasToolPrompt, TheHealingBrushWaitsForAltHeldAndKeepsTheFinishButtonsF
     EXPECT_FALSE(TipWritten());
     EXPECT_EQ(std::string::npos, voice_.Line().find("缩小画布")) << voice_.Line();
     ASSERT_TRUE(LearnerInput("keyup alt"));
+    PumpClassLibraryUntil([] { return !(GetAsyncKeyState(VK_MENU) & 0x8000); }, 3000);
     g_NewbieMode = 0;
     // Not a novice: "缩小画布" is one phrase. (The hint is left as the last
     // prompt left it, drawn held: the overlay requests decide its visibility.)
