@@ -46,7 +46,7 @@ const char kCourse[] = "35/1011/38/demo";  // the service's sample course
 const char kLessonName[] = "菜单与图层";         // its lesson's name (lesson.ini)
 const char kUser[] = "demo_learner";
 const DWORD kLongMs = 180000;  // generous: a loaded 2-core machine
-const DWORD kLessonMs = 720000;  // the whole lesson, its fifty-seven steps
+const DWORD kLessonMs = 900000;  // the whole lesson, its sixty-four steps
 const DWORD kPageTurnMs = 60000;  // a page turns at once; a loaded machine paints slowly
 const DWORD kEditorGrey = 0x282828;  // the stand-in editor's face (its scenario's colour)
 const DWORD kTitleBlue = 0x0065E2;   // the main bar's title text
@@ -181,6 +181,22 @@ std::string Stage(const char* stage, const std::string& what)
 
 bool Shows(const RECT& place) { return !IsRectEmpty(&place); }
 
+// The material picture the lesson's Open step opens, in the course's material
+// folder once the client has laid the course out.
+bool PutMaterialPicture()
+{
+    const std::string course = std::string(g_CourseDataRoot.Get().GetString()) + "\\Vesk\\PS\\" + kDemoCourseFolder;
+    CreateDirectoryA(course.c_str(), nullptr);
+    CreateDirectoryA(DemoMaterialFolder().c_str(), nullptr);
+    FILE* f = fopen((DemoMaterialFolder() + "\\" + kDemoMaterialPicture).c_str(), "wb");
+    if (!f) return false;
+    const char picture[] = "beach picture";
+    const bool written = fwrite(picture, 1, sizeof picture - 1, f) == sizeof picture - 1;
+    return fclose(f) == 0 && written;
+}
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 // The player as the learner sees it, once no tooltip shows and what the
 // last input changed has painted (a tooltip leaves a trace until then).
 void ShootSlides(const char* name, HWND player, std::vector<std::string>& shots)
@@ -309,6 +325,7 @@ int main()
         !WaitUntil(MainBarShowsTitle, kLongMs))
         return Fail("the main bar's title does not show the lesson's name", logStart);
     std::vector<std::string> shots = {Shot("lesson_demo_main_bar")};
+    if (!PutMaterialPicture()) return Fail("the material picture could not be written", logStart);
     printf("course ready: the learner starts the lesson\n");
 
     editor.ClearLog();
@@ -379,6 +396,9 @@ int main()
     if (!hundred) return Fail("no finished-lesson report", logStart);
     if (!initialised) return Fail("the editor did not receive the start-up's Escape and D", logStart);
     if (!missing.empty()) return Fail(("the editor's input is missing: " + missing).c_str(), logStart);
+    const std::string saved = DemoMaterialFolder() + "\\" + kDemoSavedFile;
+    if (!FileExists(saved)) return Fail(("the Save As step left no " + saved).c_str(), logStart);
+    printf("saved into the material folder: %s\n", saved.c_str());
     printf("\nthe lesson ran from its first step to its last\n");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "full_path.h"
+#include "globals.h"
 #include "learner_pointer.h"
 #include "learner_view.h"
 #include "message_pump.h"
@@ -298,6 +299,7 @@ enum ScenePicture {
     kEdgeMarkerPicture = kThumbnailPictures + 3,
     kXRulerPicture,          // the rulers' marks, as the program ships them
     kYRulerPicture,
+    kOpenedMarkPicture,      // the opened picture's selected-row mark
     kScenePictures
 };
 // The scene's windows, by their index in [windows].
@@ -321,9 +323,21 @@ enum SceneWindow {
     kMaterialWindow,
     kDocumentViewWindow,
     kGalleryWindow,
+    kSaveAsWindow,
+    kOpenWindow,
     kSceneWindows
 };
 const std::string kAddedRow = "0 图层3";  // the new layer's row
+// The lesson's end opens a picture of the course's material folder through
+// the Open dialog (Ctrl+O brings it) and saves it through Save As into the
+// same folder. The opened picture adds its row at the top of the Layers
+// panel and shows the selected-row mark the Open step looks for below the
+// panel's anchor: in the button band, right of the new-layer button, where
+// no panel covers it.
+const char kOpenedLayer[] = "海滩";
+const char kSavedName[] = "成品";
+const Placed kOpenedMark = {{"被选中图层状态", 30, 16, 290}, kPanelLeft + 240, kScreenBottom - kButtonBand + 4};
+const RECT kFileDialog = {320, 120, 940, 640};
 // In [texts], after the tool's label and the document's size: the History
 // panel's state, then the gallery's category, its effect-layer line and its
 // filters.
@@ -375,6 +389,11 @@ std::vector<std::string> Drag(POINT from, std::vector<POINT> through, POINT to)
 }
 
 }  // namespace
+
+std::string DemoMaterialFolder()
+{
+    return std::string(g_CourseDataRoot.Get().GetString()) + "\\Vesk\\PS\\" + kDemoCourseFolder + "\\素材";
+}
 
 // The canvas's document: its paper and the blue rectangle (one layer's).
 std::string DocumentSection()
@@ -589,6 +608,27 @@ const std::vector<DemoStep>& DemoSteps()
          0, kNoLearnerPart},
         {"M", "MOVE_LA_C", "图层3 复制图层", {"drag row 1 button new none", "图层3副本"},
          "lesson_demo_step57_layer_onto_button", 0, kNoLearnerPart},
+        // File, then Open: the File step hands over to the dialog step,
+        // which presses Ctrl+O, types the material folder once, clicks the
+        // picture and Open.
+        {"M", "S", "文件", {}, "", 0, kNoLearnerPart},
+        {"M", "S", "打开", {}, "", 0, kNoLearnerPart, true},
+        {"M", "LB", "DI 打开素材",
+         {"keydown 79", "effect front " + Number(kOpenWindow), "opendialog folder " + DemoMaterialFolder(),
+          std::string("opendialog name ") + kDemoMaterialPicture,
+          "opendialog open " + DemoMaterialFolder() + "\\" + kDemoMaterialPicture, "button 打开",
+          EffectLine("show", kOpenedMarkPicture), std::string("effect addrow 0 ") + kOpenedLayer},
+         "lesson_demo_step60_open_dialog", 0, kNoLearnerPart},
+        // File, then Save As, whose command brings its dialog; the dialog
+        // step types the material folder and the Save step's name and
+        // presses Save (the Save step's record only lends its name).
+        {"M", "S", "文件", {"menubar 0 文件"}, "", 0, kNoLearnerPart},
+        {"M", "S", "存储为", {"menu 2 存储为", "effect front " + Number(kSaveAsWindow)}, "", 0, kNoLearnerPart},
+        {"M", "LB", "DI 存储为素材",
+         {"savedialog folder " + DemoMaterialFolder(), std::string("savedialog name ") + kSavedName,
+          "savedialog save " + DemoMaterialFolder() + "\\" + kDemoSavedFile + " ok", "button 保存"},
+         "", 0, kNoLearnerPart},
+        {"M", "S_DI", "保存 成品", {}, "", 0, kNoLearnerPart},
     };
     return steps;
 }
@@ -667,6 +707,11 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
         if (!CopyFileA(FullPath(std::string("findpic\\") + m.name).c_str(), file.c_str(), FALSE)) return false;
         s << index++ << "=" << file << "," << m.at.x << "," << m.at.y << "\r\n";
     }
+    // Dark: text recognition over the Layers panel reads no part of it.
+    const std::string mark = findpic + kOpenedMark.picture.name + ".bmp";
+    if (!WriteTemplateBmp(mark, kOpenedMark.picture.w, kOpenedMark.picture.h, kOpenedMark.picture.seed, 0x3f3f3f))
+        return false;
+    s << index++ << "=" << mark << "," << kOpenedMark.x << "," << kOpenedMark.y << ",hidden\r\n";
     // The brush anchors the scene does not show (the step looks for them all).
     unsigned seed = 260;
     for (int anchor : kBrushAnchors)
@@ -816,6 +861,10 @@ std::string Reactions()
             PictureEffect("showwin", kCanvasWindow),
         "click " + Area(Around(OnCanvas(kSampleOffset.x, kSampleOffset.y), 10, 10)) + ": " +
             PictureEffect("show", kEdgeMarkerPicture),
+        // The file dialogs at the lesson's end.
+        "key 79: " + PictureEffect("front", kOpenWindow),
+        "opened: " + PictureEffect("show", kOpenedMarkPicture) + "; addrow 0 " + kOpenedLayer,
+        "command 存储为: " + PictureEffect("front", kSaveAsWindow),
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -934,6 +983,9 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     const std::string names = "[污点修复画笔工具]\r\n21=目标,0\r\n[矩形工具2]\r\n23=渐变,0\r\n"
                               "[渐变工具2]\r\n3=红绿渐变,0\r\n";
     if (!WriteTextFile(install + "\\button_name.ini", names)) return false;
+    // The Open step goes through the editor's Open dialog, not a drag from
+    // Explorer.
+    if (!WriteTextFile(install + "\\open_pic.ini", "[open_pic]\r\nopen_pic=1\r\n")) return false;
 
     const int width = GetSystemMetrics(SM_CXSCREEN);
     std::ostringstream s;
@@ -943,7 +995,7 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << "\r\nlistrowheight=22\r\nlogtimes=1\r\n"
       << "[menubar]\r\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\r\ntop=0\r\nheight=24\r\n"
          "left=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
-      << "menu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n";
+      << "menu0=新建|打开|存储为\r\nmenu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n";
     if (!WritePictures(findpic, width, s)) return false;
     // The document's size in the status bar: "800 x 600".
     const int status = kScreenBottom - 24;
@@ -975,6 +1027,10 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << kMaterialWindow << "=" << ControlWindow("PSFloatC", "素材", kMaterial) << ",535353,hidden\r\n"
       << kDocumentViewWindow << "=" << ControlWindow("PSViewC", "", kDocumentView) << ",ffffff,child,hidden\r\n"
       << kGalleryWindow << "=" << ControlWindow("PSFilter_WindowClass", "滤镜库", kGallery) << ",535353,hidden\r\n"
+      << kSaveAsWindow << "=" << ControlWindow("#32770", "存储为", kFileDialog) << ",hidden\r\n"
+      << kOpenWindow << "=" << ControlWindow("#32770", "打开", kFileDialog) << ",hidden\r\n"
+      << "[window" << kSaveAsWindow << "]\r\nfiledialog=save\r\nformats=PSD|JPEG\r\nname=未标题-1\r\n"
+      << "[window" << kOpenWindow << "]\r\nfiledialog=open\r\n"
       << "[window" << kGradientDialogWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定|取消\r\nlook=editor\r\n"
       << DialogWithFields(kRectangleDialogWindow, "好", kRectangleFields, {"800", "600"})
       << DialogWithFields(kPolygonDialogWindow, "完成", kPolygonFields, {"5", "3"})

@@ -52,6 +52,16 @@ struct DemoStep {
     bool shotOnInput = false;
 };
 
+// The sample course's folder under the course data root (tests/web/server.py,
+// DEMO_COURSE), and its material folder, which the file-dialog steps open
+// from and save into (the data root as the client picks it).
+const char kDemoCourseFolder[] = "demo";
+std::string DemoMaterialFolder();
+// The picture the lesson's Open step opens from the material folder, and the
+// file its Save As step saves there.
+const char kDemoMaterialPicture[] = "海滩.jpg";
+const char kDemoSavedFile[] = "成品.psd";
+
 // The steps of the sample lesson (tests/web/server.py, DEMO_STEPS), in order.
 const std::vector<DemoStep>& DemoSteps();
 

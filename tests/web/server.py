@@ -150,6 +150,17 @@ DEMO_STEPS = [
     ("M,DRAW,,560,420,,,取色", "取色", "吸取颜色"),
     ("M,MOVE_LA,图层2,图层3,2,3,1,调整图层顺序", "调整图层顺序", "拖动图层调整顺序"),
     ("M,MOVE_LA_C,图层3,,3,,,复制图层", "复制图层", "把图层拖到新建图层按钮上"),
+    # The file dialogs: File then Open (the dialog step opens the material
+    # folder's picture of field 4 through the Open dialog), File then Save
+    # As (the dialog step saves into the material folder under the Save
+    # step's field 4).
+    ("M,S,文件,-1,,,,文件", "文件", "打开文件菜单"),
+    ("M,S,打开,-1,,,,打开", "打开", "点击打开"),
+    ("M,LB,DI,0,海滩.jpg,0,0,打开素材", "打开素材", "打开素材图片"),
+    ("M,S,文件,-1,,,,文件", "文件", "打开文件菜单"),
+    ("M,S,存储为,-1,,,,存储为", "存储为", "点击存储为"),
+    ("M,LB,DI,0,0,0,0,存储为素材", "存储为素材", "存储到素材文件夹"),
+    ("M,S_DI,保存,0,成品,0,0,保存", "保存", "保存文件"),
 ]
 # The brush stroke's recorded path (document pixels), in the section of its
 # step's number.
@@ -167,11 +178,12 @@ for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     # button, the shape preset, the swatch, the options-bar menu, the
     # drop-down, the dialog button and the options-bar field, whose
     # demonstration would only speak the tip's text, and the gallery's steps
-    # and the rename, whose own bubbles say where the learner clicks.
+    # and the rename, whose own bubbles say where the learner clicks, and
+    # the file dialogs' steps, whose own bubbles say what to click.
     if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S",
                                 "RECT_DIA_PIC", "RECT_E", "M_LISHI", "LB_M", "LB_S", "LB_LJK", "LS|LS", "DRAW", "MOVE_LA",
                                 "MOVE_LA_C") or \
-            record.startswith(("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,")):
+            record.startswith(("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,", "M,LB,DI,", "M,S_DI,")):
         text = ""
     DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
