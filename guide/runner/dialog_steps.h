@@ -34,9 +34,6 @@ RunnerState RunGalleryFilterChoice(LessonRunner& runner);  // "LB_LJK"
 
 // ---- The geometry and the records' reading (pure) -----------------------------
 
-// The middle of a window's rectangle (integer halves).
-POINT WindowCentre(const RECT& r);
-
 // The name a picture move's guided bubble gives: the step label after its
 // first '.', at most kMaxMoveNameBytes long (never half a double-byte
 // character).

@@ -5,6 +5,7 @@
 
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
+#include "geometry.h"
 #include "demo_takeover.h"
 #include "dialog_step_idioms.h"
 #include "globals.h"
@@ -34,7 +35,7 @@ POINT CentreUnderPointer()
     RECT r;
     HWND wnd = WindowFromPoint(at);
     if (!wnd || !GetWindowRect(wnd, &r)) return POINT{0, 0};
-    return WindowCentre(r);
+    return CRect(r).CenterPoint();
 }
 
 // The demonstration's drag from the start to the template, dropped in the
@@ -55,7 +56,7 @@ void DemonstratePictureMove(POINT from, POINT to)
     HWND drop = WindowFromPoint(to);
     if (drop && GetWindowRect(drop, &r)) {
         DemoTakeoverCheck();
-        const POINT middle = WindowCentre(r);
+        const POINT middle = CRect(r).CenterPoint();
         MoveCursorHumanlike(middle.x, middle.y);
         Sleep(kPressSettlesMs);
         DemoTakeoverCheck();
@@ -65,8 +66,6 @@ void DemonstratePictureMove(POINT from, POINT to)
 }
 
 }  // namespace
-
-POINT WindowCentre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 CString PictureMoveName(const CString& label)
 {

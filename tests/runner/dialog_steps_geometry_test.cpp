@@ -6,12 +6,13 @@
 #include <string>
 
 #include "dialog_steps.h"
+#include "geometry.h"
 
 TEST(DialogStepsGeometry, AWindowsMiddleIsTheIntegerHalf)
 {
-    EXPECT_EQ(150, WindowCentre(RECT{100, 40, 201, 61}).x);
-    EXPECT_EQ(50, WindowCentre(RECT{100, 40, 201, 61}).y);
-    EXPECT_EQ(-4, WindowCentre(RECT{-20, -9, 11, 0}).x) << "-9 / 2 rounds towards 0";
+    EXPECT_EQ(150, CRect(100, 40, 201, 61).CenterPoint().x);
+    EXPECT_EQ(50, CRect(100, 40, 201, 61).CenterPoint().y);
+    EXPECT_EQ(-4, CRect(-20, -9, 11, 0).CenterPoint().x) << "-9 / 2 rounds towards 0";
 }
 
 TEST(DialogStepsGeometry, TheMovesNameIsTheLabelAfterItsDot)
