@@ -130,6 +130,9 @@ void SelectTargetLayer(const ActionS& s);
 // (x, y) with field 6 as title, the novice voice played. setPending: clear
 // g_DefaultTipPending. false when not shown (not a novice lesson, or no text).
 bool ShowActionSDuringTip(const ActionS& s, int x, int y, bool clearPending = true);
+// The same in any lesson, for step `number`: the bubble at (x, y) whatever
+// the mode, the novice voice played to its end.
+bool ShowDuringTipAt(int number, int x, int y, bool clearPending = true);
 // The after tip of the step in a novice lesson (shown by its position, waited
 // for in guided mode). true when the step is to run again.
 bool ShowActionSAfterTip(const ActionS& s);

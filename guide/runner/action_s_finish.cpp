@@ -215,16 +215,20 @@ RunnerState ActionSNotFound(ActionS& s)
 
 // ---- The novice bubbles ---------------------------------------------------------------
 
-bool ShowActionSDuringTip(const ActionS& s, int x, int y, bool clearPending)
+bool ShowDuringTipAt(int number, int x, int y, bool clearPending)
 {
-    if (!g_NewbieMode) return false;
-    const CString text = TipField(TipKind::During, s.number, 7);
+    const CString text = TipField(TipKind::During, number, 7);
     if (text.IsEmpty()) return false;
-    ShowLineTip(x, y, text, TipField(TipKind::During, s.number, 6));
+    ShowLineTip(x, y, text, TipField(TipKind::During, number, 6));
     g_GuidedVoiceOn = 1;
-    RunnerPlayVoiceFile(NoviceVoicePath(TipRecordKey(TipKind::During, s.number)));
+    RunnerPlayVoiceFile(NoviceVoicePath(TipRecordKey(TipKind::During, number)));
     if (clearPending) g_DefaultTipPending = 0;
     return true;
+}
+
+bool ShowActionSDuringTip(const ActionS& s, int x, int y, bool clearPending)
+{
+    return g_NewbieMode && ShowDuringTipAt(s.number, x, y, clearPending);
 }
 
 bool ShowActionSAfterTip(const ActionS& s)

@@ -115,13 +115,13 @@ bool FindPanelPicture(long x1, long y1, long x2, long y2, const CString& picture
     return true;
 }
 
-bool FindLayerName(const CString& name, const CRect& area, POINT& at)
+bool FindLayerName(const CString& name, const CRect& area, POINT& at, const char* colour)
 {
     if (name.IsEmpty() || area.right <= area.left || area.bottom <= area.top) return false;
     VARIANT x, y;
     VariantInit(&x);
     VariantInit(&y);
-    if (FindStrFast(area.left, area.top, area.right, area.bottom, name, kPanelText, 1.0, &x, &y) < 0)
+    if (FindStrFast(area.left, area.top, area.right, area.bottom, name, colour ? colour : kPanelText, 1.0, &x, &y) < 0)
         return false;
     at.x = PluginCoord(x);
     at.y = PluginCoord(y);
@@ -137,7 +137,8 @@ LayerRowHit FindLayerRowOrName(const CString& name, const CString& modelName, co
 {
     LayerRowHit hit;
     hit.name = name;
-    if (!FindLayerName(name, how.area, hit.at)) {
+    if (!FindLayerName(name, how.area, hit.at) &&
+        !(how.otherColour && FindLayerName(name, how.area, hit.at, how.otherColour))) {
         hit.name = modelName;
         if (hit.name == name || !FindLayerName(hit.name, how.area, hit.at)) {
             hit.name = name;

@@ -30,6 +30,9 @@ struct LayerRowSearch {
     int rounds = 31;         // read-back rounds at most (at least 1)
     bool checkEveryName = false;  // read back every name, not only one ending in a number
     int readExtra = 20;      // the read-back reaches 16 px per byte of the name and this further
+    // A second colour the name is searched in before the model's name (a row
+    // the editor draws in another colour); none when null.
+    const char* otherColour = nullptr;
 };
 // The whole screen below the menu bar, (0, 100) to the screen's size, for
 // both searches; rounds as given.
@@ -59,8 +62,9 @@ CString ModelLayerName(int orderNumber);
 // similarity 1.0; false (at untouched) when none shows.
 bool FindPanelPicture(long x1, long y1, long x2, long y2, const CString& pictures, const char* delta, POINT& at);
 
-// One text search for the name in the area; false when not found.
-bool FindLayerName(const CString& name, const CRect& area, POINT& at);
+// One text search for the name in the area (light panel text unless the
+// colour is given); false when not found.
+bool FindLayerName(const CString& name, const CRect& area, POINT& at, const char* colour = nullptr);
 
 // The row of the layer by its name, else by the model's name of its order
 // number (orderNumber < 0: no stand-in name). The read-back is skipped while

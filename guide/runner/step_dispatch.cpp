@@ -15,6 +15,7 @@
 #include "filter_slider_step.h"
 #include "layer_clicks.h"
 #include "layer_drags.h"
+#include "layer_visibility.h"
 #include "layers_blend_mode_step.h"
 #include "left_click_step.h"
 #include "dialog_edit_step.h"
@@ -27,6 +28,7 @@
 #include "picture_click.h"
 #include "point_clicks.h"
 #include "property_steps.h"
+#include "right_click_step.h"
 #include "shape_preset_click.h"
 #include "shift_drag_entry.h"
 #include "shortcut_steps.h"
@@ -63,9 +65,9 @@ const StepRoute kActionRoutes[] = {
     {"S_ZHIHUAN", nullptr},
     {"GZ_BTN", nullptr},
     {"S_DI", nullptr},
-    {"YAN", nullptr},
-    {"RB", nullptr},
-    {"YAN_LI", nullptr},
+    {"YAN", RunLayerVisibility},
+    {"RB", RunRightClickStep},
+    {"YAN_LI", RunItemVisibility},
     {"S", RunActionS},
 };
 

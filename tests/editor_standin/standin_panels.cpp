@@ -120,6 +120,7 @@ bool LayersPanel::Load()
     LoadPicture(groupButton_, "layers", "groupbutton");
     LoadPicture(styleButton_, "layers", "stylebutton");
     LoadPicture(clip_, "layers", "clip");
+    LoadPicture(styleEye_, "layers", "effecteye");
     LoadDragParts();
     return true;
 }
@@ -250,10 +251,10 @@ void LayersPanel::PaintStyleLine(HDC dc, POINT origin, const Row& row, int effec
 {
     RECT r = {rect_.left, top, rect_.right - 16, top + height};
     FillSolid(dc, ToClient(r, origin), kPanel);
-    const Parts p = PartsOf(row);
     const std::string& text = effect == 0 ? std::string("效果") : row.effects[effect - 1];
-    PaintText(dc, p.thumb + (effect == 0 ? 20 : 36) - origin.x, top + (height - fontSize_) / 2 - origin.y, text, font_,
+    PaintText(dc, StyleTextX(row, effect) - origin.x, top + (height - fontSize_) / 2 - origin.y, text, font_,
               fontSize_, kLabel);
+    PaintStyleEye(dc, origin, row, effect, top, height);
 }
 
 void LayersPanel::Paint(HDC dc, POINT origin) const
@@ -336,6 +337,7 @@ bool LayersPanel::OnLeftDown(POINT pt)
     if (at < 0) return false;
     const Line line = Lines()[at];
     Row& row = Rows()[line.row];
+    if (PressEye(pt, line)) return true;
     if (tab_ == kLayers && line.effect < 0) {
         const Parts p = PartsOf(row);
         if (row.group && pt.x >= p.button - 4 && pt.x < p.button + 26) {

@@ -61,6 +61,7 @@ private:
         bool eye = true, group = false, folded = false, mask = false, clipped = false;
         std::vector<std::string> effects;  // its layer style's effects
         bool effectsFolded = false;
+        std::vector<bool> effectsHidden;   // by style line ("效果" 0, the effects 1..): its eye pressed off
     };
     // A line as the panel shows it: a row, or a line of its layer style.
     struct Line {
@@ -92,6 +93,16 @@ private:
     void Refresh();
     void ScrollTo(int first);
     void UpdateScrollBar();
+
+    // The eye icons (standin_layer_eyes.cpp): a press on a row's eye column
+    // shows or hides the layer (or channel); one on a style line's icon, the
+    // line's effect.
+    enum { kEyeColumn = 26 };
+    bool PressEye(POINT pt, const Line& line);
+    int StyleTextX(const Row& row, int effect) const;
+    int StyleEyeX(const Row& row, int effect) const;
+    void PaintStyleEye(HDC dc, POINT origin, const Row& row, int effect, int top, int height) const;
+    Bitmap styleEye_;
 
     // The drags' parts (standin_layer_drags.cpp).
     enum DragButton { kMaskButton, kGroupButton, kNewButton, kDeleteButton, kDragButtons };
