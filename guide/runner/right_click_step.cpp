@@ -56,7 +56,7 @@ RunnerState RefineEdgeRightClick(int number)
     }
     const HWND dialog = FindWindowA("PSFloatC", "调整边缘");
     RECT r;
-    if (!dialog || !GetWindowRect(dialog, &r)) {
+    if (!dialog || !IsWindowVisible(dialog) || !GetWindowRect(dialog, &r)) {
         g_LogFile.Log("step %d: the Refine Edge dialog of record %s is not open; no right click", number,
                       StepRecordKey(number).GetString());
         return RunnerState::NextStep;
