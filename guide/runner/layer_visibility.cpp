@@ -34,8 +34,6 @@ const int kMaxSearchPasses = 5;
 const int kFrameShape = 2;
 const DWORD kItemStepPauseMs = 1000;
 
-CString RecordName(int number) { return StepRecordKey(number); }
-
 // The row search of these actions: the editor's window below its top 100 px,
 // down past the screen's bottom; after a longer name, on below it.
 LayerRowSearch EyeRowSearch()
@@ -107,7 +105,7 @@ RunnerState ClickEye(LessonRunner& runner, int number, const CString& field2, co
     POINT first;
     if (!FindEye(G_tuceng_begin_y, g_PhotoshopRect.Get().right, g_ScreenHeight, first)) {
         g_LogFile.Log("step %d: no eye icon shows in the Layers panel; the eye of record %s cannot be framed", number,
-                      RecordName(number).GetString());
+                      StepRecordKey(number).GetString());
         return RunnerState::CommonStepTail;
     }
     const EyeRow row = EyeRowAt(hit.at, first.x, g_LayerRowMetrics[kRowHeight], g_LayerRowMetrics[kRowTopOffset],
@@ -136,7 +134,7 @@ RunnerState ClickEye(LessonRunner& runner, int number, const CString& field2, co
 RunnerState HandOnUnframed(LessonRunner& runner, int number, const char* why)
 {
     g_LogFile.Log("step %d: the layer \"%s\" of record %s %s; no eye is framed", number,
-                  runner.step_field.Left(60).GetString(), RecordName(number).GetString(), why);
+                  runner.step_field.Left(60).GetString(), StepRecordKey(number).GetString(), why);
     return DispatchMoreActions(runner);
 }
 
@@ -172,7 +170,7 @@ RunnerState RunLayerVisibility(LessonRunner& runner)
     runner.step_field = field2;  // the action word the further tests see
     if (field2.GetLength() > kMaxNameBytes) {
         g_LogFile.Log("step %d: record %s names a layer of %d bytes, longer than any layer's name; the step ends",
-                      number, RecordName(number).GetString(), field2.GetLength());
+                      number, StepRecordKey(number).GetString(), field2.GetLength());
         return RunnerState::CommonStepTail;
     }
     for (int pass = 1;; ++pass) {
@@ -214,7 +212,7 @@ RunnerState RunItemVisibility(LessonRunner& runner)
         if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return RunnerState::RedoStep;
     } else {
         g_LogFile.Log("step %d: the line \"%s\" of record %s is not in the Layers panel; nothing is framed", number,
-                      item.Left(60).GetString(), RecordName(number).GetString());
+                      item.Left(60).GetString(), StepRecordKey(number).GetString());
     }
     if (PlayAfterTip(number, ClickAfterTipForm())) return RunnerState::RedoStep;
     Sleep(kItemStepPauseMs);

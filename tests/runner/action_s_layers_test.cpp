@@ -639,19 +639,7 @@ TEST_F(ActionSPanels, TheLearnerDragsTheScrollBarToTheDashedLineAndTheRowIsFound
     EXPECT_TRUE(OtherFrameShown());
 
     // The learner drags the thumb by its middle to the line and lets go there.
-    HWND bar = FindWindowExA(editor_.MainWindow(), nullptr, "ScrollBar", nullptr);
-    ASSERT_NE(nullptr, bar);
-    RECT barRect;
-    GetWindowRect(bar, &barRect);
-    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
-    const int track = barRect.bottom - barRect.top - 2 * arrow;
-    const int x = (barRect.left + barRect.right) / 2;
-    const int thumbMiddle = barRect.top + arrow + track * 3 / 4;  // rows 6..11 of 12 in view
-    std::string drag = "mousemove " + std::to_string(x) + " " + std::to_string(thumbMiddle) + " sleep 0.3 mousedown 1";
-    for (int step = 1; step <= 5; ++step)
-        drag += " sleep 0.1 mousemove " + std::to_string(x) + " " +
-                std::to_string(thumbMiddle + (dropY - thumbMiddle) * step / 5);
-    ASSERT_TRUE(LearnerInput(drag + " sleep 0.3 mouseup 1"));
+    ASSERT_TRUE(DragLayersScrollThumb(editor_.MainWindow(), 3, 4, dropY));  // rows 6..11 of 12 in view
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return !OtherFrameShown(); }, 15000)) << "the release hides the line";
 
     // The action runs again on the scrolled panel and frames the row.

@@ -28,6 +28,7 @@
 #include "layers_panel_scene.h"
 #include "layers_panel_workers.h"
 #include "overlay_access.h"
+#include "overlay_requests.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 
@@ -195,6 +196,31 @@ TEST_F(LayerVisibility, TheLearnerClicksTheFramedEyeAndTheDemonstrationClicksItB
     SaveScreenshot("layer_visibility_eye_demonstrated", WholeScreen());
 }
 
+TEST_F(LayerVisibility, TheLessonsTipsStandAtTheEye)
+{
+    ASSERT_TRUE(StartScene("eye_tips"));
+    // The during tip's words replace the step's own in any lesson, wherever
+    // its position says; the novice lesson's after tip waits to be closed.
+    WriteLesson({"M,YAN,图层 1,2"}, "vesk0_0=新手\r\n_vesk1中=引导1*位置3*x*x*x*x*眼睛标题*点眼睛\r\n"
+                                    "_vesk1后=引导1*位置1*完成0*0*0*0*做完了*图层已隐藏\r\n");
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame());
+    EXPECT_TRUE(WaitTip("点眼睛", "眼睛标题"));
+    const TipRecord during = ReadTipRectIni();
+    ASSERT_TRUE(ClickAt(EyeOf(1).x, EyeOf(1).y));
+    EXPECT_TRUE(WaitTip("图层已隐藏", "做完了"));
+    EXPECT_EQ(during.x, ReadTipRectIni().x) << "the after tip of position 1 stands where the eye's did";
+    EXPECT_EQ(during.y, ReadTipRectIni().y);
+    SaveScreenshot("layer_visibility_after_tip", WholeScreen());
+    EXPECT_TRUE(StillWaiting(800)) << "the guided after tip waits for its closing";
+    EXPECT_TRUE(LogHasLine("eye 1 hidden")) << EditorLog();
+    HideOverlay(FindStepBubble());  // the learner's press on its next-step line
+    ASSERT_TRUE(Finished(10000));
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_EQ(0, Visibility("图层 1"));
+}
+
 TEST_F(LayerVisibility, TheDemonstrationFindsARenamedLayerByItsNumberAndAReplayPassesOverAShownOne)
 {
     ASSERT_TRUE(StartScene("eye_number_replay"));
@@ -251,19 +277,7 @@ TEST_F(LayerVisibility, TheLearnerScrollsARowOutOfViewIntoViewAndItsEyeIsFramed)
     SaveScreenshot("layer_visibility_scroll_hint", WholeScreen());
 
     // The learner drags the thumb by its middle to the line and lets go there.
-    HWND bar = FindWindowExA(editor_.MainWindow(), nullptr, "ScrollBar", nullptr);
-    ASSERT_NE(nullptr, bar);
-    RECT barRect;
-    GetWindowRect(bar, &barRect);
-    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
-    const int track = barRect.bottom - barRect.top - 2 * arrow;
-    const int x = (barRect.left + barRect.right) / 2;
-    const int thumbMiddle = barRect.top + arrow + track * 3 / 5;  // lines 1..4 of 5 in view
-    std::string drag = "mousemove " + std::to_string(x) + " " + std::to_string(thumbMiddle) + " sleep 0.3 mousedown 1";
-    for (int step = 1; step <= 5; ++step)
-        drag += " sleep 0.1 mousemove " + std::to_string(x) + " " +
-                std::to_string(thumbMiddle + (dropY - thumbMiddle) * step / 5);
-    ASSERT_TRUE(LearnerInput(drag + " sleep 0.3 mouseup 1"));
+    ASSERT_TRUE(DragLayersScrollThumb(editor_.MainWindow(), 3, 5, dropY));  // lines 1..4 of 5 in view
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return !OtherFrameShown(); }, 15000)) << "the release hides the line";
 
     // Searched again on the scrolled panel: the eye of the top row is framed.
@@ -432,9 +446,12 @@ TEST_F(LayerVisibility, BrokenRecordsEndLoggedWithoutAClick)
         {"M,RB,DI_LEAD,abc,10", true, RunnerState::NextStep, "record vesk1 gives no point of the Refine Edge dialog"},
         {"M,RB,DI_LEAD,99999,1", true, RunnerState::NextStep, "record vesk1 gives no point of the Refine Edge dialog"},
         {"M,RB,DI_LEAD,50,60", true, RunnerState::NextStep, "the Refine Edge dialog of record vesk1 is not open"},
+        // The eye's template picture is missing: nothing to frame or click.
+        {"M,YAN,图层 1,2", true, RunnerState::CommonStepTail, "the eye of record vesk1 cannot be framed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record.substr(0, 40));
+        if (&c == &cases[sizeof cases / sizeof cases[0] - 1]) DeleteFileA("findpic\\图层眼睛图标.bmp");
         WriteLesson({c.record});
         g_bRadio = 0;
         if (c.demonstration) Demonstrate();
@@ -450,6 +467,7 @@ TEST_F(LayerVisibility, BrokenRecordsEndLoggedWithoutAClick)
         EXPECT_TRUE(Presses().empty() && Presses("rbuttondown").empty()) << EditorLog();
         EXPECT_TRUE(LayerLockFree());
     }
+    WriteLayerRowTemplates();
     g_bRadio = 0;
 }
 
