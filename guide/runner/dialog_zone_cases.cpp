@@ -11,6 +11,7 @@
 #include "adjustment_panel_pictures.h"
 #include "bubble_placers.h"
 #include "click_guidance.h"
+#include "comparison_windows.h"
 #include "dialog_zone_click.h"
 #include "dialog_zone_model.h"
 #include "globals.h"
@@ -227,10 +228,12 @@ CString ScreenshotPicture(const ZoneStep& step, const ZoneDialog& dialog, const 
 }
 
 // The comparison window runs until the dialog it follows has closed (the
-// dialog watcher and the mouse hook close it) or the lesson stops.
-void RunComparisonWindow(const ComparisonRequest& request)
+// dialog watcher and the mouse hook close it) or the lesson stops. The
+// dialog is the one the step found, whichever window is in front.
+void RunComparisonWindow(const ComparisonRequest& request, HWND dialog)
 {
     if (!OpenComparisonWindow(request)) return;
+    RecordComparedDialog(dialog);
     for (int waited = 0; !FindComparisonWindow() && waited < 3000; waited += 50)
         if (SleepUnlessStopped(50)) return;
     while (HWND shadow = FindComparisonWindow()) {
@@ -264,7 +267,7 @@ bool GuideWithScreenshot(ZoneStep& step, const ZoneDialog& dialog, const ZoneLab
     request.recordNo = atoi(label.text);
     g_LogFile.Log("step %d: the dialog \"%s\" is set after the teacher's %s", step.number,
                   dialog.title.GetString(), request.picture.GetString());
-    RunComparisonWindow(request);
+    RunComparisonWindow(request, dialog.wnd);
     g_ComparisonOpen = 0;
     if (SleepUnlessStopped(500)) {
         DestroyComparisonWindow();
@@ -303,6 +306,23 @@ void HideZoneTeacherPicture()
     if (CTheTurePic* shared = g_TheTurePicWnd) HideOverlay(shared->GetSafeHwnd());
 }
 
+// Shows the teacher's picture "<n>.<name>_compare.jpg" of the first number
+// that has one and marks it shown; false (logged) when none has.
+bool ShowNumberedTeacherPicture(const ZoneStep& step, std::initializer_list<int> numbers, const char* name)
+{
+    CString picture;
+    for (int n : numbers) {
+        picture = ZoneNumberedPicture(step, n, name);
+        if (!PathFileExistsA(picture)) continue;
+        ShowZoneTeacherPicture(picture);
+        g_TeacherShotShown = 1;
+        return true;
+    }
+    g_LogFile.Log("step %d: record %s: no teacher picture %s; the step is passed over", step.number,
+                  StepRecordKey(step.number).GetString(), picture.GetString());
+    return false;
+}
+
 void SpeakSetAfterTeacherPicture()
 {
     PlayVoicePrompt("参照左侧老师截屏");
@@ -322,16 +342,10 @@ bool GuideRectangleGradient(ZoneStep& step, const ZoneLabel& found, RunnerState&
 {
     if (!RectangleGradientTool(step.tool) || step.kind != 0) return false;
     const int label = atoi(found.text);
-    CString picture = ZoneNumberedPicture(step, label, "矩形工具渐变");
-    if (!PathFileExistsA(picture)) picture = ZoneNumberedPicture(step, label + 1, "矩形工具渐变");
-    if (!PathFileExistsA(picture)) {
-        g_LogFile.Log("step %d: record %s: no teacher picture %s; the step is passed over", step.number,
-                      StepRecordKey(step.number).GetString(), picture.GetString());
+    if (!ShowNumberedTeacherPicture(step, {label, label + 1}, "矩形工具渐变")) {
         end = RunnerState::NextStep;
         return true;
     }
-    ShowZoneTeacherPicture(picture);
-    g_TeacherShotShown = 1;
     const POINT at = {step.window.right, step.origin.y + 200};
     ShowLineTipType1(at.x, at.y, "参照左侧老师截屏，设置对话框参数", kZoneTeacherTitle);
     SpeakSetAfterTeacherPicture();
@@ -348,7 +362,8 @@ bool GuideRectangleGradient(ZoneStep& step, const ZoneLabel& found, RunnerState&
     }
     // The dialog is committed once Enter has closed its small panel.
     while (!stopped) {
-        if (GetAsyncKeyState(VK_RETURN) & 0x8000) {
+        // Down now, or pressed since the last look.
+        if (GetAsyncKeyState(VK_RETURN) & 0x8001) {
             if ((stopped = SleepUnlessStopped(500))) break;
             POINT sign;
             if (FindPictureIn(CRect(0, 0, g_ScreenWidth, 300), AppFindpicList({"小面板标志2.bmp"}), "000000", 1.0, sign) < 0) {
@@ -399,17 +414,11 @@ bool GuideCloneSourcePanel(ZoneStep& step, RunnerState& end)
     if (!CloneSourceTool(step.tool) || found != 0) return false;
     const int n = FirstNonDialogStepFrom(step.number);
     if (n) ContinueZoneStepAt(step, n);
-    CString picture = ZoneNumberedPicture(step, n, "仿制源");
-    if (!PathFileExistsA(picture)) picture = ZoneNumberedPicture(step, n - 1, "仿制源");
-    if (!PathFileExistsA(picture)) {
-        g_LogFile.Log("step %d: record %s: no teacher picture %s; the step is passed over", step.number,
-                      StepRecordKey(step.number).GetString(), picture.GetString());
+    if (!ShowNumberedTeacherPicture(step, {n, n - 1}, "仿制源")) {
         end = RunnerState::NextStep;
         return true;
     }
-    ShowZoneTeacherPicture(picture);
     DeleteFileA(".//diaolog_compare.ini");
-    g_TeacherShotShown = 1;
     ShowLineTipType4(c.x - 670, c.y + 100, "参照左侧老师截屏，设置对话框参数", kZoneTeacherTitle);
     SpeakSetAfterTeacherPicture();
     bool stopped = WaitZoneBubbleGone() || SleepUnlessStopped(2000);
@@ -425,11 +434,11 @@ bool GuideCloneSourcePanel(ZoneStep& step, RunnerState& end)
         Sleep(g_PromptPauseMs);
         SpeakPhrases({"点击", "红框提示按钮"});
     }
-    // The learner's press on the framed button hides the frame.
+    // The learner's press on the framed button hides the frame. A press too
+    // short for the poll to see still ends the wait once the frame is gone.
     while (!stopped) {
-        if ((GetAsyncKeyState(VK_LBUTTON) & 0x8000) && !(stopped = SleepUnlessStopped(500)) &&
-            !OverlayShown(FindMenuFrame()))
-            break;
+        const bool pressed = (GetAsyncKeyState(VK_LBUTTON) & 0x8001) != 0 || !OverlayShown(FindMenuFrame());
+        if (pressed && !(stopped = SleepUnlessStopped(500)) && !OverlayShown(FindMenuFrame())) break;
         if (!stopped) stopped = SleepUnlessStopped(1);
     }
     HideZoneTeacherPicture();

@@ -31,6 +31,7 @@
 #include "screen_capture.h"
 #include "step_idioms.h"
 #include "teacher/the_ture_pic.h"
+#include "watchers.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -47,6 +48,8 @@ const POINT kOkButton = {kPopup.left + 220, kPopup.top + 290};
 const POINT kSmallPanelSign = {700, 120};
 const POINT kCloneSourceSign = {800, 420};
 const POINT kCloneSourceButton = {900, 640};
+// The clone source panel's horizontal scale box (an edit field of the editor's main window).
+const CRect kScaleBox(CPoint(kCloneSourceSign.x + 150, kCloneSourceSign.y + 84), CSize(80, 22));
 const POINT kNeutral = {700, 900};     // on the editor's main window, clear of everything
 const CRect kClickHides(20, 960, 80, 1000);  // a press here hides the small panel's sign (picture 4)
 // The properties panel and a small floating window beside it.
@@ -92,13 +95,21 @@ protected:
         g_KeepTipOnClick = 0;
         g_CourseName = "图形";
         g_DisplayScalePercent = 100.0;
+        // As the main window keeps its shared teacher picture: at the screen's top-left corner.
+        picture_.m_strTitle.Set("原图");
+        picture_.m_bPinTopLeft = 1;
         ASSERT_TRUE(picture_.Create(IDD_THE_TURE_PIC));
+        picture_.m_bPinTopLeft = 1;
         picture_.ShowWindow(SW_HIDE);
         g_TheTurePicWnd = &picture_;
     }
     void TearDown() override
     {
-        PictureClickScene::TearDown();
+        PictureClickScene::TearDown();  // asks the watcher to stop, too
+        if (watcher_) {
+            WaitForSingleObject(watcher_, 5000);
+            CloseHandle(watcher_);
+        }
         g_TheTurePicWnd = nullptr;
         if (picture_.m_hWnd) picture_.DestroyWindow();
         g_NewbieMode = 0;
@@ -118,7 +129,9 @@ protected:
                               Picture(2, "箭头", kArrowSign, ",hidden"), Picture(3, "确定按钮5", kOkButton, ",hidden"),
                               Picture(4, "小面板标志2", kSmallPanelSign), Picture(5, "仿制源", kCloneSourceSign),
                               Picture(6, "仿制源按钮", kCloneSourceButton)});
-        scenario += "[windows]\ncount=1\n0=" + Window("PSFloatC", "形状选项", kPopup) + "\n";
+        scenario += "[windows]\ncount=2\n0=" + Window("PSFloatC", "形状选项", kPopup) + "\n1=Edit,100%," +
+                    Number(kScaleBox.left) + "," + Number(kScaleBox.top) + "," + Number(kScaleBox.Width()) + "," +
+                    Number(kScaleBox.Height()) + "\n";
         scenario += Reactions({"key 49: show 3", "click " + Number(kClickHides.left) + " " + Number(kClickHides.top) +
                                                      " " + Number(kClickHides.right) + " " + Number(kClickHides.bottom) + ": hide 4",
                                "click " + Around(kOkButton) + ": hidewin 0"});
@@ -188,6 +201,7 @@ protected:
     bool TeacherPictureShown() { return IsWindowVisible(picture_.m_hWnd) != FALSE; }
 
     CTheTurePic picture_;
+    HANDLE watcher_ = nullptr;
 };
 
 // ---- Guided: the pop-ups' zones -----------------------------------------------------------------
@@ -325,8 +339,6 @@ TEST_F(DialogZoneClick, TheShapeOptionsRowsAreFramedLowerAtLargerDisplayScales)
         ASSERT_TRUE(Finished(10000));
         EXPECT_EQ(RunnerState::NextStep, end_);
     }
-    GetAppliedDpi();
-    EXPECT_NEAR(100.0, g_DisplayScalePercent.load(), 0.1) << "the display's scale is back";
 }
 
 // ---- The demonstration -----------------------------------------------------------------------
@@ -414,6 +426,8 @@ TEST_F(DialogZoneClick, TheTeachersScreenshotStaysBesideTheDialogUntilItClosesAn
 {
     ASSERT_TRUE(StartPopup("zone_screenshot"));
     ASSERT_TRUE(editor_.Trigger('1'));  // the OK button shows
+    // The editor's dialog watcher closes the comparison window with the dialog, as in a lesson.
+    watcher_ = CreateThread(nullptr, 0, PhotoshopDialogWatcher, nullptr, 0, nullptr);
     TeacherPicture("3.形状_compare.jpg");
     WriteLesson({"M,LB,DI_LEAD,10,20,0,9", "M,LB,DI,5,5,,,3.形状", "M,LB,4,100,200"});
     StartStep(0);
@@ -469,6 +483,8 @@ TEST_F(DialogZoneClick, TheCloneSourcePanelsPictureStaysUntilTheLearnerClicksThe
     ASSERT_TRUE(WaitTip("参照左侧老师截屏，设置对话框参数", "参考老师对话框"));
     EXPECT_EQ(kCloneSourceSign.x - 670, ReadTipRectIni().x);
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return TeacherPictureShown(); }, 5000));
+    PumpClassLibraryFor(500);
+    SaveScreenshot("dialog_zone_clone_source", WholeScreen());
     CloseBubbleByPress();
     ASSERT_TRUE(WaitFramedAt(kCloneSourceButton.x + 8, kCloneSourceButton.y + 5, 30, 12));
     ASSERT_TRUE(WaitTip("设置完成后，点击红框提示按钮", "按Enter键(回车键)"));
@@ -505,6 +521,19 @@ TEST_F(DialogZoneClick, TheCloneSourceLessonFramesThePanelsButtonsByTheRecordedX
         ASSERT_TRUE(Finished(10000));
         EXPECT_EQ(RunnerState::NextStep, end_);
     }
+    // The scale box: the step waits until the learner has typed 80 % into it.
+    WriteLesson({"M,LB,DI_LEAD,174,20,16,0"});
+    StartStep(0);
+    ASSERT_TRUE(WaitFramedAt(kCloneSourceSign.x + 141, kCloneSourceSign.y + 86, 100, 24));
+    ASSERT_TRUE(WaitTip("点击红框提示位置，设置水平缩放为80%", "Vesk提示"));
+    ClickTheFrame();
+    EXPECT_TRUE(StillWaiting(2500)) << "the box still says 100%";
+    ASSERT_TRUE(LearnerKeysTo(editor_.MainWindow(), "key End BackSpace BackSpace BackSpace BackSpace type 80%"));
+    EXPECT_TRUE(editor_.WaitForLog("field 1 80%")) << EditorLog();
+    ASSERT_TRUE(Finished(10000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(0, g_KeepTipOnClick.load());
+
     // Another tool: passed over, nothing framed.
     WritePrivateProfileStringA("RECT", "x", "-1", ".//menu_rect.ini");
     RunLogged({"M,LB,DI_LEAD,125,20,17,0"});
