@@ -259,6 +259,26 @@ TEST_F(DialogZoneClick, TheZoneThatHoldsTheRecordedPointIsFramedAndNamedUntilThe
     }
 }
 
+TEST_F(DialogZoneClick, ANoviceLessonsDuringTipReplacesTheZonesBubbleAndItsAfterTipWaits)
+{
+    ASSERT_TRUE(StartPopup("zone_novice"));
+    g_NewbieMode = 1;
+    WriteLesson({"M,LB,DI_LEAD,40,10,0,2"},
+                "vesk0_0=新手\r\n_vesk1中=引导1*位置3*****约束*点这一行\r\n_vesk1后=*位置3*完成1****完成*做得好\r\n");
+    StartStep(0);
+    ASSERT_TRUE(WaitFramedAt(kPopup.left, kPopup.top + 3, 80, 20));
+    ASSERT_TRUE(WaitTip("点这一行", "约束"));
+    EXPECT_EQ(kPopup.right, ReadTipRectIni().x);
+    ClickTheFrame();
+    // The after tip at the Layers-panel anchor; the step waits until the learner closes it.
+    ASSERT_TRUE(WaitTip("做得好", "完成"));
+    EXPECT_EQ(G_tuceng_begin_x.load(), ReadTipRectIni().x);
+    EXPECT_TRUE(StillWaiting(800));
+    ShowWindow(FindStepBubble(), SW_HIDE);  // the learner closes the bubble
+    ASSERT_TRUE(Finished(10000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+}
+
 TEST_F(DialogZoneClick, AnOffsetInNoZoneFramesNothingAndTheStepEndsAtOnce)
 {
     ASSERT_TRUE(StartPopup("zone_none"));
@@ -430,6 +450,10 @@ TEST_F(DialogZoneClick, TheTeachersScreenshotStaysBesideTheDialogUntilItClosesAn
     watcher_ = CreateThread(nullptr, 0, PhotoshopDialogWatcher, nullptr, 0, nullptr);
     TeacherPicture("3.形状_compare.jpg");
     WriteLesson({"M,LB,DI_LEAD,10,20,0,9", "M,LB,DI,5,5,,,3.形状", "M,LB,4,100,200"});
+    // The learner works in the dialog: it is in front.
+    HWND popup = FindWindowA("PSFloatC", "形状选项");
+    SetForegroundWindow(popup);
+    PumpClassLibraryUntil([&] { return GetForegroundWindow() == popup; }, 3000);
     StartStep(0);
     ASSERT_TRUE(WaitTip("参照左侧老师截屏，设置红框标注参数，然后点确定按钮", "参考老师对话框"));
     ASSERT_TRUE(PumpClassLibraryUntil([] { return FindComparisonWindow() && IsWindowVisible(FindComparisonWindow()); }, 10000))
