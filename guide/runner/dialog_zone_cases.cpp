@@ -19,6 +19,7 @@
 #include "highlight_writers.h"
 #include "left_click_step.h"
 #include "layer_model.h"
+#include "layer_style_page.h"
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "overlay_access.h"
@@ -265,9 +266,26 @@ bool GuideWithScreenshot(ZoneStep& step, const ZoneDialog& dialog, const ZoneLab
     ComparisonRequest request;
     request.picture = ScreenshotPicture(step, dialog, label);
     request.recordNo = atoi(label.text);
+    LayerStylePage page;
+    if (dialog.title == "图层样式") {
+        page = FindLayerStylePage(step.number, request.recordNo, step.runner.screenshot_dir);
+        request.picture = page.picture;
+        request.pageName = page.pageName;
+        request.styleList = page.fromLayerRow ? 1 : 0;
+        g_KeepTipOnClick = 0;
+    }
     g_LogFile.Log("step %d: the dialog \"%s\" is set after the teacher's %s", step.number,
                   dialog.title.GetString(), request.picture.GetString());
     RunComparisonWindow(request, dialog.wnd);
+    if (page.openingStep && page.pageCount > 1 && !g_AllStylePagesViewed) {
+        // Closed before the last page: the learner opens the next page from the step that opened Layer Style.
+        Sleep(800);
+        DestroyComparisonWindow();
+        g_KeepTipOnClick = 0;
+        ContinueZoneStepAt(step, page.openingStep);
+        end = RunnerState::NextStep;
+        return true;
+    }
     g_ComparisonOpen = 0;
     if (SleepUnlessStopped(500)) {
         DestroyComparisonWindow();

@@ -1,11 +1,17 @@
 // The zones of the option pop-ups that a zone-guided dialog click frames,
 // the display-scale shift of the shape options, the clone source panel's
-// controls and the tests of dialog step records: tables, no screen.
+// controls, the tests of dialog step records and the Layer Style page of a
+// teacher's screenshot: tables, no screen.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialog_zone_model.h"
+#include "globals.h"
+#include "layer_style_page.h"
+#include "work_folder.h"
 
 namespace {
 
@@ -138,4 +144,40 @@ TEST(DialogZoneModel, DialogStepRecordsAreToldFromTheOthers)
     EXPECT_TRUE(DialogStepRecord("", "M,MOVE_DI_POSITION,,1,2"));
     EXPECT_FALSE(DialogStepRecord("4", "M,LB,4,100,200,,,画一笔"));
     EXPECT_FALSE(DialogStepRecord("", ""));
+}
+
+TEST(DialogZoneModel, TheLayerStylePageIsTheOneTheOpeningStepChose)
+{
+    WorkFolder folder;
+    g_CourseIniPath = ".\\lesson.ini";
+    g_CourseIniSection = "vesk";
+    const CString styleRecords = g_YangshiIniPath.Get();
+    g_YangshiIniPath = ".\\yangshi.ini";
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> records;
+        int number;
+        int openingStep;
+        bool fromLayerRow;
+        const char* page;
+    } cases[] = {
+        // A menu command opened it: the page is field 2 of the step after it.
+        {{{"vesk1", "M,M,36"}, {"vesk2", "M,S,投影"}, {"vesk3", "M,LB,DI_LEAD,10,10"}}, 3, 1, false, "投影"},
+        // A double click on the layer's style row: the page is its own field 3.
+        {{{"vesk1", "M,M,36"}, {"vesk2", "M,LS,3,描边,,,L|LBD|YS"}, {"vesk3", "M,LB,DI_LEAD,10,10"}}, 3, 2, true, "描边"},
+        // Nothing opened it before this step.
+        {{{"vesk1", "M,LB,DI_LEAD,10,10"}, {"vesk2", "M,M,36"}}, 1, 0, false, ""},
+    };
+    WritePrivateProfileStringA("vesk_4", "veskNUM", "3", ".\\yangshi.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        DeleteFileA(".\\lesson.ini");
+        for (const auto& r : c.records) WritePrivateProfileStringA("vesk", r.first, r.second, ".\\lesson.ini");
+        const LayerStylePage page = FindLayerStylePage(c.number, 4, "D:\\shots\\");
+        EXPECT_EQ(c.openingStep, page.openingStep);
+        EXPECT_EQ(c.fromLayerRow, page.fromLayerRow);
+        EXPECT_STREQ(c.page, page.pageName);
+        EXPECT_EQ(CString("D:\\shots\\4.") + c.page + "_compare.jpg", page.picture);
+        EXPECT_EQ(3, page.pageCount);
+    }
+    g_YangshiIniPath = styleRecords;
 }
