@@ -357,7 +357,7 @@ bool PlayDuringTip(int number, BubblePlacer placer, PositionParse parse)
 
 bool PlayAfterTip(int number, const AfterTipForm& form)
 {
-    if (!g_NewbieMode) return false;
+    if (form.noviceOnly && !g_NewbieMode) return false;
     if (form.clearStopVoice) g_StopVoice = 0;
     const CString text = TipField(form.kind, number, 7);
     const bool finishFlag = TipField(form.kind, number, 2) == "完成1";

@@ -151,6 +151,8 @@ bool PlayDuringTip(int number, BubblePlacer placer, PositionParse parse);
 // The after tip of a novice lesson, and how a handler takes it.
 struct AfterTipForm {
     TipKind kind = TipKind::After;
+    // Only in a novice lesson (most steps); a few give their after tip in any.
+    bool noviceOnly = true;
     bool clearStopVoice = false;
     PositionParse parse = PositionParse::WordsOnly;
     BubblePlacer placer = PlaceBubbleStandard;
@@ -171,7 +173,7 @@ struct AfterTipForm {
     // Guided, a pause between the bubble's closing and its hiding.
     DWORD guidedPauseBeforeHideMs = 0;
 };
-// Nothing outside novice lessons or without a tip text. true when the step
+// Nothing outside novice lessons (unless the form says otherwise) or without a tip text. true when the step
 // is to run again (a redo request during the wait).
 bool PlayAfterTip(int number, const AfterTipForm& form);
 // The form most clicking steps take: the voice stop cleared, the position

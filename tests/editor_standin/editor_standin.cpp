@@ -1074,6 +1074,15 @@ void RunOpenedReactions() { RunTextReactions(Reaction::Opened, "", false); }
 
 }  // namespace standin
 
+// The display's dots per inch as this process sees them ("dpi 96"): tests of
+// scaled displays read what the window system applied.
+void LogDisplayDpi()
+{
+    HDC screen = GetDC(nullptr);
+    Log("dpi %d", GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+}
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     if (!ChooseFiles()) {
@@ -1108,6 +1117,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     SetForegroundWindow(g_Main);
     SetFocus(g_Main);
     RepaintAll();
+    LogDisplayDpi();
     Log("ready %d", (int)GetCurrentProcessId());
 
     MSG msg;
