@@ -136,7 +136,9 @@ bool ShowPictureInExplorer(Placing& p, CString& why)
     }
     Sleep(500);
     DockExplorer(p.explorer, HWND_TOPMOST);
-    DockExplorer(p.explorer, HWND_BOTTOM);  // ends its topmost state
+    // Out of the topmost band, so that the bubble and the frame show over it,
+    // but above Photoshop, where the learner drags from it.
+    DockExplorer(p.explorer, HWND_NOTOPMOST);
     SetForegroundWindow(p.explorer);
     SetFocus(p.explorer);
     SpeakPhrases({"拖动文件夹中选中图片", "到绿框提示位置"});

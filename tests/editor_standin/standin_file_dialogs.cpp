@@ -577,6 +577,11 @@ HWND CreateExplorerWindow(const std::string& title, const RECT& rect, int index)
     // own child, so that its notifications come here.
     CreateWindowExA(0, "SHELLDLL_DefView", "", WS_CHILD, 0, 0, 0, 0, wnd, nullptr, nullptr, nullptr);
     x.list = MakeList(wnd, RECT{0, 0, rect.right - rect.left - 2, rect.bottom - rect.top - 2}, kListId);
+    // Taller rows, as Explorer's larger icons have them.
+    if (const int icon = ReadInt(section.c_str(), "iconsize", 0)) {
+        HIMAGELIST icons = ImageList_Create(icon, icon, ILC_COLOR24, 1, 1);
+        SendMessageA(x.list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)icons);
+    }
     g_ListProc = (WNDPROC)SetWindowLongPtrA(x.list, GWLP_WNDPROC, (LONG_PTR)ExplorerListProc);
     return wnd;
 }
