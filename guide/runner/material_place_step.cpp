@@ -31,8 +31,6 @@
 #include "step_idioms.h"
 #include "step_outcomes.h"
 
-// 1 once the Place dialog was pointed at the material folder in this run of
-// the program: it opens there again afterwards.
 std::atomic<int> g_PlaceFolderTyped{0};
 
 namespace {
@@ -68,6 +66,14 @@ void DockExplorer(HWND explorer, HWND order)
     const CRect ps = g_PhotoshopRect.Get();
     SetWindowPos(explorer, order, ps.left + 50, ps.top + 90, 650, 400, SWP_SHOWWINDOW);
     MoveWindow(explorer, ps.left + 50, ps.top + 90, 650, 400, TRUE);
+}
+
+// An overlay shown again on top of the topmost band, where Explorer stood
+// while it was docked.
+void RaiseOverExplorer(HWND overlay)
+{
+    RECT r;
+    if (OverlayShown(overlay) && GetWindowRect(overlay, &r)) PlaceOverlay(overlay, r.left, r.top);
 }
 
 void CloseMaterialExplorers(const CString& folder)
@@ -141,6 +147,7 @@ bool ShowPictureInExplorer(Placing& p, CString& why)
     DockExplorer(p.explorer, HWND_NOTOPMOST);
     SetForegroundWindow(p.explorer);
     SetFocus(p.explorer);
+    RaiseOverExplorer(FindStepBubble());
     SpeakPhrases({"拖动文件夹中选中图片", "到绿框提示位置"});
     return true;
 }

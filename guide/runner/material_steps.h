@@ -19,10 +19,15 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "runner_states.h"
 #include "step_idioms.h"
 
 RunnerState RunPlaceMaterialStep(LessonRunner& runner);    // "S_INSERT"
+// 1 once the Place dialog was pointed at the material folder in this run of
+// the program: it opens there again afterwards, and is not typed into again.
+extern std::atomic<int> g_PlaceFolderTyped;
 RunnerState RunDragToOtherDocument(LessonRunner& runner);  // "S_DRAG"
 
 // The novice after tip both steps end with: the voice stop cleared first,

@@ -25,11 +25,11 @@
 #include "layer_records.h"
 #include "layers_panel_scene.h"
 #include "material_steps.h"
+#include "material_folder_scene.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
-extern std::atomic<int> g_PlaceFolderTyped;
 
 namespace {
 
@@ -38,22 +38,6 @@ const char kPicture[] = "海滩.jpg";
 const char kTrailByteName[] = "\x81\x5C";  // "乗": its second byte is that of '\'
 const RECT kPlaceDialog = {320, 120, 940, 640};
 const char kDictionary[] = "背景海滩图层报课程置入素材乗";
-
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(f, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
-    CloseHandle(f);
-}
-
-std::string Window(const RECT& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "," +
-           std::to_string(r.bottom - r.top);
-}
 
 std::string Pt(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
@@ -83,10 +67,7 @@ protected:
         g_ScreenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
         g_ScreenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
         root_ = folder_ + "\\data";
-        material_ = root_ + "\\Vesk\\PS\\" + kCourse + "\\素材";
-        for (const std::string& f : {root_, root_ + "\\Vesk", root_ + "\\Vesk\\PS", root_ + "\\Vesk\\PS\\" + kCourse,
-                                     material_})
-            CreateDirectoryA(f.c_str(), nullptr);
+        material_ = MakeMaterialFolder(root_, kCourse);
         WriteBytes(material_ + "\\" + kPicture, "beach picture");
         g_CourseDataRoot = root_.c_str();
         g_CourseName = kCourse;
@@ -139,7 +120,7 @@ protected:
         std::string scenario = MainSection();
         scenario += Pictures({Picture(0, "88", {600, 700}, ",hidden")});
         scenario += LayersSection();
-        scenario += "[windows]\ncount=2\n0=#32770,置入," + Window(kPlaceDialog) + ",hidden\n";
+        scenario += "[windows]\ncount=2\n0=#32770,置入," + WindowPlace(kPlaceDialog) + ",hidden\n";
         scenario += "1=CabinetWClass,素材,0,0,650,400,hidden\n";
         scenario += "[window0]\nfiledialog=place\nfolder=" + folder_ + "\n";
         scenario += "[window1]\nfolder=" + material_ + "\nselect=" + kPicture +
