@@ -76,14 +76,9 @@ protected:
     {
         PictureClickScene::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        g_ScreenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
-        g_ScreenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
         root_ = folder_ + "\\data";
-        material_ = MakeMaterialFolder(root_, kCourse);
-        WriteBytes(material_ + "\\" + kPicture, "beach picture");
+        material_ = UseCourseMaterial(root_, kCourse, kPicture);
         WriteBytes(material_ + "\\" + kOtherPicture, "mountain picture");
-        g_CourseDataRoot = root_.c_str();
-        g_CourseName = kCourse;
         g_CurrentLessonName = "抠图";
         g_DocumentList = CFileInfoArray();
         g_FileInfo = File_info();

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "globals.h"
+
 inline bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes)
@@ -50,4 +52,18 @@ inline std::string WindowPlace(const RECT& r)
 {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "," +
            std::to_string(r.bottom - r.top);
+}
+
+// The running course's data below root: the screen's size as the program
+// takes it, the material folder made afresh holding the picture, and the
+// course's data root and name. The material folder's path.
+inline std::string UseCourseMaterial(const std::string& root, const char* course, const char* picture)
+{
+    g_ScreenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
+    g_ScreenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
+    const std::string material = MakeMaterialFolder(root, course);
+    WriteBytes(material + "\\" + picture, "beach picture");
+    g_CourseDataRoot = root.c_str();
+    g_CourseName = course;
+    return material;
 }

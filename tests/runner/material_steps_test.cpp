@@ -64,13 +64,8 @@ protected:
     {
         PictureClickScene::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        g_ScreenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
-        g_ScreenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
         root_ = folder_ + "\\data";
-        material_ = MakeMaterialFolder(root_, kCourse);
-        WriteBytes(material_ + "\\" + kPicture, "beach picture");
-        g_CourseDataRoot = root_.c_str();
-        g_CourseName = kCourse;
+        material_ = UseCourseMaterial(root_, kCourse, kPicture);
         g_CurrentLessonName = "合成";
         g_NewbieMode = 0;
         g_RedoStepRequest = 0;
