@@ -5,6 +5,7 @@
 #include "dialog_children.h"
 #include "log_file.h"
 #include "overlay_access.h"
+#include "plugin_wrappers.h"
 #include "remote_list_view.h"
 
 namespace {
@@ -98,4 +99,47 @@ HWND FindDialogButton(HWND dialog, const char* caption)
     ButtonSearch search = {caption, nullptr};
     if (dialog) EnumChildWindows(dialog, FindButtonProc, (LPARAM)&search);
     return search.found;
+}
+
+namespace {
+
+void Pause(DWORD ms)
+{
+    if (ms) Sleep(ms);
+}
+
+void PutTextOnClipboard(const CString& text)
+{
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.GetLength() + 1)) {
+        memcpy(GlobalLock(block), text.GetString(), text.GetLength() + 1);
+        GlobalUnlock(block);
+        if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+    }
+    CloseClipboard();
+}
+
+}  // namespace
+
+void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const FolderTypingPace& pace)
+{
+    PutTextOnClipboard(folder);
+    Pause(pace.pauseMs);
+    SendMessageA(edit, WM_SETFOCUS, 0, 0);
+    Pause(pace.pauseMs);
+    SendString2(pace.typeToDialog ? dialog : edit, folder);
+    Pause(pace.pauseMs);
+    KeyDown(VK_CONTROL);
+    Pause(pace.pauseMs);
+    KeyPress('V');
+    Pause(pace.pasteHoldMs);
+    KeyUp(VK_CONTROL);
+    Pause(pace.afterPasteMs);
+    SetFileNameText(edit, folder);
+    Sleep(300);
+    SetForegroundWindow(dialog);
+    Sleep(300);
+    KeyPress(VK_RETURN);
+    Sleep(1500);
 }

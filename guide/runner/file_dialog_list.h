@@ -29,3 +29,17 @@ HWND FindFileDialog(const char* title);
 // The dialog's push button whose caption starts with the text ("保存" for
 // "保存(&S)"); null when none.
 HWND FindDialogButton(HWND dialog, const char* caption);
+
+// How the folder's path goes into a file dialog's name box: the pause between
+// the parts, how long Ctrl is held for the paste and the pause after it, and
+// whether the typed characters go to the dialog (else to the box).
+struct FolderTypingPace {
+    DWORD pauseMs;
+    DWORD pasteHoldMs;
+    DWORD afterPasteMs;
+    bool typeToDialog;
+};
+// Points the dialog at the folder: the path put on the clipboard, typed into
+// the name box and pasted there, then set as its text, the dialog in front
+// and Enter, after which the dialog shows the folder (1.5 s allowed).
+void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const FolderTypingPace& pace);

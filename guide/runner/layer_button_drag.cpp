@@ -6,7 +6,7 @@
 #include "layer_drags.h"
 
 #include "action_s.h"  // CurrentDocumentCopy, StoreDocument
-#include "arrow/jiantou_wnd.h"
+#include "arrow_requests.h"
 #include "element_labels.h"  // g_PanelTab
 #include "finders.h"
 #include "globals.h"
@@ -63,27 +63,8 @@ void RefreshFrames(void* context)
     if (FindLayerName(d.step.source, ScreenRowSearch().area, at)) WriteRowFrame(d, at);
 }
 
-HWND ArrowWindow()
-{
-    CJiantouWnd* arrow = CJiantouWnd::Instance();
-    return arrow ? arrow->GetHWND() : nullptr;
-}
-
-// The arrow above the button; only when the main bar has made it (its
-// window belongs to the UI thread).
-void PointArrowAt(POINT button)
-{
-    const HWND wnd = ArrowWindow();
-    if (!wnd) return;
-    RunOverlayWork(wnd, OverlayAfter::Shown, [button] {
-        CJiantouWnd::Instance()->ShowAt(nullptr, "箭头", "箭头", button.x - 40, button.y - 170, 0);
-    });
-}
-
-void HideArrow()
-{
-    if (const HWND wnd = ArrowWindow()) HideOverlay(wnd);
-}
+// The arrow above the button.
+void PointArrowAt(POINT button) { ShowArrowAt(button.x - 40, button.y - 170, 0); }
 
 void Present(const ButtonDrag& d, DraggedRow row)
 {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "records.h"
+#include "opened_document.h"  // kLayersIntroLesson
 
 namespace {
 
 // The lesson whose model keeps fixed numbers for its deleted and copied layers.
-const char kFirstLayersLesson[] = "初识图层";
 const int kFirstLayersDeleteTop = 6;
 const int kFirstLayersCopyTop = 4;
 const char kFirstLayersAfterDelete[] = "美女副本";
@@ -168,7 +168,7 @@ ButtonDragResult ApplyButtonDrag(PanelButtonDrag kind, LayerModelState& s, int o
     if (kind == PanelButtonDrag::Mask) return result;
     std::vector<Layer_info> layers = Layers(s);
     SortByOrder(layers);
-    const bool firstLesson = lessonName == kFirstLayersLesson;
+    const bool firstLesson = lessonName == kLayersIntroLesson;
     const Layer_info* layer = nullptr;
     for (const Layer_info& l : layers)
         if (firstLesson ? l.current_name == name : l.layer_order_num == order) layer = &l;

@@ -22,10 +22,10 @@
 #include "simulated_input.h"
 #include "step_idioms.h"
 #include "voice_playback.h"
+#include "opened_document.h"  // kLayersIntroLesson
 
 namespace {
 
-const char kFirstLayersLesson[] = "初识图层";
 const WORD kTypingImeLayout = 0xE021;  // the high word of the layout the names are typed in
 const int kIntroRenameIndex = 9;       // the workspace lesson's rename, whose tip stands at the anchor
 const DWORD kEnterPollMs = 10;
@@ -58,7 +58,7 @@ void FrameName(Rename& r)
 {
     const int rowHeight = g_LayerRowMetrics[kRowHeight];
     r.place = {r.at.x, r.at.y + 7 - g_LayerRowMetrics[kRowTopOffset]};
-    if (g_CurrentLessonName.Get() == kFirstLayersLesson)
+    if (g_CurrentLessonName.Get() == kLayersIntroLesson)
         WriteMenuRectBmp14(r.place.x - 7, r.place.y - 3, 70, rowHeight + 10);
     else
         WriteMenuRectBmp14(r.place.x, r.place.y, 65, rowHeight + 8);

@@ -20,6 +20,7 @@
 #include "log_file.h"
 #include "marks/rect_other.h"
 #include "material_folder.h"
+#include "material_screen.h"
 #include "opened_document.h"
 #include "overlay_access.h"
 #include "overlay_requests.h"
@@ -37,7 +38,6 @@ namespace {
 
 const char kOpenPicMarker[] = ".//open_pic.ini";
 const char kOpenDialogTitle[] = "打开";
-const char kSelectedLayerPictures[] = ".\\findpic\\被选中图层状态.bmp|.\\findpic\\被选中图层状态2.bmp";
 const DWORD kWindowComesWithinMs = 15000;  // Explorer's window, the Open dialog
 const DWORD kDocumentShowsWithinMs = 20000;
 
@@ -57,30 +57,6 @@ struct OpenPicture {
     CString namePart;  // field 4
     CString name;      // the file's name in the folder
 };
-
-HWND FindMaterialExplorer(const CString& folder)
-{
-    if (HWND wnd = FindWindowA("CabinetWClass", "素材")) return wnd;
-    return FindWindowA("CabinetWClass", folder);
-}
-
-bool FoundPicture(int x1, int y1, int x2, int y2, const CString& pictures, const char* delta, int& x, int& y)
-{
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    if (FindPic(x1, y1, x2, y2, pictures, delta, 1.0, 0, &vx, &vy) < 0) return false;
-    x = PluginCoord(vx);
-    y = PluginCoord(vy);
-    return true;
-}
-
-CString AppPicture(const char* name)
-{
-    CString path;
-    path.Format("%s\\findpic\\%s", g_AppDir.Get().GetString(), name);
-    return path;
-}
 
 // ---- Preparation ------------------------------------------------------------------------
 
@@ -134,11 +110,11 @@ void WaitPictureDragged(const OpenFlowForm& form)
         if (SleepUnlessStopped(100)) return;
         if (!zone || !OverlayShown(zone->GetSafeHwnd())) {
             if (SleepUnlessStopped(form.dropZoneHiddenMs)) return;
-            FoundPicture(100, 100, sw, sh, kSelectedLayerPictures, "000000", x, y);
+            FindPictureIn(100, 100, sw, sh, kSelectedLayerPictures, "000000", x, y);
             return;
         }
         if (SleepUnlessStopped(1000)) return;
-        if (FoundPicture(sw - 300, 300, sw, sh, kSelectedLayerPictures, "000000", x, y) &&
+        if (FindPictureIn(sw - 300, 300, sw, sh, kSelectedLayerPictures, "000000", x, y) &&
             Ocr(x - 200, y, x + 200, y + g_LayerRowMetrics[0], "c5c5c5-505050", 1.0) != g_doing_layer.Get())
             return;
     }
@@ -181,7 +157,7 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic)
     } else {
         Sleep(2000);
         int x = 0, y = 0;
-        if (FoundPicture(0, 0, g_ScreenWidth, g_ScreenHeight, AppPicture("选中的文件标识.bmp"), "303030", x, y)) {
+        if (FindPictureIn(0, 0, g_ScreenWidth, g_ScreenHeight, ProgramPicture("选中的文件标识.bmp"), "303030", x, y)) {
             MoveCursorHumanlike(x, y);
             Sleep(300);
             SimulateLeftDown();
@@ -227,44 +203,6 @@ HWND OpenDialogByShortcut()
     return dialog;
 }
 
-void Pause(DWORD ms)
-{
-    if (ms) Sleep(ms);
-}
-
-// The folder's path typed into the file name box once per run of the
-// program: the dialog remembers it afterwards.
-void TypeFolderOnce(const OpenFlowForm& form, HWND dialog, HWND edit, const CString& folder)
-{
-    if (g_OpenDlgLocated) return;
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        if (HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, folder.GetLength() + 1)) {
-            memcpy(GlobalLock(text), folder.GetString(), folder.GetLength() + 1);
-            GlobalUnlock(text);
-            if (!SetClipboardData(CF_TEXT, text)) GlobalFree(text);
-        }
-        CloseClipboard();
-    }
-    Pause(form.typingPauseMs);
-    SendMessageA(edit, WM_SETFOCUS, 0, 0);
-    Pause(form.typingPauseMs);
-    SendString2(edit, folder);
-    Pause(form.typingPauseMs);
-    KeyDown(VK_CONTROL);
-    Pause(form.typingPauseMs);
-    KeyPress('V');
-    Pause(form.typingPauseMs);
-    KeyUp(VK_CONTROL);
-    Pause(form.typingPauseMs);
-    SetFileNameText(edit, folder);
-    Sleep(300);
-    SetForegroundWindow(dialog);
-    Sleep(300);
-    KeyPress(VK_RETURN);
-    Sleep(1500);
-}
-
 // false when the dialog did not open or the program stops.
 bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic)
 {
@@ -273,7 +211,12 @@ bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic)
     HWND edit = FindFileNameEdit(dialog);
     RECT d;
     GetWindowRect(dialog, &d);
-    if (edit) TypeFolderOnce(form, dialog, edit, pic.folder);
+    // The folder's path typed once per run of the program: the dialog
+    // remembers it afterwards.
+    if (edit && !g_OpenDlgLocated) {
+        const DWORD p = form.typingPauseMs;
+        TypeFolderIntoDialog(dialog, edit, pic.folder, FolderTypingPace{p, p, p, false});
+    }
     RECT item = {};
     FindListViewItem(dialog, pic.name, ListMatch::Contains, item);
     WriteMenuRectBmp8(d.left + item.left + 107, d.top + item.top + 67, 445, 35);
@@ -314,7 +257,7 @@ OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
         return OpenCheck::RunAgain;
     }
     if (pic.name.Find(g_ExplorerSelection.Get()) < 0 &&
-        FoundPicture(0, 0, g_ScreenWidth, g_ScreenHeight, AppPicture("关闭按钮活动.bmp"), "303030", x, y)) {
+        FindPictureIn(0, 0, g_ScreenWidth, g_ScreenHeight, ProgramPicture("关闭按钮活动.bmp"), "303030", x, y)) {
         g_LogFile.Log("step %d: another picture (\"%s\") was dragged; the step runs again", number,
                       g_ExplorerSelection.Get().GetString());
         WriteMenuRectBmp8(x, y, 27, 20);
@@ -332,7 +275,7 @@ OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
         HideStepBubble();
         return OpenCheck::RunAgain;
     }
-    if (!FoundPicture(G_tuceng_begin_x, G_tuceng_begin_y - 30, g_ScreenWidth, g_ScreenHeight, kSelectedLayerPictures,
+    if (!FindPictureIn(G_tuceng_begin_x, G_tuceng_begin_y - 30, g_ScreenWidth, g_ScreenHeight, kSelectedLayerPictures,
                       "000000", x, y)) {
         g_LogFile.Log("step %d: no picture arrived in Photoshop; the step runs again through the Open dialog", number);
         ReportTargetHiddenText("没有拖动图片到PS，请点击确定按钮，重新操作这一步");
@@ -347,9 +290,9 @@ void RecordArrivedPicture(const OpenPicture& pic)
     Sleep(500);
     const CRect ps = g_PhotoshopRect.Get();
     int x = 0, y = 0;
-    const CString document = AppPicture("0.bmp");
+    const CString document = ProgramPicture("0.bmp");
     DWORD waited = 0;
-    while (!FoundPicture(ps.left + 100, ps.top + 100, ps.right, ps.bottom, document, "000000", x, y)) {
+    while (!FindPictureIn(ps.left + 100, ps.top + 100, ps.right, ps.bottom, document, "000000", x, y)) {
         if (waited >= kDocumentShowsWithinMs) {
             g_LogFile.Log("Open: the document's sign findpic\\0.bmp did not show within %u ms", kDocumentShowsWithinMs);
             break;

@@ -51,6 +51,9 @@ const int kMaxWheelNotches = 99;
 // below the whole percent, so the product is taken to the nearest thousandth
 // before it is truncated.
 int DialogScaleShift(double scalePercent);
+// The same rule for any factor per percent above 100 (0.4 above): 1.44 gives
+// 36 at 125 %.
+int ScaledShift(double scalePercent, double factor);
 
 // The red frame over a filter dialog's drop-down list: from `rightToLeft` px
 // left of the dialog's right edge, `rightToLeft - rightToRight + 10` wide and

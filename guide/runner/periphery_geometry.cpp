@@ -26,10 +26,12 @@ POINT WheelPoint(WheelPlace place, int screenWidth, POINT icon)
     return icon;
 }
 
-int DialogScaleShift(double scalePercent)
+int ScaledShift(double scalePercent, double factor)
 {
-    return (int)(floor((scalePercent - 100.0) * 0.4 * 1000.0 + 0.5) / 1000.0);
+    return (int)(floor((scalePercent - 100.0) * factor * 1000.0 + 0.5) / 1000.0);
 }
+
+int DialogScaleShift(double scalePercent) { return ScaledShift(scalePercent, 0.4); }
 
 RECT FilterListFrame(const RECT& dialog, int rightToLeft, int listY, int rightToRight, int shift)
 {

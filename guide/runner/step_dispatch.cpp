@@ -21,6 +21,7 @@
 #include "dialog_edit_step.h"
 #include "dialog_steps.h"
 #include "log_file.h"
+#include "material_steps.h"
 #include "option_bar_click.h"
 #include "options_bar_menu.h"
 #include "panel_pick_steps.h"
@@ -60,8 +61,8 @@ const StepRoute kActionRoutes[] = {
     {"LB_OWL", RunFloatingPanelClick},
     {"MOVE_DI_OWL", RunFloatingPanelDrag},
     {"M_LISHI", RunHistoryBrushSourceAction},
-    {"S_INSERT", nullptr},
-    {"S_DRAG", nullptr},
+    {"S_INSERT", RunPlaceMaterialStep},
+    {"S_DRAG", RunDragToOtherDocument},
     {"S_ZHIHUAN", nullptr},
     {"GZ_BTN", nullptr},
     {"S_DI", nullptr},

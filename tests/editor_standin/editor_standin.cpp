@@ -21,6 +21,7 @@
 
 #include "standin_canvas.h"
 #include "standin_document.h"
+#include "standin_document_tabs.h"
 #include "standin_toolbox.h"
 #include "standin_common.h"
 #include "standin_file_dialogs.h"
@@ -290,6 +291,7 @@ void LoadScenario()
     g_Canvas.Load();
     g_Document.Load();
     g_Toolbox.Load();
+    g_Tabs.Load();
 }
 
 // ---------------------------------------------------------------- painting
@@ -306,6 +308,7 @@ void PaintScene(HWND wnd, HDC dc, COLORREF background)
         g_Layers.Paint(dc, origin);
         g_History.Paint(dc, origin);
         g_Toolbox.Paint(dc, origin);
+        g_Tabs.Paint(dc, origin);
     }
     HDC mem = CreateCompatibleDC(dc);
     for (const Picture& p : g_Pictures) {
@@ -622,6 +625,7 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     LogInput(wnd, msg, wp, lp);
     g_Canvas.OnInput(wnd, msg, wp, lp);
+    g_Tabs.OnInput(wnd, g_Canvas.Handle(), msg, wp, lp);
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;

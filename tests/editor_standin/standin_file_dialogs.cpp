@@ -44,6 +44,7 @@ struct Entry {
 
 struct FileDialog {
     bool save = true;
+    bool place = false;  // the Place dialog: an Open dialog whose button places
     std::string folder;
     std::vector<Entry> entries;
     std::vector<std::string> formats;
@@ -226,8 +227,8 @@ void Act(HWND dlg, FileDialog& d)
         ShowWindow(dlg, SW_HIDE);
         return;
     }
-    if (!OpenFile(path, "opendialog")) return;
-    RunButtonReactions("打开");
+    if (!OpenFile(path, d.place ? "placedialog" : "opendialog")) return;
+    RunButtonReactions(d.place ? "置入" : "打开");
     RunOpenedReactions();
     ShowWindow(dlg, SW_HIDE);
 }
@@ -502,7 +503,7 @@ LRESULT CALLBACK ExplorerProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 bool IsFileDialog(int index)
 {
     const std::string kind = ReadValue(Section(index).c_str(), "filedialog");
-    return kind == "save" || kind == "open";
+    return kind == "save" || kind == "open" || kind == "place";
 }
 
 HWND CreateFileDialog(const std::string& title, const RECT& rect, int index)
@@ -538,7 +539,8 @@ HWND CreateFileDialog(const std::string& title, const RECT& rect, int index)
     g_NameBoxProc = (WNDPROC)SetWindowLongPtrA(d.name, GWLP_WNDPROC, (LONG_PTR)NameBoxProc);
     d.list = MakeList(dlg, kList, kListId);
     const int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    Button(dlg, d.save ? "保存(&S)" : "打开(&O)", RECT{w - 140, h - 62, w - 40, h - 36}, kActionId);
+    d.place = ReadValue(section.c_str(), "filedialog") == "place";
+    Button(dlg, d.save ? "保存(&S)" : d.place ? "置入(&P)" : "打开(&O)", RECT{w - 140, h - 62, w - 40, h - 36}, kActionId);
     Button(dlg, "取消", RECT{w - 140, h - 32, w - 40, h - 6}, kCancelId);
     Button(dlg, "桌面", kDesktopButton, kDesktopId);
     return dlg;
@@ -575,6 +577,11 @@ HWND CreateExplorerWindow(const std::string& title, const RECT& rect, int index)
     // own child, so that its notifications come here.
     CreateWindowExA(0, "SHELLDLL_DefView", "", WS_CHILD, 0, 0, 0, 0, wnd, nullptr, nullptr, nullptr);
     x.list = MakeList(wnd, RECT{0, 0, rect.right - rect.left - 2, rect.bottom - rect.top - 2}, kListId);
+    // Taller rows, as Explorer's larger icons have them.
+    if (const int icon = ReadInt(section.c_str(), "iconsize", 0)) {
+        HIMAGELIST icons = ImageList_Create(icon, icon, ILC_COLOR24, 1, 1);
+        SendMessageA(x.list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)icons);
+    }
     g_ListProc = (WNDPROC)SetWindowLongPtrA(x.list, GWLP_WNDPROC, (LONG_PTR)ExplorerListProc);
     return wnd;
 }

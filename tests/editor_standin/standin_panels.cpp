@@ -443,6 +443,12 @@ bool LayersPanel::RunEffect(const std::string& verb, const std::string& rest)
         layers.insert(layers.begin() + n, row);
         selected_[kLayers] = n;
         maskSelected_ = false;
+    } else if (verb == "removerow") {
+        // A layer undone: its row goes and the row below it is selected.
+        if (n < 0 || n >= (int)layers.size()) return false;
+        layers.erase(layers.begin() + n);
+        selected_[kLayers] = std::min(n, (int)layers.size() - 1);
+        maskSelected_ = false;
     } else if (verb == "scrollto") {
         ScrollTo(n);
         return true;

@@ -14,7 +14,7 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
     } rows[] = {
         // The first chain.
         {"WHEEL", true}, {"LB_DI", true}, {"LJ_S", true}, {"LB_OWL", true}, {"MOVE_DI_OWL", true},
-        {"M_LISHI", true}, {"S_INSERT", false}, {"S_DRAG", false}, {"S_ZHIHUAN", false}, {"GZ_BTN", false},
+        {"M_LISHI", true}, {"S_INSERT", true}, {"S_DRAG", true}, {"S_ZHIHUAN", false}, {"GZ_BTN", false},
         {"S_DI", false}, {"YAN", true}, {"RB", true}, {"YAN_LI", true}, {"S", true},
         // The further tests, in their order.
         {"2S|S", true}, {"2S|S|TS", true}, {"JIANBIAN", true}, {"M_JUXING", true}, {"M_yanse", true},

@@ -26,6 +26,7 @@
 #include "explorer_selection.h"
 #include "globals.h"
 #include "menu_frame/menu_rect_ini.h"
+#include "material_folder_scene.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 
@@ -39,34 +40,8 @@ const char kOtherPicture[] = "山.jpg";
 const char kTrailByteName[] = "\x81\x5C";  // "乗": its second byte is that of '\'
 const RECT kDialog = {320, 120, 940, 640};
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(f, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
-    CloseHandle(f);
-}
 
-void RemoveTree(const std::string& folder)
-{
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = found.cFileName;
-            if (name == "." || name == "..") continue;
-            const std::string path = folder + "\\" + name;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                DeleteFileA(path.c_str());
-        } while (FindNextFileA(find, &found));
-        FindClose(find);
-    }
-    RemoveDirectoryA(folder.c_str());
-}
 
 // The dialog drag's Open flow on a thread of its own, as the runner's.
 struct DragOpenRun {
@@ -83,11 +58,6 @@ DWORD WINAPI RunDragOpen(LPVOID p)
     return 0;
 }
 
-std::string Window(const RECT& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "," +
-           std::to_string(r.bottom - r.top);
-}
 
 }  // namespace
 
@@ -106,18 +76,9 @@ protected:
     {
         PictureClickScene::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        g_ScreenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
-        g_ScreenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
         root_ = folder_ + "\\data";
-        RemoveTree(root_);
-        material_ = root_ + "\\Vesk\\PS\\" + kCourse + "\\素材";
-        for (const std::string& f : {root_, root_ + "\\Vesk", root_ + "\\Vesk\\PS", root_ + "\\Vesk\\PS\\" + kCourse,
-                                     material_})
-            CreateDirectoryA(f.c_str(), nullptr);
-        WriteBytes(material_ + "\\" + kPicture, "beach picture");
+        material_ = UseCourseMaterial(root_, kCourse, kPicture);
         WriteBytes(material_ + "\\" + kOtherPicture, "mountain picture");
-        g_CourseDataRoot = root_.c_str();
-        g_CourseName = kCourse;
         g_CurrentLessonName = "抠图";
         g_DocumentList = CFileInfoArray();
         g_FileInfo = File_info();
@@ -160,9 +121,9 @@ protected:
                               Picture(1, "0", {400, 300}, ",hidden")});
         scenario += "[texts]\ncount=1\nhidden=0\n0=" + std::to_string(sw - 380) +
                     ",700,c5c5c5,16,WenQuanYi Micro Hei,海滩\n";
-        scenario += "[windows]\ncount=4\n0=#32770,存储为," + Window(kDialog) + "\n";
+        scenario += "[windows]\ncount=4\n0=#32770,存储为," + WindowPlace(kDialog) + "\n";
         scenario += "1=#32770,Adobe Photoshop,300,300,300,150,hidden\n";
-        scenario += "2=#32770,打开," + Window(kDialog) + ",hidden\n";
+        scenario += "2=#32770,打开," + WindowPlace(kDialog) + ",hidden\n";
         scenario += "3=CabinetWClass,素材,0,0,650,400,hidden\n";
         scenario += std::string("[window0]\nfiledialog=save\nformats=PSD|JPEG\nname=未标题-1\nfolder=") + saveFolder + "\n";
         scenario += "[window1]\nbuttons=确定\ncloseon=确定\n";

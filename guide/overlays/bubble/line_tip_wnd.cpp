@@ -71,7 +71,9 @@ void CLineTipWnd::SetMessageTitle(const CString& title)
 void CLineTipWnd::SetMessageText(const CString& text, int perLine)
 {
     SetControlVisible("edit_message", true);
-    SetControlVisible("next_step_line", g_WaitNextStepButton != 0);
+    // The runner's steps ask for the line through g_TipAwaitsNext, and wait
+    // for it to be pressed: without it the bubble could not be closed.
+    SetControlVisible("next_step_line", g_WaitNextStepButton != 0 || g_TipAwaitsNext != 0);
     SetControlVisible("step_back_btn", true);
     SetControlVisible("bttom_lable", true);
     if (text.GetLength() < 1) return;

@@ -1,0 +1,46 @@
+#include "material_screen.h"
+
+#include "globals.h"
+#include "plugin_wrappers.h"
+
+const char kSelectedLayerPictures[] = ".\\findpic\\被选中图层状态.bmp|.\\findpic\\被选中图层状态2.bmp";
+
+HWND FindMaterialExplorer(const CString& folder)
+{
+    if (HWND wnd = FindWindowA("CabinetWClass", "素材")) return wnd;
+    return folder.IsEmpty() ? nullptr : FindWindowA("CabinetWClass", folder);
+}
+
+CString ProgramPicture(const char* name)
+{
+    CString path;
+    path.Format("%s\\findpic\\%s", g_AppDir.Get().GetString(), name);
+    return path;
+}
+
+bool FindPictureIn(int x1, int y1, int x2, int y2, const CString& pictures, const char* delta, int& x, int& y)
+{
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    if (FindPic(x1, y1, x2, y2, pictures, delta, 1.0, 0, &vx, &vy) < 0) return false;
+    x = PluginCoord(vx);
+    y = PluginCoord(vy);
+    return true;
+}
+
+bool FindProgramPictureOnScreen(const char* name, int& x, int& y)
+{
+    return FindPictureIn(0, 0, g_ScreenWidth, g_ScreenHeight + 20, ProgramPicture(name), "303030", x, y);
+}
+
+bool ReadSelectedLayerName(CString& name)
+{
+    name.Empty();
+    const int sw = g_ScreenWidth, sh = g_ScreenHeight;
+    int x = 0, y = 0;
+    if (!FindPictureIn(sw - 300, 300, sw, sh, kSelectedLayerPictures, "000000", x, y)) return false;
+    name = Ocr(x - 200, y, x + 200, y + g_LayerRowMetrics[0], kPanelText, 1.0);
+    name.Remove(' ');
+    return true;
+}

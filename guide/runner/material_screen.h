@@ -1,0 +1,31 @@
+// What the steps that bring a picture of the course's material folder into
+// Photoshop look for on the screen: the Explorer window on the folder, the
+// program's own template pictures, the Layers panel's selected row.
+#pragma once
+
+#include <windows.h>
+
+#include "cstring.h"
+
+// The selected row of the Layers panel (either look of its mark).
+extern const char kSelectedLayerPictures[];
+
+// An Explorer window showing the material folder: titled "素材", or by the
+// folder's whole path; null when none.
+HWND FindMaterialExplorer(const CString& folder);
+
+// "<program folder>\findpic\<name>".
+CString ProgramPicture(const char* name);
+
+// FindPic with similarity 1.0 from the top: the first of the pictures inside
+// the rectangle, its top-left corner in x, y. false when none is found.
+bool FindPictureIn(int x1, int y1, int x2, int y2, const CString& pictures, const char* delta, int& x, int& y);
+
+// A program picture anywhere on the screen and 20 px below it (delta
+// "303030"), as the material steps search their marks.
+bool FindProgramPictureOnScreen(const char* name, int& x, int& y);
+
+// The name in the Layers panel's selected row, read beside its mark in the
+// right-hand 300 px from y 300 down; blanks removed, as recognition reads
+// none. false (name empty) when no row is selected.
+bool ReadSelectedLayerName(CString& name);
