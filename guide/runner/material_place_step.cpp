@@ -37,7 +37,6 @@ namespace {
 
 const char kTitle[] = "置入智能对象";
 const char kPlaceDialogTitle[] = "置入";
-const char kOpenPicMarker[] = ".//open_pic.ini";
 // The cursor Photoshop shows while it refuses a file dragged onto it.
 const char kRefusedDropCursor[] = "7162ef6b";
 const DWORD kExplorerComesWithinMs = 15000;
@@ -60,13 +59,6 @@ struct PlacingFlag {
 };
 
 // ---- A. Explorer ----------------------------------------------------------------------
-
-void DockExplorer(HWND explorer, HWND order)
-{
-    const CRect ps = g_PhotoshopRect.Get();
-    SetWindowPos(explorer, order, ps.left + 50, ps.top + 90, 650, 400, SWP_SHOWWINDOW);
-    MoveWindow(explorer, ps.left + 50, ps.top + 90, 650, 400, TRUE);
-}
 
 // An overlay shown again on top of the topmost band, where Explorer stood
 // while it was docked.

@@ -3,6 +3,15 @@
 #include "globals.h"
 #include "plugin_wrappers.h"
 
+const char kOpenPicMarker[] = ".//open_pic.ini";
+
+void DockExplorer(HWND explorer, HWND order)
+{
+    const CRect ps = g_PhotoshopRect.Get();
+    SetWindowPos(explorer, order, ps.left + 50, ps.top + 90, 650, 400, SWP_SHOWWINDOW);
+    MoveWindow(explorer, ps.left + 50, ps.top + 90, 650, 400, TRUE);
+}
+
 const char kSelectedLayerPictures[] = ".\\findpic\\被选中图层状态.bmp|.\\findpic\\被选中图层状态2.bmp";
 
 HWND FindMaterialExplorer(const CString& folder)

@@ -7,6 +7,14 @@
 
 #include "cstring.h"
 
+// The marker file that says Photoshop refused a picture dragged from Explorer:
+// while it is there, pictures are opened or placed through the dialog.
+extern const char kOpenPicMarker[];
+
+// Explorer's window docked over Photoshop's left part, in the given z-order
+// (HWND_TOPMOST while the learner drags from it).
+void DockExplorer(HWND explorer, HWND order);
+
 // The selected row of the Layers panel (either look of its mark).
 extern const char kSelectedLayerPictures[];
 

@@ -36,7 +36,6 @@ std::atomic<int> g_OpenDlgLocated{0};
 
 namespace {
 
-const char kOpenPicMarker[] = ".//open_pic.ini";
 const char kOpenDialogTitle[] = "打开";
 const DWORD kWindowComesWithinMs = 15000;  // Explorer's window, the Open dialog
 const DWORD kDocumentShowsWithinMs = 20000;
@@ -92,12 +91,6 @@ bool PrepareOpen(LessonRunner& runner, const OpenFlowForm& form, OpenPicture& pi
 }
 
 // ---- Drag form ---------------------------------------------------------------------------
-
-void DockExplorer(HWND explorer, HWND order)
-{
-    const CRect ps = g_PhotoshopRect.Get();
-    SetWindowPos(explorer, order, ps.left + 50, ps.top + 90, 650, 400, SWP_SHOWWINDOW);
-}
 
 // The learner has dragged: the drop zone clicked away and a selected row,
 // or a selected row with another layer's name than before.
