@@ -33,7 +33,6 @@ namespace {
 const char kMakerWebAddress[] = "vesk.example";
 
 // The lesson whose Layers panel has short rows.
-const char kFirstLayersLesson[] = "初识图层";
 const int kFirstLayersRowHeight = 27;
 
 // How long the row locator may take to place a row (it measures the panel

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "records.h"
+#include "step_idioms.h"
 
 namespace {
 
 // The lesson whose model keeps fixed numbers for its deleted and copied layers.
-const char kFirstLayersLesson[] = "初识图层";
 const int kFirstLayersDeleteTop = 6;
 const int kFirstLayersCopyTop = 4;
 const char kFirstLayersAfterDelete[] = "美女副本";

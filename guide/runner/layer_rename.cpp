@@ -25,7 +25,6 @@
 
 namespace {
 
-const char kFirstLayersLesson[] = "初识图层";
 const WORD kTypingImeLayout = 0xE021;  // the high word of the layout the names are typed in
 const int kIntroRenameIndex = 9;       // the workspace lesson's rename, whose tip stands at the anchor
 const DWORD kEnterPollMs = 10;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "bubble_placers.h"
 #include "finders.h"
 #include "globals.h"
 #include "highlight_writers.h"

@@ -95,6 +95,7 @@ CString TipField(TipKind kind, int number, int field)
 int TipPosition(const CString& field, PositionParse parse)
 {
     static const char* const kWords[] = {"位置1", "位置2", "位置3", "位置4"};
+    if (parse == PositionParse::NumberOnly) return atoi(field);
     for (int i = 0; i < 4; ++i)
         if (field == kWords[i]) return i + 1;
     switch (parse) {
@@ -114,6 +115,8 @@ CString NoviceVoicePath(const CString& tipKey)
     path.Format("%s\\voice\\小白模式\\%s\\%s", g_DataDir.Get().GetString(), folder, tipKey.GetString());
     return path;
 }
+
+const char kFirstLayersLesson[] = "初识图层";
 
 bool InIntroLesson() { return g_CurrentLessonName.Get() == "Ps使用环境介绍"; }
 

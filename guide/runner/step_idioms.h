@@ -37,8 +37,9 @@ CString TipField(TipKind kind, int number, int field);
 
 // How a tip's bubble position (field 1) is read: the words "位置1".."位置4"
 // only (anything else gives 0), the field's number first with the words
-// overriding it, or the words with anything else counting as 1.
-enum class PositionParse { WordsOnly, NumberFirst, WordsElseOne };
+// overriding it, the words with anything else counting as 1, or the
+// field's leading number alone (a word gives 0).
+enum class PositionParse { WordsOnly, NumberFirst, WordsElseOne, NumberOnly };
 int TipPosition(const CString& field, PositionParse parse);
 
 // The lesson's novice voice of a tip record: "%s\voice\小白模式\%s\%s" of the
@@ -49,6 +50,9 @@ CString NoviceVoicePath(const CString& tipKey);
 // The lesson that introduces Photoshop's workspace ("Ps使用环境介绍"): some
 // of its steps place their frames and bubbles by hand.
 bool InIntroLesson();
+// The lesson that introduces layers ("初识图层"): its documents and rows are
+// fixed ones.
+extern const char kFirstLayersLesson[];
 
 // ---- The step bubble --------------------------------------------------------
 
