@@ -25,11 +25,12 @@ namespace {
 const char kLightText[] = "c5c5c5-505050";
 const char kListText[] = "000000-505050";  // the open list's entries, dark on light
 const int kFrameHeight = 24;
+const int kBubbleWidth = 330;  // the step bubble shown left of a point
 
 // The panel's page list and its entry frame, by the adjustment's name.
 struct ListFrames {
     const char* type;
-    FrameBox list;   // offset from the panel's corner
+    ListFrameBox list;   // offset from the panel's corner
     int entryDx;     // the entry frame's x from the found entry
     int width;
 };
@@ -106,18 +107,27 @@ void GuideToPage(const CString& page)
     HideStepBubble();
     WaitFrameHidden(FrameWait::WithoutRedoCheck);
     if (SleepUnlessStopped(500)) return;
-    HWND list = FindShownWindow("ComboLBox");
-    if (!list) return;
+    // A busy editor opens the list a little after the click.
+    HWND list = nullptr;
+    for (int wait = 0; wait < 30 && !(list = FindShownWindow("ComboLBox")); ++wait)
+        if (SleepUnlessStopped(100)) return;
+    if (!list) {
+        g_LogFile.Log("the properties panel: its page list is not open; the entry is not framed");
+        return;
+    }
     int fx = 0, fy = 0;
     VARIANT x, y;
     VariantInit(&x);
     VariantInit(&y);
     const RECT l = RectOf(list);
-    if (FindStrFast(l.left, l.top, l.right, l.bottom, page, type == "可选颜色" ? kLightText : kListText, 1.0, &x, &y) < 0)
+    const char* colour = type == "可选颜色" ? kLightText : kListText;
+    if (FindStrFast(l.left, l.top, l.right, l.bottom, page, colour, 1.0, &x, &y) < 0) {
+        g_LogFile.Log("the properties panel: the page \"%s\" is not in its list", page.GetString());
         return;
+    }
     fx = PluginCoord(x);
     fy = PluginCoord(y);
-    const FrameBox entry = AdjustEntryFrame(type, fx, fy);
+    const ListFrameBox entry = AdjustEntryFrame(type, fx, fy);
     WriteMenuRect(entry.x, entry.y, entry.width, kFrameHeight, 0);
     if (SleepUnlessStopped(500)) return;
     WaitFrameHidden(FrameWait::WithoutRedoCheck);
@@ -126,13 +136,13 @@ void GuideToPage(const CString& page)
 
 }  // namespace
 
-FrameBox AdjustListFrame(const CString& type, int px, int py)
+ListFrameBox AdjustListFrame(const CString& type, int px, int py)
 {
-    const FrameBox& list = FramesOf(type).list;
+    const ListFrameBox& list = FramesOf(type).list;
     return {px + list.x, py + list.y, list.width};
 }
 
-FrameBox AdjustEntryFrame(const CString& type, int fx, int fy)
+ListFrameBox AdjustEntryFrame(const CString& type, int fx, int fy)
 {
     const ListFrames& frames = FramesOf(type);
     return {fx + frames.entryDx, fy - 3, frames.width};
@@ -178,7 +188,10 @@ bool PresentAdjustmentPanel(LessonRunner& runner, AdjustPanelStep kind)
         g_KeepTipOnClick = 0;
         if (count > 1) {
             const RECT p = RectOf(panel);
-            ShowLineTipOwnedDir3(p.left - 520, p.top, AdjustPagesBubble(count, firstExists), "参考老师对话框");
+            // Left of the teacher's picture, which docks left of the panel;
+            // kept on the screen beside a panel near its left edge.
+            const int x = p.left - 520 > kBubbleWidth ? p.left - 520 : kBubbleWidth;
+            ShowLineTipOwnedDir3(x, p.top, AdjustPagesBubble(count, firstExists), "参考老师对话框");
             StartHintThread(AdjustLayerHintThread, firstPicture);
         } else {
             StartHintThread(AdjustPanelHintThread, request.pageName);

@@ -29,11 +29,11 @@ RunnerState GuideAdjustmentPanel(LessonRunner& runner, AdjustPanelStep kind);
 // The frames of the panel's page list for an adjustment (the panel type its
 // title row reads): around the list at the panel's corner (px, py), and
 // around the chosen entry found at (fx, fy); 24 px high.
-struct FrameBox {
+struct ListFrameBox {
     int x, y, width;
 };
-FrameBox AdjustListFrame(const CString& type, int px, int py);
-FrameBox AdjustEntryFrame(const CString& type, int fx, int fy);
+ListFrameBox AdjustListFrame(const CString& type, int px, int py);
+ListFrameBox AdjustEntryFrame(const CString& type, int fx, int fy);
 // The bubble of a multi-page adjustment: the teacher set `pages` pages;
 // without the first page's screenshot one fewer is spoken of.
 CString AdjustPagesBubble(int pages, bool firstPictureExists);

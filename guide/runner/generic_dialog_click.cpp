@@ -185,7 +185,8 @@ RunnerState DemonstrateDialogClick(DialogClick& d)
     }
     const int x = atoi(xText), y = atoi(yText);
     if (g_NewDocUnitChosen && InNewDocUnitList(x, y)) {
-        g_LogFile.Log("step %d: the New dialog's unit is chosen already; this step and the next are passed over", d.number);
+        g_LogFile.Log("step %d: record %s: the New dialog's unit is chosen already; this step and the next are passed over",
+                      d.number, StepRecordKey(d.number).GetString());
         d.runner.step_index += 1;
         return EndLeftClickAction(d.runner);
     }
