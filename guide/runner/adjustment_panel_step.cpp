@@ -59,12 +59,6 @@ RECT RectOf(HWND wnd)
     return r;
 }
 
-bool ClassIs(HWND wnd, const char* cls)
-{
-    char name[128] = "";
-    return wnd && GetClassNameA(wnd, name, sizeof name) && lstrcmpA(name, cls) == 0;
-}
-
 // A closed panel of a step that opens it (field 5 "90"): its button framed.
 void FramePropertiesButton()
 {
@@ -162,7 +156,7 @@ bool PresentAdjustmentPanel(LessonRunner& runner, AdjustPanelStep kind)
     if (kind == AdjustPanelStep::DialogClick && StepField(number, 5) == "90" && !FindShownWindow("OWL.FrameDrawer"))
         FramePropertiesButton();
     HWND panel = FindShownWindow("OWL.FrameDrawer");
-    if (!panel || ClassIs(GetForegroundWindow(), "PSFloatC")) return false;
+    if (!panel || WindowIs(GetForegroundWindow(), "PSFloatC")) return false;
 
     const int label = atoi(LabelBackwardsFrom(number));
     const CString pages = g_AdjustLayerIniPath.Get();
@@ -197,13 +191,7 @@ bool PresentAdjustmentPanel(LessonRunner& runner, AdjustPanelStep kind)
             StartHintThread(AdjustPanelHintThread, request.pageName);
         }
     }
-    if (OpenAdjustPicture(request)) {
-        const DWORD asked = GetTickCount();
-        while (!AdjustPictureUp() && GetTickCount() - asked < 5000)
-            if (SleepUnlessStopped(50)) break;
-        while (AdjustPictureUp())
-            if (SleepUnlessStopped(100)) break;
-    }
+    if (OpenAdjustPicture(request)) WaitShownThenClosed(AdjustPictureUp, "the adjustment picture");
     g_AdjustPicShown = 0;
     return true;
 }

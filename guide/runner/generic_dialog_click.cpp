@@ -53,12 +53,6 @@ CString TitleOf(HWND wnd)
     return title;
 }
 
-bool ClassIs(HWND wnd, const char* cls)
-{
-    char name[128] = "";
-    return wnd && GetClassNameA(wnd, name, sizeof name) && lstrcmpA(name, cls) == 0;
-}
-
 HWND TopWindowAt(POINT at)
 {
     HWND wnd = WindowFromPoint(at);
@@ -105,7 +99,7 @@ bool FindDialogOrigin(POINT& origin)
     HWND panel = FindShownWindow("OWL.FrameDrawer");
     if (panel && !TextOnScreen("确定")) {
         origin = Corner(panel);
-    } else if (ClassIs(GetForegroundWindow(), "PSFloatC")) {
+    } else if (WindowIs(GetForegroundWindow(), "PSFloatC")) {
         if (HWND first = FindShownWindow("PSFloatC")) origin = Corner(first);
     }
     POINT sign;
@@ -135,7 +129,7 @@ bool WaitPlaceChosen(HWND place)
         VariantInit(&y);
         GetCursorPos(&x, &y);
         HWND under = WindowFromPoint({PluginCoord(x), PluginCoord(y)});
-        if (ClassIs(under, "Button") && TitleOf(under) == "置入(&P)" && g_LeftButtonDown) break;
+        if (WindowIs(under, "Button") && TitleOf(under) == "置入(&P)" && g_LeftButtonDown) break;
         if (!IsWindowVisible(place)) break;
         if (SleepUnlessStopped(10)) return true;
     }
@@ -364,7 +358,7 @@ RunnerState GuideDialogAfterScreenshot(DialogClick& d)
     }
     HWND front = GetForegroundWindow();
     const CString frontTitle = TitleOf(front);
-    const bool panelWindow = ClassIs(front, "PSFloatC") || FindShownWindow("StandardMultiplugin_WindowClass");
+    const bool panelWindow = WindowIs(front, "PSFloatC") || FindShownWindow("StandardMultiplugin_WindowClass");
     if (!found || !panelWindow) return GuideAdjustmentPanel(d.runner, AdjustPanelStep::DialogClick);
 
     const Screenshot shot = ChooseScreenshot(d, label, frontTitle);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "comparison_windows.h"
 #include "finders.h"
 #include "globals.h"
 #include "guide_stop.h"
@@ -15,7 +16,7 @@
 namespace {
 
 const char kBusyCursor[] = "4056da97";  // the pointer's shape while the editor works
-const DWORD kComparisonShowsMs = 5000;  // the UI thread opens it within this
+const DWORD kWindowShowsMs = 5000;  // the UI thread opens a window within this
 
 // Field n of a whole record (comma-separated); "" past its end.
 CString RecordField(const CString& record, int n)
@@ -91,19 +92,27 @@ bool ComparisonUp()
     return FindShownWindow("#32770", "ShadowWnd") != nullptr || FindShownWindow("#32770", "参考") != nullptr;
 }
 
-bool ShowComparisonUntilDialogCloses(const ComparisonRequest& request)
+bool WaitShownThenClosed(bool (*up)(), const char* what)
 {
-    g_LogFile.Log("the comparison window shows %s until the dialog closes", request.picture.GetString());
-    if (!OpenComparisonWindow(request)) return false;
     const DWORD asked = GetTickCount();
-    while (!ComparisonUp()) {
-        if (GetTickCount() - asked > kComparisonShowsMs) {
-            g_LogFile.Log("the comparison window did not show; the step goes on");
+    while (!up()) {
+        if (GetTickCount() - asked > kWindowShowsMs) {
+            g_LogFile.Log("%s did not show; the step goes on", what);
             return false;
         }
         if (SleepUnlessStopped(50)) return true;
     }
-    while (ComparisonUp())
+    while (up())
         if (SleepUnlessStopped(100)) return true;
     return false;
+}
+
+bool ShowComparisonUntilDialogCloses(const ComparisonRequest& request)
+{
+    g_LogFile.Log("the comparison window shows %s until the dialog closes", request.picture.GetString());
+    // The new window follows the dialog in front now, not one an earlier
+    // comparison followed (its handle may name another window by now).
+    ForgetComparedDialog();
+    if (!OpenComparisonWindow(request)) return false;
+    return WaitShownThenClosed(ComparisonUp, "the comparison window");
 }

@@ -52,6 +52,11 @@ bool WaitDialogBusyCursor();
 // shown.
 bool ComparisonUp();
 
+// Waits for a window a lesson thread has asked the UI thread for: until it
+// shows (a few seconds at most: one that never shows ends the wait), then
+// while it stays up. true when the program asked the lesson to stop.
+bool WaitShownThenClosed(bool (*up)(), const char* what);
+
 // Opens the comparison window with the request and waits until it has gone:
 // the dialog watcher or the mouse hook closes it when the dialog it stands
 // beside closes. The window is asked to open without waiting for the UI

@@ -416,3 +416,20 @@ TEST_F(DialogClickSteps, BenchmarkDemonstratedDialogClick)
     ASSERT_TRUE(StartEditor("dlg_bench", DialogScenario()));
     BenchmarkOwnCost("dialog click", [] {}, RunnerState::CommonStepTail);
 }
+
+TEST_F(DialogClickSteps, BenchmarkDemonstratedMenuItemAndNewDialogValue)
+{
+    WriteLesson({"M,S|TS,高斯模糊|5,LB,,,,"});
+    ASSERT_TRUE(StartEditor("dlg_bench_menu", "[main]\ncolour=282828\n[texts]\ncount=1\n"
+                                              "0=100,100,c5c5c5,16,WenQuanYi Micro Hei,高斯模糊\n"));
+    BenchmarkOwnCost("menu item (S|TS)");
+    editor_.Stop();
+    WriteLesson({"M,LB|TS,宽度|640,170,135,,,"});
+    ASSERT_TRUE(StartEditor("dlg_bench_new", NewDialogScenario()));
+    HWND dialog = FindWindowA("#32770", "新建");
+    BenchmarkOwnCost("New dialog value (LB|TS)", [&] {
+        g_NewDocUnitChosen = 0;
+        SetForegroundWindow(dialog);
+        PumpClassLibraryFor(300);
+    });
+}
