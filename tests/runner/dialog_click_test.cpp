@@ -65,6 +65,7 @@ protected:
         WriteTemplateBmp("findpic\\确定按钮3.bmp", 40, 20, 81);
         WriteTemplateBmp("findpic\\确定按钮5.bmp", 40, 20, 82);
         WriteTemplateBmp("findpic\\属性对话框弹出按钮.bmp", 24, 24, 83);
+        WriteTemplateBmp("findpic\\属性对话框弹出按钮2.bmp", 24, 24, 84);  // never on the screen
     }
     void SetUp() override
     {
@@ -280,6 +281,32 @@ TEST_F(AdjustmentPanelStep, TwoPagesLeadToThePageListThenShowTheTeachersPicture)
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_EQ(2, runner_.step_index) << "the lesson goes on at step 4";
     EXPECT_TRUE(editor_.LogHas("list 1 红")) << EditorLog();
+}
+
+// A step that opens the panel (field 5 "90") while it is closed frames the
+// panel's button first; one page shows its picture without the list's guidance.
+TEST_F(AdjustmentPanelStep, ClosedPanelIsOpenedByItsButtonFirst)
+{
+    WritePages(1);
+    WriteLesson({"M,S,色阶,,,,,", "M,LB,DI,50,50,90,,5.色阶", "M,S,图层,,,,,"});
+    ASSERT_TRUE(WriteTeacherShot(folder_ + "\\截图\\vesk\\5.色阶_compare.jpg"));
+    std::string scenario = PanelScenario();
+    scenario.replace(scenario.find("300,100,535353"), 14, "300,100,535353,hidden");
+    ASSERT_TRUE(StartEditor("dlg_adjust_button", scenario + Reactions({"click 1150 100 1200 150: showwin 0"})));
+    StartStep(1);
+    ASSERT_TRUE(WaitFramedAt(1162, 110, 33, 29)) << "the properties button is framed";
+    EXPECT_TRUE(WaitTip("点击属性按钮", "调整图层"));
+    ASSERT_TRUE(ClickAt(600, 600));  // not the button: the panel stays closed
+    EXPECT_TRUE(StillWaiting(1500));
+    EXPECT_FALSE(Shown(FindShownWindow("OWL.FrameDrawer")));
+    ASSERT_TRUE(ClickAt(1175, 122));
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return AdjustPictureUp(); }, 20000)) << "the teacher's picture shows";
+    EXPECT_FALSE(FrameShown()) << "one page: no list to lead to";
+    PostMessageA(FindWindowA("#32770", "调整图层"), WM_TEACHER_PICTURE_CLOSE, 0, 0);
+    ASSERT_TRUE(Finished(20000));
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_EQ(1, runner_.step_index) << "the lesson goes on at step 3";
+    EXPECT_TRUE(editor_.LogHas("effect showwin 0")) << EditorLog();
 }
 
 // ---- "S|TS" and "LB|TS" -------------------------------------------------------------
