@@ -282,20 +282,24 @@ void PassContinueMessage()
     Sleep(800);
 }
 
+// The workspace lesson's third step points at the menu bar's first titles.
+void PlaceAtMenuBar(int, const CString& text, const CString& title)
+{
+    const CRect ps = g_PhotoshopRect.Get();
+    ShowLineTip(ps.left + 140, ps.top + 92, text, title);
+}
+
 void GiveAfterTip(DialogClick& d)
 {
     if (!g_NewbieMode) return;
+    BubblePlacer placer = nullptr;
     if (InIntroLesson() && d.runner.step_index == 2) {
         Sleep(1000);
         const CRect ps = g_PhotoshopRect.Get();
         WriteMenuRect(ps.left + 56, ps.top + 74, 172, 24, 0);
-        // The workspace lesson points at the menu bar's first titles.
-        if (!g_bRadio) {
-            const CString text = TipField(TipKind::After, d.number, 7);
-            if (!text.IsEmpty()) ShowLineTip(ps.left + 140, ps.top + 92, text, TipField(TipKind::After, d.number, 6));
-        }
+        placer = PlaceAtMenuBar;
     }
-    NoviceAfterTipWithPosition(d.number, g_bRadio ? 0 : 1000);
+    NoviceAfterTipWithPosition(d.number, g_bRadio ? 0 : 1000, placer);
 }
 
 // The canvas size from the status bar ("<width> x <height>"); false when it
