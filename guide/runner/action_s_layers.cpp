@@ -5,6 +5,7 @@
 // (the found-item tail does the click or waits for it). The scroll hint for
 // a row out of view is in action_s_scroll_hint.cpp.
 #include "action_s.h"
+#include "opened_document.h"
 #include "record_text.h"
 #include "step_outcomes.h"
 
@@ -33,7 +34,6 @@ namespace {
 const char kMakerWebAddress[] = "vesk.example";
 
 // The lesson whose Layers panel has short rows.
-const char kFirstLayersLesson[] = "初识图层";
 const int kFirstLayersRowHeight = 27;
 
 // How long the row locator may take to place a row (it measures the panel
@@ -152,7 +152,7 @@ RunnerState ActionSLayerRow(ActionS& s)
     const int h0 = g_LayerRowMetrics[kRowHeight];
     // The demonstration clicks the row where its label was found.
     const bool clipped = ClipArrowIn(bubbleX - 200, s.anchor_y - 20, g_ScreenWidth, s.anchor_y + h0 + 20);
-    if (g_CurrentLessonName.Get() == kFirstLayersLesson) g_LayerRowMetrics[kRowHeight] = kFirstLayersRowHeight;
+    if (g_CurrentLessonName.Get() == kLayersIntroLesson) g_LayerRowMetrics[kRowHeight] = kFirstLayersRowHeight;
 
     RowFrameCase c;
     c.placement = LocatedRow(s);

@@ -2,8 +2,8 @@
 // of this build yet: each logs the step's record and its route and ends the
 // step through the end of the left-click actions, so that the lesson goes
 // on. The file dialogs' handlings live in save_as_steps.cpp and
-// open_material_steps.cpp, the zone-guided
-// dialog click in dialog_zone_click.cpp.
+// open_material_steps.cpp, the zone-guided dialog click in
+// dialog_zone_click.cpp, the generic dialog click in generic_dialog_click.cpp.
 #include "dialog_click_routes.h"
 
 #include "left_click_step.h"
@@ -26,10 +26,5 @@ RunnerState DialogRouteNotInThisBuild(LessonRunner& runner, const char* route)
 RunnerState GuideDisplacementMapDialog(LessonRunner& runner)
 {
     return DialogRouteNotInThisBuild(runner, "the displacement map's file dialog");
-}
-
-RunnerState RunGenericDialogClick(LessonRunner& runner)
-{
-    return DialogRouteNotInThisBuild(runner, "the generic dialog click");
 }
 

@@ -23,11 +23,11 @@ void NoviceDuringTipAtTarget(int number, BubbleWriter writer, POINT at, const Ta
     StartVoiceThread(voice);  // the handler goes on beside the voice
 }
 
-void NoviceAfterTipWithPosition(int number, DWORD guidedPauseMs)
+void NoviceAfterTipWithPosition(int number, DWORD guidedPauseMs, BubblePlacer placer)
 {
     AfterTipForm form;
     form.parse = PositionParse::WordsOnly;
-    form.placer = PlaceBubbleTableA;
+    form.placer = placer ? placer : PlaceBubbleTableA;
     form.bubbleGuidedOnly = true;
     form.proceedOnFinishFlag = true;  // "完成1" gives the tip even without a text
     form.hintsOn = true;

@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "cstring.h"
+#include "step_idioms.h"
 
 // A bubble writer of bubble_placers.h that shows the bubble at a point
 // (ShowLineTipOwnedDir3, ShowLineTipOwnedDir4, ShowLineTip, ...).
@@ -42,7 +43,8 @@ void NoviceDuringTipAtTarget(int number, BubbleWriter writer, POINT at, const Ta
 // learner closes the bubble (a redo request does not end it), and
 // guidedPauseMs before the bubble is hidden; a demonstration only plays the
 // voice. The bubble is hidden at the end in both modes.
-void NoviceAfterTipWithPosition(int number, DWORD guidedPauseMs = 0);
+// A step may place the bubble its own way instead (placer).
+void NoviceAfterTipWithPosition(int number, DWORD guidedPauseMs = 0, BubblePlacer placer = nullptr);
 
 // Waits while the red frame (the menu frame) is visible or asked to show,
 // polling every 100 ms: the learner's click inside it hides it. A redo

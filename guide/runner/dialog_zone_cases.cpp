@@ -8,7 +8,7 @@
 
 #include <initializer_list>
 
-#include "adjustment_panel_pictures.h"
+#include "adjustment_panel_step.h"
 #include "bubble_placers.h"
 #include "click_guidance.h"
 #include "comparison_windows.h"
@@ -192,9 +192,9 @@ void GuideClippingMask(const ZoneStep& step)
 bool GuideAdjustmentLayer(ZoneStep& step, const ZoneDialog& dialog)
 {
     if (!FindShownWindow("OWL.FrameDrawer") || dialog.title == kEditorDialogClass) return false;
-    ShowAdjustmentPanelPictures(step.runner, step.number);
+    // Runs until the learner has closed the teacher's pictures.
+    if (!PresentAdjustmentPanel(step.runner, AdjustPanelStep::ZoneClick)) return false;
     if (LessonClipsAdjustment(step.number)) GuideClippingMask(step);
-    CloseAdjustmentPanelPictures();
     return true;
 }
 

@@ -25,12 +25,12 @@
 #include "simulated_input.h"
 #include "step_idioms.h"
 #include "teacher/comparison_request.h"
+#include "teacher_screenshot_wait.h"
 #include "voice_playback.h"
 
 namespace {
 
 const char kRowNameColour[] = "c5c5c5-505050";
-const char kDialogBusyCursor[] = "4056da97";  // the pointer's shape while the New Layer dialog is worked in
 const int kStyleRowRise = 20;                 // the style row's search starts above its recorded offset
 
 struct DoubleClick {
@@ -89,17 +89,6 @@ void PromptDoubleClick(const DoubleClick& d)
     PlayVoicePrompt(d.kind.lastPiece);
 }
 
-// The step after this one that carries a label (field 7): its name is the
-// teacher screenshot's.
-CString NextStepLabel(int number)
-{
-    for (int n = number + 1; n <= g_StepCount; ++n) {
-        const CString label = StepField(n, 7);
-        if (!label.IsEmpty()) return label;
-    }
-    return "";
-}
-
 bool NewLayerDialogShown()
 {
     VARIANT x, y;
@@ -122,15 +111,13 @@ void GuideNewLayerDialog(const DoubleClick& d)
                                      "参考老师对话框");
     }
     ComparisonRequest comparison;
-    comparison.picture = ComparisonPicture(d.runner.screenshot_dir, NextStepLabel(d.number));
+    comparison.picture = ComparisonPicture(d.runner.screenshot_dir, NextStepLabelFrom(d.number + 1));
     comparison.pageName = d.rowName;
     g_LogFile.Log("step %d: the New Layer dialog is set after the teacher's %s", d.number,
                   comparison.picture.GetString());
     OpenComparisonWindow(comparison);
     g_ComparisonOpen = 0;
-    Sleep(500);
-    while (GetCursorShape() == kDialogBusyCursor)
-        if (SleepUnlessStopped(300)) break;
+    WaitDialogBusyCursor();
     BringPhotoshopToFront();
     Sleep(300);
     RestoreChineseLayout();

@@ -30,6 +30,7 @@
 #include "point_clicks.h"
 #include "property_steps.h"
 #include "right_click_step.h"
+#include "screenshot_dialog_steps.h"
 #include "shape_preset_click.h"
 #include "shift_drag_entry.h"
 #include "shortcut_steps.h"
@@ -112,8 +113,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"LB_LJK", RunGalleryFilterChoice},
     {"MOVE_DI", nullptr},               // dialog drag, Save As and Open (both)
     {"MOVE_DI_LEAD", nullptr},
-    {"S|TS", nullptr},                  // dialogs after the teacher's screenshot
-    {"LB|TS", nullptr},
+    {"S|TS", RunMenuDialogAfterTeacher},  // dialogs after the teacher's screenshot
+    {"LB|TS", RunClickDialogAfterTeacher},
     {"LB", RunLeftClickStep},           // left click: dialog, zone or canvas tool
     {"DRAW_LEAD", RunGuidedColourSample},  // colour sampling
     {"DRAW", RunColourSample},

@@ -26,7 +26,7 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"DRAW_MOVE_ALT_SHIFT_befor", true}, {"DRAW_MOVE_ALT_befor_SHIFT", true},
         {"DRAW_MOVE_SHIFT_befor_ALT", true}, {"DRAW_MOVE_ALT_CTRL", true}, {"MOVE_PIC", true},
         {"MOVE_DI_STAY", true}, {"LB_M", true}, {"LB_S", true}, {"LB_LJK", true}, {"MOVE_DI", false},
-        {"MOVE_DI_LEAD", false}, {"S|TS", false}, {"LB|TS", false}, {"LB", true}, {"DRAW_LEAD", true},
+        {"MOVE_DI_LEAD", false}, {"S|TS", true}, {"LB|TS", true}, {"LB", true}, {"DRAW_LEAD", true},
         {"DRAW", true}, {"CTRL+LA", true}, {"SHIFT+LA", true}, {"MOVE_DI|TS", false},
         {"MOVE_DI_POSITION", false}, {"ALT+LA", true}, {"CTRL+SEL", true}, {"CTRL+ALT", true},
         {"CTRL+SHIFT", true}, {"CTRL+ALT_CM", true}, {"CTRL+ALT_SM", true}, {"CTRL+SHIFT+ALT", true},
