@@ -419,7 +419,8 @@ void UninstallStage(Road& road, Stage& s)
     const POINT face = {finish.left + 8, (finish.top + finish.bottom) / 2};
     s.Screen(WaitUntil([&] { return ColourAt(window, face) == kUninstallBlue; }, 120000), "the finish page");
     s.Shot(ShootWindow(window, "road_uninstall_finished", face, kUninstallBlue));
-    s.Disk(UninstallReports() == reportsBefore + 1, "the web service got the removal's report");
+    // (Other programs of a test run may report removals of their own meanwhile.)
+    s.Disk(UninstallReports() > reportsBefore, "the web service got the removal's report");
     if (!Click(window, layout, "Wizard_UnInstallFinishBtn")) return s.Fail("the learner's click on 完成");
     s.Screen(EndsWell(run, 60000), "完成 ends the uninstaller");
 
