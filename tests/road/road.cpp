@@ -339,11 +339,14 @@ bool ServeUpdate()
     if (!MakeZipFile(Text(folder + "\\Lumora.zip"), {{"Lumora.exe", client}, {"更新说明.txt", "1.0.6"}}) ||
         !MakeZipFile(Text(folder + "\\pkg1.zip"), {{"voice/女声/road.wav", "RIFF road voice"}}))
         return false;
-    const std::string files = Text(HttpBase()) + "/files/signed/";
+    // The package comes slowly: the window shows its note while it is fetched.
     const std::string where = std::string("/update/") + kScenario + "/";
-    ServeUpdateReply(std::string("code=0&msg=ok&version=") + kUpdateVersion + "#1.0.6&url=" + files + "client/" +
-                     kUpdateVersion + where + "Lumora.zip&versions=" + kUpdateVersion + "&packages=" + files +
-                     "package/" + kUpdateVersion + where + "pkg1.zip&notes=新增引导练习<br />修复问题");
+    const auto signedUrl = [&](const char* role, const char* name, const char* fault) {
+        return Text(FilesUrl((std::string("signed/") + role + "/" + kUpdateVersion + where + name).c_str(), fault));
+    };
+    ServeUpdateReply(std::string("code=0&msg=ok&version=") + kUpdateVersion + "#1.0.6&url=" +
+                     signedUrl("client", "Lumora.zip", nullptr) + "&versions=" + kUpdateVersion + "&packages=" +
+                     signedUrl("package", "pkg1.zip", "slow") + "&notes=新增引导练习<br />修复问题");
     return true;
 }
 
@@ -372,8 +375,11 @@ void UpdateStage(Road& road, Stage& s)
     if (!window) return s.Fail("the updater showed no window for the update offered");
     SkinMirror layout(Text(road.Ps("Skin\\update")), "main.xml", 580, 400);
     const RECT bar = layout.Place("Wizard_InstallProgress");
-    const POINT start = {bar.left + 4, (bar.top + bar.bottom) / 2};
-    s.Shot(ShootWindow(window, "road_update_progress", start, kUpdateBar));
+    const POINT half = {bar.left + (bar.right - bar.left) * 45 / 100, (bar.top + bar.bottom) / 2};
+    s.Screen(WaitUntil([&] { return ColourAt(window, half) == kUpdateBar; }, 60000),
+             "the progress bar at half way once the client is applied");
+    Sleep(300);  // the package's note paints beside the bar
+    s.Shot(ShootWindow(window, "road_update_progress", half, kUpdateBar));
     s.Screen(EndsWell(updater, 180000), "the updater ends with 0 once the update is applied");
     s.Disk(InstalledVersion(road) == kUpdateVersion,
            "version.ini holds the signed version " + std::string(kUpdateVersion) + " (it holds " +
