@@ -9,15 +9,14 @@ loader=$1; shift
 # A window test that ctest gave a screen slot (CTEST_RESOURCE_GROUP_0_SCREENS is
 # "id:<n>,slots:1") runs on that slot's screen and Wine prefix, made by
 # start_screen_slots in scripts/env.sh; the programs it starts inherit both.
-if [ -n "${CTEST_RESOURCE_GROUP_0_SCREENS:-}" ]; then
-    slot=${CTEST_RESOURCE_GROUP_0_SCREENS#id:}
-    slot=${slot%%,*}
-    read -r -a displays <<<"${LUMORA_SCREENS:-}"
-    if [ -z "${displays[$slot]:-}" ] || [ -z "${WINEPREFIX:-}" ]; then
-        echo "wine-run.sh: no screen for slot $slot (run the tests through scripts/test.sh)" >&2
+source "$(dirname "${BASH_SOURCE[0]}")/screen-slot.sh"
+use_screen_slot || exit 1
+if [ -n "$SCREEN_SLOT" ]; then
+    if [ -z "${WINEPREFIX:-}" ]; then
+        echo "wine-run.sh: no Wine prefix for slot $SCREEN_SLOT (run the tests through scripts/test.sh)" >&2
         exit 1
     fi
-    export DISPLAY=${displays[$slot]} WINEPREFIX="$WINEPREFIX.$slot"
+    export WINEPREFIX="$WINEPREFIX.$SCREEN_SLOT"
 fi
 
 out=$(mktemp)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "learner_pointer.h"
+#include "message_pump.h"
 #include "screen_capture.h"
 
 namespace {
@@ -197,4 +198,25 @@ RECT ConfirmButton(HWND box)
     const RECT row = {client.left, client.bottom - kButtonRowHeight, client.right, client.bottom};
     const std::vector<RECT> places = ColourPlaces(row, kButtonBlues, kTolerance, 600);
     return places.empty() ? RECT{} : places.back();
+}
+
+bool FrameShown(RECT& rect)
+{
+    HWND frame = FindWindowA("#32770", "矩形选框");
+    return frame && IsWindowVisible(frame) && GetWindowRect(frame, &rect);
+}
+
+bool SettledFrame(RECT& rect, const RECT* other, DWORD timeoutMs)
+{
+    return WaitUntil(
+        [&] {
+            RECT first, second;
+            if (!FrameShown(first)) return false;
+            Sleep(250);
+            if (!FrameShown(second) || !EqualRect(&first, &second)) return false;
+            if (other && EqualRect(&second, other)) return false;
+            rect = second;
+            return true;
+        },
+        timeoutMs);
 }

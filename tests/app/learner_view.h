@@ -64,3 +64,10 @@ HWND MessageBoxShown();
 // Its confirm button ("确定", blue, the rightmost of its button row); empty
 // when it does not show.
 RECT ConfirmButton(HWND box);
+
+// The client's red frame (its menu-area frame window) while it shows.
+bool FrameShown(RECT& rect);
+// The frame's place once it stands still (it is moved into place after it
+// shows), other than `other` when one is given; false when it does not
+// within the time.
+bool SettledFrame(RECT& rect, const RECT* other, DWORD timeoutMs);

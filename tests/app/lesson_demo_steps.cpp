@@ -1052,41 +1052,17 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
 
 namespace {
 
-// The client's red frame (its menu-area frame window) while it shows.
-bool FrameShown(RECT& rect)
-{
-    HWND frame = FindWindowA("#32770", "矩形选框");
-    return frame && IsWindowVisible(frame) && GetWindowRect(frame, &rect);
-}
-
-// The frame's place once it stands still (it is moved into place after it
-// shows), other than `other` when one is given.
-bool SettledFrame(RECT& rect, const RECT* other)
-{
-    return WaitUntil(
-        [&] {
-            RECT first, second;
-            if (!FrameShown(first)) return false;
-            Sleep(250);
-            if (!FrameShown(second) || !EqualRect(&first, &second)) return false;
-            if (other && EqualRect(&second, other)) return false;
-            rect = second;
-            return true;
-        },
-        kFrameMs);
-}
-
 // The two-level menu command asks the learner also in a demonstration: the
 // pointer rests on the framed parent (its submenu opens), then clicks the
 // framed item.
 std::string PlayTwoLevelMenu(std::string (*shoot)(const char*), const char* shotName, std::string& shot)
 {
     RECT parent = {};
-    if (!SettledFrame(parent, nullptr)) return "no frame over the menu's parent item";
+    if (!SettledFrame(parent, nullptr, kFrameMs)) return "no frame over the menu's parent item";
     if (!MoveLearnerPointer((parent.left + parent.right) / 2, (parent.top + parent.bottom) / 2))
         return "the learner's pointer did not move (xdotool)";
     RECT item = {};
-    if (!SettledFrame(item, &parent)) return "no frame over the submenu's item";
+    if (!SettledFrame(item, &parent, kFrameMs)) return "no frame over the submenu's item";
     Sleep(300);  // the bubble beside it paints
     shot = shoot(shotName);
     if (!ClickMiddle(item)) return "the learner's click did not arrive (xdotool)";
@@ -1101,7 +1077,7 @@ std::string PlayFramedClicks(std::string (*shoot)(const char*), const char* shot
 {
     RECT frame = {}, before = {};
     for (int i = 0; i < frames; ++i) {
-        if (!SettledFrame(frame, i ? &before : nullptr))
+        if (!SettledFrame(frame, i ? &before : nullptr, kFrameMs))
             return i ? "no second red frame to click" : "no red frame to click";
         Sleep(300);  // the bubble beside it paints
         if (i == frames - 1) shot = shoot(shotName);
@@ -1119,22 +1095,6 @@ std::string PlayLearnerPart(const DemoStep& step, std::string (*shoot)(const cha
     case kFramedClick: return PlayFramedClicks(shoot, step.shot, shot, 1);
     case kTwoFramedClicks: return PlayFramedClicks(shoot, step.shot, shot, 2);
     case kNoLearnerPart: break;
-    }
-    return "";
-}
-
-// The first of the lines wanted (parts of lines, in this order) that the
-// editor's log from `from` to `to` lacks; "" when all came, with `found` the
-// log line each one matched.
-std::string FirstMissing(const std::vector<std::string>& wanted, const std::vector<std::string>& editorLog, size_t from,
-                         size_t to, std::vector<size_t>& found)
-{
-    size_t at = from;
-    found.clear();
-    for (const std::string& line : wanted) {
-        while (at < to && editorLog[at].find(line) == std::string::npos) ++at;
-        if (at >= to) return line;
-        found.push_back(at++);
     }
     return "";
 }
@@ -1164,6 +1124,19 @@ std::string CheckPaces(const DemoStep& step, const std::vector<size_t>& found, c
 }
 
 }  // namespace
+
+std::string FirstMissing(const std::vector<std::string>& wanted, const std::vector<std::string>& editorLog, size_t from,
+                         size_t to, std::vector<size_t>& found)
+{
+    size_t at = from;
+    found.clear();
+    for (const std::string& line : wanted) {
+        while (at < to && editorLog[at].find(line) == std::string::npos) ++at;
+        if (at >= to) return line;
+        found.push_back(at++);
+    }
+    return "";
+}
 
 std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std::vector<StepRecord>& steps,
                          DWORD timeoutMs, const LessonWatch& watch)

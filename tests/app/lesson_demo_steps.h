@@ -90,6 +90,12 @@ struct LessonWatch {
 std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std::vector<StepRecord>& steps,
                          DWORD timeoutMs, const LessonWatch& watch);
 
+// The first of the lines wanted (parts of lines, in this order) that the
+// editor's log from `from` to `to` lacks; "" when all came, with `found` the
+// log line each one matched.
+std::string FirstMissing(const std::vector<std::string>& wanted, const std::vector<std::string>& editorLog, size_t from,
+                         size_t to, std::vector<size_t>& found);
+
 // The printout of each step and whether the editor received what each needs:
 // "" when every step's input arrived, else the first missing one.
 std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,

@@ -190,6 +190,45 @@ DEMO_COURSE = "demo"  # the last component of the course path that gets this les
 DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as its title
 
 
+# The guided lesson of the product's road (scripts/run-road.sh, tests/road):
+# ten steps that the learner does ("引导1"), of kinds a learner completes with
+# real input over the main job's stand-in editor: a shortcut and a single
+# key, a menu title and an item of the menu it opened, a tool, layer rows, a
+# group's expander and a toolbox tool's picture click. Its own course path,
+# so that a later course can take its place.
+ROAD_STEPS = [
+    # (record, the during tip's title and text); the steps that choose an
+    # item by its text show their own bubbles (no tip text), as in DEMO_STEPS.
+    ("K,K,17,83,,0,,存储,1.存储(Ctrl+S)", "存储", "按下Ctrl+S存储文件"),
+    ("M,S,编辑,-1,,,,编辑", "编辑", ""),
+    ("M,S,粘贴,-1,,,,粘贴", "粘贴", ""),
+    ("K,K,40,,,0,,向下,Down", "向下", "按下方向键"),
+    ("M,S,移动工具,-1,,,,移动工具", "移动工具", ""),
+    ("M,S,图层1,2,,,L,图层1", "图层1", ""),
+    ("M,M,37,LB,,,1,椭圆选框工具", "椭圆选框工具", "选择椭圆选框工具"),
+    ("M,S,组1,4,1,,Z,组1", "组1", ""),
+    ("M,S,图层2,1,,,L,图层2", "图层2", ""),
+    ("M,S,图层1,2,,,L,图层1", "图层1", ""),
+]
+ROAD_LESSON = [("veskNUM", str(len(ROAD_STEPS))), ("vesk0_0", "小白模式*引导")]
+for number, (record, title, text) in enumerate(ROAD_STEPS, 1):
+    ROAD_LESSON.append(("vesk%d" % number, record))
+    ROAD_LESSON.append(("_vesk%d中" % number, "引导1*位置1*0*0*0*0*%s*%s" % (title, text)))
+ROAD_COURSE = "road"  # the last component of the course path that gets this lesson
+ROAD_LESSON_NAME = "引导练习"  # its name, which the main bar shows as its title
+
+
+def lesson_package(name, lesson, extra=()):
+    """A course package's entries: the lesson's name and its script in GBK."""
+    lines = ["[vesk]"] + ["%s=%s" % pair for pair in lesson]
+    script = ("\r\n".join(lines) + "\r\n").encode("gbk")
+    return [
+        ("lesson.ini", ("[lesson]\r\nname=%s\r\n" % name).encode("gbk")),
+        ("findpic/", b""),
+        ("findpic/real_designs.ini", script),
+    ] + list(extra) + [("截图/vesk/", b"")]
+
+
 def demo_draw_lines():
     lines = []
     for step, path in ((DEMO_BRUSH_STEP, DEMO_BRUSH_PATH), (DEMO_ALT_STEP, DEMO_ALT_PATH)):
@@ -199,15 +238,7 @@ def demo_draw_lines():
 
 
 def demo_course_entries():
-    lines = ["[vesk]"] + ["%s=%s" % pair for pair in DEMO_LESSON]
-    script = ("\r\n".join(lines) + "\r\n").encode("gbk")
-    return [
-        ("lesson.ini", ("[lesson]\r\nname=%s\r\n" % DEMO_LESSON_NAME).encode("gbk")),
-        ("findpic/", b""),
-        ("findpic/real_designs.ini", script),
-        ("findpic/draw_line.ini", demo_draw_lines()),
-        ("截图/vesk/", b""),
-    ]
+    return lesson_package(DEMO_LESSON_NAME, DEMO_LESSON, [("findpic/draw_line.ini", demo_draw_lines())])
 
 
 # The sample lesson's before-class slides: flat test pages of one colour each
@@ -283,6 +314,8 @@ def make_content(folder):
     ]))
     put("demo/VX.vesk", PACKAGE_HEADER + make_zip(demo_course_entries()))
     put("demo/ppt.zip", make_zip(demo_slides()))
+    put("road/VX.vesk", PACKAGE_HEADER + make_zip(lesson_package(ROAD_LESSON_NAME, ROAD_LESSON)))
+    put("road/ppt.zip", make_zip(demo_slides()))
     put("font/TestFontA.zip", make_font_archive("TestFontA", "flat"))
     put("update/Lumora.zip", make_zip([("Lumora.exe", b"MZ new client")]))
     put("update/pkg1.zip", make_zip([("voice/new.wav", b"RIFF new")]))
@@ -565,7 +598,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         content = self.server.content
         base = self.base_url()
         path = values.get("path", b"").decode("latin-1")
-        folder = "demo" if path.rstrip("/").split("/")[-1] == DEMO_COURSE else "course"
+        last = path.rstrip("/").split("/")[-1]
+        folder = last if last in (DEMO_COURSE, ROAD_COURSE) else "course"
         package = os.path.join(content, folder, "VX.vesk")
         slides = os.path.join(content, folder, "ppt.zip")
         return 200, encode_reply([

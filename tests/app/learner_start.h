@@ -1,0 +1,49 @@
+// The learner's way into a lesson of Lumora.exe running for real, shared by
+// the programs that take a lesson as a learner does (the main job's sample
+// lesson, the product's road): the main bar as it must look, the go button,
+// the before-class slides paged to their last page, that page's button into
+// the lesson and the hand-over question confirmed; and what the screen must
+// not show while the lesson's steps run.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+const DWORD kLongMs = 180000;      // generous: a loaded 2-core machine
+const DWORD kPageTurnMs = 60000;   // a page turns at once; a loaded machine paints slowly
+const DWORD kEditorGrey = 0x282828;  // the stand-in editor's face (its scenario's colour)
+
+// The whole screen saved as screenshots\<name>.png; the file's path.
+std::string ShootScreen(const char* name);
+
+// A window of the client has painted over the editor: shown, and no longer
+// the editor's grey where it lies.
+bool WindowPainted(HWND window);
+
+// What is wrong with the main bar as the learner sees it: "" when it stands
+// whole inside the screen, or, unless it must show, when it is off the screen
+// altogether (a lesson minimises it, and hides it while the teacher
+// demonstrates). A strip of it, or a bar cut by the screen's edge, is wrong.
+std::string MainBarProblem(bool mustShow);
+// The main bar's title is painted: its blue text in the middle of its lower row.
+bool MainBarShowsTitle();
+
+// A shortcut step's own hint has painted its key caps (the program's res
+// pictures), as many as the step's shortcut has keys.
+bool ShortcutHintPainted(int keys);
+
+// What must not show while a step runs: a strip of the main bar (it is
+// minimised during the lesson) or the before-class slides. "" for nothing.
+std::string ScreenProblemDuringLesson();
+
+// "stage "<stage>": <what>", the line a failed stage of the start gives.
+std::string StageProblem(const char* stage, const std::string& what);
+
+// The learner's start of the lesson, from the course ready on the main bar to
+// the hand-over question confirmed: "" then, else the stage that did not
+// come. The slides of the served courses are pages of one colour each
+// (tests/web/server.py, DEMO_SLIDE_COLOURS). Screenshots of the slides' first
+// and last page (<shotPrefix>_slides_first, _slides_last) go to shots.
+std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPrefix);
