@@ -1,8 +1,8 @@
 // The dialog handlings that a dialog click routes to and that are not part
 // of this build yet: each logs the step's record and its route and ends the
 // step through the end of the left-click actions, so that the lesson goes
-// on. The file dialogs' handlings live in save_as_steps.cpp and
-// open_material_steps.cpp.
+// on. The file dialogs' handlings live in save_as_steps.cpp,
+// open_material_steps.cpp and displacement_map_dialog.cpp.
 #include "dialog_click_routes.h"
 
 #include "left_click_step.h"
@@ -21,11 +21,6 @@ RunnerState DialogRouteNotInThisBuild(LessonRunner& runner, const char* route)
 }
 
 }  // namespace
-
-RunnerState GuideDisplacementMapDialog(LessonRunner& runner)
-{
-    return DialogRouteNotInThisBuild(runner, "the displacement map's file dialog");
-}
 
 RunnerState RunGenericDialogClick(LessonRunner& runner)
 {

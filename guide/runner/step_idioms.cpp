@@ -95,6 +95,7 @@ CString TipField(TipKind kind, int number, int field)
 int TipPosition(const CString& field, PositionParse parse)
 {
     static const char* const kWords[] = {"位置1", "位置2", "位置3", "位置4"};
+    if (parse == PositionParse::NumberOnly) return atoi(field);
     for (int i = 0; i < 4; ++i)
         if (field == kWords[i]) return i + 1;
     switch (parse) {

@@ -37,8 +37,9 @@ CString TipField(TipKind kind, int number, int field);
 
 // How a tip's bubble position (field 1) is read: the words "位置1".."位置4"
 // only (anything else gives 0), the field's number first with the words
-// overriding it, or the words with anything else counting as 1.
-enum class PositionParse { WordsOnly, NumberFirst, WordsElseOne };
+// overriding it, the words with anything else counting as 1, or the field's
+// number alone (a word reads as 0).
+enum class PositionParse { WordsOnly, NumberFirst, WordsElseOne, NumberOnly };
 int TipPosition(const CString& field, PositionParse parse);
 
 // The lesson's novice voice of a tip record: "%s\voice\小白模式\%s\%s" of the
