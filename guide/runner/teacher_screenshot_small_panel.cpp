@@ -95,6 +95,9 @@ bool GuideToolPanel(Presentation& p, const CString& picture)
 PresentedEnd PresentSmallPanel(Presentation& p)
 {
     const bool toolCase = SmallPanelTool(atoi(StepField(p.number, 2)));
+    g_LogFile.Log("step %d: record %s: no dialog with its OK button in view; %s", p.number,
+                  StepRecordKey(p.number).GetString(),
+                  toolCase ? "the tool's small panel is set after the teacher's picture" : "nothing to compare");
     if (toolCase) {
         CString picture = ToolScreenshot(p.runner.screenshot_dir, atoi(p.label));
         if (!PictureExists(picture)) picture = ToolScreenshot(p.runner.screenshot_dir, atoi(p.label) + 1);
