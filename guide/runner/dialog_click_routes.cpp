@@ -5,9 +5,11 @@
 // open_material_steps.cpp and displacement_map_dialog.cpp.
 #include "dialog_click_routes.h"
 
+#include "globals.h"
 #include "left_click_step.h"
 #include "lesson_runner.h"
 #include "log_file.h"
+#include "record_text.h"
 #include "step_idioms.h"
 
 namespace {
@@ -21,6 +23,25 @@ RunnerState DialogRouteNotInThisBuild(LessonRunner& runner, const char* route)
 }
 
 }  // namespace
+
+bool RouteFileDialogOfStepBefore(LessonRunner& runner, bool dialogDrag, RunnerState& end)
+{
+    const CString previousItem = StepField(runner.step_index, 2);
+    const CString previousLabel = StepField(runner.step_index, 7);
+    const CString course = g_CourseName.Get();
+    if (previousItem == "存储为") {
+        if (course != "1013" && course != "Ps使用环境介绍") {
+            end = GuideSaveAsTypedPath(runner);
+            return true;
+        }
+        if (GuideSaveAsFromDesktop(runner, end)) return true;
+    } else if (previousItem == "打开") {
+        if (dialogDrag ? OpenMaterialPictureInDialogDrag(runner, end) : OpenMaterialPicture(runner, end)) return true;
+    }
+    if (!Contains(previousLabel, "置换")) return false;
+    end = GuideDisplacementMapDialog(runner);
+    return true;
+}
 
 RunnerState RunGenericDialogClick(LessonRunner& runner)
 {

@@ -220,17 +220,8 @@ RunnerState RunDialogDrag(LessonRunner& runner)
 {
     BringPhotoshopToFront();
     if (SleepUnlessStopped(1000)) return RunnerState::Stopped;
-    const CString previousItem = StepField(runner.step_index, 2);
-    const CString previousLabel = StepField(runner.step_index, 7);
-    const CString course = g_CourseName.Get();
     RunnerState end = RunnerState::NextStep;
-    if (previousItem == "存储为") {
-        if (course != "1013" && course != "Ps使用环境介绍") return GuideSaveAsTypedPath(runner);
-        if (GuideSaveAsFromDesktop(runner, end)) return end;
-    } else if (previousItem == "打开") {
-        if (OpenMaterialPictureInDialogDrag(runner, end)) return end;
-    }
-    if (Contains(previousLabel, "置换")) return GuideDisplacementMapDialog(runner);
+    if (RouteFileDialogOfStepBefore(runner, true, end)) return end;
     return DragInDialog(runner, false);
 }
 

@@ -51,10 +51,6 @@ std::string Window(const char* cls, const char* title, const CRect& r, const cha
     return std::string(cls) + "," + title + "," + Number(r.left) + "," + Number(r.top) + "," + Number(r.Width()) +
            "," + Number(r.Height()) + "," + flags;
 }
-std::string TextLine(int index, POINT at, const std::string& text, const char* colour)
-{
-    return Number(index) + "=" + Number(at.x) + "," + Number(at.y) + "," + colour + ",16," + kFont + "," + text + "\n";
-}
 
 }  // namespace
 
@@ -184,6 +180,51 @@ TEST_F(DialogShotSteps, GuidedTheScreenshotStandsBesideTheDialogUntilTheLearnerC
             << "the comparison window does not outlive the step";
         HideStepBubble();
     }
+}
+
+// The screenshot a dialog kind is compared with, and how its step ends.
+TEST_F(DialogShotSteps, GuidedEachDialogKindIsComparedWithItsOwnScreenshot)
+{
+    struct Case {
+        const char* what;
+        const char* title;  // the dialog's
+        std::vector<std::string> lesson;
+        int step;           // index of the step run
+        const char* picture;
+        bool bubble;
+        int nextIndex;      // the runner's step index at the end
+        int pickerSet;      // g_shisheqi_exist
+    } cases[] = {
+        // No screenshot of its own: the colour picker a later step confirms.
+        {"the colour picker", "拾色器 (前景色)",
+         {"M,MOVE_DI|TS,0|5,100,130,0,0,5", "M,S,图层,0,0,0,0,", "M,S_DI,确定,0,0,0,10,"}, 0,
+         "3.拾色器_compare.jpg", true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartDialog("shot_kinds", c.title, kDialog, true));
+        ASSERT_TRUE(WriteFlatPicture(Screenshots() + c.picture, 300, 200, 0x40A060));
+        WriteLesson(c.lesson);
+        g_bRadio = 0;
+        g_shisheqi_exist = 0;
+        const std::streamoff logFrom = ClientLogSize();
+        StartStep(c.step);
+        ASSERT_TRUE(PumpClassLibraryUntil([] { return FindComparisonWindow() && IsWindowVisible(FindComparisonWindow()); },
+                                          15000))
+            << ClientLogSince(logFrom);
+        PumpClassLibraryFor(500);
+        EXPECT_EQ(c.bubble, BubbleShown());
+        ASSERT_TRUE(ClickAt(kOkButton.x + kOkWidth / 2, kOkButton.y + kOkHeight / 2));
+        ASSERT_TRUE(Finished(20000));
+        const std::string log = ClientLogSince(logFrom);
+        EXPECT_NE(std::string::npos, log.find(c.picture)) << log;
+        EXPECT_EQ(RunnerState::NextStep, end_);
+        EXPECT_EQ(c.nextIndex, runner_.step_index) << log;
+        EXPECT_EQ(c.pickerSet, g_shisheqi_exist.load());
+        HideStepBubble();
+        editor_.Stop();
+    }
+    g_shisheqi_exist = 0;
 }
 
 // ---- Demonstration: the drag in the dialog -------------------------------------------
