@@ -17,6 +17,7 @@
 #include "record_text.h"
 #include "runner_services.h"
 #include "simulated_input.h"
+#include "dialog_drag_steps.h"  // g_NewDocUnitChosen
 #include "step_idioms.h"
 #include "teacher/comparison_request.h"
 #include "teacher/style_pages.h"
@@ -24,8 +25,6 @@
 #include "teacher_screenshot_wait.h"
 #include "voice_playback.h"
 #include "voice_threads.h"
-
-std::atomic<int> g_NewDocUnitChosen(0);
 
 namespace {
 

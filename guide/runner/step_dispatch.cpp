@@ -18,6 +18,7 @@
 #include "layer_visibility.h"
 #include "layers_blend_mode_step.h"
 #include "left_click_step.h"
+#include "dialog_drag_steps.h"
 #include "dialog_edit_step.h"
 #include "dialog_steps.h"
 #include "log_file.h"
@@ -111,8 +112,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"LB_M", RunGalleryLayerButton},    // filter gallery
     {"LB_S", RunGalleryTextClick},
     {"LB_LJK", RunGalleryFilterChoice},
-    {"MOVE_DI", nullptr},               // dialog drag, Save As and Open (both)
-    {"MOVE_DI_LEAD", nullptr},
+    {"MOVE_DI", RunDialogDrag},         // dialog drag, Save As and Open (both)
+    {"MOVE_DI_LEAD", RunDialogDragLead},
     {"S|TS", RunMenuDialogAfterTeacher},  // dialogs after the teacher's screenshot
     {"LB|TS", RunClickDialogAfterTeacher},
     {"LB", RunLeftClickStep},           // left click: dialog, zone or canvas tool
@@ -120,8 +121,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"DRAW", RunColourSample},
     {"CTRL+LA", RunCtrlLayerClick},     // layer clicks with a modifier
     {"SHIFT+LA", RunShiftLayerClick},
-    {"MOVE_DI|TS", nullptr},            // dialog set after the teacher's screenshot
-    {"MOVE_DI_POSITION", nullptr},      // dialog drag by an offset
+    {"MOVE_DI|TS", RunDialogSetAfterScreenshot},  // dialog set after the teacher's screenshot
+    {"MOVE_DI_POSITION", RunDialogDragByOffset},  // dialog drag by an offset
     {"ALT+LA", RunAltLayerClick},
     {"CTRL+SEL", RunLayerSelectionClick},  // selection and clipping-mask clicks
     {"CTRL+ALT", RunLayerSelectionClick},
