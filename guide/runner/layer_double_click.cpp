@@ -30,7 +30,6 @@
 namespace {
 
 const char kRowNameColour[] = "c5c5c5-505050";
-const char kDialogBusyCursor[] = "4056da97";  // the pointer's shape while the New Layer dialog is worked in
 const int kStyleRowRise = 20;                 // the style row's search starts above its recorded offset
 
 struct DoubleClick {

@@ -11,12 +11,14 @@
 #include "canvas_drag.h"
 #include "ctrl_space_drag.h"
 #include "drop_down_step.h"
+#include "effect_dialog_steps.h"
 #include "field_value_step.h"
 #include "filter_slider_step.h"
 #include "layer_clicks.h"
 #include "layer_drags.h"
 #include "layers_blend_mode_step.h"
 #include "left_click_step.h"
+#include "dialog_confirm_step.h"
 #include "dialog_edit_step.h"
 #include "dialog_steps.h"
 #include "log_file.h"
@@ -60,9 +62,9 @@ const StepRoute kActionRoutes[] = {
     {"M_LISHI", RunHistoryBrushSourceAction},
     {"S_INSERT", nullptr},
     {"S_DRAG", nullptr},
-    {"S_ZHIHUAN", nullptr},
-    {"GZ_BTN", nullptr},
-    {"S_DI", nullptr},
+    {"S_ZHIHUAN", RunDisplaceMapStep},
+    {"GZ_BTN", RunLightingStep},
+    {"S_DI", RunDialogConfirmStep},
     {"YAN", nullptr},
     {"RB", nullptr},
     {"YAN_LI", nullptr},
