@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "bubble_placers.h"
+#include "comparison_windows.h"
 #include "dialog_confirm_parts.h"
 #include "dialog_confirm_step.h"
 #include "globals.h"
@@ -77,17 +78,24 @@ void ShowTeacherHint(const DialogConfirm& d, const TeacherShot& shot)
     ShowLineTipAtPhotoshopDialog(g_standard_x, g_standard_y, own, "参考老师对话框");
 }
 
-// Until the comparison window, once it has shown, is closed (the hook closes
-// it with the dialog it follows). true on a redo request or the lesson's stop.
+bool ComparisonUp()
+{
+    HWND window = FindComparisonWindow();
+    return window && IsWindowVisible(window);
+}
+
+// Until the comparison window, once it has shown, is closed (the dialog
+// watcher or the hook closes it with the dialog it follows; closed, it stays
+// hidden until the step destroys it). true on a redo request or the lesson's stop.
 bool WaitComparisonClosed()
 {
     DWORD waited = 0;
-    while (!FindComparisonWindow() && waited < kComparisonAppearsMs) {
+    while (!ComparisonUp() && waited < kComparisonAppearsMs) {
         if (RedoOrStop()) return true;
         Sleep(10);
         waited += 10;
     }
-    while (FindComparisonWindow()) {
+    while (ComparisonUp()) {
         if (RedoOrStop()) return true;
         Sleep(100);
     }
@@ -108,6 +116,7 @@ bool ShowTeacherShot(DialogConfirm& d, const CString& label, const CString& titl
     request.recordNo = shot.number;
     g_LogFile.Log("step %d: the dialog \"%s\" is set after the teacher's %s", d.number, title.GetString(),
                   shot.picture.GetString());
+    DeleteFileA(kDialogCompareIni);  // the dialog watcher follows the dialog in front anew
     OpenComparisonWindow(request);
     bool redo = WaitComparisonClosed();
     if (!redo) {

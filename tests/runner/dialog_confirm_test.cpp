@@ -33,6 +33,7 @@
 #include "screen_capture.h"
 #include "step_idioms.h"
 #include "teacher/shadow.h"
+#include "watchers.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -112,13 +113,17 @@ protected:
     }
     void TearDown() override
     {
-        PictureClickScene::TearDown();
+        PictureClickScene::TearDown();  // asks the lesson's threads to stop
+        if (watcher_) {
+            WaitForSingleObject(watcher_, 10000);
+            CloseHandle(watcher_);
+            watcher_ = nullptr;
+        }
         g_KeepTipOnClick = 0;
         g_standard_x = 0;
         g_standard_y = 0;
         g_ps_huabu_width = 0;
         g_ps_huabu_height = 0;
-        UseDict(0);
     }
 
     // The editor with the New dialog in front (edits holding these texts,
@@ -162,7 +167,15 @@ protected:
     }
     std::string LogSince(std::streamoff from) const { return ClientLogSince(from); }
 
+    // The editor's dialog watcher, as the lesson runs it: it closes the
+    // comparison window when the dialog it follows has closed.
+    void WatchDialogs()
+    {
+        if (!watcher_) watcher_ = CreateThread(nullptr, 0, PhotoshopDialogWatcher, nullptr, 0, nullptr);
+    }
+
     UINT messageAnswer_ = 2;
+    HANDLE watcher_ = nullptr;
 };
 
 // ---- "S_DI" demonstrated -------------------------------------------------------------
@@ -227,6 +240,7 @@ TEST_F(DialogConfirm, GuidedTheTeachersScreenshotStaysBesideTheDialogUntilTheLea
     const std::string teacher = folder_ + "\\截图\\vesk\\3.色阶_compare.jpg";
     ASSERT_TRUE(WriteTeacherScreenshot(teacher));
     ASSERT_TRUE(StartNewDialog("dialog_confirm_teacher", "", "", false, "色阶"));
+    WatchDialogs();
     WriteLesson({"M,S,图像", "M,S,色阶", "M,S_DI,确定,,,,,3.色阶"});
     editor_.ClearLog();
     StartStep(2);
@@ -301,6 +315,7 @@ TEST_F(DialogConfirm, GuidedANewCanvasOfTheWrongSizeIsClosedAndTheLessonGoesBack
     WriteTeacherButtonPictures();
     ASSERT_TRUE(WriteTeacherScreenshot(folder_ + "\\截图\\vesk\\1.新建_compare.jpg"));
     WriteTemplateBmp("findpic\\关闭按钮活动.bmp", 27, 20, 451);
+    WatchDialogs();
     const POINT close = {200, 70};
     struct Case {
         const char* statusBar;
@@ -401,7 +416,7 @@ TEST_F(DialogConfirm, TheLightingPictureStaysUntilTheLearnerConfirmsTheFilter)
     for (const char* which : {"mianban", "result"})
         ASSERT_TRUE(WriteFlatPicture(folder_ + "\\截图\\vesk\\1.光照效果_step_compare_" + which + ".jpg", 300, 200,
                                      0x4080C0));
-    const CRect box(700, 300, 1000, 460);
+    const CRect box(700, 560, 1000, 720);  // below the bubble
     ASSERT_TRUE(StartEditor("dialog_confirm_lighting", MainSection() + "[windows]\ncount=1\n0=" +
                                                            WindowLine("#32770", "光源", box, "") +
                                                            "\n[window0]\nbuttons=确定|取消\ncloseon=确定\n"));
