@@ -292,7 +292,7 @@ TEST_F(DialogConfirm, GuidedAMessageBoxOrAFilterDialogGetsTheBubbleOnItsOkButton
         editor_.ClearLog();
         StartStep(0);
         EXPECT_TRUE(WaitTip("点击确定按钮"));
-        SaveScreenshot(filter ? "dialog_confirm_filter_ok" : "dialog_confirm_box_ok", CRect(300, 150, 1100, 700));
+        SaveScreenshot(filter ? "dialog_confirm_filter_ok" : "dialog_confirm_box_ok", WholeScreen());
         // A press beside the dialog does not confirm it.
         ASSERT_TRUE(ClickAt(box.right + 150, box.bottom + 100));
         EXPECT_TRUE(StillWaiting(1500));
@@ -372,7 +372,7 @@ TEST_F(DialogConfirm, TheDisplaceDialogShowsTheMaterialFolderUntilTheLearnerOpen
     const int made = SHCreateDirectoryExA(nullptr, material.c_str(), nullptr);
     ASSERT_TRUE(made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS) << made;
     ASSERT_TRUE(WriteBytes(material + "\\纹理.psd", "8BPS"));
-    const CRect box(200, 120, 900, 640);
+    const CRect box(60, 120, 760, 640);  // the bubble beside its right edge fits on the screen
     const POINT open = {box.right - 140 + 50, box.bottom - 62 + 13};  // the dialog's Open button
     CreateDirectoryA("elsewhere", nullptr);
     ASSERT_TRUE(StartEditor("dialog_confirm_displace",
