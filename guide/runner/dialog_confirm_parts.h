@@ -27,10 +27,6 @@ struct DialogConfirm {
 // then the bubble hidden and the pause after it.
 void WaitOkGone();
 
-// A window's class and title (at most 99 bytes each).
-CString WindowClassOf(HWND wnd);
-CString WindowTitleOf(HWND wnd);
-
 // Guided: the teacher's screenshot beside the dialog, or the bubble of a
 // confirmation dialog. true with `end` set when the path ended the step;
 // false to go on after the dialog.

@@ -346,20 +346,6 @@ bool ReadSizes(const DialogConfirm& d, CString& width, CString& height, CString&
 
 }  // namespace
 
-CString WindowClassOf(HWND wnd)
-{
-    char name[100] = "";
-    if (wnd) GetClassNameA(wnd, name, sizeof name);
-    return name;
-}
-
-CString WindowTitleOf(HWND wnd)
-{
-    char title[100] = "";
-    if (wnd) GetWindowTextA(wnd, title, sizeof title);
-    return title;
-}
-
 void WaitOkGone()
 {
     HWND bubble = FindStepBubble();
