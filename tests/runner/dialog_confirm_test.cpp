@@ -449,6 +449,50 @@ TEST_F(DialogConfirm, TheLightingPictureStaysUntilTheLearnerConfirmsTheFilter)
     }
 }
 
+// ---- Novice lessons ------------------------------------------------------------------------
+
+TEST_F(DialogConfirm, NoviceTipsTurnTheLightingStepIntoADemonstrationAndEndTheDialogStep)
+{
+    // The lighting step's during tip says "引导0": no bubble, the picture
+    // still opens and holds the step until the learner confirms the filter.
+    for (const char* which : {"mianban", "result"})
+        ASSERT_TRUE(WriteFlatPicture(folder_ + "\\截图\\vesk\\1.光照效果_step_compare_" + which + ".jpg", 300, 200,
+                                     0x4080C0));
+    const CRect box(700, 560, 1000, 720);
+    ASSERT_TRUE(StartEditor("dialog_confirm_novice_lighting",
+                            MainSection() + "[windows]\ncount=1\n0=" + WindowLine("#32770", "光源", box, "") +
+                                "\n[window0]\nbuttons=确定\ncloseon=确定\n"));
+    HWND filter = FindWindowA("#32770", "光源");
+    ASSERT_TRUE(Front(filter));
+    WriteLesson({"M,GZ_BTN"}, "_vesk1中=引导0*位置1*****光照*调好光源\r\nvesk0_0=光照课\r\n");
+    g_NewbieMode = 1;
+    StartStep(0);
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return Shown(FindLightingPicture()); }, 15000));
+    EXPECT_EQ(1, g_bRadio.load()) << "the tip's guide word";
+    PumpClassLibraryFor(800);
+    EXPECT_FALSE(BubbleShown()) << "a demonstration shows no bubble";
+    EXPECT_TRUE(StillWaiting(500));
+    HWND ok = FindWindowExA(filter, nullptr, "Button", "确定");
+    ASSERT_NE(nullptr, ok);
+    RECT r;
+    GetWindowRect(ok, &r);
+    ASSERT_TRUE(ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    ASSERT_TRUE(Finished(20000)) << EditorLog();
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    editor_.Stop();
+
+    // A demonstrated dialog step ends with its after tip at the fixed place,
+    // left up for the next step.
+    ASSERT_TRUE(StartNewDialog("dialog_confirm_novice_after", "500", "400", false));
+    WriteLesson({"M,S_DI,确定,LB,BMP,1,1"}, "_vesk1后=引导0*位置2*****做得好*新建完成\r\nvesk0_0=光照课\r\n");
+    Demonstrate();
+    editor_.ClearLog();
+    RunStep(0);
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_TRUE(WaitTip("新建完成", "做得好"));
+    EXPECT_FALSE(Shown(FindWindowA("PSFloatC", "新建"))) << "the button was clicked first";
+}
+
 // ---- Records they refuse ------------------------------------------------------------------
 
 TEST_F(DialogConfirm, RecordsTheStepsCannotFollowEndThroughTheCommonTail)
