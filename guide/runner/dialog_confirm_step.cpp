@@ -176,16 +176,31 @@ void ClearAndType(const CString& text)
     DemoTakeoverCheck();
 }
 
+// Whether the record's sizes can be typed where the fill would type them:
+// sizes by their keys, and both given for a unit of the list.
+bool SizesTypable(const CString& width, const CString& height, const CString& unit, CString& why)
+{
+    if (!TypableByKeys(width, why) || !TypableByKeys(height, why)) return false;
+    if (UnitEntryTop(unit) != 0 && (width.IsEmpty() || height.IsEmpty())) {
+        why = FormatString("field 6 asks for %s, but fields 4 and 5 give no size", unit.GetString());
+        return false;
+    }
+    return true;
+}
+
 // The unit and the two sizes of the floating dialog set as the record asks
-// (field 6 "1": left as they are).
-void FillFloatingDialog(DialogConfirm& d, const CString& width, const CString& height, const CString& unit)
+// (field 6 "1": left as they are). false, with why set, when the record's
+// sizes cannot be typed (nothing is touched then).
+bool FillFloatingDialog(DialogConfirm& d, const CString& width, const CString& height, const CString& unit,
+                        CString& why)
 {
     const LONG l = d.dialog.left, t = d.dialog.top;
     const CString first = EditTextAt(l + kFirstEdit.x, t + kFirstEdit.y);
     const CString second = EditTextAt(l + kSecondEdit.x, t + kSecondEdit.y);
     const CString shown = ReadUnit(d.dialog);
-    if (shown.IsEmpty() || unit == "1") return;
-    if (shown == unit && first == width && second == height) return;
+    if (shown.IsEmpty() || unit == "1") return true;
+    if (shown == unit && first == width && second == height) return true;
+    if (!SizesTypable(width, height, unit, why)) return false;
     if (shown != unit) {
         if (int entryTop = UnitEntryTop(unit)) {
             DemoPress(l + kUnitListX, t + kUnitListY);
@@ -204,14 +219,18 @@ void FillFloatingDialog(DialogConfirm& d, const CString& width, const CString& h
         DemoPress(l + kSecondEdit.x, t + kSecondEdit.y);
         ClearAndType(height);
     }
+    return true;
 }
 
-void Demonstrate(DialogConfirm& d, const CString& width, const CString& height, const CString& unit)
+// The fill, then the button's click. false, with why set, when the record
+// cannot be followed.
+bool Demonstrate(DialogConfirm& d, CString& why)
 {
-    if (d.floating)
-        FillFloatingDialog(d, width, height, unit);
-    else
+    const CString width = StepField(d.number, 4), height = StepField(d.number, 5), unit = StepField(d.number, 6);
+    if (!d.floating)
         g_LogFile.Log("step %d: no floating dialog is open; only \"%s\" is clicked", d.number, d.caption.GetString());
+    else if (!FillFloatingDialog(d, width, height, unit, why))
+        return false;
     WriteRoundRect(d.button.x + 20, d.button.y + 10);
     DemoTakeoverCheck();
     MoveCursorHumanlike(d.button.x + 20, d.button.y + 5);
@@ -219,6 +238,7 @@ void Demonstrate(DialogConfirm& d, const CString& width, const CString& height, 
     DemoTakeoverCheck();
     SimulateLeftClick();
     Sleep(kPointerRestsMs);
+    return true;
 }
 
 // ---- After the dialog ----------------------------------------------------------
@@ -317,27 +337,16 @@ RunnerState AfterDialog(DialogConfirm& d)
     return CheckNewCanvas(d);
 }
 
-// The record's sizes and unit as this step needs them: typed ones must be
-// sizes, checked ones whole numbers. false, with why set, otherwise.
-bool ReadSizes(const DialogConfirm& d, CString& width, CString& height, CString& unit, CString& why)
+// Guided, a new document's sizes are checked as whole numbers. false, with
+// why set, when they are none.
+bool CheckedSizesReadable(const DialogConfirm& d, CString& why)
 {
-    width = StepField(d.number, 4);
-    height = StepField(d.number, 5);
-    unit = StepField(d.number, 6);
+    if (g_bRadio != 0 || !ChecksCanvasSize(d.label)) return true;
     int value = 0;
-    if (g_bRadio != 0) {
-        if (unit == "1") return true;
-        if (!TypableByKeys(width, why) || !TypableByKeys(height, why)) return false;
-        if (UnitEntryTop(unit) != 0 && (width.IsEmpty() || height.IsEmpty())) {
-            why = FormatString("field 6 asks for %s, but fields 4 and 5 give no size", unit.GetString());
-            return false;
-        }
-        return true;
-    }
-    if (!ChecksCanvasSize(d.label)) return true;
     for (int field : {4, 5}) {
-        if (!ReadRecordNumber(StepField(d.number, field), value)) {
-            why = FormatString("field %d \"%s\" is no canvas size", field, StepField(d.number, field).Left(20).GetString());
+        const CString text = StepField(d.number, field);
+        if (!ReadRecordNumber(text, value)) {
+            why = FormatString("field %d \"%s\" is no canvas size", field, text.Left(20).GetString());
             return false;
         }
     }
@@ -379,10 +388,10 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
 {
     DialogConfirm d{runner, runner.step_index + 1};
     g_TipAwaitsNext = 0;
-    CString why, width, height, unit;
+    CString why;
     if (!ReadNameField(d.number, 2, d.caption, why)) return RefusePeripheryRecord(d.number, why);
     d.label = StepField(d.number, 7);
-    if (!ReadSizes(d, width, height, unit, why)) return RefusePeripheryRecord(d.number, why);
+    if (!CheckedSizesReadable(d, why)) return RefusePeripheryRecord(d.number, why);
     runner.step_field = d.caption;  // the further action tests compare the caption
     d.floating = FindShownWindow(kFloatingClass);
     if (d.floating && GetWindowRect(d.floating, &d.dialog)) {
@@ -398,9 +407,10 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
                       d.caption.GetString());
         return DispatchMoreActions(runner);
     }
-    if (g_bRadio != 0)
-        Demonstrate(d, width, height, unit);
-    else if (GuideDialogByTeacher(d, end))
+    if (g_bRadio != 0) {
+        if (!Demonstrate(d, why)) return RefusePeripheryRecord(d.number, why);
+    } else if (GuideDialogByTeacher(d, end)) {
         return end;
+    }
     return AfterDialog(d);
 }
