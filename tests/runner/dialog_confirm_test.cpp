@@ -22,6 +22,7 @@
 #include <shlobj.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client_log.h"
@@ -551,4 +552,26 @@ TEST_F(DialogConfirm, BenchmarkDemonstratedDialogFill)
     BenchmarkOwnCost("S_ZHIHUAN without its dialog", [] {}, RunnerState::NextStep);
     g_CourseName = "";
     g_CourseDataRoot = "";
+    // The lighting step with its picture closed as soon as it shows (the
+    // wait for the learner is not the step's own cost).
+    WriteLesson({"M,GZ_BTN"});
+    std::thread closer;
+    BenchmarkOwnCost("GZ_BTN, its picture closed at once", [&] {
+        if (closer.joinable()) closer.join();
+        closer = std::thread([] {
+            const DWORD start = GetTickCount();
+            DWORD found = 0;
+            for (int i = 0; i < 1500; ++i, Sleep(10))
+                if (HWND picture = FindLightingPicture()) {
+                    if (!found) found = GetTickCount();
+                    if (IsWindowVisible(picture)) {
+                        printf("[ bench    ] the picture made after %lu ms, shown after %lu ms\n", found - start,
+                               GetTickCount() - start);
+                        PostMessageA(picture, WM_CLOSE, 0, 0);
+                        return;
+                    }
+                }
+        });
+    }, RunnerState::CommonStepTail);
+    if (closer.joinable()) closer.join();
 }
