@@ -104,13 +104,6 @@ protected:
         g_standard_y = 10;
         g_ps_huabu_width = 0;
         g_ps_huabu_height = 0;
-        messageAnswer_ = 2;
-        RunnerServices services;
-        services.showTitledMessage = [this](const char* title, const char* text) {
-            messages_.push_back(std::string(title) + "#" + text);
-            return messageAnswer_;
-        };
-        SetRunnerServices(services);
     }
     void TearDown() override
     {
@@ -175,7 +168,6 @@ protected:
         if (!watcher_) watcher_ = CreateThread(nullptr, 0, PhotoshopDialogWatcher, nullptr, 0, nullptr);
     }
 
-    UINT messageAnswer_ = 2;
     HANDLE watcher_ = nullptr;
 };
 
