@@ -235,6 +235,16 @@ TEST_F(DialogConfirm, GuidedTheTeachersScreenshotStaysBesideTheDialogUntilTheLea
     ASSERT_TRUE(StartNewDialog("dialog_confirm_teacher", "", "", false, "色阶"));
     WatchDialogs();
     WriteLesson({"M,S,图像", "M,S,色阶", "M,S_DI,确定,,,,,3.色阶"});
+    // A redo request while the learner works in the dialog: the step runs
+    // again, its comparison window destroyed.
+    StartStep(2);
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return Shown(FindComparisonWindow()); }, 20000)) << EditorLog();
+    g_RedoStepRequest = 1;
+    ASSERT_TRUE(Finished(5000));
+    EXPECT_EQ(RunnerState::RedoStep, end_);
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return !FindComparisonWindow(); }, 5000));
+    g_RedoStepRequest = 0;
+
     editor_.ClearLog();
     StartStep(2);
     ASSERT_TRUE(PumpClassLibraryUntil([] { return Shown(FindComparisonWindow()); }, 20000)) << EditorLog();
