@@ -75,20 +75,6 @@ BubblePlace BesidePhotoshopEdge()
     return place;
 }
 
-CString ClassOf(HWND wnd)
-{
-    char text[256] = "";
-    if (wnd) GetClassNameA(wnd, text, sizeof text);
-    return text;
-}
-
-CString TitleOf(HWND wnd)
-{
-    char text[256] = "";
-    if (wnd) GetWindowTextA(wnd, text, sizeof text);
-    return text;
-}
-
 BubblePlace BesideWindow(HWND wnd)
 {
     RECT r = {};
@@ -109,8 +95,8 @@ HWND ShownWindowOfClass(const char* cls)
 BubblePlace BesidePhotoshopDialog()
 {
     HWND front = GetForegroundWindow();
-    CString cls = ClassOf(front);
-    if (front && (cls.Find("Adobe Photoshop") >= 0 || TitleOf(front).Find("Adobe Photoshop") >= 0 || cls == "#32770")) {
+    CString cls = WindowClassOf(front);
+    if (front && (cls.Find("Adobe Photoshop") >= 0 || WindowTitleOf(front).Find("Adobe Photoshop") >= 0 || cls == "#32770")) {
         return BesideWindow(front);
     }
     if (HWND plugin = ShownWindowOfClass("StandardMultiplugin_WindowClass")) return BesideWindow(plugin);

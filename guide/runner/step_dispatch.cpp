@@ -11,6 +11,7 @@
 #include "canvas_drag.h"
 #include "ctrl_space_drag.h"
 #include "drop_down_step.h"
+#include "effect_dialog_steps.h"
 #include "field_value_step.h"
 #include "filter_slider_step.h"
 #include "layer_clicks.h"
@@ -18,6 +19,7 @@
 #include "layer_visibility.h"
 #include "layers_blend_mode_step.h"
 #include "left_click_step.h"
+#include "dialog_confirm_step.h"
 #include "dialog_drag_steps.h"
 #include "dialog_edit_step.h"
 #include "dialog_steps.h"
@@ -65,9 +67,9 @@ const StepRoute kActionRoutes[] = {
     {"M_LISHI", RunHistoryBrushSourceAction},
     {"S_INSERT", RunPlaceMaterialStep},
     {"S_DRAG", RunDragToOtherDocument},
-    {"S_ZHIHUAN", nullptr},
-    {"GZ_BTN", nullptr},
-    {"S_DI", nullptr},
+    {"S_ZHIHUAN", RunDisplaceMapStep},
+    {"GZ_BTN", RunLightingStep},
+    {"S_DI", RunDialogConfirmStep},
     {"YAN", RunLayerVisibility},
     {"RB", RunRightClickStep},
     {"YAN_LI", RunItemVisibility},

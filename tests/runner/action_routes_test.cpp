@@ -14,8 +14,8 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
     } rows[] = {
         // The first chain.
         {"WHEEL", true}, {"LB_DI", true}, {"LJ_S", true}, {"LB_OWL", true}, {"MOVE_DI_OWL", true},
-        {"M_LISHI", true}, {"S_INSERT", true}, {"S_DRAG", true}, {"S_ZHIHUAN", false}, {"GZ_BTN", false},
-        {"S_DI", false}, {"YAN", true}, {"RB", true}, {"YAN_LI", true}, {"S", true},
+        {"M_LISHI", true}, {"S_INSERT", true}, {"S_DRAG", true}, {"S_ZHIHUAN", true}, {"GZ_BTN", true},
+        {"S_DI", true}, {"YAN", true}, {"RB", true}, {"YAN_LI", true}, {"S", true},
         // The further tests, in their order.
         {"2S|S", true}, {"2S|S|TS", true}, {"JIANBIAN", true}, {"M_JUXING", true}, {"M_yanse", true},
         {"M_TOP", true}, {"M_HUABI", true}, {"KONGBAI", true}, {"M", true}, {"RECT_DIA_PIC", true},
