@@ -6,8 +6,10 @@
 #include <stdlib.h>
 
 #include "bubble_placers.h"
+#include "canvas_demo_view.h"
 #include "demo_takeover.h"
 #include "dialog_confirm_parts.h"
+#include "document_close_button.h"
 #include "field_value_check.h"
 #include "globals.h"
 #include "guide_stop.h"
@@ -261,47 +263,14 @@ void WaitCanvasCorner(const DialogConfirm& d)
     }
 }
 
-// The new document's size from the editor's status bar ("W x H" beside its
-// left end), unless it is known already. false when it cannot be read.
-bool ReadCanvasSize()
-{
-    const CRect ps = g_PhotoshopRect;
-    for (DWORD waited = 0; g_ps_huabu_width == 0; waited += kStatusBarPollMs) {
-        if (waited >= kStatusBarWaitMs || GuideStopRequested()) return false;
-        VARIANT vx, vy;
-        VariantInit(&vx);
-        VariantInit(&vy);
-        if (FindStr(ps.left + 113, ps.bottom - 25, ps.left + 283, ps.bottom + 30, "x", kPanelText, 1.0, &vx, &vy) >= 0) {
-            const int x = PluginCoord(vx);
-            g_ps_huabu_width = atoi(Ocr(ps.left + 113, ps.bottom - 25, x, ps.bottom + 30, kPanelText, 1.0));
-            g_ps_huabu_height = atoi(Ocr(x + 10, ps.bottom - 25, ps.left + 230, ps.bottom + 30, kPanelText, 1.0));
-            if (g_ps_huabu_width != 0) break;
-        }
-        Sleep(kStatusBarPollMs);
-    }
-    return true;
-}
-
 // The learner led to close the document of the wrong size: its tab's close
 // button framed until clicked. Nothing when the button is not on the screen.
 void GuideCloseDocument(int number)
 {
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    const CString picture = FormatString("%s\\findpic\\关闭按钮活动.bmp", g_AppDir.Get().GetString());
-    if (FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, picture, "303030", 1.0, 0, &vx, &vy) < 0) {
+    if (!FrameDocumentCloseButton()) {
         g_LogFile.Log("step %d: the document's close button is not on the screen", number);
         return;
     }
-    const int x = PluginCoord(vx), y = PluginCoord(vy);
-    g_KeepTipOnClick = 1;
-    WriteMenuRectBmp8(x, y, 27, 20);
-    ShowLineTipType1(x + 50, y, "点击红框提示按钮，关闭文件", "关闭文件");
-    g_GuidedVoiceOn = 1;
-    SpeakPhrases({"点击红框提示", "按钮"});
-    Sleep(g_PromptPauseMs);
-    SpeakPhrases({"关闭文件"});
     WaitFrameHidden(FrameWait::WithoutRedoCheck);
     g_KeepTipOnClick = 0;
     HideStepBubble();
@@ -315,7 +284,7 @@ RunnerState CheckNewCanvas(DialogConfirm& d)
     Sleep(kGuidedSettlesMs);
     const CString label = StepField(d.number, 7);
     if (!ChecksCanvasSize(label)) return EndDialogStep(d);
-    if (!ReadCanvasSize()) {
+    if (!ReadCanvasSizeWithin(kStatusBarWaitMs / kStatusBarPollMs, kStatusBarPollMs)) {
         g_LogFile.Log("step %d: the canvas size is not in the status bar; it is not checked", d.number);
         return EndDialogStep(d);
     }

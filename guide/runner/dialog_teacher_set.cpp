@@ -127,11 +127,8 @@ void MeasureEditor(int number)
             if (SleepUnlessStopped(10)) return;
         if (g_standard_x == 0) g_LogFile.Log("step %d: the Layers panel was not calibrated; the lesson goes on", number);
     }
-    for (int i = 0; g_ps_huabu_width == 0 && i < kCanvasSizeTries; ++i) {
-        ReadCanvasSizeOnce(25);
-        if (g_ps_huabu_width == 0 && SleepUnlessStopped(500)) return;
-    }
-    if (g_ps_huabu_width == 0) g_LogFile.Log("step %d: the status bar shows no canvas size; the lesson goes on", number);
+    if (!ReadCanvasSizeWithin(kCanvasSizeTries, 500) && !GuideStopRequested())
+        g_LogFile.Log("step %d: the status bar shows no canvas size; the lesson goes on", number);
 }
 
 void ShowWhenHintsOn(int, const CString& text, const CString& title)
