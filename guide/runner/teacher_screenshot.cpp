@@ -21,11 +21,11 @@
 #include "teacher/teacher_pictures.h"
 #include "teacher/the_ture_pic.h"
 #include "teacher_screenshot_parts.h"
+#include "teacher_screenshot_wait.h"
 #include "voice_threads.h"
 
 namespace {
 
-const char kBusyCursor[] = "4056da97";  // the pointer's shape while the editor still works on the dialog
 const char kCompareTitle[] = "老师参数截屏";
 
 CString DialogTitle(HWND wnd)
@@ -165,7 +165,7 @@ PresentedEnd CompareWithDialog(Presentation& p, const Screenshot& shot)
     request.picture = shot.path;
     request.pageName = shot.pageName;
     request.styleList = shot.style ? 1 : 0;
-    request.adjustIndex = atoi(p.label);
+    request.recordNo = atoi(p.label);
     g_AllStylePagesViewed = 0;
     g_LogFile.Log("step %d: the dialog \"%s\" is set after the teacher's %s", p.number, p.title.GetString(),
                   shot.path.GetString());
@@ -185,9 +185,7 @@ PresentedEnd CompareWithDialog(Presentation& p, const Screenshot& shot)
 PresentedEnd FinishPresentation(Presentation& p)
 {
     g_ComparisonOpen = 0;
-    if (SleepUnlessStopped(500)) return PresentedEnd::Stopped;
-    while (GetCursorShape() == kBusyCursor)
-        if (SleepUnlessStopped(300)) return PresentedEnd::Stopped;
+    if (WaitDialogBusyCursor()) return PresentedEnd::Stopped;
     if (g_NewbieMode) {
         g_StepVoiceOn = 1;
         NoviceAfterTipWithPosition(p.number);
