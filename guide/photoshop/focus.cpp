@@ -42,12 +42,17 @@ void FrontAndFocus(HWND wnd)
 
 }  // namespace
 
-void FocusPhotoshopPanel()
+void HandFocusToPhotoshopPanel()
 {
     HWND wnd = FindShownWindow("StandardMultiplugin_WindowClass");
     if (!wnd) wnd = FindShownWindow("PSFloatC");
     if (!wnd) wnd = WindowAtCursor();
     FrontAndFocus(wnd);
+}
+
+void FocusPhotoshopPanel()
+{
+    HandFocusToPhotoshopPanel();
     Sleep(200);
 }
 

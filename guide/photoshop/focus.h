@@ -9,6 +9,11 @@
 // floating panel ("PSFloatC"), else the window under the cursor, is brought
 // to the foreground and given the keyboard focus; then 200 ms pass.
 void FocusPhotoshopPanel();
+// The same without the 200 ms, for a window that hands the focus back from
+// its own paint on the UI thread: a window repainting every 50 ms would keep
+// that thread asleep, every other overlay and the mouse hook waiting, and its
+// message queue never empty.
+void HandFocusToPhotoshopPanel();
 
 // A floating panel ("PSFloatC"), else the main window ("Photoshop"), else the
 // window under the cursor, is brought to the foreground and given the focus.

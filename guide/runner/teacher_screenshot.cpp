@@ -21,6 +21,7 @@
 #include "teacher/teacher_pictures.h"
 #include "teacher/the_ture_pic.h"
 #include "teacher_screenshot_parts.h"
+#include "teacher_screenshot_wait.h"
 #include "voice_threads.h"
 
 namespace {
@@ -184,9 +185,7 @@ PresentedEnd CompareWithDialog(Presentation& p, const Screenshot& shot)
 PresentedEnd FinishPresentation(Presentation& p)
 {
     g_ComparisonOpen = 0;
-    if (SleepUnlessStopped(500)) return PresentedEnd::Stopped;
-    while (GetCursorShape() == kDialogBusyCursor)
-        if (SleepUnlessStopped(300)) return PresentedEnd::Stopped;
+    if (WaitDialogBusyCursor()) return PresentedEnd::Stopped;
     if (g_NewbieMode) {
         g_StepVoiceOn = 1;
         NoviceAfterTipWithPosition(p.number);

@@ -2,7 +2,8 @@
 // (as the lesson runner does) while this UI thread pumps, its picture window
 // paging through the Layer Style pages by real clicks, its drop shadow, the
 // choice of picture for its messages, the spoken hint, the shared picture
-// and the gradient-editor picture, over the stand-in editor.
+// and the gradient-editor picture, over the stand-in editor; and the page
+// list opened on this UI thread for a lesson, as the runner asks for it.
 #include <gtest/gtest.h>
 
 #include <objidl.h>
@@ -25,6 +26,8 @@
 #include "prerequisite.h"
 #include "screen_capture.h"
 #include "standin_client.h"
+#include "ui_thread.h"
+#include "teacher/comparison_request.h"
 #include "teacher/map_tzjb.h"
 #include "teacher/shadow.h"
 #include "teacher/shadow_tiles.h"
@@ -286,6 +289,51 @@ TEST_F(TeacherOnScreen, ComparisonWindowPagesThroughTheLayerStylePagesByClicks)
     EXPECT_STREQ("斜面和浮雕", run.PageName());
     EXPECT_FALSE(ComparisonRun::Picture());
     EXPECT_FALSE(ComparisonRun::Shadow());
+}
+
+// Opened for a lesson thread, the comparison window lives on the UI thread,
+// where the page list repaints every 50 ms while its hint bobs: the thread's
+// queue must still run empty between the paints, or every loop that drains
+// it before it looks at anything else never comes out. The drain here is
+// bounded in time, so that a queue never empty fails instead of hanging.
+TEST_F(TeacherOnScreen, PageListOpenedForALessonLetsTheUiThreadsQueueRunEmpty)
+{
+    ASSERT_TRUE(AttachUiThread());
+    SetCursorPos(1200, 1000);  // off the window: the hint keeps bobbing
+    g_GuidedVoiceOn = 1;
+    ComparisonRequest request;
+    request.picture = TeacherPagePicture(3, "混合选项");
+    request.pageName = "混合选项";
+    request.styleList = 1;
+    request.recordNo = 3;
+    ASSERT_TRUE(OpenComparisonWindow(request));
+    // Pumps for ms; gives how often the queue was found empty.
+    auto pumpCountingEmpties = [](DWORD ms) {
+        int emptied = 0;
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < ms) {
+            MSG msg;
+            if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (!AfxPreTranslateMessage(&msg)) {
+                    TranslateMessage(&msg);
+                    DispatchMessageA(&msg);
+                }
+                continue;
+            }
+            ++emptied;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+        return emptied;
+    };
+    pumpCountingEmpties(1500);
+    EXPECT_TRUE(ComparisonRun::Picture() && IsWindowVisible(ComparisonRun::Picture()));
+    EXPECT_EQ(560, WindowRectOf(ComparisonRun::Picture()).Width()) << "the page-list layout";
+    const int emptied = pumpCountingEmpties(3000);
+    EXPECT_GE(emptied, 5) << "the queue ran empty between the page list's paints";
+    DestroyComparisonWindow();
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return !ComparisonRun::Shadow() && !ComparisonRun::Picture(); }, 5000));
+    g_GuidedVoiceOn = 0;
+    DetachUiThread();
 }
 
 TEST_F(TeacherOnScreen, PictureMessagesFromTheWatcherChooseThePicture)

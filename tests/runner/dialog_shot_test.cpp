@@ -19,17 +19,20 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
 
 #include "client_log.h"
 #include "dialog_drag_steps.h"
+#include "frame_records.h"
 #include "overlay_access.h"
 #include "overlay_pictures.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "step_idioms.h"
+#include "teacher/the_ture_pic.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -225,6 +228,80 @@ TEST_F(DialogShotSteps, GuidedEachDialogKindIsComparedWithItsOwnScreenshot)
         editor_.Stop();
     }
     g_shisheqi_exist = 0;
+}
+
+// The Layer Style dialog whose teacher set two pages: the comparison window
+// lists the pages beside the first page's screenshot. A dialog confirmed
+// with a page not seen ends with the next step (which shows the next page);
+// with both seen the dialog steps that follow are passed over.
+TEST_F(DialogShotSteps, GuidedLayerStyleOfTwoPagesListsThePagesBesideTheDialog)
+{
+    ASSERT_TRUE(StartDialog("shot_style_pages", "图层样式", kDialog, true));
+    WriteTeacherButtonPictures();
+    WriteShadowPieces();
+    const CString styleRecords = g_YangshiIniPath.Get();
+    g_YangshiIniPath = (folder_ + "\\shot_yangshi.ini").c_str();
+    const std::string styles = g_YangshiIniPath.Get().GetString();
+    DeleteFileA(styles.c_str());
+    WritePrivateProfileStringA("vesk_3", "veskNUM", "2", styles.c_str());
+    WritePrivateProfileStringA("vesk_3", "vesk1", "图层样式,3,投影", styles.c_str());
+    WritePrivateProfileStringA("vesk_3", "vesk2", "图层样式,3,描边", styles.c_str());
+    ASSERT_TRUE(WriteFlatPicture(Screenshots() + "3.投影_compare.jpg", 240, 240, 0x3070B0));
+    ASSERT_TRUE(WriteFlatPicture(Screenshots() + "3.描边_compare.jpg", 240, 240, 0xB07030));
+    struct Case {
+        const char* what;
+        bool secondPage;  // the learner shows the second page's screenshot first
+        int nextIndex;
+    } cases[] = {
+        {"the second page not seen", false, 1},
+        {"both pages seen", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowWindow(dialog_, SW_SHOWNOACTIVATE);
+        WriteLesson({"M,LS,0,投影,0,0,L|LBD|YS,", "M,MOVE_DI|TS,0|5,100,130,0,0,3", "M,S,DI|确定,0,0,0,0,",
+                     "M,S,图层,0,0,0,0,"});
+        g_bRadio = 0;
+        const std::streamoff logFrom = ClientLogSize();
+        StartStep(1);
+        ASSERT_TRUE(PumpClassLibraryUntil([] { return FindReferencePicture() && IsWindowVisible(FindReferencePicture()); },
+                                          15000))
+            << ClientLogSince(logFrom);
+        // The page list: the picture 160 px wider for the page buttons, beside
+        // the dialog (its left edge at 300: level with its top).
+        const CRect picture(0, kDialog.top, 240 + 160, kDialog.top + 240 + 50);
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(FindReferencePicture()) == picture; }, 5000))
+            << WindowRectOf(FindReferencePicture()).Width() << "x" << WindowRectOf(FindReferencePicture()).Height();
+        PumpClassLibraryFor(600);
+        EXPECT_FALSE(BubbleShown()) << "the page list speaks for itself";
+        // The middle of the page's screenshot, right of the page buttons.
+        auto shows = [&](DWORD rgb) {
+            const DWORD got = ScreenArea(picture).At(picture.left + 146 + 120, picture.top + 30 + 120);
+            for (int shift : {0, 8, 16})
+                if (abs((int)((got >> shift) & 0xFF) - (int)((rgb >> shift) & 0xFF)) > 24) return false;
+            return true;
+        };
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return shows(0x3070B0); }, 5000)) << "the first page's screenshot";
+        SaveScreenshot("dialog_shot_style_pages", WholeScreen());
+        if (c.secondPage) {
+            HWND second = GetDlgItem(FindReferencePicture(), 1628);
+            ASSERT_TRUE(second) << "the second page's button";
+            ASSERT_TRUE(ClickCentreOf(WindowRectOf(second)));
+            EXPECT_TRUE(PumpClassLibraryUntil([&] { return shows(0xB07030); }, 5000)) << "the second page's screenshot";
+            EXPECT_TRUE(PumpClassLibraryUntil([] { return g_AllStylePagesViewed.load() != 0; }, 5000));
+            SaveScreenshot("dialog_shot_style_pages_second", WholeScreen());
+        }
+        EXPECT_TRUE(StillWaiting(800)) << "the step waits for the dialog";
+        ASSERT_TRUE(ClickAt(kOkButton.x + kOkWidth / 2, kOkButton.y + kOkHeight / 2));
+        ASSERT_TRUE(Finished(20000)) << ClientLogSince(logFrom);
+        const std::string log = ClientLogSince(logFrom);
+        EXPECT_NE(std::string::npos, log.find("3.投影_compare.jpg")) << log;
+        EXPECT_EQ(RunnerState::NextStep, end_);
+        EXPECT_EQ(c.nextIndex, runner_.step_index) << log;
+        EXPECT_TRUE(PumpClassLibraryUntil([] { return !FindComparisonWindow() && !FindReferencePicture(); }, 5000))
+            << "the comparison window does not outlive the step";
+    }
+    g_YangshiIniPath = styleRecords;
 }
 
 // ---- Demonstration: the drag in the dialog -------------------------------------------

@@ -183,7 +183,7 @@ void CTheTurePic::OnPaint()
     dc.SelectObject(oldFont);
     CountViewedPage(pageName);
     ShowWindow(SW_SHOWNOACTIVATE);
-    FocusPhotoshopPanel();
+    HandFocusToPhotoshopPanel();  // it paints on the UI thread, every 50 ms while the hint bobs
 }
 
 LRESULT CTheTurePic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
