@@ -102,8 +102,20 @@ LumoraProcess::LumoraProcess(const InstallFolder& install, const std::string& co
 {
     std::string line = "\"" + install.Path("Lumora.exe") + "\" " + course;
     STARTUPINFOA startup = {sizeof startup};
-    started_ = CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, install.Path().c_str(), &startup,
-                              &info_) != FALSE;
+    // In a job that ends with this process's last handle: a run killed from
+    // outside (a test's time limit) takes the client and what it started with
+    // it, instead of leaving them on the screen for the next program.
+    job_ = CreateJobObjectA(nullptr, nullptr);
+    if (job_) {
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    }
+    started_ = CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                              install.Path().c_str(), &startup, &info_) != FALSE;
+    if (!started_) return;
+    if (job_) AssignProcessToJobObject(job_, info_.hProcess);
+    ResumeThread(info_.hThread);
 }
 
 LumoraProcess::~LumoraProcess()
@@ -112,6 +124,7 @@ LumoraProcess::~LumoraProcess()
     if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
     CloseHandle(info_.hThread);
     CloseHandle(info_.hProcess);
+    if (job_) CloseHandle(job_);
 }
 
 bool LumoraProcess::Running() const { return started_ && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }

@@ -67,6 +67,7 @@ public:
 private:
     bool started_ = false;
     PROCESS_INFORMATION info_ = {};
+    HANDLE job_ = nullptr;  // kills the client when the last handle goes
 };
 
 // The client's log from a byte offset on, and whether it shows a text there.
