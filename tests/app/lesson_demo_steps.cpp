@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <sstream>
 
@@ -325,6 +326,9 @@ enum SceneWindow {
     kGalleryWindow,
     kSaveAsWindow,
     kOpenWindow,
+    kExplorerWindow,
+    kGaussWindow,
+    kNewDocumentWindow,
     kSceneWindows
 };
 const std::string kAddedRow = "0 图层3";  // the new layer's row
@@ -338,6 +342,23 @@ const char kOpenedLayer[] = "海滩";
 const char kSavedName[] = "成品";
 const Placed kOpenedMark = {{"被选中图层状态", 30, 16, 290}, kPanelLeft + 240, kScreenBottom - kButtonBand + 4};
 const RECT kFileDialog = {320, 120, 940, 640};
+// After the file dialogs: Explorer on the material folder (the Place step
+// docks it over the editor and drags the selected picture's sign onto the
+// canvas), the canvas's context menu, and the filter dialog its menu item
+// brings; a click in the dialog's zone takes it away and brings the New
+// dialog, whose width box (from its corner 170, 135) gets the value.
+const char kExplorerSign[] = "选中的文件标识";
+const POINT kPlaceDrop = {750, 500};  // where the demonstration lets the picture go
+const RECT kCanvasMenuArea = kCanvas;
+const char kCanvasMenu[] = "拷贝|粘贴";
+const RECT kGaussDialog = {300, 200, 700, 500};
+const POINT kGaussClick = {kGaussDialog.left + 120, kGaussDialog.top + 80};
+const POINT kGaussZoneClick = {kGaussDialog.left + 100, kGaussDialog.top + 150};
+const RECT kNewDocumentDialog = {300, 150, 800, 550};
+const char kNewDocumentButton[] = "完成";
+// The right click's point: left of the middle of the screen's full-screen
+// area (below the caption band), inside the canvas.
+POINT CanvasRightClick() { return {GetSystemMetrics(SM_CXSCREEN) / 2 - 100, GetSystemMetrics(SM_CYFULLSCREEN) / 2}; }
 // In [texts], after the tool's label and the document's size: the History
 // panel's state, then the gallery's category, its effect-layer line and its
 // filters.
@@ -629,6 +650,43 @@ const std::vector<DemoStep>& DemoSteps()
           "savedialog save " + DemoMaterialFolder() + "\\" + kDemoSavedFile + " ok", "button 保存"},
          "", 0, kNoLearnerPart},
         {"M", "S_DI", "保存 成品", {}, "", 0, kNoLearnerPart},
+        // 图层2 (the second row by now) hidden and shown by its eye.
+        {"M", "YAN", "图层2 hidden", {"eye 1 hidden"}, "lesson_demo_step65_eye_hidden", 0, kNoLearnerPart},
+        {"M", "YAN", "图层2 shown", {"eye 1 shown"}, "", 0, kNoLearnerPart},
+        // The material picture dragged from Explorer's selected entry onto
+        // the canvas (Explorer is shot once it shows), which opens it as a
+        // layer; Explorer closes afterwards.
+        {"M", "S_INSERT", "海滩",
+         {"explorer shown " + DemoMaterialFolder(), std::string("explorer drag ") + kDemoMaterialPicture,
+          std::string("explorer drop ") + kDemoMaterialPicture + " " + Point(kPlaceDrop.x, kPlaceDrop.y) + " editor",
+          "explorer open " + DemoMaterialFolder() + "\\" + kDemoMaterialPicture,
+          std::string("effect addrow 0 ") + kOpenedLayer, "explorer close"},
+         "lesson_demo_step67_place_from_explorer", 0, kNoLearnerPart, false, {}, false, true},
+        // A right click left of the screen's middle in the canvas, its menu
+        // shot once it is open; the next step chooses from it.
+        {"M", "RB", "canvas",
+         {"rbuttondown " + Point(CanvasRightClick().x, CanvasRightClick().y) + " PSViewC",
+          "menu open " + Point(CanvasRightClick().x, CanvasRightClick().y)},
+         "lesson_demo_step68_canvas_right_click", 0, kNoLearnerPart, false, {}, true},
+        {"M", "S", "粘贴", {"menu 1 粘贴"}, "", 0, kNoLearnerPart},
+        // The Filter menu, its item clicked by the menu-item step (its
+        // dialog comes), a click at its offset in the dialog, a click in its
+        // zone (the New dialog comes), the width typed into the New dialog,
+        // its button chosen by its text.
+        {"M", "S", "滤镜", {"menubar 6 滤镜"}, "", 0, kNoLearnerPart},
+        {"M", "S|TS", "高斯模糊|5", {"menu 0 高斯模糊", "effect front " + Number(kGaussWindow)},
+         "lesson_demo_step71_menu_item_then_dialog", 0, kNoLearnerPart},
+        {"M", "LB", "DI 1.高斯模糊",
+         {Press(kGaussClick) + "PSFloatC", "lbuttonup " + Point(kGaussClick.x, kGaussClick.y) + " PSFloatC"},
+         "lesson_demo_step72_dialog_click", 0, kNoLearnerPart, false, {}, true},
+        {"M", "LB", "DI_LEAD 100,150 选项",
+         {Press(kGaussZoneClick) + "PSFloatC", "effect hidewin " + Number(kGaussWindow),
+          "effect front " + Number(kNewDocumentWindow)},
+         "lesson_demo_step73_dialog_zone_click", 0, kNoLearnerPart, false, {}, true},
+        {"M", "LB|TS", "宽度|640", {"edit 200 6", "edit 200 64", "edit 200 640"},
+         "lesson_demo_step74_new_document_width", 0, kNoLearnerPart, false, {}, true},
+        {"M", "S", kNewDocumentButton, {std::string("button ") + kNewDocumentButton + " 新建"}, "", 0,
+         kNoLearnerPart},
     };
     return steps;
 }
@@ -865,6 +923,12 @@ std::string Reactions()
         "key 79: " + PictureEffect("front", kOpenWindow),
         "opened: " + PictureEffect("show", kOpenedMarkPicture) + "; addrow 0 " + kOpenedLayer,
         "command 存储为: " + PictureEffect("front", kSaveAsWindow),
+        // The canvas's context menu, the filter dialog of its menu item, the
+        // New dialog brought by the click in the filter dialog's zone.
+        "rclick " + Area(kCanvasMenuArea) + ": menu " + kCanvasMenu,
+        "command 高斯模糊: " + PictureEffect("front", kGaussWindow),
+        "click " + Area(Around(kGaussZoneClick, 10, 10)) + ": " + PictureEffect("hidewin", kGaussWindow) + "; " +
+            PictureEffect("front", kNewDocumentWindow),
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -932,6 +996,21 @@ std::string GlassDialog()
            EditAt(0, kGlassBox, kGlassDialog, "3");
 }
 
+// Explorer on the material folder, the picture selected, its sign painted
+// on the entry (rows tall enough for the drag's press below the sign).
+std::string ExplorerSection(const std::string& findpic)
+{
+    return "[window" + Number(kExplorerWindow) + "]\r\nfolder=" + DemoMaterialFolder() + "\r\nselect=" +
+           kDemoMaterialPicture + "\r\nsign=" + findpic + kExplorerSign + ".bmp\r\niconsize=64\r\n";
+}
+
+// The New dialog: its width box where the step types, its button.
+std::string NewDocumentDialog()
+{
+    return "[window" + Number(kNewDocumentWindow) + "]\r\nbuttons=" + kNewDocumentButton + "|取消\r\ncloseon=" +
+           kNewDocumentButton + "|取消\r\nlook=editor\r\nedits=1\r\nedit0=500\r\neditat0=140,125,80,22\r\n";
+}
+
 bool WriteTextFile(const std::string& path, const std::string& text)
 {
     FILE* f = fopen(path.c_str(), "wb");
@@ -971,6 +1050,7 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     if (!WriteTemplateBmp(findpic + kToolboxMarker.name + ".bmp", kToolboxMarker.w, kToolboxMarker.h, kToolboxMarker.seed,
                           0x3f3f3f))
         return false;
+    if (!WriteTemplateBmp(findpic + kExplorerSign + ".bmp", 20, 20, 300)) return false;
 
     // The positions the two-level menu command looks up, as the stand-in's
     // 图像 menu has them.
@@ -995,7 +1075,8 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << "\r\nlistrowheight=22\r\nlogtimes=1\r\n"
       << "[menubar]\r\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\r\ntop=0\r\nheight=24\r\n"
          "left=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
-      << "menu0=新建|打开|存储为\r\nmenu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n";
+      << "menu0=新建|打开|存储为\r\nmenu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n"
+         "menu6=高斯模糊|动感模糊\r\n";
     if (!WritePictures(findpic, width, s)) return false;
     // The document's size in the status bar: "800 x 600".
     const int status = kScreenBottom - 24;
@@ -1029,8 +1110,11 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << kGalleryWindow << "=" << ControlWindow("PSFilter_WindowClass", "滤镜库", kGallery) << ",535353,hidden\r\n"
       << kSaveAsWindow << "=" << ControlWindow("#32770", "存储为", kFileDialog) << ",hidden\r\n"
       << kOpenWindow << "=" << ControlWindow("#32770", "打开", kFileDialog) << ",hidden\r\n"
+      << kExplorerWindow << "=CabinetWClass,素材,0,0,650,400,hidden\r\n"
+      << kGaussWindow << "=" << ControlWindow("PSFloatC", "高斯模糊", kGaussDialog) << ",535353,hidden\r\n"
+      << kNewDocumentWindow << "=" << ControlWindow("#32770", "新建", kNewDocumentDialog) << ",hidden\r\n"
       << "[window" << kSaveAsWindow << "]\r\nfiledialog=save\r\nformats=PSD|JPEG\r\nname=未标题-1\r\n"
-      << "[window" << kOpenWindow << "]\r\nfiledialog=open\r\n"
+      << "[window" << kOpenWindow << "]\r\nfiledialog=open\r\n" << ExplorerSection(findpic) << NewDocumentDialog()
       << "[window" << kGradientDialogWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定|取消\r\nlook=editor\r\n"
       << DialogWithFields(kRectangleDialogWindow, "好", kRectangleFields, {"800", "600"})
       << DialogWithFields(kPolygonDialogWindow, "完成", kPolygonFields, {"5", "3"})
@@ -1084,6 +1168,65 @@ std::string PlayFramedClicks(std::string (*shoot)(const char*), const char* shot
         if (!ClickMiddle(frame)) return "the learner's click did not arrive (xdotool)";
         before = frame;
     }
+    return "";
+}
+
+// Wine's explorer.exe opens a browser window of its own on the folder, where
+// Windows' shows the folder's window with the picture selected: a shown
+// browser of another process than the stand-in (`keep`).
+bool IsOtherBrowser(HWND wnd, DWORD keep)
+{
+    char cls[64] = "";
+    GetClassNameA(wnd, cls, sizeof cls);
+    DWORD process = 0;
+    GetWindowThreadProcessId(wnd, &process);
+    return IsWindowVisible(wnd) && (!strcmp(cls, "ExplorerWClass") || !strcmp(cls, "CabinetWClass")) && process != keep;
+}
+struct OtherBrowsers {
+    DWORD keep;
+    bool close;
+    int found = 0;
+};
+BOOL CALLBACK VisitBrowser(HWND wnd, LPARAM param)
+{
+    OtherBrowsers& b = *(OtherBrowsers*)param;
+    if (IsOtherBrowser(wnd, b.keep)) {
+        ++b.found;
+        if (b.close) PostMessageA(wnd, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+int VisitOtherBrowsers(DWORD keep, bool close)
+{
+    OtherBrowsers b = {keep, close};
+    EnumWindows(VisitBrowser, (LPARAM)&b);
+    return b.found;
+}
+
+bool EditorLogShows(const EditorStandin& editor, size_t from, const std::string& part)
+{
+    const std::vector<std::string> lines = editor.LogLines();
+    for (size_t k = from; k < lines.size(); ++k)
+        if (lines[k].find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The system's part of a placing from Explorer: the stand-in's Explorer
+// window shown (as explorer.exe would show the folder), Wine's own browser
+// closed once it comes; the screen is shot as the picture's drag starts.
+std::string PlayExplorerPart(const EditorStandin& editor, size_t from, std::string (*shoot)(const char*),
+                             const char* shotName, std::string& shot)
+{
+    HWND standin = FindWindowA("CabinetWClass", "素材");
+    if (!standin) return "the stand-in has no Explorer window";
+    ShowWindow(standin, SW_SHOWNOACTIVATE);
+    DWORD process = 0;
+    GetWindowThreadProcessId(standin, &process);
+    // Wine's browser takes a few seconds to come; the drag waits for none.
+    // It would cover the editor for the rest of the lesson: it is closed.
+    if (WaitUntil([process] { return VisitOtherBrowsers(process, false) > 0; }, 8000))
+        VisitOtherBrowsers(process, true);
+    if (WaitUntil([&] { return EditorLogShows(editor, from, "explorer drag"); }, kFrameMs)) shot = shoot(shotName);
     return "";
 }
 
@@ -1156,19 +1299,20 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
             const std::string runs = "step " + std::to_string(i + 1) + " runs:";
             if (lessonLog.find(runs) == std::string::npos) continue;
             steps[i].started = true;
+            // The Open dialog's way ends before a picture is placed from
+            // Explorer: the step reads the marker as it starts.
+            if (i + 1 < demo.size() && demo[i + 1].placesFromExplorer && watch.leaveOpenDialogWay)
+                watch.leaveOpenDialogWay();
             steps[i].editorLines = editorLines;
             const DemoStep& step = demo[i];
             if (step.learnerPlays != kNoLearnerPart) {
                 const std::string failed = PlayLearnerPart(step, watch.shoot, steps[i].shot);
                 if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
+            } else if (step.placesFromExplorer) {
+                const std::string failed = PlayExplorerPart(editor, editorLines, watch.shoot, step.shot, steps[i].shot);
+                if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
             } else if (step.shotOnInput) {
-                const auto came = [&] {
-                    const std::vector<std::string> lines = editor.LogLines();
-                    for (size_t k = editorLines; k < lines.size(); ++k)
-                        if (lines[k].find(step.received[0]) != std::string::npos) return true;
-                    return false;
-                };
-                if (WaitUntil(came, kFrameMs)) {
+                if (WaitUntil([&] { return EditorLogShows(editor, editorLines, step.received[0]); }, kFrameMs)) {
                     Sleep(150);  // the overlay has painted beside the input
                     steps[i].shot = watch.shoot(step.shot);
                 }
