@@ -75,20 +75,6 @@ BubblePlace BesidePhotoshopEdge()
     return place;
 }
 
-CString ClassOf(HWND wnd)
-{
-    char text[256] = "";
-    if (wnd) GetClassNameA(wnd, text, sizeof text);
-    return text;
-}
-
-CString TitleOf(HWND wnd)
-{
-    char text[256] = "";
-    if (wnd) GetWindowTextA(wnd, text, sizeof text);
-    return text;
-}
-
 BubblePlace BesideWindow(HWND wnd)
 {
     RECT r = {};
@@ -106,15 +92,17 @@ HWND ShownWindowOfClass(const char* cls)
     return wnd && IsWindowVisible(wnd) ? wnd : nullptr;
 }
 
+// A shown floating dialog or filter window comes first: in front may be
+// the editor's main window, whose right edge is the screen's.
 BubblePlace BesidePhotoshopDialog()
 {
+    if (HWND panel = ShownWindowOfClass("PSFloatC")) return BesideWindow(panel);
+    if (HWND plugin = ShownWindowOfClass("StandardMultiplugin_WindowClass")) return BesideWindow(plugin);
     HWND front = GetForegroundWindow();
-    CString cls = ClassOf(front);
-    if (front && (cls.Find("Adobe Photoshop") >= 0 || TitleOf(front).Find("Adobe Photoshop") >= 0 || cls == "#32770")) {
+    CString cls = WindowClassOf(front);
+    if (front && (cls.Find("Adobe Photoshop") >= 0 || WindowTitleOf(front).Find("Adobe Photoshop") >= 0 || cls == "#32770")) {
         return BesideWindow(front);
     }
-    if (HWND plugin = ShownWindowOfClass("StandardMultiplugin_WindowClass")) return BesideWindow(plugin);
-    if (HWND panel = ShownWindowOfClass("PSFloatC")) return BesideWindow(panel);
     return BesidePhotoshopEdge();
 }
 

@@ -68,3 +68,17 @@ bool TitleStartsWith(HWND wnd, const char* prefix)
     std::wstring text, start = AnsiToWide(prefix);
     return SystemTitle(wnd, text) && text.compare(0, start.size(), start) == 0;
 }
+
+CString WindowClassOf(HWND wnd)
+{
+    char text[256] = "";
+    if (wnd) GetClassNameA(wnd, text, sizeof text);
+    return text;
+}
+
+CString WindowTitleOf(HWND wnd)
+{
+    char text[256] = "";
+    if (wnd) GetWindowTextA(wnd, text, sizeof text);
+    return text;
+}

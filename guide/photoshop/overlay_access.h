@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+#include "cstring.h"
+
 #include "overlay_requests.h"  // shown, moved and hidden without waiting
 #include "window_messages.h"   // the messages they answer
 
@@ -39,6 +41,9 @@ HWND FindShownWindow(const char* cls, const char* title = nullptr);
 bool WindowIs(HWND wnd, const char* cls, const char* title = nullptr);
 bool TitleIs(HWND wnd, const char* title);
 bool TitleStartsWith(HWND wnd, const char* prefix);
+// A window's class and title ("" for none); the title is asked of the window.
+CString WindowClassOf(HWND wnd);
+CString WindowTitleOf(HWND wnd);
 
 // A shown dialog of the editor with that title: a "PSFloatC", else a "#32770"
 // of another program (ours of that class are teacher pictures, such as the

@@ -51,6 +51,8 @@ CString GetColor(long x, long y);
 long GetCursorPos(VARIANT* x, VARIANT* y);
 // The plug-in's signature of the current cursor shape: eight hex digits.
 CString GetCursorShape();
+// That signature while the pointer is busy in one of the editor's dialogs.
+const char kDialogBusyCursor[] = "4056da97";
 
 // Keys by virtual-key code: press and release, press, release.
 long KeyPress(long vk);

@@ -22,7 +22,6 @@
 
 namespace {
 
-const char kLightText[] = "c5c5c5-505050";
 const char kListText[] = "000000-505050";  // the open list's entries, dark on light
 const int kFrameHeight = 24;
 const int kBubbleWidth = 330;  // the step bubble shown left of a point
@@ -84,7 +83,7 @@ void GuideToPage(const CString& page)
     HWND panel = FindShownWindow("OWL.FrameDrawer");
     if (!panel) return;
     const RECT p = RectOf(panel);
-    const CString type = Ocr(p.left + 60, p.top + 27, p.left + 170, p.top + 49, kLightText, 1.0);
+    const CString type = Ocr(p.left + 60, p.top + 27, p.left + 170, p.top + 49, kPanelText, 1.0);
     const ListFrames& frames = FramesOf(type);
     g_LogFile.Log("the properties panel (%s): the learner is led to the page \"%s\"", type.GetString(), page.GetString());
     WriteMenuRect(p.left + frames.list.x, p.top + frames.list.y, frames.list.width, kFrameHeight, 0);
@@ -114,7 +113,7 @@ void GuideToPage(const CString& page)
     VariantInit(&x);
     VariantInit(&y);
     const RECT l = RectOf(list);
-    const char* colour = type == "可选颜色" ? kLightText : kListText;
+    const char* colour = type == "可选颜色" ? kPanelText : kListText;
     if (FindStrFast(l.left, l.top, l.right, l.bottom, page, colour, 1.0, &x, &y) < 0) {
         g_LogFile.Log("the properties panel: the page \"%s\" is not in its list", page.GetString());
         return;

@@ -5,6 +5,7 @@
 
 #include "demo_takeover.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 
@@ -59,6 +60,15 @@ void ReadCanvasSizeOnce(int above)
     const int x0 = PluginCoord(vx);
     g_ps_huabu_width = atoi(Ocr(ps.left + 113, ps.bottom - above, x0, ps.bottom + 30, "c5c5c5-505050", 1.0));
     g_ps_huabu_height = atoi(Ocr(x0 + 10, ps.bottom - above, ps.left + 230, ps.bottom + 30, "c5c5c5-505050", 1.0));
+}
+
+bool ReadCanvasSizeWithin(int tries, DWORD pauseMs)
+{
+    for (int i = 0; i < tries && g_ps_huabu_width == 0; ++i) {
+        ReadCanvasSizeOnce(25);
+        if (g_ps_huabu_width == 0 && SleepUnlessStopped(pauseMs)) return false;
+    }
+    return g_ps_huabu_width != 0;
 }
 
 HWND ZoomBox()

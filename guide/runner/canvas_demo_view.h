@@ -18,6 +18,10 @@ RulerOrigin FindRulerOrigin(int startMarkTop);
 // g_ps_huabu_width and g_ps_huabu_height from the status bar's "w x h",
 // searched from `above` px above Photoshop's bottom; only while they are 0.
 void ReadCanvasSizeOnce(int above);
+// The same, 25 px above the bottom, looked for up to `tries` times with a
+// pause between (a new document's status bar takes a moment); false when the
+// size is still unknown or the lesson stops.
+bool ReadCanvasSizeWithin(int tries, DWORD pauseMs);
 
 // The zoom box of Photoshop's status bar: the window under (left + 60,
 // bottom - 15).

@@ -30,6 +30,11 @@ extern std::atomic<int> g_OpenDlgLocated;
 // The displacement map's file dialog pointed at the material folder; ends
 // the step.
 RunnerState GuideDisplacementMapDialog(LessonRunner& runner);
+// The file dialog the step before opened (Save As, Open) and the
+// displacement map's dialog after a step labelled "置换", as a dialog click
+// or a dialog drag (its own Open flow) takes them. true when one of them
+// ended the step (its ending in `end`); false when the step goes on.
+bool RouteFileDialogOfStepBefore(LessonRunner& runner, bool dialogDrag, RunnerState& end);
 // Any other dialog: the recorded point clicked in a demonstration, the
 // teacher's screenshot beside the dialog in guided mode.
 RunnerState RunGenericDialogClick(LessonRunner& runner);

@@ -39,7 +39,6 @@
 namespace {
 
 const char kZoneTeacherTitle[] = "参考老师对话框";
-const char kZoneDialogBusyCursor[] = "4056da97";  // the pointer while the editor's dialog closes
 const int kZoneScreenshotScanEnd = 300;         // steps after a teacher's screenshot are looked for below it
 
 // The dialog the step works in: Layer Style when it is open, else the first
@@ -292,7 +291,7 @@ bool GuideWithScreenshot(ZoneStep& step, const ZoneDialog& dialog, const ZoneLab
         end = RunnerState::Stopped;
         return true;
     }
-    while (GetCursorShape() == kZoneDialogBusyCursor)
+    while (GetCursorShape() == kDialogBusyCursor)
         if (SleepUnlessStopped(300)) break;
     g_KeepTipOnClick = 0;
     const int m = FirstStepAfterScreenshot(step.number);

@@ -17,6 +17,8 @@
 #include "record_text.h"
 #include "runner_services.h"
 #include "simulated_input.h"
+#include "canvas_demo_view.h"
+#include "dialog_drag_steps.h"  // g_NewDocUnitChosen
 #include "step_idioms.h"
 #include "teacher/comparison_request.h"
 #include "teacher/style_pages.h"
@@ -25,11 +27,8 @@
 #include "voice_playback.h"
 #include "voice_threads.h"
 
-std::atomic<int> g_NewDocUnitChosen(0);
-
 namespace {
 
-const char kLightText[] = "c5c5c5-505050";  // the editor's panel captions
 const char kSetAfterTeacher[] = "参照左侧老师截屏，设置红框标注参数，然后点确定按钮";
 const char kTeacherTitle[] = "参考老师对话框";
 
@@ -302,32 +301,13 @@ void GiveAfterTip(DialogClick& d)
     NoviceAfterTipWithPosition(d.number, g_bRadio ? 0 : 1000, placer);
 }
 
-// The canvas size from the status bar ("<width> x <height>"); false when it
-// cannot be read within a few seconds (no status bar shows it).
-bool ReadCanvasSize()
-{
-    const CRect ps = g_PhotoshopRect.Get();
-    for (int attempt = 0; attempt < 10 && g_ps_huabu_width == 0; ++attempt) {
-        VARIANT x, y;
-        VariantInit(&x);
-        VariantInit(&y);
-        if (FindStr(ps.left + 113, ps.bottom - 25, ps.left + 283, ps.bottom + 30, "x", kLightText, 1.0, &x, &y) >= 0) {
-            const int cross = PluginCoord(x);
-            g_ps_huabu_width = atoi(Ocr(ps.left + 113, ps.bottom - 25, cross, ps.bottom + 30, kLightText, 1.0));
-            g_ps_huabu_height = atoi(Ocr(cross + 10, ps.bottom - 25, ps.left + 230, ps.bottom + 30, kLightText, 1.0));
-        }
-        if (g_ps_huabu_width == 0 && SleepUnlessStopped(500)) return false;
-    }
-    return g_ps_huabu_width != 0;
-}
-
 // A New dialog set to another size than the teacher's: the learner is told,
 // closes the new document, and the lesson goes back to the New command.
 // true when the lesson goes back.
 bool CanvasSizeWrong(DialogClick& d, int lastDialogStep)
 {
     if (g_bRadio || g_ps_huabu_height != 0) return false;
-    if (SleepUnlessStopped(800) || !ReadCanvasSize()) return false;
+    if (SleepUnlessStopped(800) || !ReadCanvasSizeWithin(10, 500)) return false;
     const CString label = StepField(lastDialogStep, 7);
     const bool sizeDiffers = atoi(StepField(lastDialogStep, 4)) != g_ps_huabu_width ||
                              atoi(StepField(lastDialogStep, 5)) != g_ps_huabu_height;

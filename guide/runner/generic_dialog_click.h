@@ -7,7 +7,6 @@
 // layers' properties panel has a handling of its own (adjustment_panel_step.h).
 #pragma once
 
-#include <atomic>
 
 #include "cstring.h"
 #include "runner_states.h"
@@ -30,6 +29,3 @@ struct LayerStyleOpener {
 };
 LayerStyleOpener FindLayerStyleOpener(int from);
 
-// 1 once a demonstration has switched the New dialog's unit: no later
-// demonstration of this run types a size value or clicks that list again.
-extern std::atomic<int> g_NewDocUnitChosen;

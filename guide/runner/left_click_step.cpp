@@ -70,17 +70,8 @@ RunnerState RunDialogClickStep(LessonRunner& runner)
     runner.teacher_picture.Empty();  // a dialog step shows no result picture
     g_StepBackEnabled = 0;
     if (SleepUnlessStopped(1000)) return RunnerState::Stopped;
-    const CString previousItem = StepField(runner.step_index, 2);
-    const CString previousLabel = StepField(runner.step_index, 7);
-    const CString course = g_CourseName.Get();
     RunnerState end = RunnerState::CommonStepTail;
-    if (previousItem == "存储为") {
-        if (course != "1013" && course != "Ps使用环境介绍") return GuideSaveAsTypedPath(runner);
-        if (GuideSaveAsFromDesktop(runner, end)) return end;
-    } else if (previousItem == "打开") {
-        if (OpenMaterialPicture(runner, end)) return end;
-    }
-    if (Contains(previousLabel, "置换")) return GuideDisplacementMapDialog(runner);
+    if (RouteFileDialogOfStepBefore(runner, false, end)) return end;
     return RunGenericDialogClick(runner);
 }
 

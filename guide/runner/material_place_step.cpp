@@ -21,6 +21,7 @@
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "material_folder.h"
+#include "document_close_button.h"
 #include "material_screen.h"
 #include "overlay_access.h"
 #include "periphery_actions.h"
@@ -266,15 +267,7 @@ bool CloseWronglyOpenedPicture(int number)
     RunnerShowTitledMessage("Vesk提示", "拖动图片位置错误，点击确定按钮，Vesk将重新引导你拖动图片");
     BringPhotoshopToFront();
     Sleep(300);
-    int x = 0, y = 0;
-    if (!FindProgramPictureOnScreen("关闭按钮活动.bmp", x, y)) return false;
-    g_KeepTipOnClick = 1;
-    WriteMenuRectBmp8(x, y, 27, 20);
-    ShowLineTipType1(x + 50, y, "点击红框提示按钮，关闭文件", "关闭文件");
-    g_GuidedVoiceOn = 1;
-    SpeakPhrases({"点击红框提示", "按钮"});
-    Sleep(g_PromptPauseMs);
-    SpeakPhrases({"关闭文件"});
+    if (!FrameDocumentCloseButton()) return false;
     WaitWhileShown(FindMenuFrame(), true);
     g_KeepTipOnClick = 0;
     HideStepBubble();

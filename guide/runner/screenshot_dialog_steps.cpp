@@ -4,6 +4,7 @@
 
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
+#include "dialog_drag_steps.h"  // g_NewDocUnitChosen
 #include "generic_dialog_click.h"
 #include "globals.h"
 #include "guide_stop.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const char kLightText[] = "c5c5c5-505050";
 const char kDarkText[] = "000000-505050";
 const int kMaxValueBytes = 32;  // a size box holds no longer value
 
@@ -165,7 +165,7 @@ void ChooseNewDocUnit(int number, const RECT& r)
     CString shown = Ocr(r.left + 240, r.top + 120, r.left + 329, r.top + 159, kDarkText, 1.0);
     if (shown.IsEmpty()) {
         UseDict(1);
-        shown = Ocr(r.left + 240, r.top + 120, r.left + 329, r.top + 159, kLightText, 1.0);
+        shown = Ocr(r.left + 240, r.top + 120, r.left + 329, r.top + 159, kPanelText, 1.0);
     }
     if (!shown.IsEmpty()) {
         const CString wanted = WantedUnit(number);

@@ -11,6 +11,7 @@
 #include "canvas_drag.h"
 #include "ctrl_space_drag.h"
 #include "drop_down_step.h"
+#include "effect_dialog_steps.h"
 #include "field_value_step.h"
 #include "filter_slider_step.h"
 #include "layer_clicks.h"
@@ -18,6 +19,8 @@
 #include "layer_visibility.h"
 #include "layers_blend_mode_step.h"
 #include "left_click_step.h"
+#include "dialog_confirm_step.h"
+#include "dialog_drag_steps.h"
 #include "dialog_edit_step.h"
 #include "dialog_steps.h"
 #include "log_file.h"
@@ -64,9 +67,9 @@ const StepRoute kActionRoutes[] = {
     {"M_LISHI", RunHistoryBrushSourceAction},
     {"S_INSERT", RunPlaceMaterialStep},
     {"S_DRAG", RunDragToOtherDocument},
-    {"S_ZHIHUAN", nullptr},
-    {"GZ_BTN", nullptr},
-    {"S_DI", nullptr},
+    {"S_ZHIHUAN", RunDisplaceMapStep},
+    {"GZ_BTN", RunLightingStep},
+    {"S_DI", RunDialogConfirmStep},
     {"YAN", RunLayerVisibility},
     {"RB", RunRightClickStep},
     {"YAN_LI", RunItemVisibility},
@@ -111,8 +114,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"LB_M", RunGalleryLayerButton},    // filter gallery
     {"LB_S", RunGalleryTextClick},
     {"LB_LJK", RunGalleryFilterChoice},
-    {"MOVE_DI", nullptr},               // dialog drag, Save As and Open (both)
-    {"MOVE_DI_LEAD", nullptr},
+    {"MOVE_DI", RunDialogDrag},         // dialog drag, Save As and Open (both)
+    {"MOVE_DI_LEAD", RunDialogDragLead},
     {"S|TS", RunMenuDialogAfterTeacher},  // dialogs after the teacher's screenshot
     {"LB|TS", RunClickDialogAfterTeacher},
     {"LB", RunLeftClickStep},           // left click: dialog, zone or canvas tool
@@ -120,8 +123,8 @@ const StepRoute kMoreActionRoutes[] = {
     {"DRAW", RunColourSample},
     {"CTRL+LA", RunCtrlLayerClick},     // layer clicks with a modifier
     {"SHIFT+LA", RunShiftLayerClick},
-    {"MOVE_DI|TS", nullptr},            // dialog set after the teacher's screenshot
-    {"MOVE_DI_POSITION", nullptr},      // dialog drag by an offset
+    {"MOVE_DI|TS", RunDialogSetAfterScreenshot},  // dialog set after the teacher's screenshot
+    {"MOVE_DI_POSITION", RunDialogDragByOffset},  // dialog drag by an offset
     {"ALT+LA", RunAltLayerClick},
     {"CTRL+SEL", RunLayerSelectionClick},  // selection and clipping-mask clicks
     {"CTRL+ALT", RunLayerSelectionClick},

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char kBusyCursor[] = "4056da97";  // the pointer's shape while the editor works
 const DWORD kWindowShowsMs = 5000;  // the UI thread opens a window within this
 
 // Field n of a whole record (comma-separated); "" past its end.
@@ -82,7 +81,7 @@ bool PicturesOnScreen(std::initializer_list<const char*> names, const char* delt
 bool WaitDialogBusyCursor()
 {
     if (SleepUnlessStopped(500)) return true;
-    while (GetCursorShape() == kBusyCursor)
+    while (GetCursorShape() == kDialogBusyCursor)
         if (SleepUnlessStopped(300)) return true;
     return false;
 }

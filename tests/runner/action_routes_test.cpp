@@ -14,8 +14,8 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
     } rows[] = {
         // The first chain.
         {"WHEEL", true}, {"LB_DI", true}, {"LJ_S", true}, {"LB_OWL", true}, {"MOVE_DI_OWL", true},
-        {"M_LISHI", true}, {"S_INSERT", true}, {"S_DRAG", true}, {"S_ZHIHUAN", false}, {"GZ_BTN", false},
-        {"S_DI", false}, {"YAN", true}, {"RB", true}, {"YAN_LI", true}, {"S", true},
+        {"M_LISHI", true}, {"S_INSERT", true}, {"S_DRAG", true}, {"S_ZHIHUAN", true}, {"GZ_BTN", true},
+        {"S_DI", true}, {"YAN", true}, {"RB", true}, {"YAN_LI", true}, {"S", true},
         // The further tests, in their order.
         {"2S|S", true}, {"2S|S|TS", true}, {"JIANBIAN", true}, {"M_JUXING", true}, {"M_yanse", true},
         {"M_TOP", true}, {"M_HUABI", true}, {"KONGBAI", true}, {"M", true}, {"RECT_DIA_PIC", true},
@@ -25,10 +25,10 @@ TEST(ActionRoutes, EveryKeywordIsKnownAndTheBuiltOnesHaveHandlers)
         {"DRAW_MOVE_ALT", true}, {"DRAW_MOVE_ALT_befor", true}, {"DRAW_MOVE_ALT_SHIFT", true},
         {"DRAW_MOVE_ALT_SHIFT_befor", true}, {"DRAW_MOVE_ALT_befor_SHIFT", true},
         {"DRAW_MOVE_SHIFT_befor_ALT", true}, {"DRAW_MOVE_ALT_CTRL", true}, {"MOVE_PIC", true},
-        {"MOVE_DI_STAY", true}, {"LB_M", true}, {"LB_S", true}, {"LB_LJK", true}, {"MOVE_DI", false},
-        {"MOVE_DI_LEAD", false}, {"S|TS", true}, {"LB|TS", true}, {"LB", true}, {"DRAW_LEAD", true},
-        {"DRAW", true}, {"CTRL+LA", true}, {"SHIFT+LA", true}, {"MOVE_DI|TS", false},
-        {"MOVE_DI_POSITION", false}, {"ALT+LA", true}, {"CTRL+SEL", true}, {"CTRL+ALT", true},
+        {"MOVE_DI_STAY", true}, {"LB_M", true}, {"LB_S", true}, {"LB_LJK", true}, {"MOVE_DI", true},
+        {"MOVE_DI_LEAD", true}, {"S|TS", true}, {"LB|TS", true}, {"LB", true}, {"DRAW_LEAD", true},
+        {"DRAW", true}, {"CTRL+LA", true}, {"SHIFT+LA", true}, {"MOVE_DI|TS", true},
+        {"MOVE_DI_POSITION", true}, {"ALT+LA", true}, {"CTRL+SEL", true}, {"CTRL+ALT", true},
         {"CTRL+SHIFT", true}, {"CTRL+ALT_CM", true}, {"CTRL+ALT_SM", true}, {"CTRL+SHIFT+ALT", true},
         {"MOVE_LA_MB", true}, {"MOVE_LA_MB_ALT", true}, {"MOVE_LA", true}, {"MOVE_LA_IN_GROUP", true},
         {"MOVE_LA_D", true}, {"MOVE_LA_C", true}, {"MOVE_LA_C_GROUP", true}, {"MOVE_LA_C_MASK", true},

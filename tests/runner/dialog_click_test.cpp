@@ -20,6 +20,7 @@
 
 #include "adjust_picture/adjust_picture_request.h"
 #include "client_log.h"
+#include "dialog_drag_steps.h"  // g_NewDocUnitChosen
 #include "generic_dialog_click.h"
 #include "globals.h"
 #include "overlay_access.h"

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "adjust_picture/adjust_picture_request.h"
 #include "client_log.h"
 #include "display_scale.h"
 #include "menu_frame/menu_rect_ini.h"
@@ -32,6 +33,7 @@
 #include "step_idioms.h"
 #include "teacher/the_ture_pic.h"
 #include "watchers.h"
+#include "window_messages.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -183,6 +185,14 @@ protected:
             }
         }
         return found;
+    }
+    // The teacher's pictures of the adjustment come first: the learner has
+    // set the panel after them and closes them.
+    void LearnerClosesTheAdjustmentPicture()
+    {
+        ASSERT_TRUE(PumpClassLibraryUntil([] { return AdjustPictureUp(); }, 20000)) << "the teacher's picture shows";
+        PumpClassLibraryFor(300);
+        PostMessageA(FindWindowA("#32770", "调整图层"), WM_TEACHER_PICTURE_CLOSE, 0, 0);
     }
     std::string RunLogged(const std::vector<std::string>& steps, DWORD timeoutMs = 20000)
     {
@@ -415,7 +425,8 @@ TEST_F(DialogZoneClick, TheAdjustmentLayerIsClippedByAnAltClickUnlessItsRowShows
     const std::vector<std::string> lesson = {"M,LB,DI_LEAD,10,10,0,0", "M,LB,DI,130,400", "M,LB,4,100,200"};
     WriteLesson(lesson);
     StartStep(0);
-    ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintShown(); }, 10000)) << "the Alt key cap shows first";
+    LearnerClosesTheAdjustmentPicture();
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return HintShown(); }, 10000)) << "the Alt key cap shows next";
     ASSERT_TRUE(LearnerInput("keydown Alt_L"));
     const int interval = g_LayerRowMetrics[0];
     const CRect frame(CPoint(G_tuceng_begin_x + 12, RowMark().y + interval / 2 + (interval <= 30 ? 12 : 22)),
@@ -436,7 +447,9 @@ TEST_F(DialogZoneClick, TheAdjustmentLayerIsClippedByAnAltClickUnlessItsRowShows
     // The row shows the clip sign already: no key cap, no frame.
     ASSERT_TRUE(editor_.Trigger('1'));
     WritePrivateProfileStringA("RECT", "x", "-1", ".//menu_rect.ini");
-    RunLogged(lesson);
+    StartStep(0);
+    LearnerClosesTheAdjustmentPicture();
+    ASSERT_TRUE(Finished(10000));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_EQ(-1, ReadMenuRectIni().x);
     EXPECT_FALSE(HintShown());

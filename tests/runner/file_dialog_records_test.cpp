@@ -50,7 +50,9 @@ TEST(MaterialFolder, NamesFromCourseDataStayInsideTheFolder)
     for (const Name& n : names) {
         CString why2;
         EXPECT_EQ(n.accepted, MaterialFileName(n.name.c_str(), "field 4", why2)) << n.name.substr(0, 20);
-        if (!n.accepted) EXPECT_NE(-1, why2.Find("field 4")) << why2.GetString();
+        if (!n.accepted) {
+            EXPECT_NE(-1, why2.Find("field 4")) << why2.GetString();
+        }
     }
     EXPECT_STREQ("/select,\"D:\\Vesk\\PS\\课程A\\素材\\a b,c.jpg\"",
                  ExplorerSelectParameters("D:\\Vesk\\PS\\课程A\\素材", "a b,c.jpg"));

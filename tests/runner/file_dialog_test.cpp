@@ -302,7 +302,7 @@ TEST_F(FileDialogSteps, TheWorkspaceCourseWalksFromTheDesktopToTheMaterialFolder
     EXPECT_TRUE(EditorLogged("savedialog save " + material + "\\未标题-1.jpg ok")) << EditorLog();
     EXPECT_TRUE(Exists(material + "\\未标题-1.jpg"));
     EXPECT_NE(std::string::npos, log.find("walked to the material folder")) << log;
-    EXPECT_NE(std::string::npos, log.find("the generic dialog click")) << "the routing goes on: " << log;
+    EXPECT_NE(std::string::npos, log.find("no dialog is open")) << "the routing goes on to the dialog click: " << log;
 }
 
 // ---- Open a material picture ------------------------------------------------------------------
@@ -319,7 +319,7 @@ TEST_F(FileDialogSteps, TheDemonstrationDragsThePictureFromExplorerAndTheDocumen
     EXPECT_TRUE(EditorLogged(std::string("explorer drag ") + kPicture)) << EditorLog();
     EXPECT_TRUE(EditorLogged("explorer open " + material_ + "\\" + kPicture + " 13")) << EditorLog();
     EXPECT_TRUE(EditorLogged("explorer close")) << EditorLog();
-    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_EQ(RunnerState::NextStep, end_);
     const CFileInfoArray docs = g_DocumentList.Get();
     ASSERT_EQ(1, docs.GetSize()) << log;
     EXPECT_STREQ(kPicture, docs[0].current_name);
@@ -363,7 +363,7 @@ TEST_F(FileDialogSteps, TheLearnerDragsThePictureOntoTheDropZoneAndAClickElsewhe
                              std::to_string(drop.x) + " " + std::to_string(drop.y) + " sleep 0.3 mouseup 1"));
     ASSERT_TRUE(Finished(60000));
     EXPECT_TRUE(editor_.LogHas("explorer open " + material_ + "\\" + kPicture)) << EditorLog();
-    EXPECT_EQ(RunnerState::CommonStepTail, end_) << ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::NextStep, end_) << ClientLogSince(logFrom);
     EXPECT_EQ(1, g_DocumentList.Get().GetSize());
     EXPECT_FALSE(OtherFrameShown());
 }
@@ -416,7 +416,7 @@ TEST_F(FileDialogSteps, TheOpenDialogFormDemonstratedTypesTheFolderOnceAndOpensT
     const std::string log = RunStep(1);
     EXPECT_TRUE(EditorLogged("opendialog folder " + material_)) << EditorLog();
     EXPECT_TRUE(EditorLogged("opendialog open " + material_ + "\\" + kPicture + " 13")) << EditorLog();
-    EXPECT_EQ(RunnerState::CommonStepTail, end_) << log;
+    EXPECT_EQ(RunnerState::NextStep, end_) << log;
     EXPECT_EQ(1, g_DocumentList.Get().GetSize()) << log;
     EXPECT_EQ(1, g_OpenDlgLocated.load());
     EXPECT_TRUE(explorerParameters_.empty());
@@ -461,7 +461,7 @@ TEST_F(FileDialogSteps, TheLearnerOpensThePictureWithCtrlOAndTheDialog)
     }
     ASSERT_TRUE(Finished(60000));
     EXPECT_TRUE(editor_.LogHas("opendialog open " + material_ + "\\" + kPicture)) << EditorLog();
-    EXPECT_EQ(RunnerState::CommonStepTail, end_) << ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::NextStep, end_) << ClientLogSince(logFrom);
     EXPECT_EQ(1, g_DocumentList.Get().GetSize());
 }
 
@@ -477,5 +477,5 @@ TEST_F(FileDialogSteps, BenchmarkOfTheTypedSaveAsAndTheDraggedOpenOwnCost)
     }, RunnerState::NextStep, 1);
     ShowWindow(dialog_, SW_HIDE);
     WriteLesson({"M,S,打开", std::string("M,LB,DI,10,") + kPicture + ",0,0,"});
-    BenchmarkOwnCost("Open by a drag from Explorer", [] {}, RunnerState::CommonStepTail, 1);
+    BenchmarkOwnCost("Open by a drag from Explorer", [] {}, RunnerState::NextStep, 1);
 }

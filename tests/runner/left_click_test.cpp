@@ -231,7 +231,7 @@ TEST_F(LeftClickSteps, FieldTwoRoutesTheClickAndBrokenRecordsEndTheirStepLogged)
         {"field 2 \"0\"", {"M,LB,0,100,50,100,50,"}, "", "clicks nothing", 0},
         {"a word in field 2", {"M,LB,画笔,100,50,100,50,"}, "", "clicks nothing", 0},
         {"no fields", {"M,LB"}, "", "clicks nothing", 0},
-        {"a dialog click as the first step", {"M,LB,DI,10,10,0,0,"}, "", "the generic dialog click", 0},
+        {"a dialog click as the first step", {"M,LB,DI,10,10,0,0,"}, "", "no dialog is open", 0},
         // The file dialogs' own tests are in file_dialog_test.cpp: here no
         // course is set, so each ends at once.
         {"after Save As", {"M,S,存储为", "M,LB,DI,10,10,0,0,"}, "", "the step ends", 0},
@@ -240,7 +240,7 @@ TEST_F(LeftClickSteps, FieldTwoRoutesTheClickAndBrokenRecordsEndTheirStepLogged)
         {"after Open", {"M,S,打开", "M,LB,DI,10,a.jpg,0,0,"}, "", "the step ends", 0},
         {"after the displacement filter", {"M,S,滤镜,0,0,0,0,置换", "M,LB,DI,10,10,0,0,"}, "",
          "displacement map", 0},
-        {"a zone-guided click", {"M,LB,DI_LEAD,10,10,0,0,"}, "", "zone-guided dialog click", 0},
+        {"a zone-guided click", {"M,LB,DI_LEAD,10,10,0,0,"}, "", "no dialog is open", 0},
         {"words for the points", {"M,LB,10,左,上,右,下,"}, "", "demonstrated click of tool 10 at zoom 100.0000 from (0,0)",
          0},
         {"an unknown tool", {"M,LB,999,600|1,450,600,450,"}, "", "demonstrated click of tool 999", 1},

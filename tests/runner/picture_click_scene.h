@@ -80,7 +80,7 @@ protected:
         RunnerServices services;
         services.showTitledMessage = [this](const char* title, const char* text) {
             messages_.push_back(std::string(title) + "#" + text);
-            return 2u;
+            return messageAnswer_;
         };
         SetRunnerServices(services);
     }
@@ -204,5 +204,6 @@ protected:
     }
 
     std::vector<std::string> messages_;
+    UINT messageAnswer_ = 2;  // the learner's answer to them: 2 closed, 1 confirmed
     std::unique_ptr<CShortcutKey> hint_;
 };
