@@ -329,6 +329,7 @@ enum SceneWindow {
     kExplorerWindow,
     kGaussWindow,
     kNewDocumentWindow,
+    kFillDialogWindow,
     kSceneWindows
 };
 const std::string kAddedRow = "0 图层3";  // the new layer's row
@@ -354,8 +355,24 @@ const char kCanvasMenu[] = "拷贝|粘贴";
 const RECT kGaussDialog = {300, 200, 700, 500};
 const POINT kGaussClick = {kGaussDialog.left + 120, kGaussDialog.top + 80};
 const POINT kGaussZoneClick = {kGaussDialog.left + 100, kGaussDialog.top + 150};
-const RECT kNewDocumentDialog = {300, 150, 800, 550};
-const char kNewDocumentButton[] = "完成";
+POINT OnGauss(int x, int y) { return {kGaussDialog.left + x, kGaussDialog.top + y}; }
+// The New dialog shares the filter dialog's corner: the width step measures
+// from the window in front, which may still be the filter dialog as it starts.
+const RECT kNewDocumentDialog = {300, 200, 800, 600};
+const char kNewDocumentButton[] = "创建";  // a caption no other dialog of the scene has
+// The filter dialog again after it (its box, from its corner 120, 165, for
+// the value after the teacher's screenshot), then the floating New dialog
+// that File > New brings and the confirming step fills: its size boxes
+// (clicked at its corner + 190, 136 and 190, 168), its unit (the text read
+// at + 250, 130; its list opened at + 340, 139, centimetres at + 340, 190)
+// and its OK caption (+ 330, 40).
+const RECT kGaussBox = {kGaussDialog.left + 101, kGaussDialog.top + 156, kGaussDialog.left + 181,
+                        kGaussDialog.top + 178};
+const POINT kGaussBoxPress = {kGaussDialog.left + 120, kGaussDialog.top + 165};
+const RECT kFillDialog = {300, 150, 720, 450};
+POINT OnFill(int x, int y) { return {kFillDialog.left + x, kFillDialog.top + y}; }
+const POINT kFillOk = OnFill(330, 40), kFillUnit = OnFill(250, 130), kFillUnitList = OnFill(340, 139),
+            kFillCentimetres = OnFill(340, 190);
 // The right click's point: left of the middle of the screen's full-screen
 // area (below the caption band), inside the canvas.
 POINT CanvasRightClick() { return {GetSystemMetrics(SM_CXSCREEN) / 2 - 100, GetSystemMetrics(SM_CYFULLSCREEN) / 2}; }
@@ -364,6 +381,10 @@ POINT CanvasRightClick() { return {GetSystemMetrics(SM_CXSCREEN) / 2 - 100, GetS
 // filters.
 const int kHistoryStateText = 4;
 const int kCategoryText = 5, kEffectLineText = 6, kFilterTexts = 7;
+// Then the floating New dialog's texts (shown with it): its OK caption and
+// the unit it shows, pixels until centimetres are chosen.
+const int kFillOkText = kFilterTexts + 3, kPixelsText = kFillOkText + 1, kCentimetresText = kPixelsText + 1,
+          kSceneTexts = kCentimetresText + 1;
 
 // A reaction's effect on a picture ("show 2"), and its line in the editor's log.
 std::string PictureEffect(const char* verb, int picture) { return std::string(verb) + " " + std::to_string(picture); }
@@ -679,14 +700,43 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "LB", "DI 1.高斯模糊",
          {Press(kGaussClick) + "PSFloatC", "lbuttonup " + Point(kGaussClick.x, kGaussClick.y) + " PSFloatC"},
          "lesson_demo_step72_dialog_click", 0, kNoLearnerPart, false, {}, true},
-        {"M", "LB", "DI_LEAD 100,150 选项",
-         {Press(kGaussZoneClick) + "PSFloatC", "effect hidewin " + Number(kGaussWindow),
-          "effect front " + Number(kNewDocumentWindow)},
-         "lesson_demo_step73_dialog_zone_click", 0, kNoLearnerPart, false, {}, true},
+        // A drag in the dialog between two of its points, then one by an
+        // offset from where the pointer stands (the first drag's end).
+        {"M", "MOVE_DI", "50,100 150,60",
+         {Press(OnGauss(50, 100)) + "PSFloatC", "lbuttonup " + Point(OnGauss(150, 60).x, OnGauss(150, 60).y) + " PSFloatC"},
+         "lesson_demo_step73_dialog_drag", 0, kNoLearnerPart, false, {}, true},
+        {"M", "MOVE_DI_POSITION", "50,30",
+         {Press(OnGauss(150, 60)) + "PSFloatC",
+          "lbuttonup " + Point(OnGauss(200, 90).x, OnGauss(200, 90).y) + " PSFloatC"},
+         "", 0, kNoLearnerPart},
+        // The press's effects (the New dialog in front) may come once the
+        // next step has begun, on a loaded machine: its typing proves them.
+        {"M", "LB", "DI_LEAD 100,150 选项", {Press(kGaussZoneClick) + "PSFloatC"},
+         "lesson_demo_step75_dialog_zone_click", 0, kNoLearnerPart, false, {}, true},
         {"M", "LB|TS", "宽度|640", {"edit 200 6", "edit 200 64", "edit 200 640"},
-         "lesson_demo_step74_new_document_width", 0, kNoLearnerPart, false, {}, true},
-        {"M", "S", kNewDocumentButton, {std::string("button ") + kNewDocumentButton + " 新建"}, "", 0,
+         "lesson_demo_step76_new_document_width", 0, kNoLearnerPart, false, {}, true},
+        // The New dialog's button brings the filter dialog back, whose box
+        // gets the value after the teacher's screenshot, key by key.
+        {"M", "S", kNewDocumentButton,
+         {std::string("button ") + kNewDocumentButton + " 新建", "effect front " + Number(kGaussWindow)}, "", 0,
          kNoLearnerPart},
+        {"M", "MOVE_DI|TS", "宽度|800",
+         {Press(kGaussBoxPress) + "Edit", "panelfield " + Number(kGaussWindow) + " 0 8",
+          "panelfield " + Number(kGaussWindow) + " 0 80", "panelfield " + Number(kGaussWindow) + " 0 800"},
+         "lesson_demo_step78_dialog_value_after_teacher", 0, kNoLearnerPart, false, {}, true},
+        // File > New brings the floating New dialog; the confirming step
+        // chooses centimetres in its unit list, types both sizes and
+        // clicks OK where its caption is found.
+        {"M", "S", "文件", {"menubar 0 文件"}, "", 0, kNoLearnerPart},
+        {"M", "S", "新建",
+         {"menu 0 新建", "effect hidewin " + Number(kGaussWindow), "effect front " + Number(kFillDialogWindow)}, "", 0,
+         kNoLearnerPart},
+        {"M", "S_DI", "确定 800 600 厘米",
+         {Press(kFillUnitList) + "PSFloatC", Press(kFillCentimetres) + "PSFloatC",
+          "effect showtext " + Number(kCentimetresText), Press(OnFill(190, 136)) + "Edit",
+          "panelfield " + Number(kFillDialogWindow) + " 0 800", Press(OnFill(190, 168)) + "Edit",
+          "panelfield " + Number(kFillDialogWindow) + " 1 600", "effect hidewin " + Number(kFillDialogWindow)},
+         "lesson_demo_step81_dialog_filled", 0, kNoLearnerPart, false, {}, true},
     };
     return steps;
 }
@@ -929,6 +979,18 @@ std::string Reactions()
         "command 高斯模糊: " + PictureEffect("front", kGaussWindow),
         "click " + Area(Around(kGaussZoneClick, 10, 10)) + ": " + PictureEffect("hidewin", kGaussWindow) + "; " +
             PictureEffect("front", kNewDocumentWindow),
+        // The New dialog's button brings the filter dialog back; File > New
+        // the floating New dialog with its texts in place of it; there
+        // centimetres replace pixels, and OK closes it.
+        std::string("button ") + kNewDocumentButton + ": " + PictureEffect("front", kGaussWindow),
+        "command 新建: " + PictureEffect("hidewin", kGaussWindow) + "; " + PictureEffect("front", kFillDialogWindow) +
+            "; " + PictureEffect("showtext", kFillOkText) + "; " + PictureEffect("showtext", kPixelsText),
+        "click " + Area(kFillCentimetres.x - 10, kFillCentimetres.y - 8, kFillCentimetres.x + 30,
+                        kFillCentimetres.y + 10) +
+            ": " + PictureEffect("hidetext", kPixelsText) + "; " + PictureEffect("showtext", kCentimetresText),
+        "click " + Area(kFillOk.x - 10, kFillOk.y - 8, kFillOk.x + 40, kFillOk.y + 24) + ": " +
+            PictureEffect("hidewin", kFillDialogWindow) + "; " + PictureEffect("hidetext", kFillOkText) + "; " +
+            PictureEffect("hidetext", kPixelsText) + "; " + PictureEffect("hidetext", kCentimetresText),
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -1002,6 +1064,13 @@ std::string ExplorerSection(const std::string& findpic)
 {
     return "[window" + Number(kExplorerWindow) + "]\r\nfolder=" + DemoMaterialFolder() + "\r\nselect=" +
            kDemoMaterialPicture + "\r\nsign=" + findpic + kExplorerSign + ".bmp\r\niconsize=64\r\n";
+}
+
+// The floating New dialog's two size boxes.
+std::string FillDialog()
+{
+    return "[window" + Number(kFillDialogWindow) + "]\r\nedits=2\r\nedit0=500\r\neditat0=150,126,80,22\r\n"
+           "edit1=400\r\neditat1=150,158,80,22\r\n";
 }
 
 // The New dialog: its width box where the step types, its button.
@@ -1080,11 +1149,15 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     if (!WritePictures(findpic, width, s)) return false;
     // The document's size in the status bar: "800 x 600".
     const int status = kScreenBottom - 24;
-    s << "[texts]\r\ncount=" << (kFilterTexts + 3) << "\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
+    s << "[texts]\r\ncount=" << kSceneTexts << "\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
       << "\r\n2=" << Text(150, status, "x") << "\r\n3=" << Text(165, status, "600") << "\r\n"
       << kHistoryStateText << "=" << Text(kHistoryState.x, kHistoryState.y, "画笔工具") << "\r\n" << GalleryTexts()
+      << kFillOkText << "=" << Text(kFillOk.x, kFillOk.y, "确定") << "\r\n" << kPixelsText << "="
+      << Text(kFillUnit.x, kFillUnit.y, "像素") << "\r\n" << kCentimetresText << "="
+      << Text(kFillUnit.x, kFillUnit.y, "厘米") << "\r\n"
       << "hidden=" << kHistoryStateText << "," << kCategoryText << "," << kEffectLineText << "," << kFilterTexts << ","
-      << (kFilterTexts + 1) << "," << (kFilterTexts + 2) << "\r\n"
+      << (kFilterTexts + 1) << "," << (kFilterTexts + 2) << "," << kFillOkText << "," << kPixelsText << ","
+      << kCentimetresText << "\r\n"
       << "[windows]\r\ncount=" << kSceneWindows << "\r\n"
       << kBlendListWindow << "=" << ControlWindow("ComboBox", "正常|变暗|正片叠底", kLayersBlendList)
       << ",hidden\r\n"
@@ -1113,8 +1186,10 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << kExplorerWindow << "=CabinetWClass,素材,0,0,650,400,hidden\r\n"
       << kGaussWindow << "=" << ControlWindow("PSFloatC", "高斯模糊", kGaussDialog) << ",535353,hidden\r\n"
       << kNewDocumentWindow << "=" << ControlWindow("#32770", "新建", kNewDocumentDialog) << ",hidden\r\n"
+      << kFillDialogWindow << "=" << ControlWindow("PSFloatC", "新建", kFillDialog) << ",535353,hidden\r\n"
       << "[window" << kSaveAsWindow << "]\r\nfiledialog=save\r\nformats=PSD|JPEG\r\nname=未标题-1\r\n"
       << "[window" << kOpenWindow << "]\r\nfiledialog=open\r\n" << ExplorerSection(findpic) << NewDocumentDialog()
+      << PanelWithBox(kGaussWindow, kGaussDialog, kGaussBox, "100") << FillDialog()
       << "[window" << kGradientDialogWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定|取消\r\nlook=editor\r\n"
       << DialogWithFields(kRectangleDialogWindow, "好", kRectangleFields, {"800", "600"})
       << DialogWithFields(kPolygonDialogWindow, "完成", kPolygonFields, {"5", "3"})
@@ -1219,6 +1294,7 @@ std::string PlayExplorerPart(const EditorStandin& editor, size_t from, std::stri
 {
     HWND standin = FindWindowA("CabinetWClass", "素材");
     if (!standin) return "the stand-in has no Explorer window";
+    Sleep(700);  // the step closes the material folder's windows left from before first
     ShowWindow(standin, SW_SHOWNOACTIVATE);
     DWORD process = 0;
     GetWindowThreadProcessId(standin, &process);

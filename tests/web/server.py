@@ -177,9 +177,18 @@ DEMO_STEPS = [
     ("M,S,滤镜,-1,,,,滤镜", "滤镜", "打开滤镜菜单"),
     ("M,S|TS,高斯模糊|5,LB,,,,", "高斯模糊", "点击高斯模糊"),
     ("M,LB,DI,120,80,,,1.高斯模糊", "高斯模糊", "设置半径"),
+    ("M,MOVE_DI,0,50,100,150,60,", "拖动", "在对话框中拖动"),
+    ("M,MOVE_DI_POSITION,0,50,30", "拖动", "按偏移拖动"),
     ("M,LB,DI_LEAD,100,150,0,0,选项", "选项", "点击选项"),
     ("M,LB|TS,宽度|640,170,135,,,", "宽度", "设置宽度"),
-    ("M,S,完成,-1,,,,完成", "完成", "点击完成"),
+    ("M,S,创建,-1,,,,创建", "创建", "点击创建"),
+    # The filter dialog's box set after the teacher's screenshot, then File
+    # > New, whose floating dialog the confirming step fills: centimetres,
+    # 800 by 600, OK.
+    ("M,MOVE_DI|TS,宽度|800,120,165,0,0,", "宽度", "参照老师截图设置宽度"),
+    ("M,S,文件,-1,,,,文件", "文件", "打开文件菜单"),
+    ("M,S,新建,-1,,,,新建", "新建", "点击新建"),
+    ("M,S_DI,确定,LB,800,600,厘米,1.新建", "新建", "设置新建文档并确定"),
 ]
 # The brush stroke's recorded path (document pixels), in the section of its
 # step's number.
