@@ -671,9 +671,8 @@ const std::vector<DemoStep>& DemoSteps()
           "savedialog save " + DemoMaterialFolder() + "\\" + kDemoSavedFile + " ok", "button 保存"},
          "", 0, kNoLearnerPart},
         {"M", "S_DI", "保存 成品", {}, "", 0, kNoLearnerPart},
-        // 图层2 (the second row by now) hidden and shown by its eye.
+        // 图层2 (the second row by now) hidden by its eye.
         {"M", "YAN", "图层2 hidden", {"eye 1 hidden"}, "lesson_demo_step65_eye_hidden", 0, kNoLearnerPart},
-        {"M", "YAN", "图层2 shown", {"eye 1 shown"}, "", 0, kNoLearnerPart},
         // The material picture dragged from Explorer's selected entry onto
         // the canvas (Explorer is shot once it shows), which opens it as a
         // layer; Explorer closes afterwards.
@@ -682,13 +681,13 @@ const std::vector<DemoStep>& DemoSteps()
           std::string("explorer drop ") + kDemoMaterialPicture + " " + Point(kPlaceDrop.x, kPlaceDrop.y) + " editor",
           "explorer open " + DemoMaterialFolder() + "\\" + kDemoMaterialPicture,
           std::string("effect addrow 0 ") + kOpenedLayer, "explorer close"},
-         "lesson_demo_step67_place_from_explorer", 0, kNoLearnerPart, false, {}, false, true},
+         "lesson_demo_step66_place_from_explorer", 0, kNoLearnerPart, false, {}, false, true},
         // A right click left of the screen's middle in the canvas, its menu
         // shot once it is open; the next step chooses from it.
         {"M", "RB", "canvas",
          {"rbuttondown " + Point(CanvasRightClick().x, CanvasRightClick().y) + " PSViewC",
           "menu open " + Point(CanvasRightClick().x, CanvasRightClick().y)},
-         "lesson_demo_step68_canvas_right_click", 0, kNoLearnerPart, false, {}, true},
+         "lesson_demo_step67_canvas_right_click", 0, kNoLearnerPart, false, {}, true},
         {"M", "S", "粘贴", {"menu 1 粘贴"}, "", 0, kNoLearnerPart},
         // The Filter menu, its item clicked by the menu-item step (its
         // dialog comes), a click at its offset in the dialog, a click in its
@@ -696,34 +695,35 @@ const std::vector<DemoStep>& DemoSteps()
         // its button chosen by its text.
         {"M", "S", "滤镜", {"menubar 6 滤镜"}, "", 0, kNoLearnerPart},
         {"M", "S|TS", "高斯模糊|5", {"menu 0 高斯模糊", "effect front " + Number(kGaussWindow)},
-         "lesson_demo_step71_menu_item_then_dialog", 0, kNoLearnerPart},
+         "lesson_demo_step70_menu_item_then_dialog", 0, kNoLearnerPart},
         {"M", "LB", "DI 1.高斯模糊",
          {Press(kGaussClick) + "PSFloatC", "lbuttonup " + Point(kGaussClick.x, kGaussClick.y) + " PSFloatC"},
-         "lesson_demo_step72_dialog_click", 0, kNoLearnerPart, false, {}, true},
+         "", 0, kNoLearnerPart},
         // A drag in the dialog between two of its points, then one by an
         // offset from where the pointer stands (the first drag's end).
         {"M", "MOVE_DI", "50,100 150,60",
          {Press(OnGauss(50, 100)) + "PSFloatC", "lbuttonup " + Point(OnGauss(150, 60).x, OnGauss(150, 60).y) + " PSFloatC"},
-         "lesson_demo_step73_dialog_drag", 0, kNoLearnerPart, false, {}, true},
+         "", 0, kNoLearnerPart},
         {"M", "MOVE_DI_POSITION", "50,30",
          {Press(OnGauss(150, 60)) + "PSFloatC",
           "lbuttonup " + Point(OnGauss(200, 90).x, OnGauss(200, 90).y) + " PSFloatC"},
          "", 0, kNoLearnerPart},
+        // The box typed key by key after the teacher's screenshot (its press
+        // may be logged as the step's start is noticed); the step passes over
+        // the dialog steps right after it, so the layer is shown again
+        // between (图层2 the third row since the placed picture's).
+        {"M", "MOVE_DI|TS", "宽度|800",
+         {"panelfield " + Number(kGaussWindow) + " 0 8", "panelfield " + Number(kGaussWindow) + " 0 80",
+          "panelfield " + Number(kGaussWindow) + " 0 800"},
+         "lesson_demo_step74_dialog_value_after_teacher", 0, kNoLearnerPart, false, {}, true},
+        {"M", "YAN", "图层2 shown", {"eye 2 shown"}, "", 0, kNoLearnerPart},
         // The press's effects (the New dialog in front) may come once the
         // next step has begun, on a loaded machine: its typing proves them.
         {"M", "LB", "DI_LEAD 100,150 选项", {Press(kGaussZoneClick) + "PSFloatC"},
-         "lesson_demo_step75_dialog_zone_click", 0, kNoLearnerPart, false, {}, true},
+         "", 0, kNoLearnerPart},
         {"M", "LB|TS", "宽度|640", {"edit 200 6", "edit 200 64", "edit 200 640"},
-         "lesson_demo_step76_new_document_width", 0, kNoLearnerPart, false, {}, true},
-        // The New dialog's button brings the filter dialog back, whose box
-        // gets the value after the teacher's screenshot, key by key.
-        {"M", "S", kNewDocumentButton,
-         {std::string("button ") + kNewDocumentButton + " 新建", "effect front " + Number(kGaussWindow)}, "", 0,
-         kNoLearnerPart},
-        {"M", "MOVE_DI|TS", "宽度|800",
-         {Press(kGaussBoxPress) + "Edit", "panelfield " + Number(kGaussWindow) + " 0 8",
-          "panelfield " + Number(kGaussWindow) + " 0 80", "panelfield " + Number(kGaussWindow) + " 0 800"},
-         "lesson_demo_step78_dialog_value_after_teacher", 0, kNoLearnerPart, false, {}, true},
+         "lesson_demo_step77_new_document_width", 0, kNoLearnerPart, false, {}, true},
+        {"M", "S", kNewDocumentButton, {std::string("button ") + kNewDocumentButton + " 新建"}, "", 0, kNoLearnerPart},
         // File > New brings the floating New dialog; the confirming step
         // chooses centimetres in its unit list, types both sizes and
         // clicks OK where its caption is found.
@@ -979,10 +979,9 @@ std::string Reactions()
         "command 高斯模糊: " + PictureEffect("front", kGaussWindow),
         "click " + Area(Around(kGaussZoneClick, 10, 10)) + ": " + PictureEffect("hidewin", kGaussWindow) + "; " +
             PictureEffect("front", kNewDocumentWindow),
-        // The New dialog's button brings the filter dialog back; File > New
-        // the floating New dialog with its texts in place of it; there
-        // centimetres replace pixels, and OK closes it.
-        std::string("button ") + kNewDocumentButton + ": " + PictureEffect("front", kGaussWindow),
+        // File > New brings the floating New dialog with its texts in place
+        // of the filter dialog; there centimetres replace pixels, and OK
+        // closes it.
         "command 新建: " + PictureEffect("hidewin", kGaussWindow) + "; " + PictureEffect("front", kFillDialogWindow) +
             "; " + PictureEffect("showtext", kFillOkText) + "; " + PictureEffect("showtext", kPixelsText),
         "click " + Area(kFillCentimetres.x - 10, kFillCentimetres.y - 8, kFillCentimetres.x + 30,
@@ -1232,16 +1231,19 @@ std::string PlayTwoLevelMenu(std::string (*shoot)(const char*), const char* shot
 // (the history brush's source box; the gallery's category, then its
 // filter): the learner clicks each frame's middle once it stands still and
 // its bubble has painted; the last one is shot.
+// The frame clicked last stays up a moment into the next step: a step's
+// first frame is one that differs from it.
 std::string PlayFramedClicks(std::string (*shoot)(const char*), const char* shotName, std::string& shot, int frames)
 {
-    RECT frame = {}, before = {};
+    static RECT clickedLast = {};
+    RECT frame = {};
     for (int i = 0; i < frames; ++i) {
-        if (!SettledFrame(frame, i ? &before : nullptr, kFrameMs))
+        if (!SettledFrame(frame, &clickedLast, kFrameMs))
             return i ? "no second red frame to click" : "no red frame to click";
         Sleep(300);  // the bubble beside it paints
         if (i == frames - 1) shot = shoot(shotName);
         if (!ClickMiddle(frame)) return "the learner's click did not arrive (xdotool)";
-        before = frame;
+        clickedLast = frame;
     }
     return "";
 }
