@@ -113,11 +113,9 @@ bool ShowPictureInExplorer(Placing& p, CString& why)
         return false;
     }
     RunnerOpenExplorer(ExplorerSelectParameters(p.folder, p.file));
-    for (DWORD waited = 0; !(p.explorer = FindMaterialExplorer(p.folder)); ++waited) {
-        if (waited >= kExplorerComesWithinMs || SleepUnlessStopped(1)) {
-            why.Format("Explorer showed no window on %s within %u ms", p.folder.GetString(), kExplorerComesWithinMs);
-            return false;
-        }
+    if (!(p.explorer = WaitForMaterialExplorer(p.folder, kExplorerComesWithinMs))) {
+        why.Format("Explorer showed no window on %s within %u ms", p.folder.GetString(), kExplorerComesWithinMs);
+        return false;
     }
     Sleep(1000);
     SetForegroundWindow(p.explorer);

@@ -1,6 +1,7 @@
 #include "material_screen.h"
 
 #include "globals.h"
+#include "guide_stop.h"
 #include "plugin_wrappers.h"
 
 const char kOpenPicMarker[] = ".//open_pic.ini";
@@ -18,6 +19,17 @@ HWND FindMaterialExplorer(const CString& folder)
 {
     if (HWND wnd = FindWindowA("CabinetWClass", "素材")) return wnd;
     return folder.IsEmpty() ? nullptr : FindWindowA("CabinetWClass", folder);
+}
+
+HWND WaitForMaterialExplorer(const CString& folder, DWORD withinMs)
+{
+    // Timed by the clock: each look at the window list costs more than the
+    // millisecond slept between two.
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (HWND explorer = FindMaterialExplorer(folder)) return explorer;
+        if (GetTickCount() - start >= withinMs || SleepUnlessStopped(1)) return nullptr;
+    }
 }
 
 CString ProgramPicture(const char* name)

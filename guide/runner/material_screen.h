@@ -21,6 +21,9 @@ extern const char kSelectedLayerPictures[];
 // An Explorer window showing the material folder: titled "素材", or by the
 // folder's whole path; null when none.
 HWND FindMaterialExplorer(const CString& folder);
+// The same, looked for until it shows, for at most `withinMs` by the clock;
+// null when it did not show or the lesson stops.
+HWND WaitForMaterialExplorer(const CString& folder, DWORD withinMs);
 
 // "<program folder>\findpic\<name>".
 CString ProgramPicture(const char* name);

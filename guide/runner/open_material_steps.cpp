@@ -117,9 +117,8 @@ void WaitPictureDragged(const OpenFlowForm& form)
 bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic)
 {
     RunnerOpenExplorer(ExplorerSelectParameters(pic.folder, pic.name));
-    HWND explorer = nullptr;
-    for (DWORD waited = 0; !(explorer = FindMaterialExplorer(pic.folder)); ++waited)
-        if (waited >= kWindowComesWithinMs || SleepUnlessStopped(1)) return false;
+    HWND explorer = WaitForMaterialExplorer(pic.folder, kWindowComesWithinMs);
+    if (!explorer) return false;
     if (SleepUnlessStopped(1000)) return false;
     SetForegroundWindow(explorer);
     DockExplorer(explorer, HWND_TOPMOST);

@@ -306,7 +306,9 @@ TEST_F(DialogConfirm, GuidedAMessageBoxOrAFilterDialogGetsTheBubbleOnItsOkButton
         ASSERT_TRUE(ClickAt(x + 10, y + 6));
         ASSERT_TRUE(Finished(15000)) << EditorLog();
         EXPECT_EQ(RunnerState::NextStep, end_);
-        EXPECT_FALSE(Shown(dialog));
+        // The step ends once no OK caption is left: the editor may still be
+        // hiding the window itself.
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return !Shown(dialog); }, 3000));
         EXPECT_FALSE(BubbleShown());
         editor_.Stop();
     }
