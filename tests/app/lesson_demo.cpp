@@ -44,7 +44,7 @@ namespace {
 const char kCourse[] = "35/1011/38/demo";  // the service's sample course
 const char kLessonName[] = "菜单与图层";         // its lesson's name (lesson.ini)
 const char kUser[] = "demo_learner";
-const DWORD kLessonMs = 900000;  // the whole lesson, its seventy-five steps
+const DWORD kLessonMs = 900000;  // the whole lesson, its eighty-one steps
 
 const InstallFolder kInstall("lesson_demo_install");
 
