@@ -46,15 +46,16 @@ CString TitleOf(HWND wnd)
     return title;
 }
 
-// Steps 1 and 2 of the search: the first "PSFloatC" or the one it names.
+// Steps 1 and 2 of the search: the first shown "PSFloatC" or the one it
+// names (the editor keeps closed panels and dialogs as hidden windows).
 void FindFloatingDialog(const DialogDrag& d, DragDialog& dialog)
 {
-    HWND first = FindWindowA("PSFloatC", nullptr);
+    HWND first = FindShownWindow("PSFloatC");
     const CString title = TitleOf(first);
     dialog.wnd = first;
-    if (first && title.IsEmpty()) dialog.wnd = FindWindowA("PSFloatC", "调整边缘");
+    if (first && title.IsEmpty()) dialog.wnd = FindShownWindow("PSFloatC", "调整边缘");
     if (d.kind == 4)
-        if (HWND editor = FindWindowA("PSFloatC", "渐变编辑器")) dialog.wnd = editor;
+        if (HWND editor = FindShownWindow("PSFloatC", "渐变编辑器")) dialog.wnd = editor;
     if (!dialog.wnd) return;
     GetWindowRect(dialog.wnd, &dialog.rect);
     if (dialog.rect.bottom - dialog.rect.top >= 30) return;
@@ -70,11 +71,11 @@ void FindFloatingDialog(const DialogDrag& d, DragDialog& dialog)
 // Step 4: a dialog opened over the Layer Style dialog.
 HWND OverLayerStyle(HWND style)
 {
-    HWND first = FindWindowA("PSFloatC", nullptr);
+    HWND first = FindShownWindow("PSFloatC");
     if (first && Contains(TitleOf(first), "拾色器")) return first;
     for (const char* title : {"等高线编辑器", "渐变编辑器"})
-        if (HWND wnd = FindWindowA("PSFloatC", title)) return wnd;
-    if (HWND confirm = FindWindowA("#32770", "Adobe Photoshop")) return confirm;
+        if (HWND wnd = FindShownWindow("PSFloatC", title)) return wnd;
+    if (HWND confirm = FindShownWindow("#32770", "Adobe Photoshop")) return confirm;
     return style;
 }
 
@@ -82,9 +83,9 @@ HWND OverLayerStyle(HWND style)
 void PreferDialog(const DialogDrag& d, DragDialog& dialog)
 {
     HWND chosen = nullptr;
-    if (HWND style = FindWindowA("PSFloatC", "图层样式")) {
+    if (HWND style = FindShownWindow("PSFloatC", "图层样式")) {
         chosen = OverLayerStyle(style);
-    } else if (HWND drawer = FindWindowA("OWL.FrameDrawer", nullptr)) {
+    } else if (HWND drawer = FindShownWindow("OWL.FrameDrawer")) {
         VARIANT x, y;
         VariantInit(&x);
         VariantInit(&y);
@@ -93,7 +94,7 @@ void PreferDialog(const DialogDrag& d, DragDialog& dialog)
     if (!chosen) {
         char cls[64] = "";
         GetClassNameA(GetForegroundWindow(), cls, sizeof cls);
-        if (lstrcmpA(cls, "PSFloatC") == 0) chosen = FindWindowA("PSFloatC", nullptr);
+        if (lstrcmpA(cls, "PSFloatC") == 0) chosen = FindShownWindow("PSFloatC");
     }
     POINT at;
     if (d.lead && FindOnScreen(AppFindpicList({"小面板标志1.bmp", "小面板标志2.bmp"}), "000000", 1.0, at))
@@ -198,8 +199,8 @@ RunnerState DragInDialog(LessonRunner& runner, bool lead)
             g_LogFile.Log("step %d: after the rewound takeover the dialog's title bar is not dragged again", d.number);
             return RunnerState::NextStep;
         }
-        g_LogFile.Log("step %d: the demonstration drags in \"%s\" from (%ld, %ld) to (%ld, %ld)", d.number,
-                      TitleOf(dialog.wnd).GetString(), d.start.x, d.start.y, d.end.x, d.end.y);
+        g_LogFile.Log("step %d: the demonstration drags in \"%s\" from (%d, %d) to (%d, %d)", d.number,
+                      TitleOf(dialog.wnd).GetString(), (int)d.start.x, (int)d.start.y, (int)d.end.x, (int)d.end.y);
         if (!DemonstrateDrag(d, dialog)) return RunnerState::RedoStep;
         if (g_NewbieMode && TipField(TipKind::During, d.number, 3) == "继承0" && g_VoiceThreadBusy)
             while (!g_VoiceDone && g_VoiceThreadBusy)

@@ -32,7 +32,7 @@ const int kCanvasSizeTries = 20;         // every 500 ms
 RECT SetDialogRect()
 {
     RECT r = {0, 0, 0, 0};
-    HWND dialog = FindWindowA("PSFloatC", nullptr);
+    HWND dialog = FindShownWindow("PSFloatC");
     if (!dialog) return r;
     GetWindowRect(dialog, &r);
     if (r.bottom - r.top >= 30) return r;
@@ -186,7 +186,7 @@ RunnerState RunDialogSetAfterScreenshot(LessonRunner& runner)
 bool SkipsTitleBarDrag(int startY)
 {
     return startY < 30 && g_DemoTakenOver &&
-           (FindWindowA("PSFloatC", "图层样式") || FindWindowA("PSFloatC", "调整边缘"));
+           (FindShownWindow("PSFloatC", "图层样式") || FindShownWindow("PSFloatC", "调整边缘"));
 }
 
 RunnerState RunDialogDragByOffset(LessonRunner& runner)

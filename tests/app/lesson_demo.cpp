@@ -44,7 +44,7 @@ namespace {
 const char kCourse[] = "35/1011/38/demo";  // the service's sample course
 const char kLessonName[] = "菜单与图层";         // its lesson's name (lesson.ini)
 const char kUser[] = "demo_learner";
-const DWORD kLessonMs = 900000;  // the whole lesson, its sixty-four steps
+const DWORD kLessonMs = 900000;  // the whole lesson, its eighty-one steps
 
 const InstallFolder kInstall("lesson_demo_install");
 
@@ -90,12 +90,16 @@ bool PutMaterialPicture()
 
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+void LeaveOpenDialogWay() { DeleteFileA(kInstall.Path("open_pic.ini").c_str()); }
+
 }  // namespace
 
 int main()
 {
     setvbuf(stdout, nullptr, _IONBF, 0);
     const size_t logStart = LumoraLogSize();
+    // The data root first: the scene's Explorer lists the course's material folder.
+    InitCourseDataRoot();
     std::string scenario;
     if (!kInstall.LayOut() || !kInstall.WriteServiceSettings("", 30) || !WriteDemoScene(kInstall.Path(), scenario))
         return Fail("the install folder could not be laid out (is everything built?)", logStart);
@@ -104,7 +108,6 @@ int main()
 
     // The course and its slides are fetched anew each run: the client picks
     // the same data root and Documents folder.
-    InitCourseDataRoot();
     DeleteFolderTree(g_CourseDataRoot.Get() + "\\Vesk\\PS\\demo");
     DeleteFolderTree(SlideCacheFolder());
 
@@ -140,7 +143,7 @@ int main()
     // start, its screenshot once its overlay is up, the learner's part where
     // the step has no demonstration.
     std::vector<StepRecord> steps;
-    const LessonWatch watch = {ShortcutHintPainted, ShootScreen, ScreenProblemDuringLesson};
+    const LessonWatch watch = {ShortcutHintPainted, ShootScreen, ScreenProblemDuringLesson, LeaveOpenDialogWay};
     const std::string followed = FollowLesson(lessonStart, editor, steps, kLessonMs, watch);
     if (!followed.empty()) return Fail(followed.c_str(), logStart);
     for (const StepRecord& step : steps)

@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <sstream>
 
@@ -325,6 +326,10 @@ enum SceneWindow {
     kGalleryWindow,
     kSaveAsWindow,
     kOpenWindow,
+    kExplorerWindow,
+    kGaussWindow,
+    kNewDocumentWindow,
+    kFillDialogWindow,
     kSceneWindows
 };
 const std::string kAddedRow = "0 图层3";  // the new layer's row
@@ -338,11 +343,48 @@ const char kOpenedLayer[] = "海滩";
 const char kSavedName[] = "成品";
 const Placed kOpenedMark = {{"被选中图层状态", 30, 16, 290}, kPanelLeft + 240, kScreenBottom - kButtonBand + 4};
 const RECT kFileDialog = {320, 120, 940, 640};
+// After the file dialogs: Explorer on the material folder (the Place step
+// docks it over the editor and drags the selected picture's sign onto the
+// canvas), the canvas's context menu, and the filter dialog its menu item
+// brings; a click in the dialog's zone takes it away and brings the New
+// dialog, whose width box (from its corner 170, 135) gets the value.
+const char kExplorerSign[] = "选中的文件标识";
+const POINT kPlaceDrop = {750, 500};  // where the demonstration lets the picture go
+const RECT kCanvasMenuArea = kCanvas;
+const char kCanvasMenu[] = "拷贝|粘贴";
+const RECT kGaussDialog = {300, 200, 700, 500};
+const POINT kGaussClick = {kGaussDialog.left + 120, kGaussDialog.top + 80};
+const POINT kGaussZoneClick = {kGaussDialog.left + 100, kGaussDialog.top + 150};
+POINT OnGauss(int x, int y) { return {kGaussDialog.left + x, kGaussDialog.top + y}; }
+// The New dialog shares the filter dialog's corner: the width step measures
+// from the window in front, which may still be the filter dialog as it starts.
+const RECT kNewDocumentDialog = {300, 200, 800, 600};
+const char kNewDocumentButton[] = "创建";  // a caption no other dialog of the scene has
+// The filter dialog again after it (its box, from its corner 120, 165, for
+// the value after the teacher's screenshot), then the floating New dialog
+// that File > New brings and the confirming step fills: its size boxes
+// (clicked at its corner + 190, 136 and 190, 168), its unit (the text read
+// at + 250, 130; its list opened at + 340, 139, centimetres at + 340, 190)
+// and its OK caption (+ 330, 40).
+const RECT kGaussBox = {kGaussDialog.left + 101, kGaussDialog.top + 156, kGaussDialog.left + 181,
+                        kGaussDialog.top + 178};
+const POINT kGaussBoxPress = {kGaussDialog.left + 120, kGaussDialog.top + 165};
+const RECT kFillDialog = {300, 150, 720, 450};
+POINT OnFill(int x, int y) { return {kFillDialog.left + x, kFillDialog.top + y}; }
+const POINT kFillOk = OnFill(330, 40), kFillUnit = OnFill(250, 130), kFillUnitList = OnFill(340, 139),
+            kFillCentimetres = OnFill(340, 190);
+// The right click's point: left of the middle of the screen's full-screen
+// area (below the caption band), inside the canvas.
+POINT CanvasRightClick() { return {GetSystemMetrics(SM_CXSCREEN) / 2 - 100, GetSystemMetrics(SM_CYFULLSCREEN) / 2}; }
 // In [texts], after the tool's label and the document's size: the History
 // panel's state, then the gallery's category, its effect-layer line and its
 // filters.
 const int kHistoryStateText = 4;
 const int kCategoryText = 5, kEffectLineText = 6, kFilterTexts = 7;
+// Then the floating New dialog's texts (shown with it): its OK caption and
+// the unit it shows, pixels until centimetres are chosen.
+const int kFillOkText = kFilterTexts + 3, kPixelsText = kFillOkText + 1, kCentimetresText = kPixelsText + 1,
+          kSceneTexts = kCentimetresText + 1;
 
 // A reaction's effect on a picture ("show 2"), and its line in the editor's log.
 std::string PictureEffect(const char* verb, int picture) { return std::string(verb) + " " + std::to_string(picture); }
@@ -629,6 +671,74 @@ const std::vector<DemoStep>& DemoSteps()
           "savedialog save " + DemoMaterialFolder() + "\\" + kDemoSavedFile + " ok", "button 保存"},
          "", 0, kNoLearnerPart},
         {"M", "S_DI", "保存 成品", {}, "", 0, kNoLearnerPart},
+        // 图层2 (the second row by now) hidden by its eye.
+        {"M", "YAN", "图层2 hidden", {"eye 1 hidden"}, "lesson_demo_step65_eye_hidden", 0, kNoLearnerPart},
+        // The material picture dragged from Explorer's selected entry onto
+        // the canvas (Explorer is shot once it shows), which opens it as a
+        // layer; Explorer closes afterwards.
+        {"M", "S_INSERT", "海滩",
+         {"explorer shown " + DemoMaterialFolder(), std::string("explorer drag ") + kDemoMaterialPicture,
+          std::string("explorer drop ") + kDemoMaterialPicture + " " + Point(kPlaceDrop.x, kPlaceDrop.y) + " editor",
+          "explorer open " + DemoMaterialFolder() + "\\" + kDemoMaterialPicture,
+          std::string("effect addrow 0 ") + kOpenedLayer, "explorer close"},
+         "lesson_demo_step66_place_from_explorer", 0, kNoLearnerPart, false, {}, false, true},
+        // A right click left of the screen's middle in the canvas, its menu
+        // shot once it is open; the next step chooses from it.
+        {"M", "RB", "canvas",
+         {"rbuttondown " + Point(CanvasRightClick().x, CanvasRightClick().y) + " PSViewC",
+          "menu open " + Point(CanvasRightClick().x, CanvasRightClick().y)},
+         "lesson_demo_step67_canvas_right_click", 0, kNoLearnerPart, false, {}, true},
+        {"M", "S", "粘贴", {"menu 1 粘贴"}, "", 0, kNoLearnerPart},
+        // The Filter menu, its item clicked by the menu-item step (its
+        // dialog comes), a click at its offset in the dialog, a click in its
+        // zone (the New dialog comes), the width typed into the New dialog,
+        // its button chosen by its text.
+        {"M", "S", "滤镜", {"menubar 6 滤镜"}, "", 0, kNoLearnerPart},
+        {"M", "S|TS", "高斯模糊|5", {"menu 0 高斯模糊", "effect front " + Number(kGaussWindow)},
+         "lesson_demo_step70_menu_item_then_dialog", 0, kNoLearnerPart},
+        {"M", "LB", "DI 1.高斯模糊",
+         {Press(kGaussClick) + "PSFloatC", "lbuttonup " + Point(kGaussClick.x, kGaussClick.y) + " PSFloatC"},
+         "", 0, kNoLearnerPart},
+        // A drag in the dialog between two of its points, then one by an
+        // offset from where the pointer stands (the first drag's end).
+        {"M", "MOVE_DI", "50,100 150,60",
+         {Press(OnGauss(50, 100)) + "PSFloatC", "lbuttonup " + Point(OnGauss(150, 60).x, OnGauss(150, 60).y) + " PSFloatC"},
+         "", 0, kNoLearnerPart},
+        // (The press lands where the pointer was brought back to, a few
+        // pixels from the first drag's end; the release is at that end +
+        // the offset.)
+        {"M", "MOVE_DI_POSITION", "50,30",
+         {"lbuttondown ", "lbuttonup " + Point(OnGauss(200, 90).x, OnGauss(200, 90).y) + " PSFloatC"},
+         "", 0, kNoLearnerPart},
+        // The box typed key by key after the teacher's screenshot (its press
+        // may be logged as the step's start is noticed); the step passes over
+        // the dialog steps right after it, so the layer is shown again
+        // between (图层2 the third row since the placed picture's).
+        {"M", "MOVE_DI|TS", "宽度|800",
+         {"panelfield " + Number(kGaussWindow) + " 0 8", "panelfield " + Number(kGaussWindow) + " 0 80",
+          "panelfield " + Number(kGaussWindow) + " 0 800"},
+         "lesson_demo_step74_dialog_value_after_teacher", 0, kNoLearnerPart, false, {}, true},
+        {"M", "YAN", "图层2 shown", {"eye 2 shown"}, "", 0, kNoLearnerPart},
+        // The press's effects (the New dialog in front) may come once the
+        // next step has begun, on a loaded machine: its typing proves them.
+        {"M", "LB", "DI_LEAD 100,150 选项", {Press(kGaussZoneClick) + "PSFloatC"},
+         "", 0, kNoLearnerPart},
+        {"M", "LB|TS", "宽度|640", {"edit 200 6", "edit 200 64", "edit 200 640"},
+         "lesson_demo_step77_new_document_width", 0, kNoLearnerPart, false, {}, true},
+        {"M", "S", kNewDocumentButton, {std::string("button ") + kNewDocumentButton + " 新建"}, "", 0, kNoLearnerPart},
+        // File > New brings the floating New dialog; the confirming step
+        // chooses centimetres in its unit list, types both sizes and
+        // clicks OK where its caption is found.
+        {"M", "S", "文件", {"menubar 0 文件"}, "", 0, kNoLearnerPart},
+        {"M", "S", "新建",
+         {"menu 0 新建", "effect hidewin " + Number(kGaussWindow), "effect front " + Number(kFillDialogWindow)}, "", 0,
+         kNoLearnerPart},
+        {"M", "S_DI", "确定 800 600 厘米",
+         {Press(kFillUnitList) + "PSFloatC", Press(kFillCentimetres) + "PSFloatC",
+          "effect showtext " + Number(kCentimetresText), Press(OnFill(190, 136)) + "Edit",
+          "panelfield " + Number(kFillDialogWindow) + " 0 800", Press(OnFill(190, 168)) + "Edit",
+          "panelfield " + Number(kFillDialogWindow) + " 1 600", "effect hidewin " + Number(kFillDialogWindow)},
+         "lesson_demo_step81_dialog_filled", 0, kNoLearnerPart, false, {}, true},
     };
     return steps;
 }
@@ -865,6 +975,23 @@ std::string Reactions()
         "key 79: " + PictureEffect("front", kOpenWindow),
         "opened: " + PictureEffect("show", kOpenedMarkPicture) + "; addrow 0 " + kOpenedLayer,
         "command 存储为: " + PictureEffect("front", kSaveAsWindow),
+        // The canvas's context menu, the filter dialog of its menu item, the
+        // New dialog brought by the click in the filter dialog's zone.
+        "rclick " + Area(kCanvasMenuArea) + ": menu " + kCanvasMenu,
+        "command 高斯模糊: " + PictureEffect("front", kGaussWindow),
+        "click " + Area(Around(kGaussZoneClick, 10, 10)) + ": " + PictureEffect("hidewin", kGaussWindow) + "; " +
+            PictureEffect("front", kNewDocumentWindow),
+        // File > New brings the floating New dialog with its texts in place
+        // of the filter dialog; there centimetres replace pixels, and OK
+        // closes it.
+        "command 新建: " + PictureEffect("hidewin", kGaussWindow) + "; " + PictureEffect("front", kFillDialogWindow) +
+            "; " + PictureEffect("showtext", kFillOkText) + "; " + PictureEffect("showtext", kPixelsText),
+        "click " + Area(kFillCentimetres.x - 10, kFillCentimetres.y - 8, kFillCentimetres.x + 30,
+                        kFillCentimetres.y + 10) +
+            ": " + PictureEffect("hidetext", kPixelsText) + "; " + PictureEffect("showtext", kCentimetresText),
+        "click " + Area(kFillOk.x - 10, kFillOk.y - 8, kFillOk.x + 40, kFillOk.y + 24) + ": " +
+            PictureEffect("hidewin", kFillDialogWindow) + "; " + PictureEffect("hidetext", kFillOkText) + "; " +
+            PictureEffect("hidetext", kPixelsText) + "; " + PictureEffect("hidetext", kCentimetresText),
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -932,6 +1059,28 @@ std::string GlassDialog()
            EditAt(0, kGlassBox, kGlassDialog, "3");
 }
 
+// Explorer on the material folder, the picture selected, its sign painted
+// on the entry (rows tall enough for the drag's press below the sign).
+std::string ExplorerSection(const std::string& findpic)
+{
+    return "[window" + Number(kExplorerWindow) + "]\r\nfolder=" + DemoMaterialFolder() + "\r\nselect=" +
+           kDemoMaterialPicture + "\r\nsign=" + findpic + kExplorerSign + ".bmp\r\niconsize=64\r\n";
+}
+
+// The floating New dialog's two size boxes.
+std::string FillDialog()
+{
+    return "[window" + Number(kFillDialogWindow) + "]\r\nedits=2\r\nedit0=500\r\neditat0=150,126,80,22\r\n"
+           "edit1=400\r\neditat1=150,158,80,22\r\n";
+}
+
+// The New dialog: its width box where the step types, its button.
+std::string NewDocumentDialog()
+{
+    return "[window" + Number(kNewDocumentWindow) + "]\r\nbuttons=" + kNewDocumentButton + "|取消\r\ncloseon=" +
+           kNewDocumentButton + "|取消\r\nlook=editor\r\nedits=1\r\nedit0=500\r\neditat0=140,125,80,22\r\n";
+}
+
 bool WriteTextFile(const std::string& path, const std::string& text)
 {
     FILE* f = fopen(path.c_str(), "wb");
@@ -971,6 +1120,7 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
     if (!WriteTemplateBmp(findpic + kToolboxMarker.name + ".bmp", kToolboxMarker.w, kToolboxMarker.h, kToolboxMarker.seed,
                           0x3f3f3f))
         return false;
+    if (!WriteTemplateBmp(findpic + kExplorerSign + ".bmp", 20, 20, 300)) return false;
 
     // The positions the two-level menu command looks up, as the stand-in's
     // 图像 menu has them.
@@ -995,15 +1145,20 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << "\r\nlistrowheight=22\r\nlogtimes=1\r\n"
       << "[menubar]\r\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\r\ntop=0\r\nheight=24\r\n"
          "left=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
-      << "menu0=新建|打开|存储为\r\nmenu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n";
+      << "menu0=新建|打开|存储为\r\nmenu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n"
+         "menu6=高斯模糊|动感模糊\r\n";
     if (!WritePictures(findpic, width, s)) return false;
     // The document's size in the status bar: "800 x 600".
     const int status = kScreenBottom - 24;
-    s << "[texts]\r\ncount=" << (kFilterTexts + 3) << "\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
+    s << "[texts]\r\ncount=" << kSceneTexts << "\r\n0=" << Text(kToolX, kToolY, "移动工具") << "\r\n1=" << Text(118, status, "800")
       << "\r\n2=" << Text(150, status, "x") << "\r\n3=" << Text(165, status, "600") << "\r\n"
       << kHistoryStateText << "=" << Text(kHistoryState.x, kHistoryState.y, "画笔工具") << "\r\n" << GalleryTexts()
+      << kFillOkText << "=" << Text(kFillOk.x, kFillOk.y, "确定") << "\r\n" << kPixelsText << "="
+      << Text(kFillUnit.x, kFillUnit.y, "像素") << "\r\n" << kCentimetresText << "="
+      << Text(kFillUnit.x, kFillUnit.y, "厘米") << "\r\n"
       << "hidden=" << kHistoryStateText << "," << kCategoryText << "," << kEffectLineText << "," << kFilterTexts << ","
-      << (kFilterTexts + 1) << "," << (kFilterTexts + 2) << "\r\n"
+      << (kFilterTexts + 1) << "," << (kFilterTexts + 2) << "," << kFillOkText << "," << kPixelsText << ","
+      << kCentimetresText << "\r\n"
       << "[windows]\r\ncount=" << kSceneWindows << "\r\n"
       << kBlendListWindow << "=" << ControlWindow("ComboBox", "正常|变暗|正片叠底", kLayersBlendList)
       << ",hidden\r\n"
@@ -1029,8 +1184,13 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << kGalleryWindow << "=" << ControlWindow("PSFilter_WindowClass", "滤镜库", kGallery) << ",535353,hidden\r\n"
       << kSaveAsWindow << "=" << ControlWindow("#32770", "存储为", kFileDialog) << ",hidden\r\n"
       << kOpenWindow << "=" << ControlWindow("#32770", "打开", kFileDialog) << ",hidden\r\n"
+      << kExplorerWindow << "=CabinetWClass,素材,0,0,650,400,hidden\r\n"
+      << kGaussWindow << "=" << ControlWindow("PSFloatC", "高斯模糊", kGaussDialog) << ",535353,hidden\r\n"
+      << kNewDocumentWindow << "=" << ControlWindow("#32770", "新建", kNewDocumentDialog) << ",hidden\r\n"
+      << kFillDialogWindow << "=" << ControlWindow("PSFloatC", "新建", kFillDialog) << ",535353,hidden\r\n"
       << "[window" << kSaveAsWindow << "]\r\nfiledialog=save\r\nformats=PSD|JPEG\r\nname=未标题-1\r\n"
-      << "[window" << kOpenWindow << "]\r\nfiledialog=open\r\n"
+      << "[window" << kOpenWindow << "]\r\nfiledialog=open\r\n" << ExplorerSection(findpic) << NewDocumentDialog()
+      << PanelWithBox(kGaussWindow, kGaussDialog, kGaussBox, "100") << FillDialog()
       << "[window" << kGradientDialogWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定|取消\r\nlook=editor\r\n"
       << DialogWithFields(kRectangleDialogWindow, "好", kRectangleFields, {"800", "600"})
       << DialogWithFields(kPolygonDialogWindow, "完成", kPolygonFields, {"5", "3"})
@@ -1073,17 +1233,80 @@ std::string PlayTwoLevelMenu(std::string (*shoot)(const char*), const char* shot
 // (the history brush's source box; the gallery's category, then its
 // filter): the learner clicks each frame's middle once it stands still and
 // its bubble has painted; the last one is shot.
+// The frame clicked last stays up a moment into the next step: a step's
+// first frame is one that differs from it.
 std::string PlayFramedClicks(std::string (*shoot)(const char*), const char* shotName, std::string& shot, int frames)
 {
-    RECT frame = {}, before = {};
+    static RECT clickedLast = {};
+    RECT frame = {};
     for (int i = 0; i < frames; ++i) {
-        if (!SettledFrame(frame, i ? &before : nullptr, kFrameMs))
+        if (!SettledFrame(frame, &clickedLast, kFrameMs))
             return i ? "no second red frame to click" : "no red frame to click";
         Sleep(300);  // the bubble beside it paints
         if (i == frames - 1) shot = shoot(shotName);
         if (!ClickMiddle(frame)) return "the learner's click did not arrive (xdotool)";
-        before = frame;
+        clickedLast = frame;
     }
+    return "";
+}
+
+// Wine's explorer.exe opens a browser window of its own on the folder, where
+// Windows' shows the folder's window with the picture selected: a shown
+// browser of another process than the stand-in (`keep`).
+bool IsOtherBrowser(HWND wnd, DWORD keep)
+{
+    char cls[64] = "";
+    GetClassNameA(wnd, cls, sizeof cls);
+    DWORD process = 0;
+    GetWindowThreadProcessId(wnd, &process);
+    return IsWindowVisible(wnd) && (!strcmp(cls, "ExplorerWClass") || !strcmp(cls, "CabinetWClass")) && process != keep;
+}
+struct OtherBrowsers {
+    DWORD keep;
+    bool close;
+    int found = 0;
+};
+BOOL CALLBACK VisitBrowser(HWND wnd, LPARAM param)
+{
+    OtherBrowsers& b = *(OtherBrowsers*)param;
+    if (IsOtherBrowser(wnd, b.keep)) {
+        ++b.found;
+        if (b.close) PostMessageA(wnd, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+int VisitOtherBrowsers(DWORD keep, bool close)
+{
+    OtherBrowsers b = {keep, close};
+    EnumWindows(VisitBrowser, (LPARAM)&b);
+    return b.found;
+}
+
+bool EditorLogShows(const EditorStandin& editor, size_t from, const std::string& part)
+{
+    const std::vector<std::string> lines = editor.LogLines();
+    for (size_t k = from; k < lines.size(); ++k)
+        if (lines[k].find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The system's part of a placing from Explorer: the stand-in's Explorer
+// window shown (as explorer.exe would show the folder), Wine's own browser
+// closed once it comes; the screen is shot as the picture's drag starts.
+std::string PlayExplorerPart(const EditorStandin& editor, size_t from, std::string (*shoot)(const char*),
+                             const char* shotName, std::string& shot)
+{
+    HWND standin = FindWindowA("CabinetWClass", "素材");
+    if (!standin) return "the stand-in has no Explorer window";
+    Sleep(700);  // the step closes the material folder's windows left from before first
+    ShowWindow(standin, SW_SHOWNOACTIVATE);
+    DWORD process = 0;
+    GetWindowThreadProcessId(standin, &process);
+    // Wine's browser takes a few seconds to come; the drag waits for none.
+    // It would cover the editor for the rest of the lesson: it is closed.
+    if (WaitUntil([process] { return VisitOtherBrowsers(process, false) > 0; }, 8000))
+        VisitOtherBrowsers(process, true);
+    if (WaitUntil([&] { return EditorLogShows(editor, from, "explorer drag"); }, kFrameMs)) shot = shoot(shotName);
     return "";
 }
 
@@ -1156,19 +1379,20 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
             const std::string runs = "step " + std::to_string(i + 1) + " runs:";
             if (lessonLog.find(runs) == std::string::npos) continue;
             steps[i].started = true;
+            // The Open dialog's way ends before a picture is placed from
+            // Explorer: the step reads the marker as it starts.
+            if (i + 1 < demo.size() && demo[i + 1].placesFromExplorer && watch.leaveOpenDialogWay)
+                watch.leaveOpenDialogWay();
             steps[i].editorLines = editorLines;
             const DemoStep& step = demo[i];
             if (step.learnerPlays != kNoLearnerPart) {
                 const std::string failed = PlayLearnerPart(step, watch.shoot, steps[i].shot);
                 if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
+            } else if (step.placesFromExplorer) {
+                const std::string failed = PlayExplorerPart(editor, editorLines, watch.shoot, step.shot, steps[i].shot);
+                if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
             } else if (step.shotOnInput) {
-                const auto came = [&] {
-                    const std::vector<std::string> lines = editor.LogLines();
-                    for (size_t k = editorLines; k < lines.size(); ++k)
-                        if (lines[k].find(step.received[0]) != std::string::npos) return true;
-                    return false;
-                };
-                if (WaitUntil(came, kFrameMs)) {
+                if (WaitUntil([&] { return EditorLogShows(editor, editorLines, step.received[0]); }, kFrameMs)) {
                     Sleep(150);  // the overlay has painted beside the input
                     steps[i].shot = watch.shoot(step.shot);
                 }

@@ -50,6 +50,9 @@ struct DemoStep {
     // The screenshot is taken once the first of the received lines has come
     // (an overlay that stands over a held press), not when a frame shows.
     bool shotOnInput = false;
+    // The step places a picture by a drag from Explorer, which it does only
+    // while the install holds no Open-dialog marker (.\open_pic.ini).
+    bool placesFromExplorer = false;
 };
 
 // The sample course's folder under the course data root (tests/web/server.py,
@@ -86,6 +89,9 @@ struct LessonWatch {
     bool (*shortcutHintPainted)(int keys);
     std::string (*shoot)(const char* name);
     std::string (*screenProblem)();
+    // Takes the install's Open-dialog marker away (the earlier Open step
+    // needed it), as the step before a placing from Explorer starts.
+    void (*leaveOpenDialogWay)();
 };
 std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std::vector<StepRecord>& steps,
                          DWORD timeoutMs, const LessonWatch& watch);

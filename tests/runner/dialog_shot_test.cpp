@@ -315,8 +315,10 @@ TEST_F(DialogShotSteps, TheDemonstrationDragsBetweenTheRecordedPointsInTheDialog
         CRect dialog;
         POINT press, release;
         bool enter;  // the collapsed panel is confirmed with Enter
+        bool closedPanels = false;  // the editor's closed panels stay as hidden windows before it
     } cases[] = {
         {"a slider", "M,MOVE_DI,0,50,100,150,60,", kDialog, {350, 300}, {450, 260}, false},
+        {"closed panels elsewhere", "M,MOVE_DI,0,50,100,150,60,", kDialog, {350, 300}, {450, 260}, false, true},
         {"the lead form", "M,MOVE_DI_LEAD,0,200,250,120,250,", kDialog, {500, 450}, {420, 450}, false},
         // A start on the right edge is pulled 3 px inside.
         {"a start on the right edge", "M,MOVE_DI,0,419,100,300,100,", kDialog, {717, 300}, {600, 300}, false},
@@ -326,9 +328,13 @@ TEST_F(DialogShotSteps, TheDemonstrationDragsBetweenTheRecordedPointsInTheDialog
         SCOPED_TRACE(c.what);
         // A collapsed panel is found through its close button's picture.
         const bool isCollapsed = c.dialog.Height() < 30;
+        const std::string closed = c.closedPanels ? "0=PSFloatC,,600,200,300,300,535353,hidden\n"
+                                                    "1=OWL.FrameDrawer,,600,200,400,400,535353,hidden\n"
+                                                  : "";
         const std::string scenario = MainSection() + "logtimes=1\n" +
                                      Pictures({Picture(0, isCollapsed ? "关闭按钮" : "missing", {700, 205})}) +
-                                     "[windows]\ncount=1\n0=" + Window("PSFloatC", "曲线", c.dialog) + "\n";
+                                     "[windows]\ncount=" + (c.closedPanels ? "3" : "1") + "\n" + closed +
+                                     (c.closedPanels ? "2=" : "0=") + Window("PSFloatC", "曲线", c.dialog) + "\n";
         ASSERT_TRUE(StartEditor(std::string("shot_drag") + (isCollapsed ? "_collapsed" : ""), scenario));
         const std::string log = DemonstrateRecord(c.record);
         EXPECT_EQ(RunnerState::NextStep, end_) << log;

@@ -161,6 +161,34 @@ DEMO_STEPS = [
     ("M,S,存储为,-1,,,,存储为", "存储为", "点击存储为"),
     ("M,LB,DI,0,0,0,0,存储为素材", "存储为素材", "存储到素材文件夹"),
     ("M,S_DI,保存,0,成品,0,0,保存", "保存", "保存文件"),
+    # A layer hidden by its eye (field 3: its order number), the material
+    # picture placed from Explorer, then a right click in the canvas and an
+    # entry of the menu it opens.
+    ("M,YAN,图层2,5", "隐藏图层", "点击眼睛隐藏图层2"),
+    ("M,S_INSERT,0,0,海滩,0,0,置入海滩", "置入海滩", "把海滩拖入文档"),
+    ("M,RB", "右键", "在画布中点击右键"),
+    ("M,S,粘贴,-1,,,,粘贴", "粘贴", "点击粘贴"),
+    # A filter dialog: its menu item found and clicked after the teacher's
+    # screenshot (field 2: the item and the value), a click at its offset,
+    # two drags in it, its box set after the teacher's screenshot (which
+    # passes over the dialog steps right after it: the layer shown again
+    # comes between), a click in its zone; that brings the New dialog,
+    # whose width box gets the value after the teacher's screenshot, then
+    # its button. File > New brings the floating New dialog, which the
+    # confirming step fills: centimetres, 800 by 600, OK.
+    ("M,S,滤镜,-1,,,,滤镜", "滤镜", "打开滤镜菜单"),
+    ("M,S|TS,高斯模糊|5,LB,,,,", "高斯模糊", "点击高斯模糊"),
+    ("M,LB,DI,120,80,,,1.高斯模糊", "高斯模糊", "设置半径"),
+    ("M,MOVE_DI,0,50,100,150,60,", "拖动", "在对话框中拖动"),
+    ("M,MOVE_DI_POSITION,0,50,30", "拖动", "按偏移拖动"),
+    ("M,MOVE_DI|TS,宽度|800,120,165,0,0,", "宽度", "参照老师截图设置宽度"),
+    ("M,YAN,图层2,5", "显示图层", "点击眼睛显示图层2"),
+    ("M,LB,DI_LEAD,100,150,0,0,选项", "选项", "点击选项"),
+    ("M,LB|TS,宽度|640,170,135,,,", "宽度", "设置宽度"),
+    ("M,S,创建,-1,,,,创建", "创建", "点击创建"),
+    ("M,S,文件,-1,,,,文件", "文件", "打开文件菜单"),
+    ("M,S,新建,-1,,,,新建", "新建", "点击新建"),
+    ("M,S_DI,确定,LB,800,600,厘米,1.新建", "新建", "设置新建文档并确定"),
 ]
 # The brush stroke's recorded path (document pixels), in the section of its
 # step's number.
@@ -182,7 +210,7 @@ for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     # the file dialogs' steps, whose own bubbles say what to click.
     if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S",
                                 "RECT_DIA_PIC", "RECT_E", "M_LISHI", "LB_M", "LB_S", "LB_LJK", "LS|LS", "DRAW", "MOVE_LA",
-                                "MOVE_LA_C") or \
+                                "MOVE_LA_C", "S|TS") or \
             record.startswith(("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,", "M,LB,DI,", "M,S_DI,")):
         text = ""
     DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
