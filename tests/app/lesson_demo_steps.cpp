@@ -704,11 +704,10 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "MOVE_DI", "50,100 150,60",
          {Press(OnGauss(50, 100)) + "PSFloatC", "lbuttonup " + Point(OnGauss(150, 60).x, OnGauss(150, 60).y) + " PSFloatC"},
          "", 0, kNoLearnerPart},
-        // (The press lands where the pointer was brought back to, a few
-        // pixels from the first drag's end; the release is at that end +
-        // the offset.)
-        {"M", "MOVE_DI_POSITION", "50,30",
-         {"lbuttondown ", "lbuttonup " + Point(OnGauss(200, 90).x, OnGauss(200, 90).y) + " PSFloatC"},
+        // (The press comes at once, where the pointer stands, a few pixels
+        // from the first drag's end, and may be logged before the step's
+        // start is noticed; the release is at that end + the offset.)
+        {"M", "MOVE_DI_POSITION", "50,30", {"lbuttonup " + Point(OnGauss(200, 90).x, OnGauss(200, 90).y) + " PSFloatC"},
          "", 0, kNoLearnerPart},
         // The box typed key by key after the teacher's screenshot (its press
         // may be logged as the step's start is noticed); the step passes over
