@@ -4,6 +4,7 @@
 // learner sets the whole dialog after the teacher's screenshot. "MOVE_DI"
 // first takes the file dialogs the step before opened.
 #include "dialog_drag_steps.h"
+#include "dialog_step_idioms.h"
 
 #include "dialog_click_routes.h"
 #include "finders.h"
@@ -39,19 +40,12 @@ struct DialogDrag {
     POINT start, end;
 };
 
-CString TitleOf(HWND wnd)
-{
-    char title[101] = "";
-    if (wnd) GetWindowTextA(wnd, title, sizeof title);
-    return title;
-}
-
 // Steps 1 and 2 of the search: the first shown "PSFloatC" or the one it
 // names (the editor keeps closed panels and dialogs as hidden windows).
 void FindFloatingDialog(const DialogDrag& d, DragDialog& dialog)
 {
     HWND first = FindShownWindow("PSFloatC");
-    const CString title = TitleOf(first);
+    const CString title = WindowTitleOf(first);
     dialog.wnd = first;
     if (first && title.IsEmpty()) dialog.wnd = FindShownWindow("PSFloatC", "调整边缘");
     if (d.kind == 4)
@@ -69,22 +63,12 @@ void FindFloatingDialog(const DialogDrag& d, DragDialog& dialog)
 }
 
 // Step 4: a dialog opened over the Layer Style dialog.
-HWND OverLayerStyle(HWND style)
-{
-    HWND first = FindShownWindow("PSFloatC");
-    if (first && Contains(TitleOf(first), "拾色器")) return first;
-    for (const char* title : {"等高线编辑器", "渐变编辑器"})
-        if (HWND wnd = FindShownWindow("PSFloatC", title)) return wnd;
-    if (HWND confirm = FindShownWindow("#32770", "Adobe Photoshop")) return confirm;
-    return style;
-}
-
 // Steps 4 to 6: the dialogs that take the place of the first one.
 void PreferDialog(const DialogDrag& d, DragDialog& dialog)
 {
     HWND chosen = nullptr;
     if (HWND style = FindShownWindow("PSFloatC", "图层样式")) {
-        chosen = OverLayerStyle(style);
+        chosen = LayerStyleFront(style);
     } else if (HWND drawer = FindShownWindow("OWL.FrameDrawer")) {
         VARIANT x, y;
         VariantInit(&x);
@@ -200,7 +184,7 @@ RunnerState DragInDialog(LessonRunner& runner, bool lead)
             return RunnerState::NextStep;
         }
         g_LogFile.Log("step %d: the demonstration drags in \"%s\" from (%d, %d) to (%d, %d)", d.number,
-                      TitleOf(dialog.wnd).GetString(), (int)d.start.x, (int)d.start.y, (int)d.end.x, (int)d.end.y);
+                      WindowTitleOf(dialog.wnd).GetString(), (int)d.start.x, (int)d.start.y, (int)d.end.x, (int)d.end.y);
         if (!DemonstrateDrag(d, dialog)) return RunnerState::RedoStep;
         if (g_NewbieMode && TipField(TipKind::During, d.number, 3) == "继承0" && g_VoiceThreadBusy)
             while (!g_VoiceDone && g_VoiceThreadBusy)

@@ -1,6 +1,7 @@
 #include "dialog_step_idioms.h"
 
 #include "globals.h"
+#include "overlay_access.h"
 #include "step_idioms.h"
 #include "voice_threads.h"
 
@@ -38,3 +39,13 @@ void NoviceAfterTipWithPosition(int number, DWORD guidedPauseMs, BubblePlacer pl
 }
 
 bool WaitFrameClosed() { return WaitFrameHidden(FrameWait::RedoCheckOnly); }
+
+HWND LayerStyleFront(HWND layerStyle)
+{
+    HWND first = FindShownWindow("PSFloatC");
+    if (first && WindowTitleOf(first).Find("拾色器") >= 0) return first;
+    for (const char* title : {"等高线编辑器", "渐变编辑器"})
+        if (HWND editor = FindShownWindow("PSFloatC", title)) return editor;
+    if (HWND message = FindShownWindow("#32770", "Adobe Photoshop")) return message;
+    return layerStyle;
+}

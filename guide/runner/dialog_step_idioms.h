@@ -50,3 +50,9 @@ void NoviceAfterTipWithPosition(int number, DWORD guidedPauseMs = 0, BubblePlace
 // polling every 100 ms: the learner's click inside it hides it. A redo
 // request or the lesson's stop ends it early; true then.
 bool WaitFrameClosed();
+
+// The window in front of the Layer Style dialog that a dialog step works in:
+// the colour picker (the first floating window, when it is that), the
+// contour or gradient editor, Photoshop's own message; else the Layer Style
+// dialog itself.
+HWND LayerStyleFront(HWND layerStyle);

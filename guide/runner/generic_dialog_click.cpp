@@ -45,13 +45,6 @@ POINT Corner(HWND wnd)
     return {r.left, r.top};
 }
 
-CString TitleOf(HWND wnd)
-{
-    char title[256] = "";
-    if (wnd) GetWindowTextA(wnd, title, sizeof title);
-    return title;
-}
-
 HWND TopWindowAt(POINT at)
 {
     HWND wnd = WindowFromPoint(at);
@@ -68,23 +61,13 @@ bool TextOnScreen(const char* text)
 bool FileExists(const CString& path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 // The dialog in front of the Layer Style dialog, or that dialog itself.
-HWND LayerStyleFront(HWND layerStyle)
-{
-    HWND first = FindShownWindow("PSFloatC");
-    if (first && Contains(TitleOf(first), "拾色器")) return first;
-    for (const char* title : {"等高线编辑器", "渐变编辑器"})
-        if (HWND editor = FindShownWindow("PSFloatC", title)) return editor;
-    if (HWND message = FindShownWindow("#32770", "Adobe Photoshop")) return message;
-    return layerStyle;
-}
-
 // The dialog's top-left corner as a dialog click finds it; false when no
 // dialog is up (the dialog has gone).
 bool FindDialogOrigin(POINT& origin)
 {
     origin = {0, 0};
     HWND dialog = FindShownWindow("PSFloatC");
-    if (dialog && TitleOf(dialog).IsEmpty()) dialog = FindShownWindow("PSFloatC", "调整边缘");
+    if (dialog && WindowTitleOf(dialog).IsEmpty()) dialog = FindShownWindow("PSFloatC", "调整边缘");
     if (!dialog) dialog = FindShownWindow("StandardMultiplugin_WindowClass");  // a filter dialog
     if (dialog) {
         origin = Corner(dialog);
@@ -128,7 +111,7 @@ bool WaitPlaceChosen(HWND place)
         VariantInit(&y);
         GetCursorPos(&x, &y);
         HWND under = WindowFromPoint({PluginCoord(x), PluginCoord(y)});
-        if (WindowIs(under, "Button") && TitleOf(under) == "置入(&P)" && g_LeftButtonDown) break;
+        if (WindowIs(under, "Button") && WindowTitleOf(under) == "置入(&P)" && g_LeftButtonDown) break;
         if (!IsWindowVisible(place)) break;
         if (SleepUnlessStopped(10)) return true;
     }
@@ -263,7 +246,7 @@ void ShowSetAfterTeacherTip(DialogClick& d)
 void PassContinueMessage()
 {
     HWND front = GetForegroundWindow();
-    if (!Contains(TitleOf(front), "Adobe Photoshop")) return;
+    if (!Contains(WindowTitleOf(front), "Adobe Photoshop")) return;
     RECT r = {};
     GetWindowRect(front, &r);
     int x = 0, y = 0;
@@ -341,7 +324,7 @@ RunnerState GuideDialogAfterScreenshot(DialogClick& d)
         label = LabelBackwardsFrom(d.number);
     }
     HWND front = GetForegroundWindow();
-    const CString frontTitle = TitleOf(front);
+    const CString frontTitle = WindowTitleOf(front);
     const bool panelWindow = WindowIs(front, "PSFloatC") || FindShownWindow("StandardMultiplugin_WindowClass");
     if (!found || !panelWindow) return GuideAdjustmentPanel(d.runner, AdjustPanelStep::DialogClick);
 

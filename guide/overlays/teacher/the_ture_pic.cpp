@@ -183,7 +183,13 @@ void CTheTurePic::OnPaint()
     dc.SelectObject(oldFont);
     CountViewedPage(pageName);
     ShowWindow(SW_SHOWNOACTIVATE);
-    HandFocusToPhotoshopPanel();  // it paints on the UI thread, every 50 ms while the hint bobs
+    // In the page-list layout it paints on the UI thread every 50 ms while the
+    // hint bobs: a 200 ms wait in each paint would keep that thread's queue
+    // from ever running empty.
+    if (m_bStyleList)
+        HandFocusToPhotoshopPanel();
+    else
+        FocusPhotoshopPanel();
 }
 
 LRESULT CTheTurePic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
