@@ -75,6 +75,7 @@ struct ActionS {
     long search = -1;          // -1: not found; else the plug-in's index of the hit
     bool popup_open = false;   // a pop-up menu ("#32768") was open at the entry
     bool combo = false;        // no pop-up menu, and the step before opened a drop-down list
+    CString searched;          // where the item was looked for, for the log when it is not found
     CRect menu_item_rect;      // the pop-up item's rectangle (zero unless looked up)
     bool menu_rect_taken = false;
     int anchor_x = 0;          // found x - 35

@@ -143,11 +143,14 @@ void SearchWithoutWindow(ActionS& s)
     }
 }
 
+// A floating panel closed a moment ago may stay the foreground window while
+// hidden (no window took the activation from it): only a shown one is in front.
 bool ForegroundIsFloatingPanel()
 {
+    HWND front = GetForegroundWindow();
     char name[100] = "";
-    GetClassNameA(GetForegroundWindow(), name, sizeof name);
-    return strcmp(name, "PSFloatC") == 0;
+    GetClassNameA(front, name, sizeof name);
+    return strcmp(name, "PSFloatC") == 0 && IsWindowVisible(front);
 }
 
 void LocateItem(ActionS& s)
@@ -163,10 +166,18 @@ void LocateItem(ActionS& s)
             s.combo = true;
         }
     }
-    if (window)
+    if (window) {
+        RECT r = {};
+        GetWindowRect(window, &r);
+        char name[64] = "";
+        GetClassNameA(window, name, sizeof name);
+        s.searched = FormatString("in the window \"%s\" at %d,%d-%d,%d", name, (int)r.left, (int)r.top, (int)r.right,
+                                  (int)r.bottom);
         SearchInWindow(s, window);
-    else
+    } else {
+        s.searched = "in the editor's window";
         SearchWithoutWindow(s);
+    }
 }
 
 // ---- Copying and pasting a layer style -----------------------------------------

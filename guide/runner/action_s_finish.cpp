@@ -209,6 +209,7 @@ RunnerState ActionSNotFound(ActionS& s)
     // The dialogs of "新建" and "打开" come from the step before: it runs
     // again. Any other item is looked for again in the same step.
     const bool fromStepBefore = s.item == "新建" || s.item == "打开";
+    g_LogFile.Log("step %d: \"%s\" was looked for %s", s.number, s.item.GetString(), s.searched.GetString());
     return RetreatOrEnd(s.runner, fromStepBefore ? BackStep : RepeatStep,
                         FormatString("\"%s\" is not on the screen", s.item.GetString()));
 }

@@ -8,6 +8,7 @@
 #include "ini_fields.h"
 #include "log_file.h"
 #include "runner_states.h"
+#include "step_clock.h"
 
 LessonRunner::LessonRunner()
 {
@@ -104,11 +105,16 @@ RunnerState RunPlace(LessonRunner& runner, RunnerState state)
 RunnerState RunLesson(LessonRunner& runner, RunnerState entry, bool throughLessonEnd)
 {
     RunnerState state = entry;
+    StepClock clock;
     while (state != RunnerState::Finished && state != RunnerState::Stopped) {
+        if (state == RunnerState::StepLoopTest && runner.step_index < runner.step_count)
+            clock.Start(runner.step_index + 1);
+        if (state == RunnerState::LessonEnd) clock.Stop();
         if (state == RunnerState::LessonEnd && !throughLessonEnd) return state;
         // A lesson started anew (or the program closing) ends this run
         // between two places; the lesson end itself always runs through.
         if (state != RunnerState::LessonEnd && GuideStopRequested()) {
+            clock.Stop();
             g_LogFile.Log("lesson runner stopped at step %d (%s)", runner.step_index + 1, RunnerStateName(state));
             return RunnerState::Stopped;
         }

@@ -67,7 +67,7 @@ void FindOkButton(Presentation& p)
 // open yet: the learner opens it with its button first.
 bool GuidePropertiesButton(Presentation& p)
 {
-    if (StepField(p.number, 2) != "90" || FindWindowA("OWL.FrameDrawer", nullptr)) return true;
+    if (StepField(p.number, 2) != "90" || FindShownWindow("OWL.FrameDrawer")) return true;
     POINT at;
     if (!FindOnScreen(AppFindpicList({"属性对话框弹出按钮2.bmp", "属性对话框弹出按钮.bmp"}), "303030", 1.0, at))
         return true;
@@ -85,7 +85,7 @@ bool GuidePropertiesButton(Presentation& p)
 // Step 4: a filter dialog stands in for the dialog.
 void TakeFilterDialog(Presentation& p)
 {
-    HWND filter = FindWindowA("StandardMultiplugin_WindowClass", nullptr);
+    HWND filter = FindShownWindow("StandardMultiplugin_WindowClass");
     if (!filter) return;
     p.dialog = filter;
     p.okResult = 0;
@@ -107,7 +107,7 @@ void ChooseStyleScreenshot(Presentation& p, Screenshot& shot)
     shot.style = true;
     g_KeepTipOnClick = 0;
     shot.severalPages = PageRecordCount(g_YangshiIniPath.Get(), atoi(p.label)) > 1;
-    if (HWND style = FindWindowA("PSFloatC", "图层样式")) p.dialog = style;
+    if (HWND style = FindShownWindow("PSFloatC", "图层样式")) p.dialog = style;
 }
 
 void ChooseScreenshot(Presentation& p, Screenshot& shot)
@@ -223,8 +223,8 @@ bool WaitWindowUp(HWND (*find)(), HWND beside, DWORD waitUpMs)
 
 HWND PresentedDialog(CString& title)
 {
-    HWND dialog = FindWindowA("PSFloatC", nullptr);
-    if (HWND style = FindWindowA("PSFloatC", "图层样式")) dialog = style;
+    HWND dialog = FindShownWindow("PSFloatC");
+    if (HWND style = FindShownWindow("PSFloatC", "图层样式")) dialog = style;
     title = DialogTitle(dialog);
     return dialog;
 }
@@ -237,7 +237,7 @@ PresentedEnd PresentTeacherScreenshot(LessonRunner& runner, ScreenshotForm form)
     if (!GuidePropertiesButton(p)) return PresentedEnd::Stopped;
     TakeFilterDialog(p);
     if (!p.dialog || p.okResult < 0) return PresentSmallPanel(p);
-    if (FindWindowA("OWL.FrameDrawer", nullptr) && p.title != "PSFloatC") {
+    if (FindShownWindow("OWL.FrameDrawer") && p.title != "PSFloatC") {
         if (!PresentAdjustmentPanel(p)) return PresentedEnd::Stopped;
     } else {
         Screenshot shot;

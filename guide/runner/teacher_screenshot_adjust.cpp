@@ -77,7 +77,7 @@ bool FrameOpenedEntry(const CString& kind, const CString& entry, Presentation& p
 bool GuidePresetChoice(AdjustPage& page, Presentation& p)
 {
     const AdjustPageFields second = ReadAdjustPageFields(g_AdjustLayerIniPath.Get(), page.record, 2);
-    HWND drawer = FindWindowA("OWL.FrameDrawer", nullptr);
+    HWND drawer = FindShownWindow("OWL.FrameDrawer");
     RECT r = {0, 0, 0, 0};
     if (drawer) GetWindowRect(drawer, &r);
     const CString kind = Ocr(r.left + 60, r.top + 27, r.left + 170, r.top + 49, "c5c5c5-505050", 1.0);
@@ -179,7 +179,7 @@ bool PresentAdjustmentPanel(Presentation& p)
     g_LogFile.Log("step %d: the Properties panel is set after the teacher's %s (record %d, %d pages)", p.number,
                   page.picture.GetString(), page.record, page.pages);
     OpenAdjustPicture(request);
-    HWND drawer = FindWindowA("OWL.FrameDrawer", nullptr);
+    HWND drawer = FindShownWindow("OWL.FrameDrawer");
     const bool stopped = WaitWindowUp(FindAdjustPicture, drawer);
     if (stopped) {
         DestroyAdjustPicture();

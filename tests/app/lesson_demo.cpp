@@ -176,7 +176,10 @@ int main()
     const bool initialised =
         std::search(before.begin(), before.end(), kStartUpKeys.begin(), kStartUpKeys.end()) != before.end();
     printf("before the first step, the start-up's keys (Escape, D): %s\n", initialised ? "received" : "MISSING");
-    const std::string missing = ReportSteps(steps, editorLog, logTimes);
+    const std::string missing = ReportSteps(steps, editorLog, logTimes, lessonLog);
+
+    PrintSection("the runner's own cost");
+    ReportStepCosts(lessonLog);
 
     PrintSection("the report the web service received");
     JournalEntry report;

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "full_path.h"
@@ -81,7 +82,7 @@ const int kTabRowTop = 54, kTabRowBottom = 90;
 const int kTabsShowKey = VK_CONTROL;
 const Placed kFirstTab = {{"文档标签1", 48, 14, 105}, 90, 66};
 const Placed kActiveClose = {{"关闭按钮活动", 12, 12, 101}, 150, 67};
-const Placed kOtherTab = {{"2", 48, 14, 102}, 176, 66};
+const Placed kOtherTab = {{"2", 14, 14, 102}, 176, 66};  // also the divider of the tab strip, so narrow
 const Placed kOtherClose = {{"关闭按钮非活动", 12, 12, 103}, 234, 67};
 const Placed kOtherTabActive = {{"文档标签2活动", 48, 14, 104}, kOtherTab.x, kOtherTab.y};
 const Placed kFirstTabInactiveClose = {kOtherClose.picture, kActiveClose.x, kActiveClose.y};
@@ -301,6 +302,7 @@ enum ScenePicture {
     kXRulerPicture,          // the rulers' marks, as the program ships them
     kYRulerPicture,
     kOpenedMarkPicture,      // the opened picture's selected-row mark
+    kCanvasSizeOkPicture,    // the Canvas Size dialog's OK button
     kScenePictures
 };
 // The scene's windows, by their index in [windows].
@@ -330,6 +332,9 @@ enum SceneWindow {
     kGaussWindow,
     kNewDocumentWindow,
     kFillDialogWindow,
+    kDisplaceWindow,
+    kLightingWindow,
+    kCanvasSizeWindow,
     kSceneWindows
 };
 const std::string kAddedRow = "0 图层3";  // the new layer's row
@@ -373,6 +378,26 @@ const RECT kFillDialog = {300, 150, 720, 450};
 POINT OnFill(int x, int y) { return {kFillDialog.left + x, kFillDialog.top + y}; }
 const POINT kFillOk = OnFill(330, 40), kFillUnit = OnFill(250, 130), kFillUnitList = OnFill(340, 139),
             kFillCentimetres = OnFill(340, 190);
+// The lesson's last dialogs: the Displace filter's file dialog (its bubble
+// beside its right edge stays on the screen), the Lighting Effects dialog
+// below the bubble and right of the teacher's pictures, and the floating
+// Canvas Size dialog with its OK button's picture, which the guided step
+// looks for; a press on it closes the dialog.
+const RECT kDisplaceDialog = {60, 120, 760, 640};
+const char kDisplaceTitle[] = "选取一个置换图";
+const RECT kLightingDialog = {700, 560, 1000, 720};
+const char kLightingTitle[] = "光源";
+const RECT kCanvasSizeDialog = {450, 200, 870, 500};  // the teacher's screenshot stands left of it
+const Placed kCanvasSizeOk = {{"确定按钮5", 40, 20, 310}, kCanvasSizeDialog.left + 330, kCanvasSizeDialog.top + 40};
+// The second document's tabs (the editor paints them once the lighting
+// filter is confirmed, in place of the tab pictures of the earlier steps):
+// the step finds them by the tab pictures' templates, the sign below the
+// first tab is its own. Where the learner presses in the canvas after the
+// demonstrated drag, away from the points the scene reacts at.
+const char kTabsSign[] = "2_1";
+const char kStyleLineEye[] = "效果眼睛";
+const POINT kDragLearnerPress = {kCanvas.left + 60, kCanvas.top + 500};
+
 // The right click's point: left of the middle of the screen's full-screen
 // area (below the caption band), inside the canvas.
 POINT CanvasRightClick() { return {GetSystemMetrics(SM_CXSCREEN) / 2 - 100, GetSystemMetrics(SM_CYFULLSCREEN) / 2}; }
@@ -704,6 +729,9 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "MOVE_DI", "50,100 150,60",
          {Press(OnGauss(50, 100)) + "PSFloatC", "lbuttonup " + Point(OnGauss(150, 60).x, OnGauss(150, 60).y) + " PSFloatC"},
          "", 0, kNoLearnerPart},
+        {"M", "MOVE_DI_LEAD", "50,100 150,60",
+         {Press(OnGauss(50, 100)) + "PSFloatC", "lbuttonup " + Point(OnGauss(150, 60).x, OnGauss(150, 60).y) + " PSFloatC"},
+         "", 0, kNoLearnerPart},
         // (The press comes at once, where the pointer stands, a few pixels
         // from the first drag's end, and may be logged before the step's
         // start is noticed; the release is at that end + the offset.)
@@ -716,14 +744,14 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "MOVE_DI|TS", "宽度|800",
          {"panelfield " + Number(kGaussWindow) + " 0 8", "panelfield " + Number(kGaussWindow) + " 0 80",
           "panelfield " + Number(kGaussWindow) + " 0 800"},
-         "lesson_demo_step74_dialog_value_after_teacher", 0, kNoLearnerPart, false, {}, true},
+         "lesson_demo_step75_dialog_value_after_teacher", 0, kNoLearnerPart, false, {}, true},
         {"M", "YAN", "图层2 shown", {"eye 2 shown"}, "", 0, kNoLearnerPart},
         // The press's effects (the New dialog in front) may come once the
         // next step has begun, on a loaded machine: its typing proves them.
         {"M", "LB", "DI_LEAD 100,150 选项", {Press(kGaussZoneClick) + "PSFloatC"},
          "", 0, kNoLearnerPart},
         {"M", "LB|TS", "宽度|640", {"edit 200 6", "edit 200 64", "edit 200 640"},
-         "lesson_demo_step77_new_document_width", 0, kNoLearnerPart, false, {}, true},
+         "lesson_demo_step78_new_document_width", 0, kNoLearnerPart, false, {}, true},
         {"M", "S", kNewDocumentButton, {std::string("button ") + kNewDocumentButton + " 新建"}, "", 0, kNoLearnerPart},
         // File > New brings the floating New dialog; the confirming step
         // chooses centimetres in its unit list, types both sizes and
@@ -736,8 +764,46 @@ const std::vector<DemoStep>& DemoSteps()
          {Press(kFillUnitList) + "PSFloatC", Press(kFillCentimetres) + "PSFloatC",
           "effect showtext " + Number(kCentimetresText), Press(OnFill(190, 136)) + "Edit",
           "panelfield " + Number(kFillDialogWindow) + " 0 800", Press(OnFill(190, 168)) + "Edit",
-          "panelfield " + Number(kFillDialogWindow) + " 1 600", "effect hidewin " + Number(kFillDialogWindow)},
-         "lesson_demo_step81_dialog_filled", 0, kNoLearnerPart, false, {}, true},
+          "panelfield " + Number(kFillDialogWindow) + " 1 600"},  // its close may come as the next step starts
+         "lesson_demo_step82_dialog_filled", 0, kNoLearnerPart, false, {}, true},
+        // Filter > Displace brings its file dialog, which the step points at
+        // the material folder; the learner opens the PSD saved before (the
+        // record after it only names the displace step).
+        {"M", "S", "滤镜", {"menubar 6 滤镜"}, "", 0, kNoLearnerPart},
+        {"M", "S", "置换", {"menu 2 置换", "effect front " + Number(kDisplaceWindow)}, "", 0, kNoLearnerPart},
+        {"M", "S_ZHIHUAN", "打开 成品.psd",
+         {"opendialog folder " + DemoMaterialFolder(),
+          "opendialog open " + DemoMaterialFolder() + "\\" + kDemoSavedFile},
+         "lesson_demo_step85_displace_file", 0, kDisplaceFile},
+        {"M", "S_ZHIHUAN", "置换", {}, "", 0, kNoLearnerPart, true},
+        // Filter > Lighting Effects: the teacher's pictures stand beside the
+        // filter's dialog until the learner confirms it, which brings the
+        // second document's tab.
+        {"M", "S", "滤镜", {"menubar 6 滤镜"}, "", 0, kNoLearnerPart},
+        {"M", "S", "光照效果", {"menu 3 光照效果", "effect front " + Number(kLightingWindow)}, "", 0, kNoLearnerPart},
+        {"M", "GZ_BTN", "光照效果", {"button 确定 光源", "effect showtabs"}, "lesson_demo_step89_lighting", 0,
+         kLightingConfirm},
+        // The smart filter line of 背景 hidden by the learner's click on its
+        // framed icon.
+        {"M", "YAN_LI", "高斯模糊", {"effect eye "}, "lesson_demo_step90_filter_line_eye", 0, kFramedClick},
+        // The layer dragged from the canvas onto the other document's tab and
+        // let go in its canvas (a new layer there); the learner declines a go
+        // of their own and presses in the canvas.
+        {"M", "S_DRAG", "拖到海滩",
+         {"canvas down " + Point(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYFULLSCREEN) / 2),
+          "tabs front 1 海滩.psd drag", "into 1 海滩.psd", "canvas down " + Point(kDragLearnerPress.x, kDragLearnerPress.y),
+          "canvas up "},
+         "lesson_demo_step91_drag_to_other_document", 0, kDeclineThenPress},
+        // Image > Canvas Size, set by the learner after the teacher's
+        // screenshot (a guided step): the learner confirms the dialog.
+        {"M", "S", "图像", {"menubar 2 图像"}, "", 0, kNoLearnerPart},
+        {"M", "S", "画布大小",
+         {"menu 5 画布大小", "effect front " + Number(kCanvasSizeWindow), EffectLine("show", kCanvasSizeOkPicture)}, "", 0,
+         kNoLearnerPart},
+        {"M", "MOVE_DI|TS", "宽度|800 guided",
+         {Press(kCanvasSizeOk.Centre()) + "PSFloatC", "effect hidewin " + Number(kCanvasSizeWindow)},
+         "lesson_demo_step94_teacher_screenshot", 0, kConfirmAfterTeacher},
+        {"K", "K", "存储(Ctrl+S)", {"keydown 17", "keydown 83", "keyup 83", "keyup 17"}, "", 0, kNoLearnerPart},
     };
     return steps;
 }
@@ -821,6 +887,9 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
     if (!WriteTemplateBmp(mark, kOpenedMark.picture.w, kOpenedMark.picture.h, kOpenedMark.picture.seed, 0x3f3f3f))
         return false;
     s << index++ << "=" << mark << "," << kOpenedMark.x << "," << kOpenedMark.y << ",hidden\r\n";
+    const Picture& ok = kCanvasSizeOk.picture;
+    if (!WriteTemplateBmp(findpic + ok.name + ".bmp", ok.w, ok.h, ok.seed)) return false;
+    s << index++ << "=" << findpic << ok.name << ".bmp," << kCanvasSizeOk.x << "," << kCanvasSizeOk.y << ",hidden\r\n";
     // The brush anchors the scene does not show (the step looks for them all).
     unsigned seed = 260;
     for (int anchor : kBrushAnchors)
@@ -858,6 +927,15 @@ std::string GalleryFilters(const std::string& verb)
     return effects;
 }
 
+// The tab pictures of the earlier steps, all shown or hidden ("show", "hide").
+std::string TabPictures(const char* verb)
+{
+    std::string effects;
+    for (int p = kFirstTabPicture; p <= kOtherTabActivePicture; ++p)
+        effects += (p == kFirstTabPicture ? "" : "; ") + PictureEffect(verb, p);
+    return effects;
+}
+
 // The [reactions] section: the Layers panel's context menu, the blend-mode
 // list opened by its label, and what the picture clicks' controls do.
 std::string Reactions()
@@ -876,7 +954,7 @@ std::string Reactions()
         "click " + Area(kEllipseTool) + ": " + PictureEffect("hidewin", kBlendListWindow) + "; " +
             PictureEffect("show", kToolChosenPicture),
         "click " + Area(kNewLayerButton) + ": addrow " + kAddedRow,
-        "key " + std::to_string(kTabsShowKey) + ": " + PictureEffect("show", kFirstTabPicture) + "; " +
+        "once key " + std::to_string(kTabsShowKey) + ": " + PictureEffect("show", kFirstTabPicture) + "; " +
             PictureEffect("show", kActiveClosePicture) + "; " + PictureEffect("show", kOtherTabPicture) + "; " +
             PictureEffect("show", kOtherClosePicture),
         // The other document tab, its close button too, becomes the active one.
@@ -919,7 +997,7 @@ std::string Reactions()
             PictureEffect("show", kGradientButtonPicture) + "; " + PictureEffect("show", kTool12ChosenPicture) + "; " +
             PictureEffect("showwin", kCanvasWindow),
         "click " + Area(520, kBarY, 572, kBarY + 32) + ": " + PictureEffect("front", kGradientDialogWindow),
-        "button 确定: " + PictureEffect("front", kRectangleDialogWindow),
+        "button 确定 渐变编辑器: " + PictureEffect("front", kRectangleDialogWindow),
         "button 好: " + PictureEffect("front", kPolygonDialogWindow),
         // The wheel over the canvas's left brings the brush panel; each
         // value box's press the next step's panel (the brush settings, the
@@ -991,6 +1069,16 @@ std::string Reactions()
         "click " + Area(kFillOk.x - 10, kFillOk.y - 8, kFillOk.x + 40, kFillOk.y + 24) + ": " +
             PictureEffect("hidewin", kFillDialogWindow) + "; " + PictureEffect("hidetext", kFillOkText) + "; " +
             PictureEffect("hidetext", kPixelsText) + "; " + PictureEffect("hidetext", kCentimetresText),
+        // The filters' dialogs at the lesson's end; the lighting filter
+        // confirmed, the editor's tab strip of two documents takes the place
+        // of the tab pictures.
+        "command 置换: " + PictureEffect("front", kDisplaceWindow),
+        "command 光照效果: " + PictureEffect("front", kLightingWindow),
+        std::string("button 确定 ") + kLightingTitle + ": " + TabPictures("hide") + "; showtabs",
+        "command 画布大小: " + PictureEffect("front", kCanvasSizeWindow) + "; " +
+            PictureEffect("show", kCanvasSizeOkPicture),
+        "click " + Area(kCanvasSizeOk) + ": " + PictureEffect("hidewin", kCanvasSizeWindow) + "; " +
+            PictureEffect("hide", kCanvasSizeOkPicture),
     };
     std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
     int index = 0;
@@ -1120,6 +1208,8 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
                           0x3f3f3f))
         return false;
     if (!WriteTemplateBmp(findpic + kExplorerSign + ".bmp", 20, 20, 300)) return false;
+    if (!WriteTemplateBmp(findpic + kTabsSign + ".bmp", 20, 10, 320)) return false;
+    if (!WriteTemplateBmp(findpic + kStyleLineEye + ".bmp", 16, 12, 330)) return false;
 
     // The positions the two-level menu command looks up, as the stand-in's
     // 图像 menu has them.
@@ -1144,8 +1234,8 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << "\r\nlistrowheight=22\r\nlogtimes=1\r\n"
       << "[menubar]\r\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\r\ntop=0\r\nheight=24\r\n"
          "left=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
-      << "menu0=新建|打开|存储为\r\nmenu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制\r\n"
-         "menu6=高斯模糊|动感模糊\r\n";
+      << "menu0=新建|打开|存储为\r\nmenu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制|画布大小\r\n"
+         "menu6=高斯模糊|动感模糊|置换|光照效果\r\n";
     if (!WritePictures(findpic, width, s)) return false;
     // The document's size in the status bar: "800 x 600".
     const int status = kScreenBottom - 24;
@@ -1187,6 +1277,13 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << kGaussWindow << "=" << ControlWindow("PSFloatC", "高斯模糊", kGaussDialog) << ",535353,hidden\r\n"
       << kNewDocumentWindow << "=" << ControlWindow("#32770", "新建", kNewDocumentDialog) << ",hidden\r\n"
       << kFillDialogWindow << "=" << ControlWindow("PSFloatC", "新建", kFillDialog) << ",535353,hidden\r\n"
+      << kDisplaceWindow << "=" << ControlWindow("#32770", kDisplaceTitle, kDisplaceDialog) << ",hidden\r\n"
+      << kLightingWindow << "=" << ControlWindow("#32770", kLightingTitle, kLightingDialog) << ",hidden\r\n"
+      << kCanvasSizeWindow << "=" << ControlWindow("PSFloatC", "画布大小", kCanvasSizeDialog) << ",535353,hidden\r\n"
+      << "[window" << kDisplaceWindow << "]\r\nfiledialog=open\r\nname=\r\n"
+      << "[window" << kLightingWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定\r\n"
+      << "[window" << kCanvasSizeWindow << "]\r\nedits=2\r\nedit0=800\r\neditat0=101,126,80,22\r\n"
+         "edit1=600\r\neditat1=101,158,80,22\r\n"
       << "[window" << kSaveAsWindow << "]\r\nfiledialog=save\r\nformats=PSD|JPEG\r\nname=未标题-1\r\n"
       << "[window" << kOpenWindow << "]\r\nfiledialog=open\r\n" << ExplorerSection(findpic) << NewDocumentDialog()
       << PanelWithBox(kGaussWindow, kGaussDialog, kGaussBox, "100") << FillDialog()
@@ -1202,6 +1299,11 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << "\r\nrows=组1|图层2|图层1|背景\r\ndepth=0,1,0,0\r\ngroups=0\r\nfolded=0\r\nselected=3\r\n"
       << "lock=" << findpic << "锁定透明像素.bmp\r\neye=" << findpic << "图层眼睛图标.bmp\r\ngroupbutton=" << findpic
       << "组按钮.bmp\r\nnewbutton=" << findpic << kNewLayerButton.picture.name << ".bmp\r\n"
+      << "style3=智能滤镜|高斯模糊\r\neffecteye=" << findpic << kStyleLineEye << ".bmp\r\n"
+      << "[tabs]\r\nnames=海报.psd|海滩.psd\r\nleft=0\r\ntop=58\r\nwidth=200\r\nheight=30\r\nlayer=图层 1\r\n"
+      << "activeclose=" << findpic << kActiveClose.picture.name << ".bmp\r\ninactiveclose=" << findpic
+      << kOtherClose.picture.name << ".bmp\r\ndivider=" << findpic << kOtherTab.picture.name << ".bmp\r\nsign="
+      << findpic << kTabsSign << ".bmp\r\nhidden=1\r\n"
       << DocumentSection() << "[toolbox]\r\nmarker=" << findpic << kToolboxMarker.name << ".bmp\r\nx=" << kToolboxAt.x
       << "\r\ny=" << kToolboxAt.y << "\r\nforeground=000000\r\nbackground=ffffff\r\nsample=1\r\n"
       << Reactions();
@@ -1309,13 +1411,98 @@ std::string PlayExplorerPart(const EditorStandin& editor, size_t from, std::stri
     return "";
 }
 
+HWND ShownWindow(const char* cls, const char* title)
+{
+    HWND wnd = FindWindowA(cls, title);
+    return wnd && IsWindowVisible(wnd) ? wnd : nullptr;
+}
+
+// A dialog's button (by its caption) clicked by the learner.
+std::string ClickDialogButton(HWND dialog, const char* caption)
+{
+    HWND button = FindWindowExA(dialog, nullptr, "Button", caption);
+    RECT r;
+    if (!button || !GetWindowRect(button, &r)) return std::string("the dialog has no button ") + caption;
+    return ClickMiddle(r) ? "" : "the learner's click did not arrive (xdotool)";
+}
+
+// The displace map: once the step has shown the dialog the material folder,
+// the learner names the saved PSD (given to the name box: the keyboard
+// cannot type its Chinese name) and presses Open.
+std::string PlayDisplaceFile(const EditorStandin& editor, size_t from, std::string (*shoot)(const char*),
+                             const char* shotName, std::string& shot)
+{
+    if (!WaitUntil([&] { return EditorLogShows(editor, from, "opendialog folder"); }, kFrameMs))
+        return "the step did not show the dialog the material folder";
+    HWND dialog = ShownWindow("#32770", kDisplaceTitle);
+    if (!dialog) return "the displace map's dialog is not open";
+    Sleep(500);  // its bubble paints beside it
+    SetWindowTextA(FindWindowExA(dialog, nullptr, "Edit", nullptr), kDemoSavedFile);
+    shot = shoot(shotName);
+    return ClickDialogButton(dialog, "打开(&O)");
+}
+
+// Lighting Effects: the teacher's pictures up, the learner confirms the
+// filter's dialog.
+std::string PlayLightingConfirm(std::string (*shoot)(const char*), const char* shotName, std::string& shot)
+{
+    if (!WaitUntil([] { return ShownWindow("#32770", "光照效果") != nullptr; }, kFrameMs))
+        return "the teacher's lighting pictures did not show";
+    HWND dialog = ShownWindow("#32770", kLightingTitle);
+    if (!dialog) return "the lighting filter's dialog is not open";
+    Sleep(800);  // the pictures paint
+    shot = shoot(shotName);
+    return ClickDialogButton(dialog, "确定");
+}
+
+// A guided dialog step: the comparison window with the teacher's screenshot
+// stands beside the dialog; the learner presses the dialog's OK button.
+std::string PlayConfirmAfterTeacher(std::string (*shoot)(const char*), const char* shotName, std::string& shot)
+{
+    if (!WaitUntil([] { return ShownWindow("#32770", "ShadowWnd") != nullptr; }, kFrameMs))
+        return "the teacher's screenshot did not show beside the dialog";
+    Sleep(800);  // the screenshot and the bubble paint
+    shot = shoot(shotName);
+    const RECT ok = {kCanvasSizeOk.x, kCanvasSizeOk.y, kCanvasSizeOk.x + kCanvasSizeOk.picture.w,
+                     kCanvasSizeOk.y + kCanvasSizeOk.picture.h};
+    return ClickMiddle(ok) ? "" : "the learner's click did not arrive (xdotool)";
+}
+
+// After the demonstrated drag the step asks whether the learner wants a go:
+// the learner closes the question (Escape) and presses in the canvas, which
+// the step waits for. The press is held a moment, as a hand holds it, so
+// that the step's look at the button sees it.
+std::string PlayDeclineThenPress(std::string (*shoot)(const char*), const char* shotName, std::string& shot)
+{
+    HWND box = nullptr;
+    if (!WaitUntil([&] { return (box = MessageBoxShown()) != nullptr; }, 2 * kFrameMs))
+        return "the step did not ask whether the learner wants a go";
+    Sleep(300);  // it paints
+    shot = shoot(shotName);
+    LearnerKeys("key Escape");
+    if (!WaitUntil([] { return MessageBoxShown() == nullptr; }, 3000)) {
+        PostMessageA(box, WM_CLOSE, 0, 0);  // the key went elsewhere: its close
+        if (!WaitUntil([] { return MessageBoxShown() == nullptr; }, 5000)) return "the question did not close";
+    }
+    Sleep(500);
+    if (!MoveLearnerPointer(kDragLearnerPress.x, kDragLearnerPress.y) || !LearnerButton(true))
+        return "the learner's press did not arrive (xdotool)";
+    Sleep(300);
+    return LearnerButton(false) ? "" : "the learner's release did not arrive (xdotool)";
+}
+
 // The learner's part of a step, played by the job: "" or what went wrong.
-std::string PlayLearnerPart(const DemoStep& step, std::string (*shoot)(const char*), std::string& shot)
+std::string PlayLearnerPart(const DemoStep& step, const EditorStandin& editor, size_t from,
+                            std::string (*shoot)(const char*), std::string& shot)
 {
     switch (step.learnerPlays) {
     case kTwoLevelMenu: return PlayTwoLevelMenu(shoot, step.shot, shot);
     case kFramedClick: return PlayFramedClicks(shoot, step.shot, shot, 1);
     case kTwoFramedClicks: return PlayFramedClicks(shoot, step.shot, shot, 2);
+    case kDisplaceFile: return PlayDisplaceFile(editor, from, shoot, step.shot, shot);
+    case kLightingConfirm: return PlayLightingConfirm(shoot, step.shot, shot);
+    case kConfirmAfterTeacher: return PlayConfirmAfterTeacher(shoot, step.shot, shot);
+    case kDeclineThenPress: return PlayDeclineThenPress(shoot, step.shot, shot);
     case kNoLearnerPart: break;
     }
     return "";
@@ -1385,7 +1572,7 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
             steps[i].editorLines = editorLines;
             const DemoStep& step = demo[i];
             if (step.learnerPlays != kNoLearnerPart) {
-                const std::string failed = PlayLearnerPart(step, watch.shoot, steps[i].shot);
+                const std::string failed = PlayLearnerPart(step, editor, editorLines, watch.shoot, steps[i].shot);
                 if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
             } else if (step.placesFromExplorer) {
                 const std::string failed = PlayExplorerPart(editor, editorLines, watch.shoot, step.shot, steps[i].shot);
@@ -1435,10 +1622,61 @@ std::vector<DWORD> SplitLogTimes(std::vector<std::string>& editorLog)
     return times;
 }
 
-std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
-                        const std::vector<DWORD>& logTimes)
+namespace {
+
+// A step's figures from the client's log: the time it took and the runner's
+// own work in it (the last run of the step, where it ran again).
+struct StepTime {
+    long tookMs = -1, workMs = -1;
+};
+std::vector<StepTime> StepTimes(const std::string& lessonLog, size_t count)
+{
+    std::vector<StepTime> times(count);
+    std::istringstream lines(lessonLog);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t at = line.find("step ");
+        int number = 0;
+        long took = 0, work = 0;
+        if (at != std::string::npos &&
+            sscanf(line.c_str() + at, "step %d took %ld ms, the runner's own work %ld ms", &number, &took, &work) == 3 &&
+            number >= 1 && (size_t)number <= count)
+            times[number - 1] = {took, work};
+    }
+    return times;
+}
+
+}  // namespace
+
+void ReportStepCosts(const std::string& lessonLog)
 {
     const std::vector<DemoStep>& demo = DemoSteps();
+    const std::vector<StepTime> times = StepTimes(lessonLog, demo.size());
+    std::vector<long> work;
+    size_t worst = 0;
+    long total = 0;
+    for (size_t i = 0; i < times.size(); ++i) {
+        if (times[i].workMs < 0) continue;
+        work.push_back(times[i].workMs);
+        total += times[i].tookMs;
+        if (times[i].workMs > times[worst].workMs) worst = i;
+    }
+    if (work.empty()) {
+        printf("(the client logged no step times)\n");
+        return;
+    }
+    std::sort(work.begin(), work.end());
+    printf("the runner's own work per step (its thread's processor time): median %ld ms over %d steps; the most, "
+           "%ld ms, in step %d (type \"%s\", action \"%s\"); the steps took %ld s in all\n",
+           work[work.size() / 2], (int)work.size(), times[worst].workMs, (int)worst + 1, demo[worst].type,
+           demo[worst].action, total / 1000);
+}
+
+std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
+                        const std::vector<DWORD>& logTimes, const std::string& lessonLog)
+{
+    const std::vector<DemoStep>& demo = DemoSteps();
+    const std::vector<StepTime> times = StepTimes(lessonLog, demo.size());
     std::string missing;
     for (size_t i = 0; i < demo.size(); ++i) {
         const DemoStep& step = demo[i];
@@ -1460,6 +1698,8 @@ std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<
                 to = steps[j].editorLines;
                 break;
             }
+        if (times[i].tookMs >= 0)
+            printf("    took %ld ms, the runner's own work %ld ms\n", times[i].tookMs, times[i].workMs);
         printf("    the editor received:");
         bool any = false;
         for (size_t k = from; k < to && k < editorLog.size(); ++k) {

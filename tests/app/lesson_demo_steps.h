@@ -28,8 +28,23 @@ struct DemoPace {
 // clicks the framed item), or a click on the middle of the red frame once it
 // stands still (the history brush's source box, the filter gallery's
 // buttons and lines), or on two red frames one after the other (the
-// gallery's category, then its filter).
-enum LearnerPart { kNoLearnerPart, kTwoLevelMenu, kFramedClick, kTwoFramedClicks };
+// gallery's category, then its filter). The dialog steps that wait for the
+// learner: the displace map's file opened in the dialog the step pointed at
+// the material folder, the lighting filter's dialog confirmed beside the
+// teacher's pictures, a dialog confirmed beside the teacher's screenshot (its
+// OK button's picture pressed); and after the demonstrated drag into the
+// other document, the offer of a go declined (the question closed) and a
+// press in the canvas.
+enum LearnerPart {
+    kNoLearnerPart,
+    kTwoLevelMenu,
+    kFramedClick,
+    kTwoFramedClicks,
+    kDisplaceFile,
+    kLightingConfirm,
+    kConfirmAfterTeacher,
+    kDeclineThenPress
+};
 
 struct DemoStep {
     const char* type;       // field 0 of the record
@@ -104,8 +119,11 @@ std::string FirstMissing(const std::vector<std::string>& wanted, const std::vect
 
 // The printout of each step and whether the editor received what each needs:
 // "" when every step's input arrived, else the first missing one.
+// Each step's time and the runner's own work in it, from the client's log of
+// the lesson; printed per step, and afterwards the median and the worst.
 std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
-                        const std::vector<DWORD>& logTimes);
+                        const std::vector<DWORD>& logTimes, const std::string& lessonLog);
+void ReportStepCosts(const std::string& lessonLog);
 // The editor's log lines without the tick counts the scene asks it to end
 // each line with (" @<ticks>"), and those counts (0 where a line has none).
 std::vector<DWORD> SplitLogTimes(std::vector<std::string>& editorLog);

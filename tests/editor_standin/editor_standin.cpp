@@ -68,6 +68,8 @@ struct Reaction {
     int vk = 0;
     std::string text;  // the menu command or the dialog button
     std::vector<std::string> effects;
+    bool once = false;           // "once <trigger>: ...": only the first time
+    mutable bool fired = false;
 };
 
 COLORREF g_MainColour = RGB(0x28, 0x28, 0x28);
@@ -259,9 +261,13 @@ void LoadScenario()
         char key[16];
         sprintf(key, "%d", i);
         std::string line = ReadValue("reactions", key);
+        Reaction r;
+        if (line.compare(0, 5, "once ") == 0) {
+            r.once = true;
+            line.erase(0, 5);
+        }
         size_t colon = line.find(':');
         if (colon == std::string::npos) continue;
-        Reaction r;
         char kind[16] = "";
         int a = 0, b = 0, c = 0, d = 0;
         int n = sscanf(line.substr(0, colon).c_str(), "%15s %d %d %d %d", kind, &a, &b, &c, &d);
@@ -453,6 +459,8 @@ LRESULT MeasureOpenMenuItem(WPARAM wp, LPARAM lp)
 
 void RunEffects(const Reaction& r)
 {
+    if (r.once && r.fired) return;
+    r.fired = true;
     for (const std::string& effect : r.effects) {
         char verb[16] = "";
         int n = 0;
@@ -501,6 +509,8 @@ void RunEffects(const Reaction& r)
             SetForegroundWindow(g_Main);
         } else if (!strcmp(verb, "close")) {
             PostMessageA(g_Main, WM_CLOSE, 0, 0);
+        } else if (!strcmp(verb, "showtabs") || !strcmp(verb, "hidetabs")) {
+            g_Tabs.SetShown(!strcmp(verb, "showtabs"));
         } else if (!strcmp(verb, "busy")) {
             Sleep(n);  // a busy editor: its thread takes no messages meanwhile
         } else {
@@ -831,7 +841,9 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp)
             GetWindowTextA(dlg, title, sizeof(title));
             Log("button %s %s", text, title);
             // What the answer brings (the next dialog) is up before this one goes.
+            // A trigger may name the dialog too ("button 确定 渐变编辑器").
             RunTextReactions(Reaction::Button, text, false);
+            RunTextReactions(Reaction::Button, std::string(text) + " " + title, false);
             for (const Window& w : g_Windows)
                 for (const std::string& closer : w.closeOn)
                     if (w.wnd == dlg && closer == text) ShowWindow(dlg, SW_HIDE);

@@ -30,6 +30,7 @@ bool DocumentTabs::Load()
     strip_.right = ReadInt("tabs", "width", 200);
     strip_.bottom = ReadInt("tabs", "height", 30);
     front_ = ReadInt("tabs", "front", 0);
+    shown_ = ReadInt("tabs", "hidden", 0) == 0;
     layer_ = ReadValue("tabs", "layer", "图层 1");
     LoadPicture(activeClose_, "activeclose");
     LoadPicture(inactiveClose_, "inactiveclose");
@@ -53,9 +54,16 @@ int DocumentTabs::TabAt(POINT screen) const
     return -1;
 }
 
-void DocumentTabs::Paint(HDC dc, POINT origin) const
+void DocumentTabs::SetShown(bool shown)
 {
     if (!present_) return;
+    shown_ = shown;
+    InvalidateRect(g_Main, nullptr, FALSE);
+}
+
+void DocumentTabs::Paint(HDC dc, POINT origin) const
+{
+    if (!present_ || !shown_) return;
     for (int i = 0; i < (int)names_.size(); ++i) {
         RECT r = TabRect(i);
         const bool front = i == front_;
@@ -97,7 +105,7 @@ void DocumentTabs::OnRelease(HWND canvas, POINT screen)
 
 void DocumentTabs::OnInput(HWND wnd, HWND canvas, UINT msg, WPARAM wp, LPARAM lp)
 {
-    if (!present_) return;
+    if (!present_ || !shown_) return;
     if (msg == WM_KEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP) {
         const bool down = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
         if (wp == VK_CONTROL) ctrl_ = down;

@@ -24,6 +24,9 @@ public:
     void Paint(HDC dc, POINT origin) const;
     // Input to any of the editor's windows; canvas is the canvas's window.
     void OnInput(HWND wnd, HWND canvas, UINT msg, WPARAM wp, LPARAM lp);
+    // The "showtabs" and "hidetabs" effects: a scene that opens its second
+    // document later (hidden=1) shows the strip then.
+    void SetShown(bool shown);
 
 private:
     RECT TabRect(int i) const;
@@ -32,6 +35,7 @@ private:
     void OnRelease(HWND canvas, POINT screen);
 
     bool present_ = false;
+    bool shown_ = true;
     std::vector<std::string> names_;
     RECT strip_ = {};  // left, top of the first tab; width and height of one
     int front_ = 0;

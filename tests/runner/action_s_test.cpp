@@ -95,6 +95,32 @@ TEST_F(ActionSEntry, TheOkLabelIsClickedInADemonstrationAndPassedInGuidedMode)
     EXPECT_TRUE(LayerLockFree());
 }
 
+// A floating dialog just closed can stay the foreground window while hidden
+// (no other window took the activation from it, as after the editor's own
+// close of it during the sample lesson): the item is looked for on the
+// editor's window, not in the hidden dialog's place.
+TEST_F(ActionSEntry, AHiddenFloatingDialogLeftInFrontIsNotSearched)
+{
+    // The label lies off the dialog's place, on the editor's window.
+    ASSERT_TRUE(StartEditor("action_s_hidden_dialog",
+                            MainSection() + "[windows]\ncount=1\n0=PSFloatC,色阶,450,400,300,200,535353\n"
+                                            "[texts]\ncount=1\n0=100,100,c5c5c5,16," + kFont + ",确定\n"));
+    HWND dialog = FindWindowA("PSFloatC", "色阶");
+    ShowWindow(dialog, SW_HIDE);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return !IsWindowVisible(dialog); }, 10000));
+    SetForegroundWindow(dialog);
+    if (!PumpClassLibraryUntil([&] { return GetForegroundWindow() == dialog; }, 3000))
+        GTEST_SKIP() << "this Wine does not leave a hidden window in front";
+    WriteLesson({"M,S,确定,-1,,,,确定"});
+    g_bRadio = 1;
+    const std::streamoff from = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::NextStep, end_) << ClientLogSince(from);
+    EXPECT_TRUE(editor_.WaitForLog("lbuttondown 1")) << "the label on the editor's window is clicked";
+    EXPECT_TRUE(LayerLockFree());
+}
+
 TEST_F(ActionSEntry, FileFollowedByOpenRunsNeitherStep)
 {
     ASSERT_TRUE(StartEditor("action_s_file_open", MainSection()));

@@ -180,6 +180,7 @@ DEMO_STEPS = [
     ("M,S|TS,高斯模糊|5,LB,,,,", "高斯模糊", "点击高斯模糊"),
     ("M,LB,DI,120,80,,,1.高斯模糊", "高斯模糊", "设置半径"),
     ("M,MOVE_DI,0,50,100,150,60,", "拖动", "在对话框中拖动"),
+    ("M,MOVE_DI_LEAD,0,50,100,150,60,", "拖动", "再拖动一次"),  # the same drag, at once
     ("M,MOVE_DI_POSITION,0,50,30", "拖动", "按偏移拖动"),
     ("M,MOVE_DI|TS,宽度|800,120,165,0,0,", "宽度", "参照老师截图设置宽度"),
     ("M,YAN,图层2,5", "显示图层", "点击眼睛显示图层2"),
@@ -189,16 +190,42 @@ DEMO_STEPS = [
     ("M,S,文件,-1,,,,文件", "文件", "打开文件菜单"),
     ("M,S,新建,-1,,,,新建", "新建", "点击新建"),
     ("M,S_DI,确定,LB,800,600,厘米,1.新建", "新建", "设置新建文档并确定"),
+    # The Displace filter's file dialog shown the material folder, where the
+    # learner opens the PSD saved before (the record naming the displace
+    # step comes right after: the lesson goes on after it); Lighting
+    # Effects set after the teacher's pictures, confirmed by the learner.
+    ("M,S,滤镜,-1,,,,滤镜", "滤镜", "打开滤镜菜单"),
+    ("M,S,置换,-1,,,,置换", "置换", "点击置换"),
+    ("M,S_ZHIHUAN,打开,,成品.psd", "置换图", "选择刚刚保存的PSD文件"),
+    ("M,S_ZHIHUAN,置换", "置换图", ""),
+    ("M,S,滤镜,-1,,,,滤镜", "滤镜", "打开滤镜菜单"),
+    ("M,S,光照效果,-1,,,,光照效果", "光照效果", "点击光照效果"),
+    ("M,GZ_BTN", "光照效果", "参照老师截屏调好光源，然后点击确定"),
+    # The smart filter's line of 背景 hidden by its icon (the learner's
+    # click in either mode), the layer dragged into the second document's
+    # tab (after the demonstration the learner declines a go of their own
+    # and clicks the canvas), then Image > Canvas Size, which the learner
+    # sets after the teacher's screenshot ("引导1": this step is guided),
+    # and the work saved.
+    ("M,YAN_LI,高斯模糊,,,0", "智能滤镜", "点击眼睛隐藏高斯模糊"),
+    ("M,S_DRAG,0,0,0,0,0,拖到海滩", "拖移图层", "把图层拖到海滩文档"),
+    ("M,S,图像,-1,,,,图像", "图像", "打开图像菜单"),
+    ("M,S,画布大小,-1,,,,画布大小", "画布大小", "点击画布大小"),
+    ("M,MOVE_DI|TS,宽度|800,120,135,0,0,1.画布大小", "画布大小", "参照老师截图设置画布大小", "引导1"),
+    ("K,K,17,83,,0,,存储,1.存储(Ctrl+S)", "存储", "按下Ctrl+S存储文件"),
 ]
 # The brush stroke's recorded path (document pixels), in the section of its
 # step's number.
-DEMO_BRUSH_STEP = next(n for n, (record, _, _) in enumerate(DEMO_STEPS, 1) if record.endswith(",画笔"))
+DEMO_BRUSH_STEP = next(n for n, (record, *_) in enumerate(DEMO_STEPS, 1) if record.endswith(",画笔"))
 DEMO_BRUSH_PATH = [(150, 140), (200, 60), (250, 160)]
 # The Alt brush stroke's path: a point without its x is not visited.
-DEMO_ALT_STEP = next(n for n, (record, _, _) in enumerate(DEMO_STEPS, 1) if record.startswith("M,DRAW_MOVE_ALT,"))
+DEMO_ALT_STEP = next(n for n, (record, *_) in enumerate(DEMO_STEPS, 1) if record.startswith("M,DRAW_MOVE_ALT,"))
+# The steps that show teacher's pictures, by their records.
+DEMO_LIGHTING_STEP = next(n for n, (record, *_) in enumerate(DEMO_STEPS, 1) if record == "M,GZ_BTN")
+DEMO_CANVAS_SIZE_SHOT = "1.画布大小_compare.jpg"
 DEMO_ALT_PATH = [(150, 120), (None, 130), (200, 90)]
 DEMO_LESSON = [("veskNUM", str(len(DEMO_STEPS))), ("vesk0_0", "小白模式*演示")]
-for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
+for number, (record, title, text, *mode) in enumerate(DEMO_STEPS, 1):
     DEMO_LESSON.append(("vesk%d" % number, record))
     # The steps that choose an item by its text show their own bubbles: a
     # novice text of the during tip would replace them (and a right-click or
@@ -210,10 +237,10 @@ for number, (record, title, text) in enumerate(DEMO_STEPS, 1):
     # the file dialogs' steps, whose own bubbles say what to click.
     if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S",
                                 "RECT_DIA_PIC", "RECT_E", "M_LISHI", "LB_M", "LB_S", "LB_LJK", "LS|LS", "DRAW", "MOVE_LA",
-                                "MOVE_LA_C", "S|TS") or \
+                                "MOVE_LA_C", "S|TS", "S_ZHIHUAN", "YAN_LI", "S_DRAG") or \
             record.startswith(("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,", "M,LB,DI,", "M,S_DI,")):
         text = ""
-    DEMO_LESSON.append(("_vesk%d中" % number, "引导0*位置1*0*0*0*0*%s*%s" % (title, text)))
+    DEMO_LESSON.append(("_vesk%d中" % number, "%s*位置1*0*0*0*0*%s*%s" % ((mode or ["引导0"])[0], title, text)))
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
 DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as its title
 
@@ -265,8 +292,43 @@ def demo_draw_lines():
     return ("\r\n".join(lines) + "\r\n").encode("gbk")
 
 
+def make_picture(width, height, background, boxes):
+    """A PNG of one colour with boxes over it: (x, y, w, h, colour, border)
+    where border 0 fills the box, else draws a frame that many pixels wide."""
+    rows = [bytearray(bytes(background) * width) for _ in range(height)]
+    for x, y, w, h, colour, border in boxes:
+        for row in range(y, min(y + h, height)):
+            edge = border == 0 or row < y + border or row >= y + h - border
+            for column in range(x, min(x + w, width)):
+                if edge or column < x + border or column >= x + w - border:
+                    rows[row][column * 3:column * 3 + 3] = bytes(colour)
+    return make_png(width, height, rows)
+
+
+# The teacher's pictures the lesson's dialog steps show beside the dialog
+# (PNG data: the client's picture loader goes by the content): the canvas
+# size dialog as the teacher set it, its width box framed in red, and the
+# Lighting Effects panel and result.
+GREY, TITLE, FIELD, RED = (83, 83, 83), (60, 60, 60), (235, 235, 235), (230, 30, 30)
+
+
+def demo_teacher_pictures():
+    canvas_size = make_picture(420, 300, GREY, [(0, 0, 420, 24, TITLE, 0), (120, 125, 80, 22, FIELD, 0),
+                                                (120, 157, 80, 22, FIELD, 0), (116, 121, 88, 30, RED, 3),
+                                                (310, 36, 90, 26, (90, 130, 200), 0)])
+    panel = make_picture(300, 400, GREY, [(0, 0, 300, 24, TITLE, 0), (40, 60, 220, 160, (20, 20, 20), 0),
+                                          (120, 110, 60, 60, (250, 240, 200), 0), (30, 250, 240, 22, FIELD, 0),
+                                          (26, 246, 248, 30, RED, 3)])
+    result = make_picture(300, 200, (40, 30, 20), [(60, 40, 180, 120, (200, 150, 90), 0),
+                                                   (110, 70, 80, 60, (250, 220, 160), 0)])
+    lighting = "截图/vesk/%d.光照效果_step_compare_" % DEMO_LIGHTING_STEP
+    return [("截图/vesk/" + DEMO_CANVAS_SIZE_SHOT, canvas_size), (lighting + "mianban.jpg", panel),
+            (lighting + "result.jpg", result)]
+
+
 def demo_course_entries():
-    return lesson_package(DEMO_LESSON_NAME, DEMO_LESSON, [("findpic/draw_line.ini", demo_draw_lines())])
+    return lesson_package(DEMO_LESSON_NAME, DEMO_LESSON,
+                          [("findpic/draw_line.ini", demo_draw_lines())] + demo_teacher_pictures())
 
 
 # The sample lesson's before-class slides: flat test pages of one colour each

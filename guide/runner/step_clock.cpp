@@ -1,0 +1,28 @@
+#include "step_clock.h"
+
+#include "log_file.h"
+
+ULONGLONG ThreadWorkMs()
+{
+    FILETIME created, exited, kernel, user;
+    if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return 0;
+    const auto ms = [](const FILETIME& t) { return ((ULONGLONG)t.dwHighDateTime << 32 | t.dwLowDateTime) / 10000; };
+    return ms(kernel) + ms(user);
+}
+
+void StepClock::Start(int number)
+{
+    Stop();
+    number_ = number;
+    startTick_ = GetTickCount();
+    startWorkMs_ = ThreadWorkMs();
+}
+
+void StepClock::Stop()
+{
+    if (!number_) return;
+    const DWORD took = GetTickCount() - startTick_;
+    const ULONGLONG worked = ThreadWorkMs() - startWorkMs_;
+    g_LogFile.Log("step %d took %d ms, the runner's own work %d ms", number_, (int)took, (int)worked);
+    number_ = 0;
+}

@@ -1,0 +1,24 @@
+// The time each step of a lesson takes, and how much of it the lesson
+// thread itself worked: its processor time (the template searches and text
+// recognition run on it, the records read, the overlays asked for), as
+// against the pauses the steps keep and the waits for the learner. One line
+// in the client's log per step run, which the sample lesson's printout reads.
+#pragma once
+
+#include <windows.h>
+
+class StepClock {
+public:
+    // A step starts: the one running before it is done.
+    void Start(int number);
+    // The running step is done (nothing when none runs): its line is logged.
+    void Stop();
+
+private:
+    int number_ = 0;
+    DWORD startTick_ = 0;
+    ULONGLONG startWorkMs_ = 0;
+};
+
+// The calling thread's processor time so far (user and kernel), in ms.
+ULONGLONG ThreadWorkMs();
