@@ -382,9 +382,6 @@ void LessonStage(Road& road, Stage& s)
     if (!start.empty()) return s.Fail(start);
     if (!WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson runner:"); }, kLongMs))
         return s.Fail("the lesson runner did not start its step loop");
-    // The test screen has no compositor: what the slides and the question
-    // covered is painted anew, as a desktop would.
-    RedrawWindow(road.editor.MainWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     shots.clear();
     const std::string taken = TakeGuidedLesson(lessonStart, road.editor, shots);
     for (const std::string& shot : shots) s.Shot(shot);
