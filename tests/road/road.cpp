@@ -26,9 +26,11 @@
 #include "program_install.h"
 #include "program_window.h"
 #include "registry_keys.h"
+#include "learner_view.h"
 #include "road_lesson.h"
+#include "road_scene.h"
 #include "skin_mirror.h"
-#include "lesson_demo_steps.h"
+#include "speech_cycle.h"
 #include "standin_client.h"
 #include "text/code_page.h"
 #include "web_test_support.h"
@@ -36,7 +38,7 @@
 
 namespace {
 
-const char kUser[] = "road_learner";
+const char kLearner[] = "road_learner";
 // The service's replies of this road's product: its address in the product's
 // web_service.ini names the scenario, whose get_up reply the road writes.
 const char kScenario[] = "road";
@@ -45,6 +47,7 @@ const char kPhotoshopKey[] = "Software\\Adobe\\Photoshop\\60.0";
 const char kUpdateVersion[] = "1060";
 const char kUpdateNote[] = "更新说明.txt";          // a file only the update's client archive brings
 const char kPackageVoice[] = "voice\\女声\\road.wav";  // a file only its package brings
+const char kMaterialPicture[] = "海滩.png";  // the picture of the course's material folder
 
 // Colours (0x00RRGGBB) that show a window's page has painted.
 const DWORD kWhite = 0xFFFFFF;
@@ -227,7 +230,7 @@ std::string CourseLink()
 {
     std::string course;
     for (const char* c = kRoadCourse; *c; ++c) course += *c == '/' ? std::string("%2F") : std::string(1, *c);
-    return std::string("zidado://start/?type=1&uid=") + kUser + "&course=" + course;
+    return std::string("zidado://start/?type=1&uid=") + kLearner + "&course=" + course;
 }
 
 // The text the launcher's shared memory holds, "" when there is none.
@@ -254,7 +257,7 @@ bool PrepareProduct(const Road& road, std::string& scenario)
               "[WebService]\r\nAddress=" + HttpBase() + "/scenario/" + kScenario + "\r\nTimeoutSeconds=30\r\n");
     ServeNothingNewer();
     WritePrivateProfileStringA("init_ps", "init_ps", "1", road.Ps("init_ps.ini"));
-    return WriteDemoScene(Text(road.Ps()), scenario);
+    return WriteRoadScene(Text(road.Ps()), scenario);
 }
 
 void HandOverStage(Road& road, Stage& s)
@@ -281,7 +284,7 @@ void HandOverStage(Road& road, Stage& s)
                log.find(kRoadCourse, started) < log.find('\n', started),
            "the client's log: Lumora.exe started with the course on its command line");
     s.Disk(IsFolder(CString("D:\\Vesk\\PS\\road")), "the course lies in the data folder (D:\\Vesk\\PS\\road)");
-    s.Screen(SharedMemoryText() == std::string("1,") + kUser, "the launcher holds \"1," + std::string(kUser) +
+    s.Screen(SharedMemoryText() == std::string("1,") + kLearner, "the launcher holds \"1," + std::string(kLearner) +
                                                                    "\" in its shared memory (it holds \"" +
                                                                    SharedMemoryText() + "\")");
     s.Screen(WaitForSingleObject(road.launcher.hProcess, 0) == WAIT_TIMEOUT, "the launcher waits while the client runs");
@@ -296,8 +299,81 @@ void HandOverStage(Road& road, Stage& s)
 
 // ---- lesson ----------------------------------------------------------------
 
+// The voices of the lesson's during tips, spoken through msc.dll into the
+// course's voice folder as the prompt editor does (the folder the novice
+// record names): the number spoken, or -1 when one could not be made.
+int SpeakLessonVoices()
+{
+    const std::string script = RoadCourseFolder() + "\\findpic\\real_designs.ini";
+    char folder[100] = {};
+    GetPrivateProfileStringA("vesk", "vesk0_0", "", folder, sizeof folder, script.c_str());
+    std::string voices = RoadCourseFolder();
+    for (const std::string& level : {std::string("voice"), std::string("小白模式"), std::string(folder)})
+        CreateDirectoryA((voices += "\\" + level).c_str(), nullptr);
+    const int steps = GetPrivateProfileIntA("vesk", "veskNUM", 0, script.c_str());
+    int spoken = 0;
+    for (int n = 1; n <= steps; ++n) {
+        const std::string key = "_vesk" + std::to_string(n) + "中";
+        char tip[1024] = {};
+        GetPrivateProfileStringA("vesk", key.c_str(), "", tip, sizeof tip, script.c_str());
+        std::string text = tip;
+        for (int field = 0; field < 7 && !text.empty(); ++field) {
+            const size_t star = text.find('*');
+            text = star == std::string::npos ? "" : text.substr(star + 1);
+        }
+        if (text.empty()) continue;
+        const SpokenAudio audio = Speak(text);
+        if (audio.error != MSC_OK || audio.samples.empty() || !WriteWav(voices + "\\" + key + ".wav", audio.samples))
+            return -1;
+        ++spoken;
+    }
+    return spoken;
+}
+
+// The lesson's end: its message offers the after-class slides, the learner
+// takes them, the player shows whole and turns to the course's page.
+void AfterClassSlides(size_t lessonStart, Stage& s)
+{
+    HWND end = nullptr;
+    s.Screen(WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson finished") &&
+                                    (end = FindWindowA("MsgWnd", nullptr)) != nullptr; }, kLongMs),
+             "the lesson's end message");
+    if (!end) return;
+    WaitUntil([&] { return WindowPainted(end); }, kLongMs);
+    s.Shot(ShootScreen("road_lesson_end"));
+    RECT confirm = {};
+    s.Screen(WaitUntil([&] { return !IsRectEmpty(&(confirm = ConfirmButton(end))); }, kLongMs),
+             "the end message offers the after-class slides with its confirm button");
+    if (IsRectEmpty(&confirm) || !ClickMiddle(confirm)) {
+        PostMessageA(end, WM_CLOSE, 0, 0);
+        return;
+    }
+    HWND player = nullptr;
+    const auto shown = [&] {
+        player = FindWindowA("CYPlayWnd", "课后总结");
+        return player && IsWindowVisible(player) && PlayerWhole(player);
+    };
+    s.Screen(WaitUntil(shown, kLongMs), "the after-class slide player shows whole");
+    if (!player) return;
+    // The player opens on its own cover page; the next one is the course's
+    // summary (its second page, tests/web/server.py, ROAD_AFTER_SLIDE_COLOURS).
+    s.Shot(ShootScreen("road_after_class_slides"));
+    RECT next = {};
+    s.Screen(WaitUntil([&] { return !IsRectEmpty(&(next = NextPageButton(player))); }, kPageTurnMs) &&
+                 ClickMiddle(next) &&
+                 WaitUntil([&] { return NearColour(PageColour(player), 0xE0A020, 12); }, kPageTurnMs),
+             "the after-class slides turn to the course's summary page");
+    s.Shot(ShootScreen("road_after_class_summary"));
+    PostMessageA(player, WM_CLOSE, 0, 0);
+}
+
 void LessonStage(Road& road, Stage& s)
 {
+    const int voices = SpeakLessonVoices();
+    s.Disk(voices > 0, "the lesson's voices are spoken through msc.dll into the course's voice folder (" +
+                           std::to_string(voices) + ")");
+    s.Disk(IsPlainFile((RoadMaterialFolder() + "\\" + kMaterialPicture).c_str()),
+           "the course's material folder holds its picture");
     const size_t lessonStart = LumoraLogSize();
     road.editor.ClearLog();
     std::vector<std::string> shots;
@@ -311,17 +387,11 @@ void LessonStage(Road& road, Stage& s)
     for (const std::string& shot : shots) s.Shot(shot);
     if (!taken.empty()) return s.Fail(taken);
 
-    HWND end = nullptr;
-    s.Screen(WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson finished") &&
-                                    (end = FindWindowA("MsgWnd", nullptr)) != nullptr; }, kLongMs),
-             "the lesson's end message");
-    if (end) {
-        WaitUntil([&] { return WindowPainted(end); }, kLongMs);
-        s.Shot(ShootScreen("road_lesson_end"));
-        PostMessageA(end, WM_CLOSE, 0, 0);
-    }
+    s.Disk(IsPlainFile((RoadMaterialFolder() + "\\" + kRoadSavedFile).c_str()),
+           "the lesson's Save As put the postcard into the material folder");
+    AfterClassSlides(lessonStart, s);
     JournalEntry report;
-    s.Disk(WaitUntil([&] { return FindJournalEntry("/api/soft/part_process", std::string("uid=") + kUser, report); },
+    s.Disk(WaitUntil([&] { return FindJournalEntry("/api/soft/part_process", std::string("uid=") + kLearner, report); },
                      kLongMs) && report.goodToken && report.body.find("process=100") != std::string::npos,
            "the web service got the signed report of the finished lesson (process=100)");
 }

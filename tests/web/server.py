@@ -246,31 +246,59 @@ DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as it
 
 
 # The guided lesson of the product's road (scripts/run-road.sh, tests/road):
-# ten steps that the learner does ("引导1"), of kinds a learner completes with
-# real input over the main job's stand-in editor: a shortcut and a single
-# key, a menu title and an item of the menu it opened, a tool, layer rows, a
-# group's expander and a toolbox tool's picture click. Its own course path,
-# so that a later course can take its place.
+# a beach postcard made in the open picture, every step done by the learner
+# ("引导1") with real input over the road's stand-in editor
+# (tests/road/road_scene.cpp): a marquee selection copied to a new layer, a
+# drop shadow through the layer-style button, levels, a new layer deleted
+# through the context menu, a layer hidden and shown, the selection inverted,
+# a blur, a copy, Save As and save. Its three dialogs are set after the
+# teacher's screenshots (ROAD_TEACHER_SHOTS).
 ROAD_STEPS = [
     # (record, the during tip's title and text); the steps that choose an
-    # item by its text show their own bubbles (no tip text), as in DEMO_STEPS.
-    ("K,K,17,83,,0,,存储,1.存储(Ctrl+S)", "存储", "按下Ctrl+S存储文件"),
-    ("M,S,编辑,-1,,,,编辑", "编辑", ""),
-    ("M,S,粘贴,-1,,,,粘贴", "粘贴", ""),
-    ("K,K,40,,,0,,向下,Down", "向下", "按下方向键"),
-    ("M,S,移动工具,-1,,,,移动工具", "移动工具", ""),
-    ("M,S,图层1,2,,,L,图层1", "图层1", ""),
+    # item by its text show their own bubbles (no tip text), as in DEMO_STEPS,
+    # and so do the dialogs set after the teacher's screenshot.
+    ("M,S,矩形选框工具,-1,,,,矩形选框工具", "矩形选框工具", ""),
+    ("K,K,17,65,,0,,全选,全选(Ctrl+A)", "全选", "按下Ctrl+A选择整张图片"),
+    ("K,K,17,74,,0,,拷贝图层,通过拷贝的图层(Ctrl+J)", "拷贝图层", "按下Ctrl+J把选区拷贝到新图层"),
+    ("M,S,图层1,1,,,L,图层1", "图层1", ""),
+    ("M,M,36,LB,,,1,添加图层样式", "添加图层样式", "点击添加图层样式按钮"),
+    ("M,S,投影,-1,,,,投影", "投影", ""),
+    ("M,LB,DI,120,80,,,1.图层样式", "图层样式", ""),
+    ("M,S,图像,-1,,,,图像", "图像", ""),
+    ("M,S,色阶,-1,,,,色阶", "色阶", ""),
+    ("M,LB,DI,120,80,,,2.色阶", "色阶", ""),
+    ("M,M,0,LB,,,1,新建图层", "新建图层", "点击新建图层按钮"),
+    ("M,S,图层2,2,,,L,图层2", "图层2", ""),
+    ("M,S,图层2,RB,,,Right,图层2", "图层2", ""),
+    ("M,S,删除图层,-1,,,,删除图层", "删除图层", ""),
+    ("M,YAN,图层1,1", "隐藏图层", "点击眼睛隐藏图层1"),
+    ("M,YAN,图层1,1", "显示图层", "点击眼睛显示图层1"),
     ("M,M,37,LB,,,1,椭圆选框工具", "椭圆选框工具", "选择椭圆选框工具"),
-    ("M,S,组1,4,1,,Z,组1", "组1", ""),
-    ("M,S,图层2,1,,,L,图层2", "图层2", ""),
-    ("M,S,图层1,2,,,L,图层1", "图层1", ""),
+    ("M,S,移动工具,-1,,,,移动工具", "移动工具", ""),
+    ("M,S,选择,-1,,,,选择", "选择", ""),
+    ("M,S,反向,-1,,,,反向", "反向", ""),
+    ("M,S,滤镜,-1,,,,滤镜", "滤镜", ""),
+    ("M,S,高斯模糊,-1,,,,高斯模糊", "高斯模糊", ""),
+    ("M,LB,DI,120,80,,,3.高斯模糊", "高斯模糊", ""),
+    ("M,S,编辑,-1,,,,编辑", "编辑", ""),
+    ("M,S,拷贝,-1,,,,拷贝", "拷贝", ""),
+    ("K,K,40,,,0,,向下,Down", "向下", "按下方向键把选区下移"),
+    ("M,S,文件,-1,,,,文件", "文件", ""),
+    ("M,S,存储为,-1,,,,存储为", "存储为", ""),
+    ("K,K,13,,,0,,保存,保存(Enter)", "保存", "按下回车键保存为PSD文件"),
+    ("K,K,17,83,,0,,存储,存储(Ctrl+S)", "存储", "按下Ctrl+S存储文件"),
 ]
-ROAD_LESSON = [("veskNUM", str(len(ROAD_STEPS))), ("vesk0_0", "小白模式*引导")]
+ROAD_LESSON_NAME = "海滩明信片"  # its name, which the main bar shows as its title
+# The novice record names the folder of the lesson's voices
+# (voice/小白模式/<folder>/_vesk<n>中.wav of the course's data folder), which
+# the road speaks there through msc.dll as the prompt editor does.
+ROAD_LESSON = [("veskNUM", str(len(ROAD_STEPS))), ("vesk0_0", ROAD_LESSON_NAME)]
 for number, (record, title, text) in enumerate(ROAD_STEPS, 1):
     ROAD_LESSON.append(("vesk%d" % number, record))
     ROAD_LESSON.append(("_vesk%d中" % number, "引导1*位置1*0*0*0*0*%s*%s" % (title, text)))
 ROAD_COURSE = "road"  # the last component of the course path that gets this lesson
-ROAD_LESSON_NAME = "引导练习"  # its name, which the main bar shows as its title
+# The picture the lesson works on, in the course's material folder.
+ROAD_MATERIAL = "素材/海滩.png"
 
 
 def lesson_package(name, lesson, extra=()):
@@ -382,6 +410,59 @@ def demo_slides():
             for n, colour in enumerate(DEMO_SLIDE_COLOURS)]
 
 
+# The road's after-class slides, in colours of their own: the lesson's end
+# offers them once their second page is there.
+ROAD_AFTER_SLIDE_COLOURS = [(32, 112, 200), (224, 160, 32)]
+
+
+def road_slides():
+    return demo_slides() + [("ppt后/幻灯片%d.PNG" % (n + 1), make_slide(colour, n + 1))
+                            for n, colour in enumerate(ROAD_AFTER_SLIDE_COLOURS)]
+
+
+def road_material():
+    """The beach picture of the road's material folder (sky over sea over
+    sand), beside which the lesson's Save As puts the postcard."""
+    width, height = 160, 120
+    bands = [(96, 168, 232)] * 50 + [(24, 96, 176)] * 30 + [(232, 208, 150)] * 40
+    return make_png(width, height, [bytes(colour) * width for colour in bands])
+
+
+def make_bmp(width, height, rows):
+    """A 24-bit BMP from its rows (top first) of width * 3 bytes, RGB."""
+    import struct
+    pad = b"\0" * (-width * 3 % 4)
+    body = b"".join(b"".join(bytes((row[x + 2], row[x + 1], row[x])) for x in range(0, width * 3, 3)) + pad
+                    for row in reversed(rows))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(body), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
+    return header + info + body
+
+
+# The teacher's screenshots of the lesson's dialogs as set (the comparison
+# beside the learner's dialog): "<n>.<page>_compare.jpg" of the layer style's
+# page, "<label>_compare.jpg" of the others; any picture the loader reads.
+ROAD_TEACHER_SHOTS = [("1.投影", (64, 64, 64)), ("2.色阶", (40, 40, 40)), ("3.高斯模糊", (96, 96, 96))]
+
+
+def teacher_shot(shade):
+    """A dialog as the teacher set it: its face, a title band and a slider."""
+    width, height = 200, 150
+    rows = []
+    for y in range(height):
+        colour = (83, 83, 83) if y < 20 else (200, 200, 200) if 70 <= y < 76 else shade
+        rows.append(bytes(colour) * width)
+    return make_bmp(width, height, rows)
+
+
+def road_package():
+    """The road's course package: its lesson, the material picture and the
+    teacher's screenshots."""
+    extra = [("素材/", b""), (ROAD_MATERIAL, road_material())]
+    extra += [("截图/vesk/%s_compare.jpg" % name, teacher_shot(shade)) for name, shade in ROAD_TEACHER_SHOTS]
+    return PACKAGE_HEADER + make_zip(lesson_package(ROAD_LESSON_NAME, ROAD_LESSON, extra))
+
+
 def make_content(folder):
     def put(relative, content):
         path = os.path.join(folder, relative)
@@ -404,8 +485,8 @@ def make_content(folder):
     ]))
     put("demo/VX.vesk", PACKAGE_HEADER + make_zip(demo_course_entries()))
     put("demo/ppt.zip", make_zip(demo_slides()))
-    put("road/VX.vesk", PACKAGE_HEADER + make_zip(lesson_package(ROAD_LESSON_NAME, ROAD_LESSON)))
-    put("road/ppt.zip", make_zip(demo_slides()))
+    put("road/VX.vesk", road_package())
+    put("road/ppt.zip", make_zip(road_slides()))
     put("font/TestFontA.zip", make_font_archive("TestFontA", "flat"))
     put("update/Lumora.zip", make_zip([("Lumora.exe", b"MZ new client")]))
     put("update/pkg1.zip", make_zip([("voice/new.wav", b"RIFF new")]))
