@@ -86,8 +86,11 @@ bool ComparisonUp()
 
 // Until the comparison window, once it has shown, is closed (the dialog
 // watcher or the hook closes it with the dialog it follows; closed, it stays
-// hidden until the step destroys it). true on a redo request or the lesson's stop.
-bool WaitComparisonClosed()
+// hidden until the step destroys it), or the dialog it stands beside is gone:
+// a dialog closed before the watcher's look took it for the compared one
+// would leave the comparison up for ever. true on a redo request or the
+// lesson's stop.
+bool WaitComparisonClosed(HWND dialog)
 {
     DWORD waited = 0;
     while (!ComparisonUp() && waited < kComparisonAppearsMs) {
@@ -97,13 +100,17 @@ bool WaitComparisonClosed()
     }
     while (ComparisonUp()) {
         if (RedoOrStop()) return true;
+        if (dialog && !IsWindowVisible(dialog)) {
+            CloseComparisonWindows();
+            break;
+        }
         Sleep(100);
     }
     return false;
 }
 
 // true with the ending when the step is to run again.
-bool ShowTeacherShot(DialogConfirm& d, const CString& label, const CString& title, RunnerState& end)
+bool ShowTeacherShot(DialogConfirm& d, HWND dialog, const CString& label, const CString& title, RunnerState& end)
 {
     const TeacherShot shot = ChooseTeacherShot(d.runner.step_index, g_StepCount, d.runner.screenshot_dir, label, title);
     if (shot.styleList) g_KeepTipOnClick = 0;
@@ -118,7 +125,7 @@ bool ShowTeacherShot(DialogConfirm& d, const CString& label, const CString& titl
                   shot.picture.GetString());
     DeleteFileA(kDialogCompareIni);  // the dialog watcher follows the dialog in front anew
     OpenComparisonWindow(request);
-    bool redo = WaitComparisonClosed();
+    bool redo = WaitComparisonClosed(dialog);
     if (!redo) {
         Sleep(kAfterHintMs);
         while (GetCursorShape() == kDialogBusyCursor) {
@@ -148,5 +155,5 @@ bool GuideDialogByTeacher(DialogConfirm& d, RunnerState& end)
         return true;
     }
     if (!d.okFound) return false;
-    return ShowTeacherShot(d, label, title, end);
+    return ShowTeacherShot(d, front, label, title, end);
 }

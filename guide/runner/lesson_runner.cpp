@@ -107,14 +107,17 @@ RunnerState RunLesson(LessonRunner& runner, RunnerState entry, bool throughLesso
     RunnerState state = entry;
     StepClock clock;
     while (state != RunnerState::Finished && state != RunnerState::Stopped) {
+        if (state == RunnerState::StepLoopTest || state == RunnerState::LessonEnd) {
+            clock.Stop(runner.step_dispatched);
+            runner.step_dispatched = false;
+        }
         if (state == RunnerState::StepLoopTest && runner.step_index < runner.step_count)
             clock.Start(runner.step_index + 1);
-        if (state == RunnerState::LessonEnd) clock.Stop();
         if (state == RunnerState::LessonEnd && !throughLessonEnd) return state;
         // A lesson started anew (or the program closing) ends this run
         // between two places; the lesson end itself always runs through.
         if (state != RunnerState::LessonEnd && GuideStopRequested()) {
-            clock.Stop();
+            clock.Stop(runner.step_dispatched);
             g_LogFile.Log("lesson runner stopped at step %d (%s)", runner.step_index + 1, RunnerStateName(state));
             return RunnerState::Stopped;
         }

@@ -54,6 +54,9 @@ public:
     int start_index = 0;
     // 1 until the loop head's first pass has asked RestoreBeforeState.
     int first_pass = 0;
+    // Set when the current step reached its handler (the step's time is
+    // logged only then: a step passed over did not run).
+    bool step_dispatched = false;
 
     // ---- Fixed by the start-up, and the carried values ---------------------
     // The members are declared in the order the start-up creates them, so

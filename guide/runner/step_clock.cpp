@@ -12,15 +12,18 @@ ULONGLONG ThreadWorkMs()
 
 void StepClock::Start(int number)
 {
-    Stop();
     number_ = number;
     startTick_ = GetTickCount();
     startWorkMs_ = ThreadWorkMs();
 }
 
-void StepClock::Stop()
+void StepClock::Stop(bool ran)
 {
     if (!number_) return;
+    if (!ran) {
+        number_ = 0;
+        return;
+    }
     const DWORD took = GetTickCount() - startTick_;
     const ULONGLONG worked = ThreadWorkMs() - startWorkMs_;
     g_LogFile.Log("step %d took %d ms, the runner's own work %d ms", number_, (int)took, (int)worked);

@@ -9,10 +9,11 @@
 
 class StepClock {
 public:
-    // A step starts: the one running before it is done.
+    // A step starts (the clock is stopped first).
     void Start(int number);
-    // The running step is done (nothing when none runs): its line is logged.
-    void Stop();
+    // The running step is done: its line is logged when it ran (it reached
+    // its handler; nothing when no step is timed).
+    void Stop(bool ran);
 
 private:
     int number_ = 0;

@@ -179,6 +179,7 @@ StepHandler FindStepRoute(const StepRoute* routes, int count, const CString& nam
 
 RunnerState DispatchStepType(LessonRunner& runner)
 {
+    runner.step_dispatched = true;
     g_LogFile.Log("step %d runs: type \"%s\", action \"%s\"", runner.step_index + 1, runner.step_type.GetString(),
                   StepField(runner.step_index + 1, 1).GetString());
     StepHandler handler = Find(kStepTypeRoutes, runner.step_type);
