@@ -385,16 +385,6 @@ TEST_F(PictureClickKinds, TheDemonstrationSwitchesTheInputMethodAndClicksTheComm
     const std::vector<std::string> switched = {"keydown 17", "keydown 32", "keyup 32", "keyup 17"};
     EXPECT_EQ(switched, keys);
     const std::vector<POINT> presses = AwaitPresses(1);
-    {   // DIAGNOSTIC
-        HWND at = WindowFromPoint({commit.x + 6, commit.y + 3});
-        char cls[100] = "", fg[100] = "";
-        GetClassNameA(at, cls, sizeof cls);
-        GetClassNameA(GetForegroundWindow(), fg, sizeof fg);
-        DWORD pid = 0;
-        GetWindowThreadProcessId(at, &pid);
-        POINT cur; GetCursorPos(&cur);
-        printf("DIAG at=%s pid=%lu mine=%lu fg=%s cursor=%ld,%ld\n", cls, pid, GetCurrentProcessId(), fg, cur.x, cur.y);
-    }
     ASSERT_EQ(1u, presses.size()) << EditorLog();
     EXPECT_TRUE(SamePoint({commit.x + 6, commit.y + 3}, presses[0])) << Text(presses[0]);
     // The bubble's record keeps its text without the leading blank.
