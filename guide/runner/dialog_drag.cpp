@@ -62,7 +62,6 @@ void FindFloatingDialog(const DialogDrag& d, DragDialog& dialog)
         }
 }
 
-// Step 4: a dialog opened over the Layer Style dialog.
 // Steps 4 to 6: the dialogs that take the place of the first one.
 void PreferDialog(const DialogDrag& d, DragDialog& dialog)
 {

@@ -60,7 +60,6 @@ bool TextOnScreen(const char* text)
 
 bool FileExists(const CString& path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
-// The dialog in front of the Layer Style dialog, or that dialog itself.
 // The dialog's top-left corner as a dialog click finds it; false when no
 // dialog is up (the dialog has gone).
 bool FindDialogOrigin(POINT& origin)

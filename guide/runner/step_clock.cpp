@@ -2,6 +2,9 @@
 
 #include "log_file.h"
 
+namespace {
+
+// The calling thread's processor time so far (user and kernel), in ms.
 ULONGLONG ThreadWorkMs()
 {
     FILETIME created, exited, kernel, user;
@@ -9,6 +12,8 @@ ULONGLONG ThreadWorkMs()
     const auto ms = [](const FILETIME& t) { return ((ULONGLONG)t.dwHighDateTime << 32 | t.dwLowDateTime) / 10000; };
     return ms(kernel) + ms(user);
 }
+
+}  // namespace
 
 void StepClock::Start(int number)
 {

@@ -9,7 +9,7 @@
 
 class StepClock {
 public:
-    // A step starts (the clock is stopped first).
+    // A step starts; the caller stops the one before first.
     void Start(int number);
     // The running step is done: its line is logged when it ran (it reached
     // its handler; nothing when no step is timed).
@@ -20,6 +20,3 @@ private:
     DWORD startTick_ = 0;
     ULONGLONG startWorkMs_ = 0;
 };
-
-// The calling thread's processor time so far (user and kernel), in ms.
-ULONGLONG ThreadWorkMs();

@@ -186,11 +186,15 @@ bool WaitUntilStill(const RECT& area, DWORD timeoutMs)
     return false;
 }
 
-HWND MessageBoxShown()
+HWND ShownWindow(const char* cls, const char* title)
 {
-    HWND box = FindWindowA("MsgWnd", nullptr);
-    return box && IsWindowVisible(box) ? box : nullptr;
+    HWND wnd = FindWindowA(cls, title);
+    return wnd && IsWindowVisible(wnd) ? wnd : nullptr;
 }
+
+HWND MessageBoxShown() { return ShownWindow("MsgWnd", nullptr); }
+
+bool TeacherScreenshotShown() { return ShownWindow("#32770", "ShadowWnd") != nullptr; }
 
 RECT ConfirmButton(HWND box)
 {

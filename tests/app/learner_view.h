@@ -59,8 +59,13 @@ bool LessonButtonLit(HWND player);
 // a second apart): what the last input brought up or took away has painted.
 bool WaitUntilStill(const RECT& area, DWORD timeoutMs);
 
+// The window of that class and title (null: any) while it shows, or null.
+HWND ShownWindow(const char* cls, const char* title);
 // A message box ("MsgWnd") while it shows, or null.
 HWND MessageBoxShown();
+// Whether the teacher's screenshot stands beside a dialog (the comparison
+// window "ShadowWnd").
+bool TeacherScreenshotShown();
 // Its confirm button ("确定", blue, the rightmost of its button row); empty
 // when it does not show.
 RECT ConfirmButton(HWND box);

@@ -1383,14 +1383,6 @@ int VisitOtherBrowsers(DWORD keep, bool close)
     return b.found;
 }
 
-bool EditorLogShows(const EditorStandin& editor, size_t from, const std::string& part)
-{
-    const std::vector<std::string> lines = editor.LogLines();
-    for (size_t k = from; k < lines.size(); ++k)
-        if (lines[k].find(part) != std::string::npos) return true;
-    return false;
-}
-
 // The system's part of a placing from Explorer: the stand-in's Explorer
 // window shown (as explorer.exe would show the folder), Wine's own browser
 // closed once it comes; the screen is shot as the picture's drag starts.
@@ -1409,12 +1401,6 @@ std::string PlayExplorerPart(const EditorStandin& editor, size_t from, std::stri
         VisitOtherBrowsers(process, true);
     if (WaitUntil([&] { return EditorLogShows(editor, from, "explorer drag"); }, kFrameMs)) shot = shoot(shotName);
     return "";
-}
-
-HWND ShownWindow(const char* cls, const char* title)
-{
-    HWND wnd = FindWindowA(cls, title);
-    return wnd && IsWindowVisible(wnd) ? wnd : nullptr;
 }
 
 // A dialog's button (by its caption) clicked by the learner.
@@ -1459,7 +1445,7 @@ std::string PlayLightingConfirm(std::string (*shoot)(const char*), const char* s
 // stands beside the dialog; the learner presses the dialog's OK button.
 std::string PlayConfirmAfterTeacher(std::string (*shoot)(const char*), const char* shotName, std::string& shot)
 {
-    if (!WaitUntil([] { return ShownWindow("#32770", "ShadowWnd") != nullptr; }, kFrameMs))
+    if (!WaitUntil(TeacherScreenshotShown, kFrameMs))
         return "the teacher's screenshot did not show beside the dialog";
     Sleep(800);  // the screenshot and the bubble paint
     shot = shoot(shotName);
@@ -1604,6 +1590,15 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
         Sleep(30);
     }
     return "the lesson did not reach its end";
+}
+
+bool EditorLogShows(const EditorStandin& editor, size_t from, const std::string& part)
+{
+    std::vector<std::string> lines = editor.LogLines();
+    SplitLogTimes(lines);
+    for (size_t k = from; k < lines.size(); ++k)
+        if (lines[k].find(part) != std::string::npos) return true;
+    return false;
 }
 
 std::vector<DWORD> SplitLogTimes(std::vector<std::string>& editorLog)

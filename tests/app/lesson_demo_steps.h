@@ -127,3 +127,6 @@ void ReportStepCosts(const std::string& lessonLog);
 // The editor's log lines without the tick counts the scene asks it to end
 // each line with (" @<ticks>"), and those counts (0 where a line has none).
 std::vector<DWORD> SplitLogTimes(std::vector<std::string>& editorLog);
+// Whether one of the editor's log lines from `from` on (without its tick
+// count) holds `part`.
+bool EditorLogShows(const EditorStandin& editor, size_t from, const std::string& part);

@@ -140,30 +140,9 @@ bool EmptyPlace(const RECT& frame, POINT& at)
     return false;
 }
 
-// The editor's lines since `from`, without their tick counts.
-std::vector<std::string> EditorLinesSince(const EditorStandin& editor, size_t from)
-{
-    std::vector<std::string> lines = editor.LogLines();
-    SplitLogTimes(lines);
-    lines.erase(lines.begin(), lines.begin() + (std::min)(from, lines.size()));
-    return lines;
-}
-
 bool EditorReceived(const EditorStandin& editor, size_t from, const std::string& line)
 {
-    return WaitUntil([&] {
-        for (const std::string& seen : EditorLinesSince(editor, from))
-            if (seen.find(line) != std::string::npos) return true;
-        return false;
-    }, kStepMs);
-}
-
-// Waits until the step asks: its hint's caps painted, or its frame standing still.
-// The teacher's screenshot beside the dialog the learner sets.
-bool ComparisonShown()
-{
-    HWND comparison = FindWindowA("#32770", "ShadowWnd");
-    return comparison && IsWindowVisible(comparison);
+    return WaitUntil([&] { return EditorLogShows(editor, from, line); }, kStepMs);
 }
 
 // Waits until the step asks: its hint's caps painted, its frame standing
@@ -171,7 +150,7 @@ bool ComparisonShown()
 bool Asked(const GuidedStep& step, RECT& frame)
 {
     if (step.ask == Ask::kKeys) return WaitUntil([&] { return ShortcutHintPainted(step.caps); }, kStepMs);
-    if (step.ask == Ask::kDialogOk) return WaitUntil(ComparisonShown, kStepMs);
+    if (step.ask == Ask::kDialogOk) return WaitUntil(TeacherScreenshotShown, kStepMs);
     return SettledFrame(frame, nullptr, kStepMs);
 }
 
@@ -184,7 +163,7 @@ HWND KeysWindow(const GuidedStep& step, const EditorStandin& editor)
 bool StillAsks(const GuidedStep& step)
 {
     RECT frame;
-    if (step.ask == Ask::kDialogOk) return ComparisonShown();
+    if (step.ask == Ask::kDialogOk) return TeacherScreenshotShown();
     return step.ask == Ask::kKeys ? ShortcutHintPainted(step.caps) : FrameShown(frame);
 }
 
