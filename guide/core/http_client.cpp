@@ -124,6 +124,6 @@ int CHttpClient::PartProcess(CString process, CString uid, CString path) {
     CString body;
     SignRequest(RequestFields{{"process", process}, {"path", path}, {"uid", uid}}, body);
     std::string answer;
-    HttpPost(WebServiceUrl("/api/soft/part_process"), body, answer);
+    m_LastReport = HttpPost(WebServiceUrl("/api/soft/part_process"), body, answer);
     return 1;
 }

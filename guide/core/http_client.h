@@ -41,6 +41,9 @@ public:
     // Reports the lesson progress to "/api/soft/part_process" with the fields
     // process, path and uid; the reply is read and dropped. Returns 1.
     int PartProcess(CString process, CString uid, CString path);
+    // Whether the service took the last report PartProcess sent (a complete
+    // 200 reply): the report's own result says nothing about it.
+    bool LastReportDelivered() const { return m_LastReport == POST_OK; }
 
     // Reports the removal of the product to "/api/soft/install_data" with the
     // fields mac (the first network adapter's address, when there is one) and
@@ -58,4 +61,5 @@ private:
     CHttpConnection* m_pConnection = nullptr;
     CHttpFile* m_pFile = nullptr;
     DWORD m_TimeoutMs;
+    int m_LastReport = POST_FAILED;
 };

@@ -30,6 +30,12 @@ bool SendProcess(CHttpClient& client, const CString& sharedText, const CString& 
         return false;
     }
     client.PartProcess(process, uid, path);
+    // The service being down costs the learner nothing (the report is not
+    // sent again), but the log must not count it as sent.
+    if (!client.LastReportDelivered()) {
+        g_LogFile.Log("progress report %s not delivered: the web service did not take it", process.GetString());
+        return false;
+    }
     return true;
 }
 

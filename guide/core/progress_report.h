@@ -15,8 +15,9 @@ CString ProgressPercentText(int currentStep, int stepCount);
 // The report for the step reached: "uid" is field 1 of the launcher's
 // shared text, "path" g_CoursePath. Nothing is sent, and the reason logged,
 // when the shared text is empty, there is no step count, or the uid or path
-// would not go into a signed request as they stand. true when it was sent
-// (the reply is not looked at).
+// would not go into a signed request as they stand. true when the service
+// took it (a complete 200 reply; its text is not looked at); a report the
+// service did not take is logged and not sent again.
 bool SendProgressReport(CHttpClient& client, const CString& sharedText, int currentStep, int stepCount);
 
 // The report of a finished lesson: "100", whatever the step count.

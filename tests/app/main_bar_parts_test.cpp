@@ -88,6 +88,19 @@ TEST(ProgressReport, TheServiceReceivesTheSignedRecord)
     EXPECT_FALSE(FindJournalEntry("/api/soft/part_process", "uid=u79", entry));
 }
 
+TEST(ProgressReport, AReportTheServiceDidNotTakeIsNotCountedAsSent)
+{
+    // The service closes the connection without a reply to this path.
+    UseLocalService("down_report");
+    g_CoursePath = "35/1011/38/1022";
+    CHttpClient client(kGuideUserAgent);
+    EXPECT_FALSE(SendProgressReport(client, "1,u80", 4, 9));
+    EXPECT_FALSE(SendLessonFinishedReport(client, "1,u81"));
+    JournalEntry entry;
+    EXPECT_TRUE(FindJournalEntry("/api/soft/part_process", "uid=u80", entry)) << "it was posted";
+    UseLocalService();
+}
+
 struct CountingReceiver : SkinChangedReceiver {
     int received = 0;
     DWORD lastColour = 0;

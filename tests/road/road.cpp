@@ -9,7 +9,6 @@
 // screenshots under the build folder's screenshots\. One line per stage;
 // exit code 0 only when every check of every stage held.
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <stdio.h>
 
@@ -102,19 +101,6 @@ bool EndsWell(ProgramRun& run, DWORD milliseconds)
 {
     DWORD code = 1;
     return run.WaitForExit(code, milliseconds) && code == 0;
-}
-
-// The number of running processes with the executable's base name.
-int RunningCount(const char* baseName)
-{
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return 0;
-    PROCESSENTRY32 entry = {sizeof entry};
-    int count = 0;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (lstrcmpiA(entry.szExeFile, baseName) == 0) ++count;
-    CloseHandle(snapshot);
-    return count;
 }
 
 // The updater's reply for this road's product at the service (get_up, in

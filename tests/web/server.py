@@ -598,6 +598,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         fields = [(k, v) for k, v in fields if k != b"token"]
         good = len(token) == 1 and token[0] == expected_token(fields) and fault != "badtoken"
         self.server.journal(path, good, body)
+        if fault == "down_report" and path == "/api/soft/part_process":
+            # The service is down just when the progress report comes: the
+            # connection closes without a reply (every other path serves).
+            self.close_connection = True
+            return
         if not good:
             self.reply(403, encode_reply([("code", 403), ("msg", "bad token")]), None)
             return

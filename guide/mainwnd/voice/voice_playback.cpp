@@ -261,7 +261,9 @@ void Play(const Player& player, const CString& text) {
     // could end the name and add words of its own, and no file name holds one.
     bool quoted = path.Find('"') >= 0;
     if (quoted) g_LogFile.Log("voice prompt refused: its text holds a quote: %s", text.GetString());
-    if (quoted || !Device().FileExists(path)) {
+    const bool missing = !quoted && !Device().FileExists(path);
+    if (missing) g_LogFile.Log("voice file %s is missing: the prompt is skipped", path.GetString());
+    if (quoted || missing) {
         bool realScene = player.hasModes && !guided;
         if (player.missingPause == MissingPause::kAlways ||
             (player.missingPause == MissingPause::kRealSceneOnly && realScene))

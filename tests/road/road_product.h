@@ -1,0 +1,36 @@
+// The product laid out as the installer does, for the programs that take
+// the road's guided lesson many times over (its fault table, its soak run):
+// the program folder with the stand-in editor's scene, the voice packs in
+// the learner's Documents, and the client's way to its idle bar.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class InstallFolder;
+
+// The learner's Documents folder.
+std::string DocumentsFolder();
+// Where the client keeps its voice packs: Documents\vesk\voice.
+std::string VoiceFolder();
+
+// The install folder laid out, the editor's scene written into it (its
+// scenario in scenario), Photoshop counted as prepared, the voice packs put
+// where the installer puts them, the course data root set. "" or what failed.
+std::string LayOutRoadProduct(const InstallFolder& install, std::string& scenario);
+
+// The course's folder in the data root, and the lesson's record list in it
+// as the client downloaded it.
+std::string CourseFolder();
+std::string RoadScriptPath();
+
+// After the client's start (its log from logStart): the course ready and the
+// main bar painted. "" or what did not come.
+std::string AwaitIdleBar(size_t logStart);
+
+// The lesson's end message confirmed by the learner (a screenshot of it
+// under shotName when given), and the bar's go button back for the next
+// lesson. "" or what did not come.
+std::string ConfirmLessonEnd(std::vector<std::string>& shots, const char* shotName);
