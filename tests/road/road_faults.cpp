@@ -143,7 +143,20 @@ std::string UpTo(RowRun& run, size_t step, RECT& frame)
     return Frame(run, step, frame);
 }
 
-size_t FirstFrameStep(const RowRun& run) { return FirstRoadStepOfKind(run.script, "M,S,"); }
+// The learner's right action on the step asking, and the step after it started.
+std::string TakeAskedStep(RowRun& run, size_t step, const RECT& frame)
+{
+    const std::string right = RoadStepRightAction(step, frame, run.editor);
+    if (!right.empty()) return right;
+    if (!WaitUntil([&] { return RoadStepStarted(run.lessonStart, step + 1); }, kLongMs))
+        return "the learner's right action did not end step " + std::to_string(step);
+    return "";
+}
+
+// The faults that come while a step waits for the learner's click come at a
+// Layers-panel row (it holds the panel's lock while it waits; no menu of
+// the editor is open then).
+size_t FirstFrameStep(const RowRun& run) { return FirstRoadStepOfKind(run.script, "M,S,", ",L,"); }
 
 // ---- the faults -------------------------------------------------------------
 
@@ -169,8 +182,10 @@ std::string ReportDown(RowRun& run)
     return CloseByCloseButton(run);
 }
 
-// The editor closed while a frame step waits for the learner: the client
-// reports how far the learner came and ends with 1 (its foreground watch).
+// The editor closed while a frame step waits for the learner. The client
+// notices when the learner comes back to its bar (its foreground watch acts
+// only while the bar is in front): it reports how far the learner came and
+// ends with 1.
 std::string EditorClosed(RowRun& run)
 {
     RECT frame;
@@ -178,6 +193,14 @@ std::string EditorClosed(RowRun& run)
     const std::string reached = UpTo(run, step, frame);
     if (!reached.empty()) return reached;
     PostMessageA(run.editor.MainWindow(), WM_CLOSE, 0, 0);
+    if (!WaitUntil([] { return FindWindowA("Photoshop", nullptr) == nullptr; }, kEndMs)) return "the editor did not close";
+    HWND bar = RestoredMainBar();
+    RECT r = {};
+    if (!bar || !GetWindowRect(bar, &r)) return "no main bar to come back to";
+    // The bar's title, which does nothing of its own when clicked.
+    if (!LearnerInput("mousemove " + std::to_string((r.left + r.right) / 2) + " " + std::to_string(r.top + 60) +
+                      " click 1"))
+        return "the click on the bar could not be sent (xdotool)";
     const std::string ended = EndsWith(run, 1);
     run.outcome = "editor closed at step " + std::to_string(step) + run.outcome;
     if (!ended.empty()) return ended;
@@ -187,38 +210,51 @@ std::string EditorClosed(RowRun& run)
     return "";
 }
 
-void HideTemplate(bool undo)
+// The template of the lesson's first picture click, while it is set aside.
+std::string g_HiddenTemplate;
+
+void RestoreTemplate(bool)
 {
-    const std::string record = RoadStepRecord(RoadScriptPath(), FirstRoadStepOfKind(RoadScriptPath(), "M,M,"));
-    const size_t from = 4, to = record.find(',', from);  // field 2: the template's number
-    if (record.empty() || to == std::string::npos) return;
-    SetAside(kInstall.Path(("findpic\\" + record.substr(from, to - from) + ".bmp").c_str()), undo);
+    if (!g_HiddenTemplate.empty()) SetAside(g_HiddenTemplate, true);
+    g_HiddenTemplate.clear();
 }
 
-// A picture-click step whose template is gone: the learner is asked to
-// uncover the control and the step runs again; with the picture back it
-// asks with its frame, and the learner's click ends it.
+// Sets the template of the step's record (field 2, its number) aside.
+bool HideTemplate(const std::string& record)
+{
+    const size_t from = 4, to = record.find(',', from);
+    if (record.compare(0, from, "M,M,") != 0 || to == std::string::npos) return false;
+    g_HiddenTemplate = kInstall.Path(("findpic\\" + record.substr(from, to - from) + ".bmp").c_str());
+    SetAside(g_HiddenTemplate, false);
+    return GetFileAttributesA(g_HiddenTemplate.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+// A picture-click step whose template is gone: the search retreats a
+// bounded number of times and the step ends through the common tail, its
+// record named in the log; the next step, a Layers-panel row that takes the
+// panel's lock, asks and is taken: the lock is free.
 std::string TemplateMissing(RowRun& run)
 {
     RECT frame;
     const size_t step = FirstRoadStepOfKind(run.script, "M,M,");
     if (step == 0) return "the lesson has no picture-click step";
-    std::string taken = TakeGuidedSteps(run.lessonStart, run.editor, run.shots, 1, step - 1);
+    if (!HideTemplate(RoadStepRecord(run.script, step))) return "the step's template could not be set aside";
+    const std::string taken = TakeGuidedSteps(run.lessonStart, run.editor, run.shots, 1, step - 1);
     if (!taken.empty()) return taken;
-    HWND box = nullptr;
-    if (!WaitUntil([&] { return (box = MessageBoxShown()) != nullptr && WindowPainted(box); }, kLongMs))
-        return "no message about the hidden control came";
-    run.shots.push_back(ShootScreen("road_faults_template_missing"));
-    HideTemplate(true);
-    RECT confirm = ConfirmButton(box);
-    if (IsRectEmpty(&confirm) || !ClickMiddle(confirm)) return "the message's confirm could not be clicked";
-    const std::string asked = Frame(run, step, frame);
-    if (!asked.empty()) return "with the picture back, " + asked;
-    const std::string right = RoadStepRightAction(step, frame, run.editor);
-    if (!right.empty()) return right;
+    const DWORD started = GetTickCount();
     if (!WaitUntil([&] { return RoadStepStarted(run.lessonStart, step + 1); }, kLongMs))
-        return "the learner's click did not end the step";
-    run.outcome = "message, step " + std::to_string(step) + " ran again and was taken";
+        return "the step without its picture never ended (it hangs)";
+    const DWORD searched = GetTickCount() - started;
+    RestoreTemplate(true);
+    if (!LumoraLogShows(run.lessonStart, "record vesk" + std::to_string(step) + ":"))
+        return "the log does not name the step's record";
+    const std::string asked = Frame(run, step + 1, frame);
+    if (!asked.empty()) return "after the step without its picture, " + asked;
+    run.shots.push_back(ShootScreen("road_faults_template_missing_next"));
+    const std::string next = TakeAskedStep(run, step + 1, frame);
+    if (!next.empty()) return next;
+    run.outcome = "step " + std::to_string(step) + " ended after " + std::to_string(searched / 1000) +
+                  " s of searches; step " + std::to_string(step + 1) + " (Layers panel) taken";
     return CloseByCloseButton(run);
 }
 
@@ -232,10 +268,8 @@ std::string VoiceMissing(RowRun& run)
     const size_t step = FirstRoadStepOfKind(run.script, "K,K,");
     std::string reached = UpTo(run, step, frame);
     if (!reached.empty()) return reached;
-    const std::string right = RoadStepRightAction(step, frame, run.editor);
-    if (!right.empty()) return right;
-    if (!WaitUntil([&] { return RoadStepStarted(run.lessonStart, step + 1); }, kLongMs))
-        return "the learner's click did not end the step";
+    const std::string taken = TakeAskedStep(run, step, frame);
+    if (!taken.empty()) return taken;
     run.outcome = "step " + std::to_string(step) + " asked without its first prompt and was taken";
     return CloseByCloseButton(run);
 }
@@ -253,10 +287,8 @@ std::string Idle(RowRun& run)
     if (!RoadStepStillAsks(step)) return "after the minute the step's frame is gone";
     if (CrashShown()) return "a crash dialog after the minute";
     run.shots.push_back(ShootScreen("road_faults_idle"));
-    const std::string right = RoadStepRightAction(step, frame, run.editor);
-    if (!right.empty()) return right;
-    if (!WaitUntil([&] { return RoadStepStarted(run.lessonStart, step + 1); }, kLongMs))
-        return "after the minute the learner's click did not end the step";
+    const std::string taken = TakeAskedStep(run, step, frame);
+    if (!taken.empty()) return "after the minute, " + taken;
     run.outcome = "step " + std::to_string(step) + " waited a minute, then was taken";
     return CloseByCloseButton(run);
 }
@@ -320,7 +352,7 @@ const FaultRow kRows[] = {
     {"the web service down at the report", "down_report",
      "progress report 100 not delivered: the web service did not take it", Nothing, ReportDown},
     {"a voice file missing", "", "快捷键.wav is missing: the prompt is skipped", HideVoiceClip, VoiceMissing},
-    {"a template missing", "", "message box: Vesk提示#Vesk要引导点击", HideTemplate, TemplateMissing},
+    {"a template missing", "", "the step ends", RestoreTemplate, TemplateMissing},
     {"the learner idle for a minute", "", "lesson runner:", Nothing, Idle},
     {"the bar's stop in the middle of a drag", "", "closed by the close button", Nothing, StopMidDrag},
     {"the program closed by Alt+F4 mid-step", "", "closed by the system: lesson threads, hook and overlay windows gone",

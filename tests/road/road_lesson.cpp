@@ -217,10 +217,12 @@ std::string RoadStepRecord(const std::string& scriptPath, size_t number)
     return record;
 }
 
-size_t FirstRoadStepOfKind(const std::string& scriptPath, const char* recordStart)
+size_t FirstRoadStepOfKind(const std::string& scriptPath, const char* recordStart, const char* part)
 {
-    for (size_t number = 1; number <= RoadSteps().size(); ++number)
-        if (RoadStepRecord(scriptPath, number).rfind(recordStart, 0) == 0) return number;
+    for (size_t number = 1; number <= RoadSteps().size(); ++number) {
+        const std::string record = RoadStepRecord(scriptPath, number);
+        if (record.rfind(recordStart, 0) == 0 && record.find(part) != std::string::npos) return number;
+    }
     return 0;
 }
 

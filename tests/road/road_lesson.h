@@ -32,13 +32,13 @@ std::string TakeGuidedSteps(size_t lessonLogStart, const EditorStandin& editor, 
 
 // The number of steps the scripted learner knows to take.
 size_t RoadStepCount();
-// The record of step `number` (from 1) in the lesson's own script as the
-// client downloaded it (findpic\real_designs.ini of the course folder); ""
-// past its end.
+// The record of step `number` (from 1) in the lesson's own script (the
+// client's findpic\real_designs.ini); "" past its end.
 std::string RoadStepRecord(const std::string& scriptPath, size_t number);
 // The first step the learner knows to take whose record starts with the
-// text (its kind and action, e.g. "M,S," or "M,M,"), or 0.
-size_t FirstRoadStepOfKind(const std::string& scriptPath, const char* recordStart);
+// text (its kind and action, e.g. "M,S," or "M,M,") and holds the part
+// (e.g. ",L," for a layer row), or 0.
+size_t FirstRoadStepOfKind(const std::string& scriptPath, const char* recordStart, const char* part = "");
 
 // Waits until step `number` has started and asks (a key step's hint with its
 // caps, a frame step's red frame standing still; its frame then in frame):

@@ -34,7 +34,7 @@ std::string LayOutRoadProduct(const InstallFolder& install, std::string& scenari
 
 std::string CourseFolder() { return std::string(g_CourseDataRoot.Get().GetString()) + "\\Vesk\\PS\\road"; }
 
-std::string RoadScriptPath() { return CourseFolder() + "\\findpic\\real_designs.ini"; }
+std::string RoadScriptPath() { return DocumentsFolder() + "\\vesk\\temp\\findpic\\real_designs.ini"; }
 
 std::string AwaitIdleBar(size_t logStart)
 {

@@ -21,9 +21,10 @@ std::string VoiceFolder();
 // where the installer puts them, the course data root set. "" or what failed.
 std::string LayOutRoadProduct(const InstallFolder& install, std::string& scenario);
 
-// The course's folder in the data root, and the lesson's record list in it
-// as the client downloaded it.
+// The course's folder in the data root.
 std::string CourseFolder();
+// The lesson's record list as the running client unpacked it (its temporary
+// folder, which goes when the client closes).
 std::string RoadScriptPath();
 
 // After the client's start (its log from logStart): the course ready and the
