@@ -194,13 +194,19 @@ std::string EditorClosed(RowRun& run)
     if (!reached.empty()) return reached;
     PostMessageA(run.editor.MainWindow(), WM_CLOSE, 0, 0);
     if (!WaitUntil([] { return FindWindowA("Photoshop", nullptr) == nullptr; }, kEndMs)) return "the editor did not close";
-    HWND bar = RestoredMainBar();
-    RECT r = {};
-    if (!bar || !GetWindowRect(bar, &r)) return "no main bar to come back to";
-    // The bar's title, which does nothing of its own when clicked.
-    if (!LearnerInput("mousemove " + std::to_string((r.left + r.right) / 2) + " " + std::to_string(r.top + 60) +
-                      " click 1"))
-        return "the click on the bar could not be sent (xdotool)";
+    // The learner clicks the bar's title (it does nothing of its own) until
+    // the bar is in front, as a learner clicks again when nothing happens.
+    int clicks = 0;
+    for (; clicks < 5 && run.lumora.Running(); ++clicks) {
+        HWND bar = RestoredMainBar();
+        RECT r = {};
+        if (!bar || !GetWindowRect(bar, &r)) break;
+        if (!LearnerInput("mousemove " + std::to_string((r.left + r.right) / 2) + " " + std::to_string(r.top + 60) +
+                          " click 1"))
+            return "the click on the bar could not be sent (xdotool)";
+        run.lumora.WaitExit(10000);
+    }
+    run.outcome = ", the bar clicked " + std::to_string(clicks) + " times";
     const std::string ended = EndsWith(run, 1);
     run.outcome = "editor closed at step " + std::to_string(step) + run.outcome;
     if (!ended.empty()) return ended;
@@ -401,11 +407,7 @@ std::string RunRow(const FaultRow& row, int number, EditorStandin& editor, const
     // start asks the learner to close.
     if (!editor.Start("road_faults_editor", scenario, 30000)) return "the stand-in editor did not start";
     if (!kInstall.WriteServiceSettings(row.serviceFault, 30)) return "web_service.ini could not be written";
-    // The course's slides archive goes: the start fetches it again and lays
-    // out the before-class slides, which a start that finds it keeps in the
-    // course folder only (the learner's go button then starts the lesson
-    // at once).
-    DeleteFileA((CourseFolder() + "\\ppt.zip").c_str());
+    FetchSlidesAtNextStart();
     const FILETIME snapshot = Written(SnapshotParams());
     const size_t logStart = LumoraLogSize();
     row.prepare(false);

@@ -34,6 +34,8 @@ std::string LayOutRoadProduct(const InstallFolder& install, std::string& scenari
 
 std::string CourseFolder() { return std::string(g_CourseDataRoot.Get().GetString()) + "\\Vesk\\PS\\road"; }
 
+void FetchSlidesAtNextStart() { DeleteFileA((CourseFolder() + "\\ppt.zip").c_str()); }
+
 std::string RoadScriptPath() { return DocumentsFolder() + "\\vesk\\temp\\findpic\\real_designs.ini"; }
 
 std::string AwaitIdleBar(size_t logStart)
@@ -56,7 +58,7 @@ std::string ConfirmLessonEnd(std::vector<std::string>& shots, const char* shotNa
     // The bar comes back minimised: the learner restores it (the screen has
     // no task bar for a click).
     WaitUntil([] { return LumoraMainBar() && IsWindowVisible(LumoraMainBar()); }, kLongMs);
-    ShowWindow(LumoraMainBar(), SW_RESTORE);
+    if (IsIconic(LumoraMainBar())) ShowWindow(LumoraMainBar(), SW_RESTORE);
     if (!WaitUntil([] { const RECT go = GoButton(LumoraMainBar()); return !IsRectEmpty(&go); }, kLongMs))
         return "the bar's go button did not come back for the next lesson";
     return "";

@@ -23,6 +23,11 @@ std::string LayOutRoadProduct(const InstallFolder& install, std::string& scenari
 
 // The course's folder in the data root.
 std::string CourseFolder();
+// Before a start of the client: the course's slides archive goes, so the
+// start fetches it again and lays out the before-class slides. (A start
+// that finds it keeps the slides in the course folder only, and the go
+// button then starts the lesson at once.)
+void FetchSlidesAtNextStart();
 // The lesson's record list as the running client unpacked it (its temporary
 // folder, which goes when the client closes).
 std::string RoadScriptPath();

@@ -45,7 +45,8 @@ Figures Measure(HANDLE process, DWORD id)
     PROCESS_MEMORY_COUNTERS_EX memory = {};
     memory.cb = sizeof memory;
     if (GetProcessMemoryInfo(process, (PROCESS_MEMORY_COUNTERS*)&memory, sizeof memory)) {
-        f.privateBytes = memory.PrivateUsage;
+        // Wine leaves the private usage 0 and counts it as the commit charge.
+        f.privateBytes = memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage;
         f.workingSet = memory.WorkingSetSize;
     }
     return f;
@@ -75,10 +76,17 @@ std::string PassedMargins(const Figures& first, const Figures& last)
 // One lesson from the go button to the bar's go button back, over a fresh
 // editor: a lesson leaves documents open, which the next lesson's start asks
 // the learner to close (the client, the one whose figures count, stays).
-std::string TakeLesson(EditorStandin& editor, const std::string& scenario)
+std::string TakeLesson(EditorStandin& editor, const std::string& scenario, int lesson)
 {
     std::vector<std::string> shots;
-    if (!editor.Start("road_soak_editor", scenario, 30000)) return "the stand-in editor did not start";
+    if (lesson > 1) {
+        if (!editor.Start("road_soak_editor", scenario, 30000)) return "the stand-in editor did not start";
+        // The new editor window covers the bar: the learner brings it back.
+        HWND bar = LumoraMainBar();
+        if (IsIconic(bar)) ShowWindow(bar, SW_RESTORE);
+        SetWindowPos(bar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
     const size_t lessonStart = LumoraLogSize();
     std::string failed = StartAsLearner(shots, "road_soak");
     if (failed.empty() && !WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson runner:"); }, kLongMs))
@@ -102,6 +110,7 @@ int main(int argc, char** argv)
     EditorStandin editor;
     if (!editor.Start("road_soak_editor", scenario, 30000)) return printf("FAILED: the stand-in editor did not start\n"), 1;
 
+    FetchSlidesAtNextStart();
     LauncherSharedMemory launcher("1,soak_learner");
     const size_t logStart = LumoraLogSize();
     LumoraProcess lumora(kInstall, kRoadCourse);
@@ -113,7 +122,7 @@ int main(int argc, char** argv)
     const DWORD started = GetTickCount();
     for (int lesson = 1; lesson <= lessons; ++lesson) {
         const DWORD lessonStarted = GetTickCount();
-        const std::string failed = TakeLesson(editor, scenario);
+        const std::string failed = TakeLesson(editor, scenario, lesson);
         if (!failed.empty()) {
             printf("FAILED in lesson %d: %s\n\n-- the client's log of the run:\n%s\n", lesson, failed.c_str(),
                    LumoraLogSince(logStart).c_str());
