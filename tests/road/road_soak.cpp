@@ -84,7 +84,7 @@ std::string TakeLesson(EditorStandin& editor, const std::string& scenario, int l
         // The new editor window covers the bar: the learner brings it back.
         HWND bar = LumoraMainBar();
         if (IsIconic(bar)) ShowWindow(bar, SW_RESTORE);
-        SetWindowPos(bar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(bar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     const size_t lessonStart = LumoraLogSize();
