@@ -218,11 +218,12 @@ start_screen() {
 # slot. Call after prepare_prefix. Sets SCREEN_SLOTS_FILE and exports
 # LUMORA_SCREENS (the slots' displays, by slot number).
 screen_slot_count() {
-    # These tests mostly wait (for windows, for Wine), so even a 2-core machine
-    # runs two at once; more than four buys little and loads the X servers.
+    # These tests mostly wait (for windows, for Wine, for the paced moves of a
+    # lesson): two of them keep two cores about a sixth busy. So a core runs
+    # two at once; more than four buys little and loads the X servers.
     local n
-    n=$(usable_cores)
-    if [ "$n" -lt 2 ]; then n=2; elif [ "$n" -gt 4 ]; then n=4; fi
+    n=$(( $(usable_cores) * 2 ))
+    if [ "$n" -gt 4 ]; then n=4; fi
     echo "$n"
 }
 

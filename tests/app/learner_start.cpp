@@ -136,7 +136,7 @@ std::string StageProblem(const char* stage, const std::string& what)
 // The learner's start of the lesson, from the course ready on the main bar to
 // the hand-over question confirmed: "" then, else the stage that did not
 // come. Screenshots of the slides' first and last page go to shots.
-std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPrefix)
+std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPrefix, bool slidesSeen)
 {
     RECT go = {};
     if (!WaitUntil([&] { return Shows(go = GoButton(LumoraMainBar())); }, kLongMs))
@@ -154,19 +154,23 @@ std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPref
     // laid out for it while the screen shows only the skin's size of it. The
     // learner goes on once what shows is the whole player.
     const auto whole = [&] { return (player = BeforeClassPlayer()) && PlayerWhole(player); };
-    if (!WaitUntil([&] { return whole() && onPage(1); }, kLongMs)) {
+    RECT lessonButton = {};
+    // Shown again in the same client, the player keeps the page it was left
+    // on: the closing one, whose button the learner takes at once.
+    const auto leftOnLastPage = [&] { return slidesSeen && !onPage(1) && Shows(lessonButton = LessonButton(player)); };
+    if (!WaitUntil([&] { return whole() && (onPage(1) || leftOnLastPage()); }, kLongMs)) {
         if (!player) return StageProblem("before-class slides", "no slide player \"课前说明\" came");
         if (!PlayerWhole(player)) return StageProblem("before-class slides", "the slide player does not show whole");
         return StageProblem("before-class slides", "the player does not show the first page (it shows " +
                                                 Hex(PageColour(player)) + ", the page is " + Hex(kSlideColours[0]) + ")");
     }
     ShootSlides(std::string(shotPrefix) + "_slides_first", player, shots);
-    printf("before-class slides (课前说明): page 1 of %d\n", kSlidePages);
+    const bool paged = !leftOnLastPage();
+    printf("before-class slides (课前说明): page %s of %d\n", paged ? "1" : "last", kSlidePages);
 
     // Page by page with the pager's next button; the last page is the
     // player's own, with the button into the lesson.
-    RECT lessonButton = {};
-    for (int page = 2; page <= kSlidePages; ++page) {
+    for (int page = 2; paged && page <= kSlidePages; ++page) {
         const std::string turn = "page " + std::to_string(page - 1) + " to page " + std::to_string(page);
         RECT next = {};
         if (!WaitUntil([&] { return Shows(next = NextPageButton(player)); }, kPageTurnMs))

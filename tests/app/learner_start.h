@@ -46,4 +46,6 @@ std::string StageProblem(const char* stage, const std::string& what);
 // come. The slides of the served courses are pages of one colour each
 // (tests/web/server.py, DEMO_SLIDE_COLOURS). Screenshots of the slides' first
 // and last page (<shotPrefix>_slides_first, _slides_last) go to shots.
-std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPrefix);
+// slidesSeen: a later lesson in the same client, whose player may open on
+// the closing page it was left on.
+std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPrefix, bool slidesSeen = false);

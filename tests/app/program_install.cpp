@@ -1,14 +1,14 @@
 #include "program_install.h"
 
+#include <tlhelp32.h>
+
 #include "full_path.h"
 #include "web_test_support.h"
 
 const char kLumoraLog[] = "C:\\vesk_log.txt";
 const char* const kRecognitionDictionaries[3] = {"宋体102.txt", "st.txt", "BiShuaDaXiao.txt"};
 
-namespace {
-
-void CopyTree(const std::string& from, const std::string& to)
+void CopyFolderTree(const std::string& from, const std::string& to)
 {
     CreateDirectoryA(to.c_str(), nullptr);
     WIN32_FIND_DATAA found;
@@ -18,7 +18,7 @@ void CopyTree(const std::string& from, const std::string& to)
         const std::string name = found.cFileName;
         if (name == "." || name == "..") continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            CopyTree(from + "\\" + name, to + "\\" + name);
+            CopyFolderTree(from + "\\" + name, to + "\\" + name);
         } else {
             CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), FALSE);
         }
@@ -26,7 +26,29 @@ void CopyTree(const std::string& from, const std::string& to)
     FindClose(search);
 }
 
-}  // namespace
+int RunningCount(const char* baseName)
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    PROCESSENTRY32 entry = {sizeof entry};
+    int count = 0;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        if (lstrcmpiA(entry.szExeFile, baseName) == 0) ++count;
+    CloseHandle(snapshot);
+    return count;
+}
+
+int ThreadCount(DWORD processId)
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    THREADENTRY32 entry = {sizeof entry};
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        if (entry.th32OwnerProcessID == processId) ++count;
+    CloseHandle(snapshot);
+    return count;
+}
 
 std::string InstallFolder::Path(const char* relative) const
 {
@@ -49,8 +71,8 @@ bool InstallFolder::LayOut() const
     // The recognition dictionaries the client loads, beside it.
     for (const char* name : kRecognitionDictionaries)
         if (!CopyFileA(FullPath(name).c_str(), Path(name).c_str(), FALSE)) return false;
-    CopyTree(FullPath("Skin"), Path("Skin"));
-    CopyTree(FullPath("res"), Path("res"));
+    CopyFolderTree(FullPath("Skin"), Path("Skin"));
+    CopyFolderTree(FullPath("res"), Path("res"));
     // The slide player's own pages.
     CreateDirectoryA(Path("findpic").c_str(), nullptr);
     for (const char* page : {"幻灯片1.PNG", "完毕.png", "课后总结.png"}) {

@@ -61,6 +61,8 @@ public:
     LumoraProcess& operator=(const LumoraProcess&) = delete;
     bool Started() const { return started_; }
     bool Running() const;
+    DWORD Id() const { return info_.dwProcessId; }
+    HANDLE Handle() const { return info_.hProcess; }
     // The exit code, or -1 when it has not ended in time.
     int WaitExit(DWORD ms);
 
@@ -69,6 +71,14 @@ private:
     PROCESS_INFORMATION info_ = {};
     HANDLE job_ = nullptr;  // kills the client when the last handle goes
 };
+
+// Copies a folder with everything in it (the folders made as needed).
+void CopyFolderTree(const std::string& from, const std::string& to);
+
+// The number of running processes with the executable's base name.
+int RunningCount(const char* baseName);
+// The number of threads of a process (0 when it has ended).
+int ThreadCount(DWORD processId);
 
 // The client's log from a byte offset on, and whether it shows a text there.
 size_t LumoraLogSize();

@@ -243,13 +243,28 @@ bool LearnerInput(const std::string& xdotoolArguments)
     return true;
 }
 
+namespace {
+
+// Wine records the X window it draws a top-level window in as a property.
+ULONG_PTR XWindowOf(HWND window)
+{
+    return reinterpret_cast<ULONG_PTR>(GetPropA(GetAncestor(window, GA_ROOT), "__wine_x11_whole_window"));
+}
+
+}  // namespace
+
 bool LearnerKeysTo(HWND window, const std::string& xdotoolKeys)
 {
-    // Wine records the X window it draws a top-level window in as a property.
-    const ULONG_PTR xWindow =
-        reinterpret_cast<ULONG_PTR>(GetPropA(GetAncestor(window, GA_ROOT), "__wine_x11_whole_window"));
+    const ULONG_PTR xWindow = XWindowOf(window);
     if (xWindow == 0) return false;
     return LearnerInput("windowfocus --sync " + std::to_string(xWindow) + " " + xdotoolKeys);
+}
+
+bool RaiseOnScreen(HWND window)
+{
+    const ULONG_PTR xWindow = XWindowOf(window);
+    if (xWindow == 0) return false;
+    return LearnerInput("windowraise " + std::to_string(xWindow));
 }
 
 bool LearnerInputAvailable()

@@ -80,5 +80,10 @@ bool LearnerInput(const std::string& xdotoolArguments);
 // window first, in the same xdotool run as the keys. False when the window
 // has no X window.
 bool LearnerKeysTo(HWND window, const std::string& xdotoolKeys);
+// Raises a top-level window above the others on the screen, as a window
+// manager does with the window it activates (the test screen has none, and
+// Wine does not restack a window another process puts in front). Returns at
+// once; false when the window has no X window.
+bool RaiseOnScreen(HWND window);
 // True when xdotool can be started (the test is skipped otherwise).
 bool LearnerInputAvailable();

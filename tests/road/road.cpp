@@ -9,7 +9,6 @@
 // screenshots under the build folder's screenshots\. One line per stage;
 // exit code 0 only when every check of every stage held.
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <stdio.h>
 
@@ -28,9 +27,9 @@
 #include "registry_keys.h"
 #include "learner_view.h"
 #include "road_lesson.h"
+#include "road_product.h"
 #include "road_scene.h"
 #include "skin_mirror.h"
-#include "speech_cycle.h"
 #include "standin_client.h"
 #include "text/code_page.h"
 #include "web_test_support.h"
@@ -105,19 +104,6 @@ bool EndsWell(ProgramRun& run, DWORD milliseconds)
 {
     DWORD code = 1;
     return run.WaitForExit(code, milliseconds) && code == 0;
-}
-
-// The number of running processes with the executable's base name.
-int RunningCount(const char* baseName)
-{
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return 0;
-    PROCESSENTRY32 entry = {sizeof entry};
-    int count = 0;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (lstrcmpiA(entry.szExeFile, baseName) == 0) ++count;
-    CloseHandle(snapshot);
-    return count;
 }
 
 // The updater's reply for this road's product at the service (get_up, in
@@ -298,37 +284,6 @@ void HandOverStage(Road& road, Stage& s)
 }
 
 // ---- lesson ----------------------------------------------------------------
-
-// The voices of the lesson's during tips, spoken through msc.dll into the
-// course's voice folder as the prompt editor does (the folder the novice
-// record names): the number spoken, or -1 when one could not be made.
-int SpeakLessonVoices()
-{
-    const std::string script = RoadCourseFolder() + "\\findpic\\real_designs.ini";
-    char folder[100] = {};
-    GetPrivateProfileStringA("vesk", "vesk0_0", "", folder, sizeof folder, script.c_str());
-    std::string voices = RoadCourseFolder();
-    for (const std::string& level : {std::string("voice"), std::string("小白模式"), std::string(folder)})
-        CreateDirectoryA((voices += "\\" + level).c_str(), nullptr);
-    const int steps = GetPrivateProfileIntA("vesk", "veskNUM", 0, script.c_str());
-    int spoken = 0;
-    for (int n = 1; n <= steps; ++n) {
-        const std::string key = "_vesk" + std::to_string(n) + "中";
-        char tip[1024] = {};
-        GetPrivateProfileStringA("vesk", key.c_str(), "", tip, sizeof tip, script.c_str());
-        std::string text = tip;
-        for (int field = 0; field < 7 && !text.empty(); ++field) {
-            const size_t star = text.find('*');
-            text = star == std::string::npos ? "" : text.substr(star + 1);
-        }
-        if (text.empty()) continue;
-        const SpokenAudio audio = Speak(text);
-        if (audio.error != MSC_OK || audio.samples.empty() || !WriteWav(voices + "\\" + key + ".wav", audio.samples))
-            return -1;
-        ++spoken;
-    }
-    return spoken;
-}
 
 // The lesson's end: its message offers the after-class slides, the learner
 // takes them, the player shows whole and turns to the course's page.

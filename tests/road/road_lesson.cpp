@@ -279,8 +279,14 @@ std::string TakeStep(size_t number, const GuidedStep& step, size_t lessonLogStar
 
 std::string TakeGuidedLesson(size_t lessonLogStart, const EditorStandin& editor, std::vector<std::string>& shots)
 {
+    return TakeGuidedSteps(lessonLogStart, editor, shots, 1, RoadSteps().size());
+}
+
+std::string TakeGuidedSteps(size_t lessonLogStart, const EditorStandin& editor, std::vector<std::string>& shots,
+                            size_t first, size_t last)
+{
     const std::vector<GuidedStep>& steps = RoadSteps();
-    for (size_t i = 0; i < steps.size(); ++i) {
+    for (size_t i = first - 1; i < last && i < steps.size(); ++i) {
         printf("  step %d: %s\n", (int)i + 1, steps[i].what);
         const std::string failed = TakeStep(i + 1, steps[i], lessonLogStart, editor, shots);
         if (!failed.empty()) {
@@ -291,4 +297,44 @@ std::string TakeGuidedLesson(size_t lessonLogStart, const EditorStandin& editor,
         if (!problem.empty()) return problem + " after step " + std::to_string(i + 1);
     }
     return "";
+}
+
+size_t RoadStepCount() { return RoadSteps().size(); }
+
+std::string RoadStepRecord(const std::string& scriptPath, size_t number)
+{
+    char record[1024] = "";
+    GetPrivateProfileStringA("vesk", ("vesk" + std::to_string(number)).c_str(), "", record, sizeof record,
+                             scriptPath.c_str());
+    return record;
+}
+
+size_t FirstRoadStepOfKind(const std::string& scriptPath, const char* recordStart, const char* part)
+{
+    for (size_t number = 1; number <= RoadSteps().size(); ++number) {
+        const std::string record = RoadStepRecord(scriptPath, number);
+        if (record.rfind(recordStart, 0) == 0 && record.find(part) != std::string::npos) return number;
+    }
+    return 0;
+}
+
+std::string AwaitRoadStepAsks(size_t lessonLogStart, size_t number, RECT& frame)
+{
+    if (number < 1 || number > RoadSteps().size()) return "the learner knows no step " + std::to_string(number);
+    if (!WaitUntil([&] { return LumoraLogShows(lessonLogStart, StepRuns(number)); }, kStepMs))
+        return "step " + std::to_string(number) + " did not start";
+    if (!Asked(RoadSteps()[number - 1], frame)) return "step " + std::to_string(number) + " did not ask";
+    return "";
+}
+
+bool RoadStepStillAsks(size_t number) { return StillAsks(RoadSteps()[number - 1]); }
+
+std::string RoadStepRightAction(size_t number, const RECT& frame, const EditorStandin& editor)
+{
+    return RightAction(RoadSteps()[number - 1], frame, editor);
+}
+
+bool RoadStepStarted(size_t lessonLogStart, size_t number)
+{
+    return number <= 1 || Advanced(lessonLogStart, number - 1);
 }

@@ -1,0 +1,119 @@
+#include "road_product.h"
+
+#include "course_data_root.h"
+#include "full_path.h"
+#include "globals.h"
+#include "learner_start.h"
+#include "learner_view.h"
+#include "maintenance_test_support.h"
+#include "program_install.h"
+#include "road_scene.h"
+#include "speech_cycle.h"
+#include "standin_client.h"
+
+namespace {
+
+std::string Documents() { return DocumentsFolder().GetString(); }
+
+}  // namespace
+
+std::string VoiceFolder() { return Documents() + "\\vesk\\voice"; }
+
+std::string LayOutRoadProduct(const InstallFolder& install, std::string& scenario)
+{
+    InitCourseDataRoot();
+    if (!install.LayOut() || !WriteRoadScene(install.Path(), scenario))
+        return "the install folder could not be laid out (is everything built?)";
+    WritePrivateProfileStringA("init_ps", "init_ps", "1", install.Path("init_ps.ini").c_str());
+    CreateDirectoryA((Documents() + "\\vesk").c_str(), nullptr);
+    CopyFolderTree(FullPath("voice"), VoiceFolder());
+    if (GetFileAttributesA((VoiceFolder() + "\\女声").c_str()) == INVALID_FILE_ATTRIBUTES)
+        return "the voice packs could not be put in place (bin\\voice)";
+    return "";
+}
+
+std::string CourseFolder() { return std::string(g_CourseDataRoot.Get().GetString()) + "\\Vesk\\PS\\road"; }
+
+void FetchSlidesAtNextStart() { DeleteFileA((CourseFolder() + "\\ppt.zip").c_str()); }
+
+std::string RoadScriptPath() { return RoadCourseFolder() + "\\findpic\\real_designs.ini"; }
+
+std::string AwaitIdleBar(size_t logStart)
+{
+    if (!WaitUntil([&] { return LumoraLogShows(logStart, "course ready"); }, kLongMs))
+        return "the course was not made ready";
+    if (!WaitUntil([] { return WindowPainted(LumoraMainBar()); }, kLongMs)) return "the main bar did not paint";
+    return "";
+}
+
+HWND BarFromTaskBar()
+{
+    HWND bar = LumoraMainBar();
+    if (!bar) return nullptr;
+    ShowWindow(bar, SW_RESTORE);
+    SetForegroundWindow(bar);
+    RaiseOnScreen(bar);
+    WaitUntil([&] { return WindowPainted(bar) && MainBarProblem(true).empty(); }, 10000);
+    return bar;
+}
+
+std::string ConfirmLessonEnd(std::vector<std::string>& shots, const char* shotName)
+{
+    HWND end = nullptr;
+    if (!WaitUntil([&] { return (end = MessageBoxShown()) != nullptr && WindowPainted(end); }, kLongMs))
+        return "no end message came";
+    if (shotName) shots.push_back(ShootScreen(shotName));
+    RECT confirm = {};
+    const auto confirmShows = [&] { return !IsRectEmpty(&(confirm = ConfirmButton(end))); };
+    // Without a window manager a window another one covers stays under it:
+    // when the message does not come up, it is raised as a manager would.
+    if (!WaitUntil(confirmShows, 10000)) RaiseOnScreen(end);
+    if (!WaitUntil(confirmShows, kLongMs) || !ClickMiddle(confirm)) return "the end message's confirm could not be clicked";
+    if (!WaitUntil([&] { return !IsWindow(end); }, kLongMs)) return "the end message did not close";
+    // The message offers the after-class slides: the player opens over the
+    // editor, and the learner, having looked, closes it.
+    HWND player = nullptr;
+    const auto playerUp = [&] {
+        player = FindWindowA("CYPlayWnd", "课后总结");
+        return player && IsWindowVisible(player) && PlayerWhole(player);
+    };
+    if (!WaitUntil(playerUp, kLongMs)) return "the after-class slides did not show";
+    PostMessageA(player, WM_CLOSE, 0, 0);
+    if (!WaitUntil([&] { return !IsWindow(player) || !IsWindowVisible(player); }, kLongMs))
+        return "the after-class slides did not close";
+    // The bar comes back minimised: the learner restores it.
+    WaitUntil([] { return LumoraMainBar() && IsWindowVisible(LumoraMainBar()); }, kLongMs);
+    BarFromTaskBar();
+    if (!WaitUntil([] { const RECT go = GoButton(LumoraMainBar()); return !IsRectEmpty(&go); }, kLongMs))
+        return "the bar's go button did not come back for the next lesson";
+    return "";
+}
+
+int SpeakLessonVoices()
+{
+    const std::string script = RoadScriptPath();
+    char folder[100] = {};
+    GetPrivateProfileStringA("vesk", "vesk0_0", "", folder, sizeof folder, script.c_str());
+    std::string voices = RoadCourseFolder();
+    for (const std::string& level : {std::string("voice"), std::string("小白模式"), std::string(folder)})
+        CreateDirectoryA((voices += "\\" + level).c_str(), nullptr);
+    const int steps = GetPrivateProfileIntA("vesk", "veskNUM", 0, script.c_str());
+    int spoken = 0;
+    for (int n = 1; n <= steps; ++n) {
+        const std::string key = "_vesk" + std::to_string(n) + "中";
+        char tip[1024] = {};
+        GetPrivateProfileStringA("vesk", key.c_str(), "", tip, sizeof tip, script.c_str());
+        // The tip's text is its eighth field.
+        std::string text = tip;
+        for (int field = 0; field < 7 && !text.empty(); ++field) {
+            const size_t star = text.find('*');
+            text = star == std::string::npos ? "" : text.substr(star + 1);
+        }
+        if (text.empty()) continue;
+        const SpokenAudio audio = Speak(text);
+        if (audio.error != MSC_OK || audio.samples.empty() || !WriteWav(voices + "\\" + key + ".wav", audio.samples))
+            return -1;
+        ++spoken;
+    }
+    return spoken;
+}
