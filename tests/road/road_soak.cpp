@@ -2,9 +2,10 @@
 // road's guided lesson taken many times in a row in one instance of the
 // client, as a learner does who presses the bar's go button again after each
 // lesson's end. After the first and the last lesson, and every tenth, it
-// prints the client's handles, GDI and USER objects, threads, private bytes
-// and working set, and at the end their growth from the first lesson to the
-// last; it exits with 1 when a growth passes its margin (kMargins).
+// prints the client's handles, GDI and USER objects, windows, threads,
+// private bytes and working set, and at the end their growth from the first
+// lesson to the last; it exits with 1 when a growth passes its margin
+// (kMargins).
 // Usage: road_soak.exe [lessons]   (default 50)
 #include <windows.h>
 #include <psapi.h>
@@ -27,12 +28,44 @@ const InstallFolder kInstall("road_soak_install");
 const DWORD kSettleMs = 3000;  // the lesson's threads end well within this
 
 struct Figures {
-    long long handles = 0, gdi = 0, user = 0, threads = 0, privateBytes = 0, workingSet = 0;
+    long long handles = 0, gdi = 0, user = 0, windows = 0, threads = 0, privateBytes = 0, workingSet = 0;
 };
 
 // What may grow from the first lesson to the last (caches that fill once,
 // a loaded machine's timing); anything beyond is growth per lesson.
-const Figures kMargins = {60, 20, 20, 2, 8 * 1024 * 1024, 16 * 1024 * 1024};
+const Figures kMargins = {60, 20, 20, 4, 2, 8 * 1024 * 1024, 16 * 1024 * 1024};
+
+// The windows of the process, top-level ones and their children: Wine
+// reports no handle, GDI or USER counts of another process, and its windows
+// are the USER objects a leak would pile up.
+struct WindowTally {
+    DWORD process;
+    long long windows;
+};
+
+BOOL CALLBACK CountChild(HWND, LPARAM tally)
+{
+    ++reinterpret_cast<WindowTally*>(tally)->windows;
+    return TRUE;
+}
+
+BOOL CALLBACK CountTopLevel(HWND window, LPARAM tally)
+{
+    WindowTally& t = *reinterpret_cast<WindowTally*>(tally);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != t.process) return TRUE;
+    ++t.windows;
+    EnumChildWindows(window, CountChild, tally);
+    return TRUE;
+}
+
+long long WindowCount(DWORD id)
+{
+    WindowTally tally = {id, 0};
+    EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&tally));
+    return tally.windows;
+}
 
 Figures Measure(HANDLE process, DWORD id)
 {
@@ -41,6 +74,7 @@ Figures Measure(HANDLE process, DWORD id)
     if (GetProcessHandleCount(process, &handles)) f.handles = handles;
     f.gdi = GetGuiResources(process, GR_GDIOBJECTS);
     f.user = GetGuiResources(process, GR_USEROBJECTS);
+    f.windows = WindowCount(id);
     f.threads = ThreadCount(id);
     PROCESS_MEMORY_COUNTERS_EX memory = {};
     memory.cb = sizeof memory;
@@ -54,8 +88,9 @@ Figures Measure(HANDLE process, DWORD id)
 
 void Print(const char* label, const Figures& f)
 {
-    printf("%-14s handles %5lld  GDI %4lld  USER %4lld  threads %3lld  private %7lld KiB  working set %7lld KiB\n",
-           label, f.handles, f.gdi, f.user, f.threads, f.privateBytes / 1024, f.workingSet / 1024);
+    printf("%-14s handles %5lld  GDI %4lld  USER %4lld  windows %4lld  threads %3lld  private %7lld KiB  working set "
+           "%7lld KiB\n",
+           label, f.handles, f.gdi, f.user, f.windows, f.threads, f.privateBytes / 1024, f.workingSet / 1024);
 }
 
 // Each figure's growth against its margin: the names that passed it.
@@ -66,6 +101,7 @@ std::string PassedMargins(const Figures& first, const Figures& last)
         const char* name;
         long long Figures::*field;
     } kinds[] = {{"handles", &Figures::handles}, {"GDI objects", &Figures::gdi}, {"USER objects", &Figures::user},
+                 {"windows", &Figures::windows},
                  {"threads", &Figures::threads}, {"private bytes", &Figures::privateBytes},
                  {"working set", &Figures::workingSet}};
     for (const auto& kind : kinds)
@@ -122,6 +158,7 @@ int main(int argc, char** argv)
         const DWORD lessonStarted = GetTickCount();
         const std::string failed = TakeLesson(editor, scenario, lesson);
         if (!failed.empty()) {
+            ShootScreen(("road_soak_failed_lesson" + std::to_string(lesson)).c_str());
             printf("FAILED in lesson %d: %s\n\n-- the client's log of the run:\n%s\n", lesson, failed.c_str(),
                    LumoraLogSince(logStart).c_str());
             return 1;
@@ -139,7 +176,7 @@ int main(int argc, char** argv)
     }
     printf("\n%d lessons in %.0f s\n", lessons, (GetTickCount() - started) / 1000.0);
     const Figures growth = {last.handles - first.handles, last.gdi - first.gdi, last.user - first.user,
-                            last.threads - first.threads, last.privateBytes - first.privateBytes,
+                            last.windows - first.windows, last.threads - first.threads, last.privateBytes - first.privateBytes,
                             last.workingSet - first.workingSet};
     Print("growth", growth);
     Print("margins", kMargins);
