@@ -47,3 +47,12 @@ std::string StageProblem(const char* stage, const std::string& what);
 // (tests/web/server.py, DEMO_SLIDE_COLOURS). Screenshots of the slides' first
 // and last page (<shotPrefix>_slides_first, _slides_last) go to shots.
 std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPrefix);
+
+// The lesson's end message taken to the after-class slides: its confirm
+// pressed, the player "课后总结" whole on its own cover, then turned to its
+// next page, the course's summary of `summaryColour` (RGB). "" then, else
+// the stage that did not come. Screenshots of both pages
+// (<shotPrefix>_after_class_slides, _after_class_summary) go to shots; the
+// player is closed.
+std::string TakeAfterClassSlides(HWND endMessage, DWORD summaryColour, const char* shotPrefix,
+                                 std::vector<std::string>& shots);

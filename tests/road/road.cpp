@@ -30,7 +30,7 @@
 #include "road_lesson.h"
 #include "road_scene.h"
 #include "skin_mirror.h"
-#include "speech_cycle.h"
+#include "lesson_voices.h"
 #include "standin_client.h"
 #include "text/code_page.h"
 #include "web_test_support.h"
@@ -299,37 +299,6 @@ void HandOverStage(Road& road, Stage& s)
 
 // ---- lesson ----------------------------------------------------------------
 
-// The voices of the lesson's during tips, spoken through msc.dll into the
-// course's voice folder as the prompt editor does (the folder the novice
-// record names): the number spoken, or -1 when one could not be made.
-int SpeakLessonVoices()
-{
-    const std::string script = RoadCourseFolder() + "\\findpic\\real_designs.ini";
-    char folder[100] = {};
-    GetPrivateProfileStringA("vesk", "vesk0_0", "", folder, sizeof folder, script.c_str());
-    std::string voices = RoadCourseFolder();
-    for (const std::string& level : {std::string("voice"), std::string("小白模式"), std::string(folder)})
-        CreateDirectoryA((voices += "\\" + level).c_str(), nullptr);
-    const int steps = GetPrivateProfileIntA("vesk", "veskNUM", 0, script.c_str());
-    int spoken = 0;
-    for (int n = 1; n <= steps; ++n) {
-        const std::string key = "_vesk" + std::to_string(n) + "中";
-        char tip[1024] = {};
-        GetPrivateProfileStringA("vesk", key.c_str(), "", tip, sizeof tip, script.c_str());
-        std::string text = tip;
-        for (int field = 0; field < 7 && !text.empty(); ++field) {
-            const size_t star = text.find('*');
-            text = star == std::string::npos ? "" : text.substr(star + 1);
-        }
-        if (text.empty()) continue;
-        const SpokenAudio audio = Speak(text);
-        if (audio.error != MSC_OK || audio.samples.empty() || !WriteWav(voices + "\\" + key + ".wav", audio.samples))
-            return -1;
-        ++spoken;
-    }
-    return spoken;
-}
-
 // The lesson's end: its message offers the after-class slides, the learner
 // takes them, the player shows whole and turns to the course's page.
 void AfterClassSlides(size_t lessonStart, Stage& s)
@@ -369,7 +338,7 @@ void AfterClassSlides(size_t lessonStart, Stage& s)
 
 void LessonStage(Road& road, Stage& s)
 {
-    const int voices = SpeakLessonVoices();
+    const int voices = SpeakLessonVoices(RoadCourseFolder());
     s.Disk(voices > 0, "the lesson's voices are spoken through msc.dll into the course's voice folder (" +
                            std::to_string(voices) + ")");
     s.Disk(IsPlainFile((RoadMaterialFolder() + "\\" + kMaterialPicture).c_str()),

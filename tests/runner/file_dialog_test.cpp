@@ -180,6 +180,23 @@ TEST_F(FileDialogSteps, SaveAsTypesTheMaterialFolderAndTheDemonstrationSavesTher
     EXPECT_FALSE(IsWindowVisible(dialog_));
 }
 
+// A course whose material folder is not there yet: the step makes it, and
+// the file is saved there, not under the folder's path as a file name.
+TEST_F(FileDialogSteps, SaveAsIntoAMaterialFolderNotYetMadeMakesItAndSavesThere)
+{
+    RemoveTree(material_);
+    ASSERT_FALSE(Exists(material_));
+    ASSERT_TRUE(StartFileScene("save_typed_no_folder", folder_.c_str()));
+    WriteLesson({"M,S,存储为", "M,LB,DI,10,10,0,0,", "M,S_DI,保存,0,成品,0,0,"});
+    SaveDialogInFront();
+    Demonstrate();
+    RunStep(1);
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_TRUE(EditorLogged("savedialog folder " + material_)) << EditorLog();
+    EXPECT_TRUE(EditorLogged("savedialog save " + material_ + "\\成品.psd ok")) << EditorLog();
+    EXPECT_TRUE(Exists(material_ + "\\成品.psd"));
+}
+
 TEST_F(FileDialogSteps, SaveAsWaitsForTheLearnersSaveAndNotForAnyOtherClick)
 {
     ASSERT_TRUE(StartFileScene("save_typed_guided", folder_.c_str()));
