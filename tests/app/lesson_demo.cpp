@@ -156,12 +156,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const SampleLesson& lesson = *picked;
+    const size_t logStart = LumoraLogSize();
+    // The data root first: the scene's Explorer and the steps' file dialogs
+    // name the course's material folder.
+    InitCourseDataRoot();
     const std::vector<DemoStep>& lessonSteps = lesson.steps();
     printf("the sample course's lesson \"%s\" (%s), %d steps\n", lesson.lessonName, lesson.argument,
            (int)lessonSteps.size());
-    const size_t logStart = LumoraLogSize();
-    // The data root first: the scene's Explorer lists the course's material folder.
-    InitCourseDataRoot();
     std::string scenario;
     if (!kInstall.LayOut() || !kInstall.WriteServiceSettings("", 30) || !WriteDemoScene(kInstall.Path(), scenario))
         return Fail("the install folder could not be laid out (is everything built?)", logStart);

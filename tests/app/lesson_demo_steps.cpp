@@ -845,21 +845,26 @@ const std::vector<DemoStep>& FirstLessonSteps()
     // The showcase's steps by their numbers, in the first lesson's order:
     // the opacity (its value the next record's, Ctrl+S's 83), the group
     // opened and the blend mode, the new layer, the other document, the
-    // options bar and presets up to the canvas, the canvas drags, the brush
-    // and Character panels, the history brush, the Glass filter, the
-    // material, the gallery, the layer steps, the colour sample and Save As.
-    // Each step keeps the scene's state the showcase gives it: a step left
-    // out brings no control a later one needs.
+    // options bar and presets up to the canvas, a marquee and a brush
+    // stroke, the brush and Character panels, the history brush, the Glass
+    // filter, the material, the gallery, the layer steps, the colour sample
+    // (which shows the marker the layer drag needs) and Save As. Each step
+    // keeps the scene's state the showcase gives it: a step left out brings
+    // no control a later one needs.
     static const int kShowcaseNumbers[] = {10, 1,  11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                           25, 26, 27, 28, 29, 34, 35, 36, 40, 41, 42, 43, 44, 45,
-                                           46, 47, 48, 49, 51, 52, 54, 55, 61, 62, 63, 64};
+                                           25, 26, 27, 28, 29, 34, 35, 40, 41, 42, 43, 44, 45, 46,
+                                           47, 48, 49, 51, 52, 54, 55, 57, 61, 62, 63, 64};
     static const std::vector<DemoStep> steps = [] {
         std::vector<DemoStep> lesson;
         const std::string material = MaterialFolder(kFirstCourseFolder);
         for (int showcase : kShowcaseNumbers)
             lesson.push_back(Retargeted(DemoSteps()[showcase - 1], "lesson_first", (int)lesson.size() + 1, material));
-        // Its opacity's value comes from Ctrl+S's record after it.
+        // Its opacity's value comes from Ctrl+S's record after it; 图层3 is
+        // the top row when it is dragged onto the new-layer button (no
+        // layer was moved above it).
         lesson[0] = LayersValueStep("83", "lesson_first_step1_layers_value");
+        for (DemoStep& step : lesson)
+            if (!strcmp(step.action, "MOVE_LA_C")) step.received = {"drag row 0 button new none", "图层3副本"};
         return lesson;
     }();
     return steps;

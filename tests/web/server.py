@@ -266,11 +266,12 @@ DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as it
 # main job's stand-in editor (tests/app/lesson_demo_steps.cpp, the same
 # scene as DEMO_STEPS): the layer's opacity and the work saved, the group
 # opened and the layer's blend mode, a new layer, the brush tool's options
-# and presets, a marquee, a brush stroke and a gradient on the canvas, the
-# brush's size, hardness and settings, a text property, the history brush's
-# source, the Glass filter's smoothness, the material dragged in, the filter
-# gallery, a layer added to the selection and renamed, a colour sampled and
-# the poster saved as a PSD into the material folder.
+# and presets, a marquee and a brush stroke on the canvas, the brush's size,
+# hardness and settings, a text property, the history brush's source, the
+# Glass filter's smoothness, the material dragged in, the filter gallery, a
+# layer added to the selection and renamed, a colour sampled, a layer
+# duplicated onto the new-layer button and the poster saved as a PSD into
+# the material folder.
 FIRST_STEPS = [
     # (record, the during tip's title and text). The opacity's value is the
     # next record's field 3 (83).
@@ -295,7 +296,6 @@ FIRST_STEPS = [
     ("M,RECT_E,250,12,200,260,宽度", "宽度", "把宽度设为250"),
     ("M,DRAW_MOVE,10,100|1,50,300,200,框选", "框选", "拖动鼠标框选海报的主体"),
     ("M,DRAW_MOVE,15,100|1,50,300,200,画笔", "画笔", "用画笔在选区里涂抹"),
-    ("M,DRAW_MOVE,4,100|1,300,700,300,渐变", "渐变", "从左到右拖出渐变"),
     ("M,WHEEL,,-2,Left", "滚轮", "向下滚动滚轮打开画笔面板"),
     ("BOX_NAME_VALUE,大小|25,硬度|80", "画笔", "把画笔的大小设为25，硬度设为80"),
     ("HUABI_EDIT_PROPER_1,7,50,60,170,30,50", "画笔设置", "设置画笔"),
@@ -310,6 +310,7 @@ FIRST_STEPS = [
     ("M,CTRL+LA,图层2,,2", "选取多个图层", "按住Ctrl点选图层2"),
     ("M,LS|LS,图层1|sky,图层1", "修改图层名", "把图层1的名称改为sky"),
     ("M,DRAW,,560,420,,,取色", "取色", "吸取海报上的蓝色"),
+    ("M,MOVE_LA_C,图层3,,3,,,复制图层", "复制图层", "把图层3拖到新建图层按钮上"),
     ("M,S,文件,-1,,,,文件", "文件", "打开文件菜单"),
     ("M,S,存储为,-1,,,,存储为", "存储为", "点击存储为"),
     ("M,LB,DI,0,0,0,0,存储为素材", "存储为素材", "存储到素材文件夹"),
