@@ -88,7 +88,9 @@ const char kDemoSavedFile[] = "成品.psd";
 const std::vector<DemoStep>& DemoSteps();
 // The steps of the course's first lesson (tests/web/server.py, FIRST_STEPS):
 // steps of the showcase over the same scene, in an order whose scene
-// reactions still bring each step's control.
+// reactions still bring each step's control. Both tables are made on their
+// first call, which comes once the course data root is set: their file
+// dialogs' lines name the material folder.
 const std::vector<DemoStep>& FirstLessonSteps();
 
 // The stand-in editor's scenario for the sample lesson, with the template
