@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The main job: builds the deliverables (the 32-bit tree without its tests),
-# then the lesson program, and runs the sample lesson for real.
+# then the lesson program, and runs the sample course's lessons for real: the
+# first lesson (调色海报), from the main bar's go button to its after-class
+# slides, then the showcase lesson of every step kind.
 # It starts the local web service holding the sample course, and under Wine on
 # a virtual screen the stand-in editor and Lumora.exe as the launcher hands it
-# over; the lesson runs from its first step to its last, and the command prints
-# the steps run, the keys the stand-in editor received and the report the web
-# service got, and saves screenshots of the running lesson. It exits 0 only
-# when the lesson ran to its end.
+# over; each lesson runs from its first step to its last, and the command
+# prints per step its type, what the stand-in editor received and the time it
+# took, and the report the web service got, and saves screenshots of the
+# running lesson. It exits 0 only when both lessons ran to their end.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
@@ -22,15 +24,24 @@ choose_test_arch
 configure "$TEST_BUILD" "$TEST_ARCH" -DLUMORA_TESTS=ON
 build_tree "$TEST_BUILD" lesson_demo
 echo
-echo "Running the sample lesson ($TEST_ARCH build) ..."
-
 STATE="$TEST_BUILD/tests/web/state"
 python3 "$ROOT/tests/web/server.py" start --state "$STATE" >/dev/null
 start_screen
 trap 'python3 "$ROOT/tests/web/server.py" stop --state "$STATE" >/dev/null 2>&1 || true; stop_all' EXIT
 prepare_wine
 
+# run_lesson <lesson>: the program's exit code, its printout in UTF-8.
+run_lesson() {
+    local code=0
+    (cd "$TEST_BUILD/bin" && LUMORA_WEB_STATE="$STATE" "$WINE" lesson_demo.exe "$1") | iconv -f GBK -t UTF-8 -c \
+        || code=${PIPESTATUS[0]}
+    return "$code"
+}
+
 status=0
-(cd "$TEST_BUILD/bin" && LUMORA_WEB_STATE="$STATE" "$WINE" lesson_demo.exe) | iconv -f GBK -t UTF-8 -c \
-    || status=${PIPESTATUS[0]}
+for lesson in first showcase; do
+    echo
+    echo "Running the sample course's lesson \"$lesson\" ($TEST_ARCH build) ..."
+    run_lesson "$lesson" || { code=$?; echo "the lesson \"$lesson\" FAILED (exit $code)"; status=1; }
+done
 exit "$status"

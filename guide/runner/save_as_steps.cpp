@@ -8,6 +8,7 @@
 #include "bubble_placers.h"
 #include "file_dialog_list.h"
 #include "file_dialog_steps.h"
+#include "folders.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
@@ -256,6 +257,13 @@ RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
     if (!CurrentMaterialFolder(folder, why) ||
         (!name.IsEmpty() && !MaterialFileName(name, "the Save step's field 4", why)))
         return RefuseFileDialogStep(runner, why);
+    // The dialog goes to the folder typed into its name box only when it
+    // exists; a course whose material folder is not there yet gets it, so
+    // that the file is saved where the bubble says.
+    if (GetFileAttributesA(folder) == INVALID_FILE_ATTRIBUTES) {
+        CreateDirectoryPath(folder);
+        g_LogFile.Log("step %d: the material folder %s was missing and is made", number, folder.GetString());
+    }
     HWND dlg = WaitSaveDialog();
     HWND edit = FindFileNameEdit(dlg);
     if (!dlg || !edit) return RefuseFileDialogStep(runner, "no Save As dialog (\"存储为\") with a file name box is open");

@@ -216,3 +216,37 @@ std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPref
     printf("hand-over question confirmed\n");
     return "";
 }
+
+std::string TakeAfterClassSlides(HWND endMessage, DWORD summaryColour, const char* shotPrefix,
+                                 std::vector<std::string>& shots)
+{
+    RECT confirm = {};
+    if (!WaitUntil([&] { return Shows(confirm = ConfirmButton(endMessage)); }, kLongMs))
+        return StageProblem("after-class slides", "the end message offers no confirm button");
+    if (!ClickMiddle(confirm)) return StageProblem("after-class slides", "the learner's click on the confirm did not arrive");
+    HWND player = nullptr;
+    const auto whole = [&] {
+        player = FindWindowA("CYPlayWnd", "课后总结");
+        return player && IsWindowVisible(player) && PlayerWhole(player);
+    };
+    if (!WaitUntil(whole, kLongMs))
+        return StageProblem("after-class slides", player ? "the player \"课后总结\" does not show whole"
+                                                         : "no player \"课后总结\" came");
+    // The cover is shot once the pager has come: the player is laid out for
+    // its own size by then.
+    RECT next = {};
+    if (!WaitUntil([&] { return whole() && Shows(next = NextPageButton(player)); }, kPageTurnMs))
+        return StageProblem("after-class slides", "no next button to turn the cover");
+    Sleep(500);
+    shots.push_back(ShootScreen((std::string(shotPrefix) + "_after_class_slides").c_str()));
+    printf("after-class slides (课后总结): its cover\n");
+    if (!ClickMiddle(next = NextPageButton(player)))
+        return StageProblem("after-class slides", "the learner's click on the next button did not arrive");
+    if (!WaitUntil([&] { return whole() && NearColour(PageColour(player), summaryColour, kPageTolerance); }, kPageTurnMs))
+        return StageProblem("after-class slides", "the cover did not turn to the summary (the page shows " +
+                                                      Hex(PageColour(player)) + ", the summary is " + Hex(summaryColour) + ")");
+    shots.push_back(ShootScreen((std::string(shotPrefix) + "_after_class_summary").c_str()));
+    printf("after-class slides: the summary page\n");
+    PostMessageA(player, WM_CLOSE, 0, 0);
+    return "";
+}

@@ -49,3 +49,12 @@ std::string StageProblem(const char* stage, const std::string& what);
 // slidesSeen: a later lesson in the same client, whose player may open on
 // the closing page it was left on.
 std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPrefix, bool slidesSeen = false);
+
+// The lesson's end message taken to the after-class slides: its confirm
+// pressed, the player "课后总结" whole on its own cover, then turned to its
+// next page, the course's summary of `summaryColour` (RGB). "" then, else
+// the stage that did not come. Screenshots of both pages
+// (<shotPrefix>_after_class_slides, _after_class_summary) go to shots; the
+// player is closed.
+std::string TakeAfterClassSlides(HWND endMessage, DWORD summaryColour, const char* shotPrefix,
+                                 std::vector<std::string>& shots);

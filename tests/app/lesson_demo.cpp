@@ -1,17 +1,22 @@
-// The main job: the sample lesson run for real. It lays out an install
-// folder, starts the stand-in editor and Lumora.exe as the launcher hands it
-// over (shared memory, course on the command line) against the local web
-// service holding the sample course, and starts the lesson as a learner
-// does, with the real mouse: the main bar's go button, the before-class
-// slides paged through to their last page, that page's button into the
-// lesson and the hand-over question confirmed. The lesson then runs from its
-// first step to its last in demonstration (the job plays the learner's part
-// of the steps that have no demonstration), and the job prints what
-// happened: the steps run, each step's type, action and what the editor
-// received while it ran (lesson_demo_steps.h), and the report the web
-// service got. Screenshots are saved of the main bar with the lesson's name,
-// of the slides on their first and last page, of each step once its overlay
-// is up, and of the lesson's end message.
+// The main job: a lesson of the sample course run for real, the one the
+// argument names: "first" (the default), the course's first lesson, a
+// colour poster; "showcase", the lesson of every step kind. It lays out an
+// install folder, starts the stand-in editor and Lumora.exe as the launcher
+// hands it over (shared memory, course on the command line) against the
+// local web service holding the sample course, and starts the lesson as a
+// learner does, with the real mouse: the main bar's go button, the
+// before-class slides paged through to their last page, that page's button
+// into the lesson and the hand-over question confirmed. The lesson then runs
+// from its first step to its last in demonstration (the job plays the
+// learner's part of the steps that have no demonstration), and the job
+// prints what happened: the steps run, each step's type, action and what the
+// editor received while it ran (lesson_demo_steps.h), the time each took,
+// and the report the web service got. Screenshots are saved of the main bar
+// with the lesson's name, of the slides on their first and last page, of
+// each step once its overlay is up, and of the lesson's end message. The
+// first lesson's voices are spoken through msc.dll into the course before
+// the learner starts, and its end goes on: the learner takes the after-class
+// slides and turns to their summary page.
 //
 // Exit code 0 only when the lesson ran to its end (the lesson end's message
 // was shown and the service received the finished-lesson report) and every
@@ -22,6 +27,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <sstream>
@@ -34,6 +40,7 @@
 #include "learner_start.h"
 #include "lesson_demo_steps.h"
 #include "lesson_folders.h"
+#include "lesson_voices.h"
 #include "program_install.h"
 #include "screen_capture.h"
 #include "standin_client.h"
@@ -41,10 +48,28 @@
 
 namespace {
 
-const char kCourse[] = "35/1011/38/demo";  // the service's sample course
-const char kLessonName[] = "菜单与图层";         // its lesson's name (lesson.ini)
+// A lesson of the service's sample course (tests/web/server.py).
+struct SampleLesson {
+    const char* argument;    // the program's argument that picks it
+    const char* course;      // its course path
+    const char* folder;      // the course's folder under the data root
+    const char* lessonName;  // its name (lesson.ini)
+    const char* shotPrefix;
+    const std::vector<DemoStep>& (*steps)();
+    DWORD lessonMs;  // the whole lesson at most
+    // Its voices are spoken before the learner starts, and its end goes on
+    // to the after-class slides.
+    bool voicesAndAfterClass;
+};
+const SampleLesson kLessons[] = {
+    {"first", "35/1011/38/first", kFirstCourseFolder, "调色海报", "lesson_first", FirstLessonSteps, 600000, true},
+    {"showcase", "35/1011/38/demo", kDemoCourseFolder, "菜单与图层", "lesson_demo", DemoSteps, 900000, false},
+};
+// The first lesson's material picture, which its course package brings, and
+// its after-class summary page (FIRST_AFTER_SLIDE_COLOURS' second).
+const char kFirstMaterialPicture[] = "海报.png";
+const DWORD kFirstSummaryColour = 0x3CAA5A;
 const char kUser[] = "demo_learner";
-const DWORD kLessonMs = 900000;  // the whole lesson, its eighty-one steps
 
 const InstallFolder kInstall("lesson_demo_install");
 
@@ -74,12 +99,11 @@ int Fail(const char* why, size_t logStart)
     return 1;
 }
 
-// The material picture the lesson's Open step opens, in the course's material
-// folder once the client has laid the course out.
+// The material picture the showcase's Open step opens, in the course's
+// material folder once the client has laid the course out.
 bool PutMaterialPicture()
 {
-    const std::string course = std::string(g_CourseDataRoot.Get().GetString()) + "\\Vesk\\PS\\" + kDemoCourseFolder;
-    CreateDirectoryA(course.c_str(), nullptr);
+    CreateDirectoryA(CourseFolder(kDemoCourseFolder).c_str(), nullptr);
     CreateDirectoryA(DemoMaterialFolder().c_str(), nullptr);
     FILE* f = fopen((DemoMaterialFolder() + "\\" + kDemoMaterialPicture).c_str(), "wb");
     if (!f) return false;
@@ -92,14 +116,53 @@ bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str(
 
 void LeaveOpenDialogWay() { DeleteFileA(kInstall.Path("open_pic.ini").c_str()); }
 
+const SampleLesson* PickedLesson(int argc, char** argv)
+{
+    const char* wanted = argc > 1 ? argv[1] : kLessons[0].argument;
+    for (const SampleLesson& lesson : kLessons)
+        if (!strcmp(lesson.argument, wanted)) return &lesson;
+    return nullptr;
+}
+
+std::string Shot(const SampleLesson& lesson, const char* what)
+{
+    return ShootScreen((lesson.shotPrefix + std::string("_") + what).c_str());
+}
+
+// What the course needs before the learner starts: the showcase's material
+// picture put there; or the first lesson's, which its package brings into
+// the lesson folder the client unpacks it into, checked, and its voices
+// spoken into that folder, where the client plays them from.
+std::string PrepareCourse(const SampleLesson& lesson)
+{
+    if (!lesson.voicesAndAfterClass) return PutMaterialPicture() ? "" : "the material picture could not be written";
+    const std::string unpacked = LessonTempFolder().GetString();
+    const std::string material = unpacked + "\\素材\\" + kFirstMaterialPicture;
+    if (!FileExists(material)) return "the course brought no material picture " + material;
+    const int voices = SpeakLessonVoices(unpacked);
+    if (voices <= 0) return "the lesson's voices could not be spoken through msc.dll";
+    printf("the lesson's voices spoken through msc.dll into the course: %d\n", voices);
+    return "";
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IONBF, 0);
+    const SampleLesson* picked = PickedLesson(argc, argv);
+    if (!picked) {
+        printf("usage: lesson_demo.exe [first|showcase]: the sample course's lesson to run (the first by default)\n");
+        return 2;
+    }
+    const SampleLesson& lesson = *picked;
     const size_t logStart = LumoraLogSize();
-    // The data root first: the scene's Explorer lists the course's material folder.
+    // The data root first: the scene's Explorer and the steps' file dialogs
+    // name the course's material folder.
     InitCourseDataRoot();
+    const std::vector<DemoStep>& lessonSteps = lesson.steps();
+    printf("the sample course's lesson \"%s\" (%s), %d steps\n", lesson.lessonName, lesson.argument,
+           (int)lessonSteps.size());
     std::string scenario;
     if (!kInstall.LayOut() || !kInstall.WriteServiceSettings("", 30) || !WriteDemoScene(kInstall.Path(), scenario))
         return Fail("the install folder could not be laid out (is everything built?)", logStart);
@@ -108,7 +171,7 @@ int main()
 
     // The course and its slides are fetched anew each run: the client picks
     // the same data root and Documents folder.
-    DeleteFolderTree(g_CourseDataRoot.Get() + "\\Vesk\\PS\\demo");
+    DeleteFolderTree(CourseFolder(lesson.folder).c_str());
     DeleteFolderTree(SlideCacheFolder());
 
     EditorStandin editor;
@@ -116,25 +179,26 @@ int main()
     printf("stand-in editor running (its input log: %s)\n", editor.LogPath().c_str());
 
     LauncherSharedMemory launcher((std::string("1,") + kUser).c_str());
-    LumoraProcess lumora(kInstall, kCourse);
+    LumoraProcess lumora(kInstall, lesson.course);
     if (!lumora.Started()) return Fail("Lumora.exe did not start", logStart);
-    printf("Lumora.exe started for course %s\n", kCourse);
+    printf("Lumora.exe started for course %s\n", lesson.course);
     if (!WaitUntil([] { return LumoraMainBar() != nullptr; }, kLongMs)) return Fail("no main bar", logStart);
     if (!WaitUntil([&] { return LumoraLogShows(logStart, "course ready"); }, kLongMs))
         return Fail("the course was not made ready", logStart);
     // The bar before the lesson: whole, its title the course's lesson.
     if (!WaitUntil([] { return WindowPainted(LumoraMainBar()); }, kLongMs) || !MainBarProblem(true).empty())
         return Fail(("before the lesson " + MainBarProblem(true)).c_str(), logStart);
-    if (!LumoraLogShows(logStart, std::string("course ready: ") + kLessonName) ||
+    if (!LumoraLogShows(logStart, std::string("course ready: ") + lesson.lessonName) ||
         !WaitUntil(MainBarShowsTitle, kLongMs))
         return Fail("the main bar's title does not show the lesson's name", logStart);
-    std::vector<std::string> shots = {ShootScreen("lesson_demo_main_bar")};
-    if (!PutMaterialPicture()) return Fail("the material picture could not be written", logStart);
+    std::vector<std::string> shots = {Shot(lesson, "main_bar")};
+    const std::string prepared = PrepareCourse(lesson);
+    if (!prepared.empty()) return Fail(prepared.c_str(), logStart);
     printf("course ready: the learner starts the lesson\n");
 
     editor.ClearLog();
     const size_t lessonStart = LumoraLogSize();
-    const std::string start = StartAsLearner(shots, "lesson_demo");
+    const std::string start = StartAsLearner(shots, lesson.shotPrefix);
     if (!start.empty()) return Fail(start.c_str(), logStart);
     if (!WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson runner:"); }, kLongMs))
         return Fail(StageProblem("lesson start", "the lesson runner did not start its step loop").c_str(), logStart);
@@ -144,7 +208,7 @@ int main()
     // the step has no demonstration.
     std::vector<StepRecord> steps;
     const LessonWatch watch = {ShortcutHintPainted, ShootScreen, ScreenProblemDuringLesson, LeaveOpenDialogWay};
-    const std::string followed = FollowLesson(lessonStart, editor, steps, kLessonMs, watch);
+    const std::string followed = FollowLesson(lessonSteps, lessonStart, editor, steps, lesson.lessonMs, watch);
     if (!followed.empty()) return Fail(followed.c_str(), logStart);
     for (const StepRecord& step : steps)
         if (!step.shot.empty()) shots.push_back(step.shot);
@@ -156,9 +220,14 @@ int main()
     if (!WaitUntil(atTheEnd, kLongMs))
         return Fail("the lesson did not reach its end message", logStart);
     WaitUntil([&] { return WindowPainted(endMessage); }, kLongMs);
-    shots.push_back(ShootScreen("lesson_demo_end"));
+    shots.push_back(Shot(lesson, "end"));
+    std::string afterClass;
+    if (lesson.voicesAndAfterClass) {
+        afterClass = TakeAfterClassSlides(endMessage, kFirstSummaryColour, lesson.shotPrefix, shots);
+    } else {
+        PostMessageA(endMessage, WM_CLOSE, 0, 0);
+    }
     const std::string lessonLog = LumoraLogSince(lessonStart);
-    PostMessageA(endMessage, WM_CLOSE, 0, 0);
 
     PrintSection("the learner's start and the steps run (the client's log)");
     for (const std::string& line : Lines(lessonLog))
@@ -176,10 +245,10 @@ int main()
     const bool initialised =
         std::search(before.begin(), before.end(), kStartUpKeys.begin(), kStartUpKeys.end()) != before.end();
     printf("before the first step, the start-up's keys (Escape, D): %s\n", initialised ? "received" : "MISSING");
-    const std::string missing = ReportSteps(steps, editorLog, logTimes, lessonLog);
+    const std::string missing = ReportSteps(lessonSteps, steps, editorLog, logTimes, lessonLog);
 
     PrintSection("the runner's own cost");
-    ReportStepCosts(lessonLog);
+    ReportStepCosts(lessonSteps, lessonLog);
 
     PrintSection("the report the web service received");
     JournalEntry report;
@@ -203,9 +272,11 @@ int main()
     if (!hundred) return Fail("no finished-lesson report", logStart);
     if (!initialised) return Fail("the editor did not receive the start-up's Escape and D", logStart);
     if (!missing.empty()) return Fail(("the editor's input is missing: " + missing).c_str(), logStart);
-    const std::string saved = DemoMaterialFolder() + "\\" + kDemoSavedFile;
+    if (!afterClass.empty()) return Fail(afterClass.c_str(), logStart);
+    const std::string saved = MaterialFolder(lesson.folder) + "\\" + kDemoSavedFile;
     if (!FileExists(saved)) return Fail(("the Save As step left no " + saved).c_str(), logStart);
     printf("saved into the material folder: %s\n", saved.c_str());
-    printf("\nthe lesson ran from its first step to its last\n");
+    printf("\nthe lesson ran from its first step to its last%s\n",
+           lesson.voicesAndAfterClass ? ", and on to the after-class slides' summary" : "");
     return 0;
 }

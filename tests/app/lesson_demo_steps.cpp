@@ -457,10 +457,12 @@ std::vector<std::string> Drag(POINT from, std::vector<POINT> through, POINT to)
 
 }  // namespace
 
-std::string DemoMaterialFolder()
+std::string CourseFolder(const char* course)
 {
-    return std::string(g_CourseDataRoot.Get().GetString()) + "\\Vesk\\PS\\" + kDemoCourseFolder + "\\素材";
+    return std::string(g_CourseDataRoot.Get().GetString()) + "\\Vesk\\PS\\" + course;
 }
+std::string MaterialFolder(const char* course) { return CourseFolder(course) + "\\素材"; }
+std::string DemoMaterialFolder() { return MaterialFolder(kDemoCourseFolder); }
 
 // The canvas's document: its paper and the blue rectangle (one layer's).
 std::string DocumentSection()
@@ -469,6 +471,19 @@ std::string DocumentSection()
            Number(kBlueShape.right - kBlueShape.left) + "," + Number(kBlueShape.bottom - kBlueShape.top) + "," +
            kBlueColour + "\r\n";
 }
+
+namespace {
+
+// The Layers panel's value, the next record's field 3, typed into its field
+// at the anchor's offsets.
+DemoStep LayersValueStep(const char* value, const char* shot)
+{
+    return {"M", "RECT_TC_E", "140,40,50,22 不透明度",
+            TypedValue({kLayersAnchor.x + 150, kLayersAnchor.y + 47}, kLayersValueWindow, value), shot, 0,
+            kNoLearnerPart};
+}
+
+}  // namespace
 
 const std::vector<DemoStep>& DemoSteps()
 {
@@ -483,11 +498,7 @@ const std::vector<DemoStep>& DemoSteps()
         {"M", "2S|S", "模式|灰度", {"menu 0 灰度"}, "lesson_demo_step7_two_level_menu", 0, kTwoLevelMenu},
         {"M", "S", "移动工具", {"lbuttondown"}, "lesson_demo_step8_tool", 0, kNoLearnerPart},
         {"M", "S", "图层1", {"select 2"}, "lesson_demo_step9_layer_row", 0, kNoLearnerPart},
-        // The Layers panel's value, the next record's field 3 (4), typed
-        // into its field at the anchor's offsets.
-        {"M", "RECT_TC_E", "140,40,50,22 不透明度",
-         TypedValue({kLayersAnchor.x + 150, kLayersAnchor.y + 47}, kLayersValueWindow, "4"),
-         "lesson_demo_step10_layers_value", 0, kNoLearnerPart},
+        LayersValueStep("4", "lesson_demo_step10_layers_value"),
         {"M", "S", "组1", {"unfold 0"}, "lesson_demo_step11_group", 0, kNoLearnerPart},
         {"M", "S", "图层2 (RB)", {"rbuttondown", "menu open"}, "lesson_demo_step12_right_click", 0, kNoLearnerPart},
         {"M", "S", "复制图层", {"menu 0 复制图层"}, "", 0, kNoLearnerPart},
@@ -805,6 +816,57 @@ const std::vector<DemoStep>& DemoSteps()
          "lesson_demo_step94_teacher_screenshot", 0, kConfirmAfterTeacher},
         {"K", "K", "存储(Ctrl+S)", {"keydown 17", "keydown 83", "keyup 83", "keyup 17"}, "", 0, kNoLearnerPart},
     };
+    return steps;
+}
+
+namespace {
+
+// A showcase step taken into another lesson as its step `number`: its
+// screenshot named for the lesson and the number, and its lines naming the
+// showcase's material folder naming the lesson's.
+DemoStep Retargeted(DemoStep step, const char* shotPrefix, int number, const std::string& materialFolder)
+{
+    const std::string showcase = "lesson_demo_step";
+    if (step.shot.compare(0, showcase.size(), showcase) == 0) {
+        const size_t rest = step.shot.find('_', showcase.size());
+        step.shot = shotPrefix + std::string("_step") + std::to_string(number) + step.shot.substr(rest);
+    }
+    const std::string demoFolder = DemoMaterialFolder();
+    for (std::string& line : step.received)
+        for (size_t at = line.find(demoFolder); at != std::string::npos; at = line.find(demoFolder, at))
+            line.replace(at, demoFolder.size(), materialFolder), at += materialFolder.size();
+    return step;
+}
+
+}  // namespace
+
+const std::vector<DemoStep>& FirstLessonSteps()
+{
+    // The showcase's steps by their numbers, in the first lesson's order:
+    // the opacity (its value the next record's, Ctrl+S's 83), the group
+    // opened and the blend mode, the new layer, the other document, the
+    // options bar and presets up to the canvas, a marquee and a brush
+    // stroke, the brush and Character panels, the history brush, the Glass
+    // filter, the material, the gallery, the layer steps, the colour sample
+    // (which shows the marker the layer drag needs) and Save As. Each step
+    // keeps the scene's state the showcase gives it: a step left out brings
+    // no control a later one needs.
+    static const int kShowcaseNumbers[] = {10, 1,  11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                           25, 26, 27, 28, 29, 34, 35, 40, 41, 42, 43, 44, 45, 46,
+                                           47, 48, 49, 51, 52, 54, 55, 57, 61, 62, 63, 64};
+    static const std::vector<DemoStep> steps = [] {
+        std::vector<DemoStep> lesson;
+        const std::string material = MaterialFolder(kFirstCourseFolder);
+        for (int showcase : kShowcaseNumbers)
+            lesson.push_back(Retargeted(DemoSteps()[showcase - 1], "lesson_first", (int)lesson.size() + 1, material));
+        // Its opacity's value comes from Ctrl+S's record after it; 图层3 is
+        // the top row when it is dragged onto the new-layer button (no
+        // layer was moved above it).
+        lesson[0] = LayersValueStep("83", "lesson_first_step1_layers_value");
+        for (DemoStep& step : lesson)
+            if (!strcmp(step.action, "MOVE_LA_C")) step.received = {"drag row 0 button new none", "图层3副本"};
+        return lesson;
+    }();
     return steps;
 }
 
@@ -1481,14 +1543,15 @@ std::string PlayDeclineThenPress(std::string (*shoot)(const char*), const char* 
 std::string PlayLearnerPart(const DemoStep& step, const EditorStandin& editor, size_t from,
                             std::string (*shoot)(const char*), std::string& shot)
 {
+    const char* name = step.shot.c_str();
     switch (step.learnerPlays) {
-    case kTwoLevelMenu: return PlayTwoLevelMenu(shoot, step.shot, shot);
-    case kFramedClick: return PlayFramedClicks(shoot, step.shot, shot, 1);
-    case kTwoFramedClicks: return PlayFramedClicks(shoot, step.shot, shot, 2);
-    case kDisplaceFile: return PlayDisplaceFile(editor, from, shoot, step.shot, shot);
-    case kLightingConfirm: return PlayLightingConfirm(shoot, step.shot, shot);
-    case kConfirmAfterTeacher: return PlayConfirmAfterTeacher(shoot, step.shot, shot);
-    case kDeclineThenPress: return PlayDeclineThenPress(shoot, step.shot, shot);
+    case kTwoLevelMenu: return PlayTwoLevelMenu(shoot, name, shot);
+    case kFramedClick: return PlayFramedClicks(shoot, name, shot, 1);
+    case kTwoFramedClicks: return PlayFramedClicks(shoot, name, shot, 2);
+    case kDisplaceFile: return PlayDisplaceFile(editor, from, shoot, name, shot);
+    case kLightingConfirm: return PlayLightingConfirm(shoot, name, shot);
+    case kConfirmAfterTeacher: return PlayConfirmAfterTeacher(shoot, name, shot);
+    case kDeclineThenPress: return PlayDeclineThenPress(shoot, name, shot);
     case kNoLearnerPart: break;
     }
     return "";
@@ -1533,10 +1596,9 @@ std::string FirstMissing(const std::vector<std::string>& wanted, const std::vect
     return "";
 }
 
-std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std::vector<StepRecord>& steps,
-                         DWORD timeoutMs, const LessonWatch& watch)
+std::string FollowLesson(const std::vector<DemoStep>& demo, size_t lessonLogStart, const EditorStandin& editor,
+                         std::vector<StepRecord>& steps, DWORD timeoutMs, const LessonWatch& watch)
 {
-    const std::vector<DemoStep>& demo = DemoSteps();
     steps.assign(demo.size(), StepRecord());
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < timeoutMs) {
@@ -1561,17 +1623,18 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
                 const std::string failed = PlayLearnerPart(step, editor, editorLines, watch.shoot, steps[i].shot);
                 if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
             } else if (step.placesFromExplorer) {
-                const std::string failed = PlayExplorerPart(editor, editorLines, watch.shoot, step.shot, steps[i].shot);
+                const std::string failed =
+                    PlayExplorerPart(editor, editorLines, watch.shoot, step.shot.c_str(), steps[i].shot);
                 if (!failed.empty()) return "step " + std::to_string(i + 1) + ": " + failed;
             } else if (step.shotOnInput) {
                 if (WaitUntil([&] { return EditorLogShows(editor, editorLines, step.received[0]); }, kFrameMs)) {
                     Sleep(150);  // the overlay has painted beside the input
-                    steps[i].shot = watch.shoot(step.shot);
+                    steps[i].shot = watch.shoot(step.shot.c_str());
                 }
-            } else if (*step.shot && step.keys > 0) {
+            } else if (!step.shot.empty() && step.keys > 0) {
                 if (WaitUntil([&] { return watch.shortcutHintPainted(step.keys); }, kFrameMs))
-                    steps[i].shot = watch.shoot(step.shot);
-            } else if (*step.shot) {
+                    steps[i].shot = watch.shoot(step.shot.c_str());
+            } else if (!step.shot.empty()) {
                 // The step's own frame shows while the step runs: a step that
                 // ends without one leaves the next step's frame to that step.
                 const std::string next = "step " + std::to_string(i + 2) + " runs:";
@@ -1581,7 +1644,7 @@ std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std
                 RECT frame;
                 if (WaitUntil([&] { return FrameShown(frame) || over(); }, kFrameMs) && !over()) {
                     Sleep(150);  // the bubble beside it paints
-                    steps[i].shot = watch.shoot(step.shot);
+                    steps[i].shot = watch.shoot(step.shot.c_str());
                 }
             }
             const std::string problem = watch.screenProblem();
@@ -1643,9 +1706,8 @@ std::vector<StepTime> StepTimes(const std::string& lessonLog, size_t count)
 
 }  // namespace
 
-void ReportStepCosts(const std::string& lessonLog)
+void ReportStepCosts(const std::vector<DemoStep>& demo, const std::string& lessonLog)
 {
-    const std::vector<DemoStep>& demo = DemoSteps();
     const std::vector<StepTime> times = StepTimes(lessonLog, demo.size());
     std::vector<long> work;
     size_t worst = 0;
@@ -1667,10 +1729,10 @@ void ReportStepCosts(const std::string& lessonLog)
            demo[worst].action, total / 1000);
 }
 
-std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
-                        const std::vector<DWORD>& logTimes, const std::string& lessonLog)
+std::string ReportSteps(const std::vector<DemoStep>& demo, const std::vector<StepRecord>& steps,
+                        const std::vector<std::string>& editorLog, const std::vector<DWORD>& logTimes,
+                        const std::string& lessonLog)
 {
-    const std::vector<DemoStep>& demo = DemoSteps();
     const std::vector<StepTime> times = StepTimes(lessonLog, demo.size());
     std::string missing;
     for (size_t i = 0; i < demo.size(); ++i) {

@@ -55,7 +55,7 @@ struct DemoStep {
     std::vector<std::string> received;
     // A screenshot's name, taken once the step's overlay is up ("" for none):
     // the key caps of a shortcut step (keys: their count), or the red frame.
-    const char* shot;
+    std::string shot;
     int keys;               // key caps of a shortcut step's hint; 0 for a frame
     LearnerPart learnerPlays;  // the learner's part (no demonstration), played by the job
     // A record the step before takes in (the options-bar menu's entry): it
@@ -70,18 +70,28 @@ struct DemoStep {
     bool placesFromExplorer = false;
 };
 
-// The sample course's folder under the course data root (tests/web/server.py,
-// DEMO_COURSE), and its material folder, which the file-dialog steps open
-// from and save into (the data root as the client picks it).
+// The sample course's folders under the course data root (tests/web/server.py,
+// DEMO_COURSE and FIRST_COURSE), and a course's material folder, which the
+// file-dialog steps open from and save into (the data root as the client
+// picks it).
 const char kDemoCourseFolder[] = "demo";
+const char kFirstCourseFolder[] = "first";
+std::string CourseFolder(const char* course);
+std::string MaterialFolder(const char* course);
 std::string DemoMaterialFolder();
 // The picture the lesson's Open step opens from the material folder, and the
 // file its Save As step saves there.
 const char kDemoMaterialPicture[] = "海滩.jpg";
 const char kDemoSavedFile[] = "成品.psd";
 
-// The steps of the sample lesson (tests/web/server.py, DEMO_STEPS), in order.
+// The steps of the showcase lesson (tests/web/server.py, DEMO_STEPS), in order.
 const std::vector<DemoStep>& DemoSteps();
+// The steps of the course's first lesson (tests/web/server.py, FIRST_STEPS):
+// steps of the showcase over the same scene, in an order whose scene
+// reactions still bring each step's control. Both tables are made on their
+// first call, which comes once the course data root is set: their file
+// dialogs' lines name the material folder.
+const std::vector<DemoStep>& FirstLessonSteps();
 
 // The stand-in editor's scenario for the sample lesson, with the template
 // pictures it paints written into the install's findpic folder, and the menu
@@ -108,8 +118,8 @@ struct LessonWatch {
     // needed it), as the step before a placing from Explorer starts.
     void (*leaveOpenDialogWay)();
 };
-std::string FollowLesson(size_t lessonLogStart, const EditorStandin& editor, std::vector<StepRecord>& steps,
-                         DWORD timeoutMs, const LessonWatch& watch);
+std::string FollowLesson(const std::vector<DemoStep>& lesson, size_t lessonLogStart, const EditorStandin& editor,
+                         std::vector<StepRecord>& steps, DWORD timeoutMs, const LessonWatch& watch);
 
 // The first of the lines wanted (parts of lines, in this order) that the
 // editor's log from `from` to `to` lacks; "" when all came, with `found` the
@@ -121,9 +131,10 @@ std::string FirstMissing(const std::vector<std::string>& wanted, const std::vect
 // "" when every step's input arrived, else the first missing one.
 // Each step's time and the runner's own work in it, from the client's log of
 // the lesson; printed per step, and afterwards the median and the worst.
-std::string ReportSteps(const std::vector<StepRecord>& steps, const std::vector<std::string>& editorLog,
-                        const std::vector<DWORD>& logTimes, const std::string& lessonLog);
-void ReportStepCosts(const std::string& lessonLog);
+std::string ReportSteps(const std::vector<DemoStep>& lesson, const std::vector<StepRecord>& steps,
+                        const std::vector<std::string>& editorLog, const std::vector<DWORD>& logTimes,
+                        const std::string& lessonLog);
+void ReportStepCosts(const std::vector<DemoStep>& lesson, const std::string& lessonLog);
 // The editor's log lines without the tick counts the scene asks it to end
 // each line with (" @<ticks>"), and those counts (0 where a line has none).
 std::vector<DWORD> SplitLogTimes(std::vector<std::string>& editorLog);

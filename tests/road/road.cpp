@@ -26,8 +26,8 @@
 #include "program_window.h"
 #include "registry_keys.h"
 #include "learner_view.h"
+#include "lesson_voices.h"
 #include "road_lesson.h"
-#include "road_product.h"
 #include "road_scene.h"
 #include "skin_mirror.h"
 #include "standin_client.h"
@@ -324,7 +324,7 @@ void AfterClassSlides(size_t lessonStart, Stage& s)
 
 void LessonStage(Road& road, Stage& s)
 {
-    const int voices = SpeakLessonVoices();
+    const int voices = SpeakLessonVoices(RoadCourseFolder());
     s.Disk(voices > 0, "the lesson's voices are spoken through msc.dll into the course's voice folder (" +
                            std::to_string(voices) + ")");
     s.Disk(IsPlainFile((RoadMaterialFolder() + "\\" + kMaterialPicture).c_str()),

@@ -21,11 +21,13 @@
 #include <vector>
 
 #include "learner_start.h"
+#include "lesson_voices.h"
 #include "learner_view.h"
 #include "maintenance_test_support.h"
 #include "program_install.h"
 #include "road_lesson.h"
 #include "road_product.h"
+#include "road_scene.h"
 #include "screen_capture.h"
 #include "skin_mirror.h"
 #include "standin_client.h"
@@ -376,7 +378,7 @@ std::string StartLesson(RowRun& run)
     if (!run.lumora.Started()) return "Lumora.exe did not start";
     const std::string idle = AwaitIdleBar(run.lessonStart);
     if (!idle.empty()) return idle;
-    if (SpeakLessonVoices() <= 0) return "the lesson's voices could not be spoken through msc.dll";
+    if (SpeakLessonVoices(RoadCourseFolder()) <= 0) return "the lesson's voices could not be spoken through msc.dll";
     run.idleThreads = ThreadCount(run.lumora.Id());
     run.editor.ClearLog();
     run.lessonStart = LumoraLogSize();

@@ -8,7 +8,6 @@
 #include "maintenance_test_support.h"
 #include "program_install.h"
 #include "road_scene.h"
-#include "speech_cycle.h"
 #include "standin_client.h"
 
 namespace {
@@ -87,33 +86,4 @@ std::string ConfirmLessonEnd(std::vector<std::string>& shots, const char* shotNa
     if (!WaitUntil([] { const RECT go = GoButton(LumoraMainBar()); return !IsRectEmpty(&go); }, kLongMs))
         return "the bar's go button did not come back for the next lesson";
     return "";
-}
-
-int SpeakLessonVoices()
-{
-    const std::string script = RoadScriptPath();
-    char folder[100] = {};
-    GetPrivateProfileStringA("vesk", "vesk0_0", "", folder, sizeof folder, script.c_str());
-    std::string voices = RoadCourseFolder();
-    for (const std::string& level : {std::string("voice"), std::string("小白模式"), std::string(folder)})
-        CreateDirectoryA((voices += "\\" + level).c_str(), nullptr);
-    const int steps = GetPrivateProfileIntA("vesk", "veskNUM", 0, script.c_str());
-    int spoken = 0;
-    for (int n = 1; n <= steps; ++n) {
-        const std::string key = "_vesk" + std::to_string(n) + "中";
-        char tip[1024] = {};
-        GetPrivateProfileStringA("vesk", key.c_str(), "", tip, sizeof tip, script.c_str());
-        // The tip's text is its eighth field.
-        std::string text = tip;
-        for (int field = 0; field < 7 && !text.empty(); ++field) {
-            const size_t star = text.find('*');
-            text = star == std::string::npos ? "" : text.substr(star + 1);
-        }
-        if (text.empty()) continue;
-        const SpokenAudio audio = Speak(text);
-        if (audio.error != MSC_OK || audio.samples.empty() || !WriteWav(voices + "\\" + key + ".wav", audio.samples))
-            return -1;
-        ++spoken;
-    }
-    return spoken;
 }

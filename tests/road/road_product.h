@@ -1,8 +1,7 @@
 // The product laid out as the installer does, for the programs that take
 // the road's guided lesson many times over (its fault table, its soak run):
 // the program folder with the stand-in editor's scene, the voice packs in
-// the learner's Documents, the lesson's own voices, and the client's way to
-// its idle bar.
+// the learner's Documents, and the client's way to its idle bar.
 #pragma once
 
 #include <windows.h>
@@ -30,12 +29,6 @@ void FetchSlidesAtNextStart();
 // The lesson's record list as the running client unpacked it (its temporary
 // folder, which goes when the client closes).
 std::string RoadScriptPath();
-
-// The voices of the lesson's during tips, spoken through msc.dll into the
-// course's voice folder as the prompt editor does (the folder the novice
-// record names), once the client has unpacked the lesson: the number
-// spoken, or -1 when one could not be made.
-int SpeakLessonVoices();
 
 // After the client's start (its log from logStart): the course ready and the
 // main bar painted. "" or what did not come.

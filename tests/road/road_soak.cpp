@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "learner_start.h"
+#include "lesson_voices.h"
 #include "program_install.h"
 #include "road_lesson.h"
 #include "road_product.h"
+#include "road_scene.h"
 #include "standin_client.h"
 
 namespace {
@@ -120,7 +122,7 @@ std::string TakeLesson(EditorStandin& editor, const std::string& scenario, int l
         // The new editor window covers the bar: the learner brings it back.
         if (!BarFromTaskBar()) return "no main bar";
     }
-    if (SpeakLessonVoices() <= 0) return "the lesson's voices could not be spoken through msc.dll";
+    if (SpeakLessonVoices(RoadCourseFolder()) <= 0) return "the lesson's voices could not be spoken through msc.dll";
     const size_t lessonStart = LumoraLogSize();
     std::string failed = StartAsLearner(shots, "road_soak", lesson > 1);
     if (failed.empty() && !WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson runner:"); }, kLongMs))

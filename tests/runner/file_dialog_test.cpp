@@ -165,19 +165,29 @@ protected:
 
 // ---- Save As with the folder typed ----------------------------------------------------------
 
+// The typed Save As demonstrated, into the course's material folder as it
+// stands, and into one not yet made: the step makes it, and the file is
+// saved there, not under the folder's path as a file name.
 TEST_F(FileDialogSteps, SaveAsTypesTheMaterialFolderAndTheDemonstrationSavesThere)
 {
-    ASSERT_TRUE(StartFileScene("save_typed_demo", folder_.c_str()));
-    WriteLesson({"M,S,存储为", "M,LB,DI,10,10,0,0,", "M,S_DI,保存,0,成品,0,0,"});
-    SaveDialogInFront();
-    Demonstrate();
-    RunStep(1);
-    EXPECT_EQ(RunnerState::NextStep, end_);
-    EXPECT_TRUE(EditorLogged("savedialog folder " + material_)) << EditorLog();
-    EXPECT_TRUE(EditorLogged("savedialog save " + material_ + "\\成品.psd ok")) << EditorLog();
-    EXPECT_TRUE(Exists(material_ + "\\成品.psd"));
-    EXPECT_TRUE(EditorLogged("button 确定 Adobe Photoshop")) << "the confirmation pressed: " << EditorLog();
-    EXPECT_FALSE(IsWindowVisible(dialog_));
+    for (const bool folderMade : {true, false}) {
+        SCOPED_TRACE(folderMade ? "the material folder is there" : "the material folder is not made yet");
+        if (!folderMade) {
+            RemoveTree(material_);
+            ASSERT_FALSE(Exists(material_));
+        }
+        ASSERT_TRUE(StartFileScene(folderMade ? "save_typed_demo" : "save_typed_no_folder", folder_.c_str()));
+        WriteLesson({"M,S,存储为", "M,LB,DI,10,10,0,0,", "M,S_DI,保存,0,成品,0,0,"});
+        SaveDialogInFront();
+        Demonstrate();
+        RunStep(1);
+        EXPECT_EQ(RunnerState::NextStep, end_);
+        EXPECT_TRUE(EditorLogged("savedialog folder " + material_)) << EditorLog();
+        EXPECT_TRUE(EditorLogged("savedialog save " + material_ + "\\成品.psd ok")) << EditorLog();
+        EXPECT_TRUE(Exists(material_ + "\\成品.psd"));
+        EXPECT_TRUE(EditorLogged("button 确定 Adobe Photoshop")) << "the confirmation pressed: " << EditorLog();
+        EXPECT_FALSE(IsWindowVisible(dialog_));
+    }
 }
 
 TEST_F(FileDialogSteps, SaveAsWaitsForTheLearnersSaveAndNotForAnyOtherClick)

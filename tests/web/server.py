@@ -51,6 +51,11 @@ def make_zip(entries):
     return data.getvalue()
 
 
+def step_number(steps, wanted):
+    """The number of the first of the steps whose record `wanted` accepts."""
+    return next(n for n, (record, *_) in enumerate(steps, 1) if wanted(record))
+
+
 # The sample lesson of the main job (scripts/run-main.sh): a novice lesson
 # whose steps the teacher demonstrates ("引导0"), one step per kind the
 # runner knows, and some of kinds it has no handler for yet. The stand-in
@@ -216,33 +221,107 @@ DEMO_STEPS = [
 ]
 # The brush stroke's recorded path (document pixels), in the section of its
 # step's number.
-DEMO_BRUSH_STEP = next(n for n, (record, *_) in enumerate(DEMO_STEPS, 1) if record.endswith(",画笔"))
+DEMO_BRUSH_STEP = step_number(DEMO_STEPS, lambda record: record.endswith(",画笔"))
 DEMO_BRUSH_PATH = [(150, 140), (200, 60), (250, 160)]
 # The Alt brush stroke's path: a point without its x is not visited.
-DEMO_ALT_STEP = next(n for n, (record, *_) in enumerate(DEMO_STEPS, 1) if record.startswith("M,DRAW_MOVE_ALT,"))
+DEMO_ALT_STEP = step_number(DEMO_STEPS, lambda record: record.startswith("M,DRAW_MOVE_ALT,"))
 # The steps that show teacher's pictures, by their records.
-DEMO_LIGHTING_STEP = next(n for n, (record, *_) in enumerate(DEMO_STEPS, 1) if record == "M,GZ_BTN")
+DEMO_LIGHTING_STEP = step_number(DEMO_STEPS, lambda record: record == "M,GZ_BTN")
 DEMO_CANVAS_SIZE_SHOT = "1.画布大小_compare.jpg"
 DEMO_ALT_PATH = [(150, 120), (None, 130), (200, 90)]
-DEMO_LESSON = [("veskNUM", str(len(DEMO_STEPS))), ("vesk0_0", "小白模式*演示")]
-for number, (record, title, text, *mode) in enumerate(DEMO_STEPS, 1):
-    DEMO_LESSON.append(("vesk%d" % number, record))
-    # The steps that choose an item by its text show their own bubbles: a
-    # novice text of the during tip would replace them (and a right-click or
-    # double-click step would then only show it). So do the options-bar
-    # button, the shape preset, the swatch, the options-bar menu, the
-    # drop-down, the dialog button and the options-bar field, whose
-    # demonstration would only speak the tip's text, and the gallery's steps
-    # and the rename, whose own bubbles say where the learner clicks, and
-    # the file dialogs' steps, whose own bubbles say what to click.
-    if record.split(",")[1] in ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S",
-                                "RECT_DIA_PIC", "RECT_E", "M_LISHI", "LB_M", "LB_S", "LB_LJK", "LS|LS", "DRAW", "MOVE_LA",
-                                "MOVE_LA_C", "S|TS", "S_ZHIHUAN", "YAN_LI", "S_DRAG") or \
-            record.startswith(("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,", "M,LB,DI,", "M,S_DI,")):
-        text = ""
-    DEMO_LESSON.append(("_vesk%d中" % number, "%s*位置1*0*0*0*0*%s*%s" % ((mode or ["引导0"])[0], title, text)))
+# The kinds whose own bubbles say what to click: a novice text of the
+# during tip would replace them (and a right-click or double-click step
+# would then only show it). So do the options-bar button, the shape preset,
+# the swatch, the options-bar menu, the drop-down, the dialog button and the
+# options-bar field, whose demonstration would only speak the tip's text,
+# and the gallery's steps and the rename, whose own bubbles say where the
+# learner clicks, and the file dialogs' steps, whose own bubbles say what to
+# click.
+OWN_BUBBLE_ACTIONS = ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S", "RECT_DIA_PIC", "RECT_E",
+                      "M_LISHI", "LB_M", "LB_S", "LB_LJK", "LS|LS", "DRAW", "MOVE_LA", "MOVE_LA_C", "S|TS",
+                      "S_ZHIHUAN", "YAN_LI", "S_DRAG")
+OWN_BUBBLE_RECORDS = ("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,", "M,LB,DI,", "M,S_DI,")
+
+
+def demonstrated_lesson(novice, steps):
+    """A demonstrated lesson's [vesk] entries: its steps' records and during
+    tips ("引导0" unless a step names its mode), the tip's text left out
+    where the step's own bubble speaks."""
+    lesson = [("veskNUM", str(len(steps))), ("vesk0_0", novice)]
+    for number, (record, title, text, *mode) in enumerate(steps, 1):
+        lesson.append(("vesk%d" % number, record))
+        if record.split(",")[1] in OWN_BUBBLE_ACTIONS or record.startswith(OWN_BUBBLE_RECORDS):
+            text = ""
+        lesson.append(("_vesk%d中" % number, "%s*位置1*0*0*0*0*%s*%s" % ((mode or ["引导0"])[0], title, text)))
+    return lesson
+
+
+DEMO_LESSON = demonstrated_lesson("小白模式*演示", DEMO_STEPS)
 DEMO_COURSE = "demo"  # the last component of the course path that gets this lesson
 DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as its title
+
+
+# The first lesson of the sample course (scripts/run-main.sh runs it first):
+# a colour poster, every step demonstrated by the teacher ("引导0") over the
+# main job's stand-in editor (tests/app/lesson_demo_steps.cpp, the same
+# scene as DEMO_STEPS): the layer's opacity and the work saved, the group
+# opened and the layer's blend mode, a new layer, the brush tool's options
+# and presets, a marquee and a brush stroke on the canvas, the brush's size,
+# hardness and settings, a text property, the history brush's source, the
+# Glass filter's smoothness, the material dragged in, the filter gallery, a
+# layer added to the selection and renamed, a colour sampled, a layer
+# duplicated onto the new-layer button and the poster saved as a PSD into
+# the material folder.
+FIRST_STEPS = [
+    # (record, the during tip's title and text). The opacity's value is the
+    # next record's field 3 (83).
+    ("M,RECT_TC_E,140,40,50,22", "不透明度", "把图层的不透明度设为83%"),
+    ("K,K,17,83,,0,,存储,存储(Ctrl+S)", "存储", "按下Ctrl+S存储文件"),
+    ("M,S,组1,4,1,,Z,组1", "组1", "展开组1"),
+    ("M,S,图层1,LBD,,,L,图层1", "图层1", "双击图层1"),
+    ("M,RECT_TC_S,20,10,100,22", "混合模式", "打开混合模式列表"),
+    ("M,S,变暗,-1,,,,变暗", "变暗", "选择变暗"),
+    ("M,M,37,LB,,,1,椭圆选框工具", "椭圆选框工具", "选择椭圆选框工具"),
+    ("M,M,0,LB,,,1,新建图层", "新建图层", "新建一个图层"),
+    ("M,M,2,1,,,1,切换文档", "切换文档", "切换到海报文档"),
+    ("M,M,88,LB,,,1,完成", "完成", "点击完成"),
+    ("M,M_TOP,.\\findpic2\\污点修复画笔工具\\21,LB,15,,1", "目标", "点击目标"),
+    ("M,M_JUXING,23,LB,,,1", "渐变", "点击渐变"),
+    ("M,M_HUABI,画笔,画笔预设器\\70", "预选画笔", "点击红框提示的笔刷"),
+    ("M,M_yanse,,30,112", "选取颜色", "吸取白框提示位置的颜色"),
+    ("M,JIANBIAN,3", "红绿渐变", "点击红绿渐变"),
+    ("M,RECT_MENU,,,310,342,路径排列方式", "路径排列方式", "点击路径排列方式"),
+    ("M,S,将形状置为底层", "将形状置为底层", "选择将形状置为底层"),
+    ("M,RECT_S,变暗,,300,420,模式", "模式", "把模式设为变暗"),
+    ("M,RECT_E,250,12,200,260,宽度", "宽度", "把宽度设为250"),
+    ("M,DRAW_MOVE,10,100|1,50,300,200,框选", "框选", "拖动鼠标框选海报的主体"),
+    ("M,DRAW_MOVE,15,100|1,50,300,200,画笔", "画笔", "用画笔在选区里涂抹"),
+    ("M,WHEEL,,-2,Left", "滚轮", "向下滚动滚轮打开画笔面板"),
+    ("BOX_NAME_VALUE,大小|25,硬度|80", "画笔", "把画笔的大小设为25，硬度设为80"),
+    ("HUABI_EDIT_PROPER_1,7,50,60,170,30,50", "画笔设置", "设置画笔"),
+    ("TEXT_EDIT_PROPER,24,3,10,120,30,50", "字符", "设置字符属性"),
+    ("M,M_LISHI,S,8,0,画笔工具", "历史记录画笔", "设置历史记录画笔的源"),
+    ("M,LB_OWL,,18,86", "历史记录画笔", "点击历史记录画笔的源"),
+    ("LB_MOVE_DI,玻璃,12,,-210", "平滑度", "设置玻璃滤镜的平滑度"),
+    ("M,MOVE_PIC,,,,,,3.拖入素材", "拖入素材", "把素材拖入海报"),
+    ("M,MOVE_DI_STAY,,40,30,0,0,按住", "按住", "按住鼠标左键"),
+    ("M,LB_M,,新建", "新建效果图层", "点击新建效果图层"),
+    ("M,LB_LJK,,艺术效果,干画笔", "干画笔", "在滤镜库中选择干画笔"),
+    ("M,CTRL+LA,图层2,,2", "选取多个图层", "按住Ctrl点选图层2"),
+    ("M,LS|LS,图层1|sky,图层1", "修改图层名", "把图层1的名称改为sky"),
+    ("M,DRAW,,560,420,,,取色", "取色", "吸取海报上的蓝色"),
+    ("M,MOVE_LA_C,图层3,,3,,,复制图层", "复制图层", "把图层3拖到新建图层按钮上"),
+    ("M,S,文件,-1,,,,文件", "文件", "打开文件菜单"),
+    ("M,S,存储为,-1,,,,存储为", "存储为", "点击存储为"),
+    ("M,LB,DI,0,0,0,0,存储为素材", "存储为素材", "存储到素材文件夹"),
+    ("M,S_DI,保存,0,成品,0,0,保存", "保存", "保存为PSD文件"),
+]
+FIRST_LESSON_NAME = "调色海报"  # its name, which the main bar shows as its title
+# The novice record names the folder of the lesson's voices, which the main
+# job speaks there through msc.dll as the prompt editor does.
+FIRST_LESSON = demonstrated_lesson(FIRST_LESSON_NAME, FIRST_STEPS)
+FIRST_COURSE = "first"  # the last component of the course path that gets this lesson
+FIRST_MATERIAL = "素材/海报.png"
 
 
 # The guided lesson of the product's road (scripts/run-road.sh, tests/road):
@@ -312,12 +391,18 @@ def lesson_package(name, lesson, extra=()):
     ] + list(extra) + [("截图/vesk/", b"")]
 
 
-def demo_draw_lines():
+def draw_lines(paths):
+    """draw_line.ini: each recorded path (document pixels) in the section of
+    its step's number; a point without its x is not visited."""
     lines = []
-    for step, path in ((DEMO_BRUSH_STEP, DEMO_BRUSH_PATH), (DEMO_ALT_STEP, DEMO_ALT_PATH)):
+    for step, path in paths:
         lines += ["[%d]" % step, "NUM=%d" % len(path)]
         lines += ["%d=%s,%d" % (i, "" if x is None else x, y) for i, (x, y) in enumerate(path, 1)]
     return ("\r\n".join(lines) + "\r\n").encode("gbk")
+
+
+def demo_draw_lines():
+    return draw_lines(((DEMO_BRUSH_STEP, DEMO_BRUSH_PATH), (DEMO_ALT_STEP, DEMO_ALT_PATH)))
 
 
 def make_picture(width, height, background, boxes):
@@ -463,6 +548,31 @@ def road_package():
     return PACKAGE_HEADER + make_zip(lesson_package(ROAD_LESSON_NAME, ROAD_LESSON, extra))
 
 
+# The first lesson's after-class slides, in colours of their own (its
+# before-class ones are the sample course's): its end offers them.
+FIRST_AFTER_SLIDE_COLOURS = [(150, 60, 140), (60, 170, 90)]
+# Where the first lesson's brush stroke goes (document pixels).
+FIRST_BRUSH_STEP = step_number(FIRST_STEPS, lambda record: record.endswith(",画笔"))
+
+
+def first_slides():
+    return demo_slides() + [("ppt后/幻灯片%d.PNG" % (n + 1), make_slide(colour, n + 1))
+                            for n, colour in enumerate(FIRST_AFTER_SLIDE_COLOURS)]
+
+
+def first_material():
+    """The poster's material picture: a warm backdrop with a blue panel."""
+    return make_picture(200, 150, (240, 200, 150), [(40, 30, 120, 90, (48, 96, 192), 0), (60, 50, 80, 10, (255, 255, 255), 0)])
+
+
+def first_package():
+    """The first lesson's course package: its lesson, the brush stroke's
+    path and the material picture."""
+    extra = [("findpic/draw_line.ini", draw_lines(((FIRST_BRUSH_STEP, DEMO_BRUSH_PATH),))),
+             ("素材/", b""), (FIRST_MATERIAL, first_material())]
+    return PACKAGE_HEADER + make_zip(lesson_package(FIRST_LESSON_NAME, FIRST_LESSON, extra))
+
+
 def make_content(folder):
     def put(relative, content):
         path = os.path.join(folder, relative)
@@ -487,6 +597,8 @@ def make_content(folder):
     put("demo/ppt.zip", make_zip(demo_slides()))
     put("road/VX.vesk", road_package())
     put("road/ppt.zip", make_zip(road_slides()))
+    put("first/VX.vesk", first_package())
+    put("first/ppt.zip", make_zip(first_slides()))
     put("font/TestFontA.zip", make_font_archive("TestFontA", "flat"))
     put("update/Lumora.zip", make_zip([("Lumora.exe", b"MZ new client")]))
     put("update/pkg1.zip", make_zip([("voice/new.wav", b"RIFF new")]))
@@ -775,7 +887,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         base = self.base_url()
         path = values.get("path", b"").decode("latin-1")
         last = path.rstrip("/").split("/")[-1]
-        folder = last if last in (DEMO_COURSE, ROAD_COURSE) else "course"
+        folder = last if last in (DEMO_COURSE, ROAD_COURSE, FIRST_COURSE) else "course"
         package = os.path.join(content, folder, "VX.vesk")
         slides = os.path.join(content, folder, "ppt.zip")
         return 200, encode_reply([
