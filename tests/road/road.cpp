@@ -296,30 +296,14 @@ void AfterClassSlides(size_t lessonStart, Stage& s)
     if (!end) return;
     WaitUntil([&] { return WindowPainted(end); }, kLongMs);
     s.Shot(ShootScreen("road_lesson_end"));
-    RECT confirm = {};
-    s.Screen(WaitUntil([&] { return !IsRectEmpty(&(confirm = ConfirmButton(end))); }, kLongMs),
-             "the end message offers the after-class slides with its confirm button");
-    if (IsRectEmpty(&confirm) || !ClickMiddle(confirm)) {
-        PostMessageA(end, WM_CLOSE, 0, 0);
-        return;
-    }
-    HWND player = nullptr;
-    const auto shown = [&] {
-        player = FindWindowA("CYPlayWnd", "课后总结");
-        return player && IsWindowVisible(player) && PlayerWhole(player);
-    };
-    s.Screen(WaitUntil(shown, kLongMs), "the after-class slide player shows whole");
-    if (!player) return;
     // The player opens on its own cover page; the next one is the course's
     // summary (its second page, tests/web/server.py, ROAD_AFTER_SLIDE_COLOURS).
-    s.Shot(ShootScreen("road_after_class_slides"));
-    RECT next = {};
-    s.Screen(WaitUntil([&] { return !IsRectEmpty(&(next = NextPageButton(player))); }, kPageTurnMs) &&
-                 ClickMiddle(next) &&
-                 WaitUntil([&] { return NearColour(PageColour(player), 0xE0A020, 12); }, kPageTurnMs),
-             "the after-class slides turn to the course's summary page");
-    s.Shot(ShootScreen("road_after_class_summary"));
-    PostMessageA(player, WM_CLOSE, 0, 0);
+    std::vector<std::string> shots;
+    const std::string slides = TakeAfterClassSlides(end, 0xE0A020, "road", shots);
+    for (const std::string& shot : shots) s.Shot(shot);
+    s.Screen(slides.empty(), "the end message's confirm opens the after-class slides whole, turned to the course's "
+                             "summary page" + (slides.empty() ? std::string() : " (" + slides + ")"));
+    if (!slides.empty() && IsWindow(end)) PostMessageA(end, WM_CLOSE, 0, 0);
 }
 
 void LessonStage(Road& road, Stage& s)
