@@ -69,9 +69,10 @@ const SampleLesson kLessons[] = {
 // its after-class summary page (FIRST_AFTER_SLIDE_COLOURS' second).
 const char kFirstMaterialPicture[] = "海报.png";
 const DWORD kFirstSummaryColour = 0x3CAA5A;
-const char kUser[] = "demo_learner";
-
-const InstallFolder kInstall("lesson_demo_install");
+// Each lesson has its own install folder, editor and learner: the two runs
+// may go side by side (on screens of their own), and the bin folder, the
+// service's journal and the editor's log are shared by them.
+const InstallFolder* g_Install = nullptr;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -114,7 +115,7 @@ bool PutMaterialPicture()
 
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-void LeaveOpenDialogWay() { DeleteFileA(kInstall.Path("open_pic.ini").c_str()); }
+void LeaveOpenDialogWay() { DeleteFileA(g_Install->Path("open_pic.ini").c_str()); }
 
 const SampleLesson* PickedLesson(int argc, char** argv)
 {
@@ -163,11 +164,15 @@ int main(int argc, char** argv)
     const std::vector<DemoStep>& lessonSteps = lesson.steps();
     printf("the sample course's lesson \"%s\" (%s), %d steps\n", lesson.lessonName, lesson.argument,
            (int)lessonSteps.size());
+    const std::string own = lesson.shotPrefix;
+    const InstallFolder install((own + "_install").c_str());
+    g_Install = &install;
+    const std::string user = own + "_learner";
     std::string scenario;
-    if (!kInstall.LayOut() || !kInstall.WriteServiceSettings("", 30) || !WriteDemoScene(kInstall.Path(), scenario))
+    if (!install.LayOut() || !install.WriteServiceSettings("", 30) || !WriteDemoScene(install.Path(), scenario))
         return Fail("the install folder could not be laid out (is everything built?)", logStart);
     // The editor counts as prepared, so a lesson start does not reinstall it.
-    WritePrivateProfileStringA("init_ps", "init_ps", "1", kInstall.Path("init_ps.ini").c_str());
+    WritePrivateProfileStringA("init_ps", "init_ps", "1", install.Path("init_ps.ini").c_str());
 
     // The course and its slides are fetched anew each run: the client picks
     // the same data root and Documents folder.
@@ -175,11 +180,11 @@ int main(int argc, char** argv)
     DeleteFolderTree(SlideCacheFolder());
 
     EditorStandin editor;
-    if (!editor.Start("lesson_demo_editor", scenario, 30000)) return Fail("the stand-in editor did not start", logStart);
+    if (!editor.Start(own + "_editor", scenario, 30000)) return Fail("the stand-in editor did not start", logStart);
     printf("stand-in editor running (its input log: %s)\n", editor.LogPath().c_str());
 
-    LauncherSharedMemory launcher((std::string("1,") + kUser).c_str());
-    LumoraProcess lumora(kInstall, lesson.course);
+    LauncherSharedMemory launcher(("1," + user).c_str());
+    LumoraProcess lumora(install, lesson.course);
     if (!lumora.Started()) return Fail("Lumora.exe did not start", logStart);
     printf("Lumora.exe started for course %s\n", lesson.course);
     if (!WaitUntil([] { return LumoraMainBar() != nullptr; }, kLongMs)) return Fail("no main bar", logStart);
@@ -252,7 +257,7 @@ int main(int argc, char** argv)
 
     PrintSection("the report the web service received");
     JournalEntry report;
-    const bool reported = FindJournalEntry("/api/soft/part_process", std::string("uid=") + kUser, report);
+    const bool reported = FindJournalEntry("/api/soft/part_process", "uid=" + user, report);
     if (reported) {
         printf("/api/soft/part_process %s token: %s\n", report.body.c_str(), report.goodToken ? "good" : "BAD");
     } else {
