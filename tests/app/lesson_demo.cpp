@@ -60,10 +60,12 @@ struct SampleLesson {
     // Its voices are spoken before the learner starts, and its end goes on
     // to the after-class slides.
     bool voicesAndAfterClass;
+    DemoScene scene;  // the stand-in editor's scene it runs over
 };
 const SampleLesson kLessons[] = {
-    {"first", "35/1011/38/first", kFirstCourseFolder, "调色海报", "lesson_first", FirstLessonSteps, 600000, true},
-    {"showcase", "35/1011/38/demo", kDemoCourseFolder, "菜单与图层", "lesson_demo", DemoSteps, 900000, false},
+    {"first", "35/1011/38/first", kFirstCourseFolder, "调色海报", "lesson_first", FirstLessonSteps, 600000, true,
+     DemoScene::FirstLesson},
+    {"showcase", "35/1011/38/demo", kDemoCourseFolder, "菜单与图层", "lesson_demo", DemoSteps, 900000, false, DemoScene::Showcase},
 };
 // The first lesson's material picture, which its course package brings, and
 // its after-class summary page (FIRST_AFTER_SLIDE_COLOURS' second).
@@ -164,7 +166,7 @@ int main(int argc, char** argv)
     printf("the sample course's lesson \"%s\" (%s), %d steps\n", lesson.lessonName, lesson.argument,
            (int)lessonSteps.size());
     std::string scenario;
-    if (!kInstall.LayOut() || !kInstall.WriteServiceSettings("", 30) || !WriteDemoScene(kInstall.Path(), scenario))
+    if (!kInstall.LayOut() || !kInstall.WriteServiceSettings("", 30) || !WriteDemoScene(kInstall.Path(), scenario, lesson.scene))
         return Fail("the install folder could not be laid out (is everything built?)", logStart);
     // The editor counts as prepared, so a lesson start does not reinstall it.
     WritePrivateProfileStringA("init_ps", "init_ps", "1", kInstall.Path("init_ps.ini").c_str());
