@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <sstream>
 
 #include "full_path.h"
@@ -428,6 +429,13 @@ const int kFillOkText = kFilterTexts + 3, kPixelsText = kFillOkText + 1, kCentim
 // A reaction's effect on a picture ("show 2"), and its line in the editor's log.
 std::string PictureEffect(const char* verb, int picture) { return std::string(verb) + " " + std::to_string(picture); }
 std::string EffectLine(const char* verb, int picture) { return "effect " + PictureEffect(verb, picture); }
+// Effects one after the other, as a reaction lists them.
+std::string PictureEffects(std::initializer_list<std::pair<const char*, int>> effects)
+{
+    std::string all;
+    for (const auto& e : effects) all += (all.empty() ? "" : "; ") + PictureEffect(e.first, e.second);
+    return all;
+}
 std::string Number(long n) { return std::to_string(n); }
 std::string Point(long x, long y) { return Number(x) + " " + Number(y); }
 // A field's demonstration: the press on it, Backspace and Delete, the value, Enter.
@@ -890,19 +898,20 @@ std::vector<DemoStep> FirstLessonOwnSteps()
 const std::vector<DemoStep>& FirstLessonSteps()
 {
     // The showcase's steps by their numbers (0: the next of the lesson's
-    // own), in the first lesson's order: the opacity (its value the next
-    // record's, Ctrl+S's 83), the group opened and the blend mode, the new
-    // layer, the poster's document, the brush preset, the swatch and the
-    // gradient, the options bar's mode and width, a brush stroke, the brush
+    // own), in the first lesson's order: the group opened and the blend
+    // mode, the new layer (which shows the document tabs), the poster's
+    // document, the brush preset, the new layer's opacity (its value the
+    // next record's, the swatch's 30), the swatch and the gradient, the
+    // options bar's mode and width, a brush stroke, the brush
     // panel's values, the brush settings' pages, the Paragraph and
     // Character panels, the history brush, the Glass filter, the material,
     // the gallery, the layer steps, the colour sample (which shows the
-    // marker the layer drag needs) and Save As. Each step keeps the scene's
+    // marker the layer drag needs), Save As and Ctrl+S. Each step keeps the scene's
     // state the showcase gives it: the first lesson's scene brings what the
     // steps it leaves out would bring.
-    static const int kShowcaseNumbers[] = {10, 1,  11, 14, 15, 16, 17, 18, 19, 23, 24, 25, 28, 29,
-                                           35, 40, 41, 0,  42, 0,  0,  0,  0,  0,  43, 44, 45, 46,
-                                           47, 48, 49, 51, 52, 54, 55, 57, 61, 62, 63, 64};
+    static const int kShowcaseNumbers[] = {11, 14, 15, 16, 17, 18, 19, 23, 10, 24, 25, 28, 29, 35,
+                                           40, 41, 0,  42, 0,  0,  0,  0,  0,  43, 44, 45, 46, 47,
+                                           48, 49, 51, 52, 54, 55, 57, 61, 62, 63, 64, 1};
     static const std::vector<DemoStep> steps = [] {
         std::vector<DemoStep> lesson;
         const std::string material = MaterialFolder(kFirstCourseFolder);
@@ -911,12 +920,16 @@ const std::vector<DemoStep>& FirstLessonSteps()
         for (int showcase : kShowcaseNumbers)
             lesson.push_back(Retargeted(showcase ? DemoSteps()[showcase - 1] : own[nextOwn++], "lesson_first",
                                         (int)lesson.size() + 1, material));
-        // Its opacity's value comes from Ctrl+S's record after it; 图层3 is
-        // the top row when it is dragged onto the new-layer button (no
+        // Its opacity's value comes from the swatch's record after it; 图层3
+        // is the top row when it is dragged onto the new-layer button (no
         // layer was moved above it).
-        lesson[0] = LayersValueStep("83", "lesson_first_step1_layers_value");
-        for (DemoStep& step : lesson)
+        for (DemoStep& step : lesson) {
+            if (!strcmp(step.action, "RECT_TC_E")) {
+                const std::string shot = step.shot;
+                step = LayersValueStep("30", shot.c_str());
+            }
             if (!strcmp(step.action, "MOVE_LA_C")) step.received = {"drag row 0 button new none", "图层3副本"};
+        }
         return lesson;
     }();
     return steps;
@@ -1056,29 +1069,26 @@ std::string TabPictures(const char* verb)
 // arrangement menu steps: its document switch brings what the finish
 // button's and the shape preset's presses bring (the spot healing brush
 // current, the brush picker), its gradient preset what the arrangement's
-// command brings (the options bar's controls and the canvas).
+// command brings (the options bar's controls and the canvas). Its Ctrl+S
+// comes last: the new layer brings the document tabs.
 std::string Reactions(DemoScene scene)
 {
     // The finish button's press leaves the spot healing brush current, its
     // options bar showing its target button.
-    const std::string finished = PictureEffect("hide", kFinishPicture) + "; " +
-                                 PictureEffect("hide", kToolChosenPicture) + "; " +
-                                 PictureEffect("show", kHealingChosenPicture) + "; " +
-                                 PictureEffect("show", kTargetButtonPicture);
-    const std::string shapeChosen = PictureEffect("hide", kShapeGradientPicture) + "; " +
-                                    PictureEffect("hidewin", kShapePopupWindow) + "; " +
-                                    PictureEffect("showwin", kBrushPickerWindow) + "; " +
-                                    PictureEffect("show", kBrushSignPicture) + "; " +
-                                    PictureEffect("show", kAnchor31Picture);
+    const std::string finished = PictureEffects({{"hide", kFinishPicture}, {"hide", kToolChosenPicture},
+                                                 {"show", kHealingChosenPicture}, {"show", kTargetButtonPicture}});
+    const std::string shapeChosen =
+        PictureEffects({{"hide", kShapeGradientPicture}, {"hidewin", kShapePopupWindow}, {"showwin", kBrushPickerWindow},
+                        {"show", kBrushSignPicture}, {"show", kAnchor31Picture}});
     // The arrangement chosen, the bar shows its other controls, and the canvas.
-    const std::string arranged = PictureEffect("hide", kArrangeButtonPicture) + "; " +
-                                 PictureEffect("showwin", kBarListWindow) + "; " +
-                                 PictureEffect("showwin", kWidthFieldWindow) + "; " +
-                                 PictureEffect("show", kGradientButtonPicture) + "; " +
-                                 PictureEffect("show", kTool12ChosenPicture) + "; " +
-                                 PictureEffect("showwin", kCanvasWindow);
+    const std::string arranged =
+        PictureEffects({{"hide", kArrangeButtonPicture}, {"showwin", kBarListWindow}, {"showwin", kWidthFieldWindow},
+                        {"show", kGradientButtonPicture}, {"show", kTool12ChosenPicture}, {"showwin", kCanvasWindow}});
+    const std::string tabsShown = PictureEffects({{"show", kFirstTabPicture}, {"show", kActiveClosePicture},
+                                                  {"show", kOtherTabPicture}, {"show", kOtherClosePicture}});
+    const std::string tabsKey = "once key " + std::to_string(kTabsShowKey) + ": " + tabsShown;
     const bool first = scene == DemoScene::FirstLesson;
-    const std::string effects[] = {
+    std::vector<std::string> effects = {
         "rclick " + Area(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight) +
             ": menu 复制图层|删除图层",
         // The blend-mode list shows over the Layers panel's top row from the
@@ -1091,10 +1101,8 @@ std::string Reactions(DemoScene scene)
         // The chosen tool's icon shows in the options bar's corner.
         "click " + Area(kEllipseTool) + ": " + PictureEffect("hidewin", kBlendListWindow) + "; " +
             PictureEffect("show", kToolChosenPicture),
-        "click " + Area(kNewLayerButton) + ": addrow " + kAddedRow,
-        "once key " + std::to_string(kTabsShowKey) + ": " + PictureEffect("show", kFirstTabPicture) + "; " +
-            PictureEffect("show", kActiveClosePicture) + "; " + PictureEffect("show", kOtherTabPicture) + "; " +
-            PictureEffect("show", kOtherClosePicture),
+        "click " + Area(kNewLayerButton) + ": addrow " + kAddedRow + (first ? "; " + tabsShown : ""),
+        tabsKey,
         // The other document tab, its close button too, becomes the active one.
         "click " + Area(kOtherTab.x, kTabRowTop, kOtherClose.x + kOtherClose.picture.w, kTabRowBottom) + ": " +
             PictureEffect("hide", kActiveClosePicture) + "; " + PictureEffect("hide", kOtherTabPicture) + "; " +
@@ -1209,7 +1217,8 @@ std::string Reactions(DemoScene scene)
         "click " + Area(kCanvasSizeOk) + ": " + PictureEffect("hidewin", kCanvasSizeWindow) + "; " +
             PictureEffect("hide", kCanvasSizeOkPicture),
     };
-    std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
+    if (first) effects.erase(std::find(effects.begin(), effects.end(), tabsKey));
+    std::string section = "[reactions]\r\ncount=" + std::to_string(effects.size()) + "\r\n";
     int index = 0;
     for (const std::string& e : effects) section += std::to_string(index++) + "=" + e + "\r\n";
     return section;

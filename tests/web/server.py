@@ -240,7 +240,9 @@ DEMO_ALT_PATH = [(150, 120), (None, 130), (200, 90)]
 OWN_BUBBLE_ACTIONS = ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S", "RECT_DIA_PIC", "RECT_E",
                       "M_LISHI", "LB_M", "LB_S", "LB_LJK", "LS|LS", "DRAW", "MOVE_LA", "MOVE_LA_C", "S|TS",
                       "S_ZHIHUAN", "YAN_LI", "S_DRAG")
-OWN_BUBBLE_RECORDS = ("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,", "M,LB,DI,", "M,S_DI,")
+OWN_BUBBLE_RECORDS = ("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "HUABI_EDIT_PROPER_2,", "HUABI_EDIT_PROPER_3,",
+                      "HUABI_EDIT_PROPER_6,", "HUABI_EDIT_PROPER_7,", "TEXT_EDIT_PROPER,24,", "TEXT_EDIT_PROPER_DUAN,",
+                      "M,LB,DI,", "M,S_DI,")
 
 
 def demonstrated_lesson(novice, steps):
@@ -263,28 +265,28 @@ DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as it
 
 # The first lesson of the sample course (scripts/run-main.sh runs it first):
 # a colour poster, every step demonstrated by the teacher ("引导0") over the
-# main job's stand-in editor (tests/app/lesson_demo_steps.cpp, the same
-# scene as DEMO_STEPS): the layer's opacity and the work saved, the group
-# opened and the layer's blend mode, a new layer, the brush tool's options
-# and presets, a marquee and a brush stroke on the canvas, the brush's size,
-# hardness and settings, a text property, the history brush's source, the
-# Glass filter's smoothness, the material dragged in, the filter gallery, a
-# layer added to the selection and renamed, a colour sampled, a layer
-# duplicated onto the new-layer button and the poster saved as a PSD into
-# the material folder.
+# main job's stand-in editor (tests/app/lesson_demo_steps.cpp, the scene of
+# DEMO_STEPS with the first lesson's additions): the group opened and the
+# layer's blend mode, a new layer, the poster's document, the brush preset,
+# the new layer's opacity, the colour and the gradient, the options bar, a
+# brush stroke on the canvas, the brush's size, hardness and pressure, the
+# brush settings' pages, the title's indent and size, the history brush's
+# source, the Glass filter's smoothness, the material dragged in, the filter
+# gallery, a layer added to the selection and renamed, a colour sampled, a
+# layer duplicated onto the new-layer button, the poster saved as a PSD into
+# the material folder and saved again with Ctrl+S.
 FIRST_STEPS = [
     # (record, the during tip's title and text). The opacity's value is the
-    # next record's field 3 (83).
-    ("M,RECT_TC_E,140,40,50,22", "不透明度", "把图层的不透明度设为83%"),
-    ("K,K,17,83,,0,,存储,存储(Ctrl+S)", "存储", "按下Ctrl+S存储文件"),
+    # next record's field 3 (the swatch's 30).
     ("M,S,组1,4,1,,Z,组1", "组1", "展开组1"),
     ("M,S,图层1,LBD,,,L,图层1", "图层1", "双击图层1"),
     ("M,RECT_TC_S,20,10,100,22", "混合模式", "打开混合模式列表"),
     ("M,S,变暗,-1,,,,变暗", "变暗", "选择变暗"),
     ("M,M,37,LB,,,1,椭圆选框工具", "椭圆选框工具", "选择椭圆选框工具"),
-    ("M,M,0,LB,,,1,新建图层", "新建图层", "新建一个图层"),
+    ("M,M,0,LB,,,1,新建图层", "新建图层", "新建一个图层用来上色"),
     ("M,M,2,1,,,1,切换文档", "切换文档", "切换到海报文档"),
     ("M,M_HUABI,画笔,画笔预设器\\70", "预选画笔", "点击红框提示的笔刷"),
+    ("M,RECT_TC_E,140,40,50,22", "不透明度", "把新图层的不透明度设为30%，颜色淡一些"),
     ("M,M_yanse,,30,112", "选取颜色", "吸取白框提示位置的颜色"),
     ("M,JIANBIAN,3", "红绿渐变", "点击红绿渐变"),
     ("M,RECT_S,变暗,,300,420,模式", "模式", "把模式设为变暗"),
@@ -315,6 +317,7 @@ FIRST_STEPS = [
     ("M,S,存储为,-1,,,,存储为", "存储为", "点击存储为"),
     ("M,LB,DI,0,0,0,0,存储为素材", "存储为素材", "存储到素材文件夹"),
     ("M,S_DI,保存,0,成品,0,0,保存", "保存", "保存为PSD文件"),
+    ("K,K,17,83,,0,,存储,存储(Ctrl+S)", "存储", "按下Ctrl+S存储海报"),
 ]
 FIRST_LESSON_NAME = "调色海报"  # its name, which the main bar shows as its title
 # The novice record names the folder of the lesson's voices, which the main
