@@ -60,10 +60,12 @@ struct SampleLesson {
     // Its voices are spoken before the learner starts, and its end goes on
     // to the after-class slides.
     bool voicesAndAfterClass;
+    DemoScene scene;  // the stand-in editor's scene it runs over
 };
 const SampleLesson kLessons[] = {
-    {"first", "35/1011/38/first", kFirstCourseFolder, "调色海报", "lesson_first", FirstLessonSteps, 600000, true},
-    {"showcase", "35/1011/38/demo", kDemoCourseFolder, "菜单与图层", "lesson_demo", DemoSteps, 900000, false},
+    {"first", "35/1011/38/first", kFirstCourseFolder, "调色海报", "lesson_first", FirstLessonSteps, 600000, true,
+     DemoScene::FirstLesson},
+    {"showcase", "35/1011/38/demo", kDemoCourseFolder, "菜单与图层", "lesson_demo", DemoSteps, 900000, false, DemoScene::Showcase},
 };
 // The first lesson's material picture, which its course package brings, and
 // its after-class summary page (FIRST_AFTER_SLIDE_COLOURS' second).
@@ -169,7 +171,7 @@ int main(int argc, char** argv)
     g_Install = &install;
     const std::string user = own + "_learner";
     std::string scenario;
-    if (!install.LayOut() || !install.WriteServiceSettings("", 30) || !WriteDemoScene(install.Path(), scenario))
+    if (!install.LayOut() || !install.WriteServiceSettings("", 30) || !WriteDemoScene(install.Path(), scenario, lesson.scene))
         return Fail("the install folder could not be laid out (is everything built?)", logStart);
     // The editor counts as prepared, so a lesson start does not reinstall it.
     WritePrivateProfileStringA("init_ps", "init_ps", "1", install.Path("init_ps.ini").c_str());

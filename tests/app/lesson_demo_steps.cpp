@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <sstream>
 
 #include "full_path.h"
@@ -171,6 +172,20 @@ const RECT kBrushSettingsBox = {kBrushSettings.left + 63, kBrushSettings.top + 3
 const RECT kCharacterPanel = {100, 300, 400, 600};
 const RECT kCharacterBox = {kCharacterPanel.left + 16, kCharacterPanel.top + 31, kCharacterPanel.left + 16 + 96,
                             kCharacterPanel.top + 31 + 18};
+// The first lesson's further boxes: the brush panel's two places that text
+// recognition reads (its boxes A and B at 51, 255 and 51, 286; edits 202
+// and 203), three value boxes of other pages of the brush settings panel
+// below its first one (its fields 1 to 3) and the press on its page entry
+// 传递 below them, and the Paragraph's left indent box below the Character
+// panel's box (its field 1). None of their presses brings anything.
+const RECT kBrushReadBoxes[] = {{351, 405, 432, 426}, {351, 436, 432, 459}};
+RECT BrushPageBox(int field)
+{
+    return {kBrushSettingsBox.left, kBrushSettingsBox.top + 50 * field, kBrushSettingsBox.right,
+            kBrushSettingsBox.bottom + 50 * field};
+}
+const POINT kBrushPageEntry = {kBrushSettings.left + 110, kBrushSettings.top + 240};  // its record's box 60, 230
+const RECT kIndentBox = {kCharacterBox.left, kCharacterBox.top + 50, kCharacterBox.right, kCharacterBox.bottom + 50};
 const Picture kPanelSign = {"面板表标志", 24, 14, 270};
 const Placed kCharacterSign = {kPanelSign, 360, 302};
 // The floating History panel the Character panel's box press brings: its
@@ -414,6 +429,13 @@ const int kFillOkText = kFilterTexts + 3, kPixelsText = kFillOkText + 1, kCentim
 // A reaction's effect on a picture ("show 2"), and its line in the editor's log.
 std::string PictureEffect(const char* verb, int picture) { return std::string(verb) + " " + std::to_string(picture); }
 std::string EffectLine(const char* verb, int picture) { return "effect " + PictureEffect(verb, picture); }
+// Effects one after the other, as a reaction lists them.
+std::string PictureEffects(std::initializer_list<std::pair<const char*, int>> effects)
+{
+    std::string all;
+    for (const auto& e : effects) all += (all.empty() ? "" : "; ") + PictureEffect(e.first, e.second);
+    return all;
+}
 std::string Number(long n) { return std::to_string(n); }
 std::string Point(long x, long y) { return Number(x) + " " + Number(y); }
 // A field's demonstration: the press on it, Backspace and Delete, the value, Enter.
@@ -840,31 +862,74 @@ DemoStep Retargeted(DemoStep step, const char* shotPrefix, int number, const std
 
 }  // namespace
 
+// The first lesson's steps of its own, in its order, over the boxes its
+// scene adds (their shots named as the showcase's, renamed as those are):
+// both places of the brush panel read by text recognition, a value on each
+// of three further pages of the brush settings panel and the page entry
+// 传递 clicked, the Paragraph's left indent.
+std::vector<DemoStep> FirstLessonOwnSteps()
+{
+    // A property step's press: 50 px right of and 10 px below its box's
+    // top-left corner in the panel (the record's fields 3 and 5).
+    const auto recordPress = [](const RECT& panel, int x1, int y1) { return POINT{panel.left + x1 + 50, panel.top + y1 + 10}; };
+    const std::string settings = "panelfield " + Number(kBrushSettingsWindow) + " ";
+    const auto pageValue = [&](int field, const char* value) {
+        return Joined({Press(recordPress(kBrushSettings, 60, 30 + 50 * field)) + "Edit"},
+                      TypedPanelValue("", settings + Number(field) + " " + value));
+    };
+    return {
+        {"BOX_NAME_VALUE2", "压力大小|40", "间距|30",
+         Joined(TypedPanelValue(Press(Middle(kBrushReadBoxes[0])) + "Edit", "edit 202 40", "keyup 13"),
+                TypedPanelValue(Press(Middle(kBrushReadBoxes[1])) + "Edit", "edit 203 30", "keyup 13")),
+         "lesson_demo_step0_brush_read_boxes", 0, kNoLearnerPart},
+        {"HUABI_EDIT_PROPER_2", "1", "40 大小抖动", pageValue(1, "40"), "lesson_demo_step0_shape_dynamics", 0,
+         kNoLearnerPart},
+        {"HUABI_EDIT_PROPER_3", "1", "120 散布", pageValue(2, "120"), "", 0, kNoLearnerPart},
+        {"HUABI_EDIT_PROPER_6", "2", "30 色相抖动", pageValue(3, "30"), "", 0, kNoLearnerPart},
+        {"HUABI_EDIT_PROPER_7", "0", "传递", {Press(kBrushPageEntry) + "OWL.FrameDrawer"}, "lesson_demo_step0_transfer_page",
+         0, kNoLearnerPart},
+        {"TEXT_EDIT_PROPER_DUAN", "10", "1 左缩进",
+         Joined({Press(recordPress(kCharacterPanel, 10, 80)) + "Edit"},
+                TypedPanelValue("", "panelfield " + Number(kCharacterPanelWindow) + " 1 10")),
+         "lesson_demo_step0_paragraph_indent", 0, kNoLearnerPart},
+    };
+}
+
 const std::vector<DemoStep>& FirstLessonSteps()
 {
-    // The showcase's steps by their numbers, in the first lesson's order:
-    // the opacity (its value the next record's, Ctrl+S's 83), the group
-    // opened and the blend mode, the new layer, the other document, the
-    // options bar and presets up to the canvas, a marquee and a brush
-    // stroke, the brush and Character panels, the history brush, the Glass
-    // filter, the material, the gallery, the layer steps, the colour sample
-    // (which shows the marker the layer drag needs) and Save As. Each step
-    // keeps the scene's state the showcase gives it: a step left out brings
-    // no control a later one needs.
-    static const int kShowcaseNumbers[] = {10, 1,  11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                           25, 26, 27, 28, 29, 34, 35, 40, 41, 42, 43, 44, 45, 46,
-                                           47, 48, 49, 51, 52, 54, 55, 57, 61, 62, 63, 64};
+    // The showcase's steps by their numbers (0: the next of the lesson's
+    // own), in the first lesson's order: the group opened and the blend
+    // mode, the new layer (which shows the document tabs), the poster's
+    // document, the brush preset, the new layer's opacity (its value the
+    // next record's, the swatch's 30), the swatch and the gradient, the
+    // options bar's mode and width, a brush stroke, the brush
+    // panel's values, the brush settings' pages, the Paragraph and
+    // Character panels, the history brush, the Glass filter, the material,
+    // the gallery, the layer steps, the colour sample (which shows the
+    // marker the layer drag needs), Save As and Ctrl+S. Each step keeps the scene's
+    // state the showcase gives it: the first lesson's scene brings what the
+    // steps it leaves out would bring.
+    static const int kShowcaseNumbers[] = {11, 14, 15, 16, 17, 18, 19, 23, 10, 24, 25, 28, 29, 35,
+                                           40, 41, 0,  42, 0,  0,  0,  0,  0,  43, 44, 45, 46, 47,
+                                           48, 49, 51, 52, 54, 55, 57, 61, 62, 63, 64, 1};
     static const std::vector<DemoStep> steps = [] {
         std::vector<DemoStep> lesson;
         const std::string material = MaterialFolder(kFirstCourseFolder);
+        const std::vector<DemoStep> own = FirstLessonOwnSteps();
+        size_t nextOwn = 0;
         for (int showcase : kShowcaseNumbers)
-            lesson.push_back(Retargeted(DemoSteps()[showcase - 1], "lesson_first", (int)lesson.size() + 1, material));
-        // Its opacity's value comes from Ctrl+S's record after it; 图层3 is
-        // the top row when it is dragged onto the new-layer button (no
+            lesson.push_back(Retargeted(showcase ? DemoSteps()[showcase - 1] : own[nextOwn++], "lesson_first",
+                                        (int)lesson.size() + 1, material));
+        // Its opacity's value comes from the swatch's record after it; 图层3
+        // is the top row when it is dragged onto the new-layer button (no
         // layer was moved above it).
-        lesson[0] = LayersValueStep("83", "lesson_first_step1_layers_value");
-        for (DemoStep& step : lesson)
+        for (DemoStep& step : lesson) {
+            if (!strcmp(step.action, "RECT_TC_E")) {
+                const std::string shot = step.shot;
+                step = LayersValueStep("30", shot.c_str());
+            }
             if (!strcmp(step.action, "MOVE_LA_C")) step.received = {"drag row 0 button new none", "图层3副本"};
+        }
         return lesson;
     }();
     return steps;
@@ -999,10 +1064,31 @@ std::string TabPictures(const char* verb)
 }
 
 // The [reactions] section: the Layers panel's context menu, the blend-mode
-// list opened by its label, and what the picture clicks' controls do.
-std::string Reactions()
+// list opened by its label, and what the picture clicks' controls do. The
+// first lesson has no finish button, options-bar button, shape preset or
+// arrangement menu steps: its document switch brings what the finish
+// button's and the shape preset's presses bring (the spot healing brush
+// current, the brush picker), its gradient preset what the arrangement's
+// command brings (the options bar's controls and the canvas). Its Ctrl+S
+// comes last: the new layer brings the document tabs.
+std::string Reactions(DemoScene scene)
 {
-    const std::string effects[] = {
+    // The finish button's press leaves the spot healing brush current, its
+    // options bar showing its target button.
+    const std::string finished = PictureEffects({{"hide", kFinishPicture}, {"hide", kToolChosenPicture},
+                                                 {"show", kHealingChosenPicture}, {"show", kTargetButtonPicture}});
+    const std::string shapeChosen =
+        PictureEffects({{"hide", kShapeGradientPicture}, {"hidewin", kShapePopupWindow}, {"showwin", kBrushPickerWindow},
+                        {"show", kBrushSignPicture}, {"show", kAnchor31Picture}});
+    // The arrangement chosen, the bar shows its other controls, and the canvas.
+    const std::string arranged =
+        PictureEffects({{"hide", kArrangeButtonPicture}, {"showwin", kBarListWindow}, {"showwin", kWidthFieldWindow},
+                        {"show", kGradientButtonPicture}, {"show", kTool12ChosenPicture}, {"showwin", kCanvasWindow}});
+    const std::string tabsShown = PictureEffects({{"show", kFirstTabPicture}, {"show", kActiveClosePicture},
+                                                  {"show", kOtherTabPicture}, {"show", kOtherClosePicture}});
+    const std::string tabsKey = "once key " + std::to_string(kTabsShowKey) + ": " + tabsShown;
+    const bool first = scene == DemoScene::FirstLesson;
+    std::vector<std::string> effects = {
         "rclick " + Area(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight) +
             ": menu 复制图层|删除图层",
         // The blend-mode list shows over the Layers panel's top row from the
@@ -1015,25 +1101,18 @@ std::string Reactions()
         // The chosen tool's icon shows in the options bar's corner.
         "click " + Area(kEllipseTool) + ": " + PictureEffect("hidewin", kBlendListWindow) + "; " +
             PictureEffect("show", kToolChosenPicture),
-        "click " + Area(kNewLayerButton) + ": addrow " + kAddedRow,
-        "once key " + std::to_string(kTabsShowKey) + ": " + PictureEffect("show", kFirstTabPicture) + "; " +
-            PictureEffect("show", kActiveClosePicture) + "; " + PictureEffect("show", kOtherTabPicture) + "; " +
-            PictureEffect("show", kOtherClosePicture),
+        "click " + Area(kNewLayerButton) + ": addrow " + kAddedRow + (first ? "; " + tabsShown : ""),
+        tabsKey,
         // The other document tab, its close button too, becomes the active one.
         "click " + Area(kOtherTab.x, kTabRowTop, kOtherClose.x + kOtherClose.picture.w, kTabRowBottom) + ": " +
             PictureEffect("hide", kActiveClosePicture) + "; " + PictureEffect("hide", kOtherTabPicture) + "; " +
             PictureEffect("hide", kOtherClosePicture) + "; " + PictureEffect("show", kFirstTabClosePicture) + "; " +
-            PictureEffect("show", kOtherTabClosePicture) + "; " + PictureEffect("show", kOtherTabActivePicture),
-        // The finish button's press leaves the spot healing brush current, its
-        // options bar showing its target button.
-        "click " + Area(kFinishButton) + ": " + PictureEffect("hide", kFinishPicture) + "; " +
-            PictureEffect("hide", kToolChosenPicture) + "; " + PictureEffect("show", kHealingChosenPicture) + "; " +
-            PictureEffect("show", kTargetButtonPicture),
+            PictureEffect("show", kOtherTabClosePicture) + "; " + PictureEffect("show", kOtherTabActivePicture) +
+            (first ? "; " + finished + "; " + shapeChosen : ""),
+        "click " + Area(kFinishButton) + ": " + finished,
         "click " + Area(kTargetButton) + ": " + PictureEffect("showwin", kShapePopupWindow) + "; " +
             PictureEffect("show", kShapeGradientPicture),
-        "click " + Area(kShapeGradient) + ": " + PictureEffect("hide", kShapeGradientPicture) + "; " +
-            PictureEffect("hidewin", kShapePopupWindow) + "; " + PictureEffect("showwin", kBrushPickerWindow) + "; " +
-            PictureEffect("show", kBrushSignPicture) + "; " + PictureEffect("show", kAnchor31Picture),
+        "click " + Area(kShapeGradient) + ": " + shapeChosen,
         // A notch down scrolls anchor 61 into view, one up back to 31; the
         // other shows first, so that an anchor is always in sight.
         "wheeldown " + PickerWheelArea() + ": " + PictureEffect("show", kAnchor61Picture) + "; " +
@@ -1050,14 +1129,10 @@ std::string Reactions()
             PictureEffect("show", kRedGreenGradientPicture),
         "click " + Area(kRedGreenGradient) + ": " + PictureEffect("hide", kRedGreenGradientPicture) + "; " +
             PictureEffect("hide", kHealingChosenPicture) + "; " + PictureEffect("show", kBarMarkerPicture) + "; " +
-            PictureEffect("show", kArrangeButtonPicture),
+            PictureEffect("show", kArrangeButtonPicture) + (first ? "; " + arranged : ""),
         // The button's own width only: the drop-down's press lands just left of it.
         "click " + Area(kArrangeButton.x, 25, kArrangeRight, 65) + ": menu " + kArrangeMenu,
-        // The arrangement chosen, the bar shows its other controls, and the canvas.
-        "command " + std::string(kArrangeLast) + ": " + PictureEffect("hide", kArrangeButtonPicture) + "; " +
-            PictureEffect("showwin", kBarListWindow) + "; " + PictureEffect("showwin", kWidthFieldWindow) + "; " +
-            PictureEffect("show", kGradientButtonPicture) + "; " + PictureEffect("show", kTool12ChosenPicture) + "; " +
-            PictureEffect("showwin", kCanvasWindow),
+        "command " + std::string(kArrangeLast) + ": " + arranged,
         "click " + Area(520, kBarY, 572, kBarY + 32) + ": " + PictureEffect("front", kGradientDialogWindow),
         "button 确定 渐变编辑器: " + PictureEffect("front", kRectangleDialogWindow),
         "button 好: " + PictureEffect("front", kPolygonDialogWindow),
@@ -1142,7 +1217,8 @@ std::string Reactions()
         "click " + Area(kCanvasSizeOk) + ": " + PictureEffect("hidewin", kCanvasSizeWindow) + "; " +
             PictureEffect("hide", kCanvasSizeOkPicture),
     };
-    std::string section = "[reactions]\r\ncount=" + std::to_string(sizeof effects / sizeof effects[0]) + "\r\n";
+    if (first) effects.erase(std::find(effects.begin(), effects.end(), tabsKey));
+    std::string section = "[reactions]\r\ncount=" + std::to_string(effects.size()) + "\r\n";
     int index = 0;
     for (const std::string& e : effects) section += std::to_string(index++) + "=" + e + "\r\n";
     return section;
@@ -1184,19 +1260,50 @@ std::string EditAt(int index, const RECT& screen, const RECT& dialog, const char
 }
 
 // The brush panel: no buttons (Enter in a box leaves it up), the scene's
-// pictures over it (its sign), its size and hardness boxes.
-std::string BrushPanel()
+// pictures over it (its sign), its size and hardness boxes; the first
+// lesson's also the two places text recognition reads.
+std::string BrushPanel(DemoScene scene)
 {
-    return "[window" + Number(kBrushPanelWindow) + "]\r\nlook=editor\r\nscene=1\r\nedits=2\r\n" +
-           EditAt(0, kBrushBoxes[0], kBrushPanel, "10") + EditAt(1, kBrushBoxes[1], kBrushPanel, "0");
+    const bool first = scene == DemoScene::FirstLesson;
+    std::string s = "[window" + Number(kBrushPanelWindow) + "]\r\nlook=editor\r\nscene=1\r\nedits=" +
+                    (first ? "4" : "2") + "\r\n" + EditAt(0, kBrushBoxes[0], kBrushPanel, "10") +
+                    EditAt(1, kBrushBoxes[1], kBrushPanel, "0");
+    if (first) s += EditAt(2, kBrushReadBoxes[0], kBrushPanel, "1") + EditAt(3, kBrushReadBoxes[1], kBrushPanel, "5");
+    return s;
 }
 
-// A panel of the editor with one value box (its client has no border).
+// A panel of the editor with its value boxes (its client has no border).
+struct PanelBox {
+    RECT at;
+    const char* text;
+};
+std::string PanelWithBoxes(int window, const RECT& panel, const std::vector<PanelBox>& boxes)
+{
+    std::string s = "[window" + Number(window) + "]\r\nedits=" + Number((int)boxes.size()) + "\r\n";
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const RECT& box = boxes[i].at;
+        s += "edit" + Number((int)i) + "=" + boxes[i].text + "\r\neditat" + Number((int)i) + "=" +
+             Number(box.left - panel.left) + "," + Number(box.top - panel.top) + "," + Number(box.right - box.left) +
+             "," + Number(box.bottom - box.top) + "\r\n";
+    }
+    return s;
+}
 std::string PanelWithBox(int window, const RECT& panel, const RECT& box, const char* text)
 {
-    return "[window" + Number(window) + "]\r\nedits=1\r\nedit0=" + text + "\r\neditat0=" +
-           Number(box.left - panel.left) + "," + Number(box.top - panel.top) + "," + Number(box.right - box.left) +
-           "," + Number(box.bottom - box.top) + "\r\n";
+    return PanelWithBoxes(window, panel, {{box, text}});
+}
+
+// The brush settings panel's and the Character panel's boxes; the first
+// lesson's also those of other brush pages and the Paragraph's indent.
+std::string SettingsPanels(DemoScene scene)
+{
+    std::vector<PanelBox> brush = {{kBrushSettingsBox, "25"}}, type = {{kCharacterBox, "12 点"}};
+    if (scene == DemoScene::FirstLesson) {
+        for (int field = 1; field <= 3; ++field) brush.push_back({BrushPageBox(field), "0"});
+        type.push_back({kIndentBox, "0 点"});
+    }
+    return PanelWithBoxes(kBrushSettingsWindow, kBrushSettings, brush) +
+           PanelWithBoxes(kCharacterPanelWindow, kCharacterPanel, type);
 }
 
 // The Glass filter's dialog: its value box; Enter presses its button, which
@@ -1260,7 +1367,7 @@ std::string GalleryTexts()
 
 }  // namespace
 
-bool WriteDemoScene(const std::string& install, std::string& scenario)
+bool WriteDemoScene(const std::string& install, std::string& scenario, DemoScene scene)
 {
     const std::string findpic = install + "\\findpic\\";
     CreateDirectoryA(findpic.c_str(), nullptr);
@@ -1352,8 +1459,7 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << "[window" << kGradientDialogWindow << "]\r\nbuttons=确定|取消\r\ncloseon=确定|取消\r\nlook=editor\r\n"
       << DialogWithFields(kRectangleDialogWindow, "好", kRectangleFields, {"800", "600"})
       << DialogWithFields(kPolygonDialogWindow, "完成", kPolygonFields, {"5", "3"})
-      << BrushPanel() << GlassDialog() << PanelWithBox(kBrushSettingsWindow, kBrushSettings, kBrushSettingsBox, "25")
-      << PanelWithBox(kCharacterPanelWindow, kCharacterPanel, kCharacterBox, "12 点")
+      << BrushPanel(scene) << GlassDialog() << SettingsPanels(scene)
       << "[canvas]\r\nwindow=" << kCanvasWindow << "\r\nzoom=100\r\nzoomrect=" << kZoomBox.left << ","
       << kZoomBox.top << "," << (kZoomBox.right - kZoomBox.left) << "," << (kZoomBox.bottom - kZoomBox.top) << "\r\n"
       << "[layers]\r\nleft=" << kPanelLeft << "\r\ntop=" << kPanelTop << "\r\nwidth=" << kPanelWidth
@@ -1368,7 +1474,7 @@ bool WriteDemoScene(const std::string& install, std::string& scenario)
       << findpic << kTabsSign << ".bmp\r\nhidden=1\r\n"
       << DocumentSection() << "[toolbox]\r\nmarker=" << findpic << kToolboxMarker.name << ".bmp\r\nx=" << kToolboxAt.x
       << "\r\ny=" << kToolboxAt.y << "\r\nforeground=000000\r\nbackground=ffffff\r\nsample=1\r\n"
-      << Reactions();
+      << Reactions(scene);
     scenario = s.str();
     return true;
 }

@@ -95,8 +95,11 @@ const std::vector<DemoStep>& FirstLessonSteps();
 
 // The stand-in editor's scenario for the sample lesson, with the template
 // pictures it paints written into the install's findpic folder, and the menu
-// list the two-level menu command looks positions up in.
-bool WriteDemoScene(const std::string& installFolder, std::string& scenario);
+// list the two-level menu command looks positions up in. The first lesson's
+// scene adds the boxes its own steps type into, and its document switch and
+// gradient preset bring what the showcase's steps between them bring.
+enum class DemoScene { Showcase, FirstLesson };
+bool WriteDemoScene(const std::string& installFolder, std::string& scenario, DemoScene scene = DemoScene::Showcase);
 
 // Follows the running lesson from the client's log (from lessonLogStart) until
 // its end (or timeoutMs). For each step: where the editor's log stood at its

@@ -240,7 +240,9 @@ DEMO_ALT_PATH = [(150, 120), (None, 130), (200, 90)]
 OWN_BUBBLE_ACTIONS = ("S", "2S|S", "M_TOP", "M_JUXING", "M_yanse", "RECT_MENU", "RECT_S", "RECT_DIA_PIC", "RECT_E",
                       "M_LISHI", "LB_M", "LB_S", "LB_LJK", "LS|LS", "DRAW", "MOVE_LA", "MOVE_LA_C", "S|TS",
                       "S_ZHIHUAN", "YAN_LI", "S_DRAG")
-OWN_BUBBLE_RECORDS = ("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "TEXT_EDIT_PROPER,24,", "M,LB,DI,", "M,S_DI,")
+OWN_BUBBLE_RECORDS = ("LB_MOVE_DI,", "HUABI_EDIT_PROPER_1,", "HUABI_EDIT_PROPER_2,", "HUABI_EDIT_PROPER_3,",
+                      "HUABI_EDIT_PROPER_6,", "HUABI_EDIT_PROPER_7,", "TEXT_EDIT_PROPER,24,", "TEXT_EDIT_PROPER_DUAN,",
+                      "M,LB,DI,", "M,S_DI,")
 
 
 def demonstrated_lesson(novice, steps):
@@ -263,43 +265,43 @@ DEMO_LESSON_NAME = "菜单与图层"  # its name, which the main bar shows as it
 
 # The first lesson of the sample course (scripts/run-main.sh runs it first):
 # a colour poster, every step demonstrated by the teacher ("引导0") over the
-# main job's stand-in editor (tests/app/lesson_demo_steps.cpp, the same
-# scene as DEMO_STEPS): the layer's opacity and the work saved, the group
-# opened and the layer's blend mode, a new layer, the brush tool's options
-# and presets, a marquee and a brush stroke on the canvas, the brush's size,
-# hardness and settings, a text property, the history brush's source, the
-# Glass filter's smoothness, the material dragged in, the filter gallery, a
-# layer added to the selection and renamed, a colour sampled, a layer
-# duplicated onto the new-layer button and the poster saved as a PSD into
-# the material folder.
+# main job's stand-in editor (tests/app/lesson_demo_steps.cpp, the scene of
+# DEMO_STEPS with the first lesson's additions): the group opened and the
+# layer's blend mode, a new layer, the poster's document, the brush preset,
+# the new layer's opacity, the colour and the gradient, the options bar, a
+# brush stroke on the canvas, the brush's size, hardness and pressure, the
+# brush settings' pages, the title's indent and size, the history brush's
+# source, the Glass filter's smoothness, the material dragged in, the filter
+# gallery, a layer added to the selection and renamed, a colour sampled, a
+# layer duplicated onto the new-layer button, the poster saved as a PSD into
+# the material folder and saved again with Ctrl+S.
 FIRST_STEPS = [
     # (record, the during tip's title and text). The opacity's value is the
-    # next record's field 3 (83).
-    ("M,RECT_TC_E,140,40,50,22", "不透明度", "把图层的不透明度设为83%"),
-    ("K,K,17,83,,0,,存储,存储(Ctrl+S)", "存储", "按下Ctrl+S存储文件"),
+    # next record's field 3 (the swatch's 30).
     ("M,S,组1,4,1,,Z,组1", "组1", "展开组1"),
     ("M,S,图层1,LBD,,,L,图层1", "图层1", "双击图层1"),
     ("M,RECT_TC_S,20,10,100,22", "混合模式", "打开混合模式列表"),
     ("M,S,变暗,-1,,,,变暗", "变暗", "选择变暗"),
     ("M,M,37,LB,,,1,椭圆选框工具", "椭圆选框工具", "选择椭圆选框工具"),
-    ("M,M,0,LB,,,1,新建图层", "新建图层", "新建一个图层"),
+    ("M,M,0,LB,,,1,新建图层", "新建图层", "新建一个图层用来上色"),
     ("M,M,2,1,,,1,切换文档", "切换文档", "切换到海报文档"),
-    ("M,M,88,LB,,,1,完成", "完成", "点击完成"),
-    ("M,M_TOP,.\\findpic2\\污点修复画笔工具\\21,LB,15,,1", "目标", "点击目标"),
-    ("M,M_JUXING,23,LB,,,1", "渐变", "点击渐变"),
     ("M,M_HUABI,画笔,画笔预设器\\70", "预选画笔", "点击红框提示的笔刷"),
+    ("M,RECT_TC_E,140,40,50,22", "不透明度", "把新图层的不透明度设为30%，颜色淡一些"),
     ("M,M_yanse,,30,112", "选取颜色", "吸取白框提示位置的颜色"),
     ("M,JIANBIAN,3", "红绿渐变", "点击红绿渐变"),
-    ("M,RECT_MENU,,,310,342,路径排列方式", "路径排列方式", "点击路径排列方式"),
-    ("M,S,将形状置为底层", "将形状置为底层", "选择将形状置为底层"),
     ("M,RECT_S,变暗,,300,420,模式", "模式", "把模式设为变暗"),
     ("M,RECT_E,250,12,200,260,宽度", "宽度", "把宽度设为250"),
-    ("M,DRAW_MOVE,10,100|1,50,300,200,框选", "框选", "拖动鼠标框选海报的主体"),
-    ("M,DRAW_MOVE,15,100|1,50,300,200,画笔", "画笔", "用画笔在选区里涂抹"),
+    ("M,DRAW_MOVE,15,100|1,50,300,200,画笔", "画笔", "用画笔在海报上涂抹"),
     ("M,WHEEL,,-2,Left", "滚轮", "向下滚动滚轮打开画笔面板"),
     ("BOX_NAME_VALUE,大小|25,硬度|80", "画笔", "把画笔的大小设为25，硬度设为80"),
+    ("BOX_NAME_VALUE2,压力大小|40,间距|30", "画笔", "把压力大小设为40，间距设为30"),
     ("HUABI_EDIT_PROPER_1,7,50,60,170,30,50", "画笔设置", "设置画笔"),
-    ("TEXT_EDIT_PROPER,24,3,10,120,30,50", "字符", "设置字符属性"),
+    ("HUABI_EDIT_PROPER_2,1,40,60,170,80,100", "形状动态", "把大小抖动设为40，笔触有粗有细"),
+    ("HUABI_EDIT_PROPER_3,1,120,60,170,130,150", "散布", "把散布设为120，笔触散开"),
+    ("HUABI_EDIT_PROPER_6,2,30,60,170,180,200", "颜色动态", "把色相抖动设为30，颜色有变化"),
+    ("HUABI_EDIT_PROPER_7,0,,60,170,230,250", "传递", "点击传递"),
+    ("TEXT_EDIT_PROPER_DUAN,10,1,10,120,80,100", "段落", "把标题的左缩进设为10"),
+    ("TEXT_EDIT_PROPER,24,3,10,120,30,50", "字符", "把标题的字号设为24"),
     ("M,M_LISHI,S,8,0,画笔工具", "历史记录画笔", "设置历史记录画笔的源"),
     ("M,LB_OWL,,18,86", "历史记录画笔", "点击历史记录画笔的源"),
     ("LB_MOVE_DI,玻璃,12,,-210", "平滑度", "设置玻璃滤镜的平滑度"),
@@ -315,6 +317,7 @@ FIRST_STEPS = [
     ("M,S,存储为,-1,,,,存储为", "存储为", "点击存储为"),
     ("M,LB,DI,0,0,0,0,存储为素材", "存储为素材", "存储到素材文件夹"),
     ("M,S_DI,保存,0,成品,0,0,保存", "保存", "保存为PSD文件"),
+    ("K,K,17,83,,0,,存储,存储(Ctrl+S)", "存储", "按下Ctrl+S存储海报"),
 ]
 FIRST_LESSON_NAME = "调色海报"  # its name, which the main bar shows as its title
 # The novice record names the folder of the lesson's voices, which the main
