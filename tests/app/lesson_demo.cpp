@@ -171,7 +171,8 @@ int main(int argc, char** argv)
     g_Install = &install;
     const std::string user = own + "_learner";
     std::string scenario;
-    if (!install.LayOut() || !install.WriteServiceSettings("", 30) || !WriteDemoScene(install.Path(), scenario, lesson.scene))
+    if (!install.LayOut() || !install.WriteServiceSettings("", 30) ||
+        !WriteDemoScene(install.Path(), scenario, lesson.scene))
         return Fail("the install folder could not be laid out (is everything built?)", logStart);
     // The editor counts as prepared, so a lesson start does not reinstall it.
     WritePrivateProfileStringA("init_ps", "init_ps", "1", install.Path("init_ps.ini").c_str());
