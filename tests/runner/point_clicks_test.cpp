@@ -376,6 +376,8 @@ TEST_F(PointClicks, TheDemonstrationChangesTheSelectionAndTheClippingMaskWithThe
         DemonstrateRecord(c.record);
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         EXPECT_TRUE(AwaitLine(c.line)) << EditorLog();
+        // The keys' releases reach the editor's log a moment after the click's answer.
+        PumpClassLibraryUntil([&] { return editor_.KeyEvents().size() >= c.keys.size(); }, 5000);
         EXPECT_EQ(c.keys, editor_.KeyEvents());
         EXPECT_TRUE(Lines({"select "}).empty()) << "a thumbnail's modifier click selects no row";
         EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintShown(); }, 3000)) << "the key-cap hint goes with the step";
