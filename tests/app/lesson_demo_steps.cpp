@@ -1841,6 +1841,10 @@ std::string ReportSteps(const std::vector<DemoStep>& demo, const std::vector<Ste
 {
     const std::vector<StepTime> times = StepTimes(lessonLog, demo.size());
     std::string missing;
+    // Just after the editor's line the step before last needed: a step's
+    // first input can reach the log before the job saw the step start (a
+    // loaded machine), and belongs to it all the same.
+    size_t afterPrevious = editorLog.size();
     for (size_t i = 0; i < demo.size(); ++i) {
         const DemoStep& step = demo[i];
         printf("step %d: type \"%s\", action \"%s\" (%s)%s\n", (int)i + 1, step.type, step.action, step.item,
@@ -1854,7 +1858,7 @@ std::string ReportSteps(const std::vector<DemoStep>& demo, const std::vector<Ste
             if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not run";
             continue;
         }
-        const size_t from = steps[i].editorLines;
+        const size_t from = std::min(afterPrevious, steps[i].editorLines);
         size_t to = editorLog.size();
         for (size_t j = i + 1; j < demo.size(); ++j)
             if (steps[j].started) {
@@ -1872,6 +1876,7 @@ std::string ReportSteps(const std::vector<DemoStep>& demo, const std::vector<Ste
         printf("%s\n", any ? "" : " nothing");
         std::vector<size_t> found;
         const std::string lacking = FirstMissing(step.received, editorLog, from, to, found);
+        afterPrevious = lacking.empty() && !found.empty() ? found.back() + 1 : to;
         if (!lacking.empty()) {
             printf("    MISSING: %s\n", lacking.c_str());
             if (missing.empty()) missing = "step " + std::to_string(i + 1) + " did not bring \"" + lacking + "\"";
