@@ -1841,8 +1841,8 @@ std::string ReportSteps(const std::vector<DemoStep>& demo, const std::vector<Ste
 {
     const std::vector<StepTime> times = StepTimes(lessonLog, demo.size());
     std::string missing;
-    // Just after the editor's line the step before last needed: a step's
-    // first input can reach the log before the job saw the step start (a
+    // Just after the last editor's line the step before needed: a step's
+    // first input can reach the log before the job saw the step start (on a
     // loaded machine), and belongs to it all the same.
     size_t afterPrevious = editorLog.size();
     for (size_t i = 0; i < demo.size(); ++i) {
