@@ -12,13 +12,19 @@ namespace {
 
 const int kFarAway = 200;
 
-void Button(DWORD flags) { mouse_event(flags, 0, 0, 0, 0); }
-
 POINT CursorNow()
 {
     POINT pt = {0, 0};
     ::GetCursorPos(&pt);
     return pt;
+}
+
+void SetCursorToOwnPlace();
+
+void Button(DWORD flags)
+{
+    if (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN)) SetCursorToOwnPlace();
+    mouse_event(flags, 0, 0, 0, 0);
 }
 
 int RandomBelow(int limit) { return limit > 0 ? rand() % limit : 0; }
@@ -56,6 +62,26 @@ void MoveRelativeOwn(int dx, int dy)
     MoveR(dx, dy);
     POINT after = CursorNow();
     NoteOwnWarp(after.x, after.y);
+}
+
+// Wine keeps the cursor's place twice: its own, where a press goes, and the
+// X server's pointer, which GetCursorPos asks once the place has not changed
+// for a while. A report of the pointer from before our last move, handled
+// after it (a window shown under the pointer, say), takes Wine's own place
+// back to the old one while GetCursorPos tells ours: the press would land
+// there. So when the pointer is where our last move put it, that place is
+// set again before a press; when both agree (and on Windows) it does nothing.
+void SetCursorToOwnPlace()
+{
+    POINT own;
+    {
+        CAutoLock lock(s_WarpLock);
+        const Warp& last = s_Warps[(s_NextWarp + kWarps - 1) % kWarps];
+        if (!last.tick) return;
+        own = last.pt;
+    }
+    const POINT now = CursorNow();
+    if (now.x == own.x && now.y == own.y) SetCursorPos(own.x, own.y);
 }
 
 }  // namespace

@@ -124,7 +124,11 @@ void FrameWithBubble(PictureClick& c, const CString& text, const CString& title)
 RetryClick GuideRetryLeftClick(PictureClick& c, const CString& label, bool redoEndsWait)
 {
     g_ShowLayerPickTip = 1;
-    if (InCorner(c.FoundX(), c.FoundY())) return RetryClick::InCorner;
+    if (InCorner(c.FoundX(), c.FoundY())) {
+        g_LogFile.Log("step %d: \"%s\" found in the screen's top-left corner: nothing is clicked", c.number,
+                      label.GetString());
+        return RetryClick::InCorner;
+    }
     FrameWithBubble(c, FormatString(" 点击 %s", label.GetString()), label);
     SpeakPhrases({"点击", label});
     if (g_bRadio) {

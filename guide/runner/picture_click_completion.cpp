@@ -95,7 +95,8 @@ RunnerState RetryCommitButton(PictureClick& c)
     if (g_bRadio) {
         SwitchInputMethod();
         if (SearchBelowMenuBar(c, c.runner.search_pictures) >= 0) {
-            g_LogFile.Log("step %d: the commit button shows after the input method's switch", c.number);
+            g_LogFile.Log("step %d: the commit button shows after the input method's switch, at (%d, %d)", c.number,
+                          c.FoundX(), c.FoundY());
             if (!ClickFoundCommitButton(c, end)) return end;
             return FinishPictureClickStep(c);
         }

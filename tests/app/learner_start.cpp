@@ -226,8 +226,8 @@ std::string TakeAfterClassSlides(HWND endMessage, DWORD summaryColour, const cha
     if (!ClickMiddle(confirm)) return StageProblem("after-class slides", "the learner's click on the confirm did not arrive");
     HWND player = nullptr;
     const auto whole = [&] {
-        player = FindWindowA("CYPlayWnd", "课后总结");
-        return player && IsWindowVisible(player) && PlayerWhole(player);
+        player = AfterClassPlayer();
+        return player && PlayerWhole(player);
     };
     if (!WaitUntil(whole, kLongMs))
         return StageProblem("after-class slides", player ? "the player \"课后总结\" does not show whole"

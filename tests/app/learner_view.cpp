@@ -54,6 +54,13 @@ RECT WidestLessonButton(HWND player, const std::vector<DWORD>& oranges, int tole
     return widest;
 }
 
+// The slide player of that title while it shows (a minimised one does not).
+HWND ShownPlayer(const char* title)
+{
+    HWND player = FindWindowA("CYPlayWnd", title);
+    return player && IsWindowVisible(player) && !IsIconic(player) ? player : nullptr;
+}
+
 }  // namespace
 
 bool NearColour(DWORD seen, DWORD wanted, int tolerance)
@@ -130,8 +137,12 @@ bool TooltipShown()
 
 HWND BeforeClassPlayer()
 {
-    HWND player = FindWindowA("CYPlayWnd", "课前说明");
-    return player && IsWindowVisible(player) && !IsIconic(player) ? player : nullptr;
+    return ShownPlayer("课前说明");
+}
+
+HWND AfterClassPlayer()
+{
+    return ShownPlayer("课后总结");
 }
 
 bool PlayerWhole(HWND player)

@@ -36,6 +36,8 @@ bool TooltipShown();
 
 // The before-class slide player while it shows, or null.
 HWND BeforeClassPlayer();
+// The after-class slide player ("课后总结") while it shows, or null.
+HWND AfterClassPlayer();
 // Whether the screen shows the player as big as its window is: its blue title
 // bar in both top corners, its grey control bar in both bottom corners.
 bool PlayerWhole(HWND player);

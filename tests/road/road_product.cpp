@@ -73,8 +73,8 @@ std::string ConfirmLessonEnd(std::vector<std::string>& shots, const char* shotNa
     // editor, and the learner, having looked, closes it.
     HWND player = nullptr;
     const auto playerUp = [&] {
-        player = FindWindowA("CYPlayWnd", "课后总结");
-        return player && IsWindowVisible(player) && PlayerWhole(player);
+        player = AfterClassPlayer();
+        return player && PlayerWhole(player);
     };
     if (!WaitUntil(playerUp, kLongMs)) return "the after-class slides did not show";
     PostMessageA(player, WM_CLOSE, 0, 0);

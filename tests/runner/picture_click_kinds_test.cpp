@@ -375,6 +375,7 @@ TEST_F(PictureClickKinds, TheDemonstrationSwitchesTheInputMethodAndClicksTheComm
     ASSERT_TRUE(StartEditor("picture_click_commit_retry", scenario));
     WriteLesson({"M,M,88,LB,,,1"});
     Demonstrate();
+    const std::streamoff logFrom = ClientLogSize();
     StartStep(0);
     if (PumpClassLibraryUntil([&] { return FramePlaced() && BubbleShown(); }, 10000))
         SaveScreenshot("picture_click_commit_retry", WholeScreen());
@@ -385,7 +386,7 @@ TEST_F(PictureClickKinds, TheDemonstrationSwitchesTheInputMethodAndClicksTheComm
     const std::vector<std::string> switched = {"keydown 17", "keydown 32", "keyup 32", "keyup 17"};
     EXPECT_EQ(switched, keys);
     const std::vector<POINT> presses = AwaitPresses(1);
-    ASSERT_EQ(1u, presses.size()) << EditorLog();
+    ASSERT_EQ(1u, presses.size()) << EditorLog() << ClientLogSince(logFrom);
     EXPECT_TRUE(SamePoint({commit.x + 6, commit.y + 3}, presses[0])) << Text(presses[0]);
     // The bubble's record keeps its text without the leading blank.
     EXPECT_EQ("点击 完成按钮", std::string(ReadTipRectIni().str.GetString()));
