@@ -39,6 +39,9 @@ namespace {
 const char kOpenDialogTitle[] = "打开";
 const DWORD kWindowComesWithinMs = 15000;  // Explorer's window, the Open dialog
 const DWORD kDocumentShowsWithinMs = 20000;
+// A busy editor shows the opened picture's layer a while after the dialog
+// or the drop: it counts as not arrived only after this long.
+const DWORD kLayerShowsWithinMs = 5000;
 
 // Where the flow of the dialog click step differs from the dialog drag's.
 struct OpenFlowForm {
@@ -267,8 +270,14 @@ OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
         HideStepBubble();
         return OpenCheck::RunAgain;
     }
-    if (!FindPictureIn(G_tuceng_begin_x, G_tuceng_begin_y - 30, g_ScreenWidth, g_ScreenHeight, kSelectedLayerPictures,
-                      "000000", x, y)) {
+    bool arrived = false;
+    for (DWORD waited = 0;; waited += 200) {
+        arrived = FindPictureIn(G_tuceng_begin_x, G_tuceng_begin_y - 30, g_ScreenWidth, g_ScreenHeight,
+                                kSelectedLayerPictures, "000000", x, y);
+        if (arrived || waited >= kLayerShowsWithinMs) break;
+        if (SleepUnlessStopped(200)) return OpenCheck::Stopped;
+    }
+    if (!arrived) {
         g_LogFile.Log("step %d: no picture arrived in Photoshop; the step runs again through the Open dialog", number);
         ReportTargetHiddenText("没有拖动图片到PS，请点击确定按钮，重新操作这一步");
         WritePrivateProfileStringA("open_pic", "open_pic", "1", kOpenPicMarker);

@@ -457,11 +457,18 @@ LRESULT MeasureOpenMenuItem(WPARAM wp, LPARAM lp)
     return (LRESULT)LONG_MIN;
 }
 
-void RunEffects(const Reaction& r)
+// Effects held back by "after n": the reaction, and its effect to go on at.
+struct LaterEffects {
+    size_t reaction;
+    size_t from;
+};
+std::vector<LaterEffects> g_Later;
+const UINT_PTR kLaterTimerBase = 0x4C00;
+
+void RunEffectsFrom(const Reaction& r, size_t from)
 {
-    if (r.once && r.fired) return;
-    r.fired = true;
-    for (const std::string& effect : r.effects) {
+    for (size_t i = from; i < r.effects.size(); ++i) {
+        const std::string& effect = r.effects[i];
         char verb[16] = "";
         int n = 0;
         sscanf(effect.c_str(), "%15s %d", verb, &n);
@@ -513,12 +520,36 @@ void RunEffects(const Reaction& r)
             g_Tabs.SetShown(!strcmp(verb, "showtabs"));
         } else if (!strcmp(verb, "busy")) {
             Sleep(n);  // a busy editor: its thread takes no messages meanwhile
+        } else if (!strcmp(verb, "after")) {
+            // The effects after it come n ms later, the editor answering
+            // meanwhile (one slow to show what it has opened).
+            g_Later.push_back({(size_t)(&r - g_Reactions.data()), i + 1});
+            SetTimer(g_Main, kLaterTimerBase + g_Later.size() - 1, (UINT)n, nullptr);
+            Log("effect %s", effect.c_str());
+            return;
         } else {
             size_t blank = effect.find(' ');
             g_Layers.RunEffect(verb, blank == std::string::npos ? "" : effect.substr(blank + 1));
         }
         Log("effect %s", effect.c_str());
     }
+}
+
+void RunEffects(const Reaction& r)
+{
+    if (r.once && r.fired) return;
+    r.fired = true;
+    RunEffectsFrom(r, 0);
+}
+
+// A timer of "after n" has come: the held-back effects run.
+bool RunLaterEffects(UINT_PTR timer)
+{
+    if (timer < kLaterTimerBase || timer >= kLaterTimerBase + g_Later.size()) return false;
+    KillTimer(g_Main, timer);
+    const LaterEffects later = g_Later[timer - kLaterTimerBase];
+    RunEffectsFrom(g_Reactions[later.reaction], later.from);
+    return true;
 }
 
 // A press on a menu-bar title opens its menu below it, after the press has
@@ -685,6 +716,9 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_RUN_DEFERRED:
         if (wp < g_Reactions.size()) RunEffects(g_Reactions[wp]);
         return 0;
+    case WM_TIMER:
+        if (RunLaterEffects(wp)) return 0;
+        break;
     case WM_OPEN_MENU_TITLE:
         OpenMenuTitle(wp);
         return 0;

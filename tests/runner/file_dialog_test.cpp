@@ -111,7 +111,10 @@ protected:
     // the "Adobe Photoshop" confirmation its Save brings, the Open dialog
     // that Ctrl+O brings, and the Explorer window on the material folder;
     // an opened picture shows its layer row selected and the document.
-    bool StartFileScene(const std::string& name, const char* saveFolder, bool withArrival = true)
+    // Whether the opened picture shows in the editor (its layer row, its
+    // document's sign, its layer's name), and when.
+    enum class Arrival { Now, Late, Never };
+    bool StartFileScene(const std::string& name, const char* saveFolder, Arrival arrival = Arrival::Now)
     {
         const int sw = ScreenWidth();
         std::string scenario = MainSection();
@@ -130,7 +133,8 @@ protected:
         scenario += "[window2]\nfiledialog=open\nfolder=" + folder_ + "\n";
         scenario += "[window3]\nfolder=" + material_ + "\nselect=" + kPicture + "\nsign=findpic\\选中的文件标识.bmp\n";
         std::vector<std::string> reactions = {"button 保存: front 1", "key 79: front 2"};
-        if (withArrival) reactions.push_back("opened: show 0; show 1; showtext 0");
+        if (arrival == Arrival::Now) reactions.push_back("opened: show 0; show 1; showtext 0");
+        if (arrival == Arrival::Late) reactions.push_back("opened: after 3000; show 0; show 1; showtext 0");
         scenario += Reactions(reactions);
         if (!StartEditor(name, scenario)) return false;
         dialog_ = FindWindowA("#32770", "存储为");
@@ -219,7 +223,7 @@ TEST_F(FileDialogSteps, SaveAsWaitsForTheLearnersSaveAndNotForAnyOtherClick)
 
 TEST_F(FileDialogSteps, NamesThatLeaveTheMaterialFolderAndBrokenRecordsEndTheStepLogged)
 {
-    ASSERT_TRUE(StartFileScene("file_dialog_refused", folder_.c_str(), false));
+    ASSERT_TRUE(StartFileScene("file_dialog_refused", folder_.c_str(), Arrival::Never));
     struct Case {
         const char* what;
         std::vector<std::string> lesson;
@@ -401,7 +405,7 @@ TEST_F(FileDialogSteps, TheDialogDragsOpenFindsThePictureByPartOfItsName)
 
 TEST_F(FileDialogSteps, ADragThatBringsNothingRunsTheStepAgainThroughTheOpenDialog)
 {
-    ASSERT_TRUE(StartFileScene("open_drag_nothing", folder_.c_str(), false));
+    ASSERT_TRUE(StartFileScene("open_drag_nothing", folder_.c_str(), Arrival::Never));
     ShowWindow(dialog_, SW_HIDE);
     WriteLesson({"M,S,打开", std::string("M,LB,DI,10,") + kPicture + ",0,0,"});
     Demonstrate();
@@ -430,6 +434,22 @@ TEST_F(FileDialogSteps, TheOpenDialogFormDemonstratedTypesTheFolderOnceAndOpensT
     EXPECT_EQ(1, g_DocumentList.Get().GetSize()) << log;
     EXPECT_EQ(1, g_OpenDlgLocated.load());
     EXPECT_TRUE(explorerParameters_.empty());
+}
+
+// A busy editor shows the opened picture a while after its dialog has gone:
+// the picture has arrived all the same.
+TEST_F(FileDialogSteps, APictureTheEditorShowsLateCountsAsOpened)
+{
+    ASSERT_TRUE(StartFileScene("open_dialog_late", folder_.c_str(), Arrival::Late));
+    ShowWindow(dialog_, SW_HIDE);
+    WritePrivateProfileStringA("open_pic", "open_pic", "1", ".//open_pic.ini");
+    WriteLesson({"M,S,打开", std::string("M,LB,DI,10,") + kPicture + ",0,0,"});
+    Demonstrate();
+    const std::string log = RunStep(1);
+    EXPECT_TRUE(EditorLogged("effect show 1")) << EditorLog();
+    EXPECT_EQ(RunnerState::NextStep, end_) << log;
+    EXPECT_EQ(std::string::npos, log.find("no picture arrived")) << log;
+    EXPECT_EQ(1, g_DocumentList.Get().GetSize()) << log;
 }
 
 TEST_F(FileDialogSteps, TheLearnerOpensThePictureWithCtrlOAndTheDialog)
