@@ -219,11 +219,12 @@ start_screen() {
 # LUMORA_SCREENS (the slots' displays, by slot number).
 screen_slot_count() {
     # These tests mostly wait (for windows, for Wine, for the paced moves of a
-    # lesson): two of them keep two cores about a sixth busy. So a core runs
-    # two at once; more than four buys little and loads the X servers.
+    # lesson), and the suite's time is about the sum of theirs over the slots:
+    # on two cores six slots took it from 29 to 19.5 minutes. So a core runs
+    # three at once, six at most, which keeps the X servers answering.
     local n
-    n=$(( $(usable_cores) * 2 ))
-    if [ "$n" -gt 4 ]; then n=4; fi
+    n=$(( $(usable_cores) * 3 ))
+    if [ "$n" -gt 6 ]; then n=6; fi
     echo "$n"
 }
 

@@ -414,6 +414,10 @@ TEST_F(ActionSListEntry, TheEntryIsFramedAcrossTheListAndChosenByTheLearner)
 TEST_F(ActionSListEntry, TheDemonstrationChoosesTheEntry)
 {
     ASSERT_TRUE(StartWithList("items_list_demo"));
+    // The release of the learner's click that opened the list reaches the
+    // mouse hook after the list shows: in the demonstration it would count
+    // as the learner taking over.
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return g_LeftButtonDown == 0; }, 5000));
     g_DemoMayRun = 1;
     g_bRadio = 1;
     StartStep(1);
