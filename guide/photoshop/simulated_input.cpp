@@ -19,14 +19,6 @@ POINT CursorNow()
     return pt;
 }
 
-void SetCursorToOwnPlace();
-
-void Button(DWORD flags)
-{
-    if (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN)) SetCursorToOwnPlace();
-    mouse_event(flags, 0, 0, 0, 0);
-}
-
 int RandomBelow(int limit) { return limit > 0 ? rand() % limit : 0; }
 
 // Our recent warps, newest last.
@@ -82,6 +74,12 @@ void SetCursorToOwnPlace()
     }
     const POINT now = CursorNow();
     if (now.x == own.x && now.y == own.y) SetCursorPos(own.x, own.y);
+}
+
+void Button(DWORD flags)
+{
+    if (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN)) SetCursorToOwnPlace();
+    mouse_event(flags, 0, 0, 0, 0);
 }
 
 }  // namespace

@@ -240,6 +240,18 @@ bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic)
 
 enum class OpenCheck { Arrived, RunAgain, Stopped };
 
+// The pictures looked for in the area every 100 ms until one shows (its
+// place in x, y), the time is up or the lesson stops.
+enum class Awaited { Shown, TimedOut, Stopped };
+Awaited AwaitPictureIn(const CRect& area, const CString& pictures, DWORD withinMs, int& x, int& y)
+{
+    for (DWORD waited = 0;; waited += 100) {
+        if (FindPictureIn(area.left, area.top, area.right, area.bottom, pictures, "000000", x, y)) return Awaited::Shown;
+        if (waited >= withinMs) return Awaited::TimedOut;
+        if (SleepUnlessStopped(100)) return Awaited::Stopped;
+    }
+}
+
 OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
 {
     const int number = runner.step_index + 1;
@@ -270,14 +282,10 @@ OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
         HideStepBubble();
         return OpenCheck::RunAgain;
     }
-    bool arrived = false;
-    for (DWORD waited = 0;; waited += 200) {
-        arrived = FindPictureIn(G_tuceng_begin_x, G_tuceng_begin_y - 30, g_ScreenWidth, g_ScreenHeight,
-                                kSelectedLayerPictures, "000000", x, y);
-        if (arrived || waited >= kLayerShowsWithinMs) break;
-        if (SleepUnlessStopped(200)) return OpenCheck::Stopped;
-    }
-    if (!arrived) {
+    const CRect layers(G_tuceng_begin_x, G_tuceng_begin_y - 30, g_ScreenWidth, g_ScreenHeight);
+    const Awaited row = AwaitPictureIn(layers, kSelectedLayerPictures, kLayerShowsWithinMs, x, y);
+    if (row == Awaited::Stopped) return OpenCheck::Stopped;
+    if (row == Awaited::TimedOut) {
         g_LogFile.Log("step %d: no picture arrived in Photoshop; the step runs again through the Open dialog", number);
         ReportTargetHiddenText("没有拖动图片到PS，请点击确定按钮，重新操作这一步");
         WritePrivateProfileStringA("open_pic", "open_pic", "1", kOpenPicMarker);
@@ -291,22 +299,20 @@ void RecordArrivedPicture(const OpenPicture& pic)
     Sleep(500);
     const CRect ps = g_PhotoshopRect.Get();
     int x = 0, y = 0;
-    const CString document = ProgramPicture("0.bmp");
-    DWORD waited = 0;
-    while (!FindPictureIn(ps.left + 100, ps.top + 100, ps.right, ps.bottom, document, "000000", x, y)) {
-        if (waited >= kDocumentShowsWithinMs) {
-            g_LogFile.Log("Open: the document's sign findpic\\0.bmp did not show within %u ms", kDocumentShowsWithinMs);
-            break;
-        }
-        if (SleepUnlessStopped(100)) return;
-        waited += 100;
+    const CRect document(ps.left + 100, ps.top + 100, ps.right, ps.bottom);
+    switch (AwaitPictureIn(document, ProgramPicture("0.bmp"), kDocumentShowsWithinMs, x, y)) {
+    case Awaited::Stopped: return;
+    case Awaited::TimedOut:
+        g_LogFile.Log("Open: the document's sign findpic\\0.bmp did not show within %u ms", kDocumentShowsWithinMs);
+        break;
+    case Awaited::Shown: break;
     }
     const CString top =
         Ocr(G_tuceng_begin_x - 10, G_tuceng_begin_y - 10, g_ScreenWidth, g_ScreenHeight, "c5c5c5-505050", 1.0);
     if (g_LayerRowMetrics[0] == 0) {
         g_file_name_wenjian = pic.namePart;
         if (HANDLE t = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr)) CloseHandle(t);
-        for (waited = 0; g_standard_x == 0 && waited < kDocumentShowsWithinMs; waited += 10)
+        for (DWORD waited = 0; g_standard_x == 0 && waited < kDocumentShowsWithinMs; waited += 10)
             if (SleepUnlessStopped(10)) return;
     }
     RecordOpenedDocumentInProgram(pic.namePart, top);
