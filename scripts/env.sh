@@ -13,6 +13,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LC_ALL=zh_CN.UTF-8                   # Wine's ANSI code page becomes 936 (GBK)
 export CCACHE_BASEDIR="$ROOT"               # clones in other folders share the compiler cache
+export ALSA_CONFIG_PATH="$ROOT/scripts/alsa-null.conf"   # a sound device that plays nowhere (see the file)
 
 # Whether this kernel runs 32-bit programs: asked of the 32-bit loader, which the
 # set-up installs with 32-bit Wine, so call choose_test_arch after the set-up.

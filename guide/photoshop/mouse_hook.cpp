@@ -13,7 +13,9 @@ namespace {
 HHOOK s_MouseHook = nullptr;
 
 const DWORD kSettleMs = 300;          // a sub-dialog closes, its picture settles
-const DWORD kAfterClickMs = 500;      // the dialog a click closed is gone by then
+const DWORD kAfterClickMs = 500;      // a quick editor has closed the dialog a click closed by then
+const DWORD kDialogClosesMs = 3000;   // a busy one by then
+const DWORD kDialogCheckMs = 100;
 const UINT kTellTimeoutMs = 5000;     // the comparison window answers from its modal loop
 
 const DWORD kReleaseWaitMs = 5000;    // a learner holding the button that long gives up the wait
@@ -132,11 +134,20 @@ void ComparisonPress()
         PostHookTask(ForgetComparedDialog);
         return;
     }
+    // A busy editor closes the dialog later than a quick one: looked at again
+    // for a few seconds, so that a close it was slow to make is not missed.
     PostHookTaskAfter(kAfterClickMs, [] {
-        bool gone = ComparedDialog() ? ComparedDialogClosed() : !FindShownWindow("PSFloatC");
-        if (!gone || !ComparisonShown()) return;
-        CloseComparisonWindows();
-        ForgetComparedDialog();
+        const DWORD start = GetTickCount();
+        while (ComparisonShown()) {
+            const bool gone = ComparedDialog() ? ComparedDialogClosed() : !FindShownWindow("PSFloatC");
+            if (gone) {
+                CloseComparisonWindows();
+                ForgetComparedDialog();
+                return;
+            }
+            if (GetTickCount() - start >= kDialogClosesMs) return;
+            Sleep(kDialogCheckMs);
+        }
     });
 }
 

@@ -23,6 +23,7 @@ namespace {
 const char kFloatingClass[] = "PSFloatC";
 const DWORD kAfterHintMs = 500;
 const DWORD kBusyPollMs = 300;
+const DWORD kBusyMaxMs = 30000;  // the editor's work on a closed dialog ends within this
 const DWORD kComparisonAppearsMs = 3000;  // the UI thread opens it; it may take a moment
 
 // The options bar's mode box reads "形状": the dialog makes a shape layer.
@@ -128,7 +129,8 @@ bool ShowTeacherShot(DialogConfirm& d, HWND dialog, const CString& label, const 
     bool redo = WaitComparisonClosed(dialog);
     if (!redo) {
         Sleep(kAfterHintMs);
-        while (GetCursorShape() == kDialogBusyCursor) {
+        const DWORD busySince = GetTickCount();
+        while (GetCursorShape() == kDialogBusyCursor && GetTickCount() - busySince < kBusyMaxMs) {
             Sleep(kBusyPollMs);
             if ((redo = RedoOrStop())) break;
         }

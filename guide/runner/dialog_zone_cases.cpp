@@ -33,6 +33,7 @@
 #include "teacher/comparison_request.h"
 #include "teacher/teacher_messages.h"
 #include "teacher/the_ture_pic.h"
+#include "teacher_screenshot_wait.h"
 #include "voice_playback.h"
 #include "voice_threads.h"
 
@@ -286,13 +287,11 @@ bool GuideWithScreenshot(ZoneStep& step, const ZoneDialog& dialog, const ZoneLab
         return true;
     }
     g_ComparisonOpen = 0;
-    if (SleepUnlessStopped(500)) {
+    if (WaitDialogBusyCursor()) {
         DestroyComparisonWindow();
         end = RunnerState::Stopped;
         return true;
     }
-    while (GetCursorShape() == kDialogBusyCursor)
-        if (SleepUnlessStopped(300)) break;
     g_KeepTipOnClick = 0;
     const int m = FirstStepAfterScreenshot(step.number);
     if (!m) {

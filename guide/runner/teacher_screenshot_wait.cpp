@@ -16,6 +16,7 @@
 namespace {
 
 const DWORD kWindowShowsMs = 5000;  // the UI thread opens a window within this
+const DWORD kBusyCursorMaxMs = 30000;  // the editor's work on a closed dialog ends within this
 
 // Field n of a whole record (comma-separated); "" past its end.
 CString RecordField(const CString& record, int n)
@@ -81,8 +82,16 @@ bool PicturesOnScreen(std::initializer_list<const char*> names, const char* delt
 bool WaitDialogBusyCursor()
 {
     if (SleepUnlessStopped(500)) return true;
-    while (GetCursorShape() == kDialogBusyCursor)
+    const DWORD start = GetTickCount();
+    while (GetCursorShape() == kDialogBusyCursor) {
+        // A pointer that keeps the busy shape (an editor hung on the dialog,
+        // or a shape of the learner's that hashes alike) ends the wait.
+        if (GetTickCount() - start > kBusyCursorMaxMs) {
+            g_LogFile.Log("the pointer has shown the busy shape for %u s; the step goes on", kBusyCursorMaxMs / 1000);
+            return false;
+        }
         if (SleepUnlessStopped(300)) return true;
+    }
     return false;
 }
 

@@ -44,8 +44,8 @@ bool PicturesOnScreen(std::initializer_list<const char*> names, const char* delt
                       POINT* at = nullptr);
 
 // After a dialog closes the editor may still work on it: 500 ms, then while
-// the pointer shows the busy shape ("4056da97"), 300 ms at a time. true when
-// the program asked the lesson to stop.
+// the pointer shows the busy shape ("4056da97"), 300 ms at a time, 30 s at
+// most (logged). true when the program asked the lesson to stop.
 bool WaitDialogBusyCursor();
 
 // A comparison window ("ShadowWnd" or the layer-style picture "参考") is

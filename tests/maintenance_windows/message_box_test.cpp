@@ -10,6 +10,7 @@
 #include "host_path.h"
 #include "maintenance_test_support.h"
 #include "message_box.h"
+#include "prerequisite.h"
 #include "program_window.h"
 #include "resource_manager.h"
 #include "skin_mirror.h"
@@ -109,7 +110,7 @@ SkinMirror* MessageBoxTest::box_ = nullptr;
 
 TEST_F(MessageBoxTest, EachTypeShowsItsButtonsAndEachWayOfClosingGivesItsAnswer)
 {
-    if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     ASSERT_TRUE(box_->Built());
     struct {
         int type;

@@ -13,6 +13,7 @@
 #include "install_location.h"
 #include "install_procedure.h"
 #include "maintenance_programs.h"
+#include "prerequisite.h"
 #include "program_window.h"
 #include "registry_keys.h"
 #include "skin_mirror.h"
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(UninstallWindowTest, CancelRemovesNothingAndOkRemovesTheProductAndReports)
 {
-    if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     SkinMirror layout(HostPath(UNINSTALL_SKIN_DIR), "main.xml", 584, 232);
     ASSERT_TRUE(layout.Built());
     const size_t reportsBefore = UninstallReports();
@@ -110,7 +111,7 @@ TEST_F(UninstallWindowTest, CancelRemovesNothingAndOkRemovesTheProductAndReports
 
 TEST_F(UninstallWindowTest, AnEntryNamingAnotherFolderIsRefusedWithAMessage)
 {
-    if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     SkinMirror layout(HostPath(UNINSTALL_SKIN_DIR), "main.xml", 584, 232);
     SkinMirror boxLayout(HostPath(UNINSTALL_SKIN_DIR), "msg.xml", 440, 200);
     ASSERT_TRUE(layout.Built() && boxLayout.Built());

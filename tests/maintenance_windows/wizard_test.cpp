@@ -16,6 +16,7 @@
 #include "install_location.h"
 #include "maintenance_programs.h"
 #include "package_check.h"
+#include "prerequisite.h"
 #include "program_window.h"
 #include "registry_keys.h"
 #include "skin_mirror.h"
@@ -112,7 +113,7 @@ protected:
 
 TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
 {
-    if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     const std::string skin = HostPath(SETUP_SKIN_DIR);
     SkinMirror wizardLayout(skin, "main.xml", 580, 400);
     SkinMirror boxLayout(skin, "msg.xml", 400, 170);
@@ -150,12 +151,7 @@ TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
     Click(wizard, wizardLayout, "Wizard_UserServiceBtn");
     EXPECT_TRUE(WaitUntil([&] { return ColourAt(wizard, startFace) != kDisabledGrey; }, 20000)) << "enabled again";
 
-    if (!wizardLayout.Has("Wizard_InstallPathEdit")) {
-        Click(wizard, wizardLayout, "closebtn");
-        DWORD code = 1;
-        EXPECT_TRUE(setup.WaitForExit(code));
-        GTEST_SKIP() << "the framework has no rich edit for the path box yet: nothing can be installed";
-    }
+    ASSERT_TRUE(wizardLayout.Has("Wizard_InstallPathEdit")) << "the wizard's skin has no path box";
 
     // Install: page 1 runs to 100, then Photoshop CS6 is missing: the question.
     Click(wizard, wizardLayout, "Wizard_StartInstallBtn");
@@ -210,7 +206,7 @@ TEST_F(WizardTest, EveryPageByClicksToAnInstalledProduct)
 // install to finish.
 TEST_F(WizardTest, TheReleaseInstallerInstallsTheWholeProduct)
 {
-    if (!LearnerInputAvailable()) GTEST_SKIP() << "no xdotool";
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
     const std::string skin = HostPath(SETUP_SKIN_DIR);
     SkinMirror wizardLayout(skin, "main.xml", 580, 400);
     ASSERT_TRUE(wizardLayout.Built());

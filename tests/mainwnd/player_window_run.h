@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "control.h"
 #include "paint_manager.h"
@@ -34,6 +36,11 @@ public:
     void OnUi(const std::function<void()>& work) {
         SendMessageA(runner_, WM_APP, 0, reinterpret_cast<LPARAM>(&work));
     }
+    // Hands the work to the UI thread without waiting for it, as another
+    // thread of the program posts work there.
+    void Post(std::function<void()> work) {
+        PostMessageA(runner_, WM_APP + 1, 0, reinterpret_cast<LPARAM>(new std::function<void()>(std::move(work))));
+    }
     template <class T>
     T Get(const std::function<T()>& read) {
         T value{};
@@ -45,6 +52,11 @@ private:
     static LRESULT CALLBACK RunnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_APP) {
             (*reinterpret_cast<const std::function<void()>*>(lParam))();
+            return 0;
+        }
+        if (message == WM_APP + 1) {
+            std::unique_ptr<std::function<void()>> work(reinterpret_cast<std::function<void()>*>(lParam));
+            (*work)();
             return 0;
         }
         return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -101,14 +101,16 @@ TEST(SlideFitTest, PanelsFitTheMiddleOfThePlayer) {
         int pictureWidth, pictureHeight;
         int width, height, pad, padTop;
     } cases[] = {
-        // Restored: always 784 x 588, whatever the picture.
-        {{923, 588}, 1280, 720, 784, 588, 69, 0},
-        {{923, 588}, 300, 900, 784, 588, 69, 0},
+        // Restored: always 784 x 588, whatever the picture, 78 from the left.
+        {{923, 588}, 1280, 720, 784, 588, 78, 0},
+        {{923, 588}, 300, 900, 784, 588, 78, 0},
         // Maximised on a 1920 x 1080 screen: as large as the middle takes the picture.
         {{1743, 988}, 1280, 720, 1743, 980, 0, 4},
         {{1743, 988}, 1024, 768, 1317, 988, 213, 0},
-        // A middle exactly 588 high is treated as the restored one.
-        {{1200, 588}, 1280, 720, 784, 588, 208, 0},
+        // A middle exactly 588 high is treated as the restored one; one too
+        // narrow for the layout's padding centres the panel.
+        {{1200, 588}, 1280, 720, 784, 588, 78, 0},
+        {{850, 588}, 1280, 720, 784, 588, 33, 0},
         // A 5:4 screen (1280 x 1024) is narrower than a 16:9 or 4:3 page at
         // its height: the middle's width, centred in its height.
         {{1103, 932}, 1280, 720, 1103, 620, 0, 156},

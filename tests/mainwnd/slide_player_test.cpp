@@ -230,9 +230,9 @@ TEST_F(SlidePlayerTest, BeforeTheLessonThumbnailsPagerAndKeysTurnThePagesAndTheL
     EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(TabBar()->GetTab(0)->GetText()); }), "首页");
     EXPECT_FALSE(Visible("yindaobtn"));
     EXPECT_FALSE(Visible("yindaobtn_again"));
-    // Restored: every page 784 x 588, centred in the 923-wide middle.
+    // Restored: every page 784 x 588, 78 pixels into the 923-wide middle.
     EXPECT_TRUE(PanelSized(784, 588));
-    EXPECT_EQ(PanelPos().left - Pos(Control("browser_tabbody")).left, 69);
+    EXPECT_EQ(PanelPos().left - Pos(Control("browser_tabbody")).left, 78);
     EXPECT_TRUE(PanelShows(kPageColours[0]));
     EXPECT_TRUE(FileExists(SlideFolder(kSlidesBeforeLesson) + "\\完毕.PNG"));
     Screenshot("slide_player_first_page");
@@ -352,9 +352,9 @@ TEST_F(SlidePlayerTest, AfterTheLessonTheMaximisedPlayerFitsPagesToTheScreenAndR
     EXPECT_FALSE(Visible("maxbtn"));
     EXPECT_TRUE(Visible("restorebtn"));
     // Maximised, but the window has kept its size (the screen has no window
-    // manager): the page fits the middle it has, whole.
+    // manager): the page lies in the middle it has as in the restored player.
     EXPECT_TRUE(PanelSized(784, 588));
-    EXPECT_TRUE(PageFitsTheMiddle(320, 240));
+    EXPECT_EQ(PanelPos().left - Pos(Control("browser_tabbody")).left, 78);
     EXPECT_TRUE(PanelShows(kCoverColour));
     Screenshot("slide_player_after_lesson_maximised");
     // Laid over the whole 1280 x 1024 screen, narrower than the page at the
@@ -406,6 +406,35 @@ TEST_F(SlidePlayerTest, AfterTheLessonTheMaximisedPlayerFitsPagesToTheScreenAndR
     EXPECT_EQ(player_->GetPageCount(), 4);
     EXPECT_EQ(ui_->Get<int>([&] { return List()->GetCount(); }), 4);
     EXPECT_FALSE(FileExists(SlidePagePath(kSlidesAfterLesson, 5)));
+}
+
+// The after-class player as the lesson's end brings it up (posted to its UI
+// thread): its UI thread is free at once (the second round of bringing it up
+// comes later), and a player the learner closed before that round stays
+// closed.
+TEST_F(SlidePlayerTest, APlayerClosedWhileItComesUpStaysClosed) {
+    TopLevelWindow mainBar("MainWnd", "Lumora");
+    Unpack(kSlidesAfterLesson, 3);
+    ui_.reset(new UiThread);
+    ui_->OnUi([&] {
+        player_.reset(new CCYPlayWnd);
+        player_->CreateLessonSlidesHidden(nullptr, SlideDeckTitle(kSlidesAfterLesson), kSlidesAfterLesson);
+    });
+    window_ = player_->GetHWND();
+    ASSERT_TRUE(IsWindow(window_));
+    ui_->Post([this] { player_->ShowLessonSlides(nullptr, "课后总结", kSlidesAfterLesson); });
+    // Runs on the UI thread right after the player came up: hidden as its
+    // close button hides it after the lesson.
+    bool shown = false;
+    ui_->OnUi([&] {
+        shown = IsWindowVisible(window_) != FALSE;
+        ShowWindow(window_, SW_HIDE);
+    });
+    EXPECT_TRUE(shown);
+    // Past the second round: nothing brings the player back.
+    PumpFor(1500);
+    EXPECT_FALSE(IsWindowVisible(window_));
+    EXPECT_TRUE(IsIconic(mainBar.Handle()));
 }
 
 // The pages the build draws beside the programs (findpic): the cover after

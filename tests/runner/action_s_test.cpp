@@ -109,8 +109,8 @@ TEST_F(ActionSEntry, AHiddenFloatingDialogLeftInFrontIsNotSearched)
     ShowWindow(dialog, SW_HIDE);
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return !IsWindowVisible(dialog); }, 10000));
     SetForegroundWindow(dialog);
-    if (!PumpClassLibraryUntil([&] { return GetForegroundWindow() == dialog; }, 3000))
-        GTEST_SKIP() << "this Wine does not leave a hidden window in front";
+    REQUIRE_PREREQUISITE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == dialog; }, 3000),
+                         "a Wine that leaves a hidden window in front");
     WriteLesson({"M,S,确定,-1,,,,确定"});
     g_bRadio = 1;
     const std::streamoff from = ClientLogSize();

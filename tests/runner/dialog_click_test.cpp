@@ -401,6 +401,33 @@ TEST_F(DialogClickSteps, GuidedMenuItemOpensTheDialogSetAfterTheTeacher)
     EXPECT_EQ(RunnerState::NextStep, end_);
 }
 
+// "S|TS" guided over a busy editor: the dialog the learner's click opens
+// never becomes the foreground window (so the watcher cannot take it to
+// follow), and it closes 1.5 s after the learner's OK. The comparison
+// still closes with it and the step ends.
+TEST_F(DialogClickSteps, GuidedDialogABusyEditorClosesLateStillEndsTheStep)
+{
+    WriteLesson({"M,S|TS,高斯模糊|5,LB,,,,", "M,LB,DI,10,10,,,1.高斯模糊"});
+    ASSERT_TRUE(WriteTeacherShot(folder_ + "\\截图\\vesk\\1.高斯模糊_compare.jpg"));
+    const std::string scenario =
+        "[main]\ncolour=282828\n[windows]\ncount=1\n0=PSFloatC,高斯模糊,300,200,400,300,535353,hidden\n"
+        "[texts]\ncount=1\n0=100,100,c5c5c5,16,WenQuanYi Micro Hei,高斯模糊\n" +
+        Pictures({Picture(0, "确定按钮5", kOk)}) +
+        Reactions({"click 0 60 400 160: showwin 0", "click 600 250 660 280: after 1500; hidewin 0"});
+    ASSERT_TRUE(StartEditor("dlg_menu_guided_late", scenario));
+    HWND dialog = FindWindowA("PSFloatC", "高斯模糊");
+    StartStep(0);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return FramePlaced(); }, 20000)) << "the menu item is framed";
+    ASSERT_TRUE(ClickCentreOf(Frame()));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return Shown(dialog); }, 10000));
+    ASSERT_TRUE(WaitComparison());
+    ASSERT_NE(GetForegroundWindow(), dialog);
+    ASSERT_TRUE(ClickAt(kOk.x + 10, kOk.y + 8));
+    ASSERT_TRUE(Finished(20000)) << "the dialog closed late and the step never ended";
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return !Shown(Comparison()); }, 5000));
+}
+
 // "S|TS" demonstrated: the runner clicks the menu item; the dialog it opens
 // is left to the value's part.
 TEST_F(DialogClickSteps, DemonstrationClicksTheMenuItem)

@@ -4,6 +4,7 @@ namespace {
 
 const int kRestoredBoxHeight = 588;
 const int kRestoredPanelWidth = 784;
+const int kRestoredPad = (940 - 784) / 2;  // the restored player's layout: a 940-wide middle
 const int kThumbnailColumn = 163;
 const int kPanelButtonColumn = 14;  // the thumbnails' hide and show buttons
 const int kBars = 92;               // title bar 38 + control bar 54
@@ -32,6 +33,11 @@ SlideFit FitSlide(SIZE box, int pictureWidth, int pictureHeight) {
         }
     }
     fit.pad = (box.cx - fit.width) / 2;
+    // The restored player keeps its layout's padding wherever the panel then
+    // still lies whole in the middle.
+    if (fit.height == kRestoredBoxHeight && fit.width == kRestoredPanelWidth && box.cy == kRestoredBoxHeight &&
+        kRestoredPad + kRestoredPanelWidth <= box.cx)
+        fit.pad = kRestoredPad;
     return fit;
 }
 

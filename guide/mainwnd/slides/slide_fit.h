@@ -19,7 +19,8 @@ struct SlideFit {
 SIZE SlideBox(SIZE client, bool thumbnailsShown);
 
 // In a box of height 588 (the restored player) the panel is 784 x 588
-// whatever the picture; otherwise the largest panel of the picture's aspect
+// whatever the picture, 78 pixels from the middle's left edge (its layout's
+// padding) where it then lies whole in the box, else centred; otherwise the largest panel of the picture's aspect
 // ratio that fits the box. pictureWidth and pictureHeight must be positive.
 SlideFit FitSlide(SIZE box, int pictureWidth, int pictureHeight);
 

@@ -78,20 +78,30 @@ void CCYPlayWnd::ShowLessonSlides(HWND parent, const char* title, int mode)
     if (!made) CenterWindow();
     SetMessageTitle(title);
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    BringUpMaximised();
     // Twice, the second time no longer topmost: the main bar minimised in
-    // between must not end up over the slides.
-    for (int round = 0; round < 2; ++round) {
-        if (round == 1) {
-            Sleep(500);
-            ::SetWindowPos(m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
-        }
-        CenterWindow();
-        ::BringWindowToTop(m_hWnd);
-        ::SetForegroundWindow(m_hWnd);
-        SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-        ::ShowWindow(m_hWnd, SW_MAXIMIZE);
-        if (HWND bar = FindGuideMainWindow()) ::ShowWindow(bar, SW_SHOWMINIMIZED);
-    }
+    // between must not end up over the slides. The second round comes from a
+    // timer, so that the player takes the learner's clicks in the meantime
+    // and one the learner has closed by then stays closed.
+    ::SetTimer(m_hWnd, kSecondRoundTimer, kSecondRoundMs, NULL);
+}
+
+void CCYPlayWnd::BringUpMaximised()
+{
+    CenterWindow();
+    ::BringWindowToTop(m_hWnd);
+    ::SetForegroundWindow(m_hWnd);
+    SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    ::ShowWindow(m_hWnd, SW_MAXIMIZE);
+    if (HWND bar = FindGuideMainWindow()) ::ShowWindow(bar, SW_SHOWMINIMIZED);
+}
+
+void CCYPlayWnd::SecondRound()
+{
+    ::KillTimer(m_hWnd, kSecondRoundTimer);
+    if (!::IsWindowVisible(m_hWnd) || m_bHandingOver) return;
+    ::SetWindowPos(m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    BringUpMaximised();
 }
 
 void CCYPlayWnd::SetMessageTitle(const char* text)
@@ -105,8 +115,12 @@ void CCYPlayWnd::SetMessageTitle(const char* text)
     if (CControlUI* label = m_Manager.FindControl("MessageTitle")) label->SetText(text);
 }
 
-LRESULT CCYPlayWnd::HandleCustomMessage(UINT uMsg, WPARAM, LPARAM lParam, BOOL& bHandled)
+LRESULT CCYPlayWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {
+    if (uMsg == WM_TIMER && wParam == kSecondRoundTimer) {
+        SecondRound();
+        return 0;
+    }
     if (uMsg == WM_SET_SLIDES_TITLE) {
         const char* text = reinterpret_cast<const char*>(lParam);
         if (IsRegisteredMessagePointer(WM_SET_SLIDES_TITLE, text)) SetMessageTitle(text);

@@ -84,12 +84,19 @@ protected:
 
 private:
     bool MakeWindow(HWND parent, DWORD style);
+    // Centred, in front, the foreground window, maximised; the main bar minimised.
+    void BringUpMaximised();
+    // ShowLessonSlides' second round, unless the player was closed before it.
+    void SecondRound();
     void ShowPage(int page);
     void StepPage(int step);
     void HandOver(SlideHandOverButton button);
     void SwapPanelButtons(bool showPanel);
     void PlaceLastPageButton(const char* name);
     void FitPanel(CPPTPanelUI* panel, const KiteLib::CKiteString& picture);
+
+    static const UINT_PTR kSecondRoundTimer = 0x5350;  // clear of the paint manager's timer ids
+    static const UINT kSecondRoundMs = 500;
 
     bool m_bHandingOver = false;
     int m_nMode = kSlidesBeforeLesson;
