@@ -50,11 +50,18 @@ std::string StageProblem(const char* stage, const std::string& what);
 // the closing page it was left on.
 std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPrefix, bool slidesSeen = false);
 
+// The learner closes the after-class player by its close button (关闭), once
+// it shows whole: "" when it goes, else what did not. A click the player does
+// not take is made once more, as a learner would, and said on stderr (under
+// Wine without a window manager a just-maximised player is laid out for a
+// moment for a size the screen does not show).
+std::string CloseAfterClassPlayer(HWND player);
+
 // The lesson's end message taken to the after-class slides: its confirm
 // pressed, the player "课后总结" whole on its own cover, then turned to its
 // next page, the course's summary of `summaryColour` (RGB). "" then, else
 // the stage that did not come. Screenshots of both pages
 // (<shotPrefix>_after_class_slides, _after_class_summary) go to shots; the
-// player is closed.
+// player is closed by its close button.
 std::string TakeAfterClassSlides(HWND endMessage, DWORD summaryColour, const char* shotPrefix,
                                  std::vector<std::string>& shots);

@@ -173,6 +173,16 @@ RECT NextPageButton(HWND player)
     return places.empty() ? RECT{} : places.back();
 }
 
+RECT PlayerCloseButton(HWND player)
+{
+    const RECT client = ClientOnScreen(player);
+    if (IsRectEmpty(&client)) return {};
+    // The buttons' box: 130 wide at the right end, inset 6 from its left,
+    // 2 between buttons; minimise and maximise (or restore) come first.
+    const int left = client.right - 130 + 6 + 2 * (30 + 2);
+    return {left, client.top + 6, left + 30, client.top + 32};
+}
+
 RECT LessonButton(HWND player) { return WidestLessonButton(player, kLessonButtonOranges, kTolerance); }
 
 bool LessonButtonLit(HWND player)

@@ -49,6 +49,9 @@ DWORD PageColour(HWND player);
 // when none shows; on the last page the next button is grey, so the caller
 // asks only before it.
 RECT NextPageButton(HWND player);
+// The player's close button (关闭), the last of its title bar's three buttons:
+// 30 x 26, 6 pixels below the client's top, as its skin (cyplay.xml) lays it out.
+RECT PlayerCloseButton(HWND player);
 // The orange button laid over the last page that hands over to the lesson
 // ("进入引导学习"), below the middle of the page; empty when it does not show.
 RECT LessonButton(HWND player);

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,57 @@ const DWORD kPageColours[] = {0xD03030, 0x30A040, 0x3050D0, 0xC0A020, 0x9040B0};
 const DWORD kCoverColour = 0x607080;
 const DWORD kClosingColour = 0x20B0B0;
 const DWORD kSummaryColour = 0xB06020;
+
+// Moves and resizes of one window made while it handles a timer message that
+// found it maximised, counted by a subclass on the window's own thread: what
+// its timers do to where it stands, apart from what Wine's X11 driver does
+// between messages (on this screen without a window manager it may take the
+// maximised state back a while later).
+WNDPROC g_timerWatchedProc = nullptr;
+bool g_inTimer = false;
+bool g_zoomedAtTimer = false;
+std::atomic<int> g_timerMoves{0};
+// Set once a timer's work has placed the window (in the z-order at least).
+bool g_timerPlaced = false;
+std::atomic<bool> g_placedByTimer{false};
+
+LRESULT CALLBACK CountTimerMoves(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_WINDOWPOSCHANGING && g_inTimer) {
+        g_timerPlaced = true;
+        if (!g_zoomedAtTimer) return CallWindowProcA(g_timerWatchedProc, window, message, wParam, lParam);
+        const WINDOWPOS* to = reinterpret_cast<const WINDOWPOS*>(lParam);
+        RECT now;
+        GetWindowRect(window, &now);
+        const bool moves = !(to->flags & SWP_NOMOVE) && (to->x != now.left || to->y != now.top);
+        const bool sizes =
+            !(to->flags & SWP_NOSIZE) && (to->cx != now.right - now.left || to->cy != now.bottom - now.top);
+        if (moves || sizes) ++g_timerMoves;
+    }
+    if (message != WM_TIMER) return CallWindowProcA(g_timerWatchedProc, window, message, wParam, lParam);
+    g_inTimer = true;
+    g_zoomedAtTimer = IsZoomed(window) != FALSE;
+    g_timerPlaced = false;
+    const LRESULT result = CallWindowProcA(g_timerWatchedProc, window, message, wParam, lParam);
+    g_inTimer = false;
+    if (g_timerPlaced) g_placedByTimer = true;
+    return result;
+}
+
+// Call on the window's thread.
+void WatchTimerMoves(HWND window) {
+    g_timerMoves = 0;
+    g_placedByTimer = false;
+    g_timerWatchedProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountTimerMoves)));
+}
+
+// A timer of the UI thread's own, set after the player's second round is
+// due, marks when that round is past.
+std::atomic<bool> g_pastSecondRound{false};
+void CALLBACK MarkPastSecondRound(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    g_pastSecondRound = true;
+}
 
 class SlidePlayerTest : public ::testing::Test {
 protected:
@@ -423,17 +475,44 @@ TEST_F(SlidePlayerTest, APlayerClosedWhileItComesUpStaysClosed) {
     window_ = player_->GetHWND();
     ASSERT_TRUE(IsWindow(window_));
     ui_->Post([this] { player_->ShowLessonSlides(nullptr, "课后总结", kSlidesAfterLesson); });
-    // Runs on the UI thread right after the player came up: hidden as its
-    // close button hides it after the lesson.
-    bool shown = false;
-    ui_->OnUi([&] {
-        shown = IsWindowVisible(window_) != FALSE;
-        ShowWindow(window_, SW_HIDE);
+    // Posted after it, so run right after the player came up: hidden as its
+    // close button hides it after the lesson; then a timer of the thread's
+    // own, due after the second round, tells when that round is past.
+    auto shown = std::make_shared<std::atomic<int>>(-1);
+    HWND player = window_;
+    g_pastSecondRound = false;
+    ui_->Post([shown, player] {
+        *shown = IsWindowVisible(player) != FALSE;
+        ShowWindow(player, SW_HIDE);
+        SetTimer(nullptr, 0, 2000, MarkPastSecondRound);
     });
-    EXPECT_TRUE(shown);
-    // Past the second round: nothing brings the player back.
-    PumpFor(1500);
+    ASSERT_TRUE(PumpUntil([&] { return g_pastSecondRound.load(); }, 20000));
+    EXPECT_EQ(1, shown->load()) << "the player had not come up";
     EXPECT_FALSE(IsWindowVisible(window_));
+    EXPECT_TRUE(IsIconic(mainBar.Handle()));
+}
+
+// Half a second after the player came up, its second round takes it out of
+// the topmost band (a timer placing the window again). A player still
+// maximised then stays where it stands, neither moved nor sized again, so
+// that a click the learner makes at that moment lands where it was aimed.
+TEST_F(SlidePlayerTest, TheSecondRoundLeavesAMaximisedPlayerWhereItStands) {
+    TopLevelWindow mainBar("MainWnd", "Lumora");
+    Unpack(kSlidesBeforeLesson, 3);
+    ui_.reset(new UiThread);
+    ui_->OnUi([&] {
+        player_.reset(new CCYPlayWnd);
+        player_->CreateLessonSlidesHidden(nullptr, SlideDeckTitle(kSlidesBeforeLesson), kSlidesBeforeLesson);
+        window_ = player_->GetHWND();
+        player_->ShowLessonSlides(nullptr, "课前说明", kSlidesBeforeLesson);
+        // Where a window manager keeps a maximised window: the work area
+        // above a task bar (this screen has none to do it).
+        SetWindowPos(window_, nullptr, 0, 0, 1280, 984, SWP_NOZORDER | SWP_NOACTIVATE);
+        WatchTimerMoves(window_);
+    });
+    ASSERT_TRUE(IsZoomed(window_));
+    ASSERT_TRUE(PumpUntil([&] { return g_placedByTimer.load(); }, 10000)) << "the second round never came";
+    EXPECT_EQ(0, g_timerMoves.load()) << "the second round moved or sized the maximised player";
     EXPECT_TRUE(IsIconic(mainBar.Handle()));
 }
 

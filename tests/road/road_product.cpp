@@ -77,9 +77,8 @@ std::string ConfirmLessonEnd(std::vector<std::string>& shots, const char* shotNa
         return player && PlayerWhole(player);
     };
     if (!WaitUntil(playerUp, kLongMs)) return "the after-class slides did not show";
-    PostMessageA(player, WM_CLOSE, 0, 0);
-    if (!WaitUntil([&] { return !IsWindow(player) || !IsWindowVisible(player); }, kLongMs))
-        return "the after-class slides did not close";
+    const std::string closed = CloseAfterClassPlayer(player);
+    if (!closed.empty()) return closed;
     // The bar comes back minimised: the learner restores it.
     WaitUntil([] { return LumoraMainBar() && IsWindowVisible(LumoraMainBar()); }, kLongMs);
     BarFromTaskBar();

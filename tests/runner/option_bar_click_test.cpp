@@ -354,8 +354,9 @@ TEST_F(OptionBarSteps, DemonstratedPresetsPressWhereTheEntryIs)
         const std::vector<POINT> presses = Presses(c.kind);
         ASSERT_EQ(1u, presses.size()) << EditorLog();
         EXPECT_TRUE(SamePoint(c.press, presses[0])) << Text(presses[0]);
-        if (std::string(c.kind) == "lbuttondown")
+        if (std::string(c.kind) == "lbuttondown") {
             EXPECT_EQ(1u, Presses().size()) << "one click: " << EditorLog();
+        }
     }
 }
 

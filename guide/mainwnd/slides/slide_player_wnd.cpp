@@ -93,6 +93,11 @@ void CCYPlayWnd::BringUpMaximised()
     ::SetForegroundWindow(m_hWnd);
     SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     ::ShowWindow(m_hWnd, SW_MAXIMIZE);
+    MinimiseMainBar();
+}
+
+void CCYPlayWnd::MinimiseMainBar()
+{
     if (HWND bar = FindGuideMainWindow()) ::ShowWindow(bar, SW_SHOWMINIMIZED);
 }
 
@@ -100,7 +105,18 @@ void CCYPlayWnd::SecondRound()
 {
     ::KillTimer(m_hWnd, kSecondRoundTimer);
     if (!::IsWindowVisible(m_hWnd) || m_bHandingOver) return;
-    ::SetWindowPos(m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    // Out of the topmost band straight to the top of the others: never for
+    // a moment below the window a learner's click would then land on.
+    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    // Still maximised, it stays where it is: centring and maximising it again
+    // change nothing the learner sees, but Wine lays the window out anew
+    // meanwhile, and a click on a page button at that moment is lost.
+    if (::IsZoomed(m_hWnd)) {
+        ::BringWindowToTop(m_hWnd);
+        ::SetForegroundWindow(m_hWnd);
+        MinimiseMainBar();
+        return;
+    }
     BringUpMaximised();
 }
 

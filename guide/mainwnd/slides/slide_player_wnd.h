@@ -86,6 +86,7 @@ private:
     bool MakeWindow(HWND parent, DWORD style);
     // Centred, in front, the foreground window, maximised; the main bar minimised.
     void BringUpMaximised();
+    void MinimiseMainBar();
     // ShowLessonSlides' second round, unless the player was closed before it.
     void SecondRound();
     void ShowPage(int page);
