@@ -31,6 +31,16 @@ if [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ $((SECONDS - start)) -le 2 ]; the
     "$loader" "$@" >"$out" 2>&1 </dev/null
     status=$?
 fi
+# Once in a long run the Wine loader itself was killed by SIGSEGV (status 139)
+# as a test program ended, after every test of it had passed (a fault in the
+# program's own code is a Windows exception that Wine reports and turns into
+# an exit code, never this signal). Such a program is run once more, and says so.
+if [ "$status" -eq 139 ] && grep -q '^\[  PASSED  \]' "$out" && ! grep -q '^\[  FAILED  \]' "$out"; then
+    cat "$out"
+    echo "wine-run.sh: Wine was killed by SIGSEGV after $1 had passed; running it once more"
+    "$loader" "$@" >"$out" 2>&1 </dev/null
+    status=$?
+fi
 cat "$out"
 rm -f "$out"
 exit $status

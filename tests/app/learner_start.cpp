@@ -254,17 +254,13 @@ std::string CloseAfterClassPlayer(HWND player)
 {
     const DWORD kClickTakenMs = 10000;  // a taken click hides the player at once
     const auto gone = [&] { return !IsWindow(player) || !IsWindowVisible(player); };
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!WaitUntil([&] { return gone() || PlayerWhole(player); }, kLongMs))
-            return StageProblem("after-class slides", "the player does not show whole to be closed");
-        if (gone()) return "";
-        if (!ClickMiddle(PlayerCloseButton(player)))
-            return StageProblem("after-class slides", "the learner's click on 关闭 did not arrive");
-        if (WaitUntil(gone, kClickTakenMs)) {
-            printf("after-class slides closed by 关闭\n");
-            return "";
-        }
-        if (attempt == 0) fprintf(stderr, "the after-class player did not take the click on 关闭; clicked again\n");
-    }
-    return StageProblem("after-class slides", "the player stayed up after two clicks on 关闭");
+    if (!WaitUntil([&] { return gone() || PlayerWhole(player); }, kLongMs))
+        return StageProblem("after-class slides", "the player does not show whole to be closed");
+    if (gone()) return "";
+    if (!ClickMiddle(PlayerCloseButton(player)))
+        return StageProblem("after-class slides", "the learner's click on 关闭 did not arrive");
+    if (!WaitUntil(gone, kClickTakenMs))
+        return StageProblem("after-class slides", "the player did not take the learner's click on 关闭");
+    printf("after-class slides closed by 关闭\n");
+    return "";
 }

@@ -51,10 +51,9 @@ std::string StageProblem(const char* stage, const std::string& what);
 std::string StartAsLearner(std::vector<std::string>& shots, const char* shotPrefix, bool slidesSeen = false);
 
 // The learner closes the after-class player by its close button (关闭), once
-// it shows whole: "" when it goes, else what did not. A click the player does
-// not take is made once more, as a learner would, and said on stderr (under
-// Wine without a window manager a just-maximised player is laid out for a
-// moment for a size the screen does not show).
+// it shows whole (under Wine without a window manager a just-maximised player
+// is laid out for a moment for a size the screen does not show): "" when it
+// goes at the first click, else what did not.
 std::string CloseAfterClassPlayer(HWND player);
 
 // The lesson's end message taken to the after-class slides: its confirm
