@@ -63,7 +63,13 @@ public:
         WindowImplBase::Notify(msg);
     }
     void InitWindow() override { inited = true; }
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (uMsg == WM_KEYDOWN) keys += std::to_string(wParam) + " ";
+        return WindowImplBase::HandleMessage(uMsg, wParam, lParam);
+    }
     std::vector<std::string> notes;
+    std::string keys;  // the virtual-key codes of the key presses that reached the window
     bool inited = false;
 
 protected:
@@ -149,6 +155,14 @@ protected:
         std::string all;
         for (const std::string& n : window_.notes) all += n + " ";
         return all;
+    }
+    // Where the keys went, for a key that did not do its part.
+    std::string KeyTrail()
+    {
+        CControlUI* focus = window_.m_Manager.GetFocus();
+        return std::string(" (key presses that reached the window: ") + window_.keys +
+               "; the focus on " + (focus ? focus->GetName().GetData() : "nothing") +
+               (GetFocus() == window_.GetHWND() ? "" : "; the window without the keyboard focus") + ")";
     }
     std::string Checked()
     {
@@ -292,7 +306,7 @@ TEST_F(TreeTest, KeysMoveTheSelectionAndSpaceTogglesAFolder)
     for (const Step& step : steps) {
         ASSERT_TRUE(LearnerKeys(std::string("key ") + step.key));
         ASSERT_TRUE(PumpFrameworkUntil([&] { return tree_->GetCurSel() == step.row; }, 20000))
-            << step.key << " gave " << tree_->GetCurSel();
+            << step.key << " gave " << tree_->GetCurSel() << KeyTrail();
         EXPECT_TRUE(tree_->GetItemAt(step.row)->IsVisible()) << step.key;
     }
 
