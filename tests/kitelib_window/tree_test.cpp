@@ -162,7 +162,8 @@ protected:
         CControlUI* focus = window_.m_Manager.GetFocus();
         return std::string(" (key presses that reached the window: ") + window_.keys +
                "; the focus on " + (focus ? focus->GetName().GetData() : "nothing") +
-               (GetFocus() == window_.GetHWND() ? "" : "; the window without the keyboard focus") + ")";
+               (GetFocus() == window_.GetHWND() ? "" : "; the window without the keyboard focus") +
+               (GetForegroundWindow() == window_.GetHWND() ? "" : "; another window in front") + ")";
     }
     std::string Checked()
     {
