@@ -16,6 +16,7 @@
 #include "step_idioms.h"
 #include "step_outcomes.h"
 #include "teacher/comparison_request.h"
+#include "teacher_screenshot_wait.h"
 #include "voice_threads.h"
 
 namespace {
@@ -23,7 +24,6 @@ namespace {
 const char kFloatingClass[] = "PSFloatC";
 const DWORD kAfterHintMs = 500;
 const DWORD kBusyPollMs = 300;
-const DWORD kBusyMaxMs = 30000;  // the editor's work on a closed dialog ends within this
 const DWORD kComparisonAppearsMs = 3000;  // the UI thread opens it; it may take a moment
 
 // The options bar's mode box reads "形状": the dialog makes a shape layer.
@@ -130,7 +130,7 @@ bool ShowTeacherShot(DialogConfirm& d, HWND dialog, const CString& label, const 
     if (!redo) {
         Sleep(kAfterHintMs);
         const DWORD busySince = GetTickCount();
-        while (GetCursorShape() == kDialogBusyCursor && GetTickCount() - busySince < kBusyMaxMs) {
+        while (PointerStillBusy(busySince)) {
             Sleep(kBusyPollMs);
             if ((redo = RedoOrStop())) break;
         }

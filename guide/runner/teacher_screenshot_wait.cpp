@@ -79,19 +79,22 @@ bool PicturesOnScreen(std::initializer_list<const char*> names, const char* delt
     return true;
 }
 
+bool PointerStillBusy(DWORD since)
+{
+    if (GetCursorShape() != kDialogBusyCursor) return false;
+    // A pointer that keeps the busy shape (an editor hung on the dialog, or
+    // a shape of the learner's that hashes alike) ends the wait.
+    if (GetTickCount() - since <= kBusyCursorMaxMs) return true;
+    g_LogFile.Log("the pointer has shown the busy shape for %u s; the step goes on", kBusyCursorMaxMs / 1000);
+    return false;
+}
+
 bool WaitDialogBusyCursor()
 {
     if (SleepUnlessStopped(500)) return true;
     const DWORD start = GetTickCount();
-    while (GetCursorShape() == kDialogBusyCursor) {
-        // A pointer that keeps the busy shape (an editor hung on the dialog,
-        // or a shape of the learner's that hashes alike) ends the wait.
-        if (GetTickCount() - start > kBusyCursorMaxMs) {
-            g_LogFile.Log("the pointer has shown the busy shape for %u s; the step goes on", kBusyCursorMaxMs / 1000);
-            return false;
-        }
+    while (PointerStillBusy(start))
         if (SleepUnlessStopped(300)) return true;
-    }
     return false;
 }
 

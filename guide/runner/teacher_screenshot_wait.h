@@ -43,6 +43,11 @@ CString LabelBackwardsFrom(int from);
 bool PicturesOnScreen(std::initializer_list<const char*> names, const char* delta, double similarity,
                       POINT* at = nullptr);
 
+// Whether the pointer still shows the editor's busy shape ("4056da97") in a
+// wait begun at `since` (GetTickCount): false once it does not, or once it
+// has for 30 s (logged).
+bool PointerStillBusy(DWORD since);
+
 // After a dialog closes the editor may still work on it: 500 ms, then while
 // the pointer shows the busy shape ("4056da97"), 300 ms at a time, 30 s at
 // most (logged). true when the program asked the lesson to stop.
