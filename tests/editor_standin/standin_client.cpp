@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <fstream>
+#include <mutex>
 
 #include "host_path.h"
 #include "standin_common.h"
@@ -12,7 +13,8 @@
 namespace {
 
 // The learner's hand: xdotool of the machine running the tests.
-std::string XdotoolPath() { return HostPath("/usr/bin/xdotool"); }
+const char kXdotool[] = "/usr/bin/xdotool";
+std::string XdotoolPath() { return HostPath(kXdotool); }
 
 bool WriteBmp(const std::string& path, int w, int h, const std::vector<unsigned>& pixels)
 {
@@ -221,27 +223,103 @@ void EditorStandin::ClearLog() const
     std::ofstream out(log_, std::ios::binary | std::ios::trunc);
 }
 
-bool LearnerInput(const std::string& xdotoolArguments)
-{
+namespace {
+
+// xdotool runs one at a time, as one learner has one keyboard and one mouse.
+// Two runs side by side are two hands: a press of a key the other run still
+// holds is no press to the X server (two quick "key Down" made one Down, and a
+// key test saw its selection stop a row short), and a release lands in the
+// middle of the other run's drag. Wine gives no handle on a Unix program to
+// wait on, so each run is a shell that leaves a mark file once its xdotool has
+// exited (its requests done by the X server), and the next run's shell waits
+// for that mark before its own xdotool starts. The caller is never held up:
+// its thread goes on pumping the messages of the windows the input is for.
+class LearnerInputQueue {
+public:
+    bool Start(const std::string& xdotoolArguments)
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        const std::string mark = NewMark();
+        const std::string unixMark = UnixPath(mark);
+        const std::string unixEarlier = earlier_.empty() ? "-" : UnixPath(earlier_);
+        std::string line = XdotoolPath() + " " + xdotoolArguments;
+        if (!unixMark.empty() && !unixEarlier.empty())
+            line = HostPath("/bin/sh") + " -c \"" + RunAfterEarlier() + "\" xdotool \"" + unixEarlier + "\" \"" +
+                   unixMark + "\" " + xdotoolArguments;
+        if (!StartUnixProgram(line)) return false;
+        earlier_ = unixMark.empty() ? "" : mark;
+        return true;
+    }
+
+    bool LastRunEnded()
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        return earlier_.empty() || GetFileAttributesA(earlier_.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+private:
+    // $1: the earlier run's mark ("-" for none), $2: this run's, then
+    // xdotool's arguments. A drag with its pauses or a typed text takes a few
+    // seconds; an earlier run still going after 30 s is stuck (a window it
+    // waits for never came), and this one goes ahead, saying so.
+    static std::string RunAfterEarlier()
+    {
+        return std::string("e=$1; m=$2; shift 2; i=0; "
+                           "while [ \\\"$e\\\" != - ] && [ ! -e \\\"$e\\\" ]; do "
+                           "if [ $i -ge 3000 ]; then echo 'learner input: the xdotool run before did not end within "
+                           "30 s' >&2; break; fi; "
+                           "sleep 0.01; i=$((i+1)); done; "
+                           "rm -f \\\"$e\\\"; ") +
+               kXdotool + " \\\"$@\\\"; s=$?; : >\\\"$m\\\"; exit $s";
+    }
+
+    std::string NewMark()
+    {
+        char folder[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, folder);
+        const std::string mark = std::string(folder) + "learner_input_" + std::to_string(GetCurrentProcessId()) + "_" +
+                                 std::to_string(++count_) + ".done";
+        DeleteFileA(mark.c_str());  // left by an earlier program of the same number
+        return mark;
+    }
+
     // Wine starts a Unix program given by its Windows path; it runs apart from
     // the Windows process list, so it has no handle to wait on. Wine then
     // leaves no process handle and a stale thread handle (whatever the
     // caller's stack held): closing that one would close a handle the
     // process still uses, such as the COM registry key the clipboard needs.
-    std::string line = XdotoolPath() + " " + xdotoolArguments;
-    std::vector<char> buf(line.begin(), line.end());
-    buf.push_back('\0');
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return false;
-    if (pi.hProcess) {
-        CloseHandle(pi.hProcess);
-        CloseHandle(pi.hThread);
+    static bool StartUnixProgram(const std::string& line)
+    {
+        std::vector<char> buf(line.begin(), line.end());
+        buf.push_back('\0');
+        STARTUPINFOA si = {};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi = {};
+        if (!CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+            return false;
+        if (pi.hProcess) {
+            CloseHandle(pi.hProcess);
+            CloseHandle(pi.hThread);
+        }
+        return true;
     }
-    return true;
+
+    std::mutex lock_;
+    std::string earlier_;  // the Windows path of the last run's mark
+    unsigned count_ = 0;
+};
+
+LearnerInputQueue& TheLearnerInputQueue()
+{
+    static LearnerInputQueue queue;
+    return queue;
 }
+
+}  // namespace
+
+bool LearnerInput(const std::string& xdotoolArguments) { return TheLearnerInputQueue().Start(xdotoolArguments); }
+
+bool LastLearnerInputEnded() { return TheLearnerInputQueue().LastRunEnded(); }
 
 namespace {
 

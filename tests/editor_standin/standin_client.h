@@ -70,8 +70,12 @@ private:
 // Learner input from outside the program: runs xdotool under the test's
 // DISPLAY, e.g. LearnerInput("mousemove 300 200 click 1"). The X server sees
 // real device events, so Windows hooks see them without LLMHF_INJECTED.
-// Returns at once; the events arrive a little later.
+// Returns once xdotool has started (after the run before it has ended: one
+// run at a time, as one learner has one hand); the events arrive a little later.
 bool LearnerInput(const std::string& xdotoolArguments);
+// Whether the last LearnerInput's xdotool has exited (its input is with the
+// X server): tells an input that never arrived from one still on its way.
+bool LastLearnerInputEnded();
 // The learner types into a top-level window (xdotool key or type arguments,
 // e.g. "key Escape"). On a desktop the window manager gives the keyboard to
 // the active window; the test screen has none, and Wine does not always move

@@ -22,8 +22,8 @@ bool SendUntilArrived(const std::string& xdotoolArguments, Condition arrived)
     for (int attempt = 0; attempt < 2; attempt++) {
         if (!LearnerInput(xdotoolArguments)) return false;
         if (PumpFrameworkUntil(arrived)) return true;
-        fprintf(stderr, "learner input \"%s\" did not arrive%s\n", xdotoolArguments.c_str(),
-                attempt == 0 ? "; made again" : "");
+        fprintf(stderr, "learner input \"%s\" did not arrive (xdotool %s)%s\n", xdotoolArguments.c_str(),
+                LastLearnerInputEnded() ? "had ended" : "still running", attempt == 0 ? "; made again" : "");
     }
     return false;
 }

@@ -41,6 +41,16 @@ IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 namespace {
 
 const char kFont[] = "WenQuanYi Micro Hei";
+
+// "class: title" of a window, for a message about the one in front.
+std::string WindowName(HWND window)
+{
+    if (!window) return "no window";
+    char cls[100] = "", title[100] = "";
+    GetClassNameA(window, cls, sizeof cls);
+    GetWindowTextA(window, title, sizeof title);
+    return std::string(cls) + ": " + title;
+}
 const char kDictionaryChars[] = "确定新建像素厘米英寸色阶未见";
 
 // The New dialog: a floating dialog whose size edits lie where the
@@ -239,6 +249,10 @@ TEST_F(DialogConfirm, GuidedTheTeachersScreenshotStaysBesideTheDialogUntilTheLea
     // again, its comparison window destroyed.
     StartStep(2);
     ASSERT_TRUE(PumpClassLibraryUntil([] { return Shown(FindComparisonWindow()); }, 20000)) << EditorLog();
+    const HWND dialog = FindWindowA("PSFloatC", "色阶");
+    PumpClassLibraryFor(500);
+    EXPECT_EQ(dialog, GetForegroundWindow()) << "the learner's dialog keeps the keyboard beside the comparison; in front: "
+                                             << WindowName(GetForegroundWindow());
     g_RedoStepRequest = 1;
     ASSERT_TRUE(Finished(5000));
     EXPECT_EQ(RunnerState::RedoStep, end_);

@@ -21,3 +21,20 @@ inline std::string HostPath(const std::string& unixPath)
     HeapFree(GetProcessHeap(), 0, wide);
     return path;
 }
+
+// The other way: the Unix path of a Windows one (for a Unix program given a
+// file of this prefix); empty when not under Wine or when Wine has none.
+inline std::string UnixPath(const std::string& windowsPath)
+{
+    typedef char*(CDECL * UnixNameFn)(const WCHAR*);
+    const UnixNameFn unixName =
+        (UnixNameFn)(void*)GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name");
+    if (!unixName) return "";
+    WCHAR wide[MAX_PATH * 2] = {};
+    if (!MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide, MAX_PATH * 2)) return "";
+    char* name = unixName(wide);
+    if (!name) return "";
+    std::string path = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return path;
+}

@@ -91,7 +91,9 @@ void CShadow::OnPaint()
         m_nWndHeight = r.Height();
     }
     const int width = Clamp(m_nWndWidth, 1, kShadowSurface), height = Clamp(m_nWndHeight, 1, kShadowSurface);
-    SetWindowPos(&wndTop, 0, 0, width, height, SWP_NOMOVE);
+    // Never activated: the learner's dialog beside it keeps the keyboard (and
+    // stays the window in front that a step run again looks for).
+    SetWindowPos(&wndTop, 0, 0, width, height, SWP_NOMOVE | SWP_NOACTIVATE);
 
     m_blend.BlendOp = AC_SRC_OVER;
     m_blend.BlendFlags = 0;
