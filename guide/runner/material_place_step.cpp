@@ -217,11 +217,7 @@ void DemonstrateDrag()
     Sleep(2000);
     int x = 0, y = 0;
     if (FindProgramPictureOnScreen("选中的文件标识.bmp", x, y)) {
-        MoveCursorHumanlike(x + 30, y + 30);
-        Sleep(300);
-        SimulateLeftDown();
-        MoveCursorHumanlike(750, 500);
-        SimulateLeftUp();
+        DragSelectedFileToCanvas(x + 30, y + 30);
     } else {
         g_LogFile.Log("S_INSERT: no selected-file sign on the screen; nothing is dragged");
     }

@@ -3,6 +3,7 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "plugin_wrappers.h"
+#include "simulated_input.h"
 
 const char kOpenPicMarker[] = ".//open_pic.ini";
 
@@ -64,4 +65,20 @@ bool ReadSelectedLayerName(CString& name)
     name = Ocr(x - 200, y, x + 200, y + g_LayerRowMetrics[0], kPanelText, 1.0);
     name.Remove(' ');
     return true;
+}
+
+void DragSelectedFileToCanvas(int x, int y)
+{
+    const POINT drop = {750, 500};
+    MoveCursorHumanlike(x, y);
+    Sleep(300);
+    SimulateLeftDown();
+    // The humanlike move ends in relative steps; under Wine a late report of
+    // the X pointer from one of them can take the place a release goes to a
+    // pixel back (a drop at 749 for 750). The drop point set once more, as
+    // an absolute place, is where the release lands; elsewhere it is where
+    // the cursor already is. Not when the learner took the mouse meanwhile:
+    // the button is let go where the learner's hand is.
+    if (MoveCursorHumanlike(drop.x, drop.y) != 2) WarpCursor(drop.x, drop.y);
+    SimulateLeftUp();
 }

@@ -36,6 +36,10 @@ bool FindPictureIn(int x1, int y1, int x2, int y2, const CString& pictures, cons
 // "303030"), as the material steps search their marks.
 bool FindProgramPictureOnScreen(const char* name, int& x, int& y);
 
+// The demonstrated drag of the file selected in Explorer, from its mark at
+// (x, y), onto Photoshop's canvas at the drop point (750, 500).
+void DragSelectedFileToCanvas(int x, int y);
+
 // The name in the Layers panel's selected row, read beside its mark in the
 // right-hand 300 px from y 300 down; blanks removed, as recognition reads
 // none. false (name empty) when no row is selected.

@@ -153,11 +153,7 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic)
         Sleep(2000);
         int x = 0, y = 0;
         if (FindPictureIn(0, 0, g_ScreenWidth, g_ScreenHeight, ProgramPicture("选中的文件标识.bmp"), "303030", x, y)) {
-            MoveCursorHumanlike(x, y);
-            Sleep(300);
-            SimulateLeftDown();
-            MoveCursorHumanlike(750, 500);
-            SimulateLeftUp();
+            DragSelectedFileToCanvas(x, y);
         } else {
             g_LogFile.Log("Open: Explorer shows no selected-file sign; nothing is dragged");
         }
