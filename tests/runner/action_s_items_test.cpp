@@ -158,7 +158,11 @@ protected:
     {
         const POINT title = FindLabel("文件");
         if (title.x < 0 || !ClickAt(title.x + 10, title.y + 8)) return false;
-        return PumpClassLibraryUntil([] { return OpenMenu() != nullptr; }, 5000) && editor_.WaitForLog("menu open");
+        // The menu opens at the press; the step starts once the learner's
+        // whole click is over, as a person lets go before the lesson goes on
+        // (a release arriving during a demonstration is the learner's hand).
+        return PumpClassLibraryUntil([] { return OpenMenu() != nullptr; }, 5000) && editor_.WaitForLog("menu open") &&
+               PumpClassLibraryUntil([] { return LastLearnerInputEnded(); }, 5000);
     }
 
     // The step bubble hidden and the editor in front again, as before a
