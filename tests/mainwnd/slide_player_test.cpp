@@ -154,6 +154,13 @@ protected:
         ASSERT_TRUE(IsWindow(window_));
         if (maximised) ui_->OnUi([&] { player_->ShowLessonSlides(nullptr, SlideDeckTitle(mode), mode); });
         ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window_) && !GetUpdateRect(window_, nullptr, FALSE); }, 20000));
+        // A maximised player comes up in two rounds, the second from a timer
+        // that takes it out of the topmost band. Its restacking lets Wine put
+        // the window back at the size of its X window, so the test measures
+        // and sizes the player only once that round is over.
+        if (maximised)
+            ASSERT_TRUE(PumpUntil([&] { return !(GetWindowLongA(window_, GWL_EXSTYLE) & WS_EX_TOPMOST); }, 20000))
+                << "the player's second round never came";
     }
 
     // The test screen has no window manager, to which Wine leaves maximising
