@@ -28,6 +28,7 @@
 #include <windows.h>
 
 #include "cstring.h"
+#include "current_document.h"
 #include "geometry.h"
 #include "records.h"
 #include "runner_states.h"
@@ -109,18 +110,6 @@ struct ActionS {
 // ---- The entry (the "S" route of the action dispatch) -----------------------
 RunnerState RunActionS(LessonRunner& runner);
 
-// The current document's index in g_DocumentList: the first entry whose
-// current_name is g_file_name_wenjian, else 0; -1 when the list is empty.
-int CurrentDocumentIndex();
-// A work copy of the current document, its layers as stored; false (out
-// untouched) when there is none.
-bool CurrentDocumentCopy(File_info& out, int* index = nullptr);
-// A work copy of the current document with its layers in ascending
-// layer_order_num; false (out untouched) when there is none.
-bool CurrentDocumentSorted(File_info& out, int* index = nullptr);
-// Replaces entry `index` of g_DocumentList by the work copy (nothing when the
-// index no longer names an entry).
-void StoreDocument(int index, const File_info& document);
 // g_SelectedLayers = the target (and, for a group, every layer of the
 // document whose group_name is the item text), unless several layers are
 // being selected (G_select_few_layer).
@@ -131,9 +120,6 @@ void SelectTargetLayer(const ActionS& s);
 // (x, y) with field 6 as title, the novice voice played. setPending: clear
 // g_DefaultTipPending. false when not shown (not a novice lesson, or no text).
 bool ShowActionSDuringTip(const ActionS& s, int x, int y, bool clearPending = true);
-// The same in any lesson, for step `number`: the bubble at (x, y) whatever
-// the mode, the novice voice played to its end.
-bool ShowDuringTipAt(int number, int x, int y, bool clearPending = true);
 // The after tip of the step in a novice lesson (shown by its position, waited
 // for in guided mode). true when the step is to run again.
 bool ShowActionSAfterTip(const ActionS& s);

@@ -216,17 +216,6 @@ RunnerState ActionSNotFound(ActionS& s)
 
 // ---- The novice bubbles ---------------------------------------------------------------
 
-bool ShowDuringTipAt(int number, int x, int y, bool clearPending)
-{
-    const CString text = TipField(TipKind::During, number, 7);
-    if (text.IsEmpty()) return false;
-    ShowLineTip(x, y, text, TipField(TipKind::During, number, 6));
-    g_GuidedVoiceOn = 1;
-    RunnerPlayVoiceFile(NoviceVoicePath(TipRecordKey(TipKind::During, number)));
-    if (clearPending) g_DefaultTipPending = 0;
-    return true;
-}
-
 bool ShowActionSDuringTip(const ActionS& s, int x, int y, bool clearPending)
 {
     return g_NewbieMode && ShowDuringTipAt(s.number, x, y, clearPending);

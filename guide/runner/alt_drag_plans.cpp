@@ -6,7 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "canvas_drag_guidance.h"
+#include "guidance_phrases.h"
 #include "shift_drag_entry.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "brush_preset_map.h"
 #include "bubble_placers.h"
+#include "demo_pointer.h"
 #include "finders.h"
 #include "focus.h"
 #include "globals.h"
@@ -13,7 +14,6 @@
 #include "log_file.h"
 #include "overlay_access.h"
 #include "overlay_requests.h"
-#include "picture_click.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 #include "step_idioms.h"

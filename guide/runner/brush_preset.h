@@ -16,6 +16,7 @@
 #pragma once
 
 #include "cstring.h"
+#include "geometry.h"
 #include "runner_states.h"
 
 RunnerState RunBrushPreset(LessonRunner& runner);

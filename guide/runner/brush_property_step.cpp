@@ -4,7 +4,6 @@
 #include "property_steps.h"
 
 #include "bubble_placers.h"
-#include "field_value_step.h"
 #include "globals.h"
 #include "highlight_writers.h"
 #include "lesson_runner.h"
@@ -14,6 +13,7 @@
 #include "property_step_tables.h"
 #include "step_idioms.h"
 #include "step_outcomes.h"
+#include "value_fields.h"
 
 namespace {
 

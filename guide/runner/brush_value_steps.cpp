@@ -6,7 +6,6 @@
 #include "brush_boxes.h"
 #include "bubble_placers.h"
 #include "field_value_check.h"
-#include "field_value_step.h"
 #include "finders.h"
 #include "globals.h"
 #include "guide_stop.h"
@@ -19,6 +18,7 @@
 #include "record_text.h"
 #include "step_idioms.h"
 #include "step_outcomes.h"
+#include "value_fields.h"
 #include "voice_playback.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "canvas_click_parts.h"
 #include "canvas_demo_view.h"
 #include "canvas_drag_model.h"
-#include "canvas_drag_parts.h"
 #include "globals.h"
 #include "lesson_runner.h"
 #include "log_file.h"

@@ -6,7 +6,6 @@
 #include "bubble_placers.h"
 #include "canvas_click_model.h"
 #include "canvas_drag_model.h"
-#include "canvas_drag_parts.h"
 #include "focus.h"
 #include "globals.h"
 #include "layers_panel_workers.h"

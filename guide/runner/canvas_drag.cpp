@@ -13,7 +13,6 @@
 #include "canvas_origin.h"
 #include "demo_takeover.h"
 #include "globals.h"
-#include "keyboard_layouts.h"
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "plugin_wrappers.h"
@@ -101,14 +100,6 @@ bool PrepareGuidance(CanvasDragStep& step)
 }
 
 }  // namespace
-
-void SwitchKeyboardLayout(const char* klid)
-{
-    CKeyboardLayoutList layouts;
-    layouts.Load();
-    layouts.Activate(layouts.Find(klid));
-    layouts.Clear();
-}
 
 double CanvasDragViewScale(const CanvasDragStep& step)
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas_drag.h"
+#include "guidance_phrases.h"
 
 class LessonRunner;
 
@@ -36,11 +37,3 @@ bool GuideShapeAndViewDrag(LessonRunner& runner, CanvasDragStep& step);
 // start (the recorded start as an offset from the canvas origin), shown when
 // hints are on.
 void ShowCanvasDragBubble(const CanvasDragStep& step);
-
-// In a guidance's phrase list: the prompt pause (g_PromptPauseMs) between two
-// phrases.
-extern const char kPhraseGap[];
-// Speaks the phrases one after another (each through PlayVoicePrompt, silent
-// while the step's prompts are off), a kPhraseGap as the pause; the rest is
-// dropped once the step is to run again or the lesson stops.
-void SpeakDragGuidance(const std::vector<CString>& phrases);

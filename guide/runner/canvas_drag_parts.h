@@ -19,6 +19,3 @@ bool DemonstrateCanvasDrag(LessonRunner& runner, const CanvasDragStep& step);
 // size from the status bar while it is unknown.
 double CanvasDragViewScale(const CanvasDragStep& step);
 
-// Activates an installed keyboard layout by its id ("00000804"); nothing
-// when it is not installed.
-void SwitchKeyboardLayout(const char* klid);

@@ -6,7 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "canvas_drag_guidance.h"
+#include "guidance_phrases.h"
 #include "record_text.h"
 
 namespace tool_prompt_rows {

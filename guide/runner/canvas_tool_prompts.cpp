@@ -9,14 +9,14 @@
 #include <windows.h>
 
 #include "bubble_placers.h"
-#include "canvas_drag_guidance.h"
 #include "finders.h"
 #include "globals.h"
+#include "guidance_phrases.h"
 #include "highlight_writers.h"
 #include "layer_model.h"
 #include "lesson_runner.h"
 #include "log_file.h"
-#include "option_bar_click.h"
+#include "option_bar_reference.h"
 #include "options_bar.h"
 #include "plugin_wrappers.h"
 #include "step_idioms.h"

@@ -25,8 +25,6 @@
 // record's key.
 #pragma once
 
-#include <atomic>
-
 #include "cstring.h"
 #include "runner_states.h"
 
@@ -35,25 +33,8 @@ RunnerState RunDialogDragLead(LessonRunner& runner);           // "MOVE_DI_LEAD"
 RunnerState RunDialogSetAfterScreenshot(LessonRunner& runner);  // "MOVE_DI|TS"
 RunnerState RunDialogDragByOffset(LessonRunner& runner);       // "MOVE_DI_POSITION"
 
-// 1 once a demonstration has switched the New dialog's unit (never cleared
-// in a run of the program): no later demonstration of this run types a size
-// value or clicks that list again.
-extern std::atomic<int> g_NewDocUnitChosen;
-
 // ---- Pure pieces -----------------------------------------------------------
 
-// The value a "MOVE_DI|TS" step types: field 2 after its first '|'; "".
-CString DialogSetValue(const CString& field2);
-// Whether the New dialog's value box at recorded y is one of its two rows
-// (y strictly between 124 and 147, or 154 and 178).
-bool NewDialogValueRow(int y);
-// The y of a unit's item in the New dialog's opened unit list, from the
-// dialog's top; 0 for a unit the list is not clicked for.
-int NewDialogUnitItemY(const CString& unit);
-// The unit the New dialog is to show: field 6 of the first "S_DI" step from
-// number - 1 to number + 28 whose label ends in "新建", else field 6 of step
-// number + 28.
-CString WantedNewDialogUnit(int number);
 // Whether a demonstrated drag of step `number` that starts above y 30 (the
 // title bar) is to be left out: after a takeover rewound the lesson, with
 // the Layer Style or Refine Edge dialog open.

@@ -28,7 +28,6 @@
 #include "finders.h"
 #include "photoshop_process.h"
 #include "record_text.h"
-#include "shortcut_steps.h"
 #include "step_idioms.h"
 #include "teacher/comparison_request.h"
 #include "teacher/teacher_messages.h"

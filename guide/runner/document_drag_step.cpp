@@ -23,7 +23,6 @@
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
 #include "runner_services.h"
-#include "shortcut_steps.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
 #include "step_outcomes.h"

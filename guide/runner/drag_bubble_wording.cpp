@@ -6,7 +6,7 @@
 #include "canvas_drag_guidance.h"
 #include "finders.h"
 #include "globals.h"
-#include "option_bar_click.h"
+#include "option_bar_reference.h"
 #include "plugin_wrappers.h"
 #include "record_text.h"
 #include "step_idioms.h"

@@ -8,6 +8,7 @@
 
 #include "bubble_placers.h"
 #include "click_guidance.h"
+#include "demo_pointer.h"
 #include "demo_takeover.h"
 #include "focus.h"
 #include "globals.h"
@@ -16,7 +17,6 @@
 #include "log_file.h"
 #include "options_bar.h"
 #include "overlay_access.h"
-#include "picture_click.h"
 #include "plugin_wrappers.h"
 #include "record_text.h"
 #include "simulated_input.h"

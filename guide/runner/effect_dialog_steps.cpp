@@ -13,8 +13,8 @@
 #include "material_folder.h"
 #include "overlay_access.h"
 #include "overlay_requests.h"
-#include "periphery_actions.h"
 #include "plugin_wrappers.h"
+#include "record_fields.h"
 #include "step_idioms.h"
 #include "voice_threads.h"
 

@@ -7,7 +7,6 @@
 
 #include "bubble_placers.h"
 #include "field_value_check.h"
-#include "field_value_step.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
@@ -18,6 +17,7 @@
 #include "record_text.h"
 #include "step_idioms.h"
 #include "step_outcomes.h"
+#include "value_fields.h"
 #include "voice_playback.h"
 
 namespace {

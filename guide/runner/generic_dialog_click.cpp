@@ -18,7 +18,7 @@
 #include "runner_services.h"
 #include "simulated_input.h"
 #include "canvas_demo_view.h"
-#include "dialog_drag_steps.h"  // g_NewDocUnitChosen
+#include "new_document_unit.h"  // g_NewDocUnitChosen
 #include "step_idioms.h"
 #include "teacher/comparison_request.h"
 #include "teacher/style_pages.h"

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "bubble_placers.h"
+#include "demo_pointer.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
@@ -14,7 +15,6 @@
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "panel_pick_steps.h"
-#include "picture_click.h"
 #include "plugin_wrappers.h"
 #include "step_idioms.h"
 

@@ -5,8 +5,8 @@
 // editor did.
 #include "layer_drags.h"
 
-#include "action_s.h"  // CurrentDocumentCopy, StoreDocument
 #include "arrow_requests.h"
+#include "current_document.h"
 #include "element_labels.h"  // g_PanelTab
 #include "finders.h"
 #include "globals.h"

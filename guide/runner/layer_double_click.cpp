@@ -9,9 +9,9 @@
 
 #include <stdlib.h>
 
-#include "action_s.h"
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
+#include "current_document.h"
 #include "finders.h"
 #include "globals.h"
 #include "guide_stop.h"

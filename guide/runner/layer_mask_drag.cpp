@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "bubble_placers.h"
 #include "finders.h"
 #include "globals.h"
 #include "highlight_writers.h"
@@ -13,8 +14,8 @@
 #include "layers_panel_workers.h"
 #include "lesson_runner.h"
 #include "log_file.h"
+#include "overlay_access.h"
 #include "plugin_wrappers.h"
-#include "shortcut_steps.h"  // HideShortcutHint
 #include "step_idioms.h"
 
 namespace mask_drag {

@@ -7,8 +7,8 @@
 
 #include <stdlib.h>
 
-#include "action_s.h"
 #include "bubble_placers.h"
+#include "current_document.h"
 #include "demo_takeover.h"
 #include "finders.h"
 #include "globals.h"
@@ -22,7 +22,6 @@
 #include "plugin_wrappers.h"
 #include "record_text.h"
 #include "shortcut/shortcut_key.h"
-#include "shortcut_steps.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
 #include "voice_playback.h"

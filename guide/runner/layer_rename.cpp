@@ -9,7 +9,6 @@
 
 #include "bubble_placers.h"
 #include "bring_photoshop.h"
-#include "canvas_drag_parts.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"

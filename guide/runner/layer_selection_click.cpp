@@ -11,9 +11,9 @@
 
 #include <stdlib.h>
 
-#include "action_s.h"
 #include "bubble_placers.h"
 #include "canvas_tool_prompts.h"  // NameEndsInNumber, RowReadsAsName
+#include "current_document.h"
 #include "demo_takeover.h"
 #include "finders.h"
 #include "globals.h"
@@ -29,7 +29,6 @@
 #include "point_click_parts.h"
 #include "record_text.h"
 #include "shortcut/shortcut_key.h"
-#include "shortcut_steps.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
 

@@ -3,8 +3,8 @@
 #include <ctype.h>
 #include <stdlib.h>
 
-#include "action_s.h"
 #include "bubble_placers.h"
+#include "current_document.h"
 #include "demo_takeover.h"
 #include "finders.h"
 #include "globals.h"

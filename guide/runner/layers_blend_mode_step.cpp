@@ -5,7 +5,6 @@
 
 #include "bubble_placers.h"
 #include "click_guidance.h"
-#include "field_value_step.h"
 #include "globals.h"
 #include "highlight_writers.h"
 #include "lesson_runner.h"
@@ -15,6 +14,7 @@
 #include "runner_services.h"
 #include "step_idioms.h"
 #include "step_outcomes.h"
+#include "value_fields.h"
 #include "voice_playback.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <set>
 
-#include "action_s.h"
+#include "current_document.h"
 #include "element_labels.h"  // g_PanelTab
 #include "globals.h"
 #include "log_file.h"

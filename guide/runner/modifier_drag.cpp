@@ -18,8 +18,8 @@
 #include "plugin_wrappers.h"
 #include "runner_services.h"
 #include "shortcut/shortcut_key.h"
-#include "shortcut_steps.h"
 #include "simulated_input.h"
+#include "step_idioms.h"
 #include "voice_threads.h"
 
 // ---- The families ---------------------------------------------------------------

@@ -22,7 +22,7 @@
 
 #include <vector>
 
-#include "canvas_drag_guidance.h"  // SpeakDragGuidance, kPhraseGap: the fragments and their pauses
+#include "guidance_phrases.h"  // SpeakDragGuidance, kPhraseGap: the fragments and their pauses
 #include "cstring.h"
 #include "runner_states.h"
 #include "step_idioms.h"

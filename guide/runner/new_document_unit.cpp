@@ -1,7 +1,4 @@
-// The New dialog's unit list as the demonstrations of the dialog steps set
-// it: the unit an earlier "新建" step chose, picked from the list before a
-// value is typed.
-#include "dialog_drag_steps.h"
+#include "new_document_unit.h"
 
 #include "step_idioms.h"
 

@@ -27,7 +27,6 @@
 #include "plugin_wrappers.h"
 #include "runner_services.h"
 #include "runner_states.h"
-#include "shortcut_steps.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
 #include "bring_photoshop.h"

@@ -7,19 +7,17 @@
 
 #include "bubble_placers.h"
 #include "click_guidance.h"
+#include "demo_pointer.h"
 #include "demo_takeover.h"
 #include "globals.h"
 #include "highlight_writers.h"
 #include "layers_panel_workers.h"
 #include "lesson_runner.h"
 #include "log_file.h"
-#include "picture_click.h"
 #include "plugin_wrappers.h"
 #include "preset_buttons.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
-
-std::atomic<int> g_PatchToolMode{1};
 
 namespace {
 

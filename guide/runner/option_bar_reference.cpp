@@ -1,10 +1,10 @@
 // The options-bar step's picture reference, the patch tool's option and the
 // tool chosen before the button: the record's texts read, no screen.
+#include "option_bar_reference.h"
+
 #include <stdlib.h>
 
 #include "element_labels.h"
-#include "option_bar_click.h"
-#include "preset_buttons.h"
 #include "record_text.h"
 
 namespace {
@@ -39,6 +39,8 @@ bool EndsWithText(const CString& text, const char* tail)
 }
 
 }  // namespace
+
+std::atomic<int> g_PatchToolMode{1};
 
 OptionBarReference ReadOptionBarReference(const CString& field2)
 {

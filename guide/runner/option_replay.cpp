@@ -4,16 +4,14 @@
 
 #include <stdlib.h>
 
-#include "drop_down_step.h"
-#include "field_value_step.h"
 #include "globals.h"
-#include "option_bar_click.h"
 #include "option_steps.h"
 #include "ini_fields.h"
 #include "layer_model.h"
 #include "log_file.h"
 #include "plugin_wrappers.h"
 #include "record_text.h"
+#include "runner_states.h"
 #include "step_idioms.h"
 
 std::atomic<int> g_ReplayActive{0};
@@ -43,14 +41,6 @@ int ReadHistoryBound(const char* key)
 void ReadRecordFields(int number, CString fields[5])
 {
     for (int i = 0; i < 5; ++i) fields[i] = StepField(number, i);
-}
-
-// Each option step is applied again by the handler that runs it.
-bool ApplyOptionStepAgain(const CString& action, int step)
-{
-    if (action == "M_TOP") return ApplyOptionBarStep(step);
-    if (action == "RECT_E") return ApplyValueStep(step);
-    return ApplyDropDownStep(step);  // "RECT_S", "RECT_DIA_PIC"
 }
 
 bool IsPanelSequence(const CString& name)

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "bubble_placers.h"
+#include "demo_pointer.h"
 #include "demo_takeover.h"
 #include "focus.h"
 #include "globals.h"
@@ -15,14 +16,13 @@
 #include "menu_list.h"
 #include "options_bar.h"
 #include "overlay_access.h"
-#include "picture_click.h"
 #include "plugin_wrappers.h"
 #include "popup_menus.h"
 #include "record_text.h"
+#include "scale_shifts.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
 #include "step_outcomes.h"
-#include "two_level_menu.h"
 #include "voice_playback.h"
 
 namespace {

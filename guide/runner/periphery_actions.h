@@ -24,7 +24,9 @@
 #include <windows.h>
 
 #include "cstring.h"
+#include "record_fields.h"
 #include "runner_states.h"
+#include "scale_shifts.h"
 
 RunnerState RunWheelStep(LessonRunner& runner);                 // "WHEEL"
 RunnerState RunFilterButtonStep(LessonRunner& runner);          // "LB_DI"
@@ -46,15 +48,6 @@ POINT WheelPoint(WheelPlace place, int screenWidth, POINT icon);
 // The most notches a record may ask for (each takes a third of a second).
 const int kMaxWheelNotches = 99;
 
-// The shift of a dialog position at a display scale: 0.4 px per percent above
-// 100 (10 at 125 %, 20 at 150 %). The scale is AppliedDPI x 1.041666, a hair
-// below the whole percent, so the product is taken to the nearest thousandth
-// before it is truncated.
-int DialogScaleShift(double scalePercent);
-// The same rule for any factor per percent above 100 (0.4 above): 1.44 gives
-// 36 at 125 %.
-int ScaledShift(double scalePercent, double factor);
-
 // The red frame over a filter dialog's drop-down list: from `rightToLeft` px
 // left of the dialog's right edge, `rightToLeft - rightToRight + 10` wide and
 // 20 high at `listY` + 10 + the scale shift.
@@ -68,14 +61,3 @@ POINT PanelDragStart(const RECT& panel, int dx, int dy);
 // three characters of the document's name: its first 6 bytes, never half a
 // double-byte character.
 CString DocumentNameKey(const CString& documentName);
-
-// Field `field` of step record `number` as a whole number (ReadRecordNumber,
-// field_value_check.h); false, with why set, when it is none.
-bool ReadNumberField(int number, int field, int& value, CString& why);
-// Field `field` of step record `number` as a name the step looks for on the
-// screen: present and at most kMaxNameBytes; false, with why set, otherwise.
-const int kMaxNameBytes = 64;
-bool ReadNameField(int number, int field, CString& name, CString& why);
-// The ending of a step whose record cannot be followed: logged with the
-// record's key and why, then the common tail.
-RunnerState RefusePeripheryRecord(int number, const CString& why);

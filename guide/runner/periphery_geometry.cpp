@@ -26,13 +26,6 @@ POINT WheelPoint(WheelPlace place, int screenWidth, POINT icon)
     return icon;
 }
 
-int ScaledShift(double scalePercent, double factor)
-{
-    return (int)(floor((scalePercent - 100.0) * factor * 1000.0 + 0.5) / 1000.0);
-}
-
-int DialogScaleShift(double scalePercent) { return ScaledShift(scalePercent, 0.4); }
-
 RECT FilterListFrame(const RECT& dialog, int rightToLeft, int listY, int rightToRight, int shift)
 {
     const int left = dialog.right - rightToLeft + 2, top = listY + 10 + shift;
@@ -54,33 +47,4 @@ CString DocumentNameKey(const CString& documentName)
         end += width;
     }
     return documentName.Left(end);
-}
-
-bool ReadNumberField(int number, int field, int& value, CString& why)
-{
-    const CString text = StepField(number, field);
-    if (ReadRecordNumber(text, value)) return true;
-    why = FormatString("field %d \"%s\" is no number", field, text.Left(20).GetString());
-    return false;
-}
-
-bool ReadNameField(int number, int field, CString& name, CString& why)
-{
-    name = StepField(number, field);
-    if (name.IsEmpty()) {
-        why = FormatString("field %d names nothing", field);
-        return false;
-    }
-    if (name.GetLength() > kMaxNameBytes) {
-        why = FormatString("field %d is %d bytes long, more than a name on the screen", field, name.GetLength());
-        return false;
-    }
-    return true;
-}
-
-RunnerState RefusePeripheryRecord(int number, const CString& why)
-{
-    g_LogFile.Log("step %d: record %s: %s; the step ends through the common tail", number,
-                  StepRecordKey(number).GetString(), why.GetString());
-    return RunnerState::CommonStepTail;
 }

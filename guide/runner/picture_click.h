@@ -81,10 +81,6 @@ RunnerState ClickNextStepItem(PictureClick& c, const CString& match, const CStri
 RunnerState RelatedPictureSearch(PictureClick& c, const CString& firstName);
 
 // Shared by the roads.
-// Waits until the frame and the bubble just asked for are on the screen
-// (at most a few seconds): a demonstration's press while the UI thread still
-// lays them out is lost under Wine.
-void WaitOverlaysSettled();
 // The demonstration's left click at a point: takeover check, humanlike move,
 // 300 ms, check, the click (clickArg for the plug-in), Photoshop to the
 // front, check.
@@ -92,8 +88,6 @@ void DemoLeftClickToFront(POINT at, int clickArg);
 // After a left click: 500 ms; in a demonstration, for the pictures 0 and 1
 // (and names) the pointer 20 px up, off the panel button.
 void SettleAfterClick(PictureClick& c);
-// The pointer moved by (dx, dy) from where it is.
-void MovePointerBy(int dx, int dy);
 // The screen below the menu bar, (0, 60)-(width, height + 60), where the
 // retries and the click kinds search again.
 CRect BelowMenuBar();

@@ -9,6 +9,7 @@
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
 #include "click_guidance.h"
+#include "demo_pointer.h"
 #include "demo_takeover.h"
 #include "finders.h"
 #include "globals.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-// How long the demonstration waits for the frame and the bubble to show.
-const DWORD kOverlaySettleMs = 3000;
 // The screen's top-left corner, where the editor's own logo is nothing to click.
 const int kCornerRight = 40, kCornerBottom = 60;
 // The search below the menu bar reaches this far below the screen's height.
@@ -33,44 +32,6 @@ const int kMenuBarHeight = 60;
 bool InCorner(int x, int y) { return x < kCornerRight && y < kCornerBottom; }
 
 }  // namespace
-
-// Under Wine a relative move of the plug-in leaves the X server's pointer
-// behind, which takes its place back later: the move goes onto the
-// absolute point.
-void MovePointerBy(int dx, int dy)
-{
-    POINT at = {0, 0};
-    GetCursorPos(&at);
-    MoveCursorHumanlike(at.x + dx, at.y + dy);
-}
-
-namespace {
-
-// Waits (at most ms) until the UI thread has run a marker posted now, with
-// the windows painted as `painted` says; false when the time ran out.
-bool UiThreadCaughtUp(DWORD ms, const std::function<bool()>& painted)
-{
-    auto reached = std::make_shared<std::atomic<bool>>(false);
-    PostOverlayWork(FindMenuFrame(), OverlayAfter::AsItWas, [reached] { *reached = true; });
-    for (DWORD waited = 0; waited < ms; waited += 10) {
-        if (*reached && painted()) return true;
-        Sleep(10);
-    }
-    return false;
-}
-
-}  // namespace
-
-// The UI thread has run the requests (a marker posted after them has run)
-// and both windows have painted. The mouse hook, on that thread, cannot
-// answer a press in time while it lays them out.
-void WaitOverlaysSettled()
-{
-    const HWND frame = FindMenuFrame(), bubble = FindStepBubble();
-    const auto painted = [](HWND wnd) { return !wnd || !IsWindowVisible(wnd) || !GetUpdateRect(wnd, nullptr, FALSE); };
-    if (!UiThreadCaughtUp(kOverlaySettleMs, [&] { return painted(frame) && painted(bubble); }))
-        g_LogFile.Log("the overlays took more than %d ms to show; the demonstration goes on", (int)kOverlaySettleMs);
-}
 
 void DemoLeftClickToFront(POINT at, int clickArg)
 {

@@ -6,6 +6,7 @@
 // then the click end's keyboard-layout step.
 #include "bubble_placers.h"
 #include "click_guidance.h"
+#include "demo_pointer.h"
 #include "demo_takeover.h"
 #include "globals.h"
 #include "highlight_writers.h"

@@ -7,6 +7,7 @@
 
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
+#include "demo_pointer.h"
 #include "demo_takeover.h"
 #include "finders.h"
 #include "globals.h"

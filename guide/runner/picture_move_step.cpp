@@ -14,8 +14,8 @@
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "overlay_access.h"
-#include "periphery_actions.h"
 #include "plugin_wrappers.h"
+#include "record_fields.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
 

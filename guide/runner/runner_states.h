@@ -64,6 +64,11 @@ RunnerState DispatchMoreActions(LessonRunner& runner);
 bool ActionKnown(const CString& keyword);
 bool ActionHandled(const CString& keyword);
 
+// The option replay's table: an option step ("M_TOP", "RECT_E", "RECT_S",
+// "RECT_DIA_PIC") played again by the handler that runs it. false when it
+// was not applied, or the action is none of them.
+bool ApplyOptionStepAgain(const CString& action, int step);
+
 // One entry of a dispatch table; a null handler is a known name whose
 // handler is not part of this build.
 struct StepRoute {

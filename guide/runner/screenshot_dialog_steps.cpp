@@ -4,8 +4,7 @@
 
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
-#include "dialog_drag_steps.h"  // g_NewDocUnitChosen
-#include "generic_dialog_click.h"
+#include "new_document_unit.h"  // g_NewDocUnitChosen
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"

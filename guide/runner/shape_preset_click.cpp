@@ -5,12 +5,12 @@
 #include "shape_preset_click.h"
 
 #include "bubble_placers.h"
+#include "demo_pointer.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
 #include "lesson_runner.h"
 #include "log_file.h"
-#include "picture_click.h"
 #include "plugin_wrappers.h"
 #include "preset_buttons.h"
 #include "step_idioms.h"

@@ -295,14 +295,3 @@ void FlashShortcutHint(const CString& keyText, DWORD ms, bool invalidate)
     Sleep(ms);
     HideShortcutHint();
 }
-
-void HideShortcutHint()
-{
-    if (CShortcutKey* hint = g_ShortcutKeyWnd) HideOverlay(hint->GetSafeHwnd());
-}
-
-bool ShortcutHintVisible()
-{
-    CShortcutKey* hint = g_ShortcutKeyWnd;
-    return hint && OverlayShown(hint->GetSafeHwnd());
-}

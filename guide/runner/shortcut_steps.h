@@ -53,9 +53,3 @@ RunnerState ShortcutTail(LessonRunner& runner, const CString& name);
 // The keyboard-shortcut hint with this key text shown for ms and hidden;
 // invalidate repaints it first.
 void FlashShortcutHint(const CString& keyText, DWORD ms, bool invalidate);
-
-// The keyboard-shortcut hint: hidden, and whether it is up. Neither waits
-// for the UI thread: the hide is queued behind the show before it, and
-// whether it is up answers what was asked last (overlay_requests.h).
-void HideShortcutHint();
-bool ShortcutHintVisible();

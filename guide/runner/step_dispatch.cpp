@@ -147,6 +147,18 @@ const StepRoute kMoreActionRoutes[] = {
     {"LBD", RunOffsetDoubleClick},        // double-click at a window offset (the last test)
 };
 
+// The option steps the option replay plays again, each by its handler.
+struct OptionReplayRoute {
+    const char* name;
+    bool (*apply)(int step);
+};
+const OptionReplayRoute kOptionReplayRoutes[] = {
+    {"M_TOP", ApplyOptionBarStep},
+    {"RECT_E", ApplyValueStep},
+    {"RECT_S", ApplyDropDownStep},
+    {"RECT_DIA_PIC", ApplyDropDownStep},
+};
+
 template <int N>
 StepHandler Find(const StepRoute (&routes)[N], const CString& name)
 {
@@ -216,4 +228,11 @@ RunnerState DispatchMoreActions(LessonRunner& runner)
         return RunnerState::CommonStepTail;
     }
     return handler(runner);
+}
+
+bool ApplyOptionStepAgain(const CString& action, int step)
+{
+    for (const OptionReplayRoute& route : kOptionReplayRoutes)
+        if (action == route.name) return route.apply(step);
+    return false;
 }

@@ -13,6 +13,7 @@
 #include "demo_takeover.h"
 #include "focus.h"
 #include "globals.h"
+#include "keyboard_layouts.h"
 #include "runner_services.h"
 #include "guide_stop.h"
 #include "ini_fields.h"
@@ -564,3 +565,33 @@ void ReportTargetHidden(const CString& target, bool bracketed)
 }
 
 void ReportTargetHiddenText(const CString& text) { RunnerShowTitledMessage("Vesk提示", text); }
+
+bool ShowDuringTipAt(int number, int x, int y, bool clearPending)
+{
+    const CString text = TipField(TipKind::During, number, 7);
+    if (text.IsEmpty()) return false;
+    ShowLineTip(x, y, text, TipField(TipKind::During, number, 6));
+    g_GuidedVoiceOn = 1;
+    RunnerPlayVoiceFile(NoviceVoicePath(TipRecordKey(TipKind::During, number)));
+    if (clearPending) g_DefaultTipPending = 0;
+    return true;
+}
+
+void SwitchKeyboardLayout(const char* klid)
+{
+    CKeyboardLayoutList layouts;
+    layouts.Load();
+    layouts.Activate(layouts.Find(klid));
+    layouts.Clear();
+}
+
+void HideShortcutHint()
+{
+    if (CShortcutKey* hint = g_ShortcutKeyWnd) HideOverlay(hint->GetSafeHwnd());
+}
+
+bool ShortcutHintVisible()
+{
+    CShortcutKey* hint = g_ShortcutKeyWnd;
+    return hint && OverlayShown(hint->GetSafeHwnd());
+}

@@ -243,3 +243,18 @@ void LearnerPartDone();
 void ReportTargetHidden(const CString& target, bool bracketed);
 // The same message box ("Vesk提示") with a text of the step's own.
 void ReportTargetHiddenText(const CString& text);
+
+// The during tip of step `number` (its field 7) in any lesson: the bubble at
+// (x, y) with field 6 as title whatever the mode, the novice voice played to
+// its end; clearPending clears g_DefaultTipPending. false when it has no text.
+bool ShowDuringTipAt(int number, int x, int y, bool clearPending = true);
+
+// Activates an installed keyboard layout by its id ("00000804"); nothing
+// when it is not installed.
+void SwitchKeyboardLayout(const char* klid);
+
+// The keyboard-shortcut hint: hidden, and whether it is up. Neither waits
+// for the UI thread: the hide is queued behind the show before it, and
+// whether it is up answers what was asked last (overlay_requests.h).
+void HideShortcutHint();
+bool ShortcutHintVisible();

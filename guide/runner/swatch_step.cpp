@@ -6,13 +6,13 @@
 #include <stdlib.h>
 
 #include "bubble_placers.h"
+#include "demo_pointer.h"
 #include "finders.h"
 #include "globals.h"
 #include "highlight_writers.h"
 #include "lesson_runner.h"
 #include "log_file.h"
 #include "panel_pick_steps.h"
-#include "picture_click.h"
 #include "plugin_wrappers.h"
 #include "step_idioms.h"
 

@@ -16,7 +16,6 @@
 #include "overlay_requests.h"
 #include "page_records/page_records.h"
 #include "plugin_wrappers.h"
-#include "shortcut_steps.h"
 #include "step_idioms.h"
 #include "teacher/teacher_pictures.h"
 #include "teacher_screenshot_parts.h"

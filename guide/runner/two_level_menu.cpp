@@ -13,6 +13,7 @@
 #include "menu_list.h"
 #include "overlay_access.h"
 #include "popup_menus.h"
+#include "scale_shifts.h"
 #include "step_idioms.h"
 #include "step_outcomes.h"
 #include "voice_playback.h"
@@ -268,8 +269,6 @@ Stage GuidePhotoshopDialog(const CString& title)
     return GoOn();
 }
 
-
-
 // The whole step; every way out of it comes back here.
 RunnerState GuideTwoLevelMenu(LessonRunner& runner)
 {
@@ -300,12 +299,6 @@ RunnerState GuideTwoLevelMenu(LessonRunner& runner)
 }
 
 }  // namespace
-
-int MenuFrameDpiOffset(double scalePercent)
-{
-    if (scalePercent <= 101.0) return 0;
-    return (int)((scalePercent * 1.041666 - 100.0) * 0.16);
-}
 
 RunnerState RunTwoLevelMenuStep(LessonRunner& runner)
 {

@@ -24,7 +24,3 @@
 // The handler of both action keywords.
 RunnerState RunTwoLevelMenuStep(LessonRunner& runner);
 
-// The pixels a framed menu item is moved down at a display scale in percent
-// (g_DisplayScalePercent): 0 up to 101 %, else (scale x 1.041666 - 100) x
-// 0.16 truncated; 96, 120, 144 and 192 DPI give 0, 4, 8 and 17.
-int MenuFrameDpiOffset(double scalePercent);

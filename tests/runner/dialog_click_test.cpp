@@ -23,6 +23,7 @@
 #include "dialog_drag_steps.h"  // g_NewDocUnitChosen
 #include "generic_dialog_click.h"
 #include "globals.h"
+#include "new_document_unit.h"
 #include "overlay_access.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"

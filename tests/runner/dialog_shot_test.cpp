@@ -27,6 +27,7 @@
 #include "client_log.h"
 #include "dialog_drag_steps.h"
 #include "frame_records.h"
+#include "new_document_unit.h"
 #include "overlay_access.h"
 #include "overlay_pictures.h"
 #include "picture_click_scene.h"

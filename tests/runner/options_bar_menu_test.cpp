@@ -29,6 +29,7 @@
 #include "menu_list.h"
 #include "picture_click_scene.h"
 #include "popup_menus.h"
+#include "scale_shifts.h"
 #include "screen_capture.h"
 #include "standin_menu_measure.h"
 #include "step_outcomes.h"

@@ -32,6 +32,7 @@
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "shortcut_steps.h"
+#include "step_idioms.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 

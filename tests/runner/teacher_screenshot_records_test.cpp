@@ -13,6 +13,7 @@
 #include "dialog_drag_steps.h"
 #include "globals.h"
 #include "lesson_in_folder.h"
+#include "new_document_unit.h"
 #include "teacher_screenshot.h"
 #include "work_folder.h"
 

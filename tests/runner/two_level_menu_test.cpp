@@ -45,6 +45,7 @@
 #include "popup_menus.h"
 #include "runner_states.h"
 #include "runner_step_scene.h"
+#include "scale_shifts.h"
 #include "scene_fixture.h"
 #include "prompt_recorder.h"
 #include "screen_capture.h"
