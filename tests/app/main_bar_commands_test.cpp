@@ -30,7 +30,7 @@
 #include "prerequisite.h"
 #include "program_install.h"
 #include "resource_manager.h"
-#include "runner_services.h"
+#include "loop/runner_services.h"
 #include "slides/slide_deck.h"
 #include "slides/slide_player_wnd.h"
 #include "screen_capture.h"

@@ -15,7 +15,7 @@
 #include "globals.h"
 #include "guide_host.h"
 #include "guide_threads.h"
-#include "lesson_runner.h"
+#include "loop/lesson_runner.h"
 #include "log_file.h"
 #include "main_bar/main_bar_commands.h"
 #include "main_bar/main_wnd.h"

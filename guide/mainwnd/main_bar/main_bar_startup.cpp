@@ -25,7 +25,7 @@
 #include "overlay_services.h"
 #include "plugin_wrappers.h"
 #include "reference_picture/image_wnd.h"
-#include "runner_services.h"
+#include "loop/runner_services.h"
 #include "shortcut/shortcut_key.h"
 #include "slides/slide_player_wnd.h"
 #include "step_panel/step_panel.h"

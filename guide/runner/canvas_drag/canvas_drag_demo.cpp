@@ -1,0 +1,177 @@
+// The canvas drag in a demonstration: the teacher's stroke redone on the
+// learner's canvas through the rulers.
+#include "canvas_drag_parts.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <vector>
+
+#include "demo_takeover.h"
+#include "editor_view/canvas_demo_view.h"
+#include "editor_view/canvas_drag_model.h"
+#include "globals.h"
+#include "idioms/step_idioms.h"
+#include "ini_fields.h"
+#include "log_file.h"
+#include "plugin_wrappers.h"
+#include "simulated_input.h"
+
+namespace {
+
+POINT Shifted(POINT p, POINT by)
+{
+    p.x += by.x;
+    p.y += by.y;
+    return p;
+}
+
+// The hand tool (Space held) drags the canvas by the amounts; the left
+// button must be down for the canvas to move.
+void PanCanvas(POINT by)
+{
+    RECT r = {};
+    if (HWND ps = FindWindowA("Photoshop", nullptr)) GetWindowRect(ps, &r);
+    DemoTakeoverCheck();
+    MoveCursorHumanlike((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    DemoTakeoverCheck();
+    Sleep(333);
+    KeyDown(VK_SPACE);
+    SimulateLeftDown();
+    MoveR(by.x, by.y);
+    SimulateLeftUp();
+    KeyUp(VK_SPACE);
+}
+
+// The points of the recorded path of section n (or n - 1 after a step that
+// was not a drag); empty without one.
+// A recorded path is a stroke of the teacher's: no record holds the lesson
+// longer than this many points.
+const int kMostPathPoints = 5000;
+
+struct RecordedPath {
+    CString section;
+    int count = 0;
+};
+RecordedPath FindRecordedPath(int number, const CString& previousAction)
+{
+    const CString file = g_DrawLineIniPath.Get();
+    RecordedPath path;
+    char num[32] = "";
+    path.section.Format("%d", number);
+    GetPrivateProfileStringA(path.section, "NUM", "", num, sizeof num, file);
+    if (num[0] == '\0' && previousAction != "DRAW_MOVE") {
+        path.section.Format("%d", number - 1);
+        GetPrivateProfileStringA(path.section, "NUM", "", num, sizeof num, file);
+    }
+    path.count = num[0] ? atoi(num) : -1;
+    if (path.count > kMostPathPoints) {
+        g_LogFile.Log("step %d: draw_line.ini section %s claims %d points; the first %d are drawn", number,
+                      path.section.GetString(), path.count, kMostPathPoints);
+        path.count = kMostPathPoints;
+    }
+    return path;
+}
+
+bool TakeoverSeen() { return DemoTakeoverCheck() == 2; }
+
+bool StraightDrag(POINT s, POINT e)
+{
+    if (TakeoverSeen()) return false;
+    MoveCursorHumanlike(s.x, s.y);
+    Sleep(300);
+    SimulateLeftDown();
+    Sleep(333);
+    WarpCursor(e.x, e.y);  // a jump, not a humanlike move
+    Sleep(333);
+    SimulateLeftUp();
+    return !TakeoverSeen();
+}
+
+bool PathDrag(const RecordedPath& path, const RulerOrigin& o, double k, POINT pan, POINT s, POINT e)
+{
+    if (TakeoverSeen()) return false;
+    MoveCursorHumanlike(s.x, s.y);
+    Sleep(300);
+    SimulateLeftDown();
+    Sleep(333);
+    const CString file = g_DrawLineIniPath.Get();
+    for (int i = 1; i <= path.count; ++i) {
+        if (TakeoverSeen()) return false;
+        CString key, x, y;
+        key.Format("%d", i);
+        ReadIniField(file, path.section, key, x, 0);
+        ReadIniField(file, path.section, key, y, 1);
+        if (!x.IsEmpty() && !y.IsEmpty()) {
+            const POINT p = Shifted(MapRulerPoint(o, k, atof(x), atof(y)), pan);
+            MoveCursorHumanlike(p.x, p.y);
+            Sleep(13);
+        }
+        if (TakeoverSeen()) return false;
+    }
+    Sleep(333);
+    WarpCursor(e.x, e.y);  // a jump, not a humanlike move
+    Sleep(333);
+    SimulateLeftUp();
+    return !TakeoverSeen();
+}
+
+// The type tool's text box gets the step's paragraph text (its first line),
+// unless the box is already committed (the transform's Done on the screen).
+void TypeParagraphText(int number)
+{
+    if (TransformOnScreen()) return;
+    CString file;
+    file.Format("%s\\段落文本\\%s%d.txt", g_AppDir.Get().GetString(), g_CourseIniSection.Get().GetString(), number);
+    std::vector<char> line(4096, '\0');
+    if (FILE* f = fopen(file, "rb")) {
+        if (!fgets(line.data(), (int)line.size(), f)) line[0] = '\0';
+        fclose(f);
+    } else {
+        g_LogFile.Log("step %d: paragraph text %s cannot be read; nothing is typed", number, file.GetString());
+    }
+    CString text = line.data();
+    text.TrimRight("\r\n");
+    MoveCursorHumanlike(g_ScreenWidth / 2, g_ScreenHeight / 2);
+    Sleep(300);
+    SimulateLeftClick(0);
+    Sleep(300);
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    ::GetCursorPos(&vx, &vy);
+    DemoTakeoverCheck();
+    POINT cursor = {PluginCoord(vx), PluginCoord(vy)};
+    if (!text.IsEmpty()) SendString(WindowFromPoint(cursor), text);
+}
+
+}  // namespace
+
+bool DemonstrateCanvasDrag(LessonRunner& runner, const CanvasDragStep& step)
+{
+    const double k = CanvasDragViewScale(step);
+    const RulerOrigin o = FindRulerOrigin(88);
+    POINT s = MapRulerPoint(o, k, step.x1, step.y1), e = MapRulerPoint(o, k, step.x2, step.y2);
+    const int visibleWidth = GetSystemMetrics(SM_CXFULLSCREEN) - 358;
+    const int visibleHeight = GetSystemMetrics(SM_CYFULLSCREEN) - 100;
+    const POINT pan = PanAmounts(o, k, step.x1, step.y1, step.x2, step.y2, s, e, visibleWidth, visibleHeight);
+    if (pan.x != 0 || pan.y != 0) {
+        PanCanvas(pan);
+        s = Shifted(s, pan);  // the canvas moved under the rulers by the pan
+        e = Shifted(e, pan);
+    }
+    g_LogFile.Log("step %d: record %s: demonstrated drag of tool %d at zoom %s from (%d,%d) to (%d,%d), rulers at "
+                  "(%d,%d) for (%d,%d), pan (%d,%d)",
+                  step.number, StepRecordKey(step.number).GetString(), step.toolId, ZoomText(k).GetString(), (int)s.x,
+                  (int)s.y, (int)e.x, (int)e.y, o.ox, o.oy, o.vx, o.vy, (int)pan.x, (int)pan.y);
+
+    const bool refine = FindWindowA("PSFloatC", "调整边缘") != nullptr;
+    if (PathCapableTool(step.toolId) || refine) {
+        const RecordedPath path = FindRecordedPath(step.number, StepField(runner.step_index, 1));
+        if (path.count >= 0) return PathDrag(path, o, k, pan, s, e);
+        return StraightDrag(s, e);
+    }
+    if (!StraightDrag(s, e)) return false;
+    if (step.toolId == 6) TypeParagraphText(step.number);
+    return true;
+}

@@ -1,0 +1,385 @@
+// "S_DI": the entry's recognition and short hints, the demonstration's fill
+// of the floating dialog, and what follows the dialog (the canvas corner,
+// the canvas-size check of a new document, the after tip).
+#include "dialog_confirm_step.h"
+
+#include <stdlib.h>
+
+#include "bubble_placers.h"
+#include "demo_takeover.h"
+#include "dialog_confirm_parts.h"
+#include "editor_view/canvas_demo_view.h"
+#include "editor_view/document_close_button.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "highlight_writers.h"
+#include "idioms/field_value_check.h"
+#include "idioms/record_fields.h"
+#include "layers_panel_calibration.h"
+#include "log_file.h"
+#include "loop/lesson_runner.h"
+#include "loop/runner_services.h"
+#include "loop/step_outcomes.h"
+#include "overlay_access.h"
+#include "overlay_requests.h"
+#include "plugin_wrappers.h"
+#include "simulated_input.h"
+
+namespace {
+
+const char kFloatingClass[] = "PSFloatC";
+const char kFilterClass[] = "PSFilter_WindowClass";
+const char kOkCaption[] = "确定";
+const char kOkBubble[] = "点击确定按钮";
+const char kBlackText[] = "000000-505050";  // a caption in black, read with dictionary 0
+const DWORD kAfterOkMs = 500;
+const DWORD kPointerRestsMs = 500;    // between the pointer's arrival and a demonstrated click
+const DWORD kListOpensMs = 1000;
+const DWORD kClearKeyMs = 100;
+const DWORD kTypedKeyMs = 500;
+const int kClearPresses = 8;
+const DWORD kGuidedSettlesMs = 800;
+const DWORD kStatusBarPollMs = 500;
+// Nothing bounds these waits in the editor; a lesson must not hang on them.
+const DWORD kCanvasCornerWaitMs = 10000;
+const DWORD kStatusBarWaitMs = 10000;
+
+// The fill's places in the floating dialog, from its top-left corner.
+const POINT kFirstEdit = {190, 136};
+const POINT kSecondEdit = {190, 168};
+const RECT kUnitBox = {240, 120, 329, 159};
+const int kUnitListX = 340, kUnitListY = 139;
+
+void AllVoicesOn()
+{
+    g_VoiceOn = 1;
+    g_StepVoiceOn = 1;
+    g_GuidedVoiceOn = 1;
+}
+
+// A filter's own dialog in front with its OK button: the bubble there.
+bool HintFilterDialog(DialogConfirm& d, RunnerState& end)
+{
+    HWND front = GetForegroundWindow();
+    RECT r;
+    int x = 0, y = 0;
+    if (!WindowIs(front, kFilterClass) || !GetWindowRect(front, &r) || !FindDialogText(r, kOkCaption, x, y))
+        return false;
+    ShowLineTipOwnedDir3(x, y, kOkBubble, "");
+    AllVoicesOn();
+    SpeakPhrases({kOkBubble});
+    WaitOkGone();
+    ForgetRetreats(d.runner);
+    end = RunnerState::NextStep;
+    return true;
+}
+
+// The guide flag of a novice lesson: its during tip keyed by the step index
+// (the step before) says "引导0" for none.
+int GuideFlag(const DialogConfirm& d)
+{
+    if (!g_NewbieMode) return 1;
+    return TipField(TipKind::During, d.runner.step_index, 0) == "引导0" ? 0 : 1;
+}
+
+// Guided, a message box or the editor itself in front, or the floating
+// dialog when the lesson's tip says so: a bubble on the OK button only.
+bool HintShortly(DialogConfirm& d, RunnerState& end)
+{
+    HWND front = GetForegroundWindow();
+    const CString cls = WindowClassOf(front), title = WindowTitleOf(front);
+    const bool editor = cls.Find("Adobe Photoshop") >= 0 || title.Find("Adobe Photoshop") >= 0;
+    const bool okOnly = d.floating && GuideFlag(d) == 0 && d.okFound;
+    const bool box = cls.Find("#32770") >= 0 || cls.Find("StandardMultiplugin_WindowClass") >= 0;
+    if (!editor && !okOnly && !box) return false;
+    g_KeepTipOnClick = 1;
+    ShowLineTipAtPhotoshopDialog(d.ok.x + 50, d.ok.y, kOkBubble, "");
+    AllVoicesOn();
+    SpeakPhrases({kOkBubble});
+    WaitOkGone();
+    g_KeepTipOnClick = 0;
+    ForgetRetreats(d.runner);
+    end = RunnerState::NextStep;
+    return true;
+}
+
+// The caption in the floating dialog in panel text, else anywhere on the
+// screen in black; the hit is the runner's last found point.
+bool LocateCaption(DialogConfirm& d)
+{
+    LessonRunner& r = d.runner;
+    const RECT screen = {0, 0, g_ScreenWidth, g_ScreenHeight};
+    const RECT& first = d.floating ? d.dialog : screen;
+    if (FindStrFast(first.left, first.top, first.right, first.bottom, d.caption, kPanelText, 1.0, &r.found_x,
+                    &r.found_y) < 0) {
+        UseDict(0);
+        const long hit = FindStrFast(0, 0, screen.right, screen.bottom, d.caption, kBlackText, 1.0, &r.found_x,
+                                     &r.found_y);
+        UseDict(1);
+        if (hit < 0) return false;
+    }
+    d.button = {r.FoundX(), r.FoundY()};
+    return true;
+}
+
+// ---- The demonstration ---------------------------------------------------------
+
+// A demonstrated click: the pointer there, a rest, the takeover test (its
+// result is not acted on: the dialog is left as the learner takes it), the click.
+void DemoPress(int x, int y)
+{
+    MoveCursorHumanlike(x, y);
+    Sleep(kPointerRestsMs);
+    DemoTakeoverCheck();
+    SimulateLeftClick();
+}
+
+// The text of the edit at a screen point; "" when none answers.
+CString EditTextAt(int x, int y)
+{
+    char text[100] = "";
+    DWORD_PTR ignored = 0;
+    if (HWND edit = WindowFromPoint({x, y}))
+        SendMessageTimeoutA(edit, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, &ignored);
+    return text;
+}
+
+CString ReadUnit(const RECT& dialog)
+{
+    const RECT box = {dialog.left + kUnitBox.left, dialog.top + kUnitBox.top, dialog.left + kUnitBox.right,
+                      dialog.top + kUnitBox.bottom};
+    UseDict(0);
+    CString unit = Ocr(box.left, box.top, box.right, box.bottom, kBlackText, 1.0);
+    if (unit.IsEmpty()) {
+        UseDict(1);
+        unit = Ocr(box.left, box.top, box.right, box.bottom, kPanelText, 1.0);
+    }
+    UseDict(1);
+    return unit;
+}
+
+// The edit under the pointer cleared and the text typed key by key.
+void ClearAndType(const CString& text)
+{
+    for (int i = 0; i < kClearPresses; ++i) {
+        DemoTakeoverCheck();
+        KeyPress(VK_DELETE);
+        Sleep(kClearKeyMs);
+        DemoTakeoverCheck();
+        KeyPress(VK_BACK);
+        Sleep(kClearKeyMs);
+    }
+    DemoTakeoverCheck();
+    for (int i = 0; i < text.GetLength(); ++i) {
+        DemoTakeoverCheck();
+        KeyPress(KeyForByte(text[i]));
+        Sleep(kTypedKeyMs);
+    }
+    DemoTakeoverCheck();
+}
+
+// Whether the record's sizes can be typed where the fill would type them:
+// sizes by their keys, and both given for a unit of the list.
+bool SizesTypable(const CString& width, const CString& height, const CString& unit, CString& why)
+{
+    if (!TypableByKeys(width, why) || !TypableByKeys(height, why)) return false;
+    if (UnitEntryTop(unit) != 0 && (width.IsEmpty() || height.IsEmpty())) {
+        why = FormatString("field 6 asks for %s, but fields 4 and 5 give no size", unit.GetString());
+        return false;
+    }
+    return true;
+}
+
+// The unit and the two sizes of the floating dialog set as the record asks
+// (field 6 "1": left as they are). false, with why set, when the record's
+// sizes cannot be typed (nothing is touched then).
+bool FillFloatingDialog(DialogConfirm& d, const CString& width, const CString& height, const CString& unit,
+                        CString& why)
+{
+    const LONG l = d.dialog.left, t = d.dialog.top;
+    const CString first = EditTextAt(l + kFirstEdit.x, t + kFirstEdit.y);
+    const CString second = EditTextAt(l + kSecondEdit.x, t + kSecondEdit.y);
+    const CString shown = ReadUnit(d.dialog);
+    if (shown.IsEmpty() || unit == "1") return true;
+    if (shown == unit && first == width && second == height) return true;
+    if (!SizesTypable(width, height, unit, why)) return false;
+    if (shown != unit) {
+        if (int entryTop = UnitEntryTop(unit)) {
+            DemoPress(l + kUnitListX, t + kUnitListY);
+            Sleep(kListOpensMs);
+            DemoPress(l + kUnitListX, t + entryTop);
+        }
+    }
+    if (first != width) {
+        DemoTakeoverCheck();
+        Sleep(kListOpensMs);
+        DemoPress(l + kFirstEdit.x, t + kFirstEdit.y);
+        ClearAndType(width);
+    }
+    if (second != height) {
+        Sleep(kPointerRestsMs);
+        DemoPress(l + kSecondEdit.x, t + kSecondEdit.y);
+        ClearAndType(height);
+    }
+    return true;
+}
+
+// The fill, then the button's click. false, with why set, when the record
+// cannot be followed.
+bool Demonstrate(DialogConfirm& d, CString& why)
+{
+    const CString width = StepField(d.number, 4), height = StepField(d.number, 5), unit = StepField(d.number, 6);
+    if (!d.floating)
+        g_LogFile.Log("step %d: no floating dialog is open; only \"%s\" is clicked", d.number, d.caption.GetString());
+    else if (!FillFloatingDialog(d, width, height, unit, why))
+        return false;
+    WriteRoundRect(d.button.x + 20, d.button.y + 10);
+    DemoTakeoverCheck();
+    MoveCursorHumanlike(d.button.x + 20, d.button.y + 5);
+    Sleep(kPointerRestsMs);
+    DemoTakeoverCheck();
+    SimulateLeftClick();
+    Sleep(kPointerRestsMs);
+    return true;
+}
+
+// ---- After the dialog ----------------------------------------------------------
+
+// The canvas corner that later steps add to their points: measured with
+// the Layers panel after an OK button, awaited (bounded) in any case.
+void WaitCanvasCorner(const DialogConfirm& d)
+{
+    if (d.caption == kOkCaption && g_standard_x == 0) {
+        if (HANDLE thread = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr))
+            CloseHandle(thread);
+        Sleep(500);
+    }
+    for (DWORD waited = 0; g_standard_x == 0; waited += 10) {
+        if (waited >= kCanvasCornerWaitMs || GuideStopRequested()) {
+            g_LogFile.Log("step %d: the canvas corner was not measured; the step goes on without it", d.number);
+            return;
+        }
+        Sleep(10);
+    }
+}
+
+// The learner led to close the document of the wrong size: its tab's close
+// button framed until clicked. Nothing when the button is not on the screen.
+void GuideCloseDocument(int number)
+{
+    if (!FrameDocumentCloseButton()) {
+        g_LogFile.Log("step %d: the document's close button is not on the screen", number);
+        return;
+    }
+    WaitFrameHidden(FrameWait::WithoutRedoCheck);
+    g_KeepTipOnClick = 0;
+    HideStepBubble();
+}
+
+// Guided: the size the learner gave the new document of a "n.新建" step. A
+// wrong one, confirmed in the message, is closed and the lesson goes back
+// to the step that chose "新建".
+RunnerState CheckNewCanvas(DialogConfirm& d)
+{
+    Sleep(kGuidedSettlesMs);
+    const CString label = StepField(d.number, 7);
+    if (!ChecksCanvasSize(label)) return EndDialogStep(d);
+    if (!ReadCanvasSizeWithin(kStatusBarWaitMs / kStatusBarPollMs, kStatusBarPollMs)) {
+        g_LogFile.Log("step %d: the canvas size is not in the status bar; it is not checked", d.number);
+        return EndDialogStep(d);
+    }
+    const int width = atoi(StepField(d.number, 4)), height = atoi(StepField(d.number, 5));
+    if (g_ps_huabu_width == width && g_ps_huabu_height == height) return EndDialogStep(d);
+    g_LogFile.Log("step %d: the new canvas is %d x %d, not %d x %d", d.number, (int)g_ps_huabu_width,
+                  (int)g_ps_huabu_height, width, height);
+    if (RunnerShowTitledMessage("Vesk提示", "画布尺寸设置错误，Vesk将重新引导你新建画布") != 1) return EndDialogStep(d);
+    GuideCloseDocument(d.number);
+    int retreat = 0;
+    if (NewDocumentRetreat(d.runner.step_index, retreat)) d.runner.step_index = retreat;
+    return RunnerState::NextStep;
+}
+
+RunnerState AfterDialog(DialogConfirm& d)
+{
+    WaitCanvasCorner(d);
+    if (g_bRadio != 0) return EndDialogStep(d);
+    return CheckNewCanvas(d);
+}
+
+// Guided, a new document's sizes are checked as whole numbers. false, with
+// why set, when they are none.
+bool CheckedSizesReadable(const DialogConfirm& d, CString& why)
+{
+    if (g_bRadio != 0 || !ChecksCanvasSize(d.label)) return true;
+    int value = 0;
+    for (int field : {4, 5}) {
+        const CString text = StepField(d.number, field);
+        if (!ReadRecordNumber(text, value)) {
+            why = FormatString("field %d \"%s\" is no canvas size", field, text.Left(20).GetString());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void WaitOkGone()
+{
+    HWND bubble = FindStepBubble();
+    while (OverlayShown(bubble)) {
+        Sleep(10);
+        VARIANT x, y;
+        VariantInit(&x);
+        VariantInit(&y);
+        if (FindStrFast(100, 100, g_ScreenWidth, g_ScreenHeight, kOkCaption, kPanelText, 1.0, &x, &y) < 0) break;
+        if (RedoOrStop()) break;
+    }
+    HideStepBubble();
+    Sleep(kAfterOkMs);
+}
+
+AfterTipForm DialogActionAfterTipForm()
+{
+    AfterTipForm form = ClickAfterTipForm();
+    form.placer = PlaceBubbleTableA;
+    return form;
+}
+
+RunnerState EndDialogStep(DialogConfirm& d)
+{
+    if (PlayAfterTip(d.number, DialogActionAfterTipForm())) return RunnerState::RedoStep;
+    ForgetRetreats(d.runner);
+    return DispatchMoreActions(d.runner);
+}
+
+RunnerState RunDialogConfirmStep(LessonRunner& runner)
+{
+    DialogConfirm d{runner, runner.step_index + 1};
+    g_TipAwaitsNext = 0;
+    CString why;
+    if (!ReadNameField(d.number, 2, d.caption, why)) return RefusePeripheryRecord(d.number, why);
+    d.label = StepField(d.number, 7);
+    if (!CheckedSizesReadable(d, why)) return RefusePeripheryRecord(d.number, why);
+    runner.step_field = d.caption;  // the further action tests compare the caption
+    d.floating = FindShownWindow(kFloatingClass);
+    if (d.floating && GetWindowRect(d.floating, &d.dialog)) {
+        int x = 0, y = 0;
+        d.okFound = FindDialogText(d.dialog, kOkCaption, x, y);
+        d.ok = {x, y};
+    }
+    RunnerState end = RunnerState::NextStep;
+    if (HintFilterDialog(d, end)) return end;
+    if (g_bRadio == 0 && HintShortly(d, end)) return end;
+    if (!LocateCaption(d)) {
+        g_LogFile.Log("step %d: record %s: \"%s\" is not on the screen", d.number, StepRecordKey(d.number).GetString(),
+                      d.caption.GetString());
+        return DispatchMoreActions(runner);
+    }
+    if (g_bRadio != 0) {
+        if (!Demonstrate(d, why)) return RefusePeripheryRecord(d.number, why);
+    } else if (GuideDialogByTeacher(d, end)) {
+        return end;
+    }
+    return AfterDialog(d);
+}

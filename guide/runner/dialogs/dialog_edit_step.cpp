@@ -1,0 +1,182 @@
+#include "dialog_edit_step.h"
+
+#include "bubble_placers.h"
+#include "demo_takeover.h"
+#include "dialog_edit_tips.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "idioms/step_idioms.h"
+#include "log_file.h"
+#include "loop/lesson_runner.h"
+#include "loop/step_outcomes.h"
+#include "number_speech.h"
+#include "plugin_wrappers.h"
+#include "simulated_input.h"
+#include "voice_playback.h"
+
+namespace {
+
+bool IsNumericValue(const CString& value)
+{
+    if (value.IsEmpty()) return true;
+    if (value.GetLength() > 15) return false;
+    int i = value[0] == '-' || value[0] == '+' ? 1 : 0;
+    if (i < value.GetLength() && value[i] == '.') ++i;
+    return i < value.GetLength() && value[i] >= '0' && value[i] <= '9';
+}
+
+// A record the step cannot follow: logged, and the step ends as one whose
+// pop-up is not there (nothing shown or spoken).
+RunnerState EndDialogEditUnfollowed(LessonRunner& runner, int number, const char* why)
+{
+    g_LogFile.Log("step %d: record %s: %s; the step ends", number, StepRecordKey(number).GetString(), why);
+    return ShowNoviceAfterStepTip(runner);
+}
+
+// The pop-up of the plan: the window under its point beside the template,
+// or the window in front. false when the template is not on the screen.
+bool FindGeometryPopUp(const DialogEditPlan& plan, HWND& popUp, RECT& window)
+{
+    popUp = nullptr;
+    if (plan.foreground) {
+        popUp = GetForegroundWindow();
+    } else {
+        int x = 0, y = 0;
+        if (!FindScreenPic(plan.picture, x, y)) return false;
+        POINT at = {x + plan.fromPicture.x, y + plan.fromPicture.y};
+        popUp = WindowFromPoint(at);
+    }
+    SetRectEmpty(&window);
+    if (popUp) GetWindowRect(popUp, &window);
+    return true;
+}
+
+// false when the learner took the demonstration over.
+bool DemonstrateGeometryFields(const RECT& window, const std::vector<EditField>& fields)
+{
+    g_KeepTipOnClick = 0;
+    DemoTakeoverCheck();
+    DemoTakeoverCheck();
+    // Enter only after the last value: in a dialog it presses OK.
+    size_t last = fields.size();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].value.IsEmpty()) last = i;
+    int cy = 100;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].value.IsEmpty() && !DemoRetypeField(FieldPoint(window, fields[i]), fields[i].value, i == last, cy))
+            return false;
+    if (cy < 100) MoveR(0, 100);
+    return true;
+}
+
+}  // namespace
+
+POINT FieldPoint(const RECT& window, const EditField& field)
+{
+    POINT p = {window.left + field.offset.x, window.top + field.offset.y};
+    return p;
+}
+
+CString UnreadableValue(const DialogEditPlan& plan)
+{
+    for (const EditField& field : plan.fields)
+        if (!IsNumericValue(field.value)) return field.value;
+    return "";
+}
+
+void SpeakInstruction(const std::vector<SpokenPiece>& speech)
+{
+    for (const SpokenPiece& piece : speech) {
+        switch (piece.kind) {
+        case SpokenPiece::Word: PlayVoicePrompt(piece.text); break;
+        case SpokenPiece::Gap: Sleep(g_PromptPauseMs); break;
+        case SpokenPiece::Number: GuideNumberTyping(piece.text); break;
+        }
+    }
+}
+
+CString ReadFieldText(HWND field)
+{
+    char text[100] = "";
+    DWORD_PTR copied = 0;
+    if (field && SendMessageTimeoutA(field, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 1000, &copied))
+        text[sizeof text - 1] = 0;
+    else
+        text[0] = 0;
+    return text;
+}
+
+FieldWait WaitFieldsHold(const RECT& window, const std::vector<EditField>& fields, size_t retakenFrom)
+{
+    std::vector<HWND> windows;
+    for (const EditField& field : fields) windows.push_back(WindowFromPoint(FieldPoint(window, field)));
+    for (;;) {
+        if (SleepUnlessStopped(1000) || RedoOrStop()) return FieldWait::Redo;
+        bool all = true;
+        for (size_t i = 0; i < fields.size() && all; ++i) {
+            HWND w = i < retakenFrom ? windows[i] : WindowFromPoint(FieldPoint(window, fields[i]));
+            if (!w || !IsWindow(w) || !IsWindowVisible(w)) {
+                const POINT at = FieldPoint(window, fields[i]);
+                g_LogFile.Log("the field at (%d, %d) is gone before it holds %s", (int)at.x, (int)at.y,
+                              fields[i].value.GetString());
+                return FieldWait::Gone;
+            }
+            all = FieldHolds(ReadFieldText(w), fields[i].value);
+        }
+        if (all) return FieldWait::Held;
+    }
+}
+
+RunnerState AfterFieldWait(LessonRunner& runner, FieldWait wait)
+{
+    if (wait == FieldWait::Redo) return RunnerState::RedoStep;
+    return RetreatOrEnd(runner, RepeatStep, "the pop-up closed before its fields held the step's values");
+}
+
+void ShowDialogEditInstruction(int number, const RECT& window, const DialogEditPlan& plan,
+                               void (*show)(int x, int y, CString text, CString title))
+{
+    const bool tip = ShowMidStepTip(number, window.right, window.top + 60);
+    if (!tip) {
+        show(window.right, window.top + 60, plan.bubble, "");
+        SpeakInstruction(plan.speech);
+    }
+    g_LogFile.Log("step %d: %s, then %s", number, tip ? "the during tip" : "its own instruction",
+                  g_bRadio ? "the demonstration" : "the learner's values awaited");
+}
+
+RunnerState RunDialogEdit(LessonRunner& runner)
+{
+    const int number = runner.step_index + 1;
+    const DialogEditPlan plan =
+        PlanDialogEdit(StepField(number, 2), StepField(number, 3), StepField(number, 4), StepField(number, 5));
+    if (!plan.known) return EndDialogEditUnfollowed(runner, number, "the type code is not 2 to 6");
+    const CString bad = UnreadableValue(plan);
+    if (!bad.IsEmpty()) return EndDialogEditUnfollowed(runner, number, "a value is not a number");
+
+    Sleep(500);
+    RECT window;
+    HWND popUp = nullptr;
+    if (!FindGeometryPopUp(plan, popUp, window))
+        return EndDialogEditUnfollowed(runner, number, "the pop-up's template is not on the screen");
+    g_KeepTipOnClick = 1;  // the learner's clicks into the fields leave the bubble up
+    char cls[64] = "";
+    if (popUp) GetClassNameA(popUp, cls, sizeof cls);
+    g_LogFile.Log("step %d: type %d, the pop-up (class \"%s\") at (%d, %d, %d, %d), %d fields to hold", number,
+                  plan.type, cls, (int)window.left, (int)window.top, (int)window.right, (int)window.bottom,
+                  (int)plan.fields.size());
+
+    ShowDialogEditInstruction(number, window, plan, ShowLineTipType1);
+
+    if (g_bRadio) {
+        if (!DemonstrateGeometryFields(window, plan.fields)) return RunnerState::RedoStep;
+    } else if (!plan.fields.empty()) {
+        const FieldWait wait = WaitFieldsHold(window, plan.fields, plan.fields.size());
+        if (wait != FieldWait::Held) return AfterFieldWait(runner, wait);
+        g_KeepTipOnClick = 0;
+        HideStepBubble();
+        Sleep(100);
+    }
+    Sleep(100);
+    return ShowNoviceAfterStepTip(runner);
+}

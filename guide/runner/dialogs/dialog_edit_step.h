@@ -1,0 +1,49 @@
+// Actions "DIALOG_EDIT" (values typed into a shape-geometry pop-up or the
+// size dialog in front) and "DIALOG_EDIT_2" (the rounded rectangle's radius
+// or the polygon's sides in the dialog in front), and the field work the two
+// share: reading the fields another process shows, waiting until they hold
+// the step's values, and the demonstration's typing into a field.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "dialog_edit_plan.h"
+#include "loop/runner_states.h"
+
+RunnerState RunDialogEdit(LessonRunner& runner);
+RunnerState RunDialogEdit2(LessonRunner& runner);
+
+// The first value of the plan that is no number (a word, or more than 15
+// characters), or "" when all are; an empty value counts as 0.
+CString UnreadableValue(const DialogEditPlan& plan);
+
+// The instruction spoken piece by piece: words through the voice prompts,
+// the prompt pause, values as spoken numbers.
+void SpeakInstruction(const std::vector<SpokenPiece>& speech);
+
+// A field's text (WM_GETTEXT, at most 99 bytes; "" from a window that does
+// not answer within a second).
+CString ReadFieldText(HWND field);
+
+// A field's screen point: the window's top-left and the field's offset.
+POINT FieldPoint(const RECT& window, const EditField& field);
+
+// The guided wait: every second the fields (under the window's offsets; the
+// fields from index `retakenFrom` on are looked up again each round) are read
+// until all hold their values. It also ends on a redo request or the
+// lesson's stop, and when a field's window is gone or hidden (the pop-up was
+// closed before the values were in).
+enum class FieldWait { Held, Redo, Gone };
+FieldWait WaitFieldsHold(const RECT& window, const std::vector<EditField>& fields, size_t retakenFrom);
+// The step's end after a wait that did not see the values: Redo runs the step
+// again, Gone runs it again as a bounded retreat.
+RunnerState AfterFieldWait(LessonRunner& runner, FieldWait wait);
+
+// The instruction beside the pop-up's right edge, 60 px below its top: the
+// during tip when the lesson has one, else the step's own bubble (shown by
+// `show`) and spoken instruction; logged with what follows it.
+void ShowDialogEditInstruction(int number, const RECT& window, const DialogEditPlan& plan,
+                               void (*show)(int x, int y, CString text, CString title));
+

@@ -1,0 +1,87 @@
+#include "file_dialog_steps.h"
+
+#include "bubble_placers.h"
+#include "file_dialog_list.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "idioms/step_idioms.h"
+#include "log_file.h"
+#include "loop/left_click_step.h"
+#include "loop/lesson_runner.h"
+#include "loop/runner_states.h"
+#include "overlay_access.h"
+#include "overlay_requests.h"
+#include "plugin_wrappers.h"
+#include "simulated_input.h"
+
+CString LaterSaveStepField4(int from)
+{
+    for (int n = from < 1 ? 1 : from; n <= g_StepCount; ++n)
+        if (StepField(n, 1) == "S_DI" && StepField(n, 2) == "保存") return StepField(n, 4);
+    return CString();
+}
+
+bool WaitFrameGone()
+{
+    while (OverlayShown(FindMenuFrame()))
+        if (SleepUnlessStopped(1)) return true;
+    return false;
+}
+
+bool WaitWindowGone(HWND wnd)
+{
+    while (IsWindowVisible(wnd))
+        if (SleepUnlessStopped(100)) return true;
+    return false;
+}
+
+void DemoPressAt(int x, int y)
+{
+    MoveCursorHumanlike(x, y);
+    Sleep(300);
+    SimulateLeftDown();
+    SimulateLeftUp();
+}
+
+void DemoDoubleClickAt(int x, int y)
+{
+    MoveCursorHumanlike(x, y);
+    Sleep(300);
+    SimulateDoubleClick();
+}
+
+bool DemoClickDialogButton(HWND dialog, const char* caption)
+{
+    HWND button = FindDialogButton(dialog, caption);
+    RECT r;
+    if (!button || !GetWindowRect(button, &r)) return false;
+    DemoClick((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return true;
+}
+
+bool GuideDialogConfirm(HWND dialog, int bubbleY, const char* text, const char* caption)
+{
+    RECT r;
+    GetWindowRect(dialog, &r);
+    ShowLineTipOwnedDir2(r.right, bubbleY, text, "");
+    g_GuidedVoiceOn = 1;
+    SpeakPhrases({text});
+    // The dialog's default button answers Enter where it has no button of ours to click.
+    if (g_bRadio && !DemoClickDialogButton(dialog, caption)) {
+        SetForegroundWindow(dialog);
+        KeyPress(VK_RETURN);
+    }
+    const bool stopped = WaitWindowGone(dialog);
+    HideStepBubble();
+    return stopped || SleepUnlessStopped(500);
+}
+
+RunnerState RefuseFileDialogStep(LessonRunner& runner, const CString& why)
+{
+    const int number = runner.step_index + 1;
+    g_LogFile.Log("step %d: record %s (\"%s\"): %s; the step ends", number, StepRecordKey(number).GetString(),
+                  StepRecordValue(number).Left(200).GetString(), why.GetString());
+    HideOverlay(FindMenuFrame());
+    HideStepBubble();
+    return EndLeftClickAction(runner);
+}

@@ -1,0 +1,89 @@
+// The end of a lesson: the novice closing voice of the first lesson, the
+// progress report, the end message with the offer of the after-class slides,
+// and the reset of the lesson state.
+#include <shlwapi.h>
+
+#include "bubble_placers.h"
+#include "focus.h"
+#include "globals.h"
+#include "idioms/step_idioms.h"
+#include "ini_fields.h"
+#include "lesson_end.h"
+#include "lesson_folders.h"
+#include "log_file.h"
+#include "progress_report.h"
+#include "runner_services.h"
+#include "runner_states.h"
+#include "step_panel/step_panel.h"
+
+namespace {
+
+const int kClosingTipNumber = 49;
+
+// The closing tip of the first lesson: in guided mode its bubble and its
+// novice voice, which the runner waits out. Gives the end message's title.
+CString PlayClosingTip(LessonRunner& runner, CString title)
+{
+    const CString path = g_CourseIniPath;
+    const CString section = g_CourseIniSection;
+    CString key;
+    key.Format("_%s%d中", section.GetString(), kClosingTipNumber);
+    runner.line_tip_text.Empty();
+    ReadIniStarField(path, section, key, runner.line_tip_text, 7);
+    if (runner.line_tip_text.IsEmpty() || !InIntroLesson()) return title;
+
+    CString guide;
+    ReadIniStarField(path, section, key, guide, 0);
+    if (guide == "引导0") g_bRadio = 1;
+    if (guide == "引导1") g_bRadio = 0;
+
+    CString folderKey;
+    folderKey.Format("%s%d_0", section.GetString(), 0);
+    char folder[100] = "";
+    GetPrivateProfileStringA(section, folderKey, "", folder, sizeof folder, path);
+    runner.voice_text.Format("%s\\voice\\小白模式\\%s\\%s", g_DataDir.Get().GetString(), folder, key.GetString());
+    if (g_bRadio) return title;
+
+    CString tipTitle;
+    ReadIniStarField(path, section, key, tipTitle, 6);
+    g_GuidedVoiceOn = 1;
+    ShowLineTipWhenPhotoshopActive(1, 1, runner.line_tip_text, "");
+    g_GuidedVoiceOn = 1;
+    RunnerPlayVoiceFile(runner.voice_text);
+    return tipTitle;
+}
+
+}  // namespace
+
+CString AfterClassSlideFile()
+{
+    return SlidePagePath(kSlidesAfterLesson, 2);
+}
+
+RunnerState LessonEnd(LessonRunner& runner)
+{
+    g_LogFile.Log("lesson finished: the last step has run");
+    g_GuidedVoiceOn = 1;
+    CString title = PlayClosingTip(runner, "Vesk提示");
+
+    HideWnd(CSingleAutoRef<CXGWnd>::Existing());
+    Sleep(500);
+
+    if (SendCurrentLessonFinishedReport()) g_LogFile.Log("lesson report sent: 100");
+    RunnerMarkLessonEnded();
+    const bool slides = PathFileExistsA(AfterClassSlideFile()) != FALSE;
+
+    g_ShowPlayAgain = 1;
+    const UINT result = RunnerShowTitledMessage(title, slides ? "引导部分结束，是否观看课后总结？" : "引导部分结束");
+    g_ShowPlayAgain = 0;
+    if (result == 1) {
+        RunnerReturnMainBarToIdle();
+        if (slides) RunnerShowAfterClassSlides();
+    }
+
+    g_standard_x = 0;
+    g_standard_y = 0;
+    g_DocumentList.Update([](CFileInfoArray& documents) { documents.RemoveAll(); });
+    g_SelectedLayers.Update([](CLayerInfoArray& layers) { layers.RemoveAll(); });
+    return RunnerState::Finished;
+}

@@ -1,0 +1,48 @@
+#include "step_outcomes.h"
+
+#include "globals.h"
+#include "idioms/step_idioms.h"
+#include "log_file.h"
+
+RunnerState BackStep(LessonRunner& runner)
+{
+    runner.step_index -= 2;
+    if (runner.step_index < -1) {
+        g_LogFile.Log("step 1 has no step before it: it runs again");
+        runner.step_index = -1;
+    }
+    return RunnerState::NextStep;
+}
+
+RunnerState RepeatStep(LessonRunner& runner)
+{
+    runner.step_index -= 1;
+    return RunnerState::NextStep;
+}
+
+RunnerState RedoPreviousStep(LessonRunner& runner)
+{
+    if (runner.step_index > 0) {
+        runner.step_index -= 1;
+    } else {
+        g_LogFile.Log("step 1 has no step before it: it runs again");
+        runner.step_index = 0;
+    }
+    g_CurrentStep = runner.step_index;
+    return RunnerState::RedoStep;
+}
+
+RunnerState RetreatOrEnd(LessonRunner& runner, RunnerState (*retreat)(LessonRunner&), const CString& why)
+{
+    const int number = runner.step_index + 1;
+    int& retreats = runner.retreats[number];
+    if (++retreats >= kMaxRetreats) {
+        g_LogFile.Log("step %d: record %s: %s, %d times; the step ends", number, StepRecordKey(number).GetString(),
+                      why.GetString(), retreats);
+        retreats = 0;
+        return RunnerState::CommonStepTail;
+    }
+    return retreat(runner);
+}
+
+void ForgetRetreats(LessonRunner& runner) { runner.retreats.erase(runner.step_index + 1); }

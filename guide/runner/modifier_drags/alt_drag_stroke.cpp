@@ -1,0 +1,83 @@
+// The Alt drag's stroke replay for the painting tools.
+#include "alt_drag_stroke.h"
+
+#include <stdlib.h>
+
+#include "demo_takeover.h"
+#include "globals.h"
+#include "idioms/step_idioms.h"
+#include "ini_fields.h"
+#include "log_file.h"
+#include "plugin_wrappers.h"
+#include "simulated_input.h"
+
+RecordedStroke ReadRecordedStroke(const CString& file, int number)
+{
+    RecordedStroke stroke;
+    CString section, num;
+    section.Format("%d", number);
+    if (!ReadIniField(file, section, "NUM", num, 0) || num.IsEmpty()) return stroke;
+    stroke.present = true;
+    int count = atoi(num);
+    if (count > kMostStrokePoints) {
+        g_LogFile.Log("step %d: draw_line.ini section %s claims %d points; the first %d are replayed", number,
+                      section.GetString(), count, kMostStrokePoints);
+        count = kMostStrokePoints;
+    }
+    for (int i = 1; i <= count; ++i) {
+        CString key, x, y;
+        key.Format("%d", i);
+        ReadIniField(file, section, key, x, 0);
+        ReadIniField(file, section, key, y, 1);
+        StrokePoint p;
+        p.skipped = x.IsEmpty();
+        p.x = atoi(x);
+        p.y = atoi(y);
+        stroke.points.push_back(p);
+    }
+    return stroke;
+}
+
+POINT StrokeScreenPoint(int x, int y) { return {x + g_standard_x.load(), y + g_standard_y.load()}; }
+
+void ReplayAltStroke(const RecordedStroke& stroke, POINT start, POINT end)
+{
+    DemoTakeoverCheck();
+    KeyDown(VK_MENU);
+    Sleep(100);
+    MoveCursorHumanlike(start.x, start.y);
+    Sleep(200);
+    SimulateLeftDown();
+    Sleep(333);
+    for (const StrokePoint& p : stroke.points) {
+        if (RedoOrStop()) break;  // the rest of a long stroke is not wanted any more
+        DemoTakeoverCheck();
+        if (!p.skipped) {
+            const POINT at = StrokeScreenPoint(p.x, p.y);
+            MoveCursorHumanlike(at.x, at.y);
+        }
+        Sleep(10);
+    }
+    Sleep(133);
+    WarpCursor(end.x, end.y);  // a jump, as the teacher's release
+    Sleep(133);
+    SimulateLeftUp();
+    Sleep(200);
+    KeyUp(VK_MENU);
+}
+
+void AltStraightPaintDrag(POINT start, POINT end)
+{
+    DemoTakeoverCheck();
+    KeyDown(VK_MENU);
+    Sleep(100);
+    MoveCursorHumanlike(start.x, start.y);
+    Sleep(300);
+    SimulateLeftDown();
+    Sleep(333);
+    WarpCursor(end.x, end.y);
+    Sleep(333);
+    SimulateLeftUp();
+    Sleep(500);
+    KeyUp(VK_MENU);
+}

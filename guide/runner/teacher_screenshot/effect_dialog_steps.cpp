@@ -1,0 +1,126 @@
+#include "effect_dialog_steps.h"
+
+#include <atomic>
+
+#include "bubble_placers.h"
+#include "dialog_children.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "idioms/dialog_step_idioms.h"
+#include "idioms/material_folder.h"
+#include "idioms/record_fields.h"
+#include "idioms/step_idioms.h"
+#include "lighting_picture/lighting_picture.h"
+#include "log_file.h"
+#include "loop/lesson_runner.h"
+#include "overlay_access.h"
+#include "overlay_requests.h"
+#include "plugin_wrappers.h"
+#include "voice_threads.h"
+
+const char kDisplaceDialogTitle[] = "选取一个置换图";
+
+namespace {
+
+const int kDisplaceSearchRecords = 99;
+const DWORD kFolderShownMs = 100;
+const DWORD kDialogPollMs = 100;
+const DWORD kLightingSettlesMs = 2000;
+const char kLightingInstruction[] =
+    "参照左侧老师截屏，调好光源角度与位置，然后设置红框标注参数。设置完成后点击顶部确定按钮";
+
+// The file dialog's name box given the folder, then Enter: the dialog shows
+// the folder. false when the dialog has no name box.
+bool ShowFolderInDialog(HWND dialog, const CString& folder)
+{
+    g_DialogEditBox = nullptr;  // never an earlier dialog's box
+    if (dialog) EnumChildWindows(dialog, FindEditProc, 0);
+    HWND box = g_DialogEditBox;
+    if (!box) return false;
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(box, WM_SETTEXT, 0, (LPARAM)folder.GetString(), SMTO_ABORTIFHUNG, 2000, &ignored);
+    Sleep(kFolderShownMs);
+    KeyPress(VK_RETURN);
+    Sleep(kFolderShownMs);
+    return true;
+}
+
+// Closes the lighting teacher picture when the lesson stops, until *done.
+DWORD WINAPI CloseLightingOnStop(LPVOID done)
+{
+    auto* closed = static_cast<std::atomic<bool>*>(done);
+    while (!*closed) {
+        if (GuideStopRequested())
+            if (HWND picture = FindLightingPicture()) PostMessageA(picture, WM_CLOSE, 0, 0);
+        Sleep(kDialogPollMs);
+    }
+    return 0;
+}
+
+// The lighting teacher picture, modal on this thread until the hook closes
+// it (the learner confirmed the filter) or the lesson stops.
+void HoldLightingPicture()
+{
+    std::atomic<bool> closed{false};
+    HANDLE watcher = CreateThread(nullptr, 0, CloseLightingOnStop, &closed, 0, nullptr);
+    {
+        CTheTurePic2 picture;
+        picture.DoModal();
+    }
+    closed = true;
+    if (watcher) {
+        WaitForSingleObject(watcher, INFINITE);
+        CloseHandle(watcher);
+    }
+}
+
+}  // namespace
+
+int DisplaceStepIndex(int stepIndex)
+{
+    for (int key = stepIndex + 1; key <= stepIndex + kDisplaceSearchRecords; ++key)
+        if (StepField(key, 1) == "S_ZHIHUAN" && StepField(key, 2) == "置换") return key - 1;
+    return stepIndex;
+}
+
+RunnerState RunDisplaceMapStep(LessonRunner& runner)
+{
+    const int n = runner.step_index + 1;
+    CString folder, why;
+    if (!CurrentMaterialFolder(folder, why)) return RefusePeripheryRecord(n, why);
+    const int next = DisplaceStepIndex(runner.step_index);
+    HWND dialog = FindShownWindow("#32770", kDisplaceDialogTitle);
+    RECT r = {};
+    if (dialog) GetWindowRect(dialog, &r);
+    if (!ShowFolderInDialog(dialog, folder))
+        g_LogFile.Log("step %d: record %s: no displace file dialog with a name box is open", n,
+                      StepRecordKey(n).GetString());
+    ShowLineTipOwnedDir2(r.right, r.bottom - 200, "选择刚刚保存的PSD文件，然后点击【打开】按钮", "");
+    g_GuidedVoiceOn = 1;
+    SpeakPhrases({"选择刚刚保存的PSD文件"});
+    Sleep(g_PromptPauseMs);
+    SpeakPhrases({"然后点击打开按钮"});
+    while (dialog && IsWindowVisible(dialog) && !GuideStopRequested()) Sleep(kDialogPollMs);
+    g_KeepTipOnClick = 0;
+    HideStepBubble();
+    g_LogFile.Log("step %d: the displace map's dialog is closed; the lesson goes on after step %d", n, next + 1);
+    runner.step_index = next;
+    return RunnerState::NextStep;
+}
+
+RunnerState RunLightingStep(LessonRunner& runner)
+{
+    const int n = runner.step_index + 1;
+    const POINT beside = {g_ScreenWidth - 250, 300};
+    if (g_NewbieMode && !TipField(TipKind::During, n, 7).IsEmpty()) {
+        NoviceDuringTipAtTarget(n, ShowLineTipOwnedDir3, beside, {});
+    } else {
+        ShowLineTipOwnedDir3(beside.x, beside.y, kLightingInstruction, "");
+        if (HANDLE voice = CreateThread(nullptr, 0, LightingVoiceThread, nullptr, 0, nullptr)) CloseHandle(voice);
+    }
+    HoldLightingPicture();
+    HWND frame = FindMenuFrame();
+    while (OverlayShown(frame) && !RedoOrStop()) Sleep(kDialogPollMs);
+    Sleep(kLightingSettlesMs);
+    return DispatchMoreActions(runner);
+}

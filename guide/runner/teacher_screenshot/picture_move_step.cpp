@@ -1,0 +1,142 @@
+// "MOVE_PIC": a picture dragged from the window under the pointer to where the
+// template 2.bmp shows, and "MOVE_DI_STAY": the left button held in the
+// "OWL.FrameDrawer" window.
+#include "dialog_steps.h"
+
+#include "bring_photoshop.h"
+#include "bubble_placers.h"
+#include "geometry.h"
+#include "demo_takeover.h"
+#include "idioms/dialog_step_idioms.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "highlight_writers.h"
+#include "loop/lesson_runner.h"
+#include "log_file.h"
+#include "overlay_access.h"
+#include "plugin_wrappers.h"
+#include "idioms/record_fields.h"
+#include "simulated_input.h"
+#include "idioms/step_idioms.h"
+
+namespace {
+
+const DWORD kFrameShowsMs = 300;
+const DWORD kPressSettlesMs = 333;
+const DWORD kJumpSettlesMs = 1000;
+const DWORD kMarkerShowsMs = 200;
+const DWORD kHoldMs = 8000;
+
+// The middle of the window under the pointer, (0, 0) when there is none.
+POINT CentreUnderPointer()
+{
+    POINT at;
+    ::GetCursorPos(&at);
+    RECT r;
+    HWND wnd = WindowFromPoint(at);
+    if (!wnd || !GetWindowRect(wnd, &r)) return POINT{0, 0};
+    return CRect(r).CenterPoint();
+}
+
+// The demonstration's drag from the start to the template, dropped in the
+// middle of the window found there (at the template when there is none). The
+// takeover checks only hand the mouse back: the drag carries on regardless.
+void DemonstratePictureMove(POINT from, POINT to)
+{
+    DemoTakeoverCheck();
+    MoveCursorHumanlike(from.x, from.y);
+    Sleep(kFrameShowsMs);
+    DemoTakeoverCheck();
+    SimulateLeftDownDelayed();
+    Sleep(kPressSettlesMs);
+    WarpCursor(to.x, to.y);  // at once, and known as ours to the mouse hook
+    Sleep(kJumpSettlesMs);
+    DemoTakeoverCheck();
+    RECT r;
+    HWND drop = WindowFromPoint(to);
+    if (drop && GetWindowRect(drop, &r)) {
+        DemoTakeoverCheck();
+        const POINT middle = CRect(r).CenterPoint();
+        MoveCursorHumanlike(middle.x, middle.y);
+        Sleep(kPressSettlesMs);
+        DemoTakeoverCheck();
+    }
+    SimulateLeftUp();
+    DemoTakeoverCheck();
+}
+
+}  // namespace
+
+CString PictureMoveName(const CString& label)
+{
+    const int dot = label.Find('.');
+    const CString name = dot < 0 ? label : label.Mid(dot + 1);
+    int end = 0;
+    while (end < name.GetLength()) {
+        const int width = IsDBCSLeadByteEx(936, (BYTE)name[end]) ? 2 : 1;
+        if (end + width > kMaxMoveNameBytes || end + width > name.GetLength()) break;
+        end += width;
+    }
+    return name.Left(end);
+}
+
+RunnerState RunPictureMove(LessonRunner& runner)
+{
+    const int number = runner.step_index + 1;
+    BringPhotoshopToFront();
+    BringPhotoshopToFront();
+    const POINT from = CentreUnderPointer();
+    CString picture;
+    picture.Format("%s\\findpic\\2.bmp", g_AppDir.Get().GetString());
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    if (FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, picture, "000000", 1.0, 0, &vx, &vy) < 0) {
+        g_LogFile.Log("step %d: record %s: the picture to move to (%s) is not on the screen", number,
+                      StepRecordKey(number).GetString(), picture.GetString());
+    } else {
+        const POINT to = {PluginCoord(vx), PluginCoord(vy)};
+        DemoTakeoverCheck();
+        WritePictureRectBmp1(from.x - 5, from.y, picture, runner.highlight_rect_text);
+        Sleep(kFrameShowsMs);
+        if (g_bRadio) {
+            DemonstratePictureMove(from, to);
+        } else {
+            const CString name = PictureMoveName(StepField(number, 7));
+            ShowLineTip(from.x, from.y,
+                        FormatString(" 参照右侧的缩略图，按住 Atl 和 Ctrl 键，拖动鼠标完成“%s”操作 ", name.GetString()),
+                        "");
+        }
+    }
+    return EndWithAfterTip(runner, number);
+}
+
+RunnerState RunDialogPressHold(LessonRunner& runner)
+{
+    const int number = runner.step_index + 1;
+    RECT panel = {0, 0, 0, 0};
+    if (HWND drawer = FindShownWindow("OWL.FrameDrawer")) GetWindowRect(drawer, &panel);
+    int dx = 0, dy = 0;
+    CString why;
+    if (!ReadNumberField(number, 3, dx, why) || !ReadNumberField(number, 4, dy, why))
+        return RefusePeripheryRecord(number, why);
+    NoviceDuringTipAtTarget(number, nullptr, POINT{0, 0}, TargetTip{});  // a novice voice, no bubble
+    if (!g_bRadio) return RunnerState::CommonStepTail;
+    if (TakenOver()) return RunnerState::RedoStep;
+    const POINT at = {panel.left + dx, panel.top + dy};
+    WriteRoundRect(at.x, at.y);
+    Sleep(kMarkerShowsMs);
+    MoveCursorHumanlike(at.x, at.y);
+    if (TakenOver()) return RunnerState::RedoStep;
+    SimulateLeftDown();
+    const bool stopped = SleepUnlessStopped(kHoldMs);
+    SimulateLeftUp();  // never left held, also when the lesson stops
+    if (stopped) return RunnerState::Stopped;
+    if (TakenOver()) return RunnerState::RedoStep;
+    // A next step that carries this voice on lets it end first.
+    if (g_NewbieMode && TipField(TipKind::During, number, 3) == "继承0" && g_VoiceThreadBusy)
+        while (!g_VoiceDone && g_VoiceThreadBusy)
+            if (SleepUnlessStopped(10)) return RunnerState::Stopped;
+    g_HintsEnabled = 1;
+    return RunnerState::CommonStepTail;
+}
