@@ -53,14 +53,19 @@ CString PlayClosingTip(LessonRunner& runner, CString title)
     return tipTitle;
 }
 
-}  // namespace
-
-CString AfterClassSlideFile()
+// A lesson whose script gives no step ran nothing: it is not reported as
+// taken, no closing tip or slides follow, and the learner is told why. With
+// nothing left to play again the bar goes back to its idle form.
+void EndEmptyLesson(const LessonRunner& runner)
 {
-    return SlidePagePath(kSlidesAfterLesson, 2);
+    g_LogFile.Log("lesson ended without a step: the script gives %d steps; no progress reported", runner.step_count);
+    HideWnd(CSingleAutoRef<CXGWnd>::Existing());
+    RunnerMarkLessonEnded();
+    RunnerShowTitledMessage("Vesk提示", kNoStepsText);
+    RunnerReturnMainBarToIdle();
 }
 
-RunnerState LessonEnd(LessonRunner& runner)
+void EndTakenLesson(LessonRunner& runner)
 {
     g_LogFile.Log("lesson finished: the last step has run");
     g_GuidedVoiceOn = 1;
@@ -80,6 +85,21 @@ RunnerState LessonEnd(LessonRunner& runner)
         RunnerReturnMainBarToIdle();
         if (slides) RunnerShowAfterClassSlides();
     }
+}
+
+}  // namespace
+
+const char kNoStepsText[] = "该课程没有步骤，无法开始引导";
+
+CString AfterClassSlideFile()
+{
+    return SlidePagePath(kSlidesAfterLesson, 2);
+}
+
+RunnerState LessonEnd(LessonRunner& runner)
+{
+    if (runner.step_count <= 0) EndEmptyLesson(runner);
+    else EndTakenLesson(runner);
 
     g_standard_x = 0;
     g_standard_y = 0;

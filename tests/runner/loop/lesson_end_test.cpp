@@ -68,6 +68,7 @@ TEST_F(RunnerLesson, LessonEndSendsOneSignedReportOfAHundredPercent)
     {
         SharedText shared("1,u88");
         LessonRunner runner;
+        ReadStepCount(runner);  // the script's three steps have run
         EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
     }
     JournalEntry entry;
@@ -81,6 +82,7 @@ TEST_F(RunnerLesson, LessonEndSendsOneSignedReportOfAHundredPercent)
     // (Other test programs use the service meanwhile: only this course counts.)
     const size_t before = CountJournal("38%2F1088");
     LessonRunner runner;
+    ReadStepCount(runner);  // the script's three steps have run
     EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
     EXPECT_EQ(before, CountJournal("38%2F1088"));
     EXPECT_EQ(2u, Messages().size());
@@ -114,6 +116,7 @@ TEST_F(RunnerLesson, LessonEndMessageOffersTheSlidesWhenThereAreSome)
         g_DocumentList.Update([](CFileInfoArray& docs) { docs.Add(File_info()); });
 
         LessonRunner runner;
+        ReadStepCount(runner);  // the script's three steps have run
         EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
         ASSERT_EQ(1u, Messages().size());
         EXPECT_EQ("Vesk提示", Messages()[0].title);
@@ -179,6 +182,7 @@ TEST_F(RunnerLesson, TheFirstLessonEndsWithItsClosingTipInGuidedModeOnly)
             voices_.clear();
         }
         LessonRunner runner;
+        ReadStepCount(runner);  // the script's three steps have run
         EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
         ASSERT_EQ(1u, Messages().size());
         EXPECT_EQ(c.title, Messages()[0].title);
@@ -196,4 +200,40 @@ TEST_F(RunnerLesson, TheFirstLessonEndsWithItsClosingTipInGuidedModeOnly)
     }
     g_CurrentLessonName = "";
     g_HintsEnabled = 1;
+}
+
+TEST_F(RunnerLesson, ALessonWithoutStepsIsNotReportedAsTakenAndTheLearnerIsToldWhy)
+{
+    UseLocalService();
+    g_CoursePath = "35/1011/38/1089";  // a course no other test program reports on
+    SharedText shared("1,u89");
+    SlideFile slide(true);  // slides there are, but nothing was learnt to sum up
+    const char* const counts[] = {nullptr, "veskNUM=0", "veskNUM=abc", "veskNUM=-2"};
+    for (const char* count : counts) {
+        SCOPED_TRACE(count ? count : "no step count");
+        WriteScript(count ? std::vector<std::string>{count} : std::vector<std::string>{"vesk1=M,S,a"});
+        {
+            CAutoLock hold(lock_);
+            messages_.clear();
+        }
+        idleCalls_ = slidesShown_ = lessonEndedMarks_ = 0;
+        int playAgainOffered = -1;
+        onMessage_ = [&](const std::string&) { playAgainOffered = g_ShowPlayAgain; };
+        const std::streamoff logStart = ClientLogSize();
+
+        LessonRunner runner;
+        ReadStepCount(runner);
+        FindStartStep(runner);
+        EXPECT_EQ(RunnerState::Finished, RunLesson(runner, EnterStepLoop(runner)));
+        ASSERT_EQ(1u, Messages().size());
+        EXPECT_EQ("Vesk提示", Messages()[0].title);
+        EXPECT_EQ(kNoStepsText, Messages()[0].text);
+        EXPECT_EQ(0, playAgainOffered) << "there is nothing to play again";
+        EXPECT_EQ(1, lessonEndedMarks_.load());
+        EXPECT_EQ(1, idleCalls_.load()) << "the bar is back in its idle form";
+        EXPECT_EQ(0, slidesShown_.load());
+        EXPECT_NE(std::string::npos, ClientLogSince(logStart).find("lesson ended without a step"));
+        onMessage_ = nullptr;
+    }
+    EXPECT_EQ(0u, CountJournal("uid=u89")) << "an empty lesson is not reported as taken";
 }
