@@ -16,19 +16,23 @@ namespace {
 GuideHost g_DefaultHost;
 std::atomic<GuideHost*> g_Host{nullptr};
 
-// Questions are numbered from 1 and open one at a time.
+// Questions are numbered from 1 and open one at a time. The last answer
+// holds its question's number and its result in one value (number * 4 +
+// result), so a reader never pairs one question's number with another's
+// result.
 std::atomic<int> g_LastQuestion{0};
-std::atomic<int> g_LastAnswered{0};
+std::atomic<int> g_LastAnswer{0};
+const int kResultSpan = 4;
 const DWORD kAnswerPollMs = 50;
 
 }  // namespace
 
-void GuideHost::ShowMessage(const char* title, const char* text)
+UINT GuideHost::ShowMessage(const char* title, const char* text)
 {
     HWND main = FindGuideMainWindow();
     if (!main) {
         g_LogFile.Log("message without a main window: %s#%s", title, text);
-        return;
+        return 0;
     }
     // The bar copies the text before it answers, so the string lives for the
     // send only; the answer is the open question's number.
@@ -39,9 +43,14 @@ void GuideHost::ShowMessage(const char* title, const char* text)
         RegisteredMessagePointer ticket(WM_SHOW_TITLED_MESSAGE, &message);
         question = SendMessageA(main, WM_SHOW_TITLED_MESSAGE, (WPARAM)&message, 0);
     }
-    while (question > 0 && !TitledQuestionAnswered((int)question) && IsWindow(main)) {
-        if (SleepUnlessStopped(kAnswerPollMs)) return;
+    if (question <= 0) {
+        g_LogFile.Log("message not shown, another box is open: %s#%s", title, text);
+        return 0;
     }
+    while (!TitledQuestionAnswered((int)question)) {
+        if (!IsWindow(main) || SleepUnlessStopped(kAnswerPollMs)) return 2;
+    }
+    return TitledQuestionResult((int)question);
 }
 
 bool GuideHost::OfferPhotoshopInstall()
@@ -69,6 +78,16 @@ GuideHost& CurrentGuideHost()
 
 int OpenTitledQuestion() { return ++g_LastQuestion; }
 
-void AnswerTitledQuestion(int question) { g_LastAnswered = question; }
+void AnswerTitledQuestion(int question, int result)
+{
+    const int kept = result == 0 || result == 1 ? result : 2;
+    g_LastAnswer = question * kResultSpan + kept;
+}
 
-bool TitledQuestionAnswered(int question) { return g_LastAnswered.load() >= question; }
+bool TitledQuestionAnswered(int question) { return g_LastAnswer.load() / kResultSpan >= question; }
+
+UINT TitledQuestionResult(int question)
+{
+    const int answer = g_LastAnswer.load();
+    return answer / kResultSpan == question ? (UINT)(answer % kResultSpan) : 2u;
+}

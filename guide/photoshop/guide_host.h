@@ -4,6 +4,8 @@
 // message, so it works as soon as they exist. Tests install their own.
 #pragma once
 
+#include <windows.h>
+
 class GuideHost {
 public:
     virtual ~GuideHost() = default;
@@ -13,8 +15,9 @@ public:
     // stop (GuideStopRequested). Default: WM_SHOW_TITLED_MESSAGE
     // ("title#text") sent to the main bar ("MainWnd" / "Lumora"), which hands
     // back the question's number (TitledQuestion...); logged when there is no
-    // bar.
-    virtual void ShowMessage(const char* title, const char* text);
+    // bar. Gives this box's answer: 1 confirmed, 2 closed (or stopped, or the
+    // bar gone), 0 when it was not shown (another box is open, or no bar).
+    virtual UINT ShowMessage(const char* title, const char* text);
 
     // Photoshop CS6 is not set up here: offer its installation. true when the
     // learner accepted (the host then starts it). Default: tells the learner
@@ -41,6 +44,11 @@ GuideHost& CurrentGuideHost();
 // once with the number of the question it opens (0: none) and keeps its box
 // open; the asking thread waits for that number to be answered or for its
 // lesson's stop, so closing the program never waits for the learner.
-int OpenTitledQuestion();                   // the bar: the next number
-void AnswerTitledQuestion(int question);    // the bar: its box has closed
+int OpenTitledQuestion();  // the bar: the next number
+// The bar: its box has closed with the box's result (1 confirmed; anything
+// else counts as closed, 2; 0 when no box could be made).
+void AnswerTitledQuestion(int question, int result);
 bool TitledQuestionAnswered(int question);  // any thread
+// The answer of an answered question: its box's result, or 2 (closed) when a
+// later question's answer has come since.
+UINT TitledQuestionResult(int question);

@@ -564,6 +564,83 @@ TEST_F(MainBarCommandsTest, TheAfterClassSlidesTheRunnerAsksForComeUpOnTheUiThre
     ShowBar();
 }
 
+namespace {
+
+// The lesson runner's question, asked on a thread of its own as the runner
+// asks it; its answer lands in answer (-1 until then).
+std::thread AskAsTheRunner(const char* text, std::atomic<int>& answer)
+{
+    return std::thread([text, &answer] { answer = (int)RunnerShowTitledMessage("Vesk提示", text); });
+}
+
+// The titled message box once it is shown and painted (null after the wait).
+HWND ShownQuestionBox()
+{
+    HWND box = nullptr;
+    WaitUntil([&] {
+        return (box = FindWindowA("MsgWnd", nullptr)) && IsWindowVisible(box) && !GetUpdateRect(box, nullptr, FALSE);
+    }, kWait);
+    return box && IsWindowVisible(box) ? box : nullptr;
+}
+
+// The learner clicks a button of the box.
+void ClickBoxButton(HWND box, const char* name)
+{
+    auto* dialog = dynamic_cast<WindowImplBase*>(reinterpret_cast<CWindowWnd*>(GetWindowLongPtrA(box, GWLP_USERDATA)));
+    CControlUI* button = dialog ? dialog->m_Manager.FindControl(name) : nullptr;
+    if (!button) return;
+    const RECT pos = button->GetPos();
+    POINT p = {(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
+    ClientToScreen(box, &p);
+    ClickAt(p);
+}
+
+}  // namespace
+
+TEST_F(MainBarCommandsTest, EachOfTheRunnersQuestionsGetsItsOwnBoxsAnswerAndOneNotShownGetsNone)
+{
+    ShowBar();
+    ResetGuideStop();  // a question of a lesson that is not stopping
+    std::atomic<int> confirmed{-1}, closed{-1}, refused{-1};
+    std::atomic<bool> refusedWhileOpen{false}, done{false};
+    std::thread first, second, third;
+    // The boxes run modally on this (the UI) thread: the learner's part is
+    // played from another thread.
+    std::thread learner([&] {
+        first = AskAsTheRunner("第一问：请点击确定按钮", confirmed);
+        HWND box = ShownQuestionBox();
+        if (box) ClickBoxButton(box, "confirm_btn");
+        if (!WaitUntil([&] { return confirmed != -1 && !IsWindow(box); }, kWait)) {
+            done = true;
+            return;
+        }
+
+        second = AskAsTheRunner("第二问：请关闭本窗口", closed);
+        box = ShownQuestionBox();
+        if (box) {
+            RECT area;
+            GetWindowRect(box, &area);
+            SaveScreenshot("main_bar_runner_second_question", area);
+        }
+        // Asked while the second box is open: not shown.
+        third = AskAsTheRunner("第三问：不会显示", refused);
+        refusedWhileOpen = WaitUntil([&] { return refused != -1; }, kWait) && IsWindow(box) && closed == -1;
+        if (box) ClickBoxButton(box, "closebtn");
+        WaitUntil([&] { return closed != -1; }, kWait);
+        done = true;
+    });
+    PumpUntil([&] { return done.load(); }, 4 * kWait, NoteQuit);
+    learner.join();
+    for (std::thread* t : {&first, &second, &third})
+        if (t->joinable()) t->join();
+
+    EXPECT_EQ(1, confirmed.load());
+    EXPECT_EQ(2, closed.load());
+    EXPECT_TRUE(refusedWhileOpen.load()) << "the third question waited for the open box";
+    EXPECT_EQ(0, refused.load()) << "a question not shown has no answer, least of all the first box's";
+    EXPECT_NE(std::string::npos, LogTail(logStart_).find("message not shown, another box is open: Vesk提示#第三问"));
+}
+
 TEST_F(MainBarCommandsTest, TheCloseButtonReportsEndsTheLessonThreadsAndQuits)
 {
     LauncherSharedMemory launcher("1,u555");

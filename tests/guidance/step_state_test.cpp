@@ -108,10 +108,11 @@ TEST_F(OptionSteps, RecordsTheElementsOptionStepsAndPanelRunsBeforeTheStep)
 // Messages the learner closes at once; a hook may act as the learner would.
 class RecordingHost : public GuideHost {
 public:
-    void ShowMessage(const char* title, const char* text) override
+    UINT ShowMessage(const char* title, const char* text) override
     {
         messages.push_back(std::string(title) + "#" + text);
         if (onMessage) onMessage(title);
+        return 1;
     }
     bool ShowHistoryHint(int x, int y) override
     {

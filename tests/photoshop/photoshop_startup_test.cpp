@@ -29,13 +29,14 @@ const char kCs6Key[] = "Software\\Adobe\\Photoshop\\60.0";
 // The main bar's side, as a test sees it: what was asked of it.
 class RecordingHost : public GuideHost {
 public:
-    void ShowMessage(const char* title, const char* text) override
+    UINT ShowMessage(const char* title, const char* text) override
     {
         {
             std::lock_guard<std::mutex> hold(lock_);
             messages_.push_back(std::string(title) + "#" + text);
         }
         if (onMessage) onMessage();
+        return 1;
     }
     bool OfferPhotoshopInstall() override
     {

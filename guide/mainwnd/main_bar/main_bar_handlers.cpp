@@ -161,7 +161,7 @@ LRESULT CMainWnd::ShowTitledMessage(WPARAM wParam, LPARAM)
     g_TitledQuestionBox = box ? box->GetHWND() : nullptr;
     g_TitledMessageResult = box ? (int)box->ShowModal() : 0;
     g_TitledQuestionBox = nullptr;
-    AnswerTitledQuestion(question);
+    AnswerTitledQuestion(question, g_TitledMessageResult);
     g_TitledMessageBusy = 0;
     return question;
 }

@@ -123,9 +123,11 @@ void RegisterRunnerServices()
 {
     RunnerServices services = GetRunnerServices();
     services.showTitledMessage = [](const char* title, const char* text) -> UINT {
-        CurrentGuideHost().ShowMessage(title, text);
+        // This box's own answer: one not shown (another box open) is 0, never
+        // the answer the learner gave to the other box.
+        const UINT answer = CurrentGuideHost().ShowMessage(title, text);
         // A lesson stopped while its question was open: cancelled.
-        return GuideStopRequested() ? 2u : (UINT)g_TitledMessageResult.load();
+        return GuideStopRequested() ? 2u : answer;
     };
     services.playVoiceFile = [](const CString& path) { PlayVoiceFile(path); };
     services.showLessonMessage = [](const char* first, const char* second) { SendLessonMessage(first, second); };

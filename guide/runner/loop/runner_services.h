@@ -19,8 +19,8 @@
 struct RunnerServices {
     // The main bar's message box with its confirm button ("title#text",
     // message 1149, sent): returns when the learner has closed it, with its
-    // result (1 confirmed, 2 closed or "play again"); at once with the last
-    // result when another such box is open.
+    // result (1 confirmed, 2 closed or "play again"); at once with 0 (not
+    // shown, so neither confirmed nor closed) when another such box is open.
     std::function<UINT(const char* title, const char* text)> showTitledMessage;
     // RestoreBeforeState: after a start for the return from a novice lesson,
     // the step to continue after (stored through the argument) and non-zero;
