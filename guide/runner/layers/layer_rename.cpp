@@ -178,7 +178,7 @@ RunnerState RunLayerRename(LessonRunner& runner)
     r.found = FindNumberedRowLabel(CRect(0, 100, g_ScreenWidth, g_ScreenHeight), r.present, r.at);
     if (r.found) {
         FrameName(r);
-        SwitchEditorInputMethod(runner.photoshop_window);
+        SwitchEditorInputMethod(runner.EditorWindow());
     } else {
         g_LogFile.Log("step %d: the layer \"%s\" of record %s is not in the Layers panel; nothing is framed", r.number,
                       r.present.Left(60).GetString(), StepRecordKey(r.number).GetString());

@@ -56,6 +56,15 @@ void LessonRunner::ReadNoviceRecord()
     g_NewbieMode = novice_record.IsEmpty() ? 0 : 1;
 }
 
+HWND LessonRunner::EditorWindow()
+{
+    char name[16] = "";
+    const bool kept = photoshop_window && IsWindow(photoshop_window) &&
+                      GetClassNameA(photoshop_window, name, sizeof name) && lstrcmpA(name, "Photoshop") == 0;
+    if (!kept) photoshop_window = FindWindowA("Photoshop", nullptr);
+    return photoshop_window;
+}
+
 void TakePhotoshopRect()
 {
     HWND photoshop = FindWindowA("Photoshop", nullptr);

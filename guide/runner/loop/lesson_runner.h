@@ -85,9 +85,12 @@ public:
     // press-drag-release demonstration sets it back to (0, 0).
     POINT lasso_start = {0, 0};
 
-    // Photoshop's main window as the start-up found it, or null; never looked
-    // up again.
+    // Photoshop's main window as last found (first by the start-up), or
+    // null; steps take it through EditorWindow.
     HWND photoshop_window = nullptr;
+    // Photoshop's main window: the one kept while it is still the editor's,
+    // else looked up again (the editor was restarted), or null.
+    HWND EditorWindow();
     // The start-up's "%sNUM" read (at most 99 characters, default " ").
     char step_count_buffer[1024] = {};
 

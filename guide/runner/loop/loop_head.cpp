@@ -8,6 +8,12 @@
 RunnerState NextStep(LessonRunner& runner)
 {
     ++runner.step_index;
+    // A step that sends the lesson back past its start (the step before the
+    // first one) runs the first step: there is no record before it.
+    if (runner.step_index < 0) {
+        g_LogFile.Log("a step sent the lesson back before its first step: step 1 runs");
+        runner.step_index = 0;
+    }
     return RunnerState::StepLoopTest;
 }
 

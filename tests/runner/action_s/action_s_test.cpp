@@ -9,12 +9,14 @@
 //    through the common tail with a log line naming the record; the same
 //    for bad records (a word for a number, a GBK name with the byte 0x5C, a
 //    text of several kilobytes);
-//  - a miss right after a context menu runs the step before again once;
+//  - a miss right after a context menu runs the step before again once, and
+//    at the first step the first step again (there is none before it);
 //  - after every ending another thread can take the layer-model lock.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -201,5 +203,30 @@ TEST_F(ActionSEntry, AMissAfterAContextMenuRunsTheStepBeforeAgainOnce)
     StartStep(1);
     ASSERT_TRUE(Finished(30000));
     EXPECT_EQ(0, runner_.step_index) << "a second miss looks again in the same step";
+    EXPECT_TRUE(LayerLockFree());
+}
+
+TEST_F(ActionSEntry, AMissAfterAContextMenuAtTheFirstStepRunsTheFirstStepAgain)
+{
+    ASSERT_TRUE(StartEditor("action_s_context_first", MainSection()));
+    WriteLesson({"M,S,删除图层,-1,,,,删除图层", "MARK,y"});
+    g_ContextMenuOpened = 1;
+    const std::streamoff from = ClientLogSize();
+    StartLessonAt(0);
+    // The first step's second run is what the test waits for; its own misses
+    // would go on for a while, so the lesson is stopped there.
+    // The step published meanwhile is watched too (a pass before the first
+    // step would publish -1).
+    int lowestStep = 0;
+    const bool again = PumpClassLibraryUntil([&] {
+        lowestStep = (std::min)(lowestStep, g_CurrentStep.load());
+        return Count(ClientLogSince(from), "step 1 runs:") >= 2;
+    }, 120000);
+    RequestGuideStop();
+    ASSERT_TRUE(Finished(240000));
+    const std::string log = ClientLogSince(from);
+    EXPECT_TRUE(again) << log;
+    EXPECT_NE(std::string::npos, log.find("a step sent the lesson back before its first step: step 1 runs")) << log;
+    EXPECT_EQ(0, lowestStep) << "no pass before the first step";
     EXPECT_TRUE(LayerLockFree());
 }

@@ -1,6 +1,7 @@
 // The runner's start-up against the scripted plug-in: the Layers-panel
 // anchor, the Properties-panel check, the open documents, the lesson's
-// settings, and its unbounded waits ending on the program's stop request.
+// settings, the editor's window kept for the steps, and its unbounded waits
+// ending on the program's stop request.
 #include "runner_fixture.h"
 
 #include <functional>
@@ -153,4 +154,48 @@ TEST_F(RunnerLesson, UnboundedWaitsEndWhenTheProgramAsksTheRunnerToStop)
         }));
         EXPECT_EQ(RunnerState::Stopped, run.result);
     }
+}
+
+namespace {
+
+// A top-level window of the editor's main window class, as a started editor has.
+HWND OpenEditorWindow()
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "Photoshop";
+    RegisterClassA(&windowClass);  // the second time it is there already
+    return CreateWindowExA(0, "Photoshop", "Adobe Photoshop CS6", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+}  // namespace
+
+TEST_F(RunnerLesson, TheEditorsWindowIsLookedUpAgainOnceTheEditorHasRestarted)
+{
+    WriteScript({"veskNUM=2"});
+    const bool photoshopElsewhere = FindWindowA("Photoshop", nullptr) != nullptr;
+    HWND first = OpenEditorWindow();
+    ASSERT_NE(nullptr, first);
+    g_PhotoshopReady = 1;
+    plugin_.Show(L"90.bmp", 900, 40);
+    LessonRunner runner;
+    StartUpRun run = {&runner, RunnerState::Stopped};
+    ASSERT_TRUE(RunStartUpOnThread(run, kGenerousMs));
+    ASSERT_EQ(RunnerState::StepLoopTest, run.result);
+    if (!photoshopElsewhere) EXPECT_EQ(first, runner.photoshop_window);
+    HWND kept = runner.EditorWindow();
+    EXPECT_TRUE(IsWindow(kept));
+
+    // The editor quits and starts again: its main window is a new one.
+    DestroyWindow(first);
+    HWND second = OpenEditorWindow();
+    ASSERT_NE(nullptr, second);
+    HWND found = runner.EditorWindow();
+    EXPECT_TRUE(IsWindow(found)) << "the steps never get the gone window";
+    if (!photoshopElsewhere) EXPECT_EQ(second, found);
+    EXPECT_EQ(found, runner.EditorWindow());
+    DestroyWindow(second);
+    EXPECT_EQ(photoshopElsewhere, runner.EditorWindow() != nullptr) << "no editor: no window";
 }
