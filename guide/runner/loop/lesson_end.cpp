@@ -53,16 +53,12 @@ CString PlayClosingTip(LessonRunner& runner, CString title)
     return tipTitle;
 }
 
-// A lesson whose script gives no step ran nothing: it is not reported as
-// taken, no closing tip or slides follow, and the learner is told why. With
-// nothing left to play again the bar goes back to its idle form.
-void EndEmptyLesson(const LessonRunner& runner)
+void ResetLessonState()
 {
-    g_LogFile.Log("lesson ended without a step: the script gives %d steps; no progress reported", runner.step_count);
-    HideWnd(CSingleAutoRef<CXGWnd>::Existing());
-    RunnerMarkLessonEnded();
-    RunnerShowTitledMessage("Vesk提示", kNoStepsText);
-    RunnerReturnMainBarToIdle();
+    g_standard_x = 0;
+    g_standard_y = 0;
+    g_DocumentList.Update([](CFileInfoArray& documents) { documents.RemoveAll(); });
+    g_SelectedLayers.Update([](CLayerInfoArray& layers) { layers.RemoveAll(); });
 }
 
 void EndTakenLesson(LessonRunner& runner)
@@ -90,20 +86,32 @@ void EndTakenLesson(LessonRunner& runner)
 }  // namespace
 
 const char kNoStepsText[] = "该课程没有步骤，无法开始引导";
+const char kNoImagePluginText[] = "Vesk识别组件未能加载，无法开始引导，请重新安装Vesk后再试";
 
 CString AfterClassSlideFile()
 {
     return SlidePagePath(kSlidesAfterLesson, 2);
 }
 
+RunnerState EndUntakenLesson(const char* why, const char* text)
+{
+    g_LogFile.Log("lesson not taken (%s): no progress reported", why);
+    HideWnd(CSingleAutoRef<CXGWnd>::Existing());
+    RunnerMarkLessonEnded();
+    RunnerShowTitledMessage("Vesk提示", text);
+    RunnerReturnMainBarToIdle();
+    ResetLessonState();
+    return RunnerState::Finished;
+}
+
 RunnerState LessonEnd(LessonRunner& runner)
 {
-    if (runner.step_count <= 0) EndEmptyLesson(runner);
-    else EndTakenLesson(runner);
-
-    g_standard_x = 0;
-    g_standard_y = 0;
-    g_DocumentList.Update([](CFileInfoArray& documents) { documents.RemoveAll(); });
-    g_SelectedLayers.Update([](CLayerInfoArray& layers) { layers.RemoveAll(); });
+    if (runner.step_count <= 0) {
+        CString why;
+        why.Format("the script gives %d steps", runner.step_count);
+        return EndUntakenLesson(why, kNoStepsText);
+    }
+    EndTakenLesson(runner);
+    ResetLessonState();
     return RunnerState::Finished;
 }

@@ -35,7 +35,7 @@ enum class RunnerState {
 typedef RunnerState (*StepHandler)(LessonRunner& runner);
 
 // The places of the loop.
-RunnerState RunStartUp(LessonRunner& runner);      // start_up.cpp; StepLoopTest or Stopped
+RunnerState RunStartUp(LessonRunner& runner);      // start_up.cpp; StepLoopTest, Stopped or Finished
 RunnerState StepLoopTest(LessonRunner& runner);    // loop_head.cpp
 RunnerState NextStep(LessonRunner& runner);        // loop_head.cpp
 RunnerState RedoStep(LessonRunner& runner);        // step_preamble.cpp

@@ -1,12 +1,15 @@
 // The runner's start-up: it runs once per thread, from the thread's start to
 // the entry of the step loop. Its three unbounded waits (the editor ready,
 // the Properties panel, the open documents) end when the program asks the
-// guide's threads to stop.
+// guide's threads to stop. Without the image-matching plug-in the lesson
+// ends at once, the learner told why.
 #include "bring_photoshop.h"
 #include "finders.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "image_plugin.h"
 #include "ini_fields.h"
+#include "lesson_end.h"
 #include "log_file.h"
 #include "runner_services.h"
 #include "runner_states.h"
@@ -15,6 +18,8 @@
 #include <stdlib.h>
 
 namespace {
+
+const DWORD kRefusedRequestPauseMs = 500;
 
 const char kLayersAnchorPictures[] = ".\\findpic\\锁定透明像素.bmp|.\\findpic\\锁定透明像素2.bmp|.\\findpic\\锁定透明像素3.bmp";
 
@@ -72,13 +77,17 @@ bool WaitForPropertiesPanel(LessonRunner& runner)
 }
 
 // Outside the novice modes the learner closes every open document first; the
-// request is repeated after each confirmation while a tab is on screen.
+// request is repeated after each confirmation while a tab is on screen. A
+// request not shown (another box is open) is asked again after a pause, so
+// the loop waits for that box instead of searching the screen on and on.
 bool WaitForDocumentsClosed()
 {
     if (g_NoobMode != 0) return true;
     while (!AtMostOpenDocuments(0)) {
         if (GuideStopRequested()) return false;
-        RunnerShowTitledMessage("关闭文件", "请关闭PS中在编辑的文件，然后点击确定按钮");
+        if (RunnerShowTitledMessage("关闭文件", "请关闭PS中在编辑的文件，然后点击确定按钮") == 0 &&
+            SleepUnlessStopped(kRefusedRequestPauseMs))
+            return false;
     }
     return true;
 }
@@ -135,6 +144,9 @@ RunnerState EnterStepLoop(LessonRunner& runner)
 RunnerState RunStartUp(LessonRunner& runner)
 {
     if (!WaitForPhotoshopReady()) return RunnerState::Stopped;
+    // Without the image-matching plug-in no step can find anything on the
+    // screen, and the start-up's own searches would wait for ever.
+    if (!g_ImagePlugin) return EndUntakenLesson("the image-matching plug-in is missing", kNoImagePluginText);
     BringPhotoshopToFront();
     FindLayersPanelAnchor(runner);
     ReadStepCount(runner);

@@ -232,7 +232,7 @@ TEST_F(RunnerLesson, ALessonWithoutStepsIsNotReportedAsTakenAndTheLearnerIsToldW
         EXPECT_EQ(1, lessonEndedMarks_.load());
         EXPECT_EQ(1, idleCalls_.load()) << "the bar is back in its idle form";
         EXPECT_EQ(0, slidesShown_.load());
-        EXPECT_NE(std::string::npos, ClientLogSince(logStart).find("lesson ended without a step"));
+        EXPECT_NE(std::string::npos, ClientLogSince(logStart).find("lesson not taken (the script gives"));
         onMessage_ = nullptr;
     }
     EXPECT_EQ(0u, CountJournal("uid=u89")) << "an empty lesson is not reported as taken";

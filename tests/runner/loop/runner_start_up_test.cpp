@@ -1,11 +1,14 @@
 // The runner's start-up against the scripted plug-in: the Layers-panel
 // anchor, the Properties-panel check, the open documents, the lesson's
-// settings, the editor's window kept for the steps, and its unbounded waits
-// ending on the program's stop request.
+// settings, the editor's window kept for the steps, its unbounded waits
+// ending on the program's stop request, and the lesson that cannot start
+// without the image-matching plug-in.
 #include "runner_fixture.h"
 
 #include <functional>
 
+#include "client_log.h"
+#include "loop/lesson_end.h"
 #include "loop/runner_states.h"
 
 namespace {
@@ -133,6 +136,53 @@ TEST_F(RunnerLesson, OpenDocumentsAreAskedForUntilClosedOutsideNoviceModes)
         EXPECT_EQ(c.closeRequests, closeRequests);
         onMessage_ = nullptr;
     }
+}
+
+TEST_F(RunnerLesson, ACloseRequestNotShownIsAskedAgainAfterAPause)
+{
+    WriteScript({"veskNUM=2"});
+    g_PhotoshopReady = 1;
+    plugin_.Show(L"90.bmp", 900, 40);
+    plugin_.Show(L"x_1.bmp", 100, 10);  // a document is open
+    // Another box is open for the first two requests (they are not shown);
+    // then the learner confirms the request and closes the document.
+    std::vector<DWORD> asked;
+    onMessage_ = [&](const std::string& title) {
+        if (title != "关闭文件") return;
+        asked.push_back(GetTickCount());
+        messageResult_ = asked.size() <= 2 ? 0 : 1;
+        if (messageResult_ == 1) plugin_.HideOne(L"x_1.bmp");
+    };
+    LessonRunner runner;
+    StartUpRun run = {&runner, RunnerState::Stopped};
+    ASSERT_TRUE(RunStartUpOnThread(run, kGenerousMs));
+    onMessage_ = nullptr;
+    EXPECT_EQ(RunnerState::StepLoopTest, run.result);
+    ASSERT_EQ(3u, asked.size());
+    // Half a second, less the timer's grain: a pause, not a spin.
+    EXPECT_GE(asked[1] - asked[0], 400u) << "the request not shown was asked again at once";
+    EXPECT_GE(asked[2] - asked[1], 400u);
+}
+
+TEST_F(RunnerLesson, WithoutTheImagePluginTheLearnerIsToldAndTheLessonEndsAtOnce)
+{
+    WriteScript({"veskNUM=2", "vesk1=M,S,a"});
+    g_PhotoshopReady = 1;
+    g_ImagePlugin = nullptr;
+    const std::streamoff logStart = ClientLogSize();
+    LessonRunner runner;
+    StartUpRun run = {&runner, RunnerState::Stopped};
+    ASSERT_TRUE(RunStartUpOnThread(run, kGenerousMs)) << "the start-up waited on searches that cannot be made";
+    EXPECT_EQ(RunnerState::Finished, run.result);
+    EXPECT_EQ(RunnerState::Finished, RunLesson(runner, run.result)) << "no step runs";
+    ASSERT_EQ(1u, Messages().size());
+    EXPECT_EQ("Vesk提示", Messages()[0].title);
+    EXPECT_EQ(kNoImagePluginText, Messages()[0].text);
+    EXPECT_EQ(1, lessonEndedMarks_.load());
+    EXPECT_EQ(1, idleCalls_.load()) << "the bar is back in its idle form";
+    EXPECT_EQ(-1, g_StepCount.load()) << "no lesson was entered";
+    EXPECT_NE(std::string::npos,
+              ClientLogSince(logStart).find("lesson not taken (the image-matching plug-in is missing)"));
 }
 
 TEST_F(RunnerLesson, UnboundedWaitsEndWhenTheProgramAsksTheRunnerToStop)
