@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "guide_threads.h"
 #include "shared_value.h"
 
 namespace {
@@ -81,6 +82,6 @@ UINT ShowVoicePromptEditor(HWND parent, const char* title, const char* text, int
 void EndForNoviceLesson()
 {
     auto end = Services().Get().endForNoviceLesson;
-    if (!end) exit(0);
+    if (!end) EndProcessAfterLessonThreads(0);
     end();
 }

@@ -40,7 +40,8 @@ struct OverlayServices {
     // The voice-prompt editor for the current step, modal: 1 written, 2 cancelled.
     std::function<UINT(HWND parent, const char* title, const char* text, int showCancel)> showVoicePromptEditor;
     // Ends the client once the novice program has taken over (it restarts
-    // the client later); unregistered, the process exits with code 0.
+    // the client later); unregistered, the process exits with code 0 once
+    // the lessons' threads have ended (EndProcessAfterLessonThreads).
     std::function<void()> endForNoviceLesson;
 };
 

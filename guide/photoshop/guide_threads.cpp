@@ -1,5 +1,7 @@
 #include "guide_threads.h"
 
+#include <stdlib.h>
+
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,8 @@ namespace {
 // leaves room for a loaded machine. A runner in the middle of a longer piece
 // of work (a demonstrated step, a voice) is left to finish on its own.
 const DWORD kPreviousLessonWaitMs = 5000;
+// The same room for the process's end.
+const DWORD kProcessEndWaitMs = 5000;
 
 CLockCS g_ThreadsLock;
 std::vector<HANDLE> g_Threads;  // ours, until they are awaited
@@ -195,4 +199,13 @@ BOOL StopLessonThreads(DWORD timeoutMs)
     CAutoLock hold(g_ThreadsLock);
     g_Threads.insert(g_Threads.end(), running.begin(), running.end());
     return running.empty();
+}
+
+void EndProcessAfterLessonThreads(int exitCode)
+{
+    if (!StopLessonThreads(kProcessEndWaitMs)) {
+        g_LogFile.Log("the client ends with lesson threads still running: its objects are left as they are");
+        TerminateProcess(GetCurrentProcess(), (UINT)exitCode);
+    }
+    exit(exitCode);
 }

@@ -36,3 +36,12 @@ BOOL StopGuideThreads(DWORD timeoutMs);
 // the client: afterwards the windows the threads used may go. TRUE when all
 // have ended; the mouse hook stays (RemoveMouseHook).
 BOOL StopLessonThreads(DWORD timeoutMs);
+
+// Ends the client's process with the exit code, from the UI thread, when the
+// program cannot go on (the editor closed mid-lesson, the slides refused, the
+// novice program taking over). The lessons' threads are asked to end and
+// awaited first (StopLessonThreads, a few seconds at most), so the program's
+// static objects are never destroyed under a thread still using them; when
+// one has not ended by then the process ends without destroying them
+// (logged). Does not return.
+void EndProcessAfterLessonThreads(int exitCode);

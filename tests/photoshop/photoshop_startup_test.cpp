@@ -461,4 +461,32 @@ TEST_F(StartupThread, ARestartedLessonStartsItsRunnerOnlyOnceThePreviousOneHasEn
     ResetGuideStop();
 }
 
+// A runner that, once asked to end, finishes the piece of work it is in and
+// notes its end in a file: the file outlives the process.
+const char kRunnerEndMark[] = "runner_end_mark.txt";
+
+DWORD WINAPI NotingRunner(LPVOID)
+{
+    while (!SleepUnlessStopped(20)) {
+    }
+    Sleep(300);
+    WriteTextFile(kRunnerEndMark, "ended");
+    return 0;
+}
+
+// The client's process ends (in a process of its own here) only once the
+// lesson's threads have: no static object goes while a runner still runs.
+TEST_F(StartupThread, TheProcessEndsOnlyOnceTheLessonThreadsHaveEnded)
+{
+    DeleteFileA(kRunnerEndMark);
+    EXPECT_EXIT(
+        {
+            StartGuideThreads(NotingRunner);
+            EndProcessAfterLessonThreads(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_TRUE(Exists(kRunnerEndMark)) << "the runner was cut off";
+    DeleteFileA(kRunnerEndMark);
+}
+
 }  // namespace

@@ -271,9 +271,11 @@ void CMainWnd::OnForegroundWatchTimer()
     // The editor was closed during the lesson: report how far the learner
     // came, clear the lesson's temporary folder and end.
     g_LogFile.Log("the editor was closed during the lesson: the guide client ends");
+    // The lesson's threads end before the files they use go.
+    EndLessonThreads();
     SendCurrentProgressReport();
     DeleteFolderTree(LessonTempFolder());
-    exit(1);
+    EndProcessAfterLessonThreads(1);
 }
 
 void CMainWnd::RestartLesson()

@@ -6,6 +6,7 @@
 #include "dialogs/msg_wnd.h"
 #include "draw_info.h"
 #include "globals.h"
+#include "guide_threads.h"
 #include "log_file.h"
 #include "message_pointers.h"
 #include "overlay_access.h"
@@ -331,7 +332,7 @@ void CCYPlayWnd::HandOver(SlideHandOverButton button)
         return ShowMsgWndModal(NULL, title, text, 0);
     });
     // A learner who will not start the lesson leaves the program.
-    if (end == SlideHandOverEnd::kAbandoned) exit(0);
+    if (end == SlideHandOverEnd::kAbandoned) EndProcessAfterLessonThreads(0);
     m_bHandingOver = false;
 }
 
