@@ -36,12 +36,32 @@ CLockCS s_WarpLock;
 
 namespace {
 
-void NoteOwnWarp(int x, int y)
+void NoteWarpPoint(POINT pt)
 {
     CAutoLock lock(s_WarpLock);
-    s_Warps[s_NextWarp].pt = {x, y};
+    s_Warps[s_NextWarp].pt = pt;
     s_Warps[s_NextWarp].tick = GetTickCount();
     s_NextWarp = (s_NextWarp + 1) % kWarps;
+}
+
+// Where the system puts the cursor for a move to (x, y): on the screen, at
+// its nearest edge for a point beyond it.
+POINT ClampedToScreen(int x, int y)
+{
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int right = left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1;
+    const int bottom = top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1;
+    POINT pt = {x < left ? left : x > right ? right : x, y < top ? top : y > bottom ? bottom : y};
+    return pt;
+}
+
+// A move aimed off the screen comes back at the screen's edge, where the
+// system stopped the cursor: that point is ours too.
+void NoteOwnWarp(int x, int y)
+{
+    const POINT reached = ClampedToScreen(x, y);
+    if (reached.x != x || reached.y != y) NoteWarpPoint({x, y});
+    NoteWarpPoint(reached);
 }
 
 // A relative move through the plug-in. Wine moves the pointer of the X server

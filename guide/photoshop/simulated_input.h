@@ -7,7 +7,8 @@
 
 // Moves the cursor at once, like SetCursorPos, and notes the move as ours:
 // under Wine the X server reports a warp back as if the mouse had moved, and
-// the mouse hook must not take that for the learner's hand.
+// the mouse hook must not take that for the learner's hand. A point beyond
+// the screen is noted also where the system stops the cursor, at the edge.
 void WarpCursor(int x, int y);
 // Whether a move that arrived without the injected flag is the echo of one of
 // our recent warps (same point, within a second). Used by the mouse hook.

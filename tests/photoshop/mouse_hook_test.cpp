@@ -229,6 +229,24 @@ TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)
     PumpFor(300);  // the hook has seen every report of our click
     EXPECT_EQ(1, g_DemoMayRun);
 
+    // A jump aimed beyond the screen stops at its edge, and the echo comes
+    // back from there: still ours.
+    const int right = GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1, bottom = GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1;
+    const struct {
+        POINT aim, edge;
+    } beyond[] = {{{300, 90000}, {300, bottom}}, {{-5000, 200}, {0, 200}}, {{90000, -5000}, {right, 0}}};
+    for (const auto& b : beyond) {
+        WarpCursor(b.aim.x, b.aim.y);
+        MSLLHOOKSTRUCT echo = {};
+        echo.pt = b.edge;
+        LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&echo);
+        EXPECT_EQ(1, g_DemoMayRun) << "the echo at " << b.edge.x << "," << b.edge.y;
+        g_DemoMayRun = 1;
+    }
+    PumpFor(300);  // the real echoes too
+    EXPECT_EQ(1, g_DemoMayRun);
+    EXPECT_EQ(0, MoveCursorHumanlike(1000, 900));
+
     // Long after our last move, Wine reports the pointer where it is (as it
     // does when a menu under it closes): a move that moved nothing, no
     // takeover. A report a pixel away is the learner's hand; so is a press
