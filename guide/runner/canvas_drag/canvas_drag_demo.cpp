@@ -51,7 +51,7 @@ const int kMostPathPoints = 5000;
 
 struct RecordedPath {
     CString section;
-    int count = 0;
+    int count = -1;  // no recorded path
 };
 RecordedPath FindRecordedPath(int number, const CString& previousAction)
 {
@@ -78,7 +78,7 @@ bool TakeoverSeen() { return DemoTakeoverCheck() == 2; }
 bool StraightDrag(POINT s, POINT e)
 {
     if (TakeoverSeen()) return false;
-    MoveCursorHumanlike(s.x, s.y);
+    if (MoveCursorHumanlike(s.x, s.y) == 2) return false;
     Sleep(300);
     SimulateLeftDown();
     Sleep(333);
@@ -88,25 +88,33 @@ bool StraightDrag(POINT s, POINT e)
     return !TakeoverSeen();
 }
 
-bool PathDrag(const RecordedPath& path, const RulerOrigin& o, double k, POINT pan, POINT s, POINT e)
+// The recorded path's points on the screen, after the pan; a point with an
+// empty coordinate is left out.
+std::vector<POINT> PathScreenPoints(const RecordedPath& path, const RulerOrigin& o, double k, POINT pan)
 {
-    if (TakeoverSeen()) return false;
-    MoveCursorHumanlike(s.x, s.y);
-    Sleep(300);
-    SimulateLeftDown();
-    Sleep(333);
+    std::vector<POINT> points;
     const CString file = g_DrawLineIniPath.Get();
     for (int i = 1; i <= path.count; ++i) {
-        if (TakeoverSeen()) return false;
         CString key, x, y;
         key.Format("%d", i);
         ReadIniField(file, path.section, key, x, 0);
         ReadIniField(file, path.section, key, y, 1);
-        if (!x.IsEmpty() && !y.IsEmpty()) {
-            const POINT p = Shifted(MapRulerPoint(o, k, atof(x), atof(y)), pan);
-            MoveCursorHumanlike(p.x, p.y);
-            Sleep(13);
-        }
+        if (!x.IsEmpty() && !y.IsEmpty()) points.push_back(Shifted(MapRulerPoint(o, k, atof(x), atof(y)), pan));
+    }
+    return points;
+}
+
+bool PathDrag(const std::vector<POINT>& points, POINT s, POINT e)
+{
+    if (TakeoverSeen()) return false;
+    if (MoveCursorHumanlike(s.x, s.y) == 2) return false;
+    Sleep(300);
+    SimulateLeftDown();
+    Sleep(333);
+    for (const POINT& p : points) {
+        if (TakeoverSeen()) return false;
+        if (MoveCursorHumanlike(p.x, p.y) == 2) return false;
+        Sleep(13);
         if (TakeoverSeen()) return false;
     }
     Sleep(333);
@@ -114,6 +122,30 @@ bool PathDrag(const RecordedPath& path, const RulerOrigin& o, double k, POINT pa
     Sleep(333);
     SimulateLeftUp();
     return !TakeoverSeen();
+}
+
+bool OnScreen(POINT p)
+{
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return p.x >= left && p.y >= top && p.x < left + GetSystemMetrics(SM_CXVIRTUALSCREEN) &&
+           p.y < top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+}
+
+// A point beyond the screen even after the pan would be dragged to the
+// screen's edge instead, a stroke the teacher never made: such a drag is not
+// demonstrated. The first such point is logged.
+bool DragOnScreen(const CanvasDragStep& step, POINT pan, POINT s, POINT e, const std::vector<POINT>& path)
+{
+    std::vector<POINT> all = {s, e};
+    all.insert(all.end(), path.begin(), path.end());
+    for (const POINT& p : all) {
+        if (OnScreen(p)) continue;
+        g_LogFile.Log("step %d: record %s: the drag's point (%d,%d) lies off the screen after the pan (%d,%d); the drag "
+                      "is not demonstrated",
+                      step.number, StepRecordKey(step.number).GetString(), (int)p.x, (int)p.y, (int)pan.x, (int)pan.y);
+        return false;
+    }
+    return true;
 }
 
 // The type tool's text box gets the step's paragraph text (its first line),
@@ -155,22 +187,22 @@ bool DemonstrateCanvasDrag(LessonRunner& runner, const CanvasDragStep& step)
     const int visibleWidth = GetSystemMetrics(SM_CXFULLSCREEN) - 358;
     const int visibleHeight = GetSystemMetrics(SM_CYFULLSCREEN) - 100;
     const POINT pan = PanAmounts(o, k, step.x1, step.y1, step.x2, step.y2, s, e, visibleWidth, visibleHeight);
-    if (pan.x != 0 || pan.y != 0) {
-        PanCanvas(pan);
-        s = Shifted(s, pan);  // the canvas moved under the rulers by the pan
-        e = Shifted(e, pan);
-    }
+    s = Shifted(s, pan);  // the canvas moves under the rulers by the pan
+    e = Shifted(e, pan);
+    const bool refine = FindWindowA("PSFloatC", "调整边缘") != nullptr;
+    RecordedPath path;
+    if (PathCapableTool(step.toolId) || refine) path = FindRecordedPath(step.number, StepField(runner.step_index, 1));
+    const std::vector<POINT> points = path.count >= 0 ? PathScreenPoints(path, o, k, pan) : std::vector<POINT>();
+    if (!DragOnScreen(step, pan, s, e, points)) return true;
+
+    if (pan.x != 0 || pan.y != 0) PanCanvas(pan);
     g_LogFile.Log("step %d: record %s: demonstrated drag of tool %d at zoom %s from (%d,%d) to (%d,%d), rulers at "
                   "(%d,%d) for (%d,%d), pan (%d,%d)",
                   step.number, StepRecordKey(step.number).GetString(), step.toolId, ZoomText(k).GetString(), (int)s.x,
                   (int)s.y, (int)e.x, (int)e.y, o.ox, o.oy, o.vx, o.vy, (int)pan.x, (int)pan.y);
 
-    const bool refine = FindWindowA("PSFloatC", "调整边缘") != nullptr;
-    if (PathCapableTool(step.toolId) || refine) {
-        const RecordedPath path = FindRecordedPath(step.number, StepField(runner.step_index, 1));
-        if (path.count >= 0) return PathDrag(path, o, k, pan, s, e);
-        return StraightDrag(s, e);
-    }
+    if (path.count >= 0) return PathDrag(points, s, e);
+    if (PathCapableTool(step.toolId) || refine) return StraightDrag(s, e);
     if (!StraightDrag(s, e)) return false;
     if (step.toolId == 6) TypeParagraphText(step.number);
     return true;

@@ -10,7 +10,8 @@
 //    the recorded path (its section or the one before), through the rulers at
 //    two view scales and on a scrolled canvas, panned into view, the zoom box
 //    typed, the type tool's paragraph text;
-//  - broken records end their step, logged;
+//  - broken records end their step, logged; a drag that the pan cannot bring
+//    onto the screen is refused, logged, with no input;
 //  - the benchmark of a demonstrated drag's own cost beyond its pauses.
 #include <gtest/gtest.h>
 
@@ -450,6 +451,34 @@ TEST_F(CanvasDragSteps, BrokenRecordsEndTheirStepLogged)
             ASSERT_EQ(1u, strokes.size()) << EditorLog();
             EXPECT_TRUE(SamePoint(c.down, strokes[0].down)) << Text(strokes[0].down);
         }
+    }
+}
+
+// A point that even the pan cannot bring onto the screen: the drag would go
+// to the screen's edge instead. Refused, logged, with no input at all.
+TEST_F(CanvasDragSteps, ADragThatStaysOffTheScreenAfterThePanIsRefusedLogged)
+{
+    ASSERT_TRUE(StartCanvasScene("canvas_drag_off_screen"));
+    WritePath(1, {{150, 140}, {200, 90000}, {250, 160}});
+    struct Case {
+        const char* what;
+        const char* record;
+        const char* point;  // the point the log names
+    } cases[] = {
+        {"from far above to far below", "M,DRAW_MOVE,10,100|1,-5000,300,90000,", "point (180,"},
+        {"to far right", "M,DRAW_MOVE,10,100|1,50,90000,200,", "point ("},
+        {"a path point far below", "M,DRAW_MOVE,15,100|1,50,300,200,", "point (280,90130)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string log = DemonstrateRecord(c.record);
+        EXPECT_EQ(RunnerState::CommonStepTail, end_) << log;
+        EXPECT_NE(std::string::npos, log.find("step 1: record vesk1: the drag's point")) << log;
+        EXPECT_NE(std::string::npos, log.find(c.point)) << log;
+        EXPECT_NE(std::string::npos, log.find("lies off the screen after the pan")) << log;
+        EXPECT_EQ(std::string::npos, log.find("took the demonstration over")) << log;
+        PumpClassLibraryFor(500);  // an input on its way would be in the editor's log by now
+        EXPECT_TRUE(Strokes().empty()) << "neither a pan nor a drag: " << EditorLog();
     }
 }
 
