@@ -22,6 +22,17 @@ const DWORD kLassoCloseWaitMs = 20000;
 // last rewind), and our own press of the left button.
 std::atomic<int> s_ActedStep{-1};
 std::atomic<bool> s_OwnLeftDown{false};
+// The step the learner took over last, and how many times in a row.
+std::atomic<int> s_TakenOverStep{-1};
+std::atomic<int> s_Takeovers{0};
+
+void CountTakeover(int step)
+{
+    if (s_TakenOverStep.exchange(step) == step)
+        ++s_Takeovers;
+    else
+        s_Takeovers = 1;
+}
 
 bool StopAsked() { return GuideStopRequested() || g_RedoStepRequest != 0; }
 
@@ -77,6 +88,7 @@ void RewindStep()
 
 void HandOver()
 {
+    CountTakeover(g_CurrentStep);
     if (s_OwnLeftDown.exchange(false)) mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
     int tool = atoi(g_CurrentToolId.Get());
     if ((tool == kPolygonalLasso || tool == kMagneticLasso) && s_ActedStep == g_CurrentStep) CloseOpenLasso();
@@ -117,3 +129,11 @@ void NoteDemonstrationInput()
 
 bool OwnLeftButtonHeld() { return s_OwnLeftDown; }
 void NoteOwnLeftButton(bool down) { s_OwnLeftDown = down; }
+
+int TakeoversOfStep(int step) { return s_TakenOverStep == step ? s_Takeovers.load() : 0; }
+
+void ForgetTakeovers()
+{
+    s_TakenOverStep = -1;
+    s_Takeovers = 0;
+}

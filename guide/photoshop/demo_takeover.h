@@ -39,3 +39,9 @@ void NoteDemonstrationInput();
 // and the marks that keep it.
 bool OwnLeftButtonHeld();
 void NoteOwnLeftButton(bool down);
+
+// How many times in a row the learner has taken over the demonstration of
+// step index `step` (0 when the last takeover was of another step), and the
+// forgetting of them once the runner has handed that step to the learner.
+int TakeoversOfStep(int step);
+void ForgetTakeovers();

@@ -54,6 +54,10 @@ public:
     int start_index = 0;
     // 1 until the loop head's first pass has asked RestoreBeforeState.
     int first_pass = 0;
+    // The step index that a demonstration left to the learner, guided, after
+    // the learner kept taking it over (-1: none); the demonstration goes on
+    // from the next step (step_preamble.cpp).
+    int handed_to_learner = -1;
     // Set when the current step reached its handler (the step's time is
     // logged only then: a step passed over did not run).
     bool step_dispatched = false;

@@ -11,6 +11,7 @@
 
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
+#include "demo_takeover.h"
 #include "focus.h"
 #include "globals.h"
 #include "runner_services.h"
@@ -18,6 +19,7 @@
 #include "tool_kinds.h"
 #include "guide_stop.h"
 #include "ini_fields.h"
+#include "log_file.h"
 #include "models/layer_snapshot.h"
 #include "option_replay.h"
 #include "marks/rect_other.h"
@@ -170,6 +172,33 @@ bool DecideStepPanel(const LessonRunner& runner, const StepLocals& step)
     return ApplyResultPictureDecision(decision);
 }
 
+// A step the learner kept taking over is theirs to do: after this many
+// takeovers in a row it runs guided, and waits for the learner as a guided
+// step does, instead of being demonstrated (and undone) again and again.
+const int kMostTakeovers = 3;
+
+// The step left to the learner is over: the demonstration goes on.
+// (g_CurrentStep names the step about to run: runner.step_index follows it
+// only at the end of the preamble.)
+void ResumeDemonstrationAfterHandedStep(LessonRunner& runner)
+{
+    if (runner.handed_to_learner < 0 || runner.handed_to_learner == g_CurrentStep) return;
+    runner.handed_to_learner = -1;
+    g_bRadio = 1;
+}
+
+void HandStepToLearnerAfterTakeovers(LessonRunner& runner)
+{
+    const int step = g_CurrentStep;
+    const int takeovers = TakeoversOfStep(step);
+    if (!g_bRadio || takeovers < kMostTakeovers) return;
+    ForgetTakeovers();
+    runner.handed_to_learner = step;
+    g_bRadio = 0;
+    g_LogFile.Log("step %d: the learner took its demonstration over %d times; the step waits for the learner, guided",
+                  step + 1, takeovers);
+}
+
 }  // namespace
 
 void ReadNeighbourRecords(int stepIndex, StepLocals& step)
@@ -208,7 +237,9 @@ RunnerState RedoStep(LessonRunner& runner)
     step.tipText.Empty();
     step.tipTitle.Empty();
 
+    ResumeDemonstrationAfterHandedStep(runner);
     if (g_NewbieMode) NoviceStepMode(runner);
+    HandStepToLearnerAfterTakeovers(runner);
     ResetFlagsBeforeStep(runner);
     number = runner.step_index + 1;
     g_StepConfirmed = 0;

@@ -9,7 +9,8 @@
 //  - the demonstration's strokes as the canvas receives them: straight, along
 //    the recorded path (its section or the one before), through the rulers at
 //    two view scales and on a scrolled canvas, panned into view, the zoom box
-//    typed, the type tool's paragraph text;
+//    typed, the type tool's paragraph text; a step the learner keeps taking
+//    over is left to them, guided;
 //  - broken records end their step, logged; a drag that the pan cannot bring
 //    onto the screen is refused, logged, with no input;
 //  - the benchmark of a demonstrated drag's own cost beyond its pauses.
@@ -421,6 +422,50 @@ TEST_F(CanvasDragSteps, TheTypeToolsBoxGetsTheParagraphText)
     DemonstrateRecord("M,DRAW_MOVE,73,100|1,50,300,200,");
     EXPECT_EQ(1u, AwaitStrokes(1).size()) << "another type tool: the drag, no text";
     EXPECT_TRUE(LinesStarting("char ").empty());
+}
+
+// The learner keeps moving the mouse while the lesson demonstrates a drag:
+// each takeover undoes the step and runs it again, a few times, then the
+// step is the learner's, guided; the demonstration goes on after it.
+TEST_F(CanvasDragSteps, AStepTheLearnerKeepsTakingOverIsLeftToThemGuided)
+{
+    ASSERT_TRUE(StartCanvasScene("canvas_drag_taken_over"));
+    WriteResultPicture("框选");
+    WriteLesson({"M,DRAW_MOVE,10,100,50,300,200,框选", "M,DRAW_MOVE,10,150,80,350,250,"});
+    Demonstrate();
+    const std::streamoff logFrom = ClientLogSize();
+    StartLessonAt(0);
+    // The learner's hand beside the canvas, moving until the step is theirs.
+    const char kHanded[] = "step 1: the learner took its demonstration over 3 times; the step waits for the learner";
+    ASSERT_TRUE(PumpClassLibraryUntil(
+        [&] {
+            if (LastLearnerInputEnded()) LearnerInput("mousemove 1000 700 sleep 0.2 mousemove 1004 706 sleep 0.2");
+            return ClientLogSince(logFrom).find(kHanded) != std::string::npos;
+        },
+        60000))
+        << ClientLogSince(logFrom);
+    EXPECT_EQ(0, g_bRadio.load());
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return PanelShown() && LastLearnerInputEnded(); }, 20000))
+        << "the teacher's reference picture, as a guided step shows it";
+    editor_.ClearLog();
+
+    const POINT from = {kCanvas.x + 100, kCanvas.y + 50}, to = {kCanvas.x + 300, kCanvas.y + 200};
+    ASSERT_TRUE(LearnerDrag(from, {kCanvas.x + 200, kCanvas.y + 120}, to));
+    ASSERT_EQ(1u, AwaitStrokes(1).size()) << EditorLog();
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return DoneShown(); }, 5000)) << "the press revealed Done";
+    PumpClassLibraryFor(400);
+    SaveScreenshot("canvas_drag_taken_over_guided", WholeScreen());
+    editor_.ClearLog();
+    ASSERT_TRUE(ClickDone());
+
+    // The next step is demonstrated again.
+    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::LessonEnd, end_);
+    EXPECT_EQ(1, g_bRadio.load());
+    const std::vector<Stroke> strokes = AwaitStrokes(1);
+    ASSERT_EQ(1u, strokes.size()) << EditorLog();
+    EXPECT_TRUE(SamePoint({kCanvas.x + 150, kCanvas.y + 80}, strokes[0].down)) << Text(strokes[0].down);
+    EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("step 2: record vesk2: demonstrated drag"));
 }
 
 // ---- Broken records -----------------------------------------------------------------------
