@@ -2,13 +2,17 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "globals.h"
 #include "guide_stop.h"
+#include "lock.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
+#include "simulated_input.h"
 #include "step_backward.h"
 #include "voice/voice_playback.h"
 
@@ -22,6 +26,18 @@ const DWORD kLassoCloseWaitMs = 20000;
 // last rewind), and our own press of the left button.
 std::atomic<int> s_ActedStep{-1};
 std::atomic<bool> s_OwnLeftDown{false};
+// The keys our demonstration holds down, in the order pressed.
+std::vector<long> s_OwnKeys;
+CLockCS s_OwnKeysLock;
+
+std::vector<long> TakeOwnKeys()
+{
+    CAutoLock lock(s_OwnKeysLock);
+    std::vector<long> keys;
+    keys.swap(s_OwnKeys);
+    return keys;
+}
+
 // The step the learner took over last, and how many times in a row.
 std::atomic<int> s_TakenOverStep{-1};
 std::atomic<int> s_Takeovers{0};
@@ -83,13 +99,30 @@ void RewindStep()
     PressCtrlD();
     s_ActedStep = -1;  // our own rewind keys are no step's work
     g_CurrentStep = step;
-    g_LogFile.Log("demonstration of step %d rewound (%s)", step, acted ? "undone" : "nothing to undo");
+    g_LogFile.Log("demonstration of step %d rewound (%s)", step + 1, acted ? "undone" : "nothing to undo");
+}
+
+// Lets go of what the demonstration holds, before anything else reaches the
+// editor: the left button where the demonstration holds it (released at the
+// learner's point it would end the stroke there), then its keys, last
+// pressed first (a held Alt would turn the rewind's Ctrl+D into another
+// command). The stroke so ended is the step's work, undone by the rewind.
+void ReleaseHeldInput()
+{
+    if (s_OwnLeftDown.exchange(false)) {
+        POINT held;
+        if (LastOwnPointerPlace(held)) WarpCursor(held.x, held.y);
+        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        s_ActedStep = g_CurrentStep.load();
+    }
+    const std::vector<long> keys = TakeOwnKeys();
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) KeyUp(*key);
 }
 
 void HandOver()
 {
     CountTakeover(g_CurrentStep);
-    if (s_OwnLeftDown.exchange(false)) mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    ReleaseHeldInput();
     int tool = atoi(g_CurrentToolId.Get());
     if ((tool == kPolygonalLasso || tool == kMagneticLasso) && s_ActedStep == g_CurrentStep) CloseOpenLasso();
     HideOverlaysAndPanel();
@@ -125,6 +158,13 @@ int DemoTakeoverCheck()
 void NoteDemonstrationInput()
 {
     if (g_bRadio && g_DemoMayRun) s_ActedStep = g_CurrentStep.load();
+}
+
+void NoteOwnKey(long vk, bool down)
+{
+    CAutoLock lock(s_OwnKeysLock);
+    s_OwnKeys.erase(std::remove(s_OwnKeys.begin(), s_OwnKeys.end(), vk), s_OwnKeys.end());
+    if (down && g_bRadio && g_DemoMayRun) s_OwnKeys.push_back(vk);
 }
 
 bool OwnLeftButtonHeld() { return s_OwnLeftDown; }

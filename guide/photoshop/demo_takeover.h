@@ -6,7 +6,8 @@
 // then hands control back to the learner and rewinds the step the
 // demonstration was in, so that it can start again from a clean state:
 //  - a left button that our demonstration pressed (and only such a one) is
-//    released;
+//    released where the demonstration holds it, and then the keys that it
+//    holds down; the stroke so ended counts as the step's work;
 //  - a polygonal or magnetic lasso that our demonstration left open is
 //    closed by the learner after a spoken hint to double-click the canvas;
 //  - the overlays (bubble, frames, arrow, markers, shortcut hint) and the
@@ -39,6 +40,9 @@ void NoteDemonstrationInput();
 // and the marks that keep it.
 bool OwnLeftButtonHeld();
 void NoteOwnLeftButton(bool down);
+// The plug-in's key downs and ups note here which keys a running
+// demonstration holds (a down outside one is not noted; an up always clears).
+void NoteOwnKey(long vk, bool down);
 
 // How many times in a row the learner has taken over the demonstration of
 // step index `step` (0 when the last takeover was of another step), and the

@@ -102,10 +102,16 @@ long KeyPress(long vk)
     NoteDemonstrationInput();
     return result;
 }
-long KeyDown(long vk) { return PluginCall(DISPID_IMAGEMATCH_KEYDOWN, "KeyDown").Int(vk).RunLong(0); }
+long KeyDown(long vk)
+{
+    long result = PluginCall(DISPID_IMAGEMATCH_KEYDOWN, "KeyDown").Int(vk).RunLong(0);
+    NoteOwnKey(vk, true);
+    return result;
+}
 long KeyUp(long vk)
 {
     long result = PluginCall(DISPID_IMAGEMATCH_KEYUP, "KeyUp").Int(vk).RunLong(0);
+    NoteOwnKey(vk, false);
     NoteDemonstrationInput();
     return result;
 }
@@ -116,7 +122,12 @@ long LeftClick()
     NoteDemonstrationInput();
     return result;
 }
-long LeftDown() { return PluginCall(DISPID_IMAGEMATCH_LEFTDOWN, "LeftDown").RunLong(0); }
+long LeftDown()
+{
+    long result = PluginCall(DISPID_IMAGEMATCH_LEFTDOWN, "LeftDown").RunLong(0);
+    NoteDemonstrationInput();  // the drag it starts is the step's work
+    return result;
+}
 long LeftUp()
 {
     long result = PluginCall(DISPID_IMAGEMATCH_LEFTUP, "LeftUp").RunLong(0);

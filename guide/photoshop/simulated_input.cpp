@@ -86,12 +86,7 @@ void MoveRelativeOwn(int dx, int dy)
 void SetCursorToOwnPlace()
 {
     POINT own;
-    {
-        CAutoLock lock(s_WarpLock);
-        const Warp& last = s_Warps[(s_NextWarp + kWarps - 1) % kWarps];
-        if (!last.tick) return;
-        own = last.pt;
-    }
+    if (!LastOwnPointerPlace(own)) return;
     const POINT now = CursorNow();
     if (now.x == own.x && now.y == own.y) SetCursorPos(own.x, own.y);
 }
@@ -117,6 +112,15 @@ bool IsOwnCursorWarp(POINT pt)
     for (const Warp& w : s_Warps)
         if (w.tick && now - w.tick <= kWarpEchoMs && w.pt.x == pt.x && w.pt.y == pt.y) return true;
     return false;
+}
+
+bool LastOwnPointerPlace(POINT& pt)
+{
+    CAutoLock lock(s_WarpLock);
+    const Warp& last = s_Warps[(s_NextWarp + kWarps - 1) % kWarps];
+    if (!last.tick) return false;
+    pt = last.pt;
+    return true;
 }
 
 bool IsOwnPointerPlace(POINT pt)
@@ -207,6 +211,7 @@ void SimulateLeftDown()
     Sleep(10);
     NoteOwnLeftButton(true);
     Button(MOUSEEVENTF_LEFTDOWN);
+    NoteDemonstrationInput();  // the drag it starts is the step's work
 }
 
 void SimulateLeftDownDelayed()

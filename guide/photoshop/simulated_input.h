@@ -18,6 +18,8 @@ bool IsOwnCursorWarp(POINT pt);
 // changes (an editor's menu closing); the X pointer may still stand where an
 // earlier move of ours left it, so such a report is no move of the learner's.
 bool IsOwnPointerPlace(POINT pt);
+// Where our last move put the pointer; false before any.
+bool LastOwnPointerPlace(POINT& pt);
 
 // Moves the cursor to (x, y). At 200 px or more on either axis: eleven paced
 // relative moves through the plug-in (six covering most of the way, five

@@ -74,17 +74,13 @@ AltPresented PresentAltDragRow(const ModifierDragStep& s, const AltDragPlan& pla
     return PresentModifierDrag(kAltFamily, s, p) ? AltPresented::Redo : AltPresented::Go;
 }
 
-void AltDragDemonstration(const ModifierDragStep& s)
+// false when the learner took it over.
+bool AltDragDemonstration(const ModifierDragStep& s)
 {
-    if (!IsAltPaintingTool(s.toolId)) {
-        DemoDrag(kAltFamily.keys, s.start, s.end);
-        return;
-    }
+    if (!IsAltPaintingTool(s.toolId)) return DemoDrag(kAltFamily.keys, s.start, s.end);
     const RecordedStroke stroke = ReadRecordedStroke(g_DrawLineIniPath.Get(), s.number);
-    if (stroke.present)
-        ReplayAltStroke(stroke, s.start, s.end);
-    else
-        AltStraightPaintDrag(s.start, s.end);
+    if (stroke.present) return ReplayAltStroke(stroke, s.start, s.end);
+    return AltStraightPaintDrag(s.start, s.end);
 }
 
 }  // namespace
@@ -114,7 +110,10 @@ RunnerState RunAltDrag(LessonRunner& r)
     }
     if (ModifierDuringTip(kAltFamily, s, AltNoviceTipShowsHint(c))) return RunnerState::RedoStep;
     if (g_bRadio) {
-        AltDragDemonstration(s);
+        if (!AltDragDemonstration(s)) {
+            HideHeldKeyHint();
+            return RunnerState::RedoStep;
+        }
     } else {
         const bool finishWait = FinishWaitRuns(kAltFamily.wait.finishWhen, s, g_StepVoiceOn != 0);
         if (WaitStepFinished(kAltFamily.wait, s) == StepWait::Redo) {

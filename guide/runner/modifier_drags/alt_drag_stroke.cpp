@@ -40,21 +40,21 @@ RecordedStroke ReadRecordedStroke(const CString& file, int number)
 
 POINT StrokeScreenPoint(int x, int y) { return {x + g_standard_x.load(), y + g_standard_y.load()}; }
 
-void ReplayAltStroke(const RecordedStroke& stroke, POINT start, POINT end)
+bool ReplayAltStroke(const RecordedStroke& stroke, POINT start, POINT end)
 {
-    DemoTakeoverCheck();
+    if (DemoTakeoverCheck() == 2) return false;
     KeyDown(VK_MENU);
     Sleep(100);
-    MoveCursorHumanlike(start.x, start.y);
+    if (MoveCursorHumanlike(start.x, start.y) == 2) return false;
     Sleep(200);
     SimulateLeftDown();
     Sleep(333);
     for (const StrokePoint& p : stroke.points) {
         if (RedoOrStop()) break;  // the rest of a long stroke is not wanted any more
-        DemoTakeoverCheck();
+        if (DemoTakeoverCheck() == 2) return false;
         if (!p.skipped) {
             const POINT at = StrokeScreenPoint(p.x, p.y);
-            MoveCursorHumanlike(at.x, at.y);
+            if (MoveCursorHumanlike(at.x, at.y) == 2) return false;
         }
         Sleep(10);
     }
@@ -64,14 +64,15 @@ void ReplayAltStroke(const RecordedStroke& stroke, POINT start, POINT end)
     SimulateLeftUp();
     Sleep(200);
     KeyUp(VK_MENU);
+    return true;
 }
 
-void AltStraightPaintDrag(POINT start, POINT end)
+bool AltStraightPaintDrag(POINT start, POINT end)
 {
-    DemoTakeoverCheck();
+    if (DemoTakeoverCheck() == 2) return false;
     KeyDown(VK_MENU);
     Sleep(100);
-    MoveCursorHumanlike(start.x, start.y);
+    if (MoveCursorHumanlike(start.x, start.y) == 2) return false;
     Sleep(300);
     SimulateLeftDown();
     Sleep(333);
@@ -80,4 +81,5 @@ void AltStraightPaintDrag(POINT start, POINT end)
     SimulateLeftUp();
     Sleep(500);
     KeyUp(VK_MENU);
+    return true;
 }

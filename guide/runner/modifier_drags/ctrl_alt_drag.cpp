@@ -34,7 +34,10 @@ RunnerState RunCtrlAltDrag(LessonRunner& r)
     if (g_bRadio) {
         DemoTakeoverCheck();
         DemoTakeoverCheck();
-        DemoDrag(kCtrlAltFamily.keys, s.start, s.end);
+        if (!DemoDrag(kCtrlAltFamily.keys, s.start, s.end)) {
+            HideHeldKeyHint();
+            return RunnerState::RedoStep;
+        }
     } else if (WaitStepFinished(kCtrlAltFamily.wait, s) == StepWait::Redo) {
         HideHeldKeyHint();
         return RunnerState::RedoStep;

@@ -252,13 +252,13 @@ bool ReadPolygonSides(const ShapeModeReading& mode, int& sides)
 
 // ---- The teacher's drag and the learner's ---------------------------------------------
 
-void DemoDrag(const HeldKeys& keys, POINT start, POINT end)
+bool DemoDrag(const HeldKeys& keys, POINT start, POINT end)
 {
     const int count = HeldKeysDemoCount(keys);
-    DemoTakeoverCheck();
+    if (DemoTakeoverCheck() == 2) return false;
     for (int i = 0; i < count; ++i) KeyDown(keys.demoKeys[i]);
     Sleep(500);
-    MoveCursorHumanlike(start.x, start.y);
+    if (MoveCursorHumanlike(start.x, start.y) == 2) return false;
     Sleep(300);
     SimulateLeftDown();
     Sleep(333);
@@ -267,7 +267,7 @@ void DemoDrag(const HeldKeys& keys, POINT start, POINT end)
     SimulateLeftUp();
     Sleep(500);
     for (int i = count - 1; i >= 0; --i) KeyUp(keys.demoKeys[i]);
-    DemoTakeoverCheck();
+    return DemoTakeoverCheck() != 2;
 }
 
 bool FinishWaitRuns(FinishWaitWhen when, const ModifierDragStep& step, bool stepVoiceOn)
@@ -452,10 +452,10 @@ AfterTipEnd RunModifierDragBody(LessonRunner& runner, const ModifierFamily& fami
 {
     if (ModifierDuringTip(family, step, duringTipHint)) return AfterTipEnd::Redo;
     if (g_bRadio) {
-        if (demo)
-            demo(runner, step);
-        else
-            DemoDrag(family.keys, step.start, step.end);
+        if (!(demo ? demo(runner, step) : DemoDrag(family.keys, step.start, step.end))) {
+            HideHeldKeyHint();
+            return AfterTipEnd::Redo;
+        }
     } else if (WaitStepFinished(family.wait, step) == StepWait::Redo) {
         HideHeldKeyHint();
         return AfterTipEnd::Redo;

@@ -219,9 +219,11 @@ bool ReadPolygonSides(const ShapeModeReading& mode, int& sides);
 
 // The teacher's drag: takeover check, the keys down, 500 ms, a humanlike
 // move to start, 300 ms, the left button down, 333 ms, a jump to end, 333 ms,
-// the button up, 500 ms, the keys up in reverse, takeover check. The keys
-// always go up, whatever happened meanwhile.
-void DemoDrag(const HeldKeys& keys, POINT start, POINT end);
+// the button up, 500 ms, the keys up in reverse, takeover check. A takeover
+// stops the demonstration's input at once (the hand-over has let go of the
+// keys and the button, and undone the step): false, the step is to run
+// again.
+bool DemoDrag(const HeldKeys& keys, POINT start, POINT end);
 
 enum class StepWait { Done, Redo };
 // The guided wait: the bubble wait, then the finish wait (the step panel's
@@ -248,11 +250,12 @@ AfterTipEnd ModifierAfterTip(const ModifierFamily& family, LessonRunner& runner,
 // ---- The common body -------------------------------------------------------------------
 
 // A family's own teacher's drag (the Alt family's recorded strokes); null:
-// DemoDrag with the family's keys.
-typedef void (*ModifierDemo)(LessonRunner& runner, const ModifierDragStep& step);
+// DemoDrag with the family's keys. false when the learner took it over.
+typedef bool (*ModifierDemo)(LessonRunner& runner, const ModifierDragStep& step);
 // The body after the presentation: the during tip (withHint as above), the
 // teacher's drag or the guided wait, the hint hidden, the after tip, the hint
-// hidden again. Go: the family's epilogue comes next, then NextStep.
+// hidden again. Go: the family's epilogue comes next, then NextStep. A
+// takeover of the teacher's drag ends it with Redo.
 AfterTipEnd RunModifierDragBody(LessonRunner& runner, const ModifierFamily& family, ModifierDragStep& step,
                                 bool duringTipHint, ModifierDemo demo = nullptr);
 // The state for a body's end other than Go (RedoStep, or NextStep after a skip).

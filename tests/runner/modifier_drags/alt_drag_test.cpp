@@ -9,7 +9,8 @@
 //  - the demonstration as the editor receives it, with the tick count of each
 //    event: the keys down and up in their order, the press at the start, the
 //    jump to the end, the pauses between, the recorded stroke of a painting
-//    tool (a point without x left out), the bubble and the fragments;
+//    tool (a point without x left out), the bubble and the fragments; a
+//    takeover mid-stroke, which lets go of everything held and undoes the step;
 //  - steps passed over without their teacher picture, and broken records,
 //    which end logged;
 //  - the benchmark of each handler's own cost beyond its pauses.
@@ -461,6 +462,55 @@ TEST_F(AltDragSteps, TheDemonstrationHoldsTheKeysAroundTheDragAtItsPace)
         EXPECT_EQ(c.spoken, voice_.Take());
         if (std::string(c.what) == "Alt brush along its stroke")
             SaveScreenshot("alt_drag_demo_stroke", CRect(kCanvas.x, kCanvas.y, kCanvas.x + 400, kCanvas.y + 260));
+    }
+}
+
+// The learner's hand arrives while the demonstration paints with Alt and the
+// button held: the hand-over lets go of the button where the stroke is and
+// of Alt, then undoes the step and drops the selection; nothing more of the
+// demonstration's input follows, and the step is to run again.
+TEST_F(AltDragSteps, ATakeoverMidStrokeLetsGoOfItAllThenUndoesTheStep)
+{
+    ASSERT_TRUE(StartAltScene("alt_drag_taken_over"));
+    std::vector<std::string> stroke;  // a long stroke along y 100, a pixel a point
+    for (int x = 101; x <= 600; ++x) stroke.push_back(std::to_string(x) + ",100");
+    WriteStroke(1, stroke);
+    WriteLesson({"M,DRAW_MOVE_ALT,7,100,100,600,100,"});
+    Demonstrate();
+    editor_.ClearLog();
+    const std::streamoff logFrom = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return Moves(Events()).size() >= 20; }, 30000)) << EditorLog();
+    ASSERT_TRUE(LearnerInput("mousemove_relative -- 30 90"));
+    ASSERT_TRUE(Finished(60000));
+    const std::string log = ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound (undone)")) << log;
+    PumpClassLibraryUntil([&] { return LastIndex(Events(), "keyup", 17) > FirstIndex(Events(), "keydown", 68); }, 5000);
+    PumpClassLibraryFor(500);  // an input of the demonstration's on its way would be logged by now
+    const std::vector<Event> ev = Events();
+
+    const int ctrlD = FirstIndex(ev, "keydown", 68), undo = FirstIndex(ev, "keydown", 90);
+    ASSERT_GE(ctrlD, 0) << "Ctrl+D\n" << EditorLog();
+    ASSERT_GE(undo, 0) << "Ctrl+Alt+Z: the stroke is the step's work\n" << EditorLog();
+    const int up = FirstIndex(ev, "up");
+    ASSERT_GE(up, 0) << EditorLog();
+    EXPECT_LT(up, undo) << "the button is let go before the undo";
+    EXPECT_EQ(OnCanvas(0, 100).y, ev[up].at.y) << "let go on the stroke, not at the learner's point: " << Text(ev[up].at);
+    EXPECT_EQ("alt", ev[up].mods);
+    // Alt is up before the rewind presses its keys; the rewind's own Alt is
+    // up before Ctrl+D.
+    const int altUp = FirstIndex(ev, "keyup", 18);
+    EXPECT_TRUE(altUp > up && altUp < undo) << EditorLog();
+    for (int i = ctrlD; i-- > 0;)
+        if (ev[i].vk == 18) {
+            EXPECT_EQ("keyup", ev[i].kind) << "Alt held at Ctrl+D\n" << EditorLog();
+            break;
+        }
+    for (size_t i = up + 1; i < ev.size(); ++i) {
+        EXPECT_TRUE(ev[i].kind != "down" && ev[i].kind != "up" && ev[i].kind != "move")
+            << "the demonstration's input after the hand-over: " << ev[i].kind << " " << Text(ev[i].at);
+        EXPECT_FALSE((int)i > ctrlD && ev[i].vk == 18) << "an Alt after the rewind";
     }
 }
 
