@@ -114,6 +114,12 @@ bool IsOwnCursorWarp(POINT pt)
     return false;
 }
 
+bool CursorCanReach(POINT pt)
+{
+    const POINT reached = ClampedToScreen(pt.x, pt.y);
+    return reached.x == pt.x && reached.y == pt.y;
+}
+
 bool LastOwnPointerPlace(POINT& pt)
 {
     CAutoLock lock(s_WarpLock);

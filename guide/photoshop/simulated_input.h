@@ -10,6 +10,8 @@
 // the mouse hook must not take that for the learner's hand. A point beyond
 // the screen is noted also where the system stops the cursor, at the edge.
 void WarpCursor(int x, int y);
+// Whether the cursor can be put on the point: it lies on the screen.
+bool CursorCanReach(POINT pt);
 // Whether a move that arrived without the injected flag is the echo of one of
 // our recent warps (same point, within a second). Used by the mouse hook.
 bool IsOwnCursorWarp(POINT pt);

@@ -124,13 +124,6 @@ bool PathDrag(const std::vector<POINT>& points, POINT s, POINT e)
     return !TakeoverSeen();
 }
 
-bool OnScreen(POINT p)
-{
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    return p.x >= left && p.y >= top && p.x < left + GetSystemMetrics(SM_CXVIRTUALSCREEN) &&
-           p.y < top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
-}
-
 // A point beyond the screen even after the pan would be dragged to the
 // screen's edge instead, a stroke the teacher never made: such a drag is not
 // demonstrated. The first such point is logged.
@@ -139,7 +132,7 @@ bool DragOnScreen(const CanvasDragStep& step, POINT pan, POINT s, POINT e, const
     std::vector<POINT> all = {s, e};
     all.insert(all.end(), path.begin(), path.end());
     for (const POINT& p : all) {
-        if (OnScreen(p)) continue;
+        if (CursorCanReach(p)) continue;
         g_LogFile.Log("step %d: record %s: the drag's point (%d,%d) lies off the screen after the pan (%d,%d); the drag "
                       "is not demonstrated",
                       step.number, StepRecordKey(step.number).GetString(), (int)p.x, (int)p.y, (int)pan.x, (int)pan.y);
