@@ -106,6 +106,11 @@ RunnerState EndUntakenLesson(const char* why, const char* text)
 
 RunnerState LessonEnd(LessonRunner& runner)
 {
+    // A last step left to the learner does not leave the lesson's mode guided.
+    if (runner.handed_to_learner >= 0) {
+        runner.handed_to_learner = -1;
+        g_bRadio = 1;
+    }
     if (runner.step_count <= 0) {
         CString why;
         why.Format("the script gives %d steps", runner.step_count);
