@@ -98,6 +98,19 @@ bool CopySettingsTree(const std::string& from, const std::string& to, const std:
 
 HWND FindPhotoshopWindow() { return FindWindowA("Photoshop", nullptr); }
 
+bool IsPhotoshopWindow(HWND wnd)
+{
+    const HWND main = FindPhotoshopWindow();
+    return main && wnd && IsWindowVisible(wnd) && ProcessOf(wnd) == ProcessOf(main);
+}
+
+HWND PhotoshopPopUpOf(HWND wnd)
+{
+    const HWND root = wnd ? GetAncestor(wnd, GA_ROOT) : nullptr;
+    if (!root || root == FindPhotoshopWindow()) return nullptr;
+    return IsPhotoshopWindow(root) ? root : nullptr;
+}
+
 HWND WaitForPhotoshopWindow(DWORD timeoutMs, DWORD pollMs, bool stopAware)
 {
     DWORD start = GetTickCount();

@@ -9,6 +9,15 @@
 // Photoshop's main window (class "Photoshop"), or null.
 HWND FindPhotoshopWindow();
 
+// wnd is shown and belongs to Photoshop's process (its main window, one of
+// its children or another of its windows), not to ours or another program's.
+bool IsPhotoshopWindow(HWND wnd);
+
+// The top-level window of wnd when it is one of Photoshop's own other than
+// its main window (a dialog or pop-up of the editor, shown), else null: the
+// window a step types into, never the main window's options bar.
+HWND PhotoshopPopUpOf(HWND wnd);
+
 // Polls every pollMs until Photoshop's main window exists or timeoutMs has
 // passed (or, when stopAware, the guide's stop is requested).
 HWND WaitForPhotoshopWindow(DWORD timeoutMs, DWORD pollMs, bool stopAware);

@@ -1,5 +1,5 @@
 // Action "DIALOG_EDIT_2": the radius (tool 77) or the sides and indent
-// (tool 79) in the dialog in front; a dialog that already holds them skips
+// (tool 79) in the editor's dialog in front; a dialog that already holds them skips
 // the step.
 #include "dialog_edit_step.h"
 
@@ -35,10 +35,17 @@ RunnerState RunDialogEdit2(LessonRunner& runner)
         g_LogFile.Log("step %d: record %s: %s; the step ends", number, StepRecordKey(number).GetString(), refusal);
         return ShowNoviceAfterStepTip(runner);
     }
-    g_KeepTipOnClick = 1;
     Sleep(500);
     RECT window = {};
-    if (HWND front = GetForegroundWindow()) GetWindowRect(front, &window);
+    HWND dialog = nullptr;
+    const PopUpSearch search = FindGeometryPopUp(plan, dialog, window);
+    if (search == PopUpSearch::Redo) return RunnerState::RedoStep;
+    if (search != PopUpSearch::Found) {
+        g_LogFile.Log("step %d: record %s: %s; the step ends", number, StepRecordKey(number).GetString(),
+                      PopUpMissing(plan, search));
+        return ShowNoviceAfterStepTip(runner);
+    }
+    g_KeepTipOnClick = 1;
 
     if (DialogAlreadyHolds(window, plan.fields)) {
         g_LogFile.Log("step %d: record %s: the dialog already holds the values; the step is skipped", number,

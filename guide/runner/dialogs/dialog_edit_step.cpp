@@ -10,6 +10,7 @@
 #include "loop/lesson_runner.h"
 #include "loop/step_outcomes.h"
 #include "number_speech.h"
+#include "photoshop_process.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 #include "voice_playback.h"
@@ -33,22 +34,26 @@ RunnerState EndDialogEditUnfollowed(LessonRunner& runner, int number, const char
     return ShowNoviceAfterStepTip(runner);
 }
 
-// The pop-up of the plan: the window under its point beside the template,
-// or the window in front. false when the template is not on the screen.
-bool FindGeometryPopUp(const DialogEditPlan& plan, HWND& popUp, RECT& window)
+// One look for the plan's pop-up: the window under its point beside the
+// template, or the window in front. Only a window of the editor's own other
+// than its main window counts: when the dialog never opened, or a takeover's
+// rewind closed it, the main window lies there, and typing into it would
+// land on the options bar.
+PopUpSearch LookForPopUp(const DialogEditPlan& plan, HWND& popUp)
 {
     popUp = nullptr;
+    HWND at = nullptr;
     if (plan.foreground) {
-        popUp = GetForegroundWindow();
+        at = GetForegroundWindow();
     } else {
         int x = 0, y = 0;
-        if (!FindScreenPic(plan.picture, x, y)) return false;
-        POINT at = {x + plan.fromPicture.x, y + plan.fromPicture.y};
-        popUp = WindowFromPoint(at);
+        if (!FindScreenPic(plan.picture, x, y)) return PopUpSearch::NoTemplate;
+        const POINT point = {x + plan.fromPicture.x, y + plan.fromPicture.y};
+        at = WindowFromPoint(point);
     }
-    SetRectEmpty(&window);
-    if (popUp) GetWindowRect(popUp, &window);
-    return true;
+    if (!PhotoshopPopUpOf(at)) return PopUpSearch::NotTheEditors;
+    popUp = at;  // its own rectangle: the field offsets are from it
+    return PopUpSearch::Found;
 }
 
 // false when the learner took the demonstration over.
@@ -70,6 +75,28 @@ bool DemonstrateGeometryFields(const RECT& window, const std::vector<EditField>&
 }
 
 }  // namespace
+
+PopUpSearch FindGeometryPopUp(const DialogEditPlan& plan, HWND& popUp, RECT& window)
+{
+    SetRectEmpty(&window);
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const PopUpSearch search = LookForPopUp(plan, popUp);
+        if (search == PopUpSearch::Found) {
+            GetWindowRect(popUp, &window);
+            return search;
+        }
+        if (GetTickCount() - start >= kPopUpWaitMs) return search;
+        if (SleepUnlessStopped(kPopUpPollMs) || RedoOrStop()) return PopUpSearch::Redo;
+    }
+}
+
+const char* PopUpMissing(const DialogEditPlan& plan, PopUpSearch search)
+{
+    if (search == PopUpSearch::NoTemplate) return "the pop-up's template is not on the screen";
+    return plan.foreground ? "no dialog of the editor is in front; nothing is typed"
+                           : "the window at the template is no pop-up of the editor; nothing is typed";
+}
 
 POINT FieldPoint(const RECT& window, const EditField& field)
 {
@@ -157,8 +184,9 @@ RunnerState RunDialogEdit(LessonRunner& runner)
     Sleep(500);
     RECT window;
     HWND popUp = nullptr;
-    if (!FindGeometryPopUp(plan, popUp, window))
-        return EndDialogEditUnfollowed(runner, number, "the pop-up's template is not on the screen");
+    const PopUpSearch search = FindGeometryPopUp(plan, popUp, window);
+    if (search == PopUpSearch::Redo) return RunnerState::RedoStep;
+    if (search != PopUpSearch::Found) return EndDialogEditUnfollowed(runner, number, PopUpMissing(plan, search));
     g_KeepTipOnClick = 1;  // the learner's clicks into the fields leave the bubble up
     char cls[64] = "";
     if (popUp) GetClassNameA(popUp, cls, sizeof cls);

@@ -15,6 +15,17 @@
 RunnerState RunDialogEdit(LessonRunner& runner);
 RunnerState RunDialogEdit2(LessonRunner& runner);
 
+// The plan's pop-up or dialog and its screen rectangle: looked for every
+// kPopUpPollMs until it is there, for at most kPopUpWaitMs (a dialog still
+// opening, or a rerun after a takeover), ended early by a redo request or the
+// lesson's stop (Redo). Only a shown window of the editor's own other than
+// its main window is taken, never merely what is in front.
+enum class PopUpSearch { Found, NoTemplate, NotTheEditors, Redo };
+const DWORD kPopUpWaitMs = 5000, kPopUpPollMs = 250;
+PopUpSearch FindGeometryPopUp(const DialogEditPlan& plan, HWND& popUp, RECT& window);
+// The log's reason for a search that did not find it.
+const char* PopUpMissing(const DialogEditPlan& plan, PopUpSearch search);
+
 // The first value of the plan that is no number (a word, or more than 15
 // characters), or "" when all are; an empty value counts as 0.
 CString UnreadableValue(const DialogEditPlan& plan);

@@ -126,8 +126,7 @@ protected:
     // withPopUp false: the main window only.
     bool StartScene(const Layout& l, bool withPopUp = true)
     {
-        std::string scenario = "[main]\nleft=0\ntop=0\nwidth=" + Number(ScreenWidth()) + "\nheight=" +
-                               Number(ScreenHeight()) + "\ncolour=282828\n";
+        std::string scenario = MainScenario();
         if (!withPopUp) return StartEditor("dialog_edit", scenario);
         if (*l.picture)
             scenario += Pictures({Picture(0, l.picture, {kLeft + l.pictureDx, kTop + kPictureDy})});
@@ -150,6 +149,18 @@ protected:
             return PumpClassLibraryUntil([&] { return GetForegroundWindow() == dialog_; }, 5000);
         }
         return PumpClassLibraryUntil([&] { return IsWindowVisible(dialog_) != FALSE; }, 5000);
+    }
+    static std::string MainScenario()
+    {
+        return "[main]\nleft=0\ntop=0\nwidth=" + Number(ScreenWidth()) + "\nheight=" + Number(ScreenHeight()) +
+               "\ncolour=282828\n";
+    }
+    // The editor's main window alone, in front, showing the layout's template
+    // where its pop-up would: a label the options bar may show as well.
+    bool StartTemplateOnMain(const Layout& l)
+    {
+        return StartEditor("dialog_edit", MainScenario() + Pictures({Picture(0, l.picture, {kLeft + l.pictureDx,
+                                                                                            kTop + kPictureDy})}));
     }
     // The text a field of the scene shows now.
     std::string FieldText(const FieldAt& f) const
@@ -342,6 +353,43 @@ TEST_F(DialogEditSteps, DemonstrationTypesEachValueIntoItsField)
         if (c.code[0] == '3') {
             EXPECT_TRUE(editor_.WaitForLog("button 确定 创建矩形")) << "Enter presses OK";
         }
+    }
+}
+
+// After a takeover's rewind, or when the step's dialog never opened, the
+// editor's main window is in front (and may show the template): the step
+// looks a while for its own pop-up or dialog, then ends, logged, having
+// pressed and typed nothing there.
+TEST_F(DialogEditSteps, WithoutItsPopUpOrDialogTheStepTypesNothingIntoTheMainWindow)
+{
+    struct Case {
+        const char* record;
+        const char* code;     // the layout whose template the main window shows; "" none
+        const char* why;
+    } cases[] = {
+        {"M,DIALOG_EDIT,3,640,480", "", "no dialog of the editor is in front"},
+        {"M,DIALOG_EDIT,2|1,100,50", "2|1", "the window at the template is no pop-up of the editor"},
+        {"M,DIALOG_EDIT,4,10,20", "4", "the window at the template is no pop-up of the editor"},
+        {"M,DIALOG_EDIT_2,77,20", "", "no dialog of the editor is in front"},
+        {"M,DIALOG_EDIT_2,79,6,50", "", "no dialog of the editor is in front"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        if (*c.code) {
+            ASSERT_TRUE(StartTemplateOnMain(LayoutOf(c.code, {})));
+        } else {
+            ASSERT_TRUE(StartScene(LayoutOf("3", {}), false));
+        }
+        ASSERT_EQ(editor_.MainWindow(), GetForegroundWindow());
+        DeleteFileA(kTipRectIniPath);
+        const std::string log = DemonstrateRecord(c.record, 30000);
+        EXPECT_EQ(RunnerState::NextStep, end_);
+        EXPECT_NE(std::string::npos, log.find(std::string("record vesk1: ") + c.why)) << log;
+        EXPECT_TRUE(Presses().empty()) << EditorLog();
+        const std::vector<std::string> keys = editor_.KeyEvents();
+        EXPECT_TRUE(keys.empty()) << keys.size() << " key events, the first " << keys[0];
+        EXPECT_EQ(GetFileAttributesA(kTipRectIniPath), INVALID_FILE_ATTRIBUTES) << "nothing shown";
+        EXPECT_EQ(0, g_KeepTipOnClick.load());
     }
 }
 
