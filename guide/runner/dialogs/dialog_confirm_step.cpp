@@ -372,9 +372,12 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
     if (HintFilterDialog(d, end)) return end;
     if (g_bRadio == 0 && HintShortly(d, end)) return end;
     if (!LocateCaption(d)) {
-        g_LogFile.Log("step %d: record %s: \"%s\" is not on the screen", d.number, StepRecordKey(d.number).GetString(),
-                      d.caption.GetString());
-        return DispatchMoreActions(runner);
+        // The step before may have closed the dialog already (a Save As it
+        // confirmed): the caption is no action to hand on.
+        g_LogFile.Log("step %d: record %s: \"%s\" is not on the screen (its dialog is gone or never opened); the "
+                      "step ends through the common tail",
+                      d.number, StepRecordKey(d.number).GetString(), d.caption.GetString());
+        return RunnerState::CommonStepTail;
     }
     if (g_bRadio != 0) {
         if (!Demonstrate(d, why)) return RefusePeripheryRecord(d.number, why);

@@ -532,6 +532,8 @@ TEST_F(DialogConfirm, RecordsTheStepsCannotFollowEndThroughTheCommonTail)
         {"M,S_DI,确定,LB,abc,600,像素,1.新建", false, "record vesk1: field 4 \"abc\" is no canvas size"},
         {"M,S_DI,未见", false, "record vesk1: \"未见\" is not on the screen"},  // never on the screen
         {"M,S_DI,\x95\x5c", false, "is not on the screen"},
+        // The step before confirmed its Save As already: the step ends on its own line.
+        {"M,S_DI,保存", true, "record vesk1: \"保存\" is not on the screen (its dialog is gone or never opened)"},
         {"M,S_ZHIHUAN,置换", false, "no displace file dialog"},  // the last step: nothing past it
     };
     g_CourseDataRoot = folder_.c_str();  // the displace step's folder; no dialog of its own is open
@@ -546,6 +548,7 @@ TEST_F(DialogConfirm, RecordsTheStepsCannotFollowEndThroughTheCommonTail)
         const bool displace = c.record.find("S_ZHIHUAN") != std::string::npos;
         EXPECT_EQ(displace ? RunnerState::NextStep : RunnerState::CommonStepTail, end_);
         EXPECT_NE(std::string::npos, LogSince(from).find(c.logged)) << LogSince(from);
+        EXPECT_EQ(std::string::npos, LogSince(from).find("no handler")) << "no caption handed on as an action";
         EXPECT_TRUE(FieldTexts().empty()) << "nothing typed: " << EditorLog();
         EXPECT_TRUE(Shown(FindWindowA("PSFloatC", "新建"))) << "the dialog left open";
         EXPECT_TRUE(LayerLockFree());
