@@ -1,12 +1,14 @@
 // The "M" actions about a picture dragged between windows, a press held in a
 // dialog, and the filter gallery's lists and buttons:
 //
-//   "MOVE_PIC"      from the window under the pointer to where the template
-//                   2.bmp shows, dropped in the middle of the window there
-//                   (the demonstration drags; guided, a frame and a bubble);
-//                   never waits, ends with the next step
+//   "MOVE_PIC"      from the editor's window under the pointer to where the
+//                   template 2.bmp shows, dropped in the middle of the window
+//                   there (the demonstration drags; guided, a frame and a
+//                   bubble); never waits, ends with the next step; nothing
+//                   when the pointer is over no window of the editor
 //   "MOVE_DI_STAY"  demonstration: the left button held 8 s at an offset in
-//                   the "OWL.FrameDrawer" window; guided, nothing to show
+//                   the "OWL.FrameDrawer" window; guided, nothing to show;
+//                   refused (the common tail, logged) without that window
 //       record  M,MOVE_DI_STAY,<unused>,<x>,<y>,<unused>,<unused>,<label>
 //   "LB_M"          the gallery's delete ("滤镜库删除" in field 3) or new
 //                   effect-layer button, framed for the learner's click

@@ -1,6 +1,6 @@
-// "MOVE_PIC": a picture dragged from the window under the pointer to where the
-// template 2.bmp shows, and "MOVE_DI_STAY": the left button held in the
-// "OWL.FrameDrawer" window.
+// "MOVE_PIC": a picture dragged from the editor's window under the pointer to
+// where the template 2.bmp shows, and "MOVE_DI_STAY": the left button held in
+// the "OWL.FrameDrawer" window; each refuses when its window is not there.
 #include "dialog_steps.h"
 
 #include "bring_photoshop.h"
@@ -14,6 +14,7 @@
 #include "loop/lesson_runner.h"
 #include "log_file.h"
 #include "overlay_access.h"
+#include "photoshop_process.h"
 #include "plugin_wrappers.h"
 #include "idioms/record_fields.h"
 #include "simulated_input.h"
@@ -27,15 +28,18 @@ const DWORD kJumpSettlesMs = 1000;
 const DWORD kMarkerShowsMs = 200;
 const DWORD kHoldMs = 8000;
 
-// The middle of the window under the pointer, (0, 0) when there is none.
-POINT CentreUnderPointer()
+// The middle of the editor's window under the pointer; false when the
+// pointer is over no window of the editor (ours, another program's, none):
+// a drag from there would move whatever lies there.
+bool CentreUnderPointer(POINT& centre)
 {
     POINT at;
     ::GetCursorPos(&at);
     RECT r;
     HWND wnd = WindowFromPoint(at);
-    if (!wnd || !GetWindowRect(wnd, &r)) return POINT{0, 0};
-    return CRect(r).CenterPoint();
+    if (!IsPhotoshopWindow(wnd) || !GetWindowRect(wnd, &r)) return false;
+    centre = CRect(r).CenterPoint();
+    return true;
 }
 
 // The demonstration's drag from the start to the template, dropped in the
@@ -85,7 +89,13 @@ RunnerState RunPictureMove(LessonRunner& runner)
     const int number = runner.step_index + 1;
     BringPhotoshopToFront();
     BringPhotoshopToFront();
-    const POINT from = CentreUnderPointer();
+    POINT from = {0, 0};
+    if (!CentreUnderPointer(from)) {
+        g_LogFile.Log("step %d: record %s: the pointer is over no window of the editor to drag from; nothing is "
+                      "framed or dragged",
+                      number, StepRecordKey(number).GetString());
+        return EndWithAfterTip(runner, number);
+    }
     CString picture;
     picture.Format("%s\\findpic\\2.bmp", g_AppDir.Get().GetString());
     VARIANT vx, vy;
@@ -114,12 +124,16 @@ RunnerState RunPictureMove(LessonRunner& runner)
 RunnerState RunDialogPressHold(LessonRunner& runner)
 {
     const int number = runner.step_index + 1;
-    RECT panel = {0, 0, 0, 0};
-    if (HWND drawer = FindShownWindow("OWL.FrameDrawer")) GetWindowRect(drawer, &panel);
     int dx = 0, dy = 0;
     CString why;
     if (!ReadNumberField(number, 3, dx, why) || !ReadNumberField(number, 4, dy, why))
         return RefusePeripheryRecord(number, why);
+    // Its point lies in that panel: without it the press would land on
+    // whatever the screen shows there.
+    RECT panel = {0, 0, 0, 0};
+    const HWND drawer = FindShownWindow("OWL.FrameDrawer");
+    if (!drawer || !GetWindowRect(drawer, &panel))
+        return RefusePeripheryRecord(number, "the \"OWL.FrameDrawer\" panel is not shown; nothing is pressed");
     NoviceDuringTipAtTarget(number, nullptr, POINT{0, 0}, TargetTip{});  // a novice voice, no bubble
     if (!g_bRadio) return RunnerState::CommonStepTail;
     if (TakenOver()) return RunnerState::RedoStep;

@@ -6,7 +6,7 @@
 //    to the template 2.bmp and into the middle of the window there; guided,
 //    the frame and the bubble without a wait; nothing without the template;
 //  - "MOVE_DI_STAY": the left button held 8 s at the offset in
-//    "OWL.FrameDrawer" (on the screen without it); guided, nothing;
+//    "OWL.FrameDrawer" (nothing pressed without it); guided, nothing;
 //  - "LB_M", "LB_S", "LB_LJK": the gallery's effect-layer buttons, a line of
 //    its effect-layer list, a category's folder and a filter's thumbnail
 //    framed until the learner clicks inside the frame (a click elsewhere
@@ -282,15 +282,32 @@ TEST_F(DialogSteps, ThePressIsHeldEightSecondsInTheFrameDrawerAndGuidedNothingHa
     EXPECT_TRUE(Logged("lbuttondown").empty());
 }
 
-TEST_F(DialogSteps, WithoutTheFrameDrawerThePointIsTakenOnTheScreen)
+// Without the window each step names, nothing is pressed on whatever the
+// screen shows instead: the panel of the held press, or the editor's window
+// under the pointer that the picture move drags from (here one of ours).
+TEST_F(DialogSteps, WithoutTheWindowItNamesTheStepPressesNothing)
 {
     ASSERT_TRUE(StartDrawer("press_hold_screen", false));
-    DemonstrateRecord("M,MOVE_DI_STAY,,400,300");
+    std::string log = DemonstrateRecord("M,MOVE_DI_STAY,,400,300");
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
-    const std::vector<Press> downs = Logged("lbuttondown");
-    ASSERT_EQ(1u, downs.size()) << EditorLog();
-    EXPECT_EQ("Photoshop", downs[0].cls);
-    EXPECT_LE(abs(downs[0].at.x - 400) + abs(downs[0].at.y - 300), 2);
+    EXPECT_NE(std::string::npos, log.find("record vesk1: the \"OWL.FrameDrawer\" panel is not shown")) << log;
+    PumpClassLibraryFor(300);
+    EXPECT_TRUE(Logged("lbuttondown").empty()) << EditorLog();
+    EXPECT_TRUE(Logged("lbuttonup").empty()) << EditorLog();
+
+    ASSERT_TRUE(StartPictureMove("picture_move_foreign"));
+    HWND ours = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "Static", "", WS_POPUP | WS_VISIBLE, source_.left,
+                                source_.top, source_.Width(), source_.Height(), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(ours);
+    WritePrivateProfileStringA("RECT", "x", "-1", ".//menu_rect.ini");
+    log = DemonstrateRecord("M,MOVE_PIC,,,,,,3.拖入素材");  // the pointer rests mid-screen, on ours
+    DestroyWindow(ours);
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_NE(std::string::npos, log.find("record vesk1: the pointer is over no window of the editor")) << log;
+    PumpClassLibraryFor(300);
+    EXPECT_TRUE(Logged("lbuttondown").empty()) << EditorLog();
+    EXPECT_TRUE(Logged("lbuttonup").empty()) << EditorLog();
+    EXPECT_EQ(-1, ReadMenuRectIni().x) << "nothing framed";
 }
 
 // ---- LB_M -------------------------------------------------------------------------------------
