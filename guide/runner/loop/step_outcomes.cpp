@@ -32,11 +32,11 @@ RunnerState RedoPreviousStep(LessonRunner& runner)
     return RunnerState::RedoStep;
 }
 
-RunnerState RetreatOrEnd(LessonRunner& runner, RunnerState (*retreat)(LessonRunner&), const CString& why)
+RunnerState RetreatOrEnd(LessonRunner& runner, RunnerState (*retreat)(LessonRunner&), const CString& why, int most)
 {
     const int number = runner.step_index + 1;
     int& retreats = runner.retreats[number];
-    if (++retreats >= kMaxRetreats) {
+    if (++retreats >= most) {
         g_LogFile.Log("step %d: record %s: %s, %d times; the step ends", number, StepRecordKey(number).GetString(),
                       why.GetString(), retreats);
         retreats = 0;

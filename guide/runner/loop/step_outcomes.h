@@ -16,11 +16,12 @@ RunnerState RedoPreviousStep(LessonRunner& runner);
 
 // A step whose target the runner cannot find or reach (a record naming an item
 // that never shows, a template never on the screen, a menu without the item)
-// retreats as `retreat` (BackStep, RepeatStep); after kMaxRetreats retreats of
-// the same step, also with other steps run in between, it ends through the
-// common tail instead, logged with `why` and its record, so that no record
-// holds the lesson for ever.
+// retreats as `retreat` (BackStep, RepeatStep); after `most` (kMaxRetreats)
+// retreats of the same step, also with other steps run in between, it ends
+// through the common tail instead, logged with `why` and its record, so that
+// no record holds the lesson for ever.
 const int kMaxRetreats = 10;
-RunnerState RetreatOrEnd(LessonRunner& runner, RunnerState (*retreat)(LessonRunner&), const CString& why);
+RunnerState RetreatOrEnd(LessonRunner& runner, RunnerState (*retreat)(LessonRunner&), const CString& why,
+                         int most = kMaxRetreats);
 // The step reached its target: its retreats are forgotten.
 void ForgetRetreats(LessonRunner& runner);

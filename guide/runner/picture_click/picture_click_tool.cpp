@@ -29,6 +29,10 @@ const DWORD kToolSelectsMs = 2000;
 // The corner of Photoshop's window where the options bar shows the selected
 // tool's icon.
 const int kToolIconWidth = 60, kToolIconHeight = 66;
+// A tool the options bar does not show after its click is clicked again a
+// few times, each after a pause (a busy editor may draw the bar late).
+const int kToolClickTries = 3;
+const DWORD kToolRetryPauseMs = 1500;
 
 // The click kinds that open a tool's flyout: with a next step that picks a
 // tool from it (an "S" step), that tool is guided at once and the next step
@@ -48,17 +52,24 @@ void TakeOverFlyoutStep(PictureClick& c, CString& tool)
 }
 
 // Whether the options bar shows the tool as the selected one. The Layers
-// panel's pictures are no tools: they count as shown.
-bool ToolShownSelected(const CString& tool)
+// panel's pictures are no tools: they count as shown. Not shown: logged at
+// once with what was looked for and where.
+bool ToolShownSelected(int number, const CString& tool)
 {
     const CString picture = tool + ".bmp";
+    const bool commit = atoi(tool) == 88;
     const CString pictures =
-        atoi(tool) == 88 ? AppFindpicList({picture.GetString(), "88_1.bmp"}) : AppFindpicList({picture.GetString()});
+        commit ? AppFindpicList({picture.GetString(), "88_1.bmp"}) : AppFindpicList({picture.GetString()});
     if (pictures.Find("图层") >= 0) return true;
     const CRect ps = g_PhotoshopRect;
+    const CRect corner(ps.left, ps.top, ps.left + kToolIconWidth, ps.top + kToolIconHeight);
     VARIANT x, y;
-    return FindPic(ps.left, ps.top, ps.left + kToolIconWidth, ps.top + kToolIconHeight, pictures, "303030", 1.0, 0,
-                   &x, &y) >= 0;
+    if (FindPic(corner.left, corner.top, corner.right, corner.bottom, pictures, "303030", 1.0, 0, &x, &y) >= 0)
+        return true;
+    g_LogFile.Log("step %d: the options bar's corner (%d, %d)-(%d, %d) shows no findpic\\%s%s after the tool's click",
+                  number, corner.left, corner.top, corner.right, corner.bottom, picture.Left(60).GetString(),
+                  commit ? " nor findpic\\88_1.bmp" : "");
+    return false;
 }
 
 // The after tip of a novice lesson, read from the record of the step the
@@ -110,9 +121,13 @@ RunnerState PictureClickToolboxTool(PictureClick& c)
     g_CurrentToolId = tool;
     GuideClickElement(tool);
     if (SleepUnlessStopped(kToolSelectsMs)) return RunnerState::Stopped;
-    if (!ToolShownSelected(tool))
-        return RetreatOrEnd(c.runner, RepeatStep,
-                            FormatString("the options bar does not show the tool \"%s\" selected", tool.GetString()));
+    if (!ToolShownSelected(c.number, tool)) {
+        const RunnerState end = RetreatOrEnd(
+            c.runner, RepeatStep, FormatString("the options bar does not show the tool \"%s\" selected", tool.GetString()),
+            kToolClickTries);
+        if (end != RunnerState::CommonStepTail && SleepUnlessStopped(kToolRetryPauseMs)) return RunnerState::Stopped;
+        return end;
+    }
     if (ToolAfterTip(c.runner)) return RunnerState::RedoStep;
     ForgetRetreats(c.runner);
     return RunnerState::NextStep;

@@ -176,9 +176,13 @@ TEST_F(PictureClickKinds, AToolNeverOnTheScreenEndsItsStepAfterItsRetreats)
     ASSERT_TRUE(Finished(180000));
     EXPECT_EQ(RunnerState::LessonEnd, end_);
     const std::string log = ClientLogSince(logFrom);
-    EXPECT_NE(std::string::npos,
-              log.find("record vesk1: the options bar does not show the tool \"38\" selected, 10 times; the step ends"))
-        << log;
+    // The first check that fails says what it looked for and where; the tool
+    // is clicked again only a few times.
+    const size_t first = log.find("step 1: the options bar's corner (0, 0)-(60, 66) shows no findpic\\38.bmp");
+    const size_t end = log.find("record vesk1: the options bar does not show the tool \"38\" selected, 3 times; the step ends");
+    EXPECT_NE(std::string::npos, first) << log;
+    EXPECT_NE(std::string::npos, end) << log;
+    EXPECT_LT(first, end);
     EXPECT_TRUE(Presses().empty());
 }
 
