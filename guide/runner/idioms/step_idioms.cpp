@@ -554,6 +554,11 @@ bool FreePracticeWait(int& stepIndex)
 
 void ReportTargetHidden(const CString& target, bool bracketed)
 {
+    if (target.IsEmpty()) {
+        // A message without the item's name tells the learner nothing to look for.
+        g_LogFile.Log("a target without a name is not on the screen; no message is shown");
+        return;
+    }
     CString text;
     if (bracketed)
         text.Format("Vesk要引导点击【%s】，查看是否有东西(360、输入法等)遮挡。 如果有将它移开，否则截屏反馈我们",
@@ -564,7 +569,16 @@ void ReportTargetHidden(const CString& target, bool bracketed)
     ReportTargetHiddenText(text);
 }
 
-void ReportTargetHiddenText(const CString& text) { RunnerShowTitledMessage("Vesk提示", text); }
+void ReportTargetHiddenText(const CString& text)
+{
+    // A demonstration never waits on a box of its own, and the pointer's way
+    // to its button would count as the learner's hand.
+    if (g_bRadio) {
+        g_LogFile.Log("in a demonstration no message is shown: %s", text.Left(200).GetString());
+        return;
+    }
+    RunnerShowTitledMessage("Vesk提示", text);
+}
 
 bool ShowDuringTipAt(int number, int x, int y, bool clearPending)
 {

@@ -239,9 +239,11 @@ void LearnerPartDone();
 
 // The message that a target could not be found on the screen, sent to the
 // main bar (the runner waits until the learner closes it). bracketed: the
-// form with the name in 【】.
+// form with the name in 【】. A target without a name gets no message, only
+// a log line.
 void ReportTargetHidden(const CString& target, bool bracketed);
-// The same message box ("Vesk提示") with a text of the step's own.
+// The same message box ("Vesk提示") with a text of the step's own. In a
+// demonstration the text is only logged: nothing there waits on a box.
 void ReportTargetHiddenText(const CString& text);
 
 // The during tip of step `number` (its field 7) in any lesson: the bubble at

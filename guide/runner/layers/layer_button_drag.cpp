@@ -19,7 +19,6 @@
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
-#include "loop/runner_services.h"
 #include "idioms/step_idioms.h"
 #include "loop/step_outcomes.h"
 
@@ -126,7 +125,7 @@ RunnerState Run(LessonRunner& runner)
         HideOverlay(FindMenuFrame());
         CString text;
         text.Format(kHiddenButtonFormat, "图层");
-        RunnerShowTitledMessage("Vesk提示", text);
+        ReportTargetHiddenText(text);
         return RetreatOrEnd(runner, RepeatStep, "the panel's button " + CString(PanelButtonPicture(d.kind)) + " is not on the screen");
     }
     WriteOtherPictureRectBmp2(d.dropAt.x + 2, d.dropAt.y + 2, picture, d.highlight);

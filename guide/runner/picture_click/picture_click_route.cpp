@@ -83,6 +83,17 @@ bool LeadingNumber(const char* text, int& number)
     return true;
 }
 
+// A path below findpic: a backslash that is a character of its own (in GBK a
+// double-byte character's second byte may be that byte).
+bool HoldsPathSeparator(const CString& name)
+{
+    for (int i = 0; i < name.GetLength(); ++i) {
+        if (name[i] == '\\') return true;
+        if (IsDBCSLeadByteEx(936, (BYTE)name[i]) && i + 1 < name.GetLength()) ++i;
+    }
+    return false;
+}
+
 const NamedPictures* FindNamed(const CString& name)
 {
     for (const NamedPictures& n : kNamedPictures)
@@ -163,11 +174,17 @@ PictureClickRoute RoutePictureClick(const CString& pictureName, const CString& c
 {
     PictureClickRoute r;
     r.pictureName = pictureName;
-    LeadingNumber(pictureName, r.pictureNumber);
+    const bool numbered = LeadingNumber(pictureName, r.pictureNumber);
 
     if (pictureName.IsEmpty()) return Refuse(r, "the step names no picture");
     // '|' separates the list's pictures: inside a name it would add others.
     if (pictureName.Find('|') >= 0) return Refuse(r, "the picture name holds the list separator '|'");
+    // The templates are numbered or lie in folders below findpic: a bare word
+    // is a broken record, and the message after its failed search would have
+    // no control's name to give.
+    if (!numbered && !HoldsPathSeparator(pictureName))
+        return Refuse(r, FormatString("the picture name \"%s\" is no template number and no path below findpic",
+                                      pictureName.Left(40).GetString()));
     ListWriter writer(scene.appDir);
     r.target.pictures = ListByNumber(writer, r.pictureNumber, pictureName);
     const int longest = (int)std::max<size_t>(writer.Path(pictureName).size(), r.target.pictures.GetLength());

@@ -19,7 +19,8 @@
 #include "geometry.h"
 
 // The bytes a template list may take, its terminating zero included. A
-// picture name whose own picture path or list would not fit is refused.
+// picture name whose own picture path or list would not fit is refused, and
+// so is one that is neither a template number nor a path below findpic.
 const int kPictureListBytes = 1024;
 
 // Where the step goes after the head.

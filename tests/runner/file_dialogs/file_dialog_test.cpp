@@ -412,8 +412,9 @@ TEST_F(FileDialogSteps, ADragThatBringsNothingRunsTheStepAgainThroughTheOpenDial
     const std::string log = RunStep(1);
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(0, runner_.step_index) << "the same step runs next";
-    ASSERT_FALSE(messages_.empty());
-    EXPECT_EQ("Vesk提示#没有拖动图片到PS，请点击确定按钮，重新操作这一步", messages_.back());
+    // A demonstration waits on no box: what the learner would be asked is logged.
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_NE(std::string::npos, log.find("in a demonstration no message is shown: 没有拖动图片到PS")) << log;
     char marker[8] = "";
     GetPrivateProfileStringA("open_pic", "open_pic", "", marker, sizeof marker, ".//open_pic.ini");
     EXPECT_STREQ("1", marker);

@@ -415,14 +415,13 @@ TEST_F(LayerDrags, AButtonNeverOnTheScreenAsksTheLearnerToUncoverItAndTheRepeats
     StartLessonAt(0);
     ASSERT_TRUE(Finished(90000));
     EXPECT_EQ(RunnerState::LessonEnd, end_);
-    EXPECT_GE(Messages(), 10u) << "each run asks the learner to uncover the button";
-    {
-        std::lock_guard<std::mutex> hold(messagesLock_);
-        ASSERT_FALSE(messages_.empty());
-        EXPECT_EQ("Vesk提示#Vesk要引导点击图层，查看是否有东西(360、输入法等)把它遮挡。 如果有请将它移开，否则截屏反馈给我们",
-                  messages_[0]);
-    }
-    EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("9.bmp is not on the screen"));
+    // A demonstration waits on no box: what the learner would be asked is logged.
+    EXPECT_EQ(0u, Messages());
+    const std::string log = ClientLogSince(logFrom);
+    EXPECT_NE(std::string::npos,
+              log.find("in a demonstration no message is shown: Vesk要引导点击图层，查看是否有东西(360、输入法等)把它遮挡"))
+        << log;
+    EXPECT_NE(std::string::npos, log.find("9.bmp is not on the screen"));
     EXPECT_EQ(FourLayers().size(), ModelNames().size()) << "nothing was deleted";
     EXPECT_TRUE(LayerLockFree());
 }

@@ -468,11 +468,15 @@ TEST_F(FieldValueSteps, AHiddenOptionsBarOrLayersPanelIsReportedAndRetriedABound
     ASSERT_TRUE(StartOptionsBar("field_value_hidden", "100", "宋体", false));
     WriteLesson({kWidthStep});
     Demonstrate();
+    std::streamoff logFrom = ClientLogSize();
     StartLessonAt(0);
     ASSERT_TRUE(Finished(120000));
     EXPECT_EQ(RunnerState::LessonEnd, end_);
-    ASSERT_EQ(size_t(kMaxRetreats), messages_.size());
-    EXPECT_NE(std::string::npos, messages_[0].find("Vesk提示#Vesk要引导点击宽度，查看是否有东西")) << messages_[0];
+    // A demonstration waits on no box: what the learner would be asked is logged.
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_NE(std::string::npos,
+              ClientLogSince(logFrom).find("in a demonstration no message is shown: Vesk要引导点击宽度，查看是否有东西"))
+        << ClientLogSince(logFrom);
     EXPECT_EQ("100", FieldText(kWidthField)) << "nothing was typed";
 
     messages_.clear();
@@ -480,12 +484,14 @@ TEST_F(FieldValueSteps, AHiddenOptionsBarOrLayersPanelIsReportedAndRetriedABound
     G_tuceng_begin_y = 0;
     WriteLesson({kBlendStep});
     through_loop_ = false;
+    logFrom = ClientLogSize();
     StartStep(0);
     ASSERT_TRUE(Finished(60000));
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(-1, runner_.step_index) << "the same step again";
-    ASSERT_EQ(1u, messages_.size());
-    EXPECT_NE(std::string::npos, messages_[0].find("Vesk要引导点击图层面板")) << messages_[0];
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("in a demonstration no message is shown: Vesk要引导点击图层面板"))
+        << ClientLogSince(logFrom);
     EXPECT_FALSE(FrameShown());
 }
 

@@ -226,8 +226,11 @@ TEST_F(OptionBarSteps, BadRecordsEndLoggedWithoutAClick)
             LearnerKeysTo(editor_.MainWindow(), "key Escape");  // the menu the click opened
             PumpClassLibraryUntil([&] { return EditorLog().find("menu cancel") != std::string::npos; }, 10000);
         }
-        ASSERT_EQ(c.messaged ? 1u : 0u, messages_.size());
-        if (c.messaged) EXPECT_NE(std::string::npos, messages_[0].find("Vesk要引导点击创建文字变形")) << messages_[0];
+        // A demonstration waits on no box: what the learner would be asked is logged.
+        EXPECT_TRUE(messages_.empty());
+        if (c.messaged) {
+            EXPECT_NE(std::string::npos, log.find("in a demonstration no message is shown: Vesk要引导点击创建文字变形")) << log;
+        }
     }
     // The type tool's commit that is not on the screen is no message.
     editor_.Stop();

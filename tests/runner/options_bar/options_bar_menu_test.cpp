@@ -347,10 +347,10 @@ TEST_F(OptionsBarSteps, AnOptionsBarNeverOnTheScreenEndsTheStepAfterItsRetreats)
     StartLessonAt(0);
     ASSERT_TRUE(Finished(180000));
     EXPECT_EQ(RunnerState::LessonEnd, end_);
-    ASSERT_EQ((size_t)kMaxRetreats, messages_.size());
-    EXPECT_EQ("Vesk提示#Vesk要引导点击路径排列方式，查看是否有东西(360、输入法等)把它遮挡。 如果有请将它移开，否则截屏反馈给我们",
-              messages_[0]);
+    EXPECT_TRUE(messages_.empty()) << "a demonstration waits on no box";
     const std::string log = ClientLogSince(logFrom);
+    EXPECT_NE(std::string::npos, log.find("in a demonstration no message is shown: Vesk要引导点击路径排列方式，查看是否有东西"))
+        << log;
     EXPECT_NE(std::string::npos, log.find("record vesk1: the options bar's marker is not on the screen")) << log;
     EXPECT_FALSE(FrameShown());
 }

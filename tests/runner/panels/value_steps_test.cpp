@@ -367,10 +367,13 @@ TEST_F(ValueSteps, AMissingPanelRunsItsOpeningStepAgainOrIsReportedABoundedNumbe
     EXPECT_TRUE(messages_.empty());
 
     WriteLesson({kOcrStep});
+    const std::streamoff logFrom = ClientLogSize();
     StartLessonAt(0);
     ASSERT_TRUE(Finished(120000));
     EXPECT_EQ(RunnerState::LessonEnd, end_);
-    ASSERT_EQ(size_t(kMaxRetreats), messages_.size());
-    EXPECT_NE(std::string::npos, messages_[0].find("画笔面板")) << messages_[0];
+    // A demonstration waits on no box: what the learner would be asked is logged.
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("in a demonstration no message is shown: Vesk要引导点击画笔面板"))
+        << ClientLogSince(logFrom);
     EXPECT_EQ("5", Box(panel_, kBoxB)) << "nothing was typed";
 }

@@ -59,7 +59,8 @@ TEST(PictureClickRoute, PicturesRegionsFlagsAndBranchByRecord)
     const std::string kLong(4000, '7');
     const std::string kFits = "9" + std::string(1000, 'a');  // "C:\Lumora\findpic\<name>.bmp" is 1023 bytes
     const std::string kOneOver = kFits + "a";
-    const std::string kFalseBoundary = "\x81\xCD\xBC\xB2\xE3\x5C" "57";  // 81CD BCB2 E35C '5' '7': no "图层\57"
+    // 81CD BCB2 E35C '5' '7' below a folder: no "图层\57".
+    const std::string kFalseBoundary = "文字工具\\\x81\xCD\xBC\xB2\xE3\x5C" "57";
     struct Case {
         std::string name;
         const char* kind;
@@ -108,6 +109,9 @@ TEST(PictureClickRoute, PicturesRegionsFlagsAndBranchByRecord)
         // Broken records.
         {"", "LB", "", Branch::Refused, 0, "", kNone, kNone, "", -1, -1, false},
         {"0|..\\..\\x", "LB", "", Branch::Refused, 0, "", kNone, kNone, "", -1, -1, false},
+        // No number and no folder: nothing to search for, nothing to name.
+        {"新建", "LB", "", Branch::Refused, 0, "", kNone, kNone, "", -1, -1, false},
+        {"\x81\x5C", "LB", "", Branch::Refused, 0, "", kNone, kNone, "", -1, -1, false},  // its '\' is a trail byte
         {kLong, "LB", "", Branch::Refused, INT_MAX, "", kNone, kNone, "", -1, -1, false},
         {kFits, "LB", "", Branch::Search, 9, kFits.c_str(), kWindow, kBottomBand, "删除图层", -1, -1, false},
         {kOneOver, "LB", "", Branch::Refused, 9, "", kNone, kNone, "", -1, -1, false},

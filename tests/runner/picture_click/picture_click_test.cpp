@@ -42,8 +42,8 @@ IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 namespace {
 
 const int kPicW = 20, kPicH = 16;  // every painted control
-// A name whose second byte is the path separator's.
-const char kTrailByteName[] = "\x81\x5C";
+// A path whose last name's second byte is the path separator's.
+const char kTrailByteName[] = "文字工具\\\x81\x5C";
 
 // Where the main scene paints its controls.
 POINT CommitAt() { return {500, 400}; }                           // 88, mid-screen
@@ -63,6 +63,7 @@ protected:
     {
         PictureClickScene::SetUpTestSuite();
         CreateDirectoryA("findpic\\图层", nullptr);
+        CreateDirectoryA("findpic\\文字工具", nullptr);
         unsigned seed = 60;
         for (const char* name : {"88", "88_1", "25", "0", "27", "90", "9", "图层\\57", "图层\\通道", "图层\\通道1",
                                  "图层\\12", "图层\\12_1", "图层\\13", "图层\\13_1", "图层\\53", "图层\\53_1",
@@ -315,18 +316,41 @@ TEST_F(PictureClickSteps, ATabThatDidNotOpenIsGuidedAgain)
 
 TEST_F(PictureClickSteps, AControlNeverOnTheScreenIsReportedThenTheStepEnds)
 {
-    ASSERT_TRUE(StartMainScene("picture_click_hidden"));
-    WriteLesson({"M,M,9,LB,,,1"});  // the delete button, not painted
-    const std::streamoff logFrom = ClientLogSize();
-    StartLessonAt(0);
-    ASSERT_TRUE(Finished(120000));
-    EXPECT_EQ(RunnerState::LessonEnd, end_);
-    ASSERT_EQ((size_t)kMaxRetreats, messages_.size());
-    EXPECT_EQ("Vesk提示#Vesk要引导点击【删除图层】，查看是否有东西(360、输入法等)遮挡。 如果有将它移开，否则截屏反馈我们",
-              messages_[0]);
-    EXPECT_NE(std::string::npos,
-              ClientLogSince(logFrom).find("record vesk1: the picture \"9\" is not on the screen, 10 times; the step ends"))
-        << ClientLogSince(logFrom);
+    // Guided, the learner is told what to look for at each try; a
+    // demonstration waits on no box, and a control without a name has none.
+    const std::string told =
+        "Vesk提示#Vesk要引导点击【删除图层】，查看是否有东西(360、输入法等)遮挡。 如果有将它移开，否则截屏反馈我们";
+    struct Case {
+        const char* record;
+        bool demonstrated;
+        size_t messages;
+        const char* logged;
+    } cases[] = {
+        {"M,M,9,LB,,,1", false, (size_t)kMaxRetreats, "record vesk1: the picture \"9\" is not on the screen, 10 times"},
+        {"M,M,9,LB,,,1", true, 0, "record vesk1: the picture \"9\" is not on the screen, 10 times"},
+        {"M,M,图层\\99,LB,,,1", false, 0, "a target without a name is not on the screen; no message is shown"},
+    };
+    ASSERT_TRUE(StartMainScene("picture_click_hidden"));  // the delete button, not painted
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + (c.demonstrated ? " demonstrated" : " guided"));
+        WriteLesson({c.record});
+        messages_.clear();
+        if (c.demonstrated) {
+            Demonstrate();
+        } else {
+            g_bRadio = 0;
+        }
+        const std::streamoff logFrom = ClientLogSize();
+        StartLessonAt(0);
+        ASSERT_TRUE(Finished(120000));
+        EXPECT_EQ(RunnerState::LessonEnd, end_);
+        ASSERT_EQ(c.messages, messages_.size());
+        if (c.messages) {
+            EXPECT_EQ(told, messages_[0]);
+        }
+        EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find(c.logged)) << ClientLogSince(logFrom);
+        EXPECT_TRUE(Presses().empty()) << EditorLog();
+    }
 }
 
 // ---- Broken records ---------------------------------------------------------------------------
@@ -343,6 +367,9 @@ TEST_F(PictureClickSteps, BrokenRecordsEndTheirStepLoggedOrAreGuidedAsFarAsTheyC
     } cases[] = {
         {"M,M", RunnerState::CommonStepTail, {}, "the step names no picture"},
         {"M,M," + longName + ",LB", RunnerState::CommonStepTail, {}, "does not fit the template list"},
+        // No number and no path: refused before any search or message.
+        {"M,M,新建,LB,,,1", RunnerState::CommonStepTail, {}, "the picture name \"新建\" is no template number"},
+        {"M,M,\x81\x5C,LB,,,1", RunnerState::CommonStepTail, {}, "is no template number and no path below findpic"},
         {"M,M,88,左键,,,1", RunnerState::NextStep, {}, "the click kind \"左键\" is none the runner guides"},
         // A word for the recorded y: the whole Layers-panel column is searched.
         {"M,M,图层\\57,LB,0,上方,1", RunnerState::NextStep, {{MoreOptionsAt().x + 6, MoreOptionsAt().y + 3}}, nullptr},
