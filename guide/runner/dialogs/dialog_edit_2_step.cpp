@@ -4,7 +4,6 @@
 #include "dialog_edit_step.h"
 
 #include "bubble_placers.h"
-#include "demo_takeover.h"
 #include "dialog_edit_tips.h"
 #include "globals.h"
 #include "idioms/step_idioms.h"
@@ -58,7 +57,7 @@ RunnerState RunDialogEdit2(LessonRunner& runner)
 
     if (g_bRadio) {
         g_KeepTipOnClick = 0;
-        DemoTakeoverCheck();
+        if (TakenOver()) return RunnerState::RedoStep;  // rewound: the step runs again
         // Only the first value is typed; the dialog's others stay as they are.
         int cursorY = 100;
         if (!DemoRetypeField(FieldPoint(window, plan.fields[0]), plan.fields[0].value, true, cursorY))

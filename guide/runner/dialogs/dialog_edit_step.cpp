@@ -1,7 +1,6 @@
 #include "dialog_edit_step.h"
 
 #include "bubble_placers.h"
-#include "demo_takeover.h"
 #include "dialog_edit_tips.h"
 #include "globals.h"
 #include "guide_stop.h"
@@ -60,8 +59,9 @@ PopUpSearch LookForPopUp(const DialogEditPlan& plan, HWND& popUp)
 bool DemonstrateGeometryFields(const RECT& window, const std::vector<EditField>& fields)
 {
     g_KeepTipOnClick = 0;
-    DemoTakeoverCheck();
-    DemoTakeoverCheck();
+    // A takeover seen here has rewound the step: it runs again, and nothing
+    // more is typed (the learner may have closed the dialog meanwhile).
+    if (TakenOver() || TakenOver()) return false;
     // Enter only after the last value: in a dialog it presses OK.
     size_t last = fields.size();
     for (size_t i = 0; i < fields.size(); ++i)

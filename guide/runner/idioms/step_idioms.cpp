@@ -255,7 +255,8 @@ bool TakenOver()
 bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY)
 {
     if (TakenOver()) return false;
-    MoveCursorHumanlike(at.x, at.y);
+    // The move's own checks see a takeover first; it has rewound the step.
+    if (MoveCursorHumanlike(at.x, at.y) == 2) return false;
     Sleep(300);
     SimulateLeftClick(1);
     Sleep(500);

@@ -393,6 +393,41 @@ TEST_F(DialogEditSteps, WithoutItsPopUpOrDialogTheStepTypesNothingIntoTheMainWin
     }
 }
 
+// The learner takes the demonstration over once the step has found its
+// dialog, then closes the dialog: the step's rerun finds the main window in
+// front and types nothing into it.
+TEST_F(DialogEditSteps, ARerunAfterATakeoverTypesNothingIntoTheMainWindow)
+{
+    const Layout l = LayoutOf("3", {"800", "600"});
+    ASSERT_TRUE(StartScene(l));
+    WriteLesson({"M,DIALOG_EDIT,3,640,480"});
+    Demonstrate();
+    editor_.ClearLog();
+    std::streamoff logFrom = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(PumpClassLibraryUntil(
+        [&] { return ClientLogSince(logFrom).find("type 3, the pop-up") != std::string::npos; }, 30000));
+    ASSERT_TRUE(LearnerInput("mousemove 700 600"));
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
+    EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("the learner took the demonstration over"));
+
+    PostMessageA(dialog_, WM_CLOSE, 0, 0);  // the stand-in hides it
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return !IsWindowVisible(dialog_); }, 5000));
+    SetForegroundWindow(editor_.MainWindow());
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }, 5000));
+    editor_.ClearLog();
+    logFrom = ClientLogSize();
+    StartStep(0);  // as the redo head runs it
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    const std::string log = ClientLogSince(logFrom);
+    EXPECT_NE(std::string::npos, log.find("record vesk1: no dialog of the editor is in front")) << log;
+    EXPECT_TRUE(Presses().empty()) << EditorLog();
+    const std::vector<std::string> keys = editor_.KeyEvents();
+    EXPECT_TRUE(keys.empty()) << keys.size() << " key events, the first " << keys[0];
+}
+
 // ---- DIALOG_EDIT_2 --------------------------------------------------------------------------
 
 TEST_F(DialogEditSteps, RadiusOrSidesAlreadyInTheDialogSkipTheStep)
