@@ -11,6 +11,7 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
+#include "idioms/key_presses.h"
 #include "idioms/step_idioms.h"
 #include "layer_model.h"
 #include "layers_panel_workers.h"
@@ -42,6 +43,7 @@ WaitEnd WaitForDone(int stepIndex)
     const bool afterCropOptions =
         StepField(stepIndex, 1) == "M_TOP" && StepField(stepIndex, 2) == ".\\findpic2\\裁剪工具\\0";
     WaitEnd end = WaitEnd::Done;
+    KeyPressWatch escape(VK_ESCAPE);
     for (;;) {
         if (g_StepConfirmed) break;
         Sleep(10);
@@ -49,7 +51,7 @@ WaitEnd WaitForDone(int stepIndex)
             end = WaitEnd::Redo;
             break;
         }
-        if (afterCropOptions && (GetAsyncKeyState(VK_ESCAPE) & 0x8000)) {
+        if (afterCropOptions && escape.Pressed()) {
             end = WaitEnd::Back;
             break;
         }

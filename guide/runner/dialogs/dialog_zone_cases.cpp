@@ -27,6 +27,7 @@
 #include "plugin_wrappers.h"
 #include "finders.h"
 #include "photoshop_process.h"
+#include "idioms/key_presses.h"
 #include "idioms/record_text.h"
 #include "idioms/step_idioms.h"
 #include "teacher/comparison_request.h"
@@ -365,6 +366,7 @@ bool GuideRectangleGradient(ZoneStep& step, const ZoneLabel& found, RunnerState&
     ShowLineTipType1(at.x, at.y, "参照左侧老师截屏，设置对话框参数", kZoneTeacherTitle);
     SpeakSetAfterTeacherPicture();
     bool stopped = WaitZoneBubbleGone() || SleepUnlessStopped(1000);
+    KeyPressWatch enter(VK_RETURN);  // an Enter while the words are spoken counts
     if (!stopped) {
         g_GuidedVoiceOn = 1;
         g_KeepTipOnClick = 1;
@@ -377,8 +379,8 @@ bool GuideRectangleGradient(ZoneStep& step, const ZoneLabel& found, RunnerState&
     }
     // The dialog is committed once Enter has closed its small panel.
     while (!stopped) {
-        // Down now, or pressed since the last look.
-        if (GetAsyncKeyState(VK_RETURN) & 0x8001) {
+        if (enter.Pressed()) {
+            enter = KeyPressWatch(VK_RETURN);  // a panel still open waits for the next Enter
             if ((stopped = SleepUnlessStopped(500))) break;
             POINT sign;
             if (FindPictureIn(CRect(0, 0, g_ScreenWidth, 300), AppFindpicList({"小面板标志2.bmp"}), "000000", 1.0, sign) < 0) {
@@ -437,6 +439,7 @@ bool GuideCloneSourcePanel(ZoneStep& step, RunnerState& end)
     ShowLineTipType4(c.x - 670, c.y + 100, "参照左侧老师截屏，设置对话框参数", kZoneTeacherTitle);
     SpeakSetAfterTeacherPicture();
     bool stopped = WaitZoneBubbleGone() || SleepUnlessStopped(2000);
+    KeyPressWatch click(VK_LBUTTON);  // a press while the words are spoken counts
     if (!stopped) {
         g_GuidedVoiceOn = 1;
         g_KeepTipOnClick = 1;
@@ -452,7 +455,8 @@ bool GuideCloneSourcePanel(ZoneStep& step, RunnerState& end)
     // The learner's press on the framed button hides the frame. A press too
     // short for the poll to see still ends the wait once the frame is gone.
     while (!stopped) {
-        const bool pressed = (GetAsyncKeyState(VK_LBUTTON) & 0x8001) != 0 || !OverlayShown(FindMenuFrame());
+        const bool pressed = click.Pressed() || !OverlayShown(FindMenuFrame());
+        if (pressed) click = KeyPressWatch(VK_LBUTTON);
         if (pressed && !(stopped = SleepUnlessStopped(500)) && !OverlayShown(FindMenuFrame())) break;
         if (!stopped) stopped = SleepUnlessStopped(1);
     }

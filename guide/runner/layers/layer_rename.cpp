@@ -19,6 +19,7 @@
 #include "overlay_requests.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
+#include "idioms/key_presses.h"
 #include "idioms/step_idioms.h"
 #include "voice_playback.h"
 #include "models/opened_document.h"  // kLayersIntroLesson
@@ -104,14 +105,18 @@ void DemonstrateRename(const Rename& r)
 }
 
 // Guided: the double click hides the frame; then the learner types until a
-// press of the mouse or of Enter. true when the step is to run again.
+// press of the mouse or of Enter (a press since the typing began). true when the step is to run again.
 bool AwaitRename()
 {
     const HWND frame = FindMenuFrame();
     while (OverlayShown(frame))
         if (SleepUnlessStopped(100)) return true;
+    // Presses, not the keys' state: a tapped Enter lies between two polls.
+    // The double click's second press is not the one that ends the typing.
+    KeyPressWatch enter(VK_RETURN);
     Sleep(500);
-    while (!(GetAsyncKeyState(VK_LBUTTON) & 0x8000) && !(GetAsyncKeyState(VK_RETURN) & 0x8000))
+    KeyPressWatch click(VK_LBUTTON);
+    while (!click.Pressed() && !enter.Pressed())
         if (RedoOrStop() || SleepUnlessStopped(kEnterPollMs)) return true;
     if (RedoOrStop()) return true;
     Sleep(500);

@@ -11,6 +11,7 @@
 #include "overlay_access.h"
 #include "overlay_requests.h"
 #include "plugin_wrappers.h"
+#include "idioms/key_presses.h"
 #include "idioms/step_idioms.h"
 #include "teacher/teacher_messages.h"
 #include "teacher/the_ture_pic.h"
@@ -48,13 +49,14 @@ bool SmallPanelShown()
     return FindPic(0, 0, g_ScreenWidth, 300, AppFindpicList({"小面板标志2.bmp"}), "000000", 1.0, 0, &x, &y) >= 0;
 }
 
-// The learner's Enter, again while the small panel stays open. true when
-// the program stops.
-bool WaitEnterClosesPanel()
+// The learner's Enter (a press since the watch began), again while the
+// small panel stays open. true when the program stops.
+bool WaitEnterClosesPanel(KeyPressWatch& enter)
 {
     for (;;) {
-        while (!(GetAsyncKeyState(VK_RETURN) & 0x8000))
+        while (!enter.Pressed())
             if (SleepUnlessStopped(1)) return true;
+        enter = KeyPressWatch(VK_RETURN);
         if (SleepUnlessStopped(500)) return true;
         if (!SmallPanelShown()) return false;
     }
@@ -73,6 +75,7 @@ bool GuideToolPanel(Presentation& p, const CString& picture)
     SpeakPhrases({"设置对话框参数"});
     if (WaitBubbleHidden(100, false)) return false;
     if (SleepUnlessStopped(1000)) return false;
+    KeyPressWatch enter(VK_RETURN);  // an Enter while the words are spoken counts
     g_GuidedVoiceOn = 1;
     g_KeepTipOnClick = 1;
     ShowLineTipType1(r.right, r.top + 200, "设置完成后，按Enter键(回车键)，提交编辑", "按Enter键(回车键)");
@@ -81,7 +84,7 @@ bool GuideToolPanel(Presentation& p, const CString& picture)
     SpeakPhrases({"按", "Enter", "键"});
     Sleep(g_PromptPauseMs);
     SpeakPhrases({"提交编辑"});
-    if (WaitEnterClosesPanel()) return false;
+    if (WaitEnterClosesPanel(enter)) return false;
     // The panel is confirmed: the picture window goes (its close message).
     if (shot) PostMessageA(shot, WM_TEACHER_PICTURE_CLOSE, 0, 0);
     HideStepBubble();

@@ -211,31 +211,48 @@ TEST_F(LayerClicks, TheDemonstrationShiftClicksARangeAndAltClicksAMask)
 
 TEST_F(LayerClicks, TheLearnerRenamesTheFramedLayer)
 {
-    ASSERT_TRUE(StartPanel("layer_rename"));
-    WriteLesson({"M,LS|LS,图层 3|abc,图层 3"});
-    editor_.ClearLog();
-    StartStep(0);
-    ASSERT_TRUE(WaitForFrame());
-    PumpClassLibraryFor(300);
-    EXPECT_TRUE(Frame().PtInRect(LabelBox(0).CenterPoint()))
-        << "frame " << Frame().left << "," << Frame().top << " " << Frame().Width() << "x" << Frame().Height();
-    EXPECT_TRUE(WaitTip("双击红框提示图层，修改图层名称为abc，然后按Enter键提交修改", "修改图层名"));
-    SaveScreenshot("layer_clicks_rename", WholeScreen());
-    EXPECT_FALSE(LayerLockFree()) << "the lock is held while the name is edited";
-    const CPoint at = LabelBox(0).CenterPoint();
-    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
-                             " sleep 0.3 click --repeat 2 --delay 80 1"));
-    ASSERT_TRUE(LogHasLine("rename open 0")) << EditorLog();
-    EXPECT_FALSE(Finished(800)) << "typing: the step waits for Enter";
-    ASSERT_TRUE(LearnerInput("type abc"));
-    ASSERT_TRUE(LogHasLine("rename text abc")) << EditorLog();
-    // Held as a learner holds a key (xdotool's own press lasts no longer than
-    // the step's poll of the key).
-    ASSERT_TRUE(LearnerInput("keydown Return sleep 0.1 keyup Return"));
-    ASSERT_TRUE(Finished(30000));
-    EXPECT_EQ(RunnerState::CommonStepTail, end_);
-    EXPECT_TRUE(LogHasLine("rename 0 abc")) << EditorLog();
-    EXPECT_TRUE(LayerLockFree());
+    // The learner's Enter as a person holds it, tapped (xdotool's own press
+    // ends within a few milliseconds, between two looks at the key), and
+    // typed with the name in one go; each case over a fresh panel.
+    const struct {
+        const char* how;
+        const char* typed;  // xdotool, after the double click has opened the edit
+        const char* enter;  // xdotool, the Enter; "" when typed with the name
+    } cases[] = {
+        {"Enter held", "type abc", "keydown Return sleep 0.1 keyup Return"},
+        {"Enter tapped", "type abc", "key Return"},
+        {"typed at once", "key --delay 20 a b c Return", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(StartPanel("layer_rename"));
+        WriteLesson({"M,LS|LS,图层 3|abc,图层 3"});
+        editor_.ClearLog();
+        StartStep(0);
+        ASSERT_TRUE(WaitForFrame());
+        PumpClassLibraryFor(300);
+        EXPECT_TRUE(Frame().PtInRect(LabelBox(0).CenterPoint()))
+            << "frame " << Frame().left << "," << Frame().top << " " << Frame().Width() << "x" << Frame().Height();
+        EXPECT_TRUE(WaitTip("双击红框提示图层，修改图层名称为abc，然后按Enter键提交修改", "修改图层名"));
+        if (!*c.enter) SaveScreenshot("layer_clicks_rename", WholeScreen());
+        EXPECT_FALSE(LayerLockFree()) << "the lock is held while the name is edited";
+        const CPoint at = LabelBox(0).CenterPoint();
+        ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                                 " sleep 0.3 click --repeat 2 --delay 80 1"));
+        ASSERT_TRUE(LogHasLine("rename open 0")) << EditorLog();
+        if (*c.enter) {
+            EXPECT_FALSE(Finished(800)) << "typing: the step waits for Enter";
+            ASSERT_TRUE(LearnerInput(c.typed));
+            ASSERT_TRUE(LogHasLine("rename text abc")) << EditorLog();
+            ASSERT_TRUE(LearnerInput(c.enter));
+        } else {
+            ASSERT_TRUE(LearnerInput(c.typed));
+        }
+        ASSERT_TRUE(LogHasLine("rename 0 abc")) << EditorLog();
+        ASSERT_TRUE(Finished(30000)) << "the Enter that renamed the layer ends the step";
+        EXPECT_EQ(RunnerState::CommonStepTail, end_);
+        EXPECT_TRUE(LayerLockFree());
+    }
 }
 
 TEST_F(LayerClicks, ADoubleClickOnALayerOpensItsStyleDialog)
