@@ -7,6 +7,7 @@
 #include "element_labels.h"  // g_PanelTab
 #include "globals.h"
 #include "log_file.h"
+#include "editor_view/layer_row_finder.h"
 #include "models/current_document.h"
 #include "selected_layer_row.h"
 
@@ -15,6 +16,10 @@ namespace {
 const char kNewLayerBase[] = "图层";
 const char kNewGroupBase[] = "组";
 const DWORD kPanelRedrawMs = 1500;
+const DWORD kPanelLookMs = 250;    // the looks after the first
+const DWORD kPanelLateMs = 3500;   // a slow editor's redraw, at most, after the first look
+const int kRowsAboveAnchor = 30;   // the top row starts a little above the anchor
+const int kNameReadRounds = 5;
 
 void SortByOrder(CLayerInfoArray& layers)
 {
@@ -218,6 +223,16 @@ public:
         text = row.name;
         return row.markX >= 0;
     }
+    // A name ending in a number is read back ("图层 1" also matches the start
+    // of "图层 10").
+    bool ShowsRowNamed(const CString& name) override
+    {
+        LayerRowSearch how;
+        how.area = CRect(G_tuceng_begin_x, G_tuceng_begin_y - kRowsAboveAnchor, g_ScreenWidth, g_ScreenHeight);
+        how.below = how.area;
+        how.rounds = kNameReadRounds;
+        return FindLayerRowOrName(name, "", how).Found();
+    }
     void Pause(DWORD ms) override { Sleep(ms); }
 };
 
@@ -226,6 +241,34 @@ bool ShowsWorkedOnLayer(const CString& text, CString workedOn)
 {
     workedOn.Remove(' ');
     return !text.IsEmpty() && text == workedOn;
+}
+
+// The name the editor gives the layer or group the button makes ("图层 4",
+// "组 2": the model's next free number after the editor's blank); "" for
+// the other buttons.
+CString NameTheButtonGives(LayersButton button)
+{
+    const char* base = button == LayersButton::NewLayer ? kNewLayerBase : button == LayersButton::NewGroup ? kNewGroupBase : nullptr;
+    File_info document;
+    if (!base || !CurrentDocumentCopy(document)) return "";
+    CString next;
+    NextFreeLayerName(document.layer_info, base, (int)strlen(base), next);
+    return CString(base) + " " + next.Mid((int)strlen(base));
+}
+
+// What the button did, as the panel shows it: a selected row that is not the
+// layer worked on (text: its name as read), or the row of the layer the
+// button makes (text: its name) however the editor marks the selection.
+bool PanelShowsButtonsWork(LayersPanelScreen& screen, const CString& expected, CString& text)
+{
+    CString read;
+    if (screen.SelectedRowText(read) && !ShowsWorkedOnLayer(read, g_doing_layer)) {
+        text = read;
+        return true;
+    }
+    if (expected.IsEmpty() || !screen.ShowsRowNamed(expected)) return false;
+    text = expected;
+    return true;
 }
 
 }  // namespace
@@ -285,9 +328,16 @@ bool ModelAfterGuidedButtonClick(const CString& picture, LayersPanelScreen& scre
     if (button != LayersButton::NewLayer && button != LayersButton::NewGroup && button != LayersButton::Delete)
         return false;
 
+    // The editor may take longer than the first pause to show the change:
+    // looked at again, for a while, before the step is guided again.
+    const CString expected = NameTheButtonGives(button);
     CString text;
-    if (!screen.SelectedRowText(text)) return true;
-    if (ShowsWorkedOnLayer(text, g_doing_layer)) return true;
+    bool acted = PanelShowsButtonsWork(screen, expected, text);
+    for (DWORD waited = 0; !acted && waited < kPanelLateMs; waited += kPanelLookMs) {
+        screen.Pause(kPanelLookMs);
+        acted = PanelShowsButtonsWork(screen, expected, text);
+    }
+    if (!acted) return true;
     G_select_few_layer = 0;
     ModelButton(button, text,
                 button == LayersButton::NewLayer ? "new layer" : button == LayersButton::NewGroup ? "new group" : "delete");

@@ -12,8 +12,9 @@
 // record made from the picture click's side, not called by it so that the
 // layer is not recorded twice. The other four are recorded only after the
 // learner's own click has been seen (guided mode); for "0", "1" and "9" the
-// Layers panel must show a new selected row first, else the step runs again
-// and the model is left alone.
+// Layers panel must show the button's work first (a new selected row, or the
+// new layer's or group's row), else the step runs again and the model is
+// left alone.
 #pragma once
 
 #include <windows.h>
@@ -48,6 +49,9 @@ public:
     // The text in the Layers panel's selected row (without blanks, as text
     // recognition reads it; may be empty). false when no row shows selected.
     virtual bool SelectedRowText(CString& text) = 0;
+    // Whether a row of the panel shows this name (as the editor writes it,
+    // "图层 4"), selected or not.
+    virtual bool ShowsRowNamed(const CString& name) = 0;
     // Gives the editor time to redraw the panel after the click.
     virtual void Pause(DWORD ms) = 0;
 };
@@ -65,10 +69,14 @@ bool ModelNewFillLayer(const CString& nextAction, const CString& nextItem);
 // click's checks passed, the editor in front); the picture click calls it
 // for every picture. "25" flags the worked-on layer's mask; on the Layers
 // tab (g_PanelTab 0) the panel is given 1500 ms, then "0", "1" and "9" check
-// the panel's selected row and record the new layer, group or deletion.
+// what the panel shows and record the new layer, group or deletion. The
+// button acted when the selected row shows another layer than the one
+// worked on, or (new layer, new group) when a row shows the name the editor
+// gives the new one ("图层 N", "组 N" with the model's next number), which
+// needs no selection mark; a panel that shows neither is looked at again
+// every 250 ms for 3.5 s more (a slow editor's redraw).
 // Returns true when the step must run again (the picture click then ends
-// with RepeatStep, or RetreatOrEnd to bound the repeats): no row shows
-// selected, or it still shows the worked-on layer (the button did not act);
-// the model is unchanged then. In the teacher demonstration (g_bRadio) it
+// with RepeatStep, or RetreatOrEnd to bound the repeats): the panel never
+// showed the button's work; the model is unchanged then. In the teacher demonstration (g_bRadio) it
 // does nothing and returns false.
 bool ModelAfterGuidedButtonClick(const CString& picture, LayersPanelScreen& screen = EditorLayersPanel());

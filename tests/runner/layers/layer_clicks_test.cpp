@@ -7,7 +7,10 @@
 //    not ending the step; the demonstration Ctrl-clicks itself;
 //  - the Shift click's range and the Alt click on a mask in a demonstration;
 //  - the rename: the learner double-clicks the framed name, types and
-//    presses Enter; the demonstration renames the layer itself;
+//    presses Enter (held, tapped, or typed with the name at once); the
+//    demonstration renames the layer itself;
+//  - the picture click on the panel's new-layer button: the learner's one
+//    press ends the step, however the editor shows the new row;
 //  - the double click on a layer's row opens its layer style dialog; the
 //    Background layer's opens the New Layer dialog, set beside the teacher's
 //    screenshot until the learner confirms it, and the layer's new name goes
@@ -381,6 +384,53 @@ TEST_F(LayerClicks, TheBackgroundsNewLayerDialogIsSetBesideTheTeachersScreenshot
     EXPECT_EQ("天空|图层 1|图层 2|图层 3", Names(document.layer_info));
     EXPECT_TRUE(LayerLockFree());
     ASSERT_TRUE(ClickAt(ok.x + 20, ok.y + 10));  // the dialog goes
+}
+
+// ---- The panel's new-layer button --------------------------------------------------------
+
+TEST_F(LayerClicks, TheLearnersPressOfTheNewLayerButtonEndsTheStepOnce)
+{
+    // The editor as it shows itself after the press: the new row above the
+    // one selected, selected itself (with the selection's mark, or only its
+    // colour), at once or after a slow redraw. The learner presses once, at a
+    // person's pace or at once; the step must not ask again.
+    WriteTemplateBmp("findpic\\0.bmp", 20, 16, 61);
+    WriteTemplateBmp("findpic\\被选中图层状态.bmp", 14, 12, 62, 0x3f3f3f);
+    const POINT button = {PanelLeft() + 70, GetSystemMetrics(SM_CYSCREEN) - 22};  // the editor's bottom band
+    const struct {
+        const char* how;
+        const char* press;   // xdotool after the pointer is on the frame
+        const char* mark;    // the panel's selection mark ("" none)
+        const char* effect;  // the editor's answer to the press
+    } cases[] = {
+        {"at a person's pace", "sleep 0.3 click 1", "mark=findpic\\被选中图层状态.bmp\n", "addrow 2 图层 4"},
+        {"at once, the editor slow to redraw", "click 1", "mark=findpic\\被选中图层状态.bmp\n", "after 2500; addrow 2 图层 4"},
+        {"the selection shown by its colour alone", "sleep 0.3 click 1", "", "addrow 2 图层 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(StartPanel("layer_new_button", std::string(c.mark) + Pictures({Picture(0, "0", button)}) +
+                                                       Reactions({"click " + Around(button) + ": " + c.effect})));
+        UseOneDocument("海报", {Layer("背景", 0), Layer("图层 1", 1), Layer("图层 2", 2), Layer("图层 3", 3)});
+        g_doing_layer = "图层 1";
+        G_NUM = 1;
+        g_PanelTab = 0;
+        WriteLesson({"M,M,0,LB,,,1"});
+        const std::streamoff from = ClientLogSize();
+        StartLessonAt(0);
+        ASSERT_TRUE(WaitForFrame());
+        PumpClassLibraryFor(300);
+        if (*c.press == 's' && *c.mark) SaveScreenshot("layer_clicks_new_layer_button", WholeScreen());
+        const CPoint at = Frame().CenterPoint();
+        ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + c.press));
+        ASSERT_TRUE(Finished(30000)) << "the press made its layer: the step is not asked again\n" << ClientLogSince(from);
+        EXPECT_EQ(RunnerState::LessonEnd, end_);
+        EXPECT_EQ(std::string::npos, ClientLogSince(from).find("does not show what its button does"));
+        File_info document;
+        ASSERT_TRUE(CurrentDocumentCopy(document));
+        EXPECT_EQ(5, (int)document.layer_info.GetSize()) << Names(document.layer_info);
+        EXPECT_EQ(2, G_NUM) << "the new layer is worked on, above the one that was";
+    }
 }
 
 // ---- Broken records ------------------------------------------------------------------

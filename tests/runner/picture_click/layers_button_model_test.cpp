@@ -188,13 +188,20 @@ class ScriptedPanel : public LayersPanelScreen {
 public:
     bool shown = true;
     CString text;
-    int pauses = 0;
+    CString named;       // a row showing this name, selected or not
+    int lateLooks = 0;   // looks before the editor shows any of it
+    DWORD pausedMs = 0;
     bool SelectedRowText(CString& out) override
     {
         out = text;
-        return shown;
+        const bool changed = ++looks_ > lateLooks;  // each look begins here
+        return shown && changed;
     }
-    void Pause(DWORD) override { ++pauses; }
+    bool ShowsRowNamed(const CString& name) override { return looks_ > lateLooks && !named.IsEmpty() && name == named; }
+    void Pause(DWORD ms) override { pausedMs += ms; }
+
+private:
+    int looks_ = 0;
 };
 
 class LayersButtonEntries : public ::testing::Test {
@@ -246,32 +253,41 @@ TEST_F(LayersButtonEntries, AfterAGuidedClick)
         int panelTab;
         bool rowShown;
         const char* rowText;
+        const char* rowNamed;  // a row shows the name, selected or not
+        int lateLooks;         // the editor shows its change only after these looks
         bool repeat;
         const char* stack;
         const char* doingLayer;
         int workedOnOrder;
-        int pauses;
+        DWORD pausedMs;
     } cases[] = {
-        {"new layer recorded", "0", 0, 0, true, "图层6", false,
-         "背景@0|图层1@1|图层2@2|图层 3@3|图层6@4|图层4@5|图层5@6", "图层6", 4, 1},
-        {"new layer, the row reads empty", "0", 0, 0, true, "", false,
-         "背景@0|图层1@1|图层2@2|图层 3@3|@4|图层4@5|图层5@6", "图层6", 4, 1},
-        {"new group recorded", "1", 0, 0, true, "组1", false,
-         "背景@0|图层1@1|图层2@2|图层 3@3|组1@4+g0|图层4@5|图层5@6", "组1", 4, 1},
-        {"delete recorded", "9", 0, 0, true, "图层2", false, "背景@0|图层1@1|图层2@2|图层4@3|图层5@4", "图层2", 2, 1},
-        {"no row shows selected: again", "0", 0, 0, false, "", true, kUnchanged, "图层 3", 3, 1},
-        {"the row still shows the worked-on layer: again", "9", 0, 0, true, "图层3", true, kUnchanged, "图层 3", 3, 1},
-        {"mask in the guided mode", "25", 0, 0, false, "", false,
-         "背景@0|图层1@1|图层2@2|图层 3@3+m1|图层4@4|图层5@5", "图层 3", 3, 1},
-        {"mask with the Channels tab in front", "25", 0, 1, false, "", false,
+        {"new layer recorded", "0", 0, 0, true, "图层6", "", 0, false,
+         "背景@0|图层1@1|图层2@2|图层 3@3|图层6@4|图层4@5|图层5@6", "图层6", 4, 1500},
+        {"new layer, the row reads empty", "0", 0, 0, true, "", "", 0, false,
+         "背景@0|图层1@1|图层2@2|图层 3@3|@4|图层4@5|图层5@6", "图层6", 4, 1500},
+        {"new group recorded", "1", 0, 0, true, "组1", "", 0, false,
+         "背景@0|图层1@1|图层2@2|图层 3@3|组1@4+g0|图层4@5|图层5@6", "组1", 4, 1500},
+        {"delete recorded", "9", 0, 0, true, "图层2", "", 0, false, "背景@0|图层1@1|图层2@2|图层4@3|图层5@4", "图层2", 2, 1500},
+        {"no row shows selected: again, after a bounded wait", "0", 0, 0, false, "", "", 0, true, kUnchanged, "图层 3", 3, 5000},
+        {"the row still shows the worked-on layer: again, after a bounded wait", "9", 0, 0, true, "图层3", "", 0, true,
+         kUnchanged, "图层 3", 3, 5000},
+        {"new layer: its row shown without a selection mark", "0", 0, 0, false, "", "图层 6", 0, false,
+         "背景@0|图层1@1|图层2@2|图层 3@3|图层 6@4|图层4@5|图层5@6", "图层6", 4, 1500},
+        {"new group: its row shown without a selection mark", "1", 0, 0, false, "", "组 1", 0, false,
+         "背景@0|图层1@1|图层2@2|图层 3@3|组1@4+g0|图层4@5|图层5@6", "组1", 4, 1500},
+        {"new layer shown late by a slow editor", "0", 0, 0, true, "图层6", "", 4, false,
+         "背景@0|图层1@1|图层2@2|图层 3@3|图层6@4|图层4@5|图层5@6", "图层6", 4, 2500},
+        {"mask in the guided mode", "25", 0, 0, false, "", "", 0, false,
+         "背景@0|图层1@1|图层2@2|图层 3@3+m1|图层4@4|图层5@5", "图层 3", 3, 1500},
+        {"mask with the Channels tab in front", "25", 0, 1, false, "", "", 0, false,
          "背景@0|图层1@1|图层2@2|图层 3@3+m1|图层4@4|图层5@5", "图层 3", 3, 0},
-        {"new layer with the Paths tab in front: unchecked, nothing", "0", 0, 2, false, "", false, kUnchanged,
+        {"new layer with the Paths tab in front: unchecked, nothing", "0", 0, 2, false, "", "", 0, false, kUnchanged,
          "图层 3", 3, 0},
-        {"another picture: a pause, nothing", "36", 0, 0, false, "", false, kUnchanged, "图层 3", 3, 1},
-        {"demonstration: mask", "25", 1, 0, true, "图层6", false, kUnchanged, "图层 3", 3, 0},
-        {"demonstration: new layer", "0", 1, 0, true, "图层6", false, kUnchanged, "图层 3", 3, 0},
-        {"demonstration: new group", "1", 1, 0, true, "组1", false, kUnchanged, "图层 3", 3, 0},
-        {"demonstration: delete", "9", 1, 0, true, "图层2", false, kUnchanged, "图层 3", 3, 0},
+        {"another picture: a pause, nothing", "36", 0, 0, false, "", "", 0, false, kUnchanged, "图层 3", 3, 1500},
+        {"demonstration: mask", "25", 1, 0, true, "图层6", "", 0, false, kUnchanged, "图层 3", 3, 0},
+        {"demonstration: new layer", "0", 1, 0, true, "图层6", "", 0, false, kUnchanged, "图层 3", 3, 0},
+        {"demonstration: new group", "1", 1, 0, true, "组1", "", 0, false, kUnchanged, "图层 3", 3, 0},
+        {"demonstration: delete", "9", 1, 0, true, "图层2", "", 0, false, kUnchanged, "图层 3", 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,13 +297,15 @@ TEST_F(LayersButtonEntries, AfterAGuidedClick)
         ScriptedPanel panel;
         panel.shown = c.rowShown;
         panel.text = c.rowText;
+        panel.named = c.rowNamed;
+        panel.lateLooks = c.lateLooks;
         const bool changes = c.stack != std::string(kUnchanged);
         EXPECT_EQ(c.repeat, ModelAfterGuidedButtonClick(c.picture, panel));
         EXPECT_EQ(c.stack, Current());
         EXPECT_EQ(kOtherDocument, Other());
         EXPECT_STREQ(c.doingLayer, g_doing_layer.Get());
         EXPECT_EQ(c.workedOnOrder, G_NUM.load());
-        EXPECT_EQ(c.pauses, panel.pauses);
+        EXPECT_EQ(c.pausedMs, panel.pausedMs) << "the panel given time, and no longer than the bound";
         const CLayerInfoArray selected = g_SelectedLayers;
         ASSERT_EQ(1, selected.GetSize());
         if (changes) {
