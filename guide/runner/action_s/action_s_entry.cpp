@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "globals.h"
+#include "idioms/record_fields.h"
+#include "idioms/record_text.h"
 #include "idioms/step_idioms.h"
 #include "layers_panel_workers.h"
 #include "log_file.h"
@@ -23,6 +25,7 @@ namespace {
 const char kMenuText[] = "000000-000000";   // black labels on menus and lists
 const int kLabelChecks = 21;                // reads of a label before it counts as hidden
 const int kBlindPasses = 3;                 // passes that look again for a label out of view without a hint
+const int kLongestItemBytes = 255;          // the editor's names (of layers, the longest) are no longer
 
 // ---- Locating the item's text ------------------------------------------------
 
@@ -306,6 +309,26 @@ void LayerRowPrologue(ActionS& s)
 
 // ---- The order of the action ------------------------------------------------------
 
+// The item (field 2) can be looked for: named, and no longer than a layer's
+// name may be. An empty one is looked for by the layer's number alone, so
+// it needs a layer mode (field 6) and a number in field 3. false, with why,
+// otherwise.
+bool ItemUsable(int number, CString& why)
+{
+    const CString item = StepField(number, 2);
+    if (item.GetLength() > kLongestItemBytes) {
+        why = FormatString("field 2 is %d bytes long, longer than any name in the editor", item.GetLength());
+        return false;
+    }
+    if (!item.IsEmpty()) return true;
+    const CString mode = StepField(number, 6);
+    const bool byNumber = (mode == "L" || mode == "M" || mode == "Z" || mode == "Right") &&
+                          IsDecimalNumber(StepField(number, 3));
+    if (byNumber) return true;
+    why = "field 2 names no item, and no layer number (field 3) stands in for it";
+    return false;
+}
+
 void ReadStepFields(ActionS& s)
 {
     s.item = StepField(s.number, 2);
@@ -474,6 +497,9 @@ void SelectTargetLayer(const ActionS& s)
 
 RunnerState RunActionS(LessonRunner& runner)
 {
+    const int number = runner.step_index + 1;
+    CString why;
+    if (!ItemUsable(number, why)) return RefusePeripheryRecord(number, why);
     LayersPanelHold hold;
     for (int pass = 0;; ++pass) {
         ActionS s(runner, hold);

@@ -22,6 +22,7 @@
 #include "log_file.h"
 #include "models/layer_snapshot.h"
 #include "option_replay.h"
+#include "log_file.h"
 #include "marks/rect_other.h"
 #include "novice_steps.h"
 #include "overlay_access.h"
@@ -114,6 +115,20 @@ void ReadCurrentFields(int number, StepLocals& step)
     step.action = StepField(number, 1);
     step.field2 = StepField(number, 2);
     step.label = StepField(number, 7);
+}
+
+// A step without an action is passed over, said once in the log: no record
+// at all, or one whose field 1 is empty.
+RunnerState SkipStepWithoutAction(int number)
+{
+    const CString record = StepRecordValue(number);
+    if (record.IsEmpty())
+        g_LogFile.Log("step %d: the lesson has no record %s; the step is passed over", number,
+                      StepRecordKey(number).GetString());
+    else
+        g_LogFile.Log("step %d: record %s names no action (field 1 is empty); the step is passed over", number,
+                      StepRecordKey(number).GetString());
+    return RunnerState::NextStep;
 }
 
 // The rectangular marquee is selected before a step that draws with it,
@@ -231,7 +246,7 @@ RunnerState RedoStep(LessonRunner& runner)
 
     runner.FormatStepKey(number);
     ReadCurrentFields(number, step);
-    if (step.action.IsEmpty()) return RunnerState::NextStep;  // a step without an action is skipped
+    if (step.action.IsEmpty()) return SkipStepWithoutAction(number);
     SelectMarqueeTool(step);
     g_KeepTipOnClick = 0;
     step.tipText.Empty();

@@ -7,6 +7,7 @@
 #include "demo_takeover.h"
 #include "focus.h"
 #include "globals.h"
+#include "idioms/record_fields.h"
 #include "idioms/record_text.h"
 #include "loop/runner_services.h"
 #include "guide_stop.h"
@@ -236,6 +237,8 @@ RunnerState RunShortcutStep(LessonRunner& runner)
     const int number = runner.step_index + 1;
     const ShortcutRecord step = ReadShortcutRecord(number);
     if (step.field[1] != "K") return ShortcutTail(runner, step.Name(false));
+    if (KeyCode(step.field[2]) <= 0)
+        return RefusePeripheryRecord(number, FormatString("field 2 \"%s\" is no key code", step.field[2].Left(20).GetString()));
     CString name = step.Name(false);
     CString secondKey = step.field[3];
 

@@ -7,8 +7,9 @@
 //  - an item that is not on the screen: "新建" runs the step before again,
 //    another item its own step, and after a few searches the step ends
 //    through the common tail with a log line naming the record; the same
-//    for bad records (a word for a number, a GBK name with the byte 0x5C, a
-//    text of several kilobytes);
+//    for bad records (a word for a number, a GBK name with the byte 0x5C);
+//  - an item that cannot be looked for (none, or kilobytes long) is refused
+//    at once, logged;
 //  - a miss right after a context menu runs the step before again once, and
 //    at the first step the first step again (there is none before it);
 //  - after every ending another thread can take the layer-model lock.
@@ -178,16 +179,39 @@ TEST_F(ActionSEntry, AnItemNotOnTheScreenIsLookedForAgainAFewTimesThenTheStepEnd
     }
 }
 
-TEST_F(ActionSEntry, AVeryLongItemTextEndsLikeAnyMissingItem)
+// An item that cannot be looked for (none, and no layer number in its place;
+// several kilobytes, longer than any name in the editor) is refused before
+// any search: one log line naming the record and why, no frame or bubble,
+// and the lesson goes on.
+TEST_F(ActionSEntry, AnItemThatCannotBeLookedForIsRefusedAtOnce)
 {
-    ASSERT_TRUE(StartEditor("action_s_long", MainSection()));
-    WriteLesson({"M,S," + std::string(4000, 'W') + ",-1,,,,x"});
-    const std::streamoff from = ClientLogSize();
-    StartLessonAt(0);
-    ASSERT_TRUE(Finished(240000));
-    EXPECT_EQ(RunnerState::LessonEnd, end_);
-    EXPECT_NE(std::string::npos, ClientLogSince(from).find("is not on the screen, 10 times; the step ends"));
-    EXPECT_TRUE(LayerLockFree());
+    ASSERT_TRUE(StartEditor("action_s_refused", MainSection()));
+    const struct {
+        std::string record;
+        const char* why;
+    } cases[] = {
+        {"M,S", "field 2 names no item"},
+        {"M,S,,-1,,,,x", "field 2 names no item"},
+        {"M,S,,abc,,,L,x", "field 2 names no item"},  // a layer mode, but no layer number
+        {"M,S," + std::string(4000, 'W') + ",-1,,,,x", "field 2 is 4000 bytes long"},
+        {"M,S," + std::string(10000, 'W') + ",-1,,,,x", "field 2 is 10000 bytes long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record.substr(0, 20));
+        WriteLesson({"MARK,x", c.record, "MARK,y"});
+        const std::streamoff from = ClientLogSize();
+        StartLessonAt(1);
+        ASSERT_TRUE(Finished(30000));
+        EXPECT_EQ(RunnerState::LessonEnd, end_) << "the lesson goes on to its end";
+        const std::string log = ClientLogSince(from);
+        EXPECT_EQ(1u, Count(log, std::string("step 2: record vesk2: ") + c.why)) << log.substr(0, 2000);
+        EXPECT_EQ(std::string::npos, log.find("is not on the screen")) << "nothing is searched";
+        EXPECT_EQ(1u, Count(log, "step 2 runs:"));
+        EXPECT_EQ(1u, Count(log, "step 3 runs:"));
+        EXPECT_FALSE(FrameShown());
+        EXPECT_FALSE(BubbleShown());
+        EXPECT_TRUE(LayerLockFree());
+    }
 }
 
 TEST_F(ActionSEntry, AMissAfterAContextMenuRunsTheStepBeforeAgainOnce)

@@ -150,7 +150,9 @@ TEST_F(RunnerLesson, StepsWithoutAHandlerEndThroughTheTailAndTheLessonRunsToItsE
     EXPECT_NE(std::string::npos, log.find("step 1 runs: type \"M\""));
     EXPECT_NE(std::string::npos, log.find("step 1: action \"NO_SUCH_ACTION\" has no handler"));
     EXPECT_NE(std::string::npos, log.find("step 2: type \"NO_SUCH_TYPE\" has no handler"));
-    EXPECT_EQ(std::string::npos, log.find("step 3 ")) << "a step without an action is skipped";
+    EXPECT_EQ(std::string::npos, log.find("step 3 runs")) << "a step without an action is skipped";
+    EXPECT_NE(std::string::npos, log.find("step 3: record vesk3 names no action (field 1 is empty); the step is passed over"))
+        << "and said so";
     EXPECT_NE(std::string::npos, log.find("step 4: type \"NO_SUCH_TYPE_2\" has no handler"));
 }
 

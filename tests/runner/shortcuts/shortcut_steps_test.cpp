@@ -6,7 +6,8 @@
 //    the arrow key's two seconds;
 //  - guided: the step waits until the learner presses Ctrl+S for real
 //    (xdotool); a wrong key leaves it waiting. The same for the tool letter
-//    under the test prefix's keyboard layout, which is an input method.
+//    under the test prefix's keyboard layout, which is an input method;
+//  - a record without key codes is refused at once, logged, no hint shown.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "client_log.h"
 #include "screen_capture.h"
 #include "shortcut_lesson_scene.h"
 
@@ -160,4 +162,21 @@ TEST_F(ShortcutStepsOnScreen, GuidedLetterEndsOnItsKeyUnderTheInputMethodLayout)
     ASSERT_TRUE(Finished(20000)) << "the letter's key ends the step";
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_TRUE(PumpUntil([&] { return !hint_.IsWindowVisible(); }, 5000));
+}
+
+TEST_F(ShortcutStepsOnScreen, ARecordWithoutKeyCodesIsRefusedAtOnce)
+{
+    g_bRadio = 0;
+    for (const char* record : {"K,K", "K,K,,,,0,,存储(Ctrl+S)", "K,K,Ctrl,83,,0,,存储(Ctrl+S)"}) {
+        SCOPED_TRACE(record);
+        WritePrivateProfileStringA("vesk", "vesk1", record, g_CourseIniPath.Get());
+        const std::streamoff from = ClientLogSize();
+        StartStep(0);
+        ASSERT_TRUE(Finished(10000)) << "refused, not waited for";
+        EXPECT_EQ(RunnerState::CommonStepTail, end_);
+        const std::string log = ClientLogSince(from);
+        EXPECT_NE(std::string::npos, log.find("step 1: record vesk1: field 2 ")) << log;
+        EXPECT_NE(std::string::npos, log.find("is no key code")) << log;
+        EXPECT_FALSE(hint_.IsWindowVisible());
+    }
 }
