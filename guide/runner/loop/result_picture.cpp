@@ -44,7 +44,7 @@ public:
         } else {
             f().hasPicture = 0;
         }
-        if (!AllSteps()) out_.skipStep = true;
+        if (!AllSteps()) Skip("its result picture is missing");
         return out_;
     }
 
@@ -112,6 +112,14 @@ private:
         f().panelDone = 1;
     }
 
+    // The step is passed over, and why (a false from the rules follows).
+    bool Skip(const char* why)
+    {
+        out_.skipStep = true;
+        out_.skipWhy = why;
+        return false;
+    }
+
     // Steps with a tool; false when the step is to be skipped.
     bool ToolSteps()
     {
@@ -123,7 +131,7 @@ private:
 
         if (a == "DRAW_MOVE_CTRL" && (tool == 6 || (tool >= 73 && tool <= 75)) && l.IsEmpty() &&
             !exists_(SectionPicture("%d.文字工具_step_result.jpg", n)) && s_.guided)
-            return false;
+            return Skip("a guided type-tool drag without its result picture");
         if (tool == 40) {
             if (!l.IsEmpty()) {
                 FlagIfGuided(LabelResult());
@@ -168,7 +176,9 @@ private:
             FlagIfGuided(l.IsEmpty() ? SectionPicture("%d.选择图层_step_result.jpg", n) : LabelResult());
         } else if (tool == 22 || tool == 23) {
             CString picture = SectionPicture(tool == 22 ? "%d.抓手工具_step_result.jpg" : "%d.缩放工具_step_result.jpg", n);
-            if (!(exists_(picture) && s_.guided)) return false;
+            if (!(exists_(picture) && s_.guided))
+                return Skip(tool == 22 ? "a hand-tool step without its result picture, or not guided"
+                                       : "a zoom-tool step without its result picture, or not guided");
             Flag();
         }
 
@@ -181,7 +191,7 @@ private:
             FlagIfGuided(p);
         }
         if (!s_.shapeTool && !exists_(p) && s_.guided && f().hasPicture == 0 && tool != 40 && tool != 76)
-            return false;  // a guided tool step without any result picture
+            return Skip("a guided tool step without any result picture");
         return true;
     }
 

@@ -34,6 +34,7 @@ enum class PanelCall { Show, Hide, Refresh };
 
 struct ResultPictureDecision {
     bool skipStep = false;
+    const char* skipWhy = "";  // with skipStep: the rule that passes the step over, for the log
     ResultPictureFlags flags;
     std::vector<PanelCall> calls;
 };

@@ -38,6 +38,8 @@
 
 namespace {
 
+const int kLoggedRecordBytes = 200;  // enough of a record to find it in the lesson
+
 void HideFrames()
 {
     g_ShortcutTipShown = 0;
@@ -184,6 +186,10 @@ bool DecideStepPanel(const LessonRunner& runner, const StepLocals& step)
     folders.screenshotDir = runner.screenshot_dir;
     ResultPictureDecision decision = DecideResultPicture(
         input, start, folders, [](const CString& path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; });
+    if (decision.skipStep)
+        g_LogFile.Log("step %d: record %s \"%s\": %s; the step is passed over", input.number,
+                      StepRecordKey(input.number).GetString(), StepRecordValue(input.number).Left(kLoggedRecordBytes).GetString(),
+                      decision.skipWhy);
     return ApplyResultPictureDecision(decision);
 }
 
@@ -267,8 +273,11 @@ RunnerState RedoStep(LessonRunner& runner)
     }
 
     ReadCurrentFields(number, step);
-    if (step.action == "K" && (step.field2 == "221" || step.field2 == "219") && g_bRadio == 0)
-        return RunnerState::NextStep;  // the bracket keys are only demonstrated
+    if (step.action == "K" && (step.field2 == "221" || step.field2 == "219") && g_bRadio == 0) {
+        g_LogFile.Log("step %d: record %s: a bracket key is only demonstrated; the guided step is passed over", number,
+                      StepRecordKey(number).GetString());
+        return RunnerState::NextStep;
+    }
     ReadNeighbourRecords(runner.step_index, step);
     if (!DecideStepPanel(runner, step)) return RunnerState::NextStep;
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <string>
 
+#include "client_log.h"
 #include "loop/lesson_runner.h"
 #include "loop/runner_states.h"
 #include "runner_fixture.h"
@@ -79,6 +80,38 @@ TEST_F(Preamble, WhereEachStepGoes)
         g_bRadio = c.mode;
         EXPECT_EQ(c.end, Run(0));
     }
+}
+
+// A step the preamble passes over says so once, with its record: a guided
+// tool step without the teacher's result picture, a hand or zoom step
+// without its picture, a guided bracket key, a step without an action.
+TEST_F(Preamble, AStepPassedOverIsLoggedWithItsRecord)
+{
+    struct Case {
+        const char* record;
+        const char* why;
+    } cases[] = {
+        {"M,DRAW_MOVE,7,100,100,300,300,涂抹", "a guided tool step without any result picture"},
+        {"M,LB,22,100,100,0,0,抓手", "a hand-tool step without its result picture"},
+        {"M,DRAW_MOVE_CTRL,6,100,100,300,300,", "a guided type-tool drag without its result picture"},
+        {"K,K,219,,,0,,", "a bracket key is only demonstrated"},
+        {"M,,1,0,0,0,0,无动作", "names no action"},
+    };
+    g_bRadio = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        WriteScript({std::string("vesk1=") + c.record, "veskNUM=1"});
+        const std::streamoff from = ClientLogSize();
+        EXPECT_EQ(RunnerState::NextStep, Run(0));
+        const std::string log = ClientLogSince(from);
+        EXPECT_NE(std::string::npos, log.find("step 1: record vesk1")) << log;
+        EXPECT_NE(std::string::npos, log.find(c.why)) << log;
+        EXPECT_NE(std::string::npos, log.find("passed over")) << log;
+    }
+    WriteScript({"vesk1=M,DRAW_MOVE,7,100,100,300,300,涂抹", "veskNUM=1"});
+    const std::streamoff from = ClientLogSize();
+    Run(0);
+    EXPECT_NE(std::string::npos, ClientLogSince(from).find("\"M,DRAW_MOVE,7,100,100,300,300,涂抹\"")) << "the record itself";
 }
 
 TEST_F(Preamble, APauseHoldsTheStepAndAnotherThreadMayChooseIt)
