@@ -188,8 +188,8 @@ bool DecideStepPanel(const LessonRunner& runner, const StepLocals& step)
         input, start, folders, [](const CString& path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; });
     if (decision.skipStep)
         g_LogFile.Log("step %d: record %s \"%s\": %s; the step is passed over", input.number,
-                      StepRecordKey(input.number).GetString(), StepRecordValue(input.number).Left(kLoggedRecordBytes).GetString(),
-                      decision.skipWhy);
+                      StepRecordKey(input.number).GetString(),
+                      StepRecordValue(input.number).Left(kLoggedRecordBytes).GetString(), decision.skipWhy);
     return ApplyResultPictureDecision(decision);
 }
 

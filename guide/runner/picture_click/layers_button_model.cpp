@@ -248,7 +248,9 @@ bool ShowsWorkedOnLayer(const CString& text, CString workedOn)
 // the other buttons.
 CString NameTheButtonGives(LayersButton button)
 {
-    const char* base = button == LayersButton::NewLayer ? kNewLayerBase : button == LayersButton::NewGroup ? kNewGroupBase : nullptr;
+    const char* base = button == LayersButton::NewLayer   ? kNewLayerBase
+                       : button == LayersButton::NewGroup ? kNewGroupBase
+                                                          : nullptr;
     File_info document;
     if (!base || !CurrentDocumentCopy(document)) return "";
     CString next;
