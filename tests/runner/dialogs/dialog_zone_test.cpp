@@ -502,7 +502,8 @@ TEST_F(DialogZoneClick, TheRectangleGradientsPictureStaysUntilEnterHasClosedTheS
     EXPECT_TRUE(StillWaiting(1500)) << "Enter with the small panel still open commits nothing";
     ASSERT_TRUE(ClickAt(kClickHides.left + 10, kClickHides.top + 10));  // the panel closes
     ASSERT_TRUE(editor_.WaitForLog("effect hide 4"));
-    ASSERT_TRUE(LearnerKeysTo(editor_.MainWindow(), "keydown Return sleep 0.15 keyup Return"));
+    // Tapped this time: down and up between two looks of the step.
+    ASSERT_TRUE(LearnerKeysTo(editor_.MainWindow(), "key Return"));
     ASSERT_TRUE(Finished(15000));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_EQ(1, runner_.step_index) << "step 3, the first after the dialog, comes next";

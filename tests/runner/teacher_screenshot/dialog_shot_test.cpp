@@ -13,6 +13,8 @@
 //    "新建" step chose, and the value typed into its box;
 //  - "MOVE_DI_POSITION": the drag by the offset, nothing in guided mode;
 //  - the displacement map's file dialog after the displacement filter;
+//  - guided, a shape tool's small panel without a dialog: confirmed by the
+//    learner's Enter, tapped;
 //  - records they refuse, and the benchmarks.
 #include <gtest/gtest.h>
 
@@ -483,6 +485,39 @@ TEST_F(DialogShotSteps, TheDisplacementMapsDialogIsPointedAtTheMaterialFolder)
     EXPECT_EQ(3, runner_.step_index) << "the runner resumes after the displacement file step (4)";
     g_CourseDataRoot = "";
     g_CourseName = "";
+}
+
+// ---- Guided: a tool's small panel ------------------------------------------------------------
+
+// No dialog with its OK button: the shape tool's small panel is set after the
+// teacher's picture and confirmed with Enter, which the learner taps (down
+// and up between two looks of the step); the editor closes the panel on it.
+TEST_F(DialogShotSteps, GuidedAToolsSmallPanelEndsOnATappedEnter)
+{
+    WriteTemplateBmp("findpic\\小面板标志2.bmp", 20, 16, 727);
+    const POINT sign = {360, 120};  // the panel's sign, in the band the step looks at
+    const std::string scenario = "[main]\nleft=0\ntop=0\nwidth=" + Number(kEditorWidth) + "\nheight=" +
+                                 Number(GetSystemMetrics(SM_CYSCREEN)) + "\ncolour=282828\n" +
+                                 Pictures({Picture(0, "小面板标志2", sign)}) + Reactions({"key 13: hide 0"});
+    ASSERT_TRUE(StartEditor("shot_small_panel", scenario));
+    // Label 8: the refused records' panel without its picture is label 4.
+    const std::string picture = Screenshots() + "8.矩形工具渐变_compare.jpg";
+    ASSERT_TRUE(WriteFlatPicture(picture, 320, 240, 0x3070B0));
+    WriteLesson({"M,MOVE_DI_LEAD,21,1,1,2,2,8", "M,LB,DI,10,10,0,0,", "M,S,图层,0,0,0,0,"});
+    g_bRadio = 0;
+    const std::streamoff logFrom = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(WaitTip("参照左侧老师截屏，设置对话框参数")) << ClientLogSince(logFrom);
+    ASSERT_TRUE(ClickAt(100, 600));  // the learner closes the bubble
+    ASSERT_TRUE(WaitTip("设置完成后，按Enter键(回车键)，提交编辑", "按Enter键(回车键)")) << ClientLogSince(logFrom);
+    PumpClassLibraryFor(500);
+    SaveScreenshot("dialog_shot_small_panel", WholeScreen());
+    ASSERT_TRUE(LearnerKeysTo(editor_.MainWindow(), "key Return"));
+    ASSERT_TRUE(editor_.WaitForLog("keydown 13"));
+    ASSERT_TRUE(Finished(15000)) << "the tapped Enter closed the panel: the step ends\n" << ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_FALSE(BubbleShown());
+    DeleteFileA(picture.c_str());
 }
 
 // ---- Records they refuse -----------------------------------------------------------------
