@@ -1,7 +1,8 @@
 // The step bubble, the history hint and the tip bubble from the product's
 // skin folder (after main.xml's shared styles), on the virtual screen: the
 // bubble's size, lines and bottom controls for each direction and a table of
-// texts, its place taken as given even at the screen edges, the learner's
+// texts, its place taken as given where it lies whole and kept whole on the
+// screen near its edges, the learner's
 // real clicks on its buttons, the hint's and the tip bubble's, Escape on the
 // tip bubble, a closed window rebuilt, and a show asked from a worker thread.
 // Screenshots kept.
@@ -87,9 +88,10 @@ TEST_F(SkinnedOverlays, BubbleTakesTheSizeLinesAndControlsOfItsLayoutInEveryDire
     const std::string fourLines(120, 'd');
     const std::string padded = "  " + std::string(30, 'e') + "   ";     // 35 bytes untrimmed: two lines
     const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    // Whole on the screen, the last two against its edges (the tallest text is 215 high).
     const struct {
         int x, y;
-    } places[] = {{200, 150}, {screenW - 60, 40}, {-30, screenH - 50}};
+    } places[] = {{200, 150}, {screenW - 400, 0}, {0, screenH - 215}};
     int shown = 0;
     for (int direction = 0; direction <= 4; ++direction) {
         for (const std::string& text : {shortText, twoLines, threeLines, fourLines, padded}) {
@@ -102,7 +104,7 @@ TEST_F(SkinnedOverlays, BubbleTakesTheSizeLinesAndControlsOfItsLayoutInEveryDire
             const std::string what = "direction " + std::to_string(direction) + " text " + text;
             RECT r;
             GetWindowRect(w, &r);
-            // Never clamped: the point is the top-left corner even off the screen's edges.
+            // Whole on the screen: the point is the top-left corner as asked.
             ExpectRect(RECT{place.x, place.y, place.x + 400, place.y + h.window}, r, what);
             CString trimmed = text.c_str();
             trimmed.Trim();
@@ -118,6 +120,71 @@ TEST_F(SkinnedOverlays, BubbleTakesTheSizeLinesAndControlsOfItsLayoutInEveryDire
             }
         }
     }
+}
+
+// The corner of a direction's leader line, where it ends toward the target.
+POINT TipOf(const RECT& r, int direction)
+{
+    const bool left = direction == 1 || direction == 2, top = direction == 2 || direction == 3;
+    return POINT{left ? r.left : r.right, top ? r.top : r.bottom};
+}
+
+RECT WorkAreaAround(POINT p)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    GetMonitorInfoA(MonitorFromPoint(p, MONITOR_DEFAULTTONEAREST), &info);
+    return info.rcWork;
+}
+
+// Near an edge the bubble goes to the other side of its leader line's tip:
+// whole inside the work area, the line still ending where it was asked to.
+TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWhereAsked)
+{
+    const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    const std::string text = "在历史记录面板中点击左侧的方框，设置历史记录画笔的源，然后在画布上来回涂抹恢复原来的样子";
+    const int lines = LineTipLineCount(text.c_str(), 38);
+    const int height = LineTipHeightsFor(lines, kLineTipLineHeight).window;
+    const struct {
+        const char* what;
+        int x, y, direction;  // asked
+        int drawn;            // the direction that fits
+    } cases[] = {
+        {"low on the screen, 450 left of the target", 450, screenH - 40, 3, 4},
+        {"near the right edge", screenW - 150, 300, 2, 3},
+        {"in the bottom-right corner", screenW - 100, screenH - 60, 2, 4},
+        {"past the top-left corner", -200, -100, 4, 2},
+        {"above the screen without a line", 300, -80, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RECT asked = {c.x, c.y, c.x + 400, c.y + height};
+        bubble().ShowAt(nullptr, c.x, c.y, c.direction, "步骤", text.c_str(), 38);
+        const HWND w = bubble().GetHWND();
+        ASSERT_TRUE(Shown(w));
+        RECT r;
+        GetWindowRect(w, &r);
+        const RECT work = WorkAreaAround(POINT{c.x, c.y});
+        RECT inside;
+        IntersectRect(&inside, &r, &work);
+        ExpectRect(r, inside, "whole inside the work area");
+        EXPECT_EQ(400, r.right - r.left);
+        EXPECT_EQ(height, r.bottom - r.top);
+        EXPECT_EQ(c.drawn, bubble().Direction());
+        if (c.direction) {
+            const POINT want = TipOf(asked, c.direction), got = TipOf(r, c.drawn);
+            EXPECT_EQ(want.x, got.x) << "the line ends where asked";
+            EXPECT_EQ(want.y, got.y) << "the line ends where asked";
+        }
+        LineTipControls controls;
+        ASSERT_TRUE(LineTipControlsFor(c.drawn, 400, height, lines, controls));
+        ExpectRect(controls.nextStep, PosOf(bubble(), "next_step_line"), "next for the direction drawn");
+    }
+    // The corner case again, for the screenshot.
+    bubble().ShowAt(nullptr, screenW - 100, screenH - 60, 2, "步骤", text.c_str(), 38);
+    ASSERT_TRUE(Shown(bubble().GetHWND()));
+    PumpUntil([] { return false; }, 300);  // let the layered window paint once
+    SaveScreenshot("line_tip_bubble_corner", RECT{screenW - 640, screenH - 400, screenW, screenH});
 }
 
 TEST_F(SkinnedOverlays, LearnersClickOnNextHidesTheBubbleForTheWaitingRunner)

@@ -10,6 +10,7 @@
 #include "globals.h"
 #include "label/my_label.h"
 #include "overlay_services.h"
+#include "work_area_fit.h"
 
 using namespace KiteLib;
 
@@ -18,6 +19,17 @@ namespace {
 void PlaceIf(CControlUI* control, const RECT& rect)
 {
     if (control) control->SetPos(rect, true);
+}
+
+// The place asked, kept whole on the monitor the bubble was asked on at the
+// size it has now.
+OverlayPlace WholeOnScreen(HWND bubble, const OverlayPlace& asked)
+{
+    RECT r{};
+    ::GetWindowRect(bubble, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    const RECT at = {asked.x, asked.y, asked.x + w, asked.y + h};
+    return FitInWorkArea(w, h, asked, WorkAreaOf(at));
 }
 
 }  // namespace
@@ -43,12 +55,20 @@ void CLineTipWnd::ShowHere(HWND parent, int x, int y, int direction, const CStri
     // The document count is asked only for a text with a novice lesson.
     if (g_NoobMode == 0 && NoviceLessonFor(text) && HasTabCloseButtonShort() == 1) m_bOfferNovice = 1;
     m_strText = text;
-    // The second pass places the controls against the height the first one set.
+    // The second pass places the controls against the height the first one
+    // set, and draws the direction that keeps the bubble whole at that height
+    // (the size does not depend on the direction).
+    OverlayPlace asked;
+    asked.x = x;
+    asked.y = y;
+    asked.direction = direction;
     for (int pass = 0; pass < 2; ++pass) {
-        SetDirection(direction);
+        SetDirection(m_nDirection);
         SetMessageTitle(title);
         SetMessageText(text, perLine);
-        ::SetWindowPos(GetHWND(), HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        const OverlayPlace place = WholeOnScreen(GetHWND(), asked);
+        m_nDirection = place.direction;
+        ::SetWindowPos(GetHWND(), HWND_TOP, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
         ShowUnactivated();
     }
 }

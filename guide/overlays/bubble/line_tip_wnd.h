@@ -20,9 +20,12 @@ public:
     // Shows the bubble with its top-left corner at the screen point (x, y),
     // building the native window with the parent when it does not exist. The
     // title only has to be non-empty for the title strip to be refreshed.
-    // No clamping to the screen: callers choose the point and the direction
-    // so that the leader line points at the target. Any thread: another
-    // thread's request is queued for the UI thread and not waited for.
+    // Callers choose the point and the direction so that the leader line
+    // points at the target; a bubble that would be cut off by its monitor's
+    // work area goes to the other side of the line's tip, or moves inside
+    // where neither side fits (work_area_fit.h), and Direction() tells the
+    // one drawn. Any thread: another thread's request is queued for the UI
+    // thread and not waited for.
     void ShowAt(HWND parent, int x, int y, int direction, const CString& title, const CString& text, int perLine);
 
     void SetDirection(int direction);

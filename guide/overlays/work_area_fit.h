@@ -1,0 +1,30 @@
+// Keeping an overlay whole inside the work area of its monitor (the screen
+// less the task bar): the placers choose a place from the target alone, and
+// near an edge of a screen smaller than the one they were made for the
+// overlay would be cut off.
+//
+// An overlay with a tip (the corner its leader line ends at, toward the
+// target) keeps the tip where it was asked and, on each axis where it does
+// not fit, goes to the other side of the tip; where neither side fits it
+// takes the roomier side and moves inside. An overlay without a tip only
+// moves inside. One that lies whole stays exactly where it was asked.
+#pragma once
+
+#include <windows.h>
+
+// Tip corners, as the step bubble's directions number them: 0 no tip;
+// 1 lower-left, 2 upper-left, 3 upper-right, 4 lower-right.
+struct OverlayPlace {
+    int x = 0;
+    int y = 0;
+    int direction = 0;
+};
+
+// The place and direction of a width x height window asked at (x, y) with
+// the tip of that direction, kept whole inside work where it can be (a
+// window larger than work starts at its left or top edge).
+OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, const RECT& work);
+
+// The work area of the monitor the window lies on (the nearest one when it
+// lies on none).
+RECT WorkAreaOf(const RECT& window);
