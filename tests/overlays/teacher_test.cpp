@@ -513,6 +513,54 @@ TEST_F(TeacherOnScreen, SharedPictureIsPinnedAndHidesOnItsCloseMessage)
     EXPECT_FALSE(shared.IsWindowVisible());
 }
 
+// Where the picture is asked to stand low on the screen (below a dialog at
+// the left edge, or at a fixed place) it moves up and left to stay whole.
+TEST_F(TeacherOnScreen, PictureAskedPastTheScreensEdgesMovesInsideTheWorkArea)
+{
+    const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const CRect work = monitor.rcWork;
+    HWND dialog = FindWindowA("PSFloatC", "图层样式");
+    ASSERT_TRUE(dialog) << "the stand-in's dialog";
+    const CRect dialogWas = WindowRectOf(dialog);
+    const struct {
+        const char* what;
+        bool fixed;
+        int x, y;  // the fixed place
+        CRect want;
+    } cases[] = {
+        {"below a dialog at the left edge", false, 0, 0, At(0, work.bottom - 335, 410, 335)},
+        {"at a fixed place past the bottom-right corner", true, screenW - 200, screenH - 100,
+         At(work.right - 410, work.bottom - 335, 410, 335)},
+    };
+    // The dialog's bottom edge 24 pixels above the screen's.
+    SetWindowPos(dialog, nullptr, 0, screenH - 524, 400, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(dialog).top == screenH - 524; }, 5000));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTheTurePic picture;
+        picture.m_strPicPath = TeacherPagePicture(3, "纹理");
+        picture.m_strTitle = "老师截屏";
+        picture.m_bFixedPos = c.fixed ? 1 : 0;
+        picture.m_nFixedX = c.x;
+        picture.m_nFixedY = c.y;
+        ASSERT_TRUE(picture.Create(IDD_THE_TURE_PIC));
+        picture.ShowWindow(SW_SHOWNOACTIVATE);
+        picture.Invalidate(TRUE);
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(picture.m_hWnd) == c.want; }, 5000))
+            << WindowRectOf(picture.m_hWnd).left << "," << WindowRectOf(picture.m_hWnd).top;
+        if (!c.fixed) {
+            PumpClassLibraryFor(400);
+            SaveScreenshot("teacher_picture_below_low_dialog", At(0, screenH - 560, 640, 560));
+        }
+        picture.DestroyWindow();
+    }
+    SetWindowPos(dialog, nullptr, dialogWas.left, dialogWas.top, dialogWas.Width(), dialogWas.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 TEST_F(TeacherOnScreen, GradientPictureDocksAndSlidesAside)
 {
     g_CurrentStep = 1;

@@ -11,6 +11,7 @@
 #include "teacher/slide_aside.h"
 #include "teacher/teacher_messages.h"
 #include "teacher/teacher_pictures.h"
+#include "work_area_fit.h"
 
 std::atomic<CTheTurePic*> g_TheTurePicWnd{nullptr};
 SharedValue<CStringArray> g_ViewedStylePages;
@@ -54,9 +55,15 @@ END_MESSAGE_MAP()
 void CTheTurePic::Place()
 {
     const int w = m_nWidth, h = m_nHeight;
+    // Below a dialog low on a small screen the picture would be cut off.
     auto placeAt = [&](const CWnd* insertAfter, int x, int y) {
-        SetWindowPos(insertAfter, x, y, w, h, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-        MoveWindow(x, y, w, h, TRUE);
+        OverlayPlace at;
+        at.x = x;
+        at.y = y;
+        const RECT asked = {x, y, x + w, y + h};
+        at = FitInWorkArea(w, h, at, WorkAreaOf(asked));
+        SetWindowPos(insertAfter, at.x, at.y, w, h, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        MoveWindow(at.x, at.y, w, h, TRUE);
     };
     if (!m_bPinTopLeft && !m_bFixedPos) {
         HWND dialog = FindWindowA(kEditorDialogClass, nullptr);
