@@ -46,7 +46,12 @@ int DirectionOf(bool tipAtLeft, bool tipAtTop)
 OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, const RECT& work)
 {
     const bool hasTip = asked.direction >= 1 && asked.direction <= 4;
-    const Span x = FitSpan({asked.x, TipAtLeft(asked.direction)}, width, hasTip, work.left, work.right);
+    // A tip at the right edge is placed short of its target, which lies to
+    // its right: moved or flipped, the window would cover the target (and a
+    // demonstration's click on it), so that side stays as asked.
+    const bool tipAtLeft = TipAtLeft(asked.direction);
+    const Span x = hasTip && !tipAtLeft ? Span{asked.x, false}
+                                        : FitSpan({asked.x, tipAtLeft}, width, hasTip, work.left, work.right);
     const Span y = FitSpan({asked.y, TipAtTop(asked.direction)}, height, hasTip, work.top, work.bottom);
     OverlayPlace place;
     place.x = x.start;

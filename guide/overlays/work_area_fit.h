@@ -6,8 +6,10 @@
 // An overlay with a tip (the corner its leader line ends at, toward the
 // target) keeps the tip where it was asked and, on each axis where it does
 // not fit, goes to the other side of the tip; where neither side fits it
-// takes the roomier side and moves inside. An overlay without a tip only
-// moves inside. One that lies whole stays exactly where it was asked.
+// takes the roomier side and moves inside. A tip at the right edge keeps its
+// horizontal place: the placers stop it short of a target to its right, so
+// the window would cover the target. An overlay without a tip only moves
+// inside. One that lies whole stays exactly where it was asked.
 #pragma once
 
 #include <windows.h>

@@ -153,7 +153,7 @@ TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWher
         {"low on the screen, 450 left of the target", 450, screenH - 40, 3, 4},
         {"near the right edge", screenW - 150, 300, 2, 3},
         {"in the bottom-right corner", screenW - 100, screenH - 60, 2, 4},
-        {"past the top-left corner", -200, -100, 4, 2},
+        {"past the top edge", 100, -100, 1, 2},
         {"above the screen without a line", 300, -80, 0, 0},
     };
     for (const auto& c : cases) {
