@@ -600,6 +600,47 @@ TEST_F(TeacherOnScreen, GradientPictureDocksAndSlidesAside)
     EXPECT_FALSE(gradient.IsWindowVisible());
 }
 
+// Docked at the top of the editor's gradient editor, and moved up where the
+// editor stands so low that the picture would be cut off.
+TEST_F(TeacherOnScreen, GradientPictureDocksAtTheGradientEditorAndStaysWhole)
+{
+    g_CurrentStep = 1;
+    const int screenH = GetSystemMetrics(SM_CYSCREEN);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const CRect work = monitor.rcWork;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "PSFloatC";  // the editor's floating dialogs
+    ASSERT_TRUE(RegisterClassA(&wc));
+    HWND editor = CreateWindowExA(0, wc.lpszClassName, "渐变编辑器", WS_POPUP | WS_VISIBLE, 0, 300, 400, 300,
+                                  nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_TRUE(editor);
+    CMapTZJB gradient;
+    ASSERT_TRUE(gradient.Create(IDD_MAP_TZJB));
+    gradient.ShowWindow(SW_HIDE);
+    const struct {
+        const char* what;
+        int editorTop;
+        CRect want;
+    } cases[] = {
+        {"at the editor's top", 300, At(0, 300, 430, 340)},
+        {"moved up from a low editor", screenH - 100, At(0, work.bottom - 340, 430, 340)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetWindowPos(editor, nullptr, 0, c.editorTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(gradient.ShowForCurrentStep());
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return gradient.IsWindowVisible() && WindowRectOf(gradient.m_hWnd) == c.want; }))
+            << WindowRectOf(gradient.m_hWnd).left << "," << WindowRectOf(gradient.m_hWnd).top;
+    }
+    gradient.DestroyWindow();
+    DestroyWindow(editor);
+    UnregisterClassA(wc.lpszClassName, wc.hInstance);
+}
+
 // The main window's start-up: every overlay dialog exists, hidden, on the UI
 // thread, before the first lesson asks for one.
 TEST(OverlayDialogs, CreatedHiddenOnTheUiThreadAndDestroyedOnce)

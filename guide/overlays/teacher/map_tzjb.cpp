@@ -6,6 +6,7 @@
 #include "teacher/slide_aside.h"
 #include "teacher/teacher_messages.h"
 #include "teacher/teacher_pictures.h"
+#include "work_area_fit.h"
 
 std::atomic<CMapTZJB*> g_MapTZJBWnd{nullptr};
 
@@ -43,15 +44,19 @@ bool CMapTZJB::DockToPicture()
     if (FAILED(picture.Load(m_strPicPath.Get()))) return false;
     m_nWidth = picture.GetWidth() + 30;
     m_nHeight = picture.GetHeight() + 40;
+    // Beside the editor's gradient editor at its top, else a third down the
+    // screen; kept whole where a low editor on a small screen would cut it.
+    OverlayPlace at;
+    at.y = GetSystemMetrics(SM_CYFULLSCREEN) / 3;
     if (HWND editor = FindWindowA(kEditorDialogClass, "渐变编辑器")) {
         RECT r;
         ::GetWindowRect(editor, &r);
-        SetWindowPos(&wndTopMost, 0, r.top, m_nWidth, m_nHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        MoveWindow(0, r.top, m_nWidth, m_nHeight, TRUE);
-    } else {
-        SetWindowPos(&wndTopMost, 0, 0, m_nWidth, m_nHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        MoveWindow(0, GetSystemMetrics(SM_CYFULLSCREEN) / 3, m_nWidth, m_nHeight, TRUE);
+        at.y = r.top;
     }
+    const RECT asked = {at.x, at.y, at.x + m_nWidth, at.y + m_nHeight};
+    at = FitInWorkArea(m_nWidth, m_nHeight, at, WorkAreaOf(asked));
+    SetWindowPos(&wndTopMost, at.x, at.y, m_nWidth, m_nHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    MoveWindow(at.x, at.y, m_nWidth, m_nHeight, TRUE);
     return true;
 }
 
