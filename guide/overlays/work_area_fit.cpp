@@ -46,12 +46,12 @@ int DirectionOf(bool tipAtLeft, bool tipAtTop)
 OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, const RECT& work)
 {
     const bool hasTip = asked.direction >= 1 && asked.direction <= 4;
-    // A tip at the right edge is placed short of its target, which lies to
-    // its right: moved or flipped, the window would cover the target (and a
-    // demonstration's click on it), so that side stays as asked.
-    const bool tipAtLeft = TipAtLeft(asked.direction);
-    const Span x = hasTip && !tipAtLeft ? Span{asked.x, false}
-                                        : FitSpan({asked.x, tipAtLeft}, width, hasTip, work.left, work.right);
+    // The placers put a tip beside its target, often inside a dialog whose
+    // buttons lie on the other side of the tip: moved or flipped sideways,
+    // the window would cover them (and take a demonstration's click), so a
+    // window with a tip keeps its horizontal place.
+    const Span x = hasTip ? Span{asked.x, TipAtLeft(asked.direction)}
+                          : FitSpan({asked.x, true}, width, false, work.left, work.right);
     const Span y = FitSpan({asked.y, TipAtTop(asked.direction)}, height, hasTip, work.top, work.bottom);
     OverlayPlace place;
     place.x = x.start;

@@ -4,12 +4,13 @@
 // overlay would be cut off.
 //
 // An overlay with a tip (the corner its leader line ends at, toward the
-// target) keeps the tip where it was asked and, on each axis where it does
-// not fit, goes to the other side of the tip; where neither side fits it
-// takes the roomier side and moves inside. A tip at the right edge keeps its
-// horizontal place: the placers stop it short of a target to its right, so
-// the window would cover the target. An overlay without a tip only moves
-// inside. One that lies whole stays exactly where it was asked.
+// target) keeps the tip where it was asked and, where it does not fit
+// vertically, goes to the other side of the tip (above it instead of below,
+// or below instead of above); where neither side fits it takes the roomier
+// side and moves inside. Sideways it keeps its place: the target, or the
+// dialog buttons beside it, lie on the other side of the tip. An overlay
+// without a tip moves inside on both axes. One that lies whole stays
+// exactly where it was asked.
 #pragma once
 
 #include <windows.h>

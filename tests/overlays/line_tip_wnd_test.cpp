@@ -137,7 +137,8 @@ RECT WorkAreaAround(POINT p)
     return info.rcWork;
 }
 
-// Near an edge the bubble goes to the other side of its leader line's tip:
+// Near the top or the bottom the bubble goes to the other side of its leader
+// line's tip:
 // whole inside the work area, the line still ending where it was asked to.
 TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWhereAsked)
 {
@@ -151,8 +152,8 @@ TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWher
         int drawn;            // the direction that fits
     } cases[] = {
         {"low on the screen, 450 left of the target", 450, screenH - 40, 3, 4},
-        {"near the right edge", screenW - 150, 300, 2, 3},
-        {"in the bottom-right corner", screenW - 100, screenH - 60, 2, 4},
+        {"low on the left", 100, screenH - 60, 2, 1},
+        {"low on the right", screenW - 500, screenH - 60, 2, 1},
         {"past the top edge", 100, -100, 1, 2},
         {"above the screen without a line", 300, -80, 0, 0},
     };
@@ -180,8 +181,8 @@ TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWher
         ASSERT_TRUE(LineTipControlsFor(c.drawn, 400, height, lines, controls));
         ExpectRect(controls.nextStep, PosOf(bubble(), "next_step_line"), "next for the direction drawn");
     }
-    // The corner case again, for the screenshot.
-    bubble().ShowAt(nullptr, screenW - 100, screenH - 60, 2, "步骤", text.c_str(), 38);
+    // The low case again, for the screenshot.
+    bubble().ShowAt(nullptr, screenW - 500, screenH - 60, 2, "步骤", text.c_str(), 38);
     ASSERT_TRUE(Shown(bubble().GetHWND()));
     PumpUntil([] { return false; }, 300);  // let the layered window paint once
     SaveScreenshot("line_tip_bubble_corner", RECT{screenW - 640, screenH - 400, screenW, screenH});

@@ -10,6 +10,7 @@ const RECT kScreen = {0, 0, 1280, 1024};
 const RECT kAboveTaskBar = {0, 0, 1280, 984};
 const RECT kLeftMonitor = {-1366, 100, 0, 868};  // a second monitor left of and below the primary's top
 const RECT kNarrow = {0, 0, 600, 1024};
+const RECT kShort = {0, 0, 1280, 250};
 
 TEST(WorkAreaFit, OverlayFlipsToTheSideOfItsTipThatFitsElseMovesInside)
 {
@@ -21,23 +22,24 @@ TEST(WorkAreaFit, OverlayFlipsToTheSideOfItsTipThatFitsElseMovesInside)
     } cases[] = {
         {"whole: left where asked", kScreen, 400, 160, {100, 100, 2}, {100, 100, 2}},
         {"whole against two edges", kScreen, 400, 160, {880, 864, 4}, {880, 864, 4}},
-        {"right edge: upper-left tip flips left", kScreen, 400, 160, {1000, 300, 2}, {600, 300, 3}},
-        {"right edge: lower-left tip flips left", kScreen, 400, 160, {1100, 500, 1}, {700, 500, 4}},
+        {"right edge: a tip keeps its place sideways", kScreen, 400, 160, {1000, 300, 2}, {1000, 300, 2}},
+        {"right edge: a lower-left tip too", kScreen, 400, 160, {1100, 500, 1}, {1100, 500, 1}},
         {"bottom edge: upper-right tip flips up", kScreen, 400, 190, {500, 900, 3}, {500, 710, 4}},
         {"bottom edge: upper-left tip flips up", kScreen, 400, 160, {200, 950, 2}, {200, 790, 1}},
         {"left edge: an upper-right tip short of its target stays", kScreen, 400, 160, {-200, 300, 3}, {-200, 300, 3}},
         {"left edge and bottom: an upper-right tip only flips up", kScreen, 400, 160, {-100, 900, 3}, {-100, 740, 4}},
         {"top edge: lower-left tip flips down", kScreen, 400, 160, {100, -100, 1}, {100, 60, 2}},
         {"top edge: lower-right tip flips down", kScreen, 400, 140, {700, -50, 4}, {700, 90, 3}},
-        {"bottom-right corner flips both ways", kScreen, 400, 160, {1000, 900, 2}, {600, 740, 4}},
+        {"bottom-right corner: flips up only", kScreen, 400, 160, {1000, 900, 2}, {1000, 740, 1}},
         {"no tip: moved inside at the corner", kScreen, 400, 160, {1100, 950, 0}, {880, 864, 0}},
         {"no tip: moved inside off the top-left", kScreen, 400, 160, {-30, -20, 0}, {0, 0, 0}},
         {"task bar: whole on the screen, not above the bar", kAboveTaskBar, 400, 160, {300, 850, 2}, {300, 690, 1}},
         {"task bar: moved above it", kAboveTaskBar, 400, 160, {300, 900, 0}, {300, 824, 0}},
-        {"second monitor: flips inside its work area", kLeftMonitor, 400, 160, {-200, 800, 2}, {-600, 640, 4}},
-        {"second monitor: past its left edge and above its top", kLeftMonitor, 400, 160, {-1400, 50, 1},
-         {-1366, 210, 2}},
-        {"neither side fits: the roomier side, moved inside", kNarrow, 400, 160, {350, 100, 2}, {0, 100, 3}},
+        {"second monitor: flips up inside its work area", kLeftMonitor, 400, 160, {-200, 800, 2}, {-200, 640, 1}},
+        {"second monitor: above its top", kLeftMonitor, 400, 160, {-1000, 50, 1}, {-1000, 210, 2}},
+        {"second monitor: no tip, past its left edge and above its top", kLeftMonitor, 400, 160, {-1400, 50, 0},
+         {-1366, 100, 0}},
+        {"neither side fits: the roomier side, moved inside", kShort, 400, 160, {100, 150, 2}, {100, 0, 1}},
         {"wider than the work area: at its left edge", kNarrow, 700, 160, {50, 100, 0}, {0, 100, 0}},
     };
     for (const auto& c : cases) {
