@@ -72,12 +72,8 @@ void TellComparisonWindow(HWND& lastFront)
 
 bool IsPhotoshopDialog(HWND wnd)
 {
-    HWND photoshop = FindPhotoshopWindow();
-    if (!wnd || !photoshop || wnd == photoshop) return false;
-    DWORD a = 0, b = 0;
-    GetWindowThreadProcessId(wnd, &a);
-    GetWindowThreadProcessId(photoshop, &b);
-    return a == b && (WindowIs(wnd, "PSFloatC") || WindowIs(wnd, "#32770"));
+    if (!wnd || wnd == FindPhotoshopWindow()) return false;
+    return InPhotoshopProcess(wnd) && (WindowIs(wnd, "PSFloatC") || WindowIs(wnd, "#32770"));
 }
 
 void FollowComparedDialog()

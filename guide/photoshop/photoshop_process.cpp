@@ -98,11 +98,13 @@ bool CopySettingsTree(const std::string& from, const std::string& to, const std:
 
 HWND FindPhotoshopWindow() { return FindWindowA("Photoshop", nullptr); }
 
-bool IsPhotoshopWindow(HWND wnd)
+bool InPhotoshopProcess(HWND wnd)
 {
     const HWND main = FindPhotoshopWindow();
-    return main && wnd && IsWindowVisible(wnd) && ProcessOf(wnd) == ProcessOf(main);
+    return main && wnd && ProcessOf(wnd) == ProcessOf(main);
 }
+
+bool IsPhotoshopWindow(HWND wnd) { return wnd && IsWindowVisible(wnd) && InPhotoshopProcess(wnd); }
 
 HWND PhotoshopPopUpOf(HWND wnd)
 {

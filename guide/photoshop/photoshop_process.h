@@ -9,6 +9,9 @@
 // Photoshop's main window (class "Photoshop"), or null.
 HWND FindPhotoshopWindow();
 
+// wnd belongs to Photoshop's process (shown or not); false without the editor.
+bool InPhotoshopProcess(HWND wnd);
+
 // wnd is shown and belongs to Photoshop's process (its main window, one of
 // its children or another of its windows), not to ours or another program's.
 bool IsPhotoshopWindow(HWND wnd);
