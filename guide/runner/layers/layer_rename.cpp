@@ -29,6 +29,7 @@ namespace {
 const WORD kTypingImeLayout = 0xE021;  // the high word of the layout the names are typed in
 const int kIntroRenameIndex = 9;       // the workspace lesson's rename, whose tip stands at the anchor
 const DWORD kEnterPollMs = 10;
+const int kNameFrameMargin = 5;        // the frame's line is drawn inside its rectangle
 
 struct Rename {
     explicit Rename(LessonRunner& r) : runner(r), number(r.step_index + 1) {}
@@ -60,8 +61,8 @@ void FrameName(Rename& r)
     r.place = {r.at.x, r.at.y + 7 - g_LayerRowMetrics[kRowTopOffset]};
     if (g_CurrentLessonName.Get() == kLayersIntroLesson)
         WriteMenuRectBmp14(r.place.x - 7, r.place.y - 3, 70, rowHeight + 10);
-    else
-        WriteMenuRectBmp14(r.place.x, r.place.y, 65, rowHeight + 8);
+    else  // the frame's dashed line stands left of the name's first character, not across it
+        WriteMenuRectBmp14(r.place.x - kNameFrameMargin, r.place.y, 65 + kNameFrameMargin, rowHeight + 8);
 }
 
 void PlaceRenameDuringTip(int position, const CString& text, const CString& title)

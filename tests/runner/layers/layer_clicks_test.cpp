@@ -236,6 +236,8 @@ TEST_F(LayerClicks, TheLearnerRenamesTheFramedLayer)
         PumpClassLibraryFor(300);
         EXPECT_TRUE(Frame().PtInRect(LabelBox(0).CenterPoint()))
             << "frame " << Frame().left << "," << Frame().top << " " << Frame().Width() << "x" << Frame().Height();
+        // The dashed line is drawn 6 px inside the frame's window and is 2 px wide.
+        EXPECT_LE(Frame().left + 6 + 2, LabelBox(0).left) << "the frame's line does not cross the name's first character";
         EXPECT_TRUE(WaitTip("双击红框提示图层，修改图层名称为abc，然后按Enter键提交修改", "修改图层名"));
         if (!*c.enter) SaveScreenshot("layer_clicks_rename", WholeScreen());
         EXPECT_FALSE(LayerLockFree()) << "the lock is held while the name is edited";
