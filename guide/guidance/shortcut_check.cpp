@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -54,7 +55,29 @@ bool IsSingleKey(int vk)
     return vk == VK_RETURN || vk == VK_DELETE || vk == 219 || vk == 221 || (vk >= VK_LEFT && vk <= VK_DOWN);
 }
 
-bool KeyHeld(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+// One look at the keys: each is read once, as a read clears the bit that
+// records a press since the last one. A learner's quick Ctrl+S goes down and
+// up between two looks, and shows only in that bit.
+class KeyLook {
+public:
+    bool Down(int vk) { return (State(vk) & 0x8000) != 0; }
+    // A modifier's press is recorded on its left or right key.
+    bool DownOrTapped(int vk)
+    {
+        const int sides = vk == VK_CONTROL ? VK_LCONTROL : vk == VK_SHIFT ? VK_LSHIFT : vk == VK_MENU ? VK_LMENU : 0;
+        if (sides && ((State(sides) | State(sides + 1)) & 0x0001)) return true;
+        return (State(vk) & 0x8001) != 0;
+    }
+
+private:
+    SHORT State(int vk)
+    {
+        auto it = states_.find(vk);
+        if (it == states_.end()) it = states_.emplace(vk, GetAsyncKeyState(vk)).first;
+        return it->second;
+    }
+    std::map<int, SHORT> states_;
+};
 
 // Photoshop's windows, its dialogs and menus, or the lesson material's Explorer.
 bool PhotoshopInFront()
@@ -70,12 +93,12 @@ bool PhotoshopInFront()
 }
 
 // The hint's key caps of the combination, lit while their keys are held.
-void LightHeldCaps(CShortcutKey* hint, const std::vector<int>& codes)
+void LightHeldCaps(CShortcutKey* hint, const std::vector<int>& codes, KeyLook& keys)
 {
     std::atomic<int>* caps[] = {&hint->m_bKey1Down, &hint->m_bKey2Down, &hint->m_bKey3Down, &hint->m_bKey4Down};
     bool changed = false;
     for (size_t i = 0; i < 4; ++i) {
-        int lit = i < codes.size() && codes[i] != 0 && KeyHeld(codes[i]) ? 1 : 0;
+        int lit = i < codes.size() && codes[i] != 0 && keys.Down(codes[i]) ? 1 : 0;
         if (caps[i]->exchange(lit) != lit) changed = true;
     }
     if (changed) RepaintOverlay(hint->GetSafeHwnd());
@@ -152,10 +175,13 @@ DWORD WINAPI ShortcutCheckThread(LPVOID lpParam)
     const std::vector<int> codes = CombinationCodes(expected);
     bool pressed = false;  // the combination is held: wait for its release before counting again
     auto current = [&] { return g_CheckerGeneration.load() == generation && !GuideStopRequested(); };
+    // Presses from before the step (the last step's keys) are not its own.
+    for (int vk = 1; vk < 256; ++vk) GetAsyncKeyState(vk);
     while (current()) {
+        KeyLook keys;
         CShortcutKey* hint = g_ShortcutKeyWnd.load();
-        if (hint) LightHeldCaps(hint, codes);
-        bool matches = CombinationMatches(KeyHeld, expected);
+        if (hint) LightHeldCaps(hint, codes, keys);
+        bool matches = CombinationMatches([&](int vk) { return keys.DownOrTapped(vk); }, expected);
         if (matches && !pressed && hint) {
             int remaining = --g_press_key_time_t;
             if (remaining <= 0) {

@@ -192,6 +192,29 @@ TEST_F(ShortcutCheckOnScreen, EachPressCountsOnceAndASecondCheckerRetiresTheFirs
     EXPECT_TRUE(PumpUntil([] { return g_ShortcutDone.load() == 1; }, 3000));
 }
 
+TEST_F(ShortcutCheckOnScreen, ATapQuickerThanALookCounts)
+{
+    // xdotool's chord: both keys down and up again within a millisecond,
+    // between two looks of the checker; then a lone Enter tapped the same way.
+    const struct {
+        const char* combination;
+        const char* typed;
+    } cases[] = {{"17,83,0", "key ctrl+s"}, {"13,0", "key Return"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g_press_key_time_t = 0;
+        g_ShortcutDone = 0;
+        hint_.ShowWindow(SW_SHOWNOACTIVATE);
+        StartChecker(c.combination);
+        PumpClassLibraryFor(200);
+        ASSERT_TRUE(LearnerInput(c.typed));
+        EXPECT_TRUE(PumpUntil([] { return g_ShortcutDone.load() == 1; }, 5000)) << "the tap is the step's press";
+        EXPECT_TRUE(PumpUntil([&] { return WaitForSingleObject(checker_, 0) == WAIT_OBJECT_0; }, 3000));
+        CloseHandle(checker_);
+        checker_ = nullptr;
+    }
+}
+
 TEST_F(ShortcutCheckOnScreen, AStopEndsAWaitingChecker)
 {
     g_press_key_time_t = 0;
