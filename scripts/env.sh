@@ -183,11 +183,12 @@ start_wine_services() {
 # Starts an Xvfb on a display it picks itself (-displayfd), so runs in parallel
 # never race for one number; the server writes the number once it accepts
 # clients. Sets SCREEN_DISPLAY and remembers the server for stop_all.
+# LUMORA_SCREEN_SIZE (default 1280x1024) sets the screen's size.
 XVFB_PIDS=()
 start_xvfb() {
     local numfile n="" pid
     numfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${LUMORA_SCREEN_SIZE:-1280x1024}x24" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
     pid=$!
     XVFB_PIDS+=("$pid")
     for _ in $(seq 300); do

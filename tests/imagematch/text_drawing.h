@@ -10,8 +10,16 @@
 #include "pixel_image.h"
 #include "dib.h"
 
-inline PixelImage DrawTextImage(int w, int h, const std::wstring& text, int x, int y, uint32_t fg, uint32_t bg,
-                                int pixelHeight = 16, const wchar_t* face = L"WenQuanYi Micro Hei")
+#include <vector>
+
+// One line of text and where its top-left goes.
+struct TextLine {
+    int x, y;
+    std::wstring text;
+};
+
+inline PixelImage DrawTextLinesImage(int w, int h, const std::vector<TextLine>& lines, uint32_t fg, uint32_t bg,
+                                     int pixelHeight = 16, const wchar_t* face = L"WenQuanYi Micro Hei")
 {
     BITMAPINFO bi = TopDownDibInfo(w, h);
     void* bits = nullptr;
@@ -26,7 +34,7 @@ inline PixelImage DrawTextImage(int w, int h, const std::wstring& text, int x, i
     FillRect(dc, &all, brush);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(RedOf(fg), GreenOf(fg), BlueOf(fg)));
-    TextOutW(dc, x, y, text.c_str(), (int)text.size());
+    for (const TextLine& line : lines) TextOutW(dc, line.x, line.y, line.text.c_str(), (int)line.text.size());
     GdiFlush();
     PixelImage img(w, h);
     std::memcpy(img.pixels.data(), bits, (size_t)w * h * 4);
@@ -38,4 +46,10 @@ inline PixelImage DrawTextImage(int w, int h, const std::wstring& text, int x, i
     DeleteObject(bmp);
     DeleteDC(dc);
     return img;
+}
+
+inline PixelImage DrawTextImage(int w, int h, const std::wstring& text, int x, int y, uint32_t fg, uint32_t bg,
+                                int pixelHeight = 16, const wchar_t* face = L"WenQuanYi Micro Hei")
+{
+    return DrawTextLinesImage(w, h, {{x, y, text}}, fg, bg, pixelHeight, face);
 }

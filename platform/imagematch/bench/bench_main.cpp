@@ -1,8 +1,11 @@
 // imagematch_bench: median milliseconds per call of the plug-in's searches on
 // fixed 1280x1024 and 1920x1080 screen images (no screen capture involved),
-// then the worst requests there are, timed once each.
+// the worst requests there are, timed once each, the sample lessons' text
+// recognitions, and on this display the capture, the engine and FindPic
+// through the plug-in's dispatch side by side.
 //
-//   cd <build>/bin && wine imagematch_bench.exe [--worst]   (from scripts: see README.md)
+//   cd <build>/bin && wine imagematch_bench.exe [--worst | --lessons | --screen]
+//   (from scripts: platform/imagematch/bench/run_bench.sh, see README.md)
 #include <windows.h>
 
 #include <algorithm>
@@ -12,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bench_screen_costs.h"
 #include "bench_screens.h"
+#include "bench_timing.h"
 #include "bmp_file.h"
 #include "font_glyphs.h"
 #include "picture_list.h"
@@ -20,27 +25,6 @@
 #include "search_requests.h"
 
 namespace {
-
-double NowMs()
-{
-    static LARGE_INTEGER freq = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return t.QuadPart * 1000.0 / freq.QuadPart;
-}
-
-double MedianMs(int runs, const std::function<void()>& call)
-{
-    call();  // warm: loads templates into the cache
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        double t0 = NowMs();
-        call();
-        times.push_back(NowMs() - t0);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 std::wstring TempFolder()
 {
@@ -143,8 +127,17 @@ int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IONBF, 0);
     const std::wstring dir = TempFolder();
-    if (argc > 1 && strcmp(argv[1], "--worst") == 0) {
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (strcmp(mode, "--worst") == 0) {
         RunWorstCases(dir);
+        return 0;
+    }
+    if (strcmp(mode, "--lessons") == 0) {
+        RunLessonRecognitions();
+        return 0;
+    }
+    if (strcmp(mode, "--screen") == 0) {
+        RunDispatchCosts(dir);
         return 0;
     }
     TextDictionary dict;
@@ -210,20 +203,7 @@ int main(int argc, char** argv)
                read == L"图层1背景通道路径历史记录Opacity100%" ? "correct" : "WRONG");
     }
     RunWorstCases(dir);
-    // What the plug-in adds on the real screen: one copy of the screen DC.
-    PixelImage shot;
-    PixelRect full = ClipRect(0, 0, 100000, 100000, ScreenWidth(), ScreenHeight());
-    if (CaptureScreen(full, &shot)) {
-        char label[32];
-        snprintf(label, sizeof label, "%dx%d", full.Width(), full.Height());
-        printf("%-10s %-34s %10.2f\n", label, "screen capture (this display)",
-               MedianMs(9, [&] { CaptureScreen(full, &shot); }));
-        PixelRect band = ClipRect(0, 0, full.right, 119, full.Width(), full.Height());
-        printf("%-10s %-34s %10.2f\n", label, "screen capture, top band x 120",
-               MedianMs(9, [&] { CaptureScreen(band, &shot); }));
-        PixelRect panel = ClipRect(900, 500, 1199, 549, full.Width(), full.Height());
-        printf("%-10s %-34s %10.2f\n", label, "screen capture, 300x50 panel",
-               MedianMs(9, [&] { CaptureScreen(panel, &shot); }));
-    }
+    RunLessonRecognitions();
+    RunDispatchCosts(dir);
     return 0;
 }

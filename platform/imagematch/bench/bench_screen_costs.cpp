@@ -1,0 +1,187 @@
+#include "bench_screen_costs.h"
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bench_screens.h"
+#include "bench_timing.h"
+#include "bmp_file.h"
+#include "dib.h"
+#include "dispatch_caller.h"
+#include "imagematch_test_support.h"
+#include "lesson_recognitions.h"
+#include "screen_capture.h"
+#include "search_requests.h"
+
+namespace {
+
+// A top-most window over the whole screen showing a fixed picture, so the
+// plug-in captures an editor-like screen.
+class ScreenPicture {
+public:
+    explicit ScreenPicture(const PixelImage& picture) : picture_(picture)
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"ImageMatchBenchScreen";
+        RegisterClassW(&wc);
+        wnd_ = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP, 0, 0, picture.width, picture.height,
+                               nullptr, nullptr, wc.hInstance, nullptr);
+        SetWindowLongPtrW(wnd_, GWLP_USERDATA, (LONG_PTR)this);
+        ShowWindow(wnd_, SW_SHOW);
+        UpdateWindow(wnd_);
+    }
+    ~ScreenPicture() { DestroyWindow(wnd_); }
+    // Pumps messages until the screen shows the picture's corner pixel (at most 10 s).
+    bool WaitShown() const
+    {
+        const uint32_t want = picture_.At(picture_.width - 2, picture_.height - 2);
+        for (int waited = 0; waited < 10000; waited += 20) {
+            MSG m;
+            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+            HDC screen = GetDC(nullptr);
+            COLORREF got = GetPixel(screen, picture_.width - 2, picture_.height - 2);
+            ReleaseDC(nullptr, screen);
+            if (got == RGB(RedOf(want), GreenOf(want), BlueOf(want))) return true;
+            Sleep(20);
+        }
+        return false;
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+    {
+        auto* self = (ScreenPicture*)GetWindowLongPtrW(wnd, GWLP_USERDATA);
+        if (msg == WM_PAINT && self) {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(wnd, &ps);
+            const PixelImage& p = self->picture_;
+            BITMAPINFO bi = TopDownDibInfo(p.width, p.height);
+            SetDIBitsToDevice(dc, 0, 0, p.width, p.height, 0, 0, 0, p.height, p.pixels.data(), &bi, DIB_RGB_COLORS);
+            EndPaint(wnd, &ps);
+            return 0;
+        }
+        return DefWindowProcW(wnd, msg, wp, lp);
+    }
+
+    const PixelImage& picture_;
+    HWND wnd_ = nullptr;
+};
+
+long DispatchFindPic(IDispatch* plugin, const PixelRect& r, const std::wstring& picture, double sim, long* x,
+                     long* y)
+{
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    DispResult result;
+    DispInvoke(plugin, DISPID_IMAGEMATCH_FINDPIC,
+               {ArgLong(r.left), ArgLong(r.top), ArgLong(r.right), ArgLong(r.bottom), ArgText(picture),
+                ArgText(L"000000"), ArgDouble(sim), ArgLong(0), ArgOut(&vx), ArgOut(&vy)},
+               &result.v);
+    *x = OutLong(vx);
+    *y = OutLong(vy);
+    return result.Long();
+}
+
+// Median of calls that each see a fresh screen: the plug-in lends one frame
+// to the searches of a few milliseconds only, so the calls are spaced
+// further apart (the pause is not timed).
+double MedianSpacedMs(int runs, const std::function<void()>& call)
+{
+    return MedianMs(runs, call, [] { Sleep(30); });
+}
+
+}  // namespace
+
+void RunDispatchCosts(const std::wstring& dir)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    char label[32];
+    snprintf(label, sizeof label, "%dx%d", w, h);
+    auto report = [&](const char* what, double ms) { printf("%-10s %-40s %10.2f\n", label, what, ms); };
+
+    PixelImage picture = MakeBenchScreen(w, h, 20261217);
+    const PixelImage icon = picture.Crop(w - 120 + 16, h - 90 + 16, 32, 32);
+    const std::wstring iconFile = dir + L"screen_icon.bmp";
+    SaveBmpFile(iconFile, icon);
+    ScreenPicture shown(picture);
+    if (!shown.WaitShown()) {
+        printf("%-10s the screen never showed the benchmark's picture: no screen figures\n", label);
+        return;
+    }
+    const PixelRect full = ClipRect(0, 0, w - 1, h - 1, w, h);
+    const PixelRect band = ClipRect(0, h - 120, w - 1, h - 1, w, h);
+    const PixelRect panel = ClipRect(w - 300, h - 100, w - 1, h - 51, w, h);
+    PixelImage frame;
+    report("capture alone, whole screen", MedianMs(15, [&] { CaptureScreen(full, &frame); }));
+    report("capture alone, bottom band x 120", MedianMs(15, [&] { CaptureScreen(band, &frame); }));
+    report("capture alone, 300x50 panel", MedianMs(15, [&] { CaptureScreen(panel, &frame); }));
+
+    CaptureScreen(full, &frame);
+    ImagePixelSource captured(frame);
+    const SearchRect whole{0, 0, w - 1, h - 1};
+    PicturePoint p{-1, -1}, expected[2];
+    for (double sim : {1.0, 0.9}) {
+        char what[64];
+        long index = FindPicRequest(captured, whole, iconFile, L"000000", sim, 0, L"", &p);
+        expected[sim < 1.0] = p;
+        snprintf(what, sizeof what, "engine alone, FindPic 32x32 sim %.1f%s", sim, index < 0 ? " (!)" : "");
+        report(what, MedianMs(15, [&] { FindPicRequest(captured, whole, iconFile, L"000000", sim, 0, L"", &p); }));
+    }
+
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IDispatch* plugin = RegisterImageMatchForTests() ? CreateImageMatchForTests() : nullptr;
+    if (!plugin) {
+        printf("%-10s tq.dll could not be registered or created: no dispatch figures\n", label);
+        return;
+    }
+    long x, y;
+    for (double sim : {1.0, 0.9}) {
+        char what[64];
+        long index = DispatchFindPic(plugin, full, iconFile, sim, &x, &y);
+        // The plug-in answers as the engine did on the captured frame.
+        bool right = index == 0 && x == expected[sim < 1.0].x && y == expected[sim < 1.0].y;
+        snprintf(what, sizeof what, "FindPic via dispatch, sim %.1f%s", sim, right ? "" : " (!)");
+        if (!right) printf("%-10s FindPic via dispatch answered %ld at %ld,%ld\n", label, index, x, y);
+        report(what, MedianSpacedMs(15, [&] { DispatchFindPic(plugin, full, iconFile, sim, &x, &y); }));
+    }
+    report("FindPic via dispatch, bottom band",
+           MedianSpacedMs(15, [&] { DispatchFindPic(plugin, band, iconFile, 1.0, &x, &y); }));
+    // A second search of the same step right after the first: one capture serves both.
+    report("second FindPic within the frame's life",
+           MedianMs(15, [&] { DispatchFindPic(plugin, full, iconFile, 1.0, &x, &y); },
+                    [&] { Sleep(30); DispatchFindPic(plugin, full, iconFile, 1.0, &x, &y); }));
+    plugin->Release();
+}
+
+void RunLessonRecognitions()
+{
+    TextDictionary dicts[3];
+    for (int i = 0; i < 3; ++i)
+        if (!dicts[i].LoadFile(kClientDictionaries[i].file)) {
+            printf("dictionary %ls missing (build target imagematch_dictionaries): no recognition figures\n",
+                   kClientDictionaries[i].file);
+            return;
+        }
+    std::vector<PixelImage> images;
+    for (const LessonRecognition& call : LessonRecognitions()) images.push_back(LessonRecognitionImage(call));
+    printf("%-40s %10s  %s\n", "lesson recognition", "median ms", "answer");
+    const auto& table = LessonRecognitions();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const LessonRecognition& call = table[i];
+        const bool same = RunLessonRecognition(call, images[i], dicts[call.dict]) == call.answer;
+        double ms = MedianMs(9, [&] { RunLessonRecognition(call, images[i], dicts[call.dict]); });
+        printf("%-40s %10.3f  %s\n", call.what, ms, same ? "as recorded" : "DIFFERENT");
+    }
+    double all = MedianMs(9, [&] {
+        for (size_t i = 0; i < table.size(); ++i) RunLessonRecognition(table[i], images[i], dicts[table[i].dict]);
+    });
+    printf("%-40s %10.3f\n", "all the lessons' recognitions", all);
+}
