@@ -119,13 +119,18 @@ void RunDispatchCosts(const std::wstring& dir)
     const PixelRect full = ClipRect(0, 0, w - 1, h - 1, w, h);
     const PixelRect band = ClipRect(0, h - 120, w - 1, h - 1, w, h);
     const PixelRect panel = ClipRect(w - 300, h - 100, w - 1, h - 51, w, h);
-    PixelImage frame;
-    report("capture alone, whole screen", MedianMs(15, [&] { CaptureScreen(full, &frame); }));
-    report("capture alone, bottom band x 120", MedianMs(15, [&] { CaptureScreen(band, &frame); }));
-    report("capture alone, 300x50 panel", MedianMs(15, [&] { CaptureScreen(panel, &frame); }));
+    // Fresh copies each time, as after an input.
+    auto capture = [](const PixelRect& r) { return CaptureScreen(r, FrameReuse::FreshOnly); };
+    report("capture alone, whole screen", MedianMs(15, [&] { capture(full); }));
+    report("capture alone, bottom band x 120", MedianMs(15, [&] { capture(band); }));
+    report("capture alone, 300x50 panel", MedianMs(15, [&] { capture(panel); }));
 
-    CaptureScreen(full, &frame);
-    ImagePixelSource captured(frame);
+    std::shared_ptr<const ScreenFrame> frame = capture(full);
+    if (!frame) {
+        printf("%-10s the screen could not be captured\n", label);
+        return;
+    }
+    ImagePixelSource captured(frame->image);
     const SearchRect whole{0, 0, w - 1, h - 1};
     PicturePoint p{-1, -1}, expected[2];
     for (double sim : {1.0, 0.9}) {

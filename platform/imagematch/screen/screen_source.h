@@ -1,7 +1,12 @@
-// The screen as a pixel source: each grab copies just the asked area.
+// The screen as a pixel source: each grab copies just the asked area, or
+// takes a frame a search of this thread captured a moment ago
+// (screen_capture.h).
 #pragma once
 
+#include <memory>
+
 #include "pixel_source.h"
+#include "screen_capture.h"
 
 class ScreenPixelSource : public PixelSource {
 public:
@@ -10,5 +15,5 @@ public:
     bool Grab(const PixelRect& area, const PixelImage** image, int* originX, int* originY) override;
 
 private:
-    PixelImage copy_;
+    std::shared_ptr<const ScreenFrame> frame_;
 };

@@ -41,6 +41,41 @@ void ResultText(VARIANT* result, const std::wstring& text)
 // Window handles travel as 32-bit integers; they widen with their sign, as the system does.
 HWND AsWindow(long handle) { return (HWND)(LONG_PTR)handle; }
 
+// The calls that only read the screen: their searches may share one capture
+// (screen_capture.cpp says when).
+bool OnlyReadsTheScreen(DISPID id)
+{
+    switch (id) {
+    case DISPID_IMAGEMATCH_FINDPIC:
+    case DISPID_IMAGEMATCH_FINDPICEX:
+    case DISPID_IMAGEMATCH_FINDSTR:
+    case DISPID_IMAGEMATCH_FINDSTRFAST:
+    case DISPID_IMAGEMATCH_OCR:
+    case DISPID_IMAGEMATCH_FINDCOLOR:
+    case DISPID_IMAGEMATCH_GETCOLOR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Around any other call (input above all), no frame captured before or
+// during it serves a search after it.
+class FramesForgottenAround {
+public:
+    explicit FramesForgottenAround(DISPID id) : forget_(!OnlyReadsTheScreen(id))
+    {
+        if (forget_) ForgetScreenFrames();
+    }
+    ~FramesForgottenAround()
+    {
+        if (forget_) ForgetScreenFrames();
+    }
+
+private:
+    bool forget_;
+};
+
 }  // namespace
 
 std::wstring PluginFolder()
@@ -115,6 +150,7 @@ STDMETHODIMP ImageMatchObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPP
     if (params->cNamedArgs) return DISP_E_NONAMEDARGS;
     if (params->cArgs != m->argCount || (params->cArgs && !params->rgvarg)) return DISP_E_BADPARAMCOUNT;
     DispatchArgs args(params);
+    FramesForgottenAround screenMayChange(id);
     HRESULT hr = GuardedCall(m->name, excepInfo, errors_, [&] { return Call(id, args, result); });
     if (hr == DISP_E_TYPEMISMATCH && argError) *argError = args.ErrorIndex();
     return hr;
