@@ -59,6 +59,13 @@ inline const std::vector<LessonRecognition>& LessonRecognitions()
          nullptr, L"未标题-1"},
         {"filter list item", 0, 150, 21, 0x000000, kDialogGrey, {{15, 4, L"高斯模糊"}}, L"000000-000000",
          nullptr, L"高斯模糊"},
+        // Text against the rectangle's edges, cut by it, and letters close together.
+        {"text against the box's edges", 1, 26, 14, kPanelInk, kPanelGrey, {{0, -2, L"图层"}}, L"c5c5c5-505050",
+         nullptr, L"图"},
+        {"text cut by the box's right edge", 1, 34, 20, kPanelInk, kPanelGrey, {{4, 3, L"背景层"}},
+         L"c5c5c5-505050", nullptr, L"背景"},
+        {"letters close together", 1, 120, 20, kPanelInk, kPanelGrey, {{2, 3, L"Illumination 11%"}},
+         L"c5c5c5-505050", nullptr, L"Illumination11%"},
         // FindStr / FindStrFast over a menu, a list, a panel and the whole screen.
         {"menu item",
          1,

@@ -1,5 +1,6 @@
 #include "text_dict.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +95,31 @@ bool ParseLine(const std::string& line, Glyph* g)
 
 }  // namespace
 
+unsigned long long TextDictionary::NewRevision()
+{
+    static std::atomic<unsigned long long> last{0};
+    return ++last;
+}
+
+TextDictionary& TextDictionary::operator=(const TextDictionary& other)
+{
+    if (this != &other) {
+        glyphs_ = other.glyphs_;
+        revision_ = NewRevision();
+    }
+    return *this;
+}
+
+TextDictionary& TextDictionary::operator=(TextDictionary&& other) noexcept
+{
+    if (this != &other) {
+        glyphs_ = std::move(other.glyphs_);
+        revision_ = NewRevision();
+        other.revision_ = NewRevision();
+    }
+    return *this;
+}
+
 bool TextDictionary::Add(Glyph glyph)
 {
     if (glyph.width < 1 || glyph.width > kMaxGlyphSide || glyph.height < 1 || glyph.height > kMaxGlyphSide ||
@@ -103,6 +129,7 @@ bool TextDictionary::Add(Glyph glyph)
     for (uint64_t c : glyph.columns) glyph.ink += PopCount(c);
     if (glyph.ink == 0) return false;
     glyphs_.push_back(std::move(glyph));
+    revision_ = NewRevision();
     return true;
 }
 
@@ -141,6 +168,7 @@ bool TextDictionary::Parse(const std::string& text, int* errorLine)
         return false;
     }
     glyphs_ = std::move(glyphs);
+    revision_ = NewRevision();
     return true;
 }
 

@@ -18,7 +18,22 @@ struct Glyph {
 
 class TextDictionary {
 public:
+    TextDictionary() : revision_(NewRevision()) {}
+    // A copy or a moved-to dictionary holds other glyph objects: a revision of its own.
+    TextDictionary(const TextDictionary& other) : glyphs_(other.glyphs_), revision_(NewRevision()) {}
+    TextDictionary(TextDictionary&& other) noexcept : glyphs_(std::move(other.glyphs_)), revision_(NewRevision())
+    {
+        other.revision_ = NewRevision();
+    }
+    TextDictionary& operator=(const TextDictionary& other);
+    TextDictionary& operator=(TextDictionary&& other) noexcept;
+
     const std::vector<Glyph>& Glyphs() const { return glyphs_; }
+    // Unique to this object's glyphs as they stand: any change, and every
+    // copy, gets a new one, never used before in the process. What is
+    // prepared from the glyphs (their addresses included) stays valid while
+    // the revision is the same.
+    unsigned long long Revision() const { return revision_; }
     bool Empty() const { return glyphs_.empty(); }
     // Adds a glyph; false (nothing added) when its size is out of range.
     bool Add(Glyph glyph);
@@ -32,7 +47,10 @@ public:
     bool SaveFile(const std::wstring& path) const;
 
 private:
+    static unsigned long long NewRevision();
+
     std::vector<Glyph> glyphs_;
+    unsigned long long revision_;
 };
 
 // The ink bounding box of a glyph-sized bitmap (rows of 0/1 bytes), as a

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -24,8 +26,44 @@ constexpr long long kUnitsPerSortedCandidate = 20;
 
 }  // namespace
 
+namespace {
+
+// A colour range as bounds per channel: ink where every channel lies within them.
+struct ChannelBounds {
+    int lo[3], hi[3];
+};
+
+std::vector<ChannelBounds> BoundsOf(const std::vector<ColourRange>& ranges)
+{
+    std::vector<ChannelBounds> all;
+    for (const ColourRange& r : ranges) {
+        ChannelBounds b;
+        for (int ch = 0; ch < 3; ++ch) {
+            const int shift = 16 - 8 * ch;
+            const int c = (r.colour >> shift) & 0xFF, d = (r.deviation >> shift) & 0xFF;
+            b.lo[ch] = c - d;
+            b.hi[ch] = c + d;
+        }
+        all.push_back(b);
+    }
+    return all;
+}
+
+inline bool IsInk(uint32_t p, const ChannelBounds* bounds, size_t count)
+{
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    for (size_t i = 0; i < count; ++i) {
+        const ChannelBounds& k = bounds[i];
+        if (r >= k.lo[0] && r <= k.hi[0] && g >= k.lo[1] && g <= k.hi[1] && b >= k.lo[2] && b <= k.hi[2])
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 InkImage::InkImage(const PixelImage& image, const PixelRect& area, const std::vector<ColourRange>& ranges,
-                   WorkBudget& budget)
+                   WorkBudget& budget, bool withCounts)
 {
     PixelRect r = ClipRect(area.left, area.top, area.right, area.bottom, image.width, image.height);
     if (r.Empty()) return;
@@ -33,18 +71,28 @@ InkImage::InkImage(const PixelImage& image, const PixelRect& area, const std::ve
     height_ = r.Height();
     words_ = (height_ + 63) / 64;
     cols_.assign((size_t)width_ * words_, 0);
-    integral_.assign((size_t)(width_ + 1) * (height_ + 1), 0);
+    if (withCounts) integral_.assign((size_t)(width_ + 1) * (height_ + 1), 0);
+    const std::vector<ChannelBounds> bounds = BoundsOf(ranges);
     const int iw = width_ + 1;
     const long long rowCost = (long long)width_ * (long long)ranges.size() * kUnitsPerRangeTest;
     for (int y = 0; y < height_; ++y) {
         if (!budget.Charge(rowCost)) return;
         const uint32_t* row = image.Row(r.top + y) + r.left;
+        uint64_t* word = cols_.data() + (y >> 6);
+        const uint64_t bit = 1ull << (y & 63);
+        if (!withCounts) {
+            for (int x = 0; x < width_; ++x)
+                if (IsInk(row[x], bounds.data(), bounds.size())) word[(size_t)x * words_] |= bit;
+            continue;
+        }
         int run = 0;
+        int* counts = integral_.data() + (size_t)(y + 1) * iw + 1;
+        const int* above = integral_.data() + (size_t)y * iw + 1;
         for (int x = 0; x < width_; ++x) {
-            bool ink = MatchesAnyRange(row[x], ranges);
-            if (ink) cols_[(size_t)x * words_ + (y >> 6)] |= 1ull << (y & 63);
+            const bool ink = IsInk(row[x], bounds.data(), bounds.size());
+            if (ink) word[(size_t)x * words_] |= bit;
             run += ink;
-            integral_[(size_t)(y + 1) * iw + x + 1] = integral_[(size_t)y * iw + x + 1] + run;
+            counts[x] = above[x] + run;
         }
     }
 }
@@ -60,10 +108,8 @@ uint64_t InkImage::Column(int x, int y, int h) const
 
 uint64_t InkImage::FramedColumn(int x, int y, int h) const
 {
-    uint64_t body = Column(x, y, h) << 1;
-    if (y > 0) body |= Column(x, y - 1, 1);
-    if (y + h < height_) body |= Column(x, y + h, 1) << (h + 1);
-    return body;
+    // Rows below the image hold no ink bits, so one read covers the frame.
+    return y > 0 ? Column(x, y - 1, h + 2) : Column(x, 0, h + 1) << 1;
 }
 
 int InkImage::InkIn(int x, int y, int w, int h) const
@@ -74,6 +120,19 @@ int InkImage::InkIn(int x, int y, int w, int h) const
     return bottom[x + w] - top[x + w] - bottom[x] + top[x];
 }
 
+int InkImage::NextInkRow(int x, int y) const
+{
+    if (y >= height_) return height_;
+    const uint64_t* col = cols_.data() + (size_t)x * words_;
+    int word = y >> 6;
+    uint64_t bits = col[word] & (~0ull << (y & 63));
+    while (!bits) {
+        if (++word >= words_) return height_;
+        bits = col[word];
+    }
+    return word * 64 + __builtin_ctzll(bits);
+}
+
 namespace {
 
 struct Candidate {
@@ -81,55 +140,213 @@ struct Candidate {
     const Glyph* glyph;
     int misses;
     int score;
+    // Where the glyph stands in the search order: its size group (by width,
+    // then height) and its place in the group's list sorted by ink. Matches
+    // are listed in that order, row by row, so equal scores are taken alike
+    // however they were found.
+    int group, rank;
 };
 
-std::vector<Candidate> MatchGlyphs(const InkImage& ink, const std::vector<const Glyph*>& glyphs, double similarity,
-                                   WorkBudget& budget)
+// Far more than any screen of text holds; only noise gets there, and it
+// reads as nothing.
+constexpr size_t kMaxCandidates = 200000;
+
+struct IndexedGlyph {
+    const Glyph* glyph;
+    int group, rank;
+};
+
+// Glyphs that must match exactly (no difference allowed at their size), by
+// height, then by their first column.
+using ExactIndex = std::map<int, std::unordered_map<uint64_t, std::vector<IndexedGlyph>>>;
+
+// Exact matches: a glyph matches only where the column at the box's left
+// edge is its first column with blank rows above and below, so each window
+// position is looked up once per glyph height, never once per glyph size,
+// and columns are read only where they hold ink.
+bool MatchExactly(const InkImage& ink, const ExactIndex& index, WorkBudget& budget, std::vector<Candidate>* found)
 {
-    // Far more than any screen of text holds; only noise gets there, and it
-    // reads as nothing.
-    constexpr size_t kMaxCandidates = 200000;
-    std::vector<Candidate> found;
-    // Glyphs of one size share the window ink count; sorted by ink, only those
-    // whose ink lies within the budget of the window's are compared.
-    std::map<std::pair<int, int>, std::vector<const Glyph*>> bySize;
-    for (const Glyph* g : glyphs)
-        if (g->width <= ink.Width() && g->height <= ink.Height()) bySize[{g->width, g->height}].push_back(g);
-    for (auto& group : bySize) {
-        const int w = group.first.first, h = group.first.second;
-        auto& list = group.second;
-        std::sort(list.begin(), list.end(), [](const Glyph* a, const Glyph* b) { return a->ink < b->ink; });
-        const int allowed = MismatchBudget(w * h, similarity);
-        const long long rowCost = (long long)(ink.Width() - w + 1) * kUnitsPerPosition;
-        const long long glyphCost = (long long)(w + 2) * kUnitsPerGlyphColumn;
-        for (int y = 0; y + h <= ink.Height(); ++y) {
-            if (!budget.Charge(rowCost)) return {};
-            for (int x = 0; x + w <= ink.Width(); ++x) {
-                const int inkHere = ink.InkIn(x, y, w, h);
-                if (inkHere == 0) continue;
-                auto it = std::lower_bound(list.begin(), list.end(), inkHere - allowed,
-                                           [](const Glyph* g, int v) { return g->ink < v; });
-                for (; it != list.end() && (*it)->ink <= inkHere + allowed; ++it) {
-                    const Glyph* g = *it;
-                    if (!budget.Charge(glyphCost)) return {};
-                    // The glyph's box and a blank frame around it: ink on the
-                    // frame means the box cuts through a larger shape.
-                    int misses = 0;
-                    if (x > 0) misses += __builtin_popcountll(ink.FramedColumn(x - 1, y, h));
-                    if (x + w < ink.Width()) misses += __builtin_popcountll(ink.FramedColumn(x + w, y, h));
-                    for (int c = 0; c < w && misses <= allowed; ++c)
-                        misses += __builtin_popcountll(ink.FramedColumn(x + c, y, h) ^ (g->columns[c] << 1));
-                    if (misses > allowed) continue;
-                    if (found.size() >= kMaxCandidates) {
-                        budget.SpendAll();
-                        return {};
-                    }
-                    found.push_back({x, y, g, misses, g->ink - 2 * misses});
+    const int width = ink.Width(), height = ink.Height();
+    for (const auto& byHeight : index) {
+        const int h = byHeight.first;
+        const auto& byColumn = byHeight.second;
+        for (int x = 0; x < width; ++x) {
+            long long looked = 0;
+            for (int y = 0; y + h <= height;) {
+                // The box's first column holds ink: skip the windows that miss the next ink.
+                const int next = ink.NextInkRow(x, y);
+                if (next >= height) break;
+                if (next > y + h - 1) {
+                    y = next - h + 1;
+                    continue;
                 }
+                ++looked;
+                const uint64_t first = ink.FramedColumn(x, y, h);
+                const bool framed = !(first & 1) && !((first >> (h + 1)) & 1) &&
+                                    (x == 0 || ink.FramedColumn(x - 1, y, h) == 0);
+                auto glyphs = framed ? byColumn.find(first >> 1) : byColumn.end();
+                if (glyphs != byColumn.end()) {
+                    for (const IndexedGlyph& e : glyphs->second) {
+                        const Glyph* g = e.glyph;
+                        const int w = g->width;
+                        if (x + w > width) continue;
+                        if (!budget.Charge((long long)(w + 2) * kUnitsPerGlyphColumn)) return false;
+                        bool same = x + w == width || ink.FramedColumn(x + w, y, h) == 0;
+                        for (int c = 1; c < w && same; ++c) same = ink.FramedColumn(x + c, y, h) == (g->columns[c] << 1);
+                        if (!same) continue;
+                        if (found->size() >= kMaxCandidates) {
+                            budget.SpendAll();
+                            return false;
+                        }
+                        found->push_back({x, y, g, 0, g->ink, e.group, e.rank});
+                    }
+                }
+                ++y;
+            }
+            if (!budget.Charge(looked * kUnitsPerPosition)) return false;
+        }
+    }
+    return true;
+}
+
+// Matches that allow differences, for one size group: every window position,
+// its ink count, then the glyphs whose ink lies within the budget of it.
+bool MatchWithDifferences(const InkImage& ink, const std::vector<const Glyph*>& list, int group, int allowed,
+                          WorkBudget& budget, std::vector<Candidate>* found)
+{
+    const int w = list.front()->width, h = list.front()->height;
+    const long long rowCost = (long long)(ink.Width() - w + 1) * kUnitsPerPosition;
+    const long long glyphCost = (long long)(w + 2) * kUnitsPerGlyphColumn;
+    for (int y = 0; y + h <= ink.Height(); ++y) {
+        if (!budget.Charge(rowCost)) return false;
+        for (int x = 0; x + w <= ink.Width(); ++x) {
+            const int inkHere = ink.InkIn(x, y, w, h);
+            if (inkHere == 0) continue;
+            auto it = std::lower_bound(list.begin(), list.end(), inkHere - allowed,
+                                       [](const Glyph* g, int v) { return g->ink < v; });
+            for (; it != list.end() && (*it)->ink <= inkHere + allowed; ++it) {
+                const Glyph* g = *it;
+                if (!budget.Charge(glyphCost)) return false;
+                // The glyph's box and a blank frame around it: ink on the
+                // frame means the box cuts through a larger shape.
+                int misses = 0;
+                if (x > 0) misses += __builtin_popcountll(ink.FramedColumn(x - 1, y, h));
+                if (x + w < ink.Width()) misses += __builtin_popcountll(ink.FramedColumn(x + w, y, h));
+                for (int c = 0; c < w && misses <= allowed; ++c)
+                    misses += __builtin_popcountll(ink.FramedColumn(x + c, y, h) ^ (g->columns[c] << 1));
+                if (misses > allowed) continue;
+                if (found->size() >= kMaxCandidates) {
+                    budget.SpendAll();
+                    return false;
+                }
+                found->push_back({x, y, g, misses, g->ink - 2 * misses, group, (int)(it - list.begin())});
             }
         }
     }
+    return true;
+}
+
+// Glyphs prepared for matching at one similarity: size groups (by width,
+// then height), each sorted by ink so only glyphs whose ink lies within the
+// budget of a window's are compared, and the glyphs of groups that allow no
+// difference indexed for exact matching.
+struct GlyphSet {
+    struct Group {
+        int width, height, allowed;
+        std::vector<const Glyph*> glyphs;
+    };
+    std::vector<Group> groups;
+    ExactIndex exact;
+    bool anyDifferences = false;  // some group allows differences: windows need ink counts
+
+    GlyphSet(const std::vector<const Glyph*>& glyphs, double similarity)
+    {
+        std::map<std::pair<int, int>, std::vector<const Glyph*>> bySize;
+        for (const Glyph* g : glyphs) bySize[{g->width, g->height}].push_back(g);
+        for (auto& entry : bySize) {
+            auto& list = entry.second;
+            std::sort(list.begin(), list.end(), [](const Glyph* a, const Glyph* b) { return a->ink < b->ink; });
+            const int w = entry.first.first, h = entry.first.second;
+            const int allowed = MismatchBudget(w * h, similarity);
+            const int group = (int)groups.size();
+            if (allowed == 0)
+                for (size_t rank = 0; rank < list.size(); ++rank)
+                    exact[h][list[rank]->columns[0]].push_back({list[rank], group, (int)rank});
+            anyDifferences = anyDifferences || allowed > 0;
+            groups.push_back({w, h, allowed, std::move(list)});
+        }
+    }
+};
+
+std::vector<Candidate> MatchGlyphs(const InkImage& ink, const GlyphSet& set, WorkBudget& budget)
+{
+    std::vector<Candidate> found;
+    for (size_t i = 0; i < set.groups.size(); ++i) {
+        const GlyphSet::Group& g = set.groups[i];
+        if (g.allowed == 0 || g.width > ink.Width() || g.height > ink.Height()) continue;
+        if (!MatchWithDifferences(ink, g.glyphs, (int)i, g.allowed, budget, &found)) return {};
+    }
+    if (!MatchExactly(ink, set.exact, budget, &found)) return {};
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.y != b.y) return a.y < b.y;
+        if (a.x != b.x) return a.x < b.x;
+        return a.rank < b.rank;
+    });
     return found;
+}
+
+// What is prepared from a dictionary, kept for the next calls with it: the
+// last few dictionaries (by revision) and similarities.
+template <typename Prepared>
+class PreparedCache {
+public:
+    template <typename Make>
+    std::shared_ptr<const Prepared> Get(const TextDictionary& dict, double similarity, Make make)
+    {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            for (const Entry& e : entries_)
+                if (e.revision == dict.Revision() && e.similarity == similarity) return e.prepared;
+        }
+        std::shared_ptr<const Prepared> made = make();
+        std::lock_guard<std::mutex> hold(lock_);
+        if (entries_.size() >= kKept) entries_.erase(entries_.begin());
+        entries_.push_back({dict.Revision(), similarity, made});
+        return made;
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    struct Entry {
+        unsigned long long revision;
+        double similarity;
+        std::shared_ptr<const Prepared> prepared;
+    };
+    std::mutex lock_;
+    std::vector<Entry> entries_;
+};
+
+std::shared_ptr<const GlyphSet> WholeDictionary(const TextDictionary& dict, double similarity)
+{
+    static PreparedCache<GlyphSet> cache;
+    return cache.Get(dict, similarity, [&] {
+        std::vector<const Glyph*> glyphs;
+        for (const Glyph& g : dict.Glyphs()) glyphs.push_back(&g);
+        return std::make_shared<const GlyphSet>(glyphs, similarity);
+    });
+}
+
+using CharacterGlyphs = std::unordered_map<std::wstring, std::vector<const Glyph*>>;
+
+std::shared_ptr<const CharacterGlyphs> GlyphsByCharacter(const TextDictionary& dict)
+{
+    static PreparedCache<CharacterGlyphs> cache;
+    return cache.Get(dict, 0.0, [&] {
+        auto byCharacter = std::make_shared<CharacterGlyphs>();
+        for (const Glyph& g : dict.Glyphs()) (*byCharacter)[g.text].push_back(&g);
+        return std::shared_ptr<const CharacterGlyphs>(byCharacter);
+    });
 }
 
 // Best candidates first; a candidate whose box overlaps one already taken is dropped.
@@ -159,19 +376,18 @@ std::vector<Candidate> PickGlyphs(std::vector<Candidate> cands, int width, int h
 
 }  // namespace
 
-std::vector<std::vector<GlyphHit>> RecogniseLines(const PixelImage& image, const PixelRect& area,
-                                                  const std::vector<ColourRange>& ranges,
-                                                  const std::vector<const Glyph*>& glyphs, double similarity,
-                                                  WorkBudget& budget)
+namespace {
+
+std::vector<std::vector<GlyphHit>> RecogniseLinesOf(const PixelImage& image, const PixelRect& area,
+                                                    const std::vector<ColourRange>& ranges, const GlyphSet& set,
+                                                    WorkBudget& budget)
 {
     std::vector<std::vector<GlyphHit>> lines;
-    if (!SimilarityIsValid(similarity) || glyphs.empty()) return lines;
     PixelRect r = ClipRect(area.left, area.top, area.right, area.bottom, image.width, image.height);
     if (r.Empty()) return lines;
-    InkImage ink(image, r, ranges, budget);
+    InkImage ink(image, r, ranges, budget, set.anyDifferences);
     if (budget.Spent()) return lines;
-    std::vector<Candidate> kept =
-        PickGlyphs(MatchGlyphs(ink, glyphs, similarity, budget), ink.Width(), ink.Height(), budget);
+    std::vector<Candidate> kept = PickGlyphs(MatchGlyphs(ink, set, budget), ink.Width(), ink.Height(), budget);
     if (budget.Spent()) return lines;
     std::sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) {
         int ca = 2 * a.y + a.glyph->height, cb = 2 * b.y + b.glyph->height;
@@ -202,15 +418,25 @@ std::vector<std::vector<GlyphHit>> RecogniseLines(const PixelImage& image, const
     return lines;
 }
 
+}  // namespace
+
+std::vector<std::vector<GlyphHit>> RecogniseLines(const PixelImage& image, const PixelRect& area,
+                                                  const std::vector<ColourRange>& ranges,
+                                                  const std::vector<const Glyph*>& glyphs, double similarity,
+                                                  WorkBudget& budget)
+{
+    if (!SimilarityIsValid(similarity) || glyphs.empty()) return {};
+    return RecogniseLinesOf(image, area, ranges, GlyphSet(glyphs, similarity), budget);
+}
+
 std::wstring OcrText(const PixelImage& image, const PixelRect& area, const std::wstring& colours,
                      const TextDictionary& dict, double similarity, WorkBudget& budget)
 {
     std::vector<ColourRange> ranges;
     if (!ParseColourRanges(colours, &ranges) || dict.Empty()) return L"";
-    std::vector<const Glyph*> glyphs;
-    for (const Glyph& g : dict.Glyphs()) glyphs.push_back(&g);
+    if (!SimilarityIsValid(similarity)) return L"";
     std::wstring text;
-    for (const auto& line : RecogniseLines(image, area, ranges, glyphs, similarity, budget))
+    for (const auto& line : RecogniseLinesOf(image, area, ranges, *WholeDictionary(dict, similarity), budget))
         for (const GlyphHit& h : line) text += h.glyph->text;
     return budget.Spent() ? L"" : text;
 }
@@ -243,8 +469,8 @@ bool FindText(const PixelImage& image, const PixelRect& area, const std::wstring
     std::vector<ColourRange> ranges;
     if (!ParseColourRanges(colours, &ranges) || dict.Empty() || !SimilarityIsValid(similarity)) return false;
     if (!budget.Charge((long long)dict.Glyphs().size() * kUnitsPerStep)) return false;
-    std::unordered_map<std::wstring, std::vector<const Glyph*>> byCharacter;
-    for (const Glyph& g : dict.Glyphs()) byCharacter[g.text].push_back(&g);
+    const std::shared_ptr<const CharacterGlyphs> prepared = GlyphsByCharacter(dict);
+    const CharacterGlyphs& byCharacter = *prepared;
     std::vector<std::wstring> wanted = SplitTrimmed(texts, L'|');
     for (size_t i = 0; i < wanted.size(); ++i) {
         std::vector<std::wstring> chars = CharactersOf(wanted[i]);

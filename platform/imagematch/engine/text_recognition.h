@@ -16,8 +16,10 @@ class InkImage {
 public:
     InkImage() = default;
     // Stops where the budget runs out; the rows not reached stay blank.
+    // `withCounts` builds the table InkIn reads (only matches that allow
+    // differences need it).
     InkImage(const PixelImage& image, const PixelRect& area, const std::vector<ColourRange>& ranges,
-             WorkBudget& budget);
+             WorkBudget& budget, bool withCounts = true);
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool At(int x, int y) const { return (cols_[(size_t)x * words_ + (y >> 6)] >> (y & 63)) & 1; }
@@ -26,8 +28,10 @@ public:
     // Rows y - 1 .. y + h of column x (h <= 62), bit 0 = row y - 1; rows
     // outside the image are blank.
     uint64_t FramedColumn(int x, int y, int h) const;
-    // Ink bits in the window with top-left (x, y), w x h.
+    // Ink bits in the window with top-left (x, y), w x h (withCounts only).
     int InkIn(int x, int y, int w, int h) const;
+    // The first ink row of column x at or below row y; Height() when none.
+    int NextInkRow(int x, int y) const;
 
 private:
     int width_ = 0, height_ = 0, words_ = 0;
