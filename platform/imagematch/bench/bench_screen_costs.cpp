@@ -119,11 +119,11 @@ void RunDispatchCosts(const std::wstring& dir)
     const PixelRect full = ClipRect(0, 0, w - 1, h - 1, w, h);
     const PixelRect band = ClipRect(0, h - 120, w - 1, h - 1, w, h);
     const PixelRect panel = ClipRect(w - 300, h - 100, w - 1, h - 51, w, h);
-    // Fresh copies each time, as after an input.
+    // Fresh copies each time, as after an input, spaced as the dispatch calls below.
     auto capture = [](const PixelRect& r) { return CaptureScreen(r, FrameReuse::FreshOnly); };
-    report("capture alone, whole screen", MedianMs(15, [&] { capture(full); }));
-    report("capture alone, bottom band x 120", MedianMs(15, [&] { capture(band); }));
-    report("capture alone, 300x50 panel", MedianMs(15, [&] { capture(panel); }));
+    report("capture alone, whole screen", MedianSpacedMs(15, [&] { capture(full); }));
+    report("capture alone, bottom band x 120", MedianSpacedMs(15, [&] { capture(band); }));
+    report("capture alone, 300x50 panel", MedianSpacedMs(15, [&] { capture(panel); }));
 
     std::shared_ptr<const ScreenFrame> frame = capture(full);
     if (!frame) {
