@@ -1,9 +1,8 @@
 #include "colour_search.h"
 
-#include <emmintrin.h>
-
 #include <cmath>
 
+#include "colour_boxes.h"
 #include "colour_text.h"
 
 namespace {
@@ -33,25 +32,10 @@ bool FindColour(const PixelImage& image, const PixelRect& area, const std::wstri
     if (r.Empty()) return false;
     const bool bottomUp = direction == 1 || direction == 3;
     const bool rightToLeft = direction == 2 || direction == 3;
-    // Each range as a box lo..hi per channel, tested four pixels at a time.
-    constexpr size_t kMaxBoxes = 16;
-    __m128i los[kMaxBoxes], his[kMaxBoxes];
-    size_t boxes = 0;
-    const bool useBoxes = ranges.size() <= kMaxBoxes;
-    for (const ColourRange& cr : ranges) {
-        if (!useBoxes) break;
-        int c[3] = {RedOf(cr.colour), GreenOf(cr.colour), BlueOf(cr.colour)};
-        int d[3] = {RedOf(cr.deviation), GreenOf(cr.deviation), BlueOf(cr.deviation)};
-        int lo[3], hi[3];
-        for (int i = 0; i < 3; ++i) {
-            lo[i] = c[i] - d[i] < 0 ? 0 : c[i] - d[i];
-            hi[i] = c[i] + d[i] > 255 ? 255 : c[i] + d[i];
-        }
-        los[boxes] = _mm_set1_epi32((int)Rgb(lo[0], lo[1], lo[2]));
-        his[boxes++] = _mm_set1_epi32((int)(Rgb(hi[0], hi[1], hi[2]) | 0xFF000000u));
-    }
+    const ColourBoxes boxes(ranges);
+    const bool useBoxes = boxes.Usable();
     const int w = r.Width();
-    const long long rowCost = useBoxes ? (long long)(w / 4 + 1) * (long long)boxes * kUnitsPerBoxTest
+    const long long rowCost = useBoxes ? (long long)(w / 4 + 1) * (long long)boxes.Count() * kUnitsPerBoxTest
                                        : (long long)w * (long long)ranges.size() * kUnitsPerRangeTest;
     std::vector<int> hits;
     for (int i = 0; i < r.Height(); ++i) {
@@ -62,12 +46,7 @@ bool FindColour(const PixelImage& image, const PixelRect& area, const std::wstri
         int x = 0;
         bool done = false;
         for (; useBoxes && x + 4 <= w && !done; x += 4) {
-            __m128i v = _mm_loadu_si128((const __m128i*)(row + x));
-            int m = 0;
-            for (size_t k = 0; k < boxes; ++k) {
-                __m128i out = _mm_or_si128(_mm_subs_epu8(los[k], v), _mm_subs_epu8(v, his[k]));
-                m |= _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(out, _mm_setzero_si128())));
-            }
+            int m = boxes.Match4(row + x);
             while (m) {
                 hits.push_back(x + __builtin_ctz(m));
                 m &= m - 1;

@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "colour_boxes.h"
 #include "picture_search.h"
 
 namespace {
@@ -26,42 +27,6 @@ constexpr long long kUnitsPerSortedCandidate = 20;
 
 }  // namespace
 
-namespace {
-
-// A colour range as bounds per channel: ink where every channel lies within them.
-struct ChannelBounds {
-    int lo[3], hi[3];
-};
-
-std::vector<ChannelBounds> BoundsOf(const std::vector<ColourRange>& ranges)
-{
-    std::vector<ChannelBounds> all;
-    for (const ColourRange& r : ranges) {
-        ChannelBounds b;
-        for (int ch = 0; ch < 3; ++ch) {
-            const int shift = 16 - 8 * ch;
-            const int c = (r.colour >> shift) & 0xFF, d = (r.deviation >> shift) & 0xFF;
-            b.lo[ch] = c - d;
-            b.hi[ch] = c + d;
-        }
-        all.push_back(b);
-    }
-    return all;
-}
-
-inline bool IsInk(uint32_t p, const ChannelBounds* bounds, size_t count)
-{
-    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-    for (size_t i = 0; i < count; ++i) {
-        const ChannelBounds& k = bounds[i];
-        if (r >= k.lo[0] && r <= k.hi[0] && g >= k.lo[1] && g <= k.hi[1] && b >= k.lo[2] && b <= k.hi[2])
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 InkImage::InkImage(const PixelImage& image, const PixelRect& area, const std::vector<ColourRange>& ranges,
                    WorkBudget& budget, bool withCounts)
 {
@@ -72,7 +37,8 @@ InkImage::InkImage(const PixelImage& image, const PixelRect& area, const std::ve
     words_ = (height_ + 63) / 64;
     cols_.assign((size_t)width_ * words_, 0);
     if (withCounts) integral_.assign((size_t)(width_ + 1) * (height_ + 1), 0);
-    const std::vector<ChannelBounds> bounds = BoundsOf(ranges);
+    const ColourBoxes boxes(ranges);
+    std::vector<unsigned char> inkRow(width_);
     const int iw = width_ + 1;
     const long long rowCost = (long long)width_ * (long long)ranges.size() * kUnitsPerRangeTest;
     for (int y = 0; y < height_; ++y) {
@@ -80,18 +46,22 @@ InkImage::InkImage(const PixelImage& image, const PixelRect& area, const std::ve
         const uint32_t* row = image.Row(r.top + y) + r.left;
         uint64_t* word = cols_.data() + (y >> 6);
         const uint64_t bit = 1ull << (y & 63);
-        if (!withCounts) {
-            for (int x = 0; x < width_; ++x)
-                if (IsInk(row[x], bounds.data(), bounds.size())) word[(size_t)x * words_] |= bit;
-            continue;
+        int x = 0;
+        for (; boxes.Usable() && x + 4 <= width_; x += 4) {
+            const int m = boxes.Match4(row + x);
+            for (int i = 0; i < 4; ++i) inkRow[x + i] = (m >> i) & 1;
+            for (int bits = m; bits; bits &= bits - 1) word[(size_t)(x + __builtin_ctz(bits)) * words_] |= bit;
         }
+        for (; x < width_; ++x) {
+            inkRow[x] = MatchesAnyRange(row[x], ranges);
+            if (inkRow[x]) word[(size_t)x * words_] |= bit;
+        }
+        if (!withCounts) continue;
         int run = 0;
         int* counts = integral_.data() + (size_t)(y + 1) * iw + 1;
         const int* above = integral_.data() + (size_t)y * iw + 1;
-        for (int x = 0; x < width_; ++x) {
-            const bool ink = IsInk(row[x], bounds.data(), bounds.size());
-            if (ink) word[(size_t)x * words_] |= bit;
-            run += ink;
+        for (x = 0; x < width_; ++x) {
+            run += inkRow[x];
             counts[x] = above[x] + run;
         }
     }
