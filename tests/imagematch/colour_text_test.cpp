@@ -177,6 +177,35 @@ TEST_F(TextOnScreen, FindStrGivesTheIndexAndTopLeftOfTheText)
     EXPECT_EQ(FindStrRequest(source, {0, 40, 319, 79}, L"背景", L"c5c5c5-505050", 1.0, &dict, &q), -1);
 }
 
+// What recognition prepares from a dictionary is kept between calls: a
+// dictionary that changes, or takes another's glyphs, reads with its glyphs
+// as they are now.
+TEST_F(TextOnScreen, ADictionaryReadsAsItIsAfterAChange)
+{
+    ImagePixelSource source(image);
+    const SearchRect line{0, 0, 319, 35};
+    TextDictionary some;
+    for (const Glyph& g : dict.Glyphs())
+        if (g.text != L"2") some.Add(g);
+    EXPECT_EQ(OcrRequest(source, line, L"c5c5c5-505050", 1.0, &some), L"图层背景");
+    PicturePoint p;
+    EXPECT_EQ(FindStrRequest(source, line, L"层2", L"c5c5c5-505050", 1.0, &some, &p), -1);
+    for (const Glyph& g : dict.Glyphs())
+        if (g.text == L"2") some.Add(g);
+    EXPECT_EQ(OcrRequest(source, line, L"c5c5c5-505050", 1.0, &some), L"图层2背景");
+    EXPECT_EQ(FindStrRequest(source, line, L"层2", L"c5c5c5-505050", 1.0, &some, &p), 0);
+    {
+        TextDictionary other;
+        ASSERT_TRUE(other.Parse(some.Serialize()));
+        other.Add(dict.Glyphs()[0]);  // one glyph twice: reads the same
+        EXPECT_EQ(OcrRequest(source, line, L"c5c5c5-505050", 1.0, &other), L"图层2背景");
+        some = other;
+    }  // `some` holds copies of the glyphs of a dictionary that is gone
+    EXPECT_EQ(OcrRequest(source, line, L"c5c5c5-505050", 1.0, &some), L"图层2背景");
+    some = TextDictionary();
+    EXPECT_EQ(OcrRequest(source, line, L"c5c5c5-505050", 1.0, &some), L"");
+}
+
 namespace {
 
 DWORD RunDictGen(const std::wstring& args)
