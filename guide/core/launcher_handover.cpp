@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string.h>
 
+#include "files/file_name.h"
 #include "globals.h"
 #include "log_file.h"
 #include "scoped.h"
@@ -163,6 +164,11 @@ CString CourseNameFromPath(const CString& coursePath)
     int cut = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
     CString name = CourseFolderFromTitle(path.Mid(cut + 1));
     name.Trim();
-    if (name == "." || name == "..") return CString();
+    // The name becomes a folder that the preparation empties, downloads into
+    // and unpacks into: anything but one plain folder name is refused.
+    if (!IsPlainFileName(name.GetString())) {
+        g_LogFile.Log("course path refused: its last part is not a plain folder name");
+        return CString();
+    }
     return name;
 }

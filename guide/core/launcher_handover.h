@@ -25,8 +25,9 @@ CString LauncherSharedField(const CString& sharedText, int index);
 bool LauncherValueIsSendable(const CString& value);
 
 // The course folder name from the course path: its last component after '/'
-// or '\', without the characters a file name cannot hold; empty for "." and
-// "..".
+// or '\', without the characters a file name cannot hold; empty (and logged)
+// when what is left is no plain folder name (IsPlainFileName: dots only,
+// "..", a device name, a control character, an incomplete GBK character).
 CString CourseNameFromPath(const CString& coursePath);
 
 // Removes a trailing "#Noob" (gives 1) or "#NoobBack" (gives 2) from the

@@ -11,6 +11,10 @@
 // blanks, and the device names (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with any
 // extension).
 bool IsPlainFileName(const std::wstring& name);
+// Whether the name, whatever its extension and trailing blanks, opens a
+// device in any folder: CON, PRN, AUX, NUL, COM1-9, LPT1-9 in any case.
+bool IsDeviceName(const std::wstring& name);
 // The same for a name in the ANSI code page (whole characters are judged, so
-// a GBK character whose second byte is that of '\' is not a separator).
+// a GBK character whose second byte is that of '\' is not a separator; an
+// incomplete character, such as a lone lead byte at the end, is refused).
 bool IsPlainFileName(const char* name);

@@ -67,6 +67,17 @@ TEST(LauncherValues, SharedFieldsAndWhatMaySign)
     EXPECT_STREQ("ab", CourseNameFromPath("a:b").GetString());
 }
 
+// A course path comes from any web page's zidado:// link; its last part names
+// the folder the preparation empties and unpacks into.
+TEST(LauncherValues, ACourseNameIsOnePlainFolderNameOrNothing)
+{
+    EXPECT_STREQ("课程 1", CourseNameFromPath("35/课程 1").GetString());
+    EXPECT_STREQ("a.b", CourseNameFromPath("35/a.b").GetString());
+    for (const char* path : {"35/...", "35/. .", "35/..\x81", "35/x\x81", "35/CON", "35/con.txt", "35/LPT1",
+                             "35/nul .zip", "35/a\tb", "35/a\x1f", "35/a..b", "35/ ", "."})
+        EXPECT_STREQ("", CourseNameFromPath(path).GetString()) << path;
+}
+
 TEST(ProgressReport, TheServiceReceivesTheSignedRecord)
 {
     UseLocalService();

@@ -180,6 +180,30 @@ TEST_F(CoursePreparationTest, NoPackageEndsWithDownloadFailedInsteadOfAQuietExit
     EXPECT_EQ(g_CourseUnpacked, 0);
 }
 
+TEST_F(CoursePreparationTest, ACourseNameThatIsNoPlainFolderTouchesNothing) {
+    // The courses' root and its parent hold what must survive a bad name.
+    const CString courses = root_ + "\\Vesk\\PS";
+    CreateDirectoryPath(courses + "\\other\\ppt");
+    WriteFileBytes(courses + "\\VX.vesk", "kept");
+    WriteFileBytes(courses + "\\ppt.zip", "kept");
+    WriteFileBytes(root_ + "\\Vesk\\VX.vesk", "kept");
+    g_SlidesDownloadNeeded = 1;
+    g_SlidesUrl = FilesUrl("course/ppt.zip");
+    g_PackageDownloadNeeded = 1;
+    g_str_down_load_addr = FilesUrl("course/VX.vesk");
+    const size_t requests = JournalMentions("course/");
+    for (const char* name : {"...", ". .", "..\x81", "CON", "", "a\x1f"}) {
+        g_CourseName = CString(name);
+        EXPECT_EQ(Run(), kPreparationNoPackage) << name;
+        EXPECT_EQ(ReadFileBytes(courses + "\\VX.vesk"), "kept") << name;
+        EXPECT_EQ(ReadFileBytes(courses + "\\ppt.zip"), "kept") << name;
+        EXPECT_EQ(ReadFileBytes(root_ + "\\Vesk\\VX.vesk"), "kept") << name;
+        EXPECT_FALSE(FileExists(courses + "\\VX2.vesk")) << name;
+        EXPECT_FALSE(FileExists(courses + "\\ppt\\ppt前")) << name;
+    }
+    EXPECT_EQ(JournalMentions("course/"), requests) << "nothing was downloaded";
+}
+
 TEST_F(CoursePreparationTest, ServiceFaultsEndInDownloadFailedWithNoPackageLeftBehind) {
     struct Case {
         const char* name;

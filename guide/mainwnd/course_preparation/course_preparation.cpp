@@ -82,6 +82,11 @@ void FetchPackage(HWND bar, const CString& course, const CoursePreparationInputs
 }
 
 PreparationEnd Prepare(HWND bar, const CoursePreparationInputs& inputs, const PreparationOptions& options) {
+    // The folder below is emptied and filled: it must be one course's own.
+    if (!IsPlainFileName(inputs.courseName.GetString())) {
+        g_LogFile.Log("course preparation refused: the course name is not a plain folder name");
+        return kPreparationNoPackage;
+    }
     CString course = CourseFolder(inputs.dataRoot, inputs.courseName);
     if (inputs.slidesNeeded) FetchSlides(course, inputs);
     LayOutCourseSlides(course);
