@@ -6,6 +6,7 @@
 
 #include "cstring.h"
 #include "log_file.h"
+#include "files/file_name.h"
 #include "files/folder_tree.h"
 #include "files/long_path.h"
 #include "text/code_page.h"
@@ -109,6 +110,8 @@ std::wstring SafeZipEntryPath(const std::wstring& entryName) {
         // Windows drops trailing dots and blanks, so "..", ". ." and "..." all
         // climb or stay: refuse every part made only of them.
         if (part.find_first_not_of(L". ") == std::wstring::npos) return std::wstring();
+        // "CON", "nul.txt", "a\\COM1.png": a device in every folder, never a file of ours.
+        if (IsDeviceName(part)) return std::wstring();
         if (!result.empty()) result += L'\\';
         result += part;
     }

@@ -613,6 +613,8 @@ def make_content(folder):
     put("evil/drive.zip", make_zip([good, ("C:/escaped.txt", b"out")]))
     put("evil/unc.zip", make_zip([good, ("//server/share/escaped.txt", b"out")]))
     put("evil/backslash_dotdot.zip", make_zip([good, ("..\\escaped.txt", b"out")]))
+    put("evil/device.zip", make_zip([good, ("CON", b"out")]))
+    put("evil/nested_device.zip", make_zip([good, ("sub/nul.txt", b"out")]))
     put("evil/damaged.zip", make_zip([good, ("other.txt", b"x" * 5000)])[:-60])
     editor = editor_package()
     put("soft/PhotoshopCS6.zip", editor)

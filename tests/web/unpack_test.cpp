@@ -63,7 +63,8 @@ TEST_F(UnpackTest, UnpacksAPackageWithGbkNamesAndNestedFolders) {
 TEST_F(UnpackTest, DownloadedArchivesWithEntriesOutsideTheFolderAreRefusedWhole) {
     ASSERT_GT(ServicePort("http"), 0);
     UseLocalService();
-    for (const char* name : {"dotdot", "nested_dotdot", "absolute", "drive", "unc", "backslash_dotdot"}) {
+    for (const char* name : {"dotdot", "nested_dotdot", "absolute", "drive", "unc", "backslash_dotdot", "device",
+                             "nested_device"}) {
         CString archive = folder_ + "\\" + name + ".zip";
         ASSERT_EQ(HttpDownloadToFile(FilesUrl(FormatString("evil/%s.zip", name)), archive), 1) << name;
         CString out = folder_ + "\\inner\\" + name;
@@ -104,6 +105,16 @@ TEST(ZipEntryPathTest, OnlyPlainRelativeNamesAreAccepted) {
         {L"dir/./a.txt", L""},
         {L"dir/.../a.txt", L""},
         {L"dir//a.txt", L""},
+        {L"CON", L""},
+        {L"con.txt", L""},
+        {L"dir/Nul", L""},
+        {L"dir/aux .png/", L""},
+        {L"PRN.tar.gz", L""},
+        {L"a/COM1.wav", L""},
+        {L"LPT9", L""},
+        {L"COM0.txt", L"COM0.txt"},
+        {L"CONSOLE.txt", L"CONSOLE.txt"},
+        {L"dir/nul/", L""},
         {L"", L""},
     };
     for (const auto& c : cases) EXPECT_EQ(SafeZipEntryPath(c.name), std::wstring(c.path)) << (const char*)CString(c.name);
