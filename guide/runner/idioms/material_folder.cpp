@@ -5,6 +5,7 @@
 #include "files/file_name.h"
 #include "files/path_join.h"
 #include "globals.h"
+#include "log_file.h"
 
 bool MaterialFolderOf(const CString& dataRoot, const CString& course, CString& folder, CString& why)
 {
@@ -41,6 +42,17 @@ bool MaterialFileName(const CString& name, const char* what, CString& why)
     }
     if (!IsPlainFileName(name)) {
         why.Format("%s \"%s\" is no plain file name inside the material folder", what, name.Left(200).GetString());
+        return false;
+    }
+    return true;
+}
+
+bool RecordNamesArePlain(std::initializer_list<CString> names, const char* what)
+{
+    for (const CString& name : names) {
+        if (name.IsEmpty() || IsPlainFileName(name.GetString())) continue;
+        g_LogFile.Log("%s not read: \"%s\" is no plain name inside the course's folders", what,
+                      name.Left(200).GetString());
         return false;
     }
     return true;

@@ -5,6 +5,8 @@
 // nothing outside it is opened, written or listed.
 #pragma once
 
+#include <initializer_list>
+
 #include "cstring.h"
 
 // "<data root>\Vesk\PS\<course>\素材". false, with why set, when the course's
@@ -21,6 +23,13 @@ bool CurrentMaterialFolder(CString& folder, CString& why);
 // kMaxMaterialNameBytes.
 const int kMaxMaterialNameBytes = 200;
 bool MaterialFileName(const CString& name, const char* what, CString& why);
+
+// Whether each name that a lesson record gives to a path inside the course's
+// folders (a voice folder, a picture's file name) stands there as one plain
+// name, by the rule of the material names, so that no record reads a file
+// outside them. An empty name adds no part and passes. The first that does
+// not is logged, naming `what`.
+bool RecordNamesArePlain(std::initializer_list<CString> names, const char* what);
 
 // Explorer's parameters that open the folder with the file selected; the
 // path is quoted, as a name may hold commas and blanks.

@@ -18,6 +18,7 @@
 #include "guide_stop.h"
 #include "ini_fields.h"
 #include "log_file.h"
+#include "material_folder.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
 #include "shortcut/shortcut_key.h"
@@ -112,6 +113,7 @@ CString NoviceVoicePath(const CString& tipKey)
     noviceKey.Format("%s%d_0", g_CourseIniSection.Get().GetString(), 0);
     char folder[100] = "";
     GetPrivateProfileStringA(g_CourseIniSection.Get(), noviceKey, "", folder, sizeof folder, g_CourseIniPath.Get());
+    if (!RecordNamesArePlain({CString(folder), tipKey}, "novice voice")) return CString();
     CString path;
     path.Format("%s\\voice\\小白模式\\%s\\%s", g_DataDir.Get().GetString(), folder, tipKey.GetString());
     return path;
@@ -294,10 +296,17 @@ bool FindDialogText(const RECT& area, const char* caption, int& x, int& y)
     return ReadPoint(FindStrFast, area, caption, x, y);
 }
 
+CString FindpicPath(const char* name)
+{
+    const CString file = CString(name) + ".bmp";
+    if (!RecordNamesArePlain({file}, "template picture")) return CString();
+    return ".\\findpic\\" + file;
+}
+
 bool FindScreenPic(const char* name, int& x, int& y)
 {
-    CString picture;
-    picture.Format(".\\findpic\\%s.bmp", name);
+    const CString picture = FindpicPath(name);
+    if (picture.IsEmpty()) return false;
     VARIANT vx, vy;
     VariantInit(&vx);
     VariantInit(&vy);

@@ -129,6 +129,8 @@ bool TakenOver();
 bool FindDialogText(const RECT& area, const char* caption, int& x, int& y);
 // A template picture anywhere on the screen (".\findpic\<name>.bmp").
 bool FindScreenPic(const char* name, int& x, int& y);
+// ".\findpic\<name>.bmp"; empty (logged) when the name is no plain file name.
+CString FindpicPath(const char* name);
 // Photoshop's transform commit (the program's findpic\88.bmp) on the screen:
 // a transform or placed picture waits for its Enter.
 bool TransformOnScreen();

@@ -37,11 +37,7 @@ CString PlayClosingTip(LessonRunner& runner, CString title)
     if (guide == "引导0") g_bRadio = 1;
     if (guide == "引导1") g_bRadio = 0;
 
-    CString folderKey;
-    folderKey.Format("%s%d_0", section.GetString(), 0);
-    char folder[100] = "";
-    GetPrivateProfileStringA(section, folderKey, "", folder, sizeof folder, path);
-    runner.voice_text.Format("%s\\voice\\小白模式\\%s\\%s", g_DataDir.Get().GetString(), folder, key.GetString());
+    runner.voice_text = NoviceVoicePath(key);
     if (g_bRadio) return title;
 
     CString tipTitle;

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "globals.h"
+#include "idioms/material_folder.h"
 #include "idioms/record_text.h"
 #include "single_auto_ref.h"
 #include "step_panel/step_panel.h"
@@ -56,6 +57,7 @@ private:
         CString name;
         name.Format(format, number);
         CString path;
+        if (!RecordNamesArePlain({d_.section, name}, "result picture")) return path;
         path.Format("%s\\截图\\%s\\%s", d_.dataDir.GetString(), d_.section.GetString(), name.GetString());
         return path;
     }
@@ -65,9 +67,12 @@ private:
         name.Format(format, number);
         return d_.screenshotDir + name;
     }
+    // The label names the picture: one plain file name in the course's folders.
+    bool LabelIsPlain() const { return RecordNamesArePlain({s_.label + "_result.jpg"}, "result picture"); }
     CString LabelResult() const
     {
         CString path;
+        if (!LabelIsPlain() || !RecordNamesArePlain({d_.section}, "result picture")) return path;
         path.Format("%s\\截图\\%s\\%s_result.jpg", d_.dataDir.GetString(), d_.section.GetString(),
                     s_.label.GetString());
         return path;
@@ -75,10 +80,11 @@ private:
     CString LabelResultVesk() const
     {
         CString path;
+        if (!LabelIsPlain()) return path;
         path.Format("%s\\截图\\vesk\\%s_result.jpg", d_.dataDir.GetString(), s_.label.GetString());
         return path;
     }
-    CString LabelResultInFolder() const { return d_.screenshotDir + s_.label + "_result.jpg"; }
+    CString LabelResultInFolder() const { return LabelIsPlain() ? d_.screenshotDir + s_.label + "_result.jpg" : CString(); }
     CString NextStepPicture() const { return SectionPicture("%d.51_result.jpg", s_.number + 1); }
 
     // Flags the picture (shown later) when it exists and the step is guided.

@@ -49,8 +49,8 @@ bool FindText(const RECT& area, const CString& text, const char* colour, POINT& 
 
 bool FindPicture(const RECT& area, const char* name, POINT& at)
 {
-    CString picture;
-    picture.Format(".\\findpic\\%s.bmp", name);
+    const CString picture = FindpicPath(name);
+    if (picture.IsEmpty()) return false;
     VARIANT vx, vy;
     VariantInit(&vx);
     VariantInit(&vy);

@@ -10,6 +10,7 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
+#include "idioms/material_folder.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "loop/lesson_runner.h"
@@ -34,15 +35,13 @@ struct AdjustPage {
 
 CString AdjustScreenshot(int record, const AdjustPageFields& fields)
 {
-    CString path;
-    const CString data = g_DataDir.Get(), section = g_CourseIniSection.Get();
-    if (!fields.page.IsEmpty())
-        path.Format("%s\\截图\\%s\\%d.%s_%s_compare.jpg", data.GetString(), section.GetString(), record,
-                    fields.kind.GetString(), fields.page.GetString());
-    else
-        path.Format("%s\\截图\\%s\\%d.%s_compare.jpg", data.GetString(), section.GetString(), record,
-                    fields.kind.GetString());
-    return path;
+    const CString section = g_CourseIniSection.Get();
+    const CString name = fields.page.IsEmpty()
+                             ? FormatString("%d.%s_compare.jpg", record, fields.kind.GetString())
+                             : FormatString("%d.%s_%s_compare.jpg", record, fields.kind.GetString(),
+                                            fields.page.GetString());
+    if (!RecordNamesArePlain({section, name}, "teacher picture")) return CString();
+    return FormatString("%s\\截图\\%s\\%s", g_DataDir.Get().GetString(), section.GetString(), name.GetString());
 }
 
 bool WaitFrameGone10()

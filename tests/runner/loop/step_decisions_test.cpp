@@ -98,6 +98,10 @@ TEST_F(ResultPictureTest, TableOfStepsAndPictures)
         {"K", "219", "", true, {}, false, 1, 1, 1, PanelCall::Refresh},
         // An action ending in "befor" shows it (guided).
         {"M_befor", "0", "", true, {}, false, 1, 1, 0, PanelCall::Show},
+        // A label that climbs out of the course's folders names no picture.
+        {"M", "5", "..\\..\\..\\画笔", true, {dir + "..\\..\\..\\画笔_result.jpg", "D:\\data\\截图\\vesk\\..\\..\\..\\画笔_result.jpg"},
+         false, 0, 0, 1, PanelCall::Hide},
+        {"M", "5", "CON", true, {dir + "CON_result.jpg"}, false, 1, 1, 0, PanelCall::Show},
     };
     for (const Case& c : cases) {
         ResultPictureDecision d = Decide(c.action, c.f2, c.label, c.guided, c.pictures);
