@@ -46,7 +46,8 @@ void LoadInstallerSettings(const char* iniPath)
         g_PhotoshopMirrorUrl = first;
     }
     ReadSetting(iniPath, "SkinPassword", g_SkinPassword);
-    ReadSetting(iniPath, "Publisher", g_Publisher);
+    // No Publisher: the elevated installer writes it into the machine-wide
+    // uninstall entry, and this file sits where anyone may write it.
 }
 
 CString DefaultInstallerIniPath()

@@ -29,13 +29,14 @@ extern CString g_PhotoshopSha256;
 // Settings that a "VeskSetup.ini" beside the program may give, section [Installer]:
 //   PhotoshopSource=1    the built-in source tried first (2: the mirror)
 //   SkinPassword=hymtub  the skin archive's password
-//   Publisher=           the maker's name in the uninstall entry
 extern CString g_SkinPassword;
+// The maker's name in the machine-wide uninstall entry: built in (the build's
+// LUMORA_PUBLISHER), never read from the file. Tests set it directly.
 extern CString g_Publisher;
 
 // Reads the [Installer] settings of the file over the built-in values; a
 // missing file or key keeps them. Keys that would name another source or
-// digest of the Photoshop CS6 archive are not read.
+// digest of the Photoshop CS6 archive, or another publisher, are not read.
 void LoadInstallerSettings(const char* iniPath);
 // "VeskSetup.ini" beside the running program.
 CString DefaultInstallerIniPath();

@@ -141,7 +141,7 @@ size_t JournalCount(const std::string& path)
     return count;
 }
 
-TEST_F(PhotoshopTest, AnIniBesideTheInstallerCannotNameAnotherArchiveOrDigest)
+TEST_F(PhotoshopTest, AnIniBesideTheInstallerCannotNameAnotherArchiveDigestOrPublisher)
 {
     // The program's own sources fail here; the ini names a reachable archive
     // of other content with its true digest.
@@ -151,6 +151,7 @@ TEST_F(PhotoshopTest, AnIniBesideTheInstallerCannotNameAnotherArchiveOrDigest)
     g_PhotoshopUrl = FilesUrl("soft/missing.zip");
     g_PhotoshopMirrorUrl = FilesUrl("jxl/missing.zip");
     const CString builtInDigest = g_PhotoshopSha256;
+    const CString builtInPublisher = g_Publisher;
     ScratchFolder folder("ini");
     const CString ini = folder.Path() + "\\VeskSetup.ini";
     WriteText(ini, "[Installer]\r\nPhotoshopUrl=" + FilesUrl("update/Lumora.zip") + "\r\nPhotoshopMirrorUrl=" +
@@ -160,7 +161,7 @@ TEST_F(PhotoshopTest, AnIniBesideTheInstallerCannotNameAnotherArchiveOrDigest)
     LoadInstallerSettings(ini);
     EXPECT_EQ(g_PhotoshopUrl, FilesUrl("soft/missing.zip"));
     EXPECT_EQ(g_PhotoshopSha256, builtInDigest);
-    EXPECT_EQ(g_Publisher, "Other") << "the other settings are still read";
+    EXPECT_EQ(g_Publisher, builtInPublisher) << "the uninstall entry's publisher is the program's own";
     ProgressRecorder download;
     EXPECT_FALSE(RunPhotoshopDownload(download));
     EXPECT_EQ(download.Values().back(), kProgressDownloadFailed);
@@ -171,7 +172,6 @@ TEST_F(PhotoshopTest, AnIniBesideTheInstallerCannotNameAnotherArchiveOrDigest)
     LoadInstallerSettings(ini);
     EXPECT_EQ(g_PhotoshopUrl, FilesUrl("jxl/missing.zip"));
     EXPECT_EQ(g_PhotoshopMirrorUrl, FilesUrl("soft/missing.zip"));
-    g_Publisher = "Vesk";
 }
 
 // Tries, at the unpacking's first report, to write to and to replace the
