@@ -5,8 +5,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "cfile.h"
 #include "files/whole_file.h"
+
+#include <string>
 #include "folders.h"
 #include "globals.h"
 #include "log_file.h"
@@ -20,11 +21,11 @@ const char kWorkingFileInfoIni[] = ".\\file_info.ini";
 
 // ---- whole-file reads and writes ------------------------------------------
 
+// Each file is written whole under a temporary name and moved over the old
+// one: a kill leaves the old file or the new one.
 BOOL WriteWholeFile(const char* path, const CString& content)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite)) return FALSE;
-    return file.Write(content.GetString(), content.GetLength());
+    return ReplaceWholeFile(path, std::string(content.GetString(), content.GetLength()));
 }
 
 bool ReadTextFile(const char* path, CString& content)
@@ -334,26 +335,35 @@ BOOL SaveSelectedLayers()
     return WriteLayerFile(SnapshotPath("select_layer_info.txt"), g_SelectedLayers);
 }
 
-BOOL SaveStep()
+// param.ini is written whole, Step, Course and every saved global at once,
+// in the layout the private-profile functions read.
+BOOL SaveParamIni()
 {
-    CString value;
-    value.Format("%d", g_CurrentStep - 1);
-    return WritePrivateProfileStringA(kSection, "Step", value, SnapshotPath(kParamFile));
+    LayerModelLock hold;
+    CString text;
+    text.Format("[%s]\r\nStep=%d\r\nCourse=%s\r\n", kSection, g_CurrentStep - 1, g_CoursePath.Get().GetString());
+    for (const BeforeKey& key : kBefore) {
+        if (key.number)
+            text.AppendFormat("%s=%d\r\n", key.name, key.number->load());
+        else
+            text.AppendFormat("%s=%s\r\n", key.name, key.text->Get().GetString());
+    }
+    return WriteWholeFile(SnapshotPath(kParamFile), text);
 }
 
-BOOL SaveCourse()
-{
-    return WritePrivateProfileStringA(kSection, "Course", g_CoursePath.Get(), SnapshotPath(kParamFile));
-}
+BOOL SaveStep() { return SaveParamIni(); }
+
+BOOL SaveCourse() { return SaveParamIni(); }
 
 BOOL BackupFileInfoIni()
 {
     CString backup = SnapshotPath("file_info.ini");
-    if (GetFileAttributesA(kWorkingFileInfoIni) == INVALID_FILE_ATTRIBUTES) {
+    std::string bytes;
+    if (ReadWholeFile(kWorkingFileInfoIni, bytes) != WholeFile::Read) {
         DeleteFileA(backup);  // no stale copy from an earlier hand-over
         return FALSE;
     }
-    return CopyFileA(kWorkingFileInfoIni, backup, FALSE);
+    return ReplaceWholeFile(backup, bytes);
 }
 
 BOOL SavePicList()
@@ -374,20 +384,86 @@ BOOL SaveTabPositions()
     return WriteWholeFile(SnapshotPath("biaoqianpos.txt"), text);
 }
 
-BOOL SaveBeforeKeys()
+BOOL SaveBeforeKeys() { return SaveParamIni(); }
+
+// ---- the generation marker ------------------------------------------------------------
+
+namespace {
+
+const char kGenerationFile[] = "generation.txt";
+const char* const kSnapshotFiles[] = {"file_info.txt", "File_info_struct.txt", "select_layer_info.txt", kParamFile,
+                                      "file_info.ini", "PicList.txt",          "biaoqianpos.txt"};
+
+// 64-bit FNV-1a: tells one save's bytes from another's (no secret to keep).
+unsigned long long Digest(const std::string& bytes)
 {
-    LayerModelLock hold;
-    CString path = SnapshotPath(kParamFile);
-    BOOL ok = TRUE;
-    for (const BeforeKey& key : kBefore) {
-        CString value;
-        if (key.number)
-            value.Format("%d", key.number->load());
-        else
-            value = key.text->Get();
-        if (!WritePrivateProfileStringA(kSection, key.name, value, path)) ok = FALSE;
+    unsigned long long hash = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
     }
-    return ok;
+    return hash;
+}
+
+// "<length>,<digest>" of the file as it is now; "-" when it is missing.
+CString FileMark(const char* name)
+{
+    std::string bytes;
+    if (ReadWholeFile(SnapshotPath(name), bytes) != WholeFile::Read) return "-";
+    CString mark;
+    mark.Format("%u,%016llx", (unsigned)bytes.size(), Digest(bytes));
+    return mark;
+}
+
+CString MarkedValue(const CStringArray& lines, const CString& key)
+{
+    for (const CString& line : lines)
+        if (line.Left(key.GetLength() + 1) == key + "=") return line.Mid(key.GetLength() + 1);
+    return CString();
+}
+
+}  // namespace
+
+BOOL WriteSnapshotGeneration()
+{
+    CString old;
+    int generation = 0;
+    if (ReadTextFile(SnapshotPath(kGenerationFile), old)) ParseInt(MarkedValue(SplitLines(old), "generation"), generation);
+    CString text;
+    text.Format("generation=%d\r\n", generation + 1);
+    for (const char* name : kSnapshotFiles) text.AppendFormat("%s=%s\r\n", name, FileMark(name).GetString());
+    return WriteWholeFile(SnapshotPath(kGenerationFile), text);
+}
+
+bool SnapshotIsOneGeneration()
+{
+    CString marker;
+    if (!ReadTextFile(SnapshotPath(kGenerationFile), marker)) {
+        g_LogFile.Log("小白模式返回:没有保存的代次标记");
+        return false;
+    }
+    const CStringArray lines = SplitLines(marker);
+    for (const char* name : kSnapshotFiles) {
+        if (MarkedValue(lines, name) == FileMark(name) && !MarkedValue(lines, name).IsEmpty()) continue;
+        g_LogFile.Log("小白模式返回:%s不属于保存的第%s代", name, MarkedValue(lines, "generation").GetString());
+        return false;
+    }
+    return true;
+}
+
+BOOL SaveLessonSnapshot()
+{
+    CreateDirectoryPath(g_SnapshotDir.Get());
+    // Each saver's failure only costs that part of the resume; the marker
+    // names what was written, so the resume knows one save from a mixed set.
+    SaveAllFileInfo();
+    SaveCurrentFileInfo();
+    SaveSelectedLayers();
+    SaveParamIni();
+    BackupFileInfoIni();
+    SavePicList();
+    SaveTabPositions();
+    return WriteSnapshotGeneration();
 }
 
 // ---- readers --------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The lesson-state snapshot: what the switch to a novice lesson saves into
 // g_SnapshotDir and what the return from it reads back.
 //
-// Files (each written anew):
+// Files (each written whole under a temporary name and moved into place):
 //   file_info.txt         every document of g_DocumentList with its layers
 //   File_info_struct.txt  g_FileInfo, the document registered last
 //   select_layer_info.txt g_SelectedLayers
@@ -9,6 +9,7 @@
 //   file_info.ini         copy of the working folder's .\file_info.ini
 //   PicList.txt           g_PicList, "%d,%s\n\r" per entry
 //   biaoqianpos.txt       g_DocumentTabPositions, "%d\n\r" per tab
+//   generation.txt        written last: which save each file above belongs to
 //
 // The document files hold one line per document, "[FileInfo]" followed by
 // its comma-separated fields and its layer count, then one "[Layer]" line
@@ -37,6 +38,19 @@ BOOL SavePicList();            // PicList.txt
 BOOL SaveTabPositions();       // biaoqianpos.txt
 // Writes the saved globals of section Before, each under its own name.
 BOOL SaveBeforeKeys();
+// Step, Course and the saved globals: param.ini written whole (SaveStep,
+// SaveCourse and SaveBeforeKeys each write all of it).
+BOOL SaveParamIni();
+
+// The whole hand-over: every file above, then the generation marker
+// (generation.txt: "generation=<n>" and, per file, "<name>=<length>,<digest>"
+// or "-" when it is missing). TRUE when the marker was written.
+BOOL SaveLessonSnapshot();
+BOOL WriteSnapshotGeneration();
+// Whether every snapshot file is the one the last marker names: false (logged)
+// when the marker is missing or a file is of another save (a save cut short
+// by a kill), and such a set is no resume.
+bool SnapshotIsOneGeneration();
 
 // Readers. Each gives TRUE when its file was read completely; on a missing or
 // malformed file it gives FALSE and leaves its global as it was.

@@ -39,6 +39,11 @@ int RestoreBeforeState(int* step)
     g_NoobMode = 0;
     if (!OneDocumentOpen()) return 0;
 
+    // A hand-over cut short by a kill leaves files of two saves: no resume.
+    if (!SnapshotIsOneGeneration()) {
+        CurrentGuideHost().ShowMessage(kFailedTitle, kFailedText);
+        return 0;
+    }
     int saved = ReadSavedStep();
     if (saved <= 0 || saved >= g_StepCount) {
         g_LogFile.Log("小白模式返回:保存的步骤%d不在课程中", saved);

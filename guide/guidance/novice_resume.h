@@ -8,7 +8,9 @@
 // and exactly one document must be open in Photoshop (counted by its tabs'
 // close buttons): while more are, the learner is asked to close all but the
 // first ("关闭文件"); when none is, the learner is told the lesson starts over
-// ("Vesk提示" / "小白模式返回失败，该课程将重新学习") and the result is 0. The
+// ("Vesk提示" / "小白模式返回失败，该课程将重新学习") and the result is 0. So
+// is the learner when the snapshot files are not all of the save that the
+// generation marker names (SnapshotIsOneGeneration): nothing is restored. The
 // saved step v (param.ini [Before] Step, written at the hand-over as the step
 // then current minus one) must lie in 0 < v < g_StepCount, else 0. Then the
 // lesson state the hand-over saved is restored from the snapshot folder (the

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
+#include "files/ini_text.h"
 #include "globals.h"
 #include "layer_model.h"
 #include "log_file.h"
@@ -150,11 +152,11 @@ int RecordSelectedLayer(SelectedRowRecord how)
 
 void WriteLayerToFileInfoIni(const CString& document, int count, const CString& name)
 {
-    CString key, value;
-    value.Format("%d", count);
-    WritePrivateProfileStringA(document, document + "_num", value, kFileInfoIni);
-    WritePrivateProfileStringA(document, document + "_operating", name, kFileInfoIni);
-    key.Format("%s%d", (const char*)document, count);
-    value.Format("%d,%s", count, (const char*)name);
-    WritePrivateProfileStringA(document, key, value, kFileInfoIni);
+    // The three keys in one write of the whole file: a kill leaves none or all.
+    const std::string section = document.GetString(), number = std::to_string(count);
+    UpdateIniFile(kFileInfoIni, [&](IniText& ini) {
+        ini.Set(section, section + "_num", number);
+        ini.Set(section, section + "_operating", name.GetString());
+        ini.Set(section, section + number, number + "," + name.GetString());
+    });
 }

@@ -41,3 +41,29 @@ WholeFile ReadWholeFile(const wchar_t* path, std::string& out, size_t maxBytes)
     return ReadOpenFile(CreateFileW(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
                         out, maxBytes);
 }
+
+bool ReplaceWholeFile(const char* path, const std::string& bytes)
+{
+    const std::string temporary = std::string(path) + ".new";
+    bool written = false;
+    {
+        AutoCloseHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.Valid()) return false;
+        size_t done = 0;
+        written = true;
+        while (done < bytes.size()) {
+            DWORD piece = (DWORD)std::min<size_t>(bytes.size() - done, 1u << 20), put = 0;
+            if (!WriteFile(file, bytes.data() + done, piece, &put, nullptr) || put == 0) {
+                written = false;
+                break;
+            }
+            done += put;
+        }
+        // On the disk before the name points at it: a power cut then leaves the old file.
+        if (written) written = FlushFileBuffers(file) != 0;
+    }
+    if (written) written = MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!written) DeleteFileA(temporary.c_str());
+    return written;
+}

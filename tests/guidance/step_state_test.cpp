@@ -205,8 +205,8 @@ protected:
         g_bRadio = 1;
         WriteFileText(".\\file_info.ini", "[file]\r\nfile_num=1\r\nfile_name1=美女沙滩\r\n");
         g_CurrentStep = currentStep;
-        ASSERT_TRUE(SaveAllFileInfo() && SaveCurrentFileInfo() && SaveSelectedLayers() && SaveStep() &&
-                    SaveCourse() && BackupFileInfoIni() && SavePicList() && SaveTabPositions() && SaveBeforeKeys());
+        ASSERT_TRUE(SaveLessonSnapshot());
+        ASSERT_TRUE(SnapshotIsOneGeneration());
         // The client starts again: nothing of it is left.
         g_DocumentList = CFileInfoArray();
         g_SelectedLayers = CLayerInfoArray();
@@ -307,6 +307,29 @@ TEST_F(NoviceResume, AnUnreadableSnapshotIsNoResume)
     EXPECT_EQ(-7, step);
     ASSERT_EQ(1u, host_.messages.size());
     EXPECT_EQ("Vesk提示#小白模式返回失败，该课程将重新学习", host_.messages[0]);
+}
+
+// A hand-over killed halfway leaves files of two saves, each whole: the resume
+// takes none of them.
+TEST_F(NoviceResume, ASnapshotOfTwoSavesIsNoResume)
+{
+    SaveLessonAtStep(6);
+    g_step_name = "另一次保存";
+    ASSERT_TRUE(SaveParamIni());  // one file of a later save, without its marker
+    ASSERT_TRUE(StartTabs(false));
+    g_step_name = "未恢复";
+    int step = -7;
+    EXPECT_EQ(0, RestoreBeforeState(&step));
+    EXPECT_EQ(-7, step);
+    ASSERT_EQ(1u, host_.messages.size());
+    EXPECT_EQ("Vesk提示#小白模式返回失败，该课程将重新学习", host_.messages[0]);
+    EXPECT_STREQ("未恢复", CString(g_step_name)) << "nothing of the mixed set is restored";
+
+    ASSERT_TRUE(WriteSnapshotGeneration());  // the save completed after all
+    host_.messages.clear();
+    g_NoobMode = 2;
+    EXPECT_EQ(1, RestoreBeforeState(&step));
+    EXPECT_STREQ("另一次保存", CString(g_step_name));
 }
 
 // ---- the step back through the History panel ------------------------------------

@@ -139,17 +139,7 @@ void RunLineTipCommand(LineTipCommand command, HWND bubble, const CString& text)
 
 BOOL StartNoobLesson()
 {
-    CreateDirectoryPath(g_SnapshotDir.Get());
-    // Each saver's failure only costs that part of the resume.
-    SaveAllFileInfo();
-    SaveCurrentFileInfo();
-    SaveSelectedLayers();
-    SaveStep();
-    SaveCourse();
-    BackupFileInfoIni();
-    SavePicList();
-    SaveTabPositions();
-    SaveBeforeKeys();
+    SaveLessonSnapshot();
     return StartNoviceProgram(g_NoobLesson.Get() + "#Noob");
 }
 

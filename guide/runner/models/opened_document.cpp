@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <stdlib.h>
 
+#include <string>
+
+#include "files/ini_text.h"
 #include "globals.h"
 
 const char kLayersIntroLesson[] = "初识图层";
@@ -59,23 +62,29 @@ bool RecordOpenedDocument(const CString& lesson, const CString& namePart, const 
     return true;
 }
 
+int ListedDocumentCount(const IniText& ini)
+{
+    std::string count, name;
+    if (!ini.Get("file", "file_num", count)) return 0;
+    // A file cut short by an earlier writer kept a count past its names.
+    const int claimed = atoi(count.c_str());
+    int listed = 0;
+    while (listed < claimed && ini.Get("file", "file_name" + std::to_string(listed + 1), name)) ++listed;
+    return listed;
+}
+
 void WriteOpenedDocumentIni(const char* iniPath, const CString& name)
 {
-    char count[32] = "";
-    GetPrivateProfileStringA("file", "file_num", "", count, sizeof count, iniPath);
-    const int number = count[0] ? atoi(count) + 1 : 1;
-    CString value, key;
-    value.Format("%d", number);
-    WritePrivateProfileStringA("file", "file_num", value, iniPath);
-    key.Format("file_name%d", number);
-    WritePrivateProfileStringA("file", key, name, iniPath);
-    WritePrivateProfileStringA("file", "file_operating", name, iniPath);
-    key.Format("%s_num", name.GetString());
-    WritePrivateProfileStringA(name, key, "1", iniPath);
-    key.Format("%s_operating", name.GetString());
-    WritePrivateProfileStringA(name, key, "背景", iniPath);
-    key.Format("%s%d", name.GetString(), 1);
-    WritePrivateProfileStringA(name, key, "1,背景", iniPath);
+    const std::string document = name.GetString();
+    UpdateIniFile(iniPath, [&](IniText& ini) {
+        const std::string number = std::to_string(ListedDocumentCount(ini) + 1);
+        ini.Set("file", "file_num", number);
+        ini.Set("file", "file_name" + number, document);
+        ini.Set("file", "file_operating", document);
+        ini.Set(document, document + "_num", "1");
+        ini.Set(document, document + "_operating", "背景");
+        ini.Set(document, document + "1", "1,背景");
+    });
 }
 
 void RecordOpenedDocumentInProgram(const CString& namePart, const CString& topLayer)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cstring.h"
+#include "files/ini_text.h"
 #include "records.h"
 
 // The part of the document model the recording changes, as one value so
@@ -31,7 +32,11 @@ bool RecordOpenedDocument(const CString& lesson, const CString& namePart, const 
 // .\file_info.ini (iniPath) for a document registered as `name`: the file
 // count one higher (1 when there was none), the file's name under that
 // number and as the file worked on, and its one layer "背景".
+// The file is written whole in one step (UpdateIniFile).
 void WriteOpenedDocumentIni(const char* iniPath, const CString& name);
+// The documents the [file] section lists: file_num, but no more than its
+// names file_name1, file_name2, ... present one after another.
+int ListedDocumentCount(const IniText& ini);
 
 // The recording on the program's document model (under the layer-model
 // lock), its file_info.ini entry, and the layers lesson's row metrics.
