@@ -107,6 +107,24 @@ TEST(TipRecords, KeysPositionsAndNoviceVoice)
     EXPECT_EQ(-1, path.Find(CString(std::string(100, 'a').c_str())));
 }
 
+// Records name folders and pictures inside the course's folders: one that
+// climbs out or names a device gives no path at all.
+TEST(TipRecords, RecordNamesThatLeaveTheCourseFoldersGiveNoPath)
+{
+    WorkFolder folder;
+    g_DataDir = "D:\\data";
+    for (const char* voiceFolder : {"..\\..\\..\\Windows", "..", "a/b", "CON", "c:x"}) {
+        WriteLesson({{"vesk0_0", voiceFolder}});
+        EXPECT_STREQ("", NoviceVoicePath("_vesk3中")) << voiceFolder;
+    }
+    WriteLesson({{"vesk0_0", "新手课1"}});
+    EXPECT_STREQ("", NoviceVoicePath("..\\..\\secret")) << "the tip's key is a file name too";
+
+    EXPECT_STREQ(".\\findpic\\27_1.bmp", FindpicPath("27_1"));
+    for (const char* picture : {"..\\..\\secret", "C:\\x", "sub/x", "NUL"})
+        EXPECT_STREQ("", FindpicPath(picture)) << picture;
+}
+
 // ---- Option replay ------------------------------------------------------------------
 
 TEST(OptionReplay, TargetsOfOptionSteps)
