@@ -17,9 +17,17 @@ enum : UINT {
     WM_SHOW_SCREENSHOT = WM_USER + 503,       // 1527; wParam title, lParam picture path (const char*), sent
 };
 
-// Posted by the slide player once the learner confirmed the hand-over: the
-// main bar restarts the guided lesson. Both parameters 0.
+// Posted by the slide player once the learner confirmed the hand-over (and
+// by the lesson-end box's "play again"): the main bar restarts the guided
+// lesson. wParam 0, lParam the pending request, a RestartLessonRequest
+// registered by PostRestartLesson: the bar takes no other, so no other
+// program can restart a running lesson.
 const UINT WM_RESTART_LESSON = 1579;
+struct RestartLessonRequest {
+    int unused = 0;
+};
+// Posts the bar a registered request; FALSE when the post failed.
+BOOL PostRestartLesson(HWND bar);
 
 // A titled message "title#text" split at its first '#': no '#' gives an empty
 // title and the whole text.

@@ -18,6 +18,7 @@
 #include "course_data_root.h"
 #include "course_preparation/course_folder.h"
 #include "folders.h"
+#include "foreign_sender.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "guide_threads.h"
@@ -492,7 +493,7 @@ TEST_F(MainBarCommandsTest, EachLessonStartLeavesThePreparedEditorInFrontOfTheMi
         g_Bar->activatedBesideLesson = false;
 
         if (start.goButton) ClickControl("btn_go");
-        else PostMessageA(g_Bar->GetHWND(), WM_RESTART_LESSON, 0, 0);
+        else PostRestartLesson(g_Bar->GetHWND());
         // The start runs in one go on this (the bar's) thread: once the runner
         // is seen, the bar has made its last move.
         ASSERT_TRUE(PumpUntil([&] { return LogTail(logStart).find("lesson runner started") != std::string::npos; },
@@ -517,6 +518,25 @@ TEST_F(MainBarCommandsTest, EachLessonStartLeavesThePreparedEditorInFrontOfTheMi
         g_LessonStarted = 0;
         g_GoButton.load()->SetEnabled(true);
         ShowBar();
+    }
+}
+
+// Any program on the desktop can post the bar 1579: only a request of this
+// program's own hand-over restarts the lesson, none from another process.
+TEST_F(MainBarCommandsTest, ARestartPostedByAnotherProgramStartsNoLesson)
+{
+    RecordingWindow photoshop("Photoshop", "Adobe Photoshop CS6");
+    WritePrivateProfileStringA("init_ps", "init_ps", "1", kInitPsIni);
+    g_LessonStarted = 0;
+    for (LPARAM lParam : {(LPARAM)0, (LPARAM)0x41414141}) {
+        const size_t logStart = ReadFileBytes(kLog).size();
+        ForeignMessage post(true, g_Bar->GetHWND(), WM_RESTART_LESSON, 0, lParam);
+        ASSERT_TRUE(PumpUntil([&] { return post.Ended(); }, kWait, NoteQuit));
+        EXPECT_TRUE(post.Delivered());
+        ASSERT_TRUE(PumpUntil([&] { return LogTail(logStart).find("lesson restart ignored") != std::string::npos; },
+                              kWait, NoteQuit))
+            << LogTail(logStart);
+        EXPECT_EQ(std::string::npos, LogTail(logStart).find("lesson runner started")) << LogTail(logStart);
     }
 }
 

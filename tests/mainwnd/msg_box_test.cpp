@@ -9,6 +9,7 @@
 #include "dialogs/msg_wnd.h"
 #include "globals.h"
 #include "main_bar_messages.h"
+#include "message_pointers.h"
 #include "modal_dialog_run.h"
 #include "prerequisite.h"
 #include "screen_capture.h"
@@ -119,7 +120,8 @@ namespace {
 LONG g_RestartRequests = 0;
 WNDPROC g_BarProc = nullptr;
 LRESULT CALLBACK RecordingBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_RESTART_LESSON && wParam == 0 && lParam == 0) ++g_RestartRequests;
+    if (message == WM_RESTART_LESSON && wParam == 0 && TakePostedRecord<RestartLessonRequest>(message, lParam))
+        ++g_RestartRequests;
     return CallWindowProcA(g_BarProc, window, message, wParam, lParam);
 }
 

@@ -380,7 +380,7 @@ TEST_F(PromptAuthoringTest, TheWorkerTellsTheEditorsWindowItsProgressAndOutcome)
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
             continue;
         }
-        if (msg.message == WM_PROMPT_SYNTHESIS_PROGRESS) progress.push_back((int)msg.wParam);
+        if (msg.message == WM_PROMPT_SYNTHESIS_PROGRESS) progress.push_back(TakeSynthesisPercent(msg.lParam));
         if (msg.message == WM_PROMPT_SYNTHESIS_DONE) outcome = TakePromptsOutcome(msg.lParam);
     }
     WaitForSingleObject(thread, 60000);

@@ -10,6 +10,7 @@
 #include "folders.h"
 #include "globals.h"
 #include "main_bar_messages.h"
+#include "message_pointers.h"
 #include "slides/slide_deck.h"
 #include "slides/slide_fit.h"
 #include "top_level_window.h"
@@ -192,7 +193,8 @@ TEST_F(SlideDeckTest, TheHandOverRestartsTheLessonOrLeavesWithoutTheSlides) {
         bool restarted = bar.Received(WM_RESTART_LESSON, &wParam, &lParam);
         EXPECT_EQ(restarted, c.end == SlideHandOverEnd::kRestart);
         if (restarted) {
-            EXPECT_EQ(wParam + lParam, 0u);
+            EXPECT_EQ(wParam, 0u);
+            EXPECT_TRUE(TakePostedRecord<RestartLessonRequest>(WM_RESTART_LESSON, lParam)) << "the player's own request";
         }
         EXPECT_EQ(FileExists(SlideCacheFolder()), c.end != SlideHandOverEnd::kAbandoned);
     }

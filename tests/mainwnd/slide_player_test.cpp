@@ -20,6 +20,7 @@
 #include "full_path.h"
 #include "globals.h"
 #include "main_bar_messages.h"
+#include "message_pointers.h"
 #include "player_window_run.h"
 #include "prerequisite.h"
 #include "resource_manager.h"
@@ -352,7 +353,7 @@ TEST_F(SlidePlayerTest, BeforeTheLessonThumbnailsPagerAndKeysTurnThePagesAndTheL
     LPARAM lParam = 1;
     EXPECT_TRUE(PumpUntil([&] { return mainBar.Received(WM_RESTART_LESSON, &wParam, &lParam); }, 20000));
     EXPECT_EQ(wParam, 0u);
-    EXPECT_EQ(lParam, 0);
+    EXPECT_TRUE(TakePostedRecord<RestartLessonRequest>(WM_RESTART_LESSON, lParam)) << "the player's own request";
     EXPECT_FALSE(IsWindowVisible(window_));
     PumpFor(500);
     EXPECT_EQ(FindWindowA("MsgWnd", nullptr), nullptr);  // asked once

@@ -96,13 +96,18 @@ TEST_F(VoiceEditorTest, ClosingBeforeConfirmWritesNothingAndKeepsTheDerivedPageN
     EXPECT_EQ(std::string(g_strYangShiName.Get()), "投影");
 
     // Another program sends the worker's messages with numbers of its own: no
-    // outcome is taken from a pointer (the editor stays open) and no progress
-    // beyond 100 % is shown.
+    // outcome is taken from a pointer (the editor stays open) and no progress,
+    // a true percentage or not, is shown.
     ForeignMessage outcome(false, run_.Window(), WM_PROMPT_SYNTHESIS_DONE, 0, 0x41414141);
     ForeignMessage progress(false, run_.Window(), WM_PROMPT_SYNTHESIS_PROGRESS, 5000, 0);
-    ASSERT_TRUE(PumpUntil([&] { return outcome.Ended() && progress.Ended(); }, 60000));
+    ForeignMessage percent(false, run_.Window(), WM_PROMPT_SYNTHESIS_PROGRESS, 66, 0);
+    ForeignMessage guessed(false, run_.Window(), WM_PROMPT_SYNTHESIS_PROGRESS, 33, 0x41414141);
+    ASSERT_TRUE(PumpUntil([&] { return outcome.Ended() && progress.Ended() && percent.Ended() && guessed.Ended(); },
+                          60000));
     EXPECT_TRUE(outcome.Delivered());
     EXPECT_TRUE(progress.Delivered());
+    EXPECT_TRUE(percent.Delivered());
+    EXPECT_TRUE(guessed.Delivered());
     EXPECT_TRUE(IsWindowVisible(run_.Window()));
     EXPECT_EQ(run_.Text("Wizard_ResultVoiceProgressText"), "0%");
 

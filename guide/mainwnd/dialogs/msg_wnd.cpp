@@ -67,7 +67,7 @@ void CMsgWnd::OnClick(TNotifyUI& msg) {
     CKiteString name;
     if (AnswerCommonClick(msg, m_pCloseBtn, name)) return;
     if (name == "paly_again_btn") {
-        if (HWND bar = FindGuideMainWindow()) ::PostMessageA(bar, WM_RESTART_LESSON, 0, 0);
+        if (HWND bar = FindGuideMainWindow()) PostRestartLesson(bar);
         Close(2);
     }
 }

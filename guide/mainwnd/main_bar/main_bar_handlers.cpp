@@ -76,6 +76,14 @@ BOOL SendTextPair(UINT message, const char* first, const char* second)
 
 }  // namespace
 
+BOOL PostRestartLesson(HWND bar)
+{
+    RestartLessonRequest* request = new RestartLessonRequest;
+    if (PostRegisteredRecord(bar, WM_RESTART_LESSON, 0, request)) return TRUE;
+    delete request;
+    return FALSE;
+}
+
 BOOL SendLessonMessage(const char* title, const char* text)
 {
     return SendTextPair(WM_SHOW_LESSON_MESSAGE, title, text);
@@ -134,6 +142,10 @@ LRESULT CMainWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, B
         return 0;
     }
     case WM_RESTART_LESSON:
+        if (!TakePostedRecord<RestartLessonRequest>(WM_RESTART_LESSON, lParam)) {
+            g_LogFile.Log("lesson restart ignored: no hand-over of this program asked for it");
+            return 0;
+        }
         RestartLesson();
         return 0;
     }

@@ -110,7 +110,7 @@ SlideHandOverEnd HandOverFromSlides(int mode, SlideHandOverButton button,
                   (int)answer);
     if (answer == 1) {
         HWND bar = FindGuideMainWindow();
-        if (bar) PostMessageA(bar, WM_RESTART_LESSON, 0, 0);
+        if (bar) PostRestartLesson(bar);
         else g_LogFile.Log("slide player: no main bar to restart the lesson");
         return SlideHandOverEnd::kRestart;
     }

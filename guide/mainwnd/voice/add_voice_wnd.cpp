@@ -222,7 +222,9 @@ void CAddVoiceWnd::SynthesisDone(LPARAM outcome)
 LRESULT CAddVoiceWnd::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {
     if (uMsg == WM_PROMPT_SYNTHESIS_PROGRESS) {
-        if (IsSynthesisPercent(wParam)) ShowProgress(static_cast<int>(wParam));
+        const int percent = TakeSynthesisPercent(lParam);
+        if (percent >= 0) ShowProgress(percent);
+        else g_LogFile.Log("voice-prompt progress ignored: not posted by this program's worker");
         return 0;
     }
     if (uMsg == WM_PROMPT_SYNTHESIS_DONE) {

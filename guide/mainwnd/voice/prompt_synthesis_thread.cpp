@@ -5,6 +5,16 @@
 
 namespace {
 
+struct SynthesisProgress {
+    int percent;
+};
+
+// The progress goes with a record of this process: only the worker's own posts are shown.
+void PostProgress(HWND editor, int percent) {
+    SynthesisProgress* progress = new SynthesisProgress{percent};
+    if (!PostRegisteredRecord(editor, WM_PROMPT_SYNTHESIS_PROGRESS, percent, progress)) delete progress;
+}
+
 struct Job {
     HWND editor;
     PromptEdits edits;
@@ -14,7 +24,7 @@ DWORD WINAPI SynthesizePromptsThread(LPVOID param) {
     std::unique_ptr<Job> job(static_cast<Job*>(param));
     HWND editor = job->editor;
     std::unique_ptr<PromptsOutcome> outcome(new PromptsOutcome(
-        SynthesizePrompts(job->edits, [editor](int percent) { PostMessageA(editor, WM_PROMPT_SYNTHESIS_PROGRESS, percent, 0); })));
+        SynthesizePrompts(job->edits, [editor](int percent) { PostProgress(editor, percent); })));
     // An editor that is gone cannot take the outcome: it is freed here.
     if (PostRegisteredRecord(editor, WM_PROMPT_SYNTHESIS_DONE, 0, outcome.get())) outcome.release();
     return 1;
@@ -36,4 +46,8 @@ std::unique_ptr<PromptsOutcome> TakePromptsOutcome(LPARAM lParam) {
     return TakePostedRecord<PromptsOutcome>(WM_PROMPT_SYNTHESIS_DONE, lParam);
 }
 
-bool IsSynthesisPercent(WPARAM percent) { return percent <= 100; }
+int TakeSynthesisPercent(LPARAM lParam) {
+    std::unique_ptr<SynthesisProgress> progress = TakePostedRecord<SynthesisProgress>(WM_PROMPT_SYNTHESIS_PROGRESS, lParam);
+    if (!progress || progress->percent < 0 || progress->percent > 100) return -1;
+    return progress->percent;
+}

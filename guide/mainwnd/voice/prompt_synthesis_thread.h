@@ -13,7 +13,7 @@
 #include "voice/prompt_authoring.h"
 
 enum : UINT {
-    WM_PROMPT_SYNTHESIS_PROGRESS = WM_USER + 720,  // posted; wParam: 33, 66 or 100
+    WM_PROMPT_SYNTHESIS_PROGRESS = WM_USER + 720,  // posted; wParam: 33, 66 or 100; lParam: its record (TakeSynthesisPercent)
     WM_PROMPT_SYNTHESIS_DONE,                      // posted; lParam: the PromptsOutcome (TakePromptsOutcome)
 };
 
@@ -26,5 +26,7 @@ HANDLE StartPromptSynthesis(HWND editor, const PromptEdits& edits);
 // when lParam is no outcome the worker posted (another program may post the
 // message with any number in it): the message is then ignored.
 std::unique_ptr<PromptsOutcome> TakePromptsOutcome(LPARAM lParam);
-// Whether a WM_PROMPT_SYNTHESIS_PROGRESS's wParam is a percentage (0 to 100).
-bool IsSynthesisPercent(WPARAM percent);
+// The percentage a WM_PROMPT_SYNTHESIS_PROGRESS carries, read from the record
+// the worker posted with it (the receiver frees it); -1 when lParam is no such
+// record (another program posted the message) or holds no percentage.
+int TakeSynthesisPercent(LPARAM lParam);
