@@ -80,19 +80,23 @@ UpdateOutcome UpdateRun::Run(const CString& installedVersion)
     if (!KillGuideClientProcess()) return End(UpdateOutcome::kNotApplied);
     clientStopped_ = true;
     if (!ReplaceClient()) return End(UpdateOutcome::kFailedRestarted);
+    // The client's signed version is the installed one from here on,
+    // whatever happens to the packages.
+    RecordAppliedVersion(ps_, VersionNumber(reply_.version));
 
-    CString recorded = installedVersion;
+    // The packages bring the product on from the installed version, each
+    // past the one before.
+    CString reached = installedVersion;
     for (int i = 0; i < reply_.packageCount; ++i) {
         if (stop_) return End(UpdateOutcome::kCancelled);
         view_.ShowNotes(SplitNoteLines(SplitByToken(reply_.notes, "#value#", i, false)));
-        // Each package must bring the product past what it has.
         CString version = ListPiece(reply_.versions, i);
-        if (!IsNewerVersion(version, recorded)) return End(UpdateOutcome::kFailedRestarted);
+        if (!IsNewerVersion(version, reached)) return End(UpdateOutcome::kFailedRestarted);
         if (!FetchSigned(ListPiece(reply_.packageUrls, i), packageArchive_, ArchiveRole::kPackage, version))
             return End(stop_ ? UpdateOutcome::kCancelled : UpdateOutcome::kFailedRestarted);
         if (!ApplyPackage()) return End(UpdateOutcome::kFailedRestarted);
-        WritePrivateProfileStringA("version", "version", version, ps_ + "\\version.ini");
-        recorded = version;
+        RecordAppliedVersion(ps_, version);
+        reached = version;
         view_.ShowProgress(ProgressPercent(ProgressAfterPass(i, reply_.packageCount)));
     }
     return End(UpdateOutcome::kUpdated);
@@ -170,13 +174,6 @@ UpdateOutcome UpdateRun::End(UpdateOutcome outcome)
 }
 
 }  // namespace
-
-CString ReadLocalVersion(const CString& psFolder, const char* defaultVersion)
-{
-    char version[1024] = {};
-    GetPrivateProfileStringA("version", "version", defaultVersion, version, sizeof version, psFolder + "\\version.ini");
-    return version[0] ? CString(version) : CString(defaultVersion);
-}
 
 int RequestUpdateInfo(CString version, CString& reply, CHttpClient& client)
 {

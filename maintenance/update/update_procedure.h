@@ -13,11 +13,13 @@
 // The running guide client is stopped only once the new one is downloaded,
 // verified and unpacked aside, and it is replaced only after it has ended;
 // its archive's files then replace the installed ones as one step (all or,
-// when one cannot be moved, none). Each package is applied the same way.
-// Updating stops at the first package that fails, and a package's version is
-// recorded only once it has been applied. Whatever way the update ends, the
-// guide client that was stopped is started again and the downloaded and
-// staged files are removed.
+// when one cannot be moved, none). Each package is applied the same way. The
+// version record takes each archive's signed version as soon as its files are
+// in place, the client's too, and keeps the highest: an offer is taken only
+// when it is newer than every version applied, so a failure after the client
+// was replaced never lets an older release in. Updating stops at the first
+// package that fails. Whatever way the update ends, the guide client that was
+// stopped is started again and the downloaded and staged files are removed.
 //
 // A stop request (the learner closed the window) is honoured only at the
 // safe points between the steps (before the guide client is stopped, before
@@ -50,10 +52,6 @@ enum class UpdateOutcome {
     kCancelled,        // stopped on request at a safe point: what was applied stays, the client runs
     kUpdated,          // every package applied and the guide client started
 };
-
-// The installed version: [version] version of "<ps>\version.ini", or
-// defaultVersion when it is missing or empty.
-CString ReadLocalVersion(const CString& psFolder, const char* defaultVersion);
 
 // Asks "/api/soft/get_up" for the version with the given client; reply gets
 // the answer, empty when the request failed. Returns 1.

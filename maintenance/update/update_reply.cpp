@@ -31,15 +31,6 @@ CString FieldValue(const std::string& field)
     return CString(field.substr(equals + 1, next == std::string::npos ? std::string::npos : next - equals - 1));
 }
 
-// a > b for texts of decimal digits of any length.
-bool GreaterNumber(CString a, CString b)
-{
-    a.TrimLeft('0');
-    b.TrimLeft('0');
-    if (a.GetLength() != b.GetLength()) return a.GetLength() > b.GetLength();
-    return a.Compare(b) > 0;
-}
-
 }  // namespace
 
 UpdateReply ParseUpdateReply(const CString& reply)
@@ -61,18 +52,6 @@ CString ListPiece(const CString& list, int index)
     return index < 0 ? CString() : CString(Piece(list.str(), ',', index));
 }
 
-bool IsVersionNumber(const CString& text)
-{
-    return !text.IsEmpty() && text.SpanIncluding("0123456789").GetLength() == text.GetLength();
-}
-
-CString VersionNumber(const CString& version)
-{
-    int hash = version.Find('#');
-    CString number = hash < 0 ? version : version.Left(hash);
-    return number.Trim();
-}
-
 CString DisplayVersion(const CString& version)
 {
     int hash = version.Find('#');
@@ -80,14 +59,6 @@ CString DisplayVersion(const CString& version)
     CString rest = version.Mid(hash + 1);
     int next = rest.Find('#');
     return next < 0 ? rest : rest.Left(next);
-}
-
-bool IsNewerVersion(const CString& offered, const CString& installed)
-{
-    CString offer = VersionNumber(offered), have = VersionNumber(installed);
-    if (!IsVersionNumber(offer)) return false;
-    if (!IsVersionNumber(have)) return true;
-    return GreaterNumber(offer, have);
 }
 
 NoteLines SplitNoteLines(const CString& note)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "cstring.h"
+#include "version_record.h"  // the version rule
 
 struct UpdateReply {
     CString version;      // field 2
@@ -25,19 +26,9 @@ UpdateReply ParseUpdateReply(const CString& reply);
 // Piece index of a comma list; empty when the list has fewer pieces.
 CString ListPiece(const CString& list, int index);
 
-// True for a text of decimal digits only: a version as the archives' signatures name it.
-bool IsVersionNumber(const CString& text);
-// The version's number: the text before its first '#', without blanks.
-CString VersionNumber(const CString& version);
 // What the window shows after "Vesk": the text after the first '#' (up to a
 // further '#'), or the whole version when it has no '#'.
 CString DisplayVersion(const CString& version);
-
-// True when the offered version is newer than the installed one. Both are
-// compared as whole numbers on the part before '#' ("1060#1.0.6" is the same
-// as "1060", "999" is older than "1000"). An offer that is not a number is
-// never newer; an installed version that is not a number is older than any.
-bool IsNewerVersion(const CString& offered, const CString& installed);
 
 // The four lines of a note as the window shows them: the note's pieces at
 // "<br />", at most four; an empty note gives four empty lines.

@@ -153,6 +153,7 @@ struct RollbackCase {
     const char* versions;    // the reply's package versions
     const char* package[2];  // pkg1's signature: role, version
     UpdateOutcome outcome;
+    const char* recorded;    // the version record at the end
 };
 
 class RollbackReplyTest : public UpdateTest, public ::testing::WithParamInterface<RollbackCase> {};
@@ -169,7 +170,7 @@ TEST_P(RollbackReplyTest, IsRefused)
 
     RecordingView view;
     EXPECT_EQ(Run(view), c.outcome);
-    EXPECT_EQ(InstalledVersion(), "1054") << "the version record is not forged";
+    EXPECT_EQ(InstalledVersion(), c.recorded) << "the version record holds only what a signature brought: " << c.why;
     EXPECT_FALSE(IsPlainFile(Program("voice\\女声\\2.wav"))) << "the package is not applied";
     ExpectNoLeftovers(c.why);
     if (c.outcome == UpdateOutcome::kNotApplied)
@@ -182,15 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, RollbackReplyTest,
     ::testing::Values(
         RollbackCase{"the installed client offered as 9999", "9999", {"client", "1054"}, "99999999",
-                     {"package", "1055"}, UpdateOutcome::kNotApplied},
+                     {"package", "1055"}, UpdateOutcome::kNotApplied, "1054"},
         RollbackCase{"a package's version raised to 99999999", "1060#1.0.6", {"client", "1060"}, "99999999",
-                     {"package", "1055"}, UpdateOutcome::kFailedRestarted},
+                     {"package", "1055"}, UpdateOutcome::kFailedRestarted, "1060"},
         RollbackCase{"a package offered as the client", "1060#1.0.6", {"package", "1060"}, "1055",
-                     {"package", "1055"}, UpdateOutcome::kNotApplied},
+                     {"package", "1055"}, UpdateOutcome::kNotApplied, "1054"},
         RollbackCase{"the client offered as a package", "1060#1.0.6", {"client", "1060"}, "1055",
-                     {"client", "1055"}, UpdateOutcome::kFailedRestarted},
+                     {"client", "1055"}, UpdateOutcome::kFailedRestarted, "1060"},
         RollbackCase{"a genuine package older than the installed version", "1060#1.0.6", {"client", "1060"}, "1050",
-                     {"package", "1050"}, UpdateOutcome::kFailedRestarted}));
+                     {"package", "1050"}, UpdateOutcome::kFailedRestarted, "1060"}));
 
 TEST_F(UpdateTest, UpdatingStopsAtTheFirstPackageThatFails)
 {
@@ -199,12 +200,48 @@ TEST_F(UpdateTest, UpdatingStopsAtTheFirstPackageThatFails)
     ServeReply("stop", ClientUrl("stop"), Packages("stop"));
     RecordingView view;
     EXPECT_EQ(Run(view), UpdateOutcome::kFailedRestarted);
-    EXPECT_EQ(InstalledVersion(), "1055") << "only the applied package's version is recorded";
+    EXPECT_EQ(InstalledVersion(), "1060") << "the client's signed version, recorded once it was in place";
     EXPECT_EQ(ReadText(Program("login.exe")), "old login");
     EXPECT_FALSE(IsPlainFile(DocumentsFolder() + "\\vesk\\voice\\女声\\3.wav"));
     EXPECT_EQ(view.progress, std::vector<int>{50});
     ExpectNewClientRestarted("a package failed");
     ExpectNoLeftovers("a package failed");
+}
+
+// The new client is in place but no package is (its download fails, or the
+// package brings another version than it is signed for): the record holds
+// the client's version, so a genuine older release offered next, signed for
+// its own role and version, is not taken and the client stays the new one.
+TEST_F(UpdateTest, AnOlderReleaseIsNotTakenAfterAPackageFailed)
+{
+    ServeArchives("older");
+    ASSERT_TRUE(MakeZipFile(Served("older", "old1055.zip").str(), {{"Lumora.exe", oldBytes_ + "1055"}}));
+    const struct {
+        const char* why;
+        CString packages;
+    } cases[] = {
+        {"the package's download fails", SignedUrl("older", "missing.zip", "package", "1055") + "," +
+                                             SignedUrl("older", "pkg2.zip", "package", "1060")},
+        {"the package is signed for another version", SignedUrl("older", "pkg1.zip", "package", "1056") + "," +
+                                                          SignedUrl("older", "pkg2.zip", "package", "1060")},
+    };
+    for (const auto& c : cases) {
+        WriteText(Program("version.ini"), "[version]\r\nversion=1054\r\n");
+        ServeReply("older", ClientUrl("older"), c.packages);
+        RecordingView view;
+        EXPECT_EQ(Run(view), UpdateOutcome::kFailedRestarted) << c.why;
+        EXPECT_TRUE(ReadFileBytes(Program("Lumora.exe")) == newBytes_) << c.why;
+        EXPECT_EQ(InstalledVersion(), "1060") << c.why;
+
+        ServeReply("older", SignedUrl("older", "old1055.zip", "client", "1055"),
+                   SignedUrl("older", "pkg1.zip", "package", "1055"), "1055", "1055#1.0.5");
+        EXPECT_FALSE(CheckForUpdate()) << c.why;
+        RecordingView again;
+        EXPECT_EQ(Run(again), UpdateOutcome::kNothingNewer) << c.why;
+        EXPECT_TRUE(ReadFileBytes(Program("Lumora.exe")) == newBytes_) << "no step back to 1055: " << c.why;
+        EXPECT_EQ(InstalledVersion(), "1060") << c.why;
+        ExpectNoLeftovers(c.why);
+    }
 }
 
 // A stop requested (the window closed) when the view is told something: the
@@ -239,6 +276,7 @@ struct StopCase {
     const char* why;
     StopAt at;
     bool clientReplaced;
+    bool firstApplied;    // the first package is in place
     const char* version;  // recorded at the end
 };
 
@@ -257,18 +295,17 @@ TEST_P(UpdateStopTest, EndsAtTheNextSafePointWithTheClientRunning)
     else
         ExpectUntouchedAndRunning(c.why);
     // A package is there whole or not at all.
-    const bool firstApplied = CString(c.version) == "1055";
-    EXPECT_EQ(IsPlainFile(Program("voice\\女声\\2.wav")), firstApplied) << c.why;
-    EXPECT_EQ(ReadText(Program("findpic\\1.bmp")), firstApplied ? "picture" : "old picture") << c.why;
+    EXPECT_EQ(IsPlainFile(Program("voice\\女声\\2.wav")), c.firstApplied) << c.why;
+    EXPECT_EQ(ReadText(Program("findpic\\1.bmp")), c.firstApplied ? "picture" : "old picture") << c.why;
     EXPECT_EQ(ReadText(Program("login.exe")), "old login") << "the second package is never applied: " << c.why;
     ExpectNoLeftovers(c.why);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, UpdateStopTest,
-                         ::testing::Values(StopCase{"before anything", StopAt::kVersionShown, false, "1054"},
-                                           StopCase{"after the client", StopAt::kFirstNotesShown, true, "1054"},
+                         ::testing::Values(StopCase{"before anything", StopAt::kVersionShown, false, false, "1054"},
+                                           StopCase{"after the client", StopAt::kFirstNotesShown, true, false, "1060"},
                                            StopCase{"after the first package", StopAt::kFirstProgressShown, true,
-                                                    "1055"}));
+                                                    true, "1060"}));
 
 TEST_F(UpdateTest, NothingIsDoneWithoutAWellFormedInstallLocation)
 {

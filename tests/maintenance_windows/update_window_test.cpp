@@ -191,6 +191,7 @@ struct CloseCase {
     Stage stage;
     CloseBy by;
     const char* heldArchive;  // gated at the service until the close is seen
+    bool firstApplied;        // the first package is in place at the end
     const char* version;      // recorded at the end
 };
 
@@ -206,7 +207,10 @@ protected:
         case Stage::kPackageApplied:
             return WaitUntil([this] { return IsPlainFile(Program("voice\\女声\\2.wav")); }, 60000);
         case Stage::kBetweenPackages:
-            return WaitUntil([this] { return InstalledVersion() == "1055"; }, 60000);
+            // The first package's replace is over once its kept files are gone.
+            return WaitUntil([this] {
+                return IsPlainFile(Program("voice\\女声\\2.wav")) && !IsFolder(Program("update.backup"));
+            }, 60000);
         }
         return false;
     }
@@ -247,9 +251,8 @@ TEST_P(UpdateCloseTest, EndsAtTheNextSafePointWithTheClientRunning)
     ASSERT_TRUE(run.WaitForExit(code, 120000)) << "the updater ends with its worker: " << c.why;
     EXPECT_EQ(code, 0u);
     EXPECT_EQ(InstalledVersion(), c.version) << c.why;
-    const bool firstApplied = CString(c.version) == "1055";
-    EXPECT_EQ(IsPlainFile(Program("voice\\女声\\2.wav")), firstApplied) << c.why;
-    EXPECT_EQ(ReadText(Program("findpic\\1.bmp")), firstApplied ? "picture" : "old picture") << c.why;
+    EXPECT_EQ(IsPlainFile(Program("voice\\女声\\2.wav")), c.firstApplied) << c.why;
+    EXPECT_EQ(ReadText(Program("findpic\\1.bmp")), c.firstApplied ? "picture" : "old picture") << c.why;
     EXPECT_EQ(ReadText(Program("login.exe")), "old login") << "the second package is never applied: " << c.why;
     for (const char* name : {"Lumora.zip", "更新包.zip", "Lumora.update", "更新包", "update.backup"})
         EXPECT_EQ(GetFileAttributesA(Program(name)), INVALID_FILE_ATTRIBUTES) << name << ": " << c.why;
@@ -267,12 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, UpdateCloseTest,
     ::testing::Values(
         CloseCase{"close button during the client's download", Stage::kClientDownload, CloseBy::kCloseButton,
-                  "Lumora.zip", "1054"},
+                  "Lumora.zip", false, "1054"},
         CloseCase{"another program's close while the client is replaced", Stage::kClientReplaced,
-                  CloseBy::kCloseMessage, "pkg1.zip", "1054"},
+                  CloseBy::kCloseMessage, "pkg1.zip", false, "1060"},
         CloseCase{"Alt+F4 while the first package is put in place", Stage::kPackageApplied, CloseBy::kSystemClose,
-                  "pkg2.zip", "1055"},
+                  "pkg2.zip", true, "1060"},
         CloseCase{"another program's quit message between the packages", Stage::kBetweenPackages,
-                  CloseBy::kQuitMessage, "pkg2.zip", "1055"}));
+                  CloseBy::kQuitMessage, "pkg2.zip", true, "1060"}));
 
 }  // namespace
