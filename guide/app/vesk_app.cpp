@@ -8,6 +8,7 @@
 #include "launcher_handover.h"
 #include "log_file.h"
 #include "main_bar/main_wnd.h"
+#include "staged_files.h"
 #include "files/module_folder.h"
 
 using namespace KiteLib;
@@ -54,6 +55,13 @@ bool CVeskApp::TakeSingleInstance()
 BOOL CVeskApp::InitInstance()
 {
     const CString programFolder = EnterProgramFolder();
+    // Before anything of the folder is used: an update killed part way is
+    // finished or undone, so the program runs on one whole version.
+    const ReplaceRepair repair = FinishInterruptedUpdate(programFolder);
+    if (repair == ReplaceRepair::kFinished || repair == ReplaceRepair::kUndone)
+        g_LogFile.Log("an interrupted update was %s", repair == ReplaceRepair::kFinished ? "finished" : "undone");
+    else if (repair != ReplaceRepair::kNone)
+        g_LogFile.Log("an interrupted update is left to the updater");
     LoadInstallDir();
     if (!TakeSingleInstance()) {
         g_LogFile.Log("the guide client runs already: its bar is brought back");

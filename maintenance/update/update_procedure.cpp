@@ -46,7 +46,7 @@ public:
               const UpdateReply& reply)
         : view_(view), publicKey_(publicKey), stop_(stop), ps_(ps), reply_(reply),
           clientArchive_(ps + "\\Lumora.zip"), packageArchive_(ps + "\\更新包.zip"),
-          clientStage_(ps + "\\Lumora.update"), packageStage_(ps + "\\更新包"), backup_(ps + "\\update.backup")
+          clientStage_(ps + "\\Lumora.update"), packageStage_(ps + "\\更新包"), backup_(ps + "\\" + kUpdateBackupName)
     {
     }
 
@@ -56,7 +56,7 @@ private:
     bool FetchSigned(const CString& url, const CString& path, ArchiveRole role, const CString& version);
     bool StageClient();
     bool ReplaceClient();
-    bool ApplyPackage();
+    bool ApplyPackage(const CString& version);
     // The end of the update, whatever it is: nothing of it stays in the
     // program folder, and a stopped guide client is started again.
     UpdateOutcome End(UpdateOutcome outcome);
@@ -80,12 +80,9 @@ UpdateOutcome UpdateRun::Run(const CString& installedVersion)
     if (!KillGuideClientProcess()) return End(UpdateOutcome::kNotApplied);
     clientStopped_ = true;
     if (!ReplaceClient()) return End(UpdateOutcome::kFailedRestarted);
-    // The client's signed version is the installed one from here on,
-    // whatever happens to the packages.
-    RecordAppliedVersion(ps_, VersionNumber(reply_.version));
 
     // The packages bring the product on from the installed version, each
-    // past the one before.
+    // past the one before; the record already holds the client's version.
     CString reached = installedVersion;
     for (int i = 0; i < reply_.packageCount; ++i) {
         if (stop_) return End(UpdateOutcome::kCancelled);
@@ -94,8 +91,7 @@ UpdateOutcome UpdateRun::Run(const CString& installedVersion)
         if (!IsNewerVersion(version, reached)) return End(UpdateOutcome::kFailedRestarted);
         if (!FetchSigned(ListPiece(reply_.packageUrls, i), packageArchive_, ArchiveRole::kPackage, version))
             return End(stop_ ? UpdateOutcome::kCancelled : UpdateOutcome::kFailedRestarted);
-        if (!ApplyPackage()) return End(UpdateOutcome::kFailedRestarted);
-        RecordAppliedVersion(ps_, version);
+        if (!ApplyPackage(version)) return End(UpdateOutcome::kFailedRestarted);
         reached = version;
         view_.ShowProgress(ProgressPercent(ProgressAfterPass(i, reply_.packageCount)));
     }
@@ -134,19 +130,22 @@ bool UpdateRun::StageClient()
 }
 
 // The stopped client's files replaced by the archive's, its libraries with
-// it; all of them or, when one cannot be replaced, none.
+// it; all of them or, when one cannot be replaced, none. Once they are in,
+// the record holds the client's signed version.
 bool UpdateRun::ReplaceClient()
 {
     StagedFiles files(ps_, backup_);
-    if (files.MoveIn(clientStage_) && IsFile(ps_ + "\\Lumora.exe")) return true;
+    if (files.MoveIn(clientStage_, VersionNumber(reply_.version)) && IsFile(ps_ + "\\Lumora.exe") && files.Commit())
+        return true;
     files.Restore();
     return false;
 }
 
 // One verified package: its female voices copied to the Documents voice
 // folder, its files put in place over the program folder (where the launcher
-// lives too), and, when it brings a login program, the URL protocol renewed.
-bool UpdateRun::ApplyPackage()
+// lives too), and, when it brings a login program, the URL protocol renewed;
+// then the record holds its version, unless it holds a higher one.
+bool UpdateRun::ApplyPackage(const CString& version)
 {
     DeleteTreeWhole(packageStage_);
     if (!UnzipFileToFolder(packageArchive_, packageStage_, ExistingFiles::kReplace)) return false;
@@ -155,7 +154,8 @@ bool UpdateRun::ApplyPackage()
         CopyFolderTree(packageStage_ + "\\voice\\女声", CString(documents) + "\\vesk\\voice\\女声");
     const bool bringsLogin = IsFile(packageStage_ + "\\login.exe");
     StagedFiles files(ps_, backup_);
-    if (!files.MoveIn(packageStage_) || (bringsLogin && !RegisterUrlProtocol(ps_))) {
+    if (!files.MoveIn(packageStage_, version, bringsLogin) || (bringsLogin && !RegisterUrlProtocol(ps_)) ||
+        !files.Commit()) {
         files.Restore();
         return false;
     }
@@ -168,9 +168,23 @@ UpdateOutcome UpdateRun::End(UpdateOutcome outcome)
         DeleteFileA(archive);
         DeleteFileA(archive + ".sig");
     }
-    for (const CString& folder : {clientStage_, packageStage_, backup_}) DeleteTreeWhole(folder);
+    // The backup folder is the replace's own: it goes once its journal says
+    // the replace is over.
+    for (const CString& folder : {clientStage_, packageStage_}) DeleteTreeWhole(folder);
     if (clientStopped_) LaunchGuideClient(ps_);
     return outcome;
+}
+
+// Before anything else: an update killed part way is taken to its end (the
+// program folder whole, old or new), and what it downloaded and staged goes.
+bool FinishEarlierUpdate(const CString& ps)
+{
+    ReplaceRepair repair = FinishInterruptedUpdate(ps);
+    if (repair == ReplaceRepair::kBusy || repair == ReplaceRepair::kFailed) return false;
+    for (const char* name : {"Lumora.zip", "Lumora.zip.sig", "更新包.zip", "更新包.zip.sig"})
+        DeleteFileA(ps + "\\" + name);
+    for (const char* name : {"Lumora.update", "更新包"}) DeleteTreeWhole(ps + "\\" + name);
+    return true;
 }
 
 }  // namespace
@@ -188,7 +202,7 @@ int RequestUpdateInfo(CString version, CString& reply, CHttpClient& client)
 bool CheckForUpdate()
 {
     CString ps;
-    if (!GetInstallPsFolder(ps)) return false;
+    if (!GetInstallPsFolder(ps) || !FinishEarlierUpdate(ps)) return false;
     CString local = ReadLocalVersion(ps, "1025");
     CHttpClient client(kWebUserAgent);
     CString reply;
@@ -200,6 +214,7 @@ UpdateOutcome RunUpdate(UpdateView& view, const CString& publicKey, const std::a
 {
     CString ps;
     if (!GetInstallPsFolder(ps)) return UpdateOutcome::kNoInstall;
+    if (!FinishEarlierUpdate(ps)) return UpdateOutcome::kNotApplied;
     CString local = ReadLocalVersion(ps, "1000");
     CString text;
     {

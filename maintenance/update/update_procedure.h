@@ -13,13 +13,15 @@
 // The running guide client is stopped only once the new one is downloaded,
 // verified and unpacked aside, and it is replaced only after it has ended;
 // its archive's files then replace the installed ones as one step (all or,
-// when one cannot be moved, none). Each package is applied the same way. The
-// version record takes each archive's signed version as soon as its files are
-// in place, the client's too, and keeps the highest: an offer is taken only
-// when it is newer than every version applied, so a failure after the client
-// was replaced never lets an older release in. Updating stops at the first
-// package that fails. Whatever way the update ends, the guide client that was
-// stopped is started again and the downloaded and staged files are removed.
+// when one cannot be moved, none), journaled so that a kill at any moment is
+// finished or undone by the next start of the updater or the guide client
+// (staged_files.h). Each package is applied the same way. The version record
+// takes each archive's signed version as soon as its files are in place, the
+// client's too, and keeps the highest: an offer is taken only when it is newer
+// than every version applied, so a failure after the client was replaced never
+// lets an older release in. Updating stops at the first package that fails.
+// Whatever way the update ends, the guide client that was stopped is started
+// again and the downloaded and staged files are removed.
 //
 // A stop request (the learner closed the window) is honoured only at the
 // safe points between the steps (before the guide client is stopped, before
@@ -57,8 +59,10 @@ enum class UpdateOutcome {
 // the answer, empty when the request failed. Returns 1.
 int RequestUpdateInfo(CString version, CString& reply, CHttpClient& client);
 
-// The window's start-up check: true when the service offers a version newer
-// than the installed one (local default "1025").
+// The window's start-up check: an update that was killed part way is first
+// finished or undone (and its downloads removed); then true when the service
+// offers a version newer than the installed one (local default "1025").
+// False, asking nothing, while another updater is replacing files.
 bool CheckForUpdate();
 
 // The update itself (local default "1000"), with the updater's public key;

@@ -1,7 +1,8 @@
 // Lumora.exe started for real, as the launcher starts it: from an install
 // folder of its own (the program, its libraries and skin, the stand-ins for
 // the updater and the novice program), with the launcher's shared memory
-// and the course on the command line, against the local web service.
+// and the course on the command line, against the local web service; and its
+// start-up finishing an update that was killed part way.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "per_user_protocol.h"
 #include "program_install.h"
 #include "screen_capture.h"
+#include "staged_files.h"
 #include "test_fonts.h"
 #include "web_test_support.h"
 
@@ -188,6 +190,50 @@ TEST_F(LumoraProgramTest, PreparesTheCourseShowsTheBarAndHandsTheNoviceBack)
     EXPECT_NE(std::string::npos, launch.find("\"" + std::string(kCourse) + "#NoobBack\"")) << launch;
     EXPECT_NE(std::string::npos, launch.find(InstallPath("login_noob.exe"))) << "by its full path: " << launch;
     EXPECT_FALSE(FileExists((decoy + "\\noob_launch.txt").c_str()));
+}
+
+// An update killed in the middle of its replace (here: stopped at a file
+// another program holds, and never put back) leaves a journal; the client's
+// start-up finishes it before anything else, the version record with it.
+TEST_F(LumoraProgramTest, AnUpdateKilledPartWayIsFinishedAtStartUp)
+{
+    WriteServiceSettings("", 30);
+    const std::string stage = InstallPath("Lumora.update");
+    ASSERT_TRUE(CreateDirectoryA(stage.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    ASSERT_TRUE(CopyFileA(InstallPath("Lumora.exe").c_str(), (stage + "\\Lumora.exe").c_str(), FALSE));
+    for (const char* name : {"updated_1.txt", "updated_2.txt"}) {
+        ASSERT_TRUE(WriteFileBytes(InstallPath(name).c_str(), std::string("old ") + name));
+        ASSERT_TRUE(WriteFileBytes((stage + "\\" + name).c_str(), std::string("new ") + name));
+    }
+    ASSERT_TRUE(WriteFileBytes(InstallPath("version.ini").c_str(), "[version]\r\nversion=1054\r\n"));
+    {
+        HANDLE held = CreateFileA((stage + "\\updated_2.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        StagedFiles files(InstallPath().c_str(), InstallPath(kUpdateBackupName).c_str());
+        EXPECT_FALSE(files.MoveIn(stage.c_str(), "1060"));
+        CloseHandle(held);
+    }
+    ASSERT_TRUE(FileExists(InstallPath("update.backup.journal").c_str()));
+
+    LauncherSharedMemory launcher("1,u123");
+    {
+        Program lumora(kCourse);
+        ASSERT_TRUE(lumora.Started());
+        EXPECT_TRUE(WaitUntil([&] { return LogShows(logStart_, "an interrupted update was finished"); }, kStartMs))
+            << LogSince(logStart_);
+        ASSERT_TRUE(WaitUntil([] { return MainBar() != nullptr; }, kStartMs)) << LogSince(logStart_);
+        for (const char* name : {"updated_1.txt", "updated_2.txt"})
+            EXPECT_EQ(ReadFileBytes(InstallPath(name).c_str()), std::string("new ") + name);
+        char version[16] = {};
+        GetPrivateProfileStringA("version", "version", "", version, sizeof version, InstallPath("version.ini").c_str());
+        EXPECT_STREQ(version, "1060");
+        EXPECT_FALSE(FileExists(InstallPath("update.backup.journal").c_str()));
+        EXPECT_FALSE(FileExists(InstallPath(kUpdateBackupName).c_str()));
+        PostMessageA(MainBar(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(0, lumora.WaitExit(kStartMs));
+    }
+    for (const char* name : {"updated_1.txt", "updated_2.txt", "version.ini"}) DeleteFileA(InstallPath(name).c_str());
 }
 
 TEST_F(LumoraProgramTest, AMissingDictionaryIsLoggedOnceAndNoBoxCoversTheEditor)

@@ -1,7 +1,11 @@
 // The updater's rules: splitting, the reply's fields, versions, note lines and
 // the progress of the passes as tables; the archives' signatures against the
-// release tool's; the staged files put in place whole or not at all.
+// release tool's; the staged files put in place whole or not at all, every
+// installed name finding a whole file while they move, and a replace left
+// part way (as a kill leaves it) finished or undone by the repair.
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <initializer_list>
 #include <utility>
@@ -13,6 +17,7 @@
 #include "staged_files.h"
 #include "text_split.h"
 #include "update_reply.h"
+#include "version_record.h"
 #include "web_test_support.h"
 
 namespace {
@@ -199,12 +204,14 @@ TEST(StagedFilesTest, EveryStagedFileReplacesItsOlderOne)
     {
         StagedFiles files(scratch / "target", scratch / "backup");
         ASSERT_TRUE(files.MoveIn(scratch / "stage"));
+        ASSERT_TRUE(files.Commit());
     }
     EXPECT_EQ(ReadText(scratch / "target\\Lumora.exe"), "new program");
     EXPECT_EQ(ReadText(scratch / "target\\KiteLibA.dll"), "new library");
     EXPECT_EQ(ReadText(scratch / "target\\skin\\new.png"), "picture");
     EXPECT_EQ(ReadText(scratch / "target\\mine.txt"), "the learner's");
     EXPECT_FALSE(IsFolder(scratch / "backup")) << "what was replaced is dropped";
+    EXPECT_FALSE(IsPlainFile(scratch / "backup.journal"));
 }
 
 TEST(StagedFilesTest, AFileThatCannotBePlacedPutsEverythingBack)
@@ -224,6 +231,135 @@ TEST(StagedFilesTest, AFileThatCannotBePlacedPutsEverythingBack)
     EXPECT_FALSE(IsFolder(scratch / "target\\m")) << "a folder the stage brought is taken out again";
     EXPECT_EQ(ReadText(scratch / "target\\z.txt\\inside.txt"), "a folder where the stage has a file");
     EXPECT_FALSE(IsFolder(scratch / "backup"));
+}
+
+// A staged file held open by another program cannot be moved: the replace
+// stops there, as a kill there would stop it.
+class HeldFile {
+public:
+    explicit HeldFile(const char* path)
+        : handle_(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~HeldFile() { Let(); }
+    bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
+    void Let()
+    {
+        if (Held()) CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+void LayOutUpdate(const ScratchFolder& scratch)
+{
+    LayOut(scratch, {{"target\\Lumora.exe", "old program"},
+                     {"target\\KiteLibA.dll", "old library"},
+                     {"target\\xldl.dll", "old xldl"},
+                     {"target\\version.ini", "[version]\r\nversion=1054\r\n"},
+                     {"stage\\Lumora.exe", "new program"},
+                     {"stage\\KiteLibA.dll", "new library"},
+                     {"stage\\xldl.dll", "new xldl"},
+                     {"stage\\skin\\new.png", "picture"}});
+}
+
+CString Version(const ScratchFolder& scratch) { return ReadLocalVersion(scratch / "target", ""); }
+
+void ExpectOld(const ScratchFolder& scratch, const char* why)
+{
+    EXPECT_EQ(ReadText(scratch / "target\\Lumora.exe"), "old program") << why;
+    EXPECT_EQ(ReadText(scratch / "target\\KiteLibA.dll"), "old library") << why;
+    EXPECT_EQ(ReadText(scratch / "target\\xldl.dll"), "old xldl") << why;
+    EXPECT_FALSE(IsFolder(scratch / "target\\skin")) << why;
+    EXPECT_EQ(Version(scratch), "1054") << why;
+}
+
+void ExpectNew(const ScratchFolder& scratch, const char* why)
+{
+    EXPECT_EQ(ReadText(scratch / "target\\Lumora.exe"), "new program") << why;
+    EXPECT_EQ(ReadText(scratch / "target\\KiteLibA.dll"), "new library") << why;
+    EXPECT_EQ(ReadText(scratch / "target\\xldl.dll"), "new xldl") << why;
+    EXPECT_EQ(ReadText(scratch / "target\\skin\\new.png"), "picture") << why;
+    EXPECT_EQ(Version(scratch), "1060") << "the archive's version is recorded once it is in: " << why;
+}
+
+TEST(StagedFilesTest, EveryInstalledNameFindsAWholeFileWhileTheFilesMove)
+{
+    for (const char* held : {"Lumora.exe", "KiteLibA.dll", "xldl.dll"}) {
+        ScratchFolder scratch("staged_whole");
+        LayOutUpdate(scratch);
+        HeldFile hold(scratch / "stage\\" + held);
+        ASSERT_TRUE(hold.Held());
+        StagedFiles files(scratch / "target", scratch / "backup");
+        ASSERT_FALSE(files.MoveIn(scratch / "stage", "1060")) << held;
+        // Stopped at the held file, before anything is put back.
+        for (const char* name : {"Lumora.exe", "KiteLibA.dll", "xldl.dll"})
+            EXPECT_TRUE(ReadText(scratch / "target\\" + name).Find("old") == 0 ||
+                        ReadText(scratch / "target\\" + name).Find("new") == 0)
+                << name << " is missing or torn while " << held << " is held";
+        EXPECT_EQ(ReadText(scratch / "target\\" + held).Left(3), "old") << held;
+        files.Restore();
+        ExpectOld(scratch, held);
+        EXPECT_FALSE(IsFolder(scratch / "backup")) << held;
+        EXPECT_FALSE(IsPlainFile(scratch / "backup.journal")) << held;
+    }
+}
+
+// The replace stopped at a held file and never put back: what a kill leaves.
+// The next start's repair finishes it once the program moved (it moves first)
+// and undoes it when it had not; either way the folder is one version whole.
+TEST(StagedFilesTest, AReplaceLeftPartWayIsFinishedOrUndoneByTheRepair)
+{
+    struct {
+        const char* held;
+        ReplaceRepair repair;
+    } cases[] = {{"KiteLibA.dll", ReplaceRepair::kFinished},
+                 {"xldl.dll", ReplaceRepair::kFinished},
+                 {"Lumora.exe", ReplaceRepair::kUndone}};
+    for (const auto& c : cases) {
+        ScratchFolder scratch("staged_repair");
+        LayOutUpdate(scratch);
+        {
+            HeldFile hold(scratch / "stage\\" + c.held);
+            StagedFiles files(scratch / "target", scratch / "backup");
+            ASSERT_FALSE(files.MoveIn(scratch / "stage", "1060")) << c.held;
+        }
+        EXPECT_TRUE(IsPlainFile(scratch / "backup.journal")) << "the journal stays for the repair: " << c.held;
+        EXPECT_TRUE(IsPlainFile(scratch / "target\\Lumora.exe")) << c.held;
+
+        EXPECT_EQ(FinishInterruptedReplace(scratch / "target", scratch / "backup"), c.repair) << c.held;
+        if (c.repair == ReplaceRepair::kFinished)
+            ExpectNew(scratch, c.held);
+        else
+            ExpectOld(scratch, c.held);
+        EXPECT_FALSE(IsFolder(scratch / "backup")) << c.held;
+        EXPECT_FALSE(IsPlainFile(scratch / "backup.journal")) << c.held;
+        EXPECT_FALSE(IsFolder(scratch / "stage")) << "the stage is spent: " << c.held;
+        EXPECT_EQ(FinishInterruptedReplace(scratch / "target", scratch / "backup"), ReplaceRepair::kNone) << c.held;
+    }
+}
+
+// A journal is taken only whole and only when it names nothing outside its
+// folders: anything else is left alone, the kept files included.
+TEST(StagedFilesTest, AJournalThatIsCutOffOrNamesAnotherFolderMovesNothing)
+{
+    const char* journals[] = {
+        "lumora staged replace 1\nstate replace\nstage stage\nversion 1060\nprotocol 0\nfile 1 a.txt\n",
+        "lumora staged replace 1\nstate undo\nstage ..\nversion 1060\nprotocol 0\nfile 1 a.txt\nend\n",
+        "lumora staged replace 1\nstate undo\nstage stage\nversion 1060\nprotocol 0\nfile 1 ..\\outside.txt\nend\n",
+        "lumora staged replace 1\nstate undo\nstage stage\nversion 1060\nprotocol 0\nfile 1 C:\\outside.txt\nend\n",
+    };
+    for (const char* journal : journals) {
+        ScratchFolder scratch("staged_journal");
+        LayOut(scratch, {{"target\\a.txt", "new a"}, {"backup\\a.txt", "old a"}, {"outside.txt", "outside"}});
+        WriteText(scratch / "backup.journal", journal);
+        EXPECT_EQ(FinishInterruptedReplace(scratch / "target", scratch / "backup"), ReplaceRepair::kFailed) << journal;
+        EXPECT_EQ(ReadText(scratch / "target\\a.txt"), "new a") << journal;
+        EXPECT_EQ(ReadText(scratch / "backup\\a.txt"), "old a") << journal;
+        EXPECT_EQ(ReadText(scratch / "outside.txt"), "outside") << journal;
+    }
 }
 
 }  // namespace

@@ -207,9 +207,9 @@ protected:
         case Stage::kPackageApplied:
             return WaitUntil([this] { return IsPlainFile(Program("voice\\女声\\2.wav")); }, 60000);
         case Stage::kBetweenPackages:
-            // The first package's replace is over once its kept files are gone.
+            // The first package's replace is over once its journal is gone.
             return WaitUntil([this] {
-                return IsPlainFile(Program("voice\\女声\\2.wav")) && !IsFolder(Program("update.backup"));
+                return IsPlainFile(Program("voice\\女声\\2.wav")) && !IsPlainFile(Program("update.backup.journal"));
             }, 60000);
         }
         return false;
@@ -254,7 +254,8 @@ TEST_P(UpdateCloseTest, EndsAtTheNextSafePointWithTheClientRunning)
     EXPECT_EQ(IsPlainFile(Program("voice\\女声\\2.wav")), c.firstApplied) << c.why;
     EXPECT_EQ(ReadText(Program("findpic\\1.bmp")), c.firstApplied ? "picture" : "old picture") << c.why;
     EXPECT_EQ(ReadText(Program("login.exe")), "old login") << "the second package is never applied: " << c.why;
-    for (const char* name : {"Lumora.zip", "更新包.zip", "Lumora.update", "更新包", "update.backup"})
+    for (const char* name : {"Lumora.zip", "更新包.zip", "Lumora.update", "更新包", "update.backup",
+                             "update.backup.journal"})
         EXPECT_EQ(GetFileAttributesA(Program(name)), INVALID_FILE_ATTRIBUTES) << name << ": " << c.why;
     if (c.stage == Stage::kClientDownload) {
         EXPECT_TRUE(ClientStillRuns()) << "never stopped";
