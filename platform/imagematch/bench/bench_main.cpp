@@ -114,6 +114,9 @@ void RunWorstCases(const std::wstring& dir)
     std::wstring read;
     ms = OnceMs([&] { read = OcrRequest(source, whole, L"000000-7f7f7f", 0.9, &dict); });
     report("worst: Ocr every glyph size", ms, !read.empty());
+    // Exact matching (similarity 1.0) looks windows up by first column instead.
+    ms = OnceMs([&] { read = OcrRequest(source, whole, L"000000-7f7f7f", 1.0, &dict); });
+    report("worst: Ocr every glyph size, sim 1.0", ms, !read.empty());
     // A text of every character: every glyph size takes part.
     std::wstring everything;
     for (const Glyph& g : dict.Glyphs()) everything += g.text;
