@@ -5,6 +5,7 @@
 
 #include "globals.h"
 #include "overlay_access.h"
+#include "window_answers.h"
 
 SharedValue<CRect> g_BrushPanelRect;
 std::atomic<int> g_BoxMatchCount{0};
@@ -64,8 +65,7 @@ BOOL CALLBACK CheckBrushValueBoxes(HWND child, LPARAM lParam)
     if (!record || strcmp(cls, "Edit") != 0) return TRUE;
 
     char text[100] = "";
-    SendMessageTimeoutA(child, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 1000, nullptr);
-    text[sizeof text - 1] = 0;
+    AskWindowText(child, text, sizeof text);
     CRect panel = g_BrushPanelRect.Get();
     RECT box = {};
     GetWindowRect(child, &box);

@@ -25,8 +25,7 @@ MenuAnswer AskPopupMenu(HWND menuWindow, HMENU& menu)
     menu = nullptr;
     if (!menuWindow || !IsWindow(menuWindow)) return MenuAnswer::Answered;
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(menuWindow, kGetMenu, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kPopupMenuAnswerMs,
-                             &result))
+    if (!AskWindow(menuWindow, kGetMenu, 0, 0, &result))
         return IsWindow(menuWindow) ? MenuAnswer::NoAnswer : MenuAnswer::Answered;
     menu = (HMENU)result;
     return MenuAnswer::Answered;

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "window_answers.h"
+
 // The pop-up menu window in front (FindWindow "#32768", no title), or null.
 HWND FrontPopupMenu();
 
@@ -15,7 +17,7 @@ HWND FrontPopupMenu();
 //             no longer a menu (the menu has closed);
 //   NoAnswer  the window is there but did not answer in time; menu is null.
 enum class MenuAnswer { Answered, NoAnswer };
-const DWORD kPopupMenuAnswerMs = 1000;
+const DWORD kPopupMenuAnswerMs = kWindowAnswerMs;
 MenuAnswer AskPopupMenu(HWND menuWindow, HMENU& menu);
 // The same where no answer counts as no menu; a missing answer is logged.
 HMENU PopupMenuOf(HWND menuWindow);

@@ -2,11 +2,7 @@
 
 #include <commctrl.h>
 
-namespace {
-
-const UINT kAnswerWithinMs = 1000;
-
-}  // namespace
+#include "window_answers.h"
 
 static_assert(sizeof(LVITEMA) <= RemoteListView::kItemBytes, "the item record fits its reserved place");
 
@@ -32,8 +28,7 @@ RemoteListView::~RemoteListView()
 
 bool RemoteListView::Send(UINT message, WPARAM wp, LPARAM lp, DWORD_PTR& result) const
 {
-    result = 0;
-    return SendMessageTimeoutA(list_, message, wp, lp, SMTO_ABORTIFHUNG, kAnswerWithinMs, &result) != 0;
+    return AskWindow(list_, message, wp, lp, &result);
 }
 
 int RemoteListView::Count() const

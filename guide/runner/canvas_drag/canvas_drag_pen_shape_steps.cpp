@@ -7,6 +7,7 @@
 #include "globals.h"
 #include "plugin_wrappers.h"
 #include "voice/voice_playback.h"
+#include "window_answers.h"
 
 bool ReadOptionBarMode(CanvasDragStep& step, POINT& mark)
 {
@@ -23,9 +24,7 @@ int ReadPolygonSides(POINT probe)
     HWND field = WindowFromPoint(probe);
     if (!field) return 0;
     char text[100] = {0};
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(field, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 1000, &copied)) return 0;
-    text[sizeof text - 1] = 0;
+    if (!AskWindowText(field, text, sizeof text)) return 0;
     return atoi(text);
 }
 

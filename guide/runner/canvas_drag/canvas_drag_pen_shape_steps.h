@@ -16,7 +16,7 @@
 bool ReadOptionBarMode(CanvasDragStep& step, POINT& mark);
 
 // The polygon's side count: the text of the window at the probe point (at
-// most 99 characters, a window that does not answer within a second reads
+// most 99 characters, a window that does not answer within kWindowAnswerMs reads
 // empty) as a number, 0 when it is none.
 int ReadPolygonSides(POINT probe);
 

@@ -24,6 +24,7 @@
 #include "overlay_requests.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
+#include "window_answers.h"
 
 namespace {
 
@@ -138,9 +139,7 @@ void DemoPress(int x, int y)
 CString EditTextAt(int x, int y)
 {
     char text[100] = "";
-    DWORD_PTR ignored = 0;
-    if (HWND edit = WindowFromPoint({x, y}))
-        SendMessageTimeoutA(edit, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, &ignored);
+    if (HWND edit = WindowFromPoint({x, y})) AskWindowText(edit, text, sizeof text);
     return text;
 }
 

@@ -25,6 +25,7 @@
 #include "voice_threads.h"
 #include "voice_playback.h"
 #include "finders.h"
+#include "window_answers.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void GuideScaleTyping(POINT panel)
         Sleep(100);
         for (;;) {
             char value[101] = "";
-            if (box) SendMessageTimeoutA(box, WM_GETTEXT, sizeof value, (LPARAM)value, SMTO_ABORTIFHUNG, 500, nullptr);
+            if (box) AskWindowText(box, value, sizeof value);
             if (atoi(value) == 80 && !g_LeftButtonDown) break;
             if (SleepUnlessStopped(1000)) break;
         }

@@ -8,6 +8,7 @@
 #include "guide_stop.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
+#include "window_answers.h"
 
 namespace {
 
@@ -81,9 +82,7 @@ HWND ZoomBox()
 double ShownViewScale()
 {
     char text[101] = "";
-    DWORD_PTR copied = 0;
-    if (HWND box = ZoomBox())
-        SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, &copied);
+    if (HWND box = ZoomBox()) AskWindowText(box, text, sizeof text);
     return atof(text) / 100.0;
 }
 

@@ -7,6 +7,7 @@
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
 #include "remote_list_view.h"
+#include "window_answers.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void SetFileNameText(HWND edit, const CString& text)
 {
     char buffer[1024] = "";
     lstrcpynA(buffer, text, sizeof buffer);
-    SendMessageTimeoutA(edit, WM_SETTEXT, 0, (LPARAM)buffer, SMTO_ABORTIFHUNG, 2000, nullptr);
+    SetWindowTextAsked(edit, buffer);
 }
 
 HWND FindFileDialog(const char* title) { return FindEditorDialog(title); }
@@ -126,7 +127,7 @@ void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const F
 {
     PutTextOnClipboard(folder);
     Pause(pace.pauseMs);
-    SendMessageA(edit, WM_SETFOCUS, 0, 0);
+    AskWindow(edit, WM_SETFOCUS, 0, 0);
     Pause(pace.pauseMs);
     SendString2(pace.typeToDialog ? dialog : edit, folder);
     Pause(pace.pauseMs);

@@ -291,7 +291,7 @@ Outcome CheckPlaced(const Placing& p)
 
 RunnerState FinishPlacing(LessonRunner& runner, const Placing& p)
 {
-    if (p.explorer) SendMessageTimeoutA(p.explorer, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    if (p.explorer) PostMessageA(p.explorer, WM_CLOSE, 0, 0);  // Explorer closes it in its own time
     g_PlacingMaterial = 0;
     Sleep(500);
     RecordPlacedLayer();

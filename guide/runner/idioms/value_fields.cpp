@@ -8,22 +8,19 @@
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 #include "step_idioms.h"
+#include "window_answers.h"
 
 namespace {
 
 const int kFieldTextBytes = 100;  // what a field's text is read into
 
 // The window's text, at most kFieldTextBytes - 1 bytes; "" for no window or
-// one that does not answer within a second (a busy editor must not hold the
-// runner).
+// one that does not answer within kWindowAnswerMs (a busy editor must not
+// hold the runner).
 CString FieldText(HWND field)
 {
     char text[kFieldTextBytes] = "";
-    DWORD_PTR copied = 0;
-    if (field && SendMessageTimeoutA(field, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 1000, &copied))
-        text[sizeof text - 1] = '\0';
-    else
-        text[0] = '\0';
+    AskWindowText(field, text, sizeof text);
     return text;
 }
 

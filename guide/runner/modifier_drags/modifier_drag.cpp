@@ -21,6 +21,7 @@
 #include "shortcut/shortcut_key.h"
 #include "simulated_input.h"
 #include "voice_threads.h"
+#include "window_answers.h"
 
 // ---- The families ---------------------------------------------------------------
 
@@ -244,8 +245,7 @@ bool ReadPolygonSides(const ShapeModeReading& mode, int& sides)
     HWND w = WindowFromPoint(PolygonSidesPoint(mode.markerX, mode.markerY, mode.code));
     if (!w) return false;
     char text[100] = {};
-    SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 1000, nullptr);
-    text[sizeof text - 1] = '\0';
+    AskWindowText(w, text, sizeof text);
     sides = atoi(text);
     return true;
 }

@@ -20,6 +20,7 @@
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
 #include "voice_playback.h"
+#include "window_answers.h"
 
 namespace {
 
@@ -226,9 +227,7 @@ BrushPanelEdits BrushEditsOf(HWND panel, const CRect& rect)
 CString BrushEditText(HWND edit)
 {
     char text[100] = "";
-    if (!SendMessageTimeoutA(edit, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 1000, nullptr))
-        text[0] = '\0';
-    text[sizeof text - 1] = '\0';
+    AskWindowText(edit, text, sizeof text);
     return text;
 }
 

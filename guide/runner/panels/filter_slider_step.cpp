@@ -19,6 +19,7 @@
 #include "number_speech.h"
 #include "overlay_access.h"
 #include "voice_playback.h"
+#include "window_answers.h"
 
 namespace {
 
@@ -81,9 +82,7 @@ bool IsSliderEdit(HWND wnd)
 CString SliderBoxText(HWND box)
 {
     char text[100] = "";
-    if (!SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 1000, nullptr))
-        text[0] = '\0';
-    text[sizeof text - 1] = '\0';
+    AskWindowText(box, text, sizeof text);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "number_speech.h"
 #include "plugin_wrappers.h"
 #include "voice_playback.h"
+#include "window_answers.h"
 
 namespace {
 
@@ -15,14 +16,11 @@ const DWORD kPollMs = 10;
 bool LeftButtonHeld() { return g_LeftButtonDown || (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; }
 
 // The window's text, at most 99 bytes; "" for none or one that does not
-// answer within a second (a busy editor must not hold the runner).
+// answer within kWindowAnswerMs (a busy editor must not hold the runner).
 CString WindowTextOf(HWND field)
 {
     char text[100] = "";
-    DWORD_PTR copied = 0;
-    if (!field || !SendMessageTimeoutA(field, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 1000, &copied))
-        return "";
-    text[sizeof text - 1] = '\0';
+    AskWindowText(field, text, sizeof text);
     return text;
 }
 

@@ -17,6 +17,7 @@
 #include "overlay_requests.h"
 #include "plugin_wrappers.h"
 #include "voice_threads.h"
+#include "window_answers.h"
 
 const char kDisplaceDialogTitle[] = "选取一个置换图";
 
@@ -37,8 +38,7 @@ bool ShowFolderInDialog(HWND dialog, const CString& folder)
     if (dialog) EnumChildWindows(dialog, FindEditProc, 0);
     HWND box = g_DialogEditBox;
     if (!box) return false;
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(box, WM_SETTEXT, 0, (LPARAM)folder.GetString(), SMTO_ABORTIFHUNG, 2000, &ignored);
+    SetWindowTextAsked(box, folder.GetString());
     Sleep(kFolderShownMs);
     KeyPress(VK_RETURN);
     Sleep(kFolderShownMs);

@@ -17,6 +17,7 @@
 #include "idioms/step_idioms.h"
 #include "teacher/comparison_request.h"
 #include "idioms/teacher_screenshot_wait.h"
+#include "window_answers.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void PutValueIntoSelectedBox(const CString& value)
     TakenOver();
     BringPhotoshopToFront();
     Sleep(330);
-    SendMessageA(box, WM_SETTEXT, 0, (LPARAM)value.GetString());
+    SetWindowTextAsked(box, value.GetString());
 }
 
 // ---- "LB|TS" -----------------------------------------------------------------------

@@ -1,0 +1,38 @@
+#include "window_answers.h"
+
+#include <atomic>
+
+#include "log_file.h"
+
+namespace {
+
+// The window that last failed to answer, so its silence is logged once.
+std::atomic<HWND> g_LastSilent{nullptr};
+
+}  // namespace
+
+bool AskWindow(HWND window, UINT message, WPARAM wp, LPARAM lp, DWORD_PTR* result)
+{
+    DWORD_PTR answer = 0;
+    if (window && SendMessageTimeoutA(window, message, wp, lp, SMTO_ABORTIFHUNG | SMTO_BLOCK, kWindowAnswerMs, &answer)) {
+        if (result) *result = answer;
+        return true;
+    }
+    if (result) *result = 0;
+    if (window && g_LastSilent.exchange(window) != window)
+        g_LogFile.Log("window %p did not answer message 0x%x within %u ms; taken as not there yet", (void*)window,
+                      message, kWindowAnswerMs);
+    return false;
+}
+
+bool AskWindowText(HWND window, char* text, int size)
+{
+    if (size <= 0) return false;
+    text[0] = '\0';
+    const bool answered = AskWindow(window, WM_GETTEXT, size, (LPARAM)text);
+    text[size - 1] = '\0';
+    if (!answered) text[0] = '\0';
+    return answered;
+}
+
+bool SetWindowTextAsked(HWND window, const char* text) { return AskWindow(window, WM_SETTEXT, 0, (LPARAM)text); }

@@ -1,0 +1,85 @@
+// What the lesson thread waits on: a window of another thread that does not
+// answer, asked within its bound.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string.h>
+
+#include <atomic>
+#include <string>
+
+#include "client_log.h"
+#include "editor_view/canvas_demo_view.h"
+#include "globals.h"
+#include "guide_stop.h"
+#include "loop/runner_services.h"
+#include "loop/step_clock.h"
+#include "window_answers.h"
+
+namespace {
+
+// A window whose thread stops serving its messages once it is shown (a busy
+// or hung editor), until the fixture ends.
+class SilentWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shown_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+        ASSERT_EQ(WaitForSingleObject(shown_, 10000), WAIT_OBJECT_0);
+        ASSERT_TRUE(window_);
+    }
+    void TearDown() override
+    {
+        SetEvent(release_);
+        WaitForSingleObject(thread_, 10000);
+        CloseHandle(thread_);
+        CloseHandle(shown_);
+        CloseHandle(release_);
+    }
+    static DWORD WINAPI Run(LPVOID self)
+    {
+        auto* t = static_cast<SilentWindow*>(self);
+        t->window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "EDIT", "100", WS_POPUP | WS_VISIBLE, 200, 200,
+                                     120, 40, nullptr, nullptr, nullptr, nullptr);
+        SetEvent(t->shown_);
+        WaitForSingleObject(t->release_, INFINITE);  // answers nothing until then
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        DestroyWindow(t->window_);
+        return 0;
+    }
+    HANDLE shown_ = nullptr, release_ = nullptr, thread_ = nullptr;
+    std::atomic<HWND> window_{nullptr};
+};
+
+TEST_F(SilentWindow, IsAskedWithinItsBoundAndLoggedOnce)
+{
+    const std::streamoff from = ClientLogSize();
+    char text[100] = "x";
+    DWORD start = GetTickCount();
+    EXPECT_FALSE(AskWindowText(window_, text, sizeof text));
+    printf("a window that does not answer, its text asked: %d ms (bound %u ms)\n", (int)(GetTickCount() - start),
+           kWindowAnswerMs);
+    EXPECT_STREQ(text, "");
+
+    // The canvas's zoom box read from the editor's status bar (a demonstration
+    // fitting its zoom): under a window that does not answer it reads as no
+    // scale, and returns within its bound.
+    g_PhotoshopRect = CRect(200 - 60, 0, 800, 200 + 15 + 10);
+    start = GetTickCount();
+    EXPECT_EQ(ShownViewScale(), 0.0);
+    const DWORD took = GetTickCount() - start;
+    printf("the zoom box asked under a window that does not answer: %d ms\n", (int)took);
+    EXPECT_LT(took, 1000u);  // far below the 2 s the read waited before
+
+    const std::string log = ClientLogSince(from);
+    size_t lines = 0;
+    for (size_t at = log.find("did not answer"); at != std::string::npos; at = log.find("did not answer", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
+}
+
+}  // namespace
