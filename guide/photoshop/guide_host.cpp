@@ -47,6 +47,7 @@ UINT GuideHost::ShowMessage(const char* title, const char* text)
         g_LogFile.Log("message not shown, another box is open: %s#%s", title, text);
         return 0;
     }
+    const LearnersTime answering;  // the box waits for the learner, not for the runner
     while (!TitledQuestionAnswered((int)question)) {
         if (!IsWindow(main) || SleepUnlessStopped(kAnswerPollMs)) return 2;
     }

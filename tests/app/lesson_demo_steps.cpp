@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 
 #include "full_path.h"
@@ -1788,10 +1789,11 @@ std::vector<DWORD> SplitLogTimes(std::vector<std::string>& editorLog)
 
 namespace {
 
-// A step's figures from the client's log: the time it took and the runner's
-// own work in it (the last run of the step, where it ran again).
+// A step's figures from the client's log: the time it took, its pauses (the
+// learner's time apart) and the runner's own cost, the rest (the last run of
+// the step, where it ran again).
 struct StepTime {
-    long tookMs = -1, workMs = -1;
+    long tookMs = -1, pausedMs = -1, learnerMs = -1, ownMs = -1;
 };
 std::vector<StepTime> StepTimes(const std::string& lessonLog, size_t count)
 {
@@ -1801,13 +1803,21 @@ std::vector<StepTime> StepTimes(const std::string& lessonLog, size_t count)
     while (std::getline(lines, line)) {
         const size_t at = line.find("step ");
         int number = 0;
-        long took = 0, work = 0;
+        StepTime t;
         if (at != std::string::npos &&
-            sscanf(line.c_str() + at, "step %d took %ld ms, the runner's own work %ld ms", &number, &took, &work) == 3 &&
+            sscanf(line.c_str() + at,
+                   "step %d took %ld ms: paused %ld ms (the learner's time %ld ms), the runner's own cost %ld ms", &number,
+                   &t.tookMs, &t.pausedMs, &t.learnerMs, &t.ownMs) == 5 &&
             number >= 1 && (size_t)number <= count)
-            times[number - 1] = {took, work};
+            times[number - 1] = t;
     }
     return times;
+}
+
+long Median(std::vector<long> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
 }
 
 }  // namespace
@@ -1815,24 +1825,33 @@ std::vector<StepTime> StepTimes(const std::string& lessonLog, size_t count)
 void ReportStepCosts(const std::vector<DemoStep>& demo, const std::string& lessonLog)
 {
     const std::vector<StepTime> times = StepTimes(lessonLog, demo.size());
-    std::vector<long> work;
+    std::vector<long> own;
+    std::map<std::string, std::vector<long>> byType;
     size_t worst = 0;
     long total = 0;
     for (size_t i = 0; i < times.size(); ++i) {
-        if (times[i].workMs < 0) continue;
-        work.push_back(times[i].workMs);
+        if (times[i].ownMs < 0) continue;
+        own.push_back(times[i].ownMs);
+        byType[std::string(demo[i].type) + " " + demo[i].action].push_back(times[i].ownMs);
         total += times[i].tookMs;
-        if (times[i].workMs > times[worst].workMs) worst = i;
+        if (times[i].ownMs > times[worst].ownMs) worst = i;
     }
-    if (work.empty()) {
+    if (own.empty()) {
         printf("(the client logged no step times)\n");
         return;
     }
-    std::sort(work.begin(), work.end());
-    printf("the runner's own work per step (its thread's processor time): median %ld ms over %d steps; the most, "
-           "%ld ms, in step %d (type \"%s\", action \"%s\"); the steps took %ld s in all\n",
-           work[work.size() / 2], (int)work.size(), times[worst].workMs, (int)worst + 1, demo[worst].type,
-           demo[worst].action, total / 1000);
+    printf("the runner's own cost per step type (wall time less the steps' pauses and the learner's time), "
+           "median ms over its steps:\n");
+    for (const auto& type : byType)
+        printf("    %-28s %6ld ms  (%d step%s)\n", type.first.c_str(), Median(type.second), (int)type.second.size(),
+               type.second.size() == 1 ? "" : "s");
+    const StepTime& w = times[worst];
+    printf("the runner's own cost per step: median %ld ms over %d steps, %d of them within 100 ms; the most, %ld ms, "
+           "in step %d (type \"%s\", action \"%s\", record \"%s\": took %ld ms, paused %ld ms, the learner's "
+           "time %ld ms); the steps took %ld s in all\n",
+           Median(own), (int)own.size(), (int)std::count_if(own.begin(), own.end(), [](long ms) { return ms <= 100; }),
+           w.ownMs, (int)worst + 1, demo[worst].type, demo[worst].action, demo[worst].item, w.tookMs, w.pausedMs,
+           w.learnerMs, total / 1000);
 }
 
 std::string ReportSteps(const std::vector<DemoStep>& demo, const std::vector<StepRecord>& steps,
@@ -1866,7 +1885,8 @@ std::string ReportSteps(const std::vector<DemoStep>& demo, const std::vector<Ste
                 break;
             }
         if (times[i].tookMs >= 0)
-            printf("    took %ld ms, the runner's own work %ld ms\n", times[i].tookMs, times[i].workMs);
+            printf("    took %ld ms: paused %ld ms, the learner's time %ld ms, the runner's own cost %ld ms\n",
+                   times[i].tookMs, times[i].pausedMs, times[i].learnerMs, times[i].ownMs);
         printf("    the editor received:");
         bool any = false;
         for (size_t k = from; k < to && k < editorLog.size(); ++k) {

@@ -2,6 +2,7 @@
 // layer row or a labelled item, and the double click on a layer row that
 // opens its layer style.
 #include "action_s.h"
+#include "guide_stop.h"
 #include "loop/step_outcomes.h"
 
 #include "bubble_placers.h"
@@ -95,7 +96,7 @@ void DemoRightClick(POINT at)
 {
     DemoTakeoverCheck();
     MoveCursorHumanlike(at.x, at.y);
-    Sleep(300);
+    StepPause(300);
     SimulateRightClick();
     DemoTakeoverCheck();
 }
@@ -126,7 +127,7 @@ RunnerState ActionSRightClick(ActionS& s)
     } else if (WaitFrameHidden(FrameWait::RedoCheckOnly)) {
         return RunnerState::RedoStep;
     }
-    Sleep(500);
+    StepPause(500);
     if (!FindWindowA("#32768", nullptr)) return RightClickAgain(s, g_bRadio || !framed);
     return ActionSEndCheck(s);
 }
@@ -158,9 +159,9 @@ RunnerState ActionSDoubleClick(ActionS& s)
         // Between the eye column and the label, 6 px inside the frame's
         // left edge rather than on its line (eye x + 34).
         MoveCursorHumanlike(eye.x + 40, labelY);
-        Sleep(300);
+        StepPause(300);
         DemoTakeoverCheck();
-        Sleep(300);
+        StepPause(300);
         SimulateLeftClick();
         SimulateLeftClick();
         DemoTakeoverCheck();

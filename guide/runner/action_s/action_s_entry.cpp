@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/record_fields.h"
 #include "idioms/record_text.h"
 #include "idioms/step_idioms.h"
@@ -134,7 +135,7 @@ void SearchWithoutWindow(ActionS& s)
 {
     const CRect ps = g_PhotoshopRect;
     if (s.ModeIs({"L", "M", "Z", "Y", "Right"})) {
-        Sleep(500);
+        StepPause(500);
         s.search = SearchPanels(s);
     } else if (s.mode == "Right_Y") {
         s.search = SearchPanels(s);
@@ -416,7 +417,7 @@ RunnerState ActionSPass(ActionS& s)
     if (!s.Field3IsLayerNumber()) return ActionSKeywordBranch(s);
     if (IsMainMenuTitle(s.item) && !s.popup_open) return ActionSMainMenuTitle(s);
     if (s.item == "确定") return ActionSFoundItemTail(s);
-    Sleep(300);
+    StepPause(300);
     s.mode = StepField(s.number, 6);
     s.field3 = StepField(s.number, 3);
     if (s.ModeIs({"M", "L", "Z", "Y"}))

@@ -32,14 +32,14 @@ bool WaitForClick(ActionS& s, RunnerState& end)
 {
     const HWND frame = FindMenuFrame();
     while (OverlayShown(frame)) {
-        Sleep(10);
+        StepPause(10);
         // A quick click hides the frame (press) and closes the menu (release)
         // within one pause: the frame is asked again before the menu's
         // closing counts as unclicked.
         if (s.popup_open && !FindWindowA("#32768", nullptr) && OverlayShown(frame)) {
             g_StepVoiceOn = 1;
             g_CurrentStep = s.runner.step_index > 0 ? s.runner.step_index - 1 : 0;
-            Sleep(500);
+            StepPause(500);
             end = RunnerState::RedoStep;
             return true;
         }
@@ -77,7 +77,7 @@ void CalibrateForOkButton(ActionS& s)
     if (thread) CloseHandle(thread);
     DWORD waited = 0;
     while (g_standard_x == 0 && waited < kCalibrationWaitMs && !RedoOrStop()) {
-        Sleep(10);
+        StepPause(10);
         waited += 10;
     }
     if (g_standard_x == 0)
@@ -127,14 +127,14 @@ bool FinishAfterTip(ActionS& s)
 RunnerState ActionSFoundItemTail(ActionS& s)
 {
     if (g_bRadio) {
-        Sleep(500);
+        StepPause(500);
         if (TakenOver()) return RunnerState::RedoStep;
         const POINT at = DemonstrationPoint(s);
         MoveCursorHumanlike(at.x, at.y);
     } else {
         RunnerState end;
         if (WaitForClick(s, end)) return end;
-        if (s.popup_open) Sleep(800);
+        if (s.popup_open) StepPause(800);
     }
     return ActionSEdgePause(s);
 }
@@ -143,9 +143,9 @@ RunnerState ActionSEdgePause(ActionS& s)
 {
     // An item near the screen's right edge opens its submenu to the left,
     // over the menu: give it time to settle.
-    if (s.menu_item_rect.right > g_ScreenWidth - 300) Sleep(800);
+    if (s.menu_item_rect.right > g_ScreenWidth - 300) StepPause(800);
     if (g_bRadio) {
-        Sleep(300);
+        StepPause(300);
         if (TakenOver()) return RunnerState::RedoStep;
         SimulateLeftClick();
     }
@@ -174,7 +174,7 @@ RunnerState ActionSFinish(ActionS& s)
     const HWND frame = FindMenuFrame();
     DWORD waited = 0;
     while (OverlayShown(frame)) {
-        Sleep(100);
+        StepPause(100);
         waited += 100;
         if (RedoOrStop()) break;
         if (g_bRadio && waited >= kDemoFrameWaitMs) {
@@ -185,7 +185,7 @@ RunnerState ActionSFinish(ActionS& s)
     }
     if (RedoOrStop()) return RunnerState::RedoStep;
     ForgetRetreats(s.runner);
-    Sleep(500);
+    StepPause(500);
     if (FinishAfterTip(s)) return RunnerState::RedoStep;
     return RunnerState::NextStep;
 }

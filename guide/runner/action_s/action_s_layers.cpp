@@ -5,6 +5,7 @@
 // (the found-item tail does the click or waits for it). The scroll hint for
 // a row out of view is in action_s_scroll_hint.cpp.
 #include "action_s.h"
+#include "guide_stop.h"
 #include "idioms/record_text.h"
 #include "loop/step_outcomes.h"
 #include "models/opened_document.h"
@@ -108,7 +109,7 @@ bool WriteFrame(const RowFrame& f, ActionS& s)
 bool WaitFrameClicked(DWORD pollMs)
 {
     const HWND frame = FindMenuFrame();
-    while (OverlayShown(frame) && !RedoOrStop()) Sleep(pollMs);
+    while (OverlayShown(frame) && !RedoOrStop()) StepPause(pollMs);
     return RedoOrStop();
 }
 

@@ -9,6 +9,7 @@
 #include "editor_view/options_bar.h"
 #include "focus.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "layers_panel_workers.h"
 #include "log_file.h"
@@ -64,8 +65,8 @@ bool WaitForMoveToolFrame(int number)
 {
     g_LogFile.Log("step %d: record %s: the move tool's click waits for the layer's frame", number,
                   StepRecordKey(number).GetString());
-    Sleep(500);
-    while (OverlayShown(FindMenuFrame()) && !MoveFrameOnSelectedLayer() && !RedoOrStop()) Sleep(10);
+    StepPause(500);
+    while (OverlayShown(FindMenuFrame()) && !MoveFrameOnSelectedLayer() && !RedoOrStop()) StepPause(10);
     g_DoneButtonsShown = 0;
     return RedoOrStop();
 }
@@ -84,7 +85,7 @@ bool WaitForClickPanelFinish()
     g_StepConfirmed = 0;
     while (g_StepConfirmed == 0) {
         if (RedoOrStop()) return true;
-        Sleep(10);
+        StepPause(10);
     }
     return false;
 }
@@ -110,7 +111,7 @@ CanvasClickEnd WaitForCanvasClick(LessonRunner& runner, const CanvasClickStep& s
     if (ShapeToolId(step.toolId)) {
         // The shape is drawn while the tool's bubble is up; closing it ends the step.
         if (WaitBubbleHidden(10, true)) return CanvasClickEnd::Redo;
-        Sleep(800);
+        StepPause(800);
         return CanvasClickEnd::Next;
     }
     bool redo = false;

@@ -10,6 +10,7 @@
 #include "editor_view/canvas_demo_view.h"
 #include "editor_view/canvas_drag_model.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "ini_fields.h"
 #include "log_file.h"
@@ -64,18 +65,18 @@ public:
     bool RecordedStroke(const ClickStroke& stroke)
     {
         if (TakenOver()) return false;
-        Sleep(300);
+        StepPause(300);
         if (!MoveTo(s1_)) return false;
-        Sleep(300);
+        StepPause(300);
         Hold();
-        Sleep(333);
+        StepPause(333);
         SimulateLeftDown();
-        Sleep(333);
+        StepPause(333);
         if (!VisitPoints(stroke)) return false;
-        Sleep(333);
+        StepPause(333);
         SimulateLeftUp();
         if (twice_) SimulateLeftClick();
-        Sleep(333);
+        StepPause(333);
         Release();
         return true;
     }
@@ -85,14 +86,14 @@ public:
     bool MagneticLasso(const ClickStroke& stroke)
     {
         if (TakenOver()) return false;
-        Sleep(300);
+        StepPause(300);
         if (!MoveTo(s1_)) return false;
-        Sleep(300);
+        StepPause(300);
         if (!NearLassoStart(runner_.lasso_start, step_.x1, step_.y1)) SimulateLeftClick();
-        Sleep(333);
+        StepPause(333);
         runner_.lasso_start = {step_.x1, step_.y1};
         if (!VisitPoints(stroke)) return false;
-        Sleep(333);
+        StepPause(333);
         return true;
     }
 
@@ -100,22 +101,22 @@ public:
     bool StrokeWithoutRecord()
     {
         if (TakenOver()) return false;
-        Sleep(100);
+        StepPause(100);
         if (!MoveTo(s1_)) return false;
-        Sleep(100);
+        StepPause(100);
         if (TakenOver()) return false;
         Hold();
-        Sleep(100);
+        StepPause(100);
         if (TakenOver()) return false;
         SimulateLeftDown();
-        Sleep(100);
+        StepPause(100);
         if (!MoveTo(s2_)) return false;
-        Sleep(100);  // the pointer settles first: a release at once lands short of the end
+        StepPause(100);  // the pointer settles first: a release at once lands short of the end
         SimulateLeftUp();
         if (twice_) SimulateLeftClick();
-        Sleep(100);
+        StepPause(100);
         Release();
-        Sleep(100);
+        StepPause(100);
         return !TakenOver();
     }
 
@@ -123,24 +124,24 @@ public:
     {
         runner_.lasso_start = {0, 0};
         if (TakenOver()) return false;
-        Sleep(100);
+        StepPause(100);
         if (!MoveTo(s1_)) return false;
-        Sleep(500);
+        StepPause(500);
         if (TakenOver()) return false;
         Hold();
-        Sleep(100);
+        StepPause(100);
         SimulateLeftDown();
-        Sleep(100);
+        StepPause(100);
         if (!MoveTo(s2_)) return false;
-        Sleep(100);
+        StepPause(100);
         SimulateLeftUp();
         if (twice_) {
             SimulateLeftDown();
             SimulateLeftUp();
         }
-        Sleep(100);
+        StepPause(100);
         Release();
-        Sleep(100);
+        StepPause(100);
         return !TakenOver();
     }
 
@@ -195,7 +196,7 @@ private:
                 return true;
             }
             if (!MoveTo(Map(atoi(x), atoi(y)))) return false;
-            Sleep(10);
+            StepPause(10);
             if (TakenOver()) return false;
         }
         return true;

@@ -35,10 +35,10 @@ void DemoSample(POINT at)
 {
     DemoTakeoverCheck();
     MoveCursorHumanlike(at.x, at.y);
-    Sleep(300);
+    StepPause(300);
     DemoTakeoverCheck();
     SimulateLeftDown();
-    Sleep(333);
+    StepPause(333);
     SimulateLeftUp();
     DemoTakeoverCheck();
 }

@@ -75,7 +75,7 @@ bool ConfirmName(const CString& name, const NameSearch& search, POINT& at)
         const RECT below = {search.repeatLeft, at.y + 20, search.repeatRight, search.repeatBottom};
         // The screen is still: a search that misses once misses again.
         if (!SearchName(below, name, at)) return false;
-        Sleep(1);
+        StepPause(1);
     }
     return true;
 }
@@ -204,7 +204,7 @@ void PresentTarget(const SelectionClick& c)
     const POINT bubble = LayerClickBubblePoint(c.at, c.eyeX, g_standard_x, g_ScreenWidth);
     ShowLineTip(bubble.x, bubble.y, c.kind->bubble, c.kind->title);
     SpeakPhrases({"点击", "图层上红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({c.kind->lastPhrase});
 }
 
@@ -213,7 +213,7 @@ void ClickTarget(const SelectionClick& c)
     if (g_bRadio) {
         DemoTakeoverCheck();
         MoveCursorHumanlike(c.eyeX + kDemoBesideEye, c.at.y);
-        Sleep(300);
+        StepPause(300);
         if (c.intersect) DemoTakeoverCheck();
         DemoClickHoldingKeys(c.kind->keys);
         DemoTakeoverCheck();
@@ -229,7 +229,7 @@ void ClickTarget(const SelectionClick& c)
         WaitWhileShown(OtherFrame());
         WaitWhileShown(FindMenuFrame());
     }
-    Sleep(kLayerClickSettleMs);
+    StepPause(kLayerClickSettleMs);
 }
 
 RunnerState RunSelectionClick(LessonRunner& runner, const LayerClickKind& kind, bool intersect)

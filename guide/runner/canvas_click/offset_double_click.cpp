@@ -119,7 +119,7 @@ RunnerState RunOffsetDoubleClick(LessonRunner& runner)
         if (g_bRadio) {
             DemoTakeoverCheck();
             MoveCursorHumanlike(at.x, at.y);
-            Sleep(300);
+            StepPause(300);
             DemoTakeoverCheck();
             SimulateDoubleClick();
             DemoTakeoverCheck();

@@ -74,14 +74,14 @@ void DemoClickHoldingKeys(const int (&keys)[3])
     for (int key : keys) {
         if (!key) continue;
         KeyDown(key);
-        Sleep(300);
+        StepPause(300);
     }
     SimulateLeftClick(1);
-    Sleep(300);
+    StepPause(300);
     bool first = true;
     for (int i = 2; i >= 0; --i) {
         if (!keys[i]) continue;
-        if (!first) Sleep(300);
+        if (!first) StepPause(300);
         KeyUp(keys[i]);
         first = false;
     }

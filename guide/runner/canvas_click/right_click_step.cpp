@@ -5,6 +5,7 @@
 #include "bubble_placers.h"
 #include "demo_takeover.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "loop/lesson_runner.h"
@@ -39,10 +40,10 @@ void DemoRightClick(int x, int y)
 {
     DemoTakeoverCheck();
     MoveCursorHumanlike(x, y);
-    Sleep(kClickPauseMs);
+    StepPause(kClickPauseMs);
     DemoTakeoverCheck();
     SimulateRightClick();
-    Sleep(kClickPauseMs);
+    StepPause(kClickPauseMs);
 }
 
 RunnerState RefineEdgeRightClick(int number)
@@ -81,7 +82,7 @@ RunnerState CanvasRightClick(LessonRunner& runner, int number)
     if (g_bRadio) DemoRightClick(g_ScreenWidth / 2 - 100, g_ScreenHeight / 2);
     // The hook hides the bubble at the right button's press.
     if (WaitBubbleHidden(10, true)) return RunnerState::RedoStep;
-    Sleep(kMenuWaitMs);
+    StepPause(kMenuWaitMs);
     if (!ContextMenuOpen()) {
         g_LogFile.Log("step %d: the right click of record %s opened no context menu; the step runs again", number,
                       StepRecordKey(number).GetString());

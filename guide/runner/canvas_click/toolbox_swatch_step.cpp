@@ -57,9 +57,9 @@ RunnerState RunToolboxSwatchClick(LessonRunner& runner)
         // A during tip's guide word may have made the step a demonstration.
         if (g_bRadio) {
             DemoTakeoverCheck();
-            Sleep(300);
+            StepPause(300);
             MoveCursorHumanlike(place.click.x, place.click.y);
-            Sleep(300);
+            StepPause(300);
             SimulateLeftClick(1);
             if (place.foreground) DemoTakeoverCheck();
         } else {

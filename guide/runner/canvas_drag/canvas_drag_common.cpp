@@ -46,7 +46,7 @@ WaitEnd WaitForDone(int stepIndex)
     KeyPressWatch escape(VK_ESCAPE);
     for (;;) {
         if (g_StepConfirmed) break;
-        Sleep(10);
+        StepPause(10);
         if (RedoOrStop()) {
             end = WaitEnd::Redo;
             break;
@@ -74,7 +74,7 @@ bool PlayDragAfterTip(LessonRunner& runner, int number)
 {
     const CString text = TipField(TipKind::After, number, 7);
     if (TipField(TipKind::After, number, 2) != "完成1" && text.IsEmpty()) return false;
-    Sleep(500);
+    StepPause(500);
     const bool introStep = InIntroLesson() && runner.step_index == 9;
     if (introStep) {
         const CRect ps = g_PhotoshopRect.Get();
@@ -115,7 +115,7 @@ RunnerState FinishCanvasDrag(LessonRunner& runner, CanvasDragStep& step)
     if (g_NewbieMode && WaitInheritedVoice(number)) return RunnerState::RedoStep;
     if (step.toolId == 60 || step.toolId == 61) {
         UpdateSelectedLayer();
-        Sleep(500);
+        StepPause(500);
     }
     if (step.toolId == 20 || step.toolId == 3 || (step.toolId >= 77 && step.toolId <= 81)) {
         const CString mode = ReadOptionsBarModeWord();
@@ -123,7 +123,7 @@ RunnerState FinishCanvasDrag(LessonRunner& runner, CanvasDragStep& step)
         if (step.optionBarMode == "形状") {
             if (HANDLE watcher = CreateThread(nullptr, 0, NewShapeLayerThread, nullptr, 0, nullptr))
                 CloseHandle(watcher);
-            Sleep(500);
+            StepPause(500);
         }
     }
     if (TypeTool(step.toolId)) SwitchKeyboardLayout("E0210804");

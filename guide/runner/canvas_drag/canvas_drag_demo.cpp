@@ -11,6 +11,7 @@
 #include "editor_view/canvas_demo_view.h"
 #include "editor_view/canvas_drag_model.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "ini_fields.h"
 #include "log_file.h"
@@ -35,7 +36,7 @@ void PanCanvas(POINT by)
     DemoTakeoverCheck();
     MoveCursorHumanlike((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     DemoTakeoverCheck();
-    Sleep(333);
+    StepPause(333);
     KeyDown(VK_SPACE);
     SimulateLeftDown();
     MoveR(by.x, by.y);
@@ -79,11 +80,11 @@ bool StraightDrag(POINT s, POINT e)
 {
     if (TakeoverSeen()) return false;
     if (MoveCursorHumanlike(s.x, s.y) == 2) return false;
-    Sleep(300);
+    StepPause(300);
     SimulateLeftDown();
-    Sleep(333);
+    StepPause(333);
     WarpCursor(e.x, e.y);  // a jump, not a humanlike move
-    Sleep(333);
+    StepPause(333);
     SimulateLeftUp();
     return !TakeoverSeen();
 }
@@ -108,18 +109,18 @@ bool PathDrag(const std::vector<POINT>& points, POINT s, POINT e)
 {
     if (TakeoverSeen()) return false;
     if (MoveCursorHumanlike(s.x, s.y) == 2) return false;
-    Sleep(300);
+    StepPause(300);
     SimulateLeftDown();
-    Sleep(333);
+    StepPause(333);
     for (const POINT& p : points) {
         if (TakeoverSeen()) return false;
         if (MoveCursorHumanlike(p.x, p.y) == 2) return false;
-        Sleep(13);
+        StepPause(13);
         if (TakeoverSeen()) return false;
     }
-    Sleep(333);
+    StepPause(333);
     WarpCursor(e.x, e.y);  // a jump, not a humanlike move
-    Sleep(333);
+    StepPause(333);
     SimulateLeftUp();
     return !TakeoverSeen();
 }
@@ -158,9 +159,9 @@ void TypeParagraphText(int number)
     CString text = line.data();
     text.TrimRight("\r\n");
     MoveCursorHumanlike(g_ScreenWidth / 2, g_ScreenHeight / 2);
-    Sleep(300);
+    StepPause(300);
     SimulateLeftClick(0);
-    Sleep(300);
+    StepPause(300);
     VARIANT vx, vy;
     VariantInit(&vx);
     VariantInit(&vy);

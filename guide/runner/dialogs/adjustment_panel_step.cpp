@@ -94,7 +94,7 @@ void GuideToPage(const CString& page)
     g_KeepTipOnClick = 0;
     PlayVoicePrompt("点击");
     PlayVoicePrompt("红框提示位置");
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     PlayVoicePrompt("选择");
     PlayVoicePrompt(page);
     HideStepBubble();

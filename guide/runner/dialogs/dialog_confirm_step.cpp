@@ -130,7 +130,7 @@ bool LocateCaption(DialogConfirm& d)
 void DemoPress(int x, int y)
 {
     MoveCursorHumanlike(x, y);
-    Sleep(kPointerRestsMs);
+    StepPause(kPointerRestsMs);
     DemoTakeoverCheck();
     SimulateLeftClick();
 }
@@ -163,16 +163,16 @@ void ClearAndType(const CString& text)
     for (int i = 0; i < kClearPresses; ++i) {
         DemoTakeoverCheck();
         KeyPress(VK_DELETE);
-        Sleep(kClearKeyMs);
+        StepPause(kClearKeyMs);
         DemoTakeoverCheck();
         KeyPress(VK_BACK);
-        Sleep(kClearKeyMs);
+        StepPause(kClearKeyMs);
     }
     DemoTakeoverCheck();
     for (int i = 0; i < text.GetLength(); ++i) {
         DemoTakeoverCheck();
         KeyPress(KeyForByte(text[i]));
-        Sleep(kTypedKeyMs);
+        StepPause(kTypedKeyMs);
     }
     DemoTakeoverCheck();
 }
@@ -205,18 +205,18 @@ bool FillFloatingDialog(DialogConfirm& d, const CString& width, const CString& h
     if (shown != unit) {
         if (int entryTop = UnitEntryTop(unit)) {
             DemoPress(l + kUnitListX, t + kUnitListY);
-            Sleep(kListOpensMs);
+            StepPause(kListOpensMs);
             DemoPress(l + kUnitListX, t + entryTop);
         }
     }
     if (first != width) {
         DemoTakeoverCheck();
-        Sleep(kListOpensMs);
+        StepPause(kListOpensMs);
         DemoPress(l + kFirstEdit.x, t + kFirstEdit.y);
         ClearAndType(width);
     }
     if (second != height) {
-        Sleep(kPointerRestsMs);
+        StepPause(kPointerRestsMs);
         DemoPress(l + kSecondEdit.x, t + kSecondEdit.y);
         ClearAndType(height);
     }
@@ -235,10 +235,10 @@ bool Demonstrate(DialogConfirm& d, CString& why)
     WriteRoundRect(d.button.x + 20, d.button.y + 10);
     DemoTakeoverCheck();
     MoveCursorHumanlike(d.button.x + 20, d.button.y + 5);
-    Sleep(kPointerRestsMs);
+    StepPause(kPointerRestsMs);
     DemoTakeoverCheck();
     SimulateLeftClick();
-    Sleep(kPointerRestsMs);
+    StepPause(kPointerRestsMs);
     return true;
 }
 
@@ -251,14 +251,14 @@ void WaitCanvasCorner(const DialogConfirm& d)
     if (d.caption == kOkCaption && g_standard_x == 0) {
         if (HANDLE thread = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr))
             CloseHandle(thread);
-        Sleep(500);
+        StepPause(500);
     }
     for (DWORD waited = 0; g_standard_x == 0; waited += 10) {
         if (waited >= kCanvasCornerWaitMs || GuideStopRequested()) {
             g_LogFile.Log("step %d: the canvas corner was not measured; the step goes on without it", d.number);
             return;
         }
-        Sleep(10);
+        StepPause(10);
     }
 }
 
@@ -280,7 +280,7 @@ void GuideCloseDocument(int number)
 // to the step that chose "新建".
 RunnerState CheckNewCanvas(DialogConfirm& d)
 {
-    Sleep(kGuidedSettlesMs);
+    StepPause(kGuidedSettlesMs);
     const CString label = StepField(d.number, 7);
     if (!ChecksCanvasSize(label)) return EndDialogStep(d);
     if (!ReadCanvasSizeWithin(kStatusBarWaitMs / kStatusBarPollMs, kStatusBarPollMs)) {
@@ -327,7 +327,7 @@ void WaitOkGone()
 {
     HWND bubble = FindStepBubble();
     while (OverlayShown(bubble)) {
-        Sleep(10);
+        StepPause(10);
         VARIANT x, y;
         VariantInit(&x);
         VariantInit(&y);
@@ -335,7 +335,7 @@ void WaitOkGone()
         if (RedoOrStop()) break;
     }
     HideStepBubble();
-    Sleep(kAfterOkMs);
+    StepPause(kAfterOkMs);
 }
 
 AfterTipForm DialogActionAfterTipForm()

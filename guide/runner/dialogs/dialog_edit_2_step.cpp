@@ -6,6 +6,7 @@
 #include "bubble_placers.h"
 #include "dialog_edit_tips.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "loop/lesson_runner.h"
@@ -34,7 +35,7 @@ RunnerState RunDialogEdit2(LessonRunner& runner)
         g_LogFile.Log("step %d: record %s: %s; the step ends", number, StepRecordKey(number).GetString(), refusal);
         return ShowNoviceAfterStepTip(runner);
     }
-    Sleep(500);
+    StepPause(500);
     RECT window = {};
     HWND dialog = nullptr;
     const PopUpSearch search = FindGeometryPopUp(plan, dialog, window);
@@ -68,8 +69,8 @@ RunnerState RunDialogEdit2(LessonRunner& runner)
         if (wait != FieldWait::Held) return AfterFieldWait(runner, wait);
         g_KeepTipOnClick = 0;
         HideStepBubble();
-        Sleep(100);
+        StepPause(100);
     }
-    Sleep(100);
+    StepPause(100);
     return ShowNoviceAfterStepTip(runner);
 }

@@ -8,6 +8,7 @@
 #include "dialog_confirm_parts.h"
 #include "dialog_confirm_step.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "idioms/teacher_screenshot_wait.h"
 #include "layers_panel_workers.h"
@@ -71,7 +72,7 @@ void ShowTeacherHint(const DialogConfirm& d, const TeacherShot& shot)
             g_GuidedVoiceOn = 1;
         }
         StartVoiceThread(voice);
-        Sleep(kAfterHintMs);
+        StepPause(kAfterHintMs);
         return;
     }
     const char* own = shot.picture.Find("拾色器") >= 0 ? "参照老师缩略图，在画布相应位置，点击吸取与缩略图中相近的颜色"
@@ -96,7 +97,7 @@ bool WaitComparisonClosed(HWND dialog)
     DWORD waited = 0;
     while (!ComparisonUp() && waited < kComparisonAppearsMs) {
         if (RedoOrStop()) return true;
-        Sleep(10);
+        StepPause(10);
         waited += 10;
     }
     while (ComparisonUp()) {
@@ -105,7 +106,7 @@ bool WaitComparisonClosed(HWND dialog)
             CloseComparisonWindows();
             break;
         }
-        Sleep(100);
+        StepPause(100);
     }
     return false;
 }
@@ -128,14 +129,14 @@ bool ShowTeacherShot(DialogConfirm& d, HWND dialog, const CString& label, const 
     OpenComparisonWindow(request);
     bool redo = WaitComparisonClosed(dialog);
     if (!redo) {
-        Sleep(kAfterHintMs);
+        StepPause(kAfterHintMs);
         const DWORD busySince = GetTickCount();
         while (PointerStillBusy(busySince)) {
-            Sleep(kBusyPollMs);
+            StepPause(kBusyPollMs);
             if ((redo = RedoOrStop())) break;
         }
     }
-    if (!redo) Sleep(kBusyPollMs);
+    if (!redo) StepPause(kBusyPollMs);
     DestroyComparisonWindow();
     g_KeepTipOnClick = 0;
     HideStepBubble();

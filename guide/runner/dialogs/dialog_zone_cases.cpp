@@ -183,7 +183,7 @@ void GuideClippingMask(const ZoneStep& step)
     WriteMenuRect(f.left, f.top, f.right, f.bottom, 2);
     ShowLineTip(G_tuceng_begin_x, row.y, "点击红框提示位置，创建剪贴蒙版", kZoneTeacherTitle);
     SpeakPhrases({"点击", "红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     PlayVoicePrompt("创建剪贴蒙版");
     WaitFrameGone(100);
     HideShortcutHint();
@@ -212,7 +212,7 @@ void PresentScreenshotTip(const ZoneStep& step)
         if (guide == "引导1") g_bRadio = 0;
         if (!g_bRadio) ShowLineTipAtPhotoshopDialog(1, 1, tip, TipField(TipKind::During, step.number, 6));
         StartVoiceThread(NoviceVoicePath(TipRecordKey(TipKind::During, step.number)));
-        Sleep(500);
+        StepPause(500);
         return;
     }
     const char* text = step.tool == 3 ? "参照左侧老师截屏，设置红框标注参数" : "参照左侧老师截屏，设置红框标注参数，然后点确定按钮";
@@ -279,7 +279,7 @@ bool GuideWithScreenshot(ZoneStep& step, const ZoneDialog& dialog, const ZoneLab
     RunComparisonWindow(request, dialog.wnd);
     if (page.openingStep && page.pageCount > 1 && !g_AllStylePagesViewed) {
         // Closed before the last page: the learner opens the next page from the step that opened Layer Style.
-        Sleep(800);
+        StepPause(800);
         DestroyComparisonWindow();
         g_KeepTipOnClick = 0;
         ContinueZoneStepAt(step, page.openingStep);
@@ -295,7 +295,7 @@ bool GuideWithScreenshot(ZoneStep& step, const ZoneDialog& dialog, const ZoneLab
     g_KeepTipOnClick = 0;
     const int m = FirstStepAfterScreenshot(step.number);
     if (!m) {
-        Sleep(500);
+        StepPause(500);
         DestroyComparisonWindow();
         end = EndLeftClickAction(step.runner);
         return true;
@@ -342,7 +342,7 @@ bool ShowNumberedTeacherPicture(const ZoneStep& step, std::initializer_list<int>
 void SpeakSetAfterTeacherPicture()
 {
     PlayVoicePrompt("参照左侧老师截屏");
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     PlayVoicePrompt("设置对话框参数");
 }
 
@@ -372,9 +372,9 @@ bool GuideRectangleGradient(ZoneStep& step, const ZoneLabel& found, RunnerState&
         g_KeepTipOnClick = 1;
         ShowLineTipType1(at.x, at.y, "设置完成后，按Enter键(回车键)，提交编辑", "按Enter键(回车键)");
         PlayVoicePrompt("设置完成后");
-        Sleep(g_PromptPauseMs);
+        StepPause(g_PromptPauseMs);
         SpeakPhrases({"按", "Enter", "键"});
-        Sleep(g_PromptPauseMs);
+        StepPause(g_PromptPauseMs);
         PlayVoicePrompt("提交编辑");
     }
     // The dialog is committed once Enter has closed its small panel.
@@ -398,9 +398,9 @@ bool GuideRectangleGradient(ZoneStep& step, const ZoneLabel& found, RunnerState&
         end = RunnerState::Stopped;
         return true;
     }
-    Sleep(1000);
+    StepPause(1000);
     if (const int n = FirstNonDialogStepFrom(step.number + 1)) ContinueZoneStepAt(step, n);
-    Sleep(200);
+    StepPause(200);
     end = EndLeftClickAction(step.runner);
     return true;
 }
@@ -449,7 +449,7 @@ bool GuideCloneSourcePanel(ZoneStep& step, RunnerState& end)
         DeleteFileA(".//diaolog_compare.ini");
         ShowLineTipOwnedDir4(b.x, b.y, "设置完成后，点击红框提示按钮", "按Enter键(回车键)");
         PlayVoicePrompt("设置完成后");
-        Sleep(g_PromptPauseMs);
+        StepPause(g_PromptPauseMs);
         SpeakPhrases({"点击", "红框提示按钮"});
     }
     // The learner's press on the framed button hides the frame. A press too
@@ -469,7 +469,7 @@ bool GuideCloneSourcePanel(ZoneStep& step, RunnerState& end)
         end = RunnerState::Stopped;
         return true;
     }
-    Sleep(1000);
+    StepPause(1000);
     AfterTipForm form;
     form.noviceOnly = false;
     form.parse = PositionParse::NumberFirst;

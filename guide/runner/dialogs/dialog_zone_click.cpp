@@ -88,17 +88,17 @@ RunnerState DemonstrateZoneClick(ZoneStep& step)
     const POINT at = {step.origin.x + step.x, step.origin.y + step.y};
     if (TakenOver()) return RunnerState::RedoStep;
     WriteRoundRect(at.x, at.y);
-    Sleep(300);
+    StepPause(300);
     if (TakenOver()) return RunnerState::RedoStep;
     // A point beyond the dialog's right or bottom edge is clicked just inside it.
     POINT to = at;
     if (at.x > step.window.right) to.x = step.window.right - 3;
     else if (at.y > step.window.bottom) to.y = step.window.bottom - 3;
     if (MoveCursorHumanlike(to.x, to.y) == 2) return RunnerState::RedoStep;
-    Sleep(300);
+    StepPause(300);
     if (TakenOver()) return RunnerState::RedoStep;
     SimulateLeftDown();
-    Sleep(333);
+    StepPause(333);
     SimulateLeftUp();
     if (TakenOver()) return RunnerState::RedoStep;
     return EndLeftClickAction(step.runner);
@@ -111,7 +111,7 @@ void SpeakCloneSourceButton(const CString& text, std::initializer_list<CString> 
     ShowLineTipOwnedDir4(panel.x, panel.y + 60, text, "Vesk提示");
     SpeakPhrases(prompts);
     WaitFrameGone(1);
-    Sleep(500);
+    StepPause(500);
 }
 
 // The scale box takes the learner's 80 %.
@@ -122,12 +122,12 @@ void GuideScaleTyping(POINT panel)
     text.Format("点击红框提示位置，设置水平缩放为80%%");
     ShowLineTipOwnedDir4(panel.x, panel.y + 60, text, "Vesk提示");
     SpeakPhrases({"点击", "红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"设置", "水平缩放", "为"});
     GuideNumberTyping("80%");
     if (!WaitFrameGone(1)) {
         HWND box = WindowFromPoint(POINT{panel.x + 190, panel.y + 94});
-        Sleep(100);
+        StepPause(100);
         for (;;) {
             char value[101] = "";
             if (box) AskWindowText(box, value, sizeof value);

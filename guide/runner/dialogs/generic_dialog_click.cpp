@@ -93,7 +93,7 @@ void SpeakWithPauses(std::initializer_list<CString> pieces)
 {
     bool first = true;
     for (const CString& piece : pieces) {
-        if (!first) Sleep(g_PromptPauseMs);
+        if (!first) StepPause(g_PromptPauseMs);
         first = false;
         PlayVoicePrompt(piece);
     }
@@ -171,10 +171,10 @@ RunnerState DemonstrateDialogClick(DialogClick& d)
     g_LogFile.Log("step %d: the dialog click at (%d, %d)", d.number, (int)at.x, (int)at.y);
     if (TakenOver()) return RunnerState::RedoStep;
     WriteRoundRect(at.x, at.y);
-    Sleep(300);
+    StepPause(300);
     if (TakenOver()) return RunnerState::RedoStep;
     if (MoveCursorHumanlike(at.x, at.y) == 2) return RunnerState::RedoStep;
-    Sleep(300);
+    StepPause(300);
     if (TakenOver()) return RunnerState::RedoStep;
     SimulateLeftClick(0);
     if (TakenOver()) return RunnerState::RedoStep;
@@ -234,7 +234,7 @@ void ShowSetAfterTeacherTip(DialogClick& d)
         if (guide == "引导1") g_bRadio = 0;
         if (!g_bRadio && g_HintsEnabled) ShowLineTipAtPhotoshopDialog(1, 1, tip, TipField(TipKind::During, d.number, 6));
         StartVoiceThread(NoviceVoicePath(TipRecordKey(TipKind::During, d.number)));
-        Sleep(500);
+        StepPause(500);
         return;
     }
     g_KeepTipOnClick = 1;
@@ -252,15 +252,15 @@ void PassContinueMessage()
     if (!FindDialogText(r, "继续", x, y)) return;
     if (g_bRadio) {
         MoveCursorHumanlike(r.left + 100, r.top + 100);
-        Sleep(300);
+        StepPause(300);
         SimulateLeftClick(1);
-        Sleep(300);
+        StepPause(300);
     } else {
         ShowLineTipOwnedDir2(r.right, r.top + 20, "点击继续按钮", "");
         SpeakPhrases({"点击", "继续", "按钮"});
         WaitBubbleHidden(10, false);
     }
-    Sleep(800);
+    StepPause(800);
 }
 
 // The workspace lesson's third step points at the menu bar's first titles.
@@ -275,7 +275,7 @@ void GiveAfterTip(DialogClick& d)
     if (!g_NewbieMode) return;
     BubblePlacer placer = nullptr;
     if (InIntroLesson() && d.runner.step_index == 2) {
-        Sleep(1000);
+        StepPause(1000);
         const CRect ps = g_PhotoshopRect.Get();
         WriteMenuRect(ps.left + 56, ps.top + 74, 172, 24, 0);
         placer = PlaceAtMenuBar;
@@ -337,7 +337,7 @@ RunnerState GuideDialogAfterScreenshot(DialogClick& d)
     if (shot.layerStyle && shot.severalPages && !g_AllStylePagesViewed && shot.opener > 0) {
         // The learner closed it before the last page: the Layer Style dialog
         // is opened again for the next page.
-        Sleep(800);
+        StepPause(800);
         DestroyComparisonWindow();
         d.runner.step_index = shot.opener - 2;
         return RunnerState::NextStep;
@@ -346,7 +346,7 @@ RunnerState GuideDialogAfterScreenshot(DialogClick& d)
     if (WaitDialogBusyCursor()) return RunnerState::Stopped;
     const int m = FirstNonDialogStep(d.number + 1, 299, DialogStepTest::PlaceOrLead);
     if (m == 0) {
-        Sleep(500);
+        StepPause(500);
         DestroyComparisonWindow();
         return EndLeftClickAction(d.runner);
     }

@@ -1,5 +1,6 @@
 #include "action_s_layer_frames.h"
 
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 
 namespace {
@@ -117,6 +118,6 @@ bool AwaitWorkerAnswer(const std::atomic<int>& answer, DWORD pollMs, DWORD limit
         value = answer;
         if (value != 0) return true;
         if (RedoOrStop() || GetTickCount() - start >= limitMs) return false;
-        Sleep(pollMs);
+        StepPause(pollMs);
     }
 }

@@ -94,14 +94,14 @@ void FitDemonstrationZoom(double scale)
     const CRect ps = g_PhotoshopRect.Get();
     DemoTakeoverCheck();
     MoveCursorHumanlike(ps.left + 60, ps.bottom - 15);
-    Sleep(300);
+    StepPause(300);
     SimulateLeftClick(1);
-    Sleep(500);
+    StepPause(500);
     DemoTakeoverCheck();
     for (int i = 0; i < 9; ++i) {
         DemoTakeoverCheck();
         KeyPress(VK_BACK);
-        Sleep(100);
+        StepPause(100);
         DemoTakeoverCheck();
     }
     VARIANT vx, vy;
@@ -111,7 +111,7 @@ void FitDemonstrationZoom(double scale)
     POINT cursor = {PluginCoord(vx), PluginCoord(vy)};
     SendString(WindowFromPoint(cursor), ZoomText(scale));
     DemoTakeoverCheck();
-    Sleep(333);
+    StepPause(333);
     if (FindWindowA("PSFloatC", "调整边缘") || FindWindowA("OWL.FrameDrawer", nullptr)) {
         // The refine-edge panel takes no Enter: a right click off the canvas
         // commits the zoom there (pressed and released, so that no button is
@@ -122,5 +122,5 @@ void FitDemonstrationZoom(double scale)
     } else {
         KeyPress(VK_RETURN);
     }
-    Sleep(800);
+    StepPause(800);
 }

@@ -2,6 +2,7 @@
 
 #include "bubble_placers.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "material_screen.h"
@@ -15,7 +16,7 @@ bool FrameDocumentCloseButton()
     ShowLineTipType1(x + 50, y, "点击红框提示按钮，关闭文件", "关闭文件");
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"点击红框提示", "按钮"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"关闭文件"});
     return true;
 }

@@ -8,6 +8,7 @@
 #include "action_s_layer_frames.h"
 #include "bubble_placers.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "layer_model.h"
@@ -154,7 +155,7 @@ LayerRowHit FindLayerRowOrName(const CString& name, const CString& modelName, co
         POINT next;
         if (!FindLayerName(hit.name, below, next)) break;  // nothing further down: only longer names matched
         hit.at = next;
-        Sleep(1);
+        StepPause(1);
     }
     hit.result = RowFound::Unconfirmed;
     return hit;
@@ -189,11 +190,11 @@ ScrollGuideEnd ScrollLayersGuide(int stepNumber, int orderNumber, const CString&
         g_LogFile.Log("step %d: neither the dashed line nor the bubble can be shown", stepNumber);
         return ScrollGuideEnd::NotOnScreen;
     }
-    while ((OverlayShown(bubble) || OverlayShown(line)) && !RedoOrStop()) Sleep(kFinderPollMs);
+    while ((OverlayShown(bubble) || OverlayShown(line)) && !RedoOrStop()) StepPause(kFinderPollMs);
     g_KeepTipOnClick = 0;
     if (RedoOrStop()) return ScrollGuideEnd::Redo;
 
-    while (g_LeftButtonDown && !RedoOrStop()) Sleep(kFinderPollMs);
+    while (g_LeftButtonDown && !RedoOrStop()) StepPause(kFinderPollMs);
     HideOverlay(line);
     if (RedoOrStop()) return ScrollGuideEnd::Redo;
     return ScrollGuideEnd::Scrolled;
@@ -227,13 +228,13 @@ void WaitPhotoshopConfirm()
         RECT b = r;
         if (yes) GetWindowRect(yes, &b);
         MoveCursorHumanlike((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-        Sleep(kConfirmPauseMs);
+        StepPause(kConfirmPauseMs);
         SimulateLeftClick();
-        Sleep(kConfirmPauseMs);
+        StepPause(kConfirmPauseMs);
         return;
     }
     ShowLineTipOwnedDir2(r.right + 10, r.top + 10, kConfirmText, "");
     SpeakPhrases({kConfirmText});
-    while (OverlayShown(FindStepBubble()) && !RedoOrStop()) Sleep(kFinderPollMs);
-    Sleep(kAfterConfirmMs);
+    while (OverlayShown(FindStepBubble()) && !RedoOrStop()) StepPause(kFinderPollMs);
+    StepPause(kAfterConfirmMs);
 }

@@ -71,7 +71,7 @@ void DragSelectedFileToCanvas(int x, int y)
 {
     const POINT drop = {750, 500};
     MoveCursorHumanlike(x, y);
-    Sleep(300);
+    StepPause(300);
     SimulateLeftDown();
     // The humanlike move ends in relative steps; under Wine a late report of
     // the X pointer from one of them can take the place a release goes to a

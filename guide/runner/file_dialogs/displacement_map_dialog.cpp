@@ -48,16 +48,16 @@ RunnerState GuideDisplacementMapDialog(LessonRunner& runner)
         GetWindowRect(dialog, &r);
         if (HWND edit = FindFileNameEdit(dialog)) {
             if (!folder.IsEmpty()) SetFileNameText(edit, folder);
-            Sleep(100);
+            StepPause(100);
             SetForegroundWindow(dialog);  // its Enter moves the dialog to the folder
             KeyPress(VK_RETURN);
-            Sleep(100);
+            StepPause(100);
         }
         ShowLineTipOwnedDir2(r.right, r.bottom - 200, "选择刚刚保存的PSD文件，然后点击【打开】按钮",
                              TipField(TipKind::During, number, 6));
         g_GuidedVoiceOn = 1;
         SpeakPhrases({"选择刚刚保存的PSD文件"});
-        Sleep(g_PromptPauseMs);
+        StepPause(g_PromptPauseMs);
         SpeakPhrases({"然后点击打开按钮"});
         if (WaitBubbleHidden(100, false)) return RunnerState::RedoStep;
     }

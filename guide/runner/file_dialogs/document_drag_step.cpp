@@ -84,9 +84,9 @@ bool OtherDocumentInFront()
 void PressCtrlWith(WORD key, DWORD pauseMs)
 {
     KeyDown(VK_CONTROL);
-    Sleep(pauseMs);
+    StepPause(pauseMs);
     KeyPress(key);
-    Sleep(pauseMs);
+    StepPause(pauseMs);
     KeyUp(VK_CONTROL);
 }
 
@@ -137,21 +137,21 @@ bool DemonstrateDrag(const Tabs& t)
 {
     const int cx = g_ScreenWidth / 2, cy = g_ScreenHeight / 2;
     StartVoiceThread(DemoVoice("S_DRAG1"));
-    Sleep(2000);
+    StepPause(2000);
     if (MoveCursorHumanlike(cx, cy) == 2) return false;
-    Sleep(1000);
+    StepPause(1000);
     SimulateLeftDown();
-    Sleep(1000);
+    StepPause(1000);
     bool ours = MoveCursorHumanlike(t.activeX + 50, 80) != 2;
-    Sleep(1000);
+    StepPause(1000);
     HideOverlay(FindRectangleFrame());
     StartVoiceThread(DemoVoice("S_DRAG2"));
-    Sleep(2000);
+    StepPause(2000);
     StartVoiceThread(DemoVoice("S_DRAG3"));
     ours = ours && MoveCursorHumanlike(cx, cy) != 2;
-    Sleep(1000);
+    StepPause(1000);
     SimulateLeftUp();  // never left held, also after a takeover
-    Sleep(1000);
+    StepPause(1000);
     return ours;
 }
 
@@ -160,15 +160,15 @@ bool DemonstrateDrag(const Tabs& t)
 RunnerState OfferLearnersGo(LessonRunner& runner)
 {
     BringPhotoshopToFront();
-    Sleep(100);
+    StepPause(100);
     KeyDown(VK_CONTROL);
-    Sleep(100);
+    StepPause(100);
     KeyDown(VK_MENU);
-    Sleep(100);
+    StepPause(100);
     KeyPress('Z');
     KeyUp(VK_CONTROL);
     KeyUp(VK_MENU);
-    Sleep(100);
+    StepPause(100);
     Tabs t;
     if (FindTabs(t)) {
         WriteMenuRectBmp8(t.activeX + 10, 64, t.inactiveX - t.activeX + 20, 20);
@@ -176,7 +176,7 @@ RunnerState OfferLearnersGo(LessonRunner& runner)
         g_GuidedVoiceOn = 1;
         SpeakPhrases({"点击红框提示位置"});
         if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return RunnerState::RedoStep;
-        Sleep(1000);
+        StepPause(1000);
     }
     g_bRadio = 0;
     return RepeatStep(runner);
@@ -235,13 +235,13 @@ bool CheckDragResult(LessonRunner& runner, RunnerState& end)
         } else if (RunnerShowTitledMessage(kMessageTitle,
                                            "操作错误，因为没有拖动图片到画布里面，Vesk将重新引导你操作一遍") == 1) {
             BringPhotoshopToFront();
-            Sleep(500);
+            StepPause(500);
             PressCtrlWith(VK_TAB, 300);  // back to the document the drag started in
             end = RepeatStep(runner);
             return true;
         }
     }
-    Sleep(800);
+    StepPause(800);
     while (g_LeftButtonDown)
         if (SleepUnlessStopped(100)) break;
     return false;
@@ -281,7 +281,7 @@ RunnerState FinishDrag(LessonRunner& runner, int number)
     if (ShortcutHintVisible()) HideShortcutHint();
     if (PlayAfterTip(number, MaterialAfterTipForm())) return RunnerState::RedoStep;
     if (HANDLE t = CreateThread(nullptr, 0, TrackNewLayerThread, nullptr, 0, nullptr)) CloseHandle(t);
-    Sleep(500);
+    StepPause(500);
     g_bRadio = 0;  // the steps after this one start guided
     g_DragToOtherDocActive = 0;
     ForgetRetreats(runner);

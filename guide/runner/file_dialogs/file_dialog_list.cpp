@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "dialog_children.h"
+#include "guide_stop.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
@@ -106,7 +107,7 @@ namespace {
 
 void Pause(DWORD ms)
 {
-    if (ms) Sleep(ms);
+    if (ms) StepPause(ms);
 }
 
 void PutTextOnClipboard(const CString& text)
@@ -138,9 +139,9 @@ void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const F
     KeyUp(VK_CONTROL);
     Pause(pace.afterPasteMs);
     SetFileNameText(edit, folder);
-    Sleep(300);
+    StepPause(300);
     SetForegroundWindow(dialog);
-    Sleep(300);
+    StepPause(300);
     KeyPress(VK_RETURN);
-    Sleep(1500);
+    StepPause(1500);
 }

@@ -38,7 +38,7 @@ bool WaitWindowGone(HWND wnd)
 void DemoPressAt(int x, int y)
 {
     MoveCursorHumanlike(x, y);
-    Sleep(300);
+    StepPause(300);
     SimulateLeftDown();
     SimulateLeftUp();
 }
@@ -46,7 +46,7 @@ void DemoPressAt(int x, int y)
 void DemoDoubleClickAt(int x, int y)
 {
     MoveCursorHumanlike(x, y);
-    Sleep(300);
+    StepPause(300);
     SimulateDoubleClick();
 }
 

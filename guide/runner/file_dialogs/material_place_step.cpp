@@ -72,7 +72,7 @@ void RaiseOverExplorer(HWND overlay)
 void CloseMaterialExplorers(const CString& folder)
 {
     for (int i = 0; i < 100; ++i) {
-        Sleep(1);
+        StepPause(1);
         if (HWND old = FindMaterialExplorer(folder)) PostMessageA(old, WM_CLOSE, 0, 0);
     }
 }
@@ -117,12 +117,12 @@ bool ShowPictureInExplorer(Placing& p, CString& why)
         why.Format("Explorer showed no window on %s within %u ms", p.folder.GetString(), kExplorerComesWithinMs);
         return false;
     }
-    Sleep(1000);
+    StepPause(1000);
     SetForegroundWindow(p.explorer);
     DockExplorer(p.explorer, HWND_TOPMOST);
     DockExplorer(p.explorer, HWND_TOPMOST);
     ScrollSelectedIntoView(p.explorer, p.folder + "\\" + p.file);
-    Sleep(1000);
+    StepPause(1000);
     CString text;
     text.Format("拖动文件夹中选中图片-%s 到绿框提示位置", p.file.GetString());
     g_KeepTipOnClick = 1;
@@ -131,7 +131,7 @@ bool ShowPictureInExplorer(Placing& p, CString& why)
         ShowLineTipType1(ps.left + 800, ps.top + 300, text, kPlaceTitle);
         WriteOtherRectBmp8(ps.left + 60, ps.top + 120, g_ScreenWidth - 360, g_ScreenHeight - 140);
     }
-    Sleep(500);
+    StepPause(500);
     DockExplorer(p.explorer, HWND_TOPMOST);
     // Out of the topmost band, so that the bubble and the frame show over it,
     // but above Photoshop, where the learner drags from it.
@@ -150,19 +150,19 @@ enum class Outcome { Done, RunAgain, Redo, Stopped };
 void PressPlaceShortcut()
 {
     SetForegroundWindow(FindWindowA("MainWnd", nullptr));
-    Sleep(300);
+    StepPause(300);
     BringPhotoshopToFront();
-    Sleep(300);
+    StepPause(300);
     KeyDown(VK_CONTROL);
-    Sleep(100);
+    StepPause(100);
     KeyDown(VK_SHIFT);
-    Sleep(100);
+    StepPause(100);
     KeyPress(VK_OEM_COMMA);
-    Sleep(100);
+    StepPause(100);
     KeyUp(VK_SHIFT);
-    Sleep(100);
+    StepPause(100);
     KeyUp(VK_CONTROL);
-    Sleep(1000);
+    StepPause(1000);
 }
 
 // While the window shows (or, frame: the red frame): 100 ms polls, ended by
@@ -170,7 +170,7 @@ void PressPlaceShortcut()
 Outcome WaitWhileShown(HWND wnd, bool overlay)
 {
     while (overlay ? OverlayShown(wnd) : IsWindowVisible(wnd) != 0) {
-        Sleep(100);
+        StepPause(100);
         if (GuideStopRequested()) return Outcome::Stopped;
         if (g_RedoStepRequest) return Outcome::Redo;
     }
@@ -214,14 +214,14 @@ Outcome PlaceThroughDialog(const Placing& p)
 
 void DemonstrateDrag()
 {
-    Sleep(2000);
+    StepPause(2000);
     int x = 0, y = 0;
     if (FindProgramPictureOnScreen("选中的文件标识.bmp", x, y)) {
         DragSelectedFileToCanvas(x + 30, y + 30);
     } else {
         g_LogFile.Log("S_INSERT: no selected-file sign on the screen; nothing is dragged");
     }
-    Sleep(2000);
+    StepPause(2000);
 }
 
 bool PlacingWindowsGone(const Placing& p)
@@ -260,7 +260,7 @@ bool CloseWronglyOpenedPicture(int number)
     g_LogFile.Log("step %d: the picture did not land in the canvas", number);
     RunnerShowTitledMessage("Vesk提示", "拖动图片位置错误，点击确定按钮，Vesk将重新引导你拖动图片");
     BringPhotoshopToFront();
-    Sleep(300);
+    StepPause(300);
     if (!FrameDocumentCloseButton()) return false;
     WaitWhileShown(FindMenuFrame(), true);
     g_KeepTipOnClick = 0;
@@ -293,7 +293,7 @@ RunnerState FinishPlacing(LessonRunner& runner, const Placing& p)
 {
     if (p.explorer) PostMessageA(p.explorer, WM_CLOSE, 0, 0);  // Explorer closes it in its own time
     g_PlacingMaterial = 0;
-    Sleep(500);
+    StepPause(500);
     RecordPlacedLayer();
     if (PlayAfterTip(p.number, MaterialAfterTipForm())) return RunnerState::RedoStep;
     g_PaintOnMask = 0;
@@ -341,7 +341,7 @@ RECT PlaceEntryFrame(const RECT& dialog, const RECT& entry, double scalePercent)
 RunnerState RunPlaceMaterialStep(LessonRunner& runner)
 {
     PlacingFlag placing;
-    Sleep(200);
+    StepPause(200);
     Placing p;
     p.number = runner.step_index + 1;
     p.namePart = StepField(p.number, 4);

@@ -70,7 +70,7 @@ bool PrepareOpen(LessonRunner& runner, const OpenFlowForm& form, OpenPicture& pi
     pic.namePart = StepField(number, 4);
     if (!CurrentMaterialFolder(pic.folder, why) || !MaterialFileName(pic.namePart, "field 4", why)) return false;
     for (int i = 0; i < 100; ++i) {
-        Sleep(1);
+        StepPause(1);
         if (HWND old = FindMaterialExplorer(pic.folder)) PostMessageA(old, WM_CLOSE, 0, 0);
     }
     if (GetFileAttributesA(pic.folder) == INVALID_FILE_ATTRIBUTES) {
@@ -80,7 +80,7 @@ bool PrepareOpen(LessonRunner& runner, const OpenFlowForm& form, OpenPicture& pi
         g_GuidedVoiceOn = 1;
     }
     if (form.nameIsWholeField) {
-        Sleep(form.afterFolderCheckMs);
+        StepPause(form.afterFolderCheckMs);
         pic.name = pic.namePart;
     } else {
         FindFileByNamePart(pic.folder, pic.namePart, pic.name);
@@ -137,26 +137,26 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic)
         g_StopExplorerSelection = 0;
         if (HANDLE t = CreateThread(nullptr, 0, ExplorerSelectionThread, nullptr, 0, nullptr)) CloseHandle(t);
     }
-    Sleep(500);
+    StepPause(500);
     DockExplorer(explorer, HWND_TOPMOST);
     DockExplorer(explorer, HWND_NOTOPMOST);
     SetForegroundWindow(explorer);
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"拖动文件夹中选中图片", "到绿框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"然后", "释放鼠标"});
     if (guided) {
         WaitPictureDragged(form);
-        Sleep(form.afterDragLoopMs);
+        StepPause(form.afterDragLoopMs);
     } else {
-        Sleep(2000);
+        StepPause(2000);
         int x = 0, y = 0;
         if (FindPictureIn(0, 0, g_ScreenWidth, g_ScreenHeight, ProgramPicture("选中的文件标识.bmp"), "303030", x, y)) {
             DragSelectedFileToCanvas(x, y);
         } else {
             g_LogFile.Log("Open: Explorer shows no selected-file sign; nothing is dragged");
         }
-        Sleep(2000);
+        StepPause(2000);
     }
     g_KeepTipOnClick = 0;
     HideStepBubble();
@@ -185,11 +185,11 @@ HWND OpenDialogByShortcut()
     while (ShortcutHintVisible())
         if (SleepUnlessStopped(100)) return nullptr;
     HideShortcutHint();
-    Sleep(500);
+    StepPause(500);
     HWND dialog = nullptr;
     for (DWORD waited = 0; !(dialog = FindFileDialog(kOpenDialogTitle)); waited += 200)
         if (waited >= kWindowComesWithinMs || SleepUnlessStopped(200)) return nullptr;
-    Sleep(500);
+    StepPause(500);
     return dialog;
 }
 
@@ -266,9 +266,9 @@ OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
         g_KeepTipOnClick = 1;
         ShowLineTipType1(x + 50, y, "拖动图片错误，点击红框提示位置，关闭错误图片", "打开图片");
         SpeakPhrases({"拖动图片错误"});
-        Sleep(g_PromptPauseMs);
+        StepPause(g_PromptPauseMs);
         SpeakPhrases({"点击红框提示位置"});
-        Sleep(g_PromptPauseMs);
+        StepPause(g_PromptPauseMs);
         SpeakPhrases({"关闭错误图片"});
         if (g_bRadio) DemoClick(x + 10, y + 8);
         while (OverlayShown(FindMenuFrame()))
@@ -291,7 +291,7 @@ OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
 
 void RecordArrivedPicture(const OpenPicture& pic)
 {
-    Sleep(500);
+    StepPause(500);
     const CRect ps = g_PhotoshopRect.Get();
     int x = 0, y = 0;
     const CRect document(ps.left + 100, ps.top + 100, ps.right, ps.bottom);
@@ -313,7 +313,7 @@ void RecordArrivedPicture(const OpenPicture& pic)
     RecordOpenedDocumentInProgram(pic.namePart, top);
     g_LogFile.Log("Open: document \"%s\" recorded with its layer \"%s\"", g_file_name_wenjian.Get().GetString(),
                   top.GetString());
-    if (g_CurrentLessonName.Get() != kLayersIntroLesson) Sleep(500);
+    if (g_CurrentLessonName.Get() != kLayersIntroLesson) StepPause(500);
 }
 
 bool OpenMaterialPictureIn(LessonRunner& runner, const OpenFlowForm& form, RunnerState& end)

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "globals.h"
+#include "guide_stop.h"
 #include "log_file.h"
 #include "plugin_wrappers.h"
 #include "selected_layer_row.h"
@@ -52,7 +53,7 @@ bool WorkedOnShowsBelow(const CString& doing, int rowY)
         if (ReadsBackAs(doing, x, y)) return true;
         // A longer name that starts like it ("图层 12" for "图层 1"): the next hit below.
         if (!FindLabelBelow(label, y + 20, x, y)) return false;
-        Sleep(1);
+        StepPause(1);
     }
     return false;
 }

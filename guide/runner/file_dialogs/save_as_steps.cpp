@@ -161,7 +161,7 @@ bool ChooseFormat(HWND dlg, const CString& format, const CString& title)
     g_GuidedVoiceOn = 1;
     ShowLineTip(d.left + 201, fy + 50, FormatString("单击红框提示位置，选择【%s】格式", format.GetString()), title);
     SpeakPhrases({"单击", "红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"选择", format, "格式"});
     if (!ClickFramed(d.left + 251, d.top + 395, false) || SleepUnlessStopped(800)) return false;
     int x = 0, y = 0;
@@ -183,7 +183,7 @@ bool PressSave(const RECT& first, const CString& format, const CString& title)
     ShowLineTip(x + 100, y + 10, FormatString("设置好文件名称后，点击保存按钮，将图片存储为%s格式", format.GetString()),
                 title);
     SpeakPhrases({"设置好文件名称后"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"点击保存按钮", "将图片存储为", format, "格式"});
     return ClickFramed(x, y, false);
 }
@@ -270,18 +270,18 @@ RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
     RECT r;
     GetWindowRect(dlg, &r);
     SetFileNameText(edit, folder);
-    Sleep(100);
+    StepPause(100);
     // The dialog is modal in front of Photoshop; its Enter moves it to the folder.
     SetForegroundWindow(dlg);
     KeyPress(VK_RETURN);
-    Sleep(100);
+    StepPause(100);
     SetFileNameText(edit, name);
-    Sleep(100);
+    StepPause(100);
     ShowLineTipOwnedDir2(r.right, r.bottom - 280, "Vesk已经为你定位好文件目录，直接点击【保存】按钮",
                          TipField(TipKind::During, number, 6));
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"Vesk已经为你定位好文件目录"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"直接点击保存按钮"});
     g_LogFile.Log("step %d: Save As shows the material folder %s, file name \"%s\"", number, folder.GetString(),
                   name.GetString());

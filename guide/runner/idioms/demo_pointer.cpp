@@ -6,6 +6,7 @@
 
 #include "finders.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "overlay_requests.h"
@@ -31,7 +32,7 @@ bool UiThreadCaughtUp(DWORD ms, const std::function<bool()>& painted)
     PostOverlayWork(FindMenuFrame(), OverlayAfter::AsItWas, [reached] { *reached = true; });
     for (DWORD waited = 0; waited < ms; waited += 10) {
         if (*reached && painted()) return true;
-        Sleep(10);
+        StepPause(10);
     }
     return false;
 }

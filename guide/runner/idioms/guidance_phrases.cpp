@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "globals.h"
+#include "guide_stop.h"
 #include "step_idioms.h"
 #include "voice_playback.h"
 
@@ -13,7 +14,7 @@ void SpeakDragGuidance(const std::vector<CString>& phrases)
     for (const CString& phrase : phrases) {
         if (RedoOrStop()) return;
         if (phrase == kPhraseGap)
-            Sleep(g_PromptPauseMs);
+            StepPause(g_PromptPauseMs);
         else
             PlayVoicePrompt(phrase);
     }

@@ -188,14 +188,14 @@ bool WaitTipClosed()
 void WaitTipClosedShort(DWORD pauseMs)
 {
     WaitBubbleHidden(10, false);
-    Sleep(pauseMs);
+    StepPause(pauseMs);
 }
 
 bool WaitFrameHidden(FrameWait order)
 {
     for (;;) {
         if (!OverlayShown(FindMenuFrame())) break;
-        Sleep(100);
+        StepPause(100);
         if (order != FrameWait::WithoutRedoCheck && RedoOrStop()) break;
     }
     switch (order) {
@@ -219,9 +219,9 @@ bool WaitFrameHidden(FrameWait order)
 void DemoClick(int x, int y)
 {
     MoveCursorHumanlike(x, y);
-    Sleep(300);
+    StepPause(300);
     SimulateLeftClick(1);
-    Sleep(300);
+    StepPause(300);
 }
 
 POINT DemoTargetBeside(int foundX, int foundY, int yOffset)
@@ -234,7 +234,7 @@ void DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bo
 {
     DemoTakeoverCheck();
     MoveCursorHumanlike(x, y);
-    Sleep(300);
+    StepPause(300);
     DemoTakeoverCheck();
     switch (kind) {
     case DemoClickKind::Left: SimulateLeftClick(1); break;
@@ -245,7 +245,7 @@ void DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bo
     case DemoClickKind::Right: SimulateRightClick(); break;
     }
     DemoTakeoverCheck();
-    if (pauseMs) Sleep(pauseMs);
+    if (pauseMs) StepPause(pauseMs);
     if (nudge && foundY < 100) MoveR(0, 100);
 }
 
@@ -259,17 +259,17 @@ bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY)
     if (TakenOver()) return false;
     // The move's own checks see a takeover first; it has rewound the step.
     if (MoveCursorHumanlike(at.x, at.y) == 2) return false;
-    Sleep(300);
+    StepPause(300);
     SimulateLeftClick(1);
-    Sleep(500);
+    StepPause(500);
     if (TakenOver()) return false;
     for (int i = 0; i < 8; ++i) {
         if (TakenOver()) return false;
         KeyPress(VK_BACK);
-        Sleep(100);
+        StepPause(100);
         if (TakenOver()) return false;
         KeyPress(VK_DELETE);
-        Sleep(100);
+        StepPause(100);
     }
     VARIANT vx, vy;
     VariantInit(&vx);
@@ -283,9 +283,9 @@ bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY)
         g_LogFile.Log("demonstration: no window under the pointer at %d,%d to type \"%s\" into", (int)pointer.x,
                       (int)pointer.y, text.Left(40).GetString());
     if (TakenOver()) return false;
-    Sleep(333);
+    StepPause(333);
     if (enter) KeyPress(VK_RETURN);
-    Sleep(500);
+    StepPause(500);
     return true;
 }
 
@@ -340,7 +340,7 @@ void SpeakPhrases(std::initializer_list<CString> pieces, bool pauseAfterEach)
 {
     for (const CString& piece : pieces) {
         PlayVoicePrompt(piece);
-        if (pauseAfterEach) Sleep(g_PromptPauseMs);
+        if (pauseAfterEach) StepPause(g_PromptPauseMs);
     }
 }
 
@@ -395,7 +395,7 @@ bool PlayAfterTip(int number, const AfterTipForm& form)
             bool redo = WaitBubbleHidden(100, form.redoEndsWait);
             g_TipAwaitsNext = 0;
             if (redo) return true;
-            if (form.guidedPauseBeforeHideMs) Sleep(form.guidedPauseBeforeHideMs);
+            if (form.guidedPauseBeforeHideMs) StepPause(form.guidedPauseBeforeHideMs);
             HideStepBubble();
         } else if (form.tail == AfterTipForm::B) {
             HideStepBubble();
@@ -466,7 +466,7 @@ void ShowShortcutHint(const CString& keyText, const CString& keyList, bool bring
     g_HoldKeyVoiceStop = 0;
     StartHoldKeyVoiceThread(combination);
     while (OverlayShown(hint->GetSafeHwnd())) {
-        Sleep(pollMs);
+        StepPause(pollMs);
         if (RedoOrStop()) {
             RetireShortcutChecker();  // no checker outlives the step
             break;
@@ -496,14 +496,14 @@ CString UndoDemonstration(int presses)
         GetClientRect(window, &client);
         MapWindowPoints(window, nullptr, (POINT*)&client, 2);
         KeyDown(VK_MENU);
-        Sleep(500);
+        StepPause(500);
         if (FindStr(client.left, client.top, client.right, client.bottom, "复位", "c5c5c5-505050", 1.0, &vx, &vy) >=
             0) {
             MoveCursorHumanlike(PluginCoord(vx), PluginCoord(vy));
-            Sleep(300);
+            StepPause(300);
             LeftClick();
         }
-        Sleep(500);
+        StepPause(500);
         KeyUp(VK_MENU);
     } else if (strcmp(cls, "Photoshop") == 0) {
         for (int i = 0; i < presses; ++i) {
@@ -512,7 +512,7 @@ CString UndoDemonstration(int presses)
             KeyPress('Z');
             KeyUp(VK_CONTROL);
             KeyUp(VK_MENU);
-            Sleep(500);
+            StepPause(500);
         }
     }
     return cls;
@@ -522,7 +522,7 @@ void CloseFreePracticeBar()
 {
     g_FinishRequest = 0;
     HideXBWnd();
-    Sleep(300);
+    StepPause(300);
     g_DemoMayRun = 1;
     BringPhotoshopToFront();
 }
@@ -548,10 +548,10 @@ bool FreePracticeWait(int& stepIndex)
     for (int k = stepIndex; k > 0; --k) {
         ++count;
         if (TipField(TipKind::During, k, 0) != "引导1") continue;
-        Sleep(500);
+        StepPause(500);
         stepIndex = k;
         BringPhotoshopToFront();
-        Sleep(300);
+        StepPause(300);
         if (UndoDemonstration(count) == "Photoshop") stepIndex = k - 1;
         g_DemoMayRun = 1;
         g_SkipRequest = 0;

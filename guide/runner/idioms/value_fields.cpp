@@ -3,6 +3,7 @@
 #include "bubble_placers.h"
 #include "demo_pointer.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "log_file.h"
 #include "loop/step_outcomes.h"
 #include "plugin_wrappers.h"
@@ -55,13 +56,13 @@ bool TypeIntoFieldDemo(int x, int y, const CString& text, int& cursorY)
 
 bool WaitFieldValue(POINT at, const FieldValueRule& rule, int number)
 {
-    Sleep(100);
+    StepPause(100);
     bool toldNoNumber = false;
     for (;;) {
         const CString shown = FieldText(WindowFromPoint(at));  // taken again: the field may be made anew
         if (FieldShowsValue(rule, shown) && !g_LeftButtonDown) {
             g_KeepTipOnClick = 0;
-            Sleep(100);
+            StepPause(100);
             return false;
         }
         if (rule.match != ValueMatch::Text && !toldNoNumber && !shown.IsEmpty()) {
@@ -74,7 +75,7 @@ bool WaitFieldValue(POINT at, const FieldValueRule& rule, int number)
         }
         for (int slept = 0; slept < 1000; slept += 100) {
             if (RedoOrStop()) return true;
-            Sleep(100);
+            StepPause(100);
         }
     }
 }

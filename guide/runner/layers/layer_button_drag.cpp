@@ -5,6 +5,7 @@
 // editor did.
 #include "layer_drags.h"
 
+#include "guide_stop.h"
 #include "idioms/arrow_requests.h"
 #include "models/current_document.h"
 #include "element_labels.h"  // g_PanelTab
@@ -153,7 +154,7 @@ RunnerState Run(LessonRunner& runner)
     if (d.panel == 0) UpdateModel(d);
     if (PlayDragAfterTip(d.step.number)) return RunnerState::RedoStep;
     HideStepBubble();
-    Sleep(500);
+    StepPause(500);
     return RunnerState::CommonStepTail;
 }
 

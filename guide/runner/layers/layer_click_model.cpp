@@ -3,6 +3,7 @@
 // selection the lesson records after a Ctrl or Shift click, and the table
 // of the double click's row kinds.
 #include "editor_view/layer_row_finder.h"
+#include "guide_stop.h"
 #include "layer_clicks.h"
 
 #include <stdlib.h>
@@ -35,7 +36,7 @@ bool ConfirmLayerLabel(const CString& name, POINT& at, int rounds, const RECT& b
         if (LayerLabelReads(at, name)) return true;
         const RECT next = {below.left, at.y + 20, below.right, below.bottom};
         if (next.top >= next.bottom || !FindLayerName(name, CRect(next), at)) return false;
-        Sleep(pauseMs);
+        StepPause(pauseMs);
     }
     return true;
 }

@@ -85,7 +85,7 @@ void PromptDoubleClick(const DoubleClick& d)
     ShowLineTip(g_LayerTipPoint.x, g_LayerTipPoint.y, d.kind.text, d.kind.title);
     SpeakPhrases({"双击", d.kind.firstPiece});
     if (d.kind.lastPiece.IsEmpty()) return;
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     PlayVoicePrompt(d.kind.lastPiece);
 }
 
@@ -119,7 +119,7 @@ void GuideNewLayerDialog(const DoubleClick& d)
     g_ComparisonOpen = 0;
     WaitDialogBusyCursor();
     BringPhotoshopToFront();
-    Sleep(300);
+    StepPause(300);
     RestoreChineseLayout();
     DestroyComparisonWindow();
 }
@@ -129,7 +129,7 @@ void GuideNewLayerDialog(const DoubleClick& d)
 void RecordBackgroundName(const DoubleClick& d)
 {
     G_NUM = atoi(d.field2);
-    Sleep(500);
+    StepPause(500);
     const int rowHeight = g_LayerRowMetrics[kRowHeight];
     const CString name = Ocr(d.place.x - 30, d.place.y - 5, GetSystemMetrics(SM_CXSCREEN) - 10, d.place.y + rowHeight,
                              kRowNameColour, 1.0);
@@ -195,17 +195,17 @@ RunnerState RunLayerDoubleClick(LessonRunner& runner)
             LocateAndFrame(d);
             PromptDoubleClick(d);
             if (g_bRadio) {
-                Sleep(300);
+                StepPause(300);
                 if (d.found && !TakenOver()) {
                     MoveCursorHumanlike(d.at.x + 7, d.at.y + 7);
-                    Sleep(300);
+                    StepPause(300);
                     SimulateDoubleClick();
                 }
             } else {
                 const HWND frame = FindMenuFrame();
                 while (OverlayShown(frame))
                     if (SleepUnlessStopped(100)) break;
-                Sleep(500);
+                StepPause(500);
                 if (d.kind.background && d.found) {
                     if (NewLayerDialogShown()) GuideNewLayerDialog(d);
                     RecordBackgroundName(d);
@@ -213,7 +213,7 @@ RunnerState RunLayerDoubleClick(LessonRunner& runner)
                 DoubleClickAfterTip(d);
             }
         }
-        Sleep(500);
+        StepPause(500);
     }
     return RunnerState::CommonStepTail;
 }

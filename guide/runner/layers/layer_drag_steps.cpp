@@ -5,6 +5,7 @@
 #include "bubble_placers.h"
 #include "editor_view/action_s_layer_frames.h"  // AwaitWorkerAnswer
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/record_text.h"
 #include "idioms/step_idioms.h"
@@ -142,15 +143,15 @@ bool AwaitWatchedRows(const LayerDragStep& s, bool withTarget, int& sourceRowY, 
 bool DemoLayerDrag(POINT from, POINT to, bool altHeld)
 {
     if (MoveCursorHumanlike(from.x, from.y) == 2) return false;
-    Sleep(kDragDemoPauseMs);
+    StepPause(kDragDemoPauseMs);
     if (altHeld) KeyDown(kAltKey);
     SimulateLeftDown();
-    Sleep(kDragDemoPauseMs);
+    StepPause(kDragDemoPauseMs);
     // A first small move, so the editor sees the drag begin at the row.
     WarpCursor(from.x, from.y + 4);
-    Sleep(50);
+    StepPause(50);
     const bool takenOver = MoveCursorHumanlike(to.x, to.y) == 2;
-    Sleep(kDragDemoPauseMs);
+    StepPause(kDragDemoPauseMs);
     SimulateLeftUp();
     if (altHeld) KeyUp(kAltKey);
     return !takenOver;
@@ -163,20 +164,20 @@ bool WaitForLayerDrop(void (*refresh)(void*), void* context, DWORD settleMs)
     for (;;) {
         if (RedoOrStop()) return true;
         if (OverlayShown(rowFrame)) {  // not pressed on the row yet
-            Sleep(kDragPollMs);
+            StepPause(kDragPollMs);
             continue;
         }
         if (!OverlayShown(dropFrame)) break;  // let go over the drop place
         if (g_LeftButtonDown) {
-            Sleep(kDragPollMs);
+            StepPause(kDragPollMs);
             continue;
         }
-        Sleep(100);
+        StepPause(100);
         if (!OverlayShown(dropFrame)) break;
         if (refresh) refresh(context);
-        Sleep(kDragPollMs);
+        StepPause(kDragPollMs);
     }
-    Sleep(settleMs);
+    StepPause(settleMs);
     return RedoOrStop();
 }
 
@@ -201,7 +202,7 @@ void SpeakWithPauses(const std::vector<CString>& pieces)
 {
     for (const CString& piece : pieces) {
         if (piece.IsEmpty())
-            Sleep(g_PromptPauseMs);
+            StepPause(g_PromptPauseMs);
         else
             SpeakPhrases({piece});
     }

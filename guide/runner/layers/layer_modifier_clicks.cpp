@@ -161,11 +161,11 @@ bool DemoClickHolding(int vk, int x, int y)
 {
     if (TakenOver()) return false;
     MoveCursorHumanlike(x, y);
-    Sleep(300);
+    StepPause(300);
     KeyDown(vk);
-    Sleep(300);
+    StepPause(300);
     SimulateLeftClick(1);
-    Sleep(300);
+    StepPause(300);
     KeyUp(vk);
     return true;
 }
@@ -280,7 +280,7 @@ RunnerState RunSelectionClick(LessonRunner& runner, const HeldKey& key)
         if (c.lastOfRun) HideShortcutHint();
         next = SelectionAfterTip(c);
     }
-    Sleep(kLockedEndPauseMs);
+    StepPause(kLockedEndPauseMs);
     return next;
 }
 
@@ -308,7 +308,7 @@ void PromptMaskClick(const LayerClick& c, int eyeX)
     const POINT bubble = rightSide ? g_LayerTipPoint : POINT{eyeX + 24, c.at.y - 10};
     ShowLineTip(bubble.x, bubble.y, "点击红框提示蒙版，进入蒙版编辑", "");
     SpeakPhrases({"点击", "红框提示蒙版"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     PlayVoicePrompt("进入蒙版编辑");
 }
 
@@ -342,7 +342,7 @@ RunnerState RunAltLayerClick(LessonRunner& runner)
         PromptMaskClick(c, eyeX);
         if (c.guided) {
             WaitFrameClickedNoRedo();
-            Sleep(kAltClickSettleMs);
+            StepPause(kAltClickSettleMs);
         } else {
             // The click the frame asks for: Alt held on the mask thumbnail.
             DemoClickHolding(VK_MENU, c.frame.CenterPoint().x, c.at.y + 7);

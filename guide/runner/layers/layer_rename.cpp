@@ -49,9 +49,9 @@ void SwitchEditorInputMethod(HWND photoshop)
     const DWORD thread = photoshop ? GetWindowThreadProcessId(photoshop, nullptr) : 0;
     if (HIWORD((DWORD_PTR)GetKeyboardLayout(thread)) == kTypingImeLayout) return;
     KeyDown(VK_CONTROL);
-    Sleep(50);
+    StepPause(50);
     KeyPress(VK_SPACE);
-    Sleep(50);
+    StepPause(50);
     KeyUp(VK_CONTROL);
 }
 
@@ -78,9 +78,9 @@ void PromptRename(const Rename& r)
     text.Format("双击红框提示图层，修改图层名称为%s，然后按Enter键提交修改", r.newName.GetString());
     ShowLineTip(r.place.x, r.place.y, text, "修改图层名");
     SpeakPhrases({"双击", "红框提示图层"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     PlayVoicePrompt("修改图层名称为");
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"然后", "按Enter键提交修改"});
 }
 
@@ -90,18 +90,18 @@ void PromptRename(const Rename& r)
 void DemonstrateRename(const Rename& r)
 {
     if (!r.found) return;  // nothing to point at
-    Sleep(300);
+    StepPause(300);
     KeyDown(VK_CONTROL);
-    Sleep(300);
+    StepPause(300);
     MoveCursorHumanlike(r.at.x + 7, r.at.y + 7);
-    Sleep(300);
+    StepPause(300);
     KeyUp(VK_CONTROL);
     if (r.newName.IsEmpty() || TakenOver()) return;
     SimulateDoubleClick();
-    Sleep(500);
+    StepPause(500);
     const POINT pointer = {r.at.x + 7, r.at.y + 7};
     if (HWND field = WindowFromPoint(pointer)) SendString(field, r.newName);
-    Sleep(333);
+    StepPause(333);
     KeyPress(VK_RETURN);
 }
 
@@ -115,12 +115,12 @@ bool AwaitRename()
     // Presses, not the keys' state: a tapped Enter lies between two polls.
     // The double click's second press is not the one that ends the typing.
     KeyPressWatch enter(VK_RETURN);
-    Sleep(500);
+    StepPause(500);
     KeyPressWatch click(VK_LBUTTON);
     while (!click.Pressed() && !enter.Pressed())
         if (RedoOrStop() || SleepUnlessStopped(kEnterPollMs)) return true;
     if (RedoOrStop()) return true;
-    Sleep(500);
+    StepPause(500);
     HideStepBubble();
     BringPhotoshopToFront();
     return false;
@@ -141,7 +141,7 @@ void PlaceRenameAfterTip(int position, const CString& text, const CString& title
 bool RenameAfterTip(const Rename& r)
 {
     if (!g_NewbieMode) return false;
-    Sleep(500);
+    StepPause(500);
     s_RenameStepIndex = r.runner.step_index;
     AfterTipForm form;
     form.parse = PositionParse::NumberFirst;
@@ -200,10 +200,10 @@ RunnerState RunLayerRename(LessonRunner& runner)
         g_KeepTipOnClick = 0;
         if (redo) return RunnerState::RedoStep;
         if (RenameAfterTip(r)) return RunnerState::RedoStep;
-        Sleep(500);
+        StepPause(500);
     }
     BringPhotoshopToFront();
-    Sleep(300);
+    StepPause(300);
     RestoreChineseLayout();
     return RunnerState::CommonStepTail;
 }

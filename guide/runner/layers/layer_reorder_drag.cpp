@@ -11,6 +11,7 @@
 #include "editor_view/layer_row_finder.h"
 #include "finders.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "layer_model.h"
@@ -168,13 +169,13 @@ bool LongDrag(ReorderDrag& d)
                 WriteDragDropFrame(LongDragDropFrame(d.intoGroup, t.at.x, t.at.y, d.step.target,
                                                      g_LayerRowMetrics[kRowTopOffset]),
                                    d.highlight);
-                Sleep(500);
+                StepPause(500);
             }
         }
         if (reached && !OverlayShown(FindMenuFrame()) && !OverlayShown(FindRectangleFrame())) break;
-        Sleep(kLongDragPollMs);
+        StepPause(kLongDragPollMs);
     }
-    Sleep(500);
+    StepPause(500);
     return false;
 }
 

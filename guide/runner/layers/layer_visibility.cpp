@@ -8,6 +8,7 @@
 #include "editor_view/layer_row_finder.h"
 #include "finders.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "layer_clicks.h"
@@ -215,6 +216,6 @@ RunnerState RunItemVisibility(LessonRunner& runner)
                       item.Left(60).GetString(), StepRecordKey(number).GetString());
     }
     if (PlayAfterTip(number, ClickAfterTipForm())) return RunnerState::RedoStep;
-    Sleep(kItemStepPauseMs);
+    StepPause(kItemStepPauseMs);
     return RunnerState::NextStep;
 }

@@ -51,7 +51,7 @@ bool WaitInheritedVoice(int number)
     if (TipField(TipKind::During, number + 1, 3) != "继承0" || !g_VoiceThreadBusy) return false;
     while (!g_VoiceDone && g_VoiceThreadBusy) {
         if (RedoOrStop()) return true;
-        Sleep(10);
+        StepPause(10);
     }
     return RedoOrStop();
 }

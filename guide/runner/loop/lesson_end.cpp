@@ -6,6 +6,7 @@
 #include "bubble_placers.h"
 #include "focus.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "ini_fields.h"
 #include "lesson_end.h"
@@ -64,7 +65,7 @@ void EndTakenLesson(LessonRunner& runner)
     CString title = PlayClosingTip(runner, "Vesk提示");
 
     HideWnd(CSingleAutoRef<CXGWnd>::Existing());
-    Sleep(500);
+    StepPause(500);
 
     if (SendCurrentLessonFinishedReport()) g_LogFile.Log("lesson report sent: 100");
     RunnerMarkLessonEnded();

@@ -58,7 +58,7 @@ void NoviceStepMode(const LessonRunner& runner)
         CalibrateCanvasOffset();
         PlayVoicePrompt("下面进入老师实景演示模式，移动鼠标会暂停演示");
         HideGuideWindow();  // it would cover what the teacher clicks
-        Sleep(500);
+        StepPause(500);
     }
 }
 
@@ -72,7 +72,7 @@ bool NoviceBeforeTip(LessonRunner& runner, RunnerState& end)
         return false;
     }
     HideStepBubble();
-    Sleep(500);
+    StepPause(500);
     const int position = TipPosition(TipField(TipKind::Before, number, 1), PositionParse::NumberFirst);
     const bool guided = g_bRadio == 0;
     if (guided) {
@@ -97,7 +97,7 @@ bool NoviceBeforeTip(LessonRunner& runner, RunnerState& end)
             end = RunnerState::RedoStep;
             return true;
         }
-        Sleep(500);
+        StepPause(500);
         if (guided) {
             WaitBubbleHidden();
             g_TipAwaitsNext = 0;
@@ -109,7 +109,7 @@ bool NoviceBeforeTip(LessonRunner& runner, RunnerState& end)
         }
     }
     if (!practice) {
-        Sleep(500);
+        StepPause(500);
         AllPromptsOn();
         return false;
     }
@@ -146,10 +146,10 @@ void ReplayDemonstration(LessonRunner& runner)
         ++count;
         const CString guide = TipField(TipKind::During, k, 0);
         if (!((guide == "引导1" || guide.IsEmpty()) && count > 1)) continue;
-        Sleep(500);
+        StepPause(500);
         runner.step_index = k;
         BringPhotoshopToFront();
-        Sleep(300);
+        StepPause(300);
         UndoDemonstration(count);
         break;
     }

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "globals.h"
+#include "guide_stop.h"
 #include "option_steps.h"
 #include "ini_fields.h"
 #include "layer_model.h"
@@ -95,15 +96,15 @@ bool ApplyPropertyEntries(int from, const CString* target)
 void PressCtrlAltBracket()
 {
     KeyDown(VK_CONTROL);
-    Sleep(30);
+    StepPause(30);
     KeyDown(VK_MENU);
-    Sleep(30);
+    StepPause(30);
     KeyPress(0xDB);
-    Sleep(30);
+    StepPause(30);
     KeyUp(VK_CONTROL);
-    Sleep(30);
+    StepPause(30);
     KeyUp(VK_MENU);
-    Sleep(500);
+    StepPause(500);
 }
 
 }  // namespace

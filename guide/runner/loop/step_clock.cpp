@@ -1,16 +1,16 @@
 #include "step_clock.h"
 
+#include "guide_stop.h"
 #include "log_file.h"
 
 namespace {
 
-// The calling thread's processor time so far (user and kernel), in ms.
-ULONGLONG ThreadWorkMs()
+ULONGLONG MsSince(const LARGE_INTEGER& start)
 {
-    FILETIME created, exited, kernel, user;
-    if (!GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user)) return 0;
-    const auto ms = [](const FILETIME& t) { return ((ULONGLONG)t.dwHighDateTime << 32 | t.dwLowDateTime) / 10000; };
-    return ms(kernel) + ms(user);
+    LARGE_INTEGER now, perSecond;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&perSecond);
+    return perSecond.QuadPart ? (ULONGLONG)((now.QuadPart - start.QuadPart) * 1000 / perSecond.QuadPart) : 0;
 }
 
 }  // namespace
@@ -18,19 +18,30 @@ ULONGLONG ThreadWorkMs()
 void StepClock::Start(int number)
 {
     number_ = number;
-    startTick_ = GetTickCount();
-    startWorkMs_ = ThreadWorkMs();
+    QueryPerformanceCounter(&start_);
+    const ThreadWaits waits = CurrentThreadWaits();
+    startPausedMs_ = waits.pausedMs;
+    startLearnerMs_ = waits.learnerMs;
+}
+
+StepCost StepClock::Read() const
+{
+    const ThreadWaits waits = CurrentThreadWaits();
+    StepCost cost;
+    cost.wallMs = MsSince(start_);
+    cost.pausedMs = waits.pausedMs - startPausedMs_;
+    cost.learnerMs = waits.learnerMs - startLearnerMs_;
+    return cost;
 }
 
 void StepClock::Stop(bool ran)
 {
     if (!number_) return;
-    if (!ran) {
-        number_ = 0;
-        return;
+    if (ran) {
+        const StepCost cost = Read();
+        g_LogFile.Log("step %d took %d ms: paused %d ms (the learner's time %d ms), the runner's own cost %d ms",
+                      number_, (int)cost.wallMs, (int)(cost.pausedMs - cost.learnerMs), (int)cost.learnerMs,
+                      (int)cost.OwnMs());
     }
-    const DWORD took = GetTickCount() - startTick_;
-    const ULONGLONG worked = ThreadWorkMs() - startWorkMs_;
-    g_LogFile.Log("step %d took %d ms, the runner's own work %d ms", number_, (int)took, (int)worked);
     number_ = 0;
 }

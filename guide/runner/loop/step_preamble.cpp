@@ -70,7 +70,7 @@ void ClickMessageBoxButton(int x, int y, const char* tip, std::initializer_list<
         SpeakPhrases(prompts);
         WaitTipClosedShort(0);
     }
-    Sleep(800);
+    StepPause(800);
 }
 
 // A Photoshop message box in front when the step begins.

@@ -3,6 +3,7 @@
 #include "alt_drag_steps.h"
 
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "layers_panel_workers.h"
 #include "log_file.h"
@@ -29,5 +30,5 @@ RunnerState EndBadModifierRecord(const ModifierDragStep& s, int field)
 void RefreshLayerAfterMove()
 {
     if (HANDLE t = CreateThread(nullptr, 0, RefreshSelectedLayerThread, nullptr, 0, nullptr)) CloseHandle(t);
-    Sleep(500);
+    StepPause(500);
 }

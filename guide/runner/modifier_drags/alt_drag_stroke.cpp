@@ -5,6 +5,7 @@
 
 #include "demo_takeover.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "ini_fields.h"
 #include "log_file.h"
@@ -44,11 +45,11 @@ bool ReplayAltStroke(const RecordedStroke& stroke, POINT start, POINT end)
 {
     if (DemoTakeoverCheck() == 2) return false;
     KeyDown(VK_MENU);
-    Sleep(100);
+    StepPause(100);
     if (MoveCursorHumanlike(start.x, start.y) == 2) return false;
-    Sleep(200);
+    StepPause(200);
     SimulateLeftDown();
-    Sleep(333);
+    StepPause(333);
     for (const StrokePoint& p : stroke.points) {
         if (RedoOrStop()) break;  // the rest of a long stroke is not wanted any more
         if (DemoTakeoverCheck() == 2) return false;
@@ -56,13 +57,13 @@ bool ReplayAltStroke(const RecordedStroke& stroke, POINT start, POINT end)
             const POINT at = StrokeScreenPoint(p.x, p.y);
             if (MoveCursorHumanlike(at.x, at.y) == 2) return false;
         }
-        Sleep(10);
+        StepPause(10);
     }
-    Sleep(133);
+    StepPause(133);
     WarpCursor(end.x, end.y);  // a jump, as the teacher's release
-    Sleep(133);
+    StepPause(133);
     SimulateLeftUp();
-    Sleep(200);
+    StepPause(200);
     KeyUp(VK_MENU);
     return true;
 }
@@ -71,15 +72,15 @@ bool AltStraightPaintDrag(POINT start, POINT end)
 {
     if (DemoTakeoverCheck() == 2) return false;
     KeyDown(VK_MENU);
-    Sleep(100);
+    StepPause(100);
     if (MoveCursorHumanlike(start.x, start.y) == 2) return false;
-    Sleep(300);
+    StepPause(300);
     SimulateLeftDown();
-    Sleep(333);
+    StepPause(333);
     WarpCursor(end.x, end.y);
-    Sleep(333);
+    StepPause(333);
     SimulateLeftUp();
-    Sleep(500);
+    StepPause(500);
     KeyUp(VK_MENU);
     return true;
 }

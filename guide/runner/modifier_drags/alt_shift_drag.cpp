@@ -7,6 +7,7 @@
 #include "alt_drag_plans.h"
 #include "alt_drag_steps.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "layers_panel_workers.h"
 #include "log_file.h"
 #include "loop/lesson_runner.h"
@@ -44,7 +45,7 @@ void RecordAltShiftShapeLayer(int toolId)
 {
     if (!AltShiftSyncsShapeLayer(toolId) || ReadShapeMode().word != "形状") return;
     if (HANDLE t = CreateThread(nullptr, 0, SyncSelectedLayerThread, nullptr, 0, nullptr)) CloseHandle(t);
-    Sleep(500);
+    StepPause(500);
 }
 
 }  // namespace

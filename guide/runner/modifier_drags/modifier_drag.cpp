@@ -257,15 +257,15 @@ bool DemoDrag(const HeldKeys& keys, POINT start, POINT end)
     const int count = HeldKeysDemoCount(keys);
     if (DemoTakeoverCheck() == 2) return false;
     for (int i = 0; i < count; ++i) KeyDown(keys.demoKeys[i]);
-    Sleep(500);
+    StepPause(500);
     if (MoveCursorHumanlike(start.x, start.y) == 2) return false;
-    Sleep(300);
+    StepPause(300);
     SimulateLeftDown();
-    Sleep(333);
+    StepPause(333);
     WarpCursor(end.x, end.y);  // one jump, no points between
-    Sleep(333);
+    StepPause(333);
     SimulateLeftUp();
-    Sleep(500);
+    StepPause(500);
     for (int i = count - 1; i >= 0; --i) KeyUp(keys.demoKeys[i]);
     return DemoTakeoverCheck() != 2;
 }
@@ -289,7 +289,7 @@ bool PauseUnlessRedo(DWORD ms)
 {
     for (DWORD waited = 0; waited < ms; waited += 100) {
         if (RedoOrStop()) return true;
-        Sleep(ms - waited < 100 ? ms - waited : 100);
+        StepPause(ms - waited < 100 ? ms - waited : 100);
     }
     return RedoOrStop();
 }
@@ -305,7 +305,7 @@ StepWait WaitStepFinished(const GuidedWaitForm& form, const ModifierDragStep& st
                                                                                                   : StepWait::Done;
     while (!g_StepConfirmed) {
         if (RedoOrStop()) return StepWait::Redo;
-        Sleep(100);
+        StepPause(100);
     }
     g_StepConfirmed = 0;
     return RedoOrStop() ? StepWait::Redo : StepWait::Done;
@@ -373,7 +373,7 @@ bool ModifierDuringTip(const ModifierFamily& family, const ModifierDragStep& ste
     ShowDuringTipBubble(form, step, text);
     g_GuidedVoiceOn = 1;
     RunnerPlayVoiceFile(voice);
-    if (form.pauseAfterVoice) Sleep(500);
+    if (form.pauseAfterVoice) StepPause(500);
     return RedoOrStop();
 }
 
@@ -432,7 +432,7 @@ AfterTipEnd ModifierAfterTip(const ModifierFamily& family, LessonRunner& runner,
     if (!f.awaitsLearner) g_TipAwaitsNext = 0;
     if (redo) return AfterTipEnd::Redo;
     if (f.pauseThenHide) {
-        Sleep(500);
+        StepPause(500);
         HideStepBubble();
     }
     if (f.freePracticeWait && finishFlag) {

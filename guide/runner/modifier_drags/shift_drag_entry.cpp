@@ -10,6 +10,7 @@
 #include "editor_view/canvas_origin.h"
 #include "editor_view/options_bar.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "layers_panel_workers.h"
 #include "log_file.h"
@@ -62,7 +63,7 @@ void RecordShapeLayer(int toolId)
     if (toolId != 20 && ShiftDragCaseFor(toolId) != ShiftDragCase::RectangleShape) return;
     if (ReadShapeMode().word != "形状") return;
     if (HANDLE t = CreateThread(nullptr, 0, SyncSelectedLayerThread, nullptr, 0, nullptr)) CloseHandle(t);
-    Sleep(500);
+    StepPause(500);
 }
 
 }  // namespace

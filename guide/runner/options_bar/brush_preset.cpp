@@ -108,7 +108,7 @@ void ShowPickBubble(BrushPick& b, bool inSight)
 void SpeakOutOfSight(BrushPick& b)
 {
     SpeakPhrases({"缓慢拖动滚动条"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({b.ClickWord(), "红框提示", "笔刷"});
 }
 
@@ -117,12 +117,12 @@ void DemoWheelTurn(BrushPick& b)
 {
     if (!g_bRadio) return;
     MoveCursorHumanlike(b.picker.right - kWheelFromCorner.x, b.picker.bottom - kWheelFromCorner.y);
-    Sleep(kInputPauseMs);
+    StepPause(kInputPauseMs);
     const int notches = BrushWheelNotches(b.anchor, b.target);
     for (int k = 0; k < abs(notches); ++k) {
         if (notches > 0) WheelUp();
         else WheelDown();
-        Sleep(kInputPauseMs);
+        StepPause(kInputPauseMs);
     }
     ++b.wheelTurns;
 }
@@ -134,10 +134,10 @@ void DemoPick(BrushPick& b)
     if (!g_bRadio) return;
     WaitOverlaysSettled();
     MoveCursorHumanlike(b.X() + kDemoClickInset, b.Y() + kDemoClickInset);
-    Sleep(kInputPauseMs);
+    StepPause(kInputPauseMs);
     SimulateLeftClick(1);
     if (b.ahead.doubleClick) SimulateLeftClick(1);
-    Sleep(kInputPauseMs);
+    StepPause(kInputPauseMs);
     MoveCursorHumanlike(kDemoRest.x, kDemoRest.y);
 }
 
@@ -147,7 +147,7 @@ void DemoPick(BrushPick& b)
 bool PickCompleted(BrushPick& b)
 {
     if (OverlayShown(FindMenuFrame())) return false;
-    Sleep(kClickLandsMs);
+    StepPause(kClickLandsMs);
     if (!g_FrameClicked) return false;
     g_FrameClicked = 0;
     ForgetRetreats(b.runner);
@@ -187,7 +187,7 @@ bool PlacedPass(BrushPick& b)
             SpeakPhrases({b.ClickWord(), "红框提示", "笔刷"});
         }
     } else if (b.X() == b.last.x && b.Y() == b.last.y) {
-        Sleep(kInputPauseMs);
+        StepPause(kInputPauseMs);
     } else {
         WritePictureRectBmp5Reload(b.X(), b.Y(), pictures, rect);
     }

@@ -3,6 +3,7 @@
 #include "bubble_placers.h"
 #include "drop_down_step.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "loop/runner_services.h"
 #include "teacher_bar/teacher_bar.h"
@@ -26,7 +27,7 @@ void PlaceAfterTip(int position, POINT anchor, const CString& text, const CStrin
 
 bool ShowDropDownAfterStepTip(int number, POINT anchor)
 {
-    Sleep(200);
+    StepPause(200);
     const CString text = TipField(TipKind::After, number, 7);
     if (text.IsEmpty()) return false;
     const CString voice = NoviceVoicePath(TipRecordKey(TipKind::After, number));

@@ -5,6 +5,7 @@
 
 #include "drop_down_step.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
@@ -93,13 +94,13 @@ ItemChoice DemonstrateItemClick(const DropDownStep& s, int y)
     const int left = CRect(g_PhotoshopRect).left + s.left;
     if (TakenOver()) return ItemChoice::Redo;
     WriteMenuRect(left + 8, y - 2, s.right - s.left, 20, 0);
-    Sleep(1000);
+    StepPause(1000);
     if (TakenOver()) return ItemChoice::Redo;
     MoveCursorHumanlike(left + 19, y + 8);
-    Sleep(300);
+    StepPause(300);
     if (TakenOver()) return ItemChoice::Redo;
     SimulateLeftClick(0);
-    Sleep(500);
+    StepPause(500);
     if (y < 100) MoveR(0, 100);  // off the options bar
     return ItemChoice::Chosen;
 }

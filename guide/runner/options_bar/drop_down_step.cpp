@@ -12,6 +12,7 @@
 #include "editor_view/options_bar.h"
 #include "focus.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/demo_pointer.h"
 #include "idioms/record_text.h"
@@ -76,13 +77,13 @@ void ShowBubbleAndSpeak(const DropDownStep& s, int number, POINT bubble)
                          FormatString("点击%s下拉列表，选择%s", s.name.GetString(), s.item.GetString()),
                          FormatString("%s选择%s", s.name.GetString(), s.item.GetString()));
         SpeakPhrases({"点击", s.name, "下拉列表"});
-        Sleep(g_PromptPauseMs);
+        StepPause(g_PromptPauseMs);
         SpeakPhrases({"选择", s.item});
     } else {
         ShowLineTipType1(bubble.x, bubble.y, FormatString("点击红框提示位置，弹出%s对话框", s.name.GetString()),
                          s.name);
         SpeakPhrases({"点击", "红框提示位置"});
-        Sleep(g_PromptPauseMs);
+        StepPause(g_PromptPauseMs);
         SpeakPhrases({"弹出", s.name, "对话框"});
     }
 }
@@ -95,9 +96,9 @@ bool DemonstrateControlClick(POINT at)
     if (TakenOver()) return true;
     MoveCursorHumanlike(at.x, at.y);
     if (TakenOver()) return true;
-    Sleep(300);
+    StepPause(300);
     SimulateLeftClick(0);
-    Sleep(kControlOpensMs);
+    StepPause(kControlOpensMs);
     return TakenOver();
 }
 
@@ -208,7 +209,7 @@ RunnerState RunDropDownStep(LessonRunner& r)
         const bool redo = WaitFrameHidden(FrameWait::RedoCheckOnly);
         HideStepBubble();
         if (redo) return RunnerState::RedoStep;
-        Sleep(kAfterLearnerClickMs);
+        StepPause(kAfterLearnerClickMs);
         if (s.list) {
             switch (ChooseDropDownItem(s, number, markerY, false)) {
             case ItemChoice::Chosen:
@@ -258,9 +259,9 @@ bool ApplyDropDownStep(int number)
     const DropDownPlaces at = PlaceDropDown(s, CRect(g_PhotoshopRect).left, markerY);
     // The runner presses the control and chooses the item itself, in either mode.
     MoveCursorHumanlike(at.demoClick.x, at.demoClick.y);
-    Sleep(300);
+    StepPause(300);
     SimulateLeftClick(0);
-    Sleep(kControlOpensMs);
+    StepPause(kControlOpensMs);
     if (dialogButton) {
         g_LogFile.Log("option replay: the dialog button of step %d is pressed again (\"%s\")", number,
                       s.name.GetString());
@@ -275,7 +276,7 @@ bool ApplyDropDownStep(int number)
         HWND list = FindWindowA("ComboLBox", nullptr);
         if (list && IsWindowVisible(list)) {
             KeyPress(VK_ESCAPE);
-            for (int i = 0; i < 20 && IsWindowVisible(list); ++i) Sleep(50);
+            for (int i = 0; i < 20 && IsWindowVisible(list); ++i) StepPause(50);
         }
         return false;
     }

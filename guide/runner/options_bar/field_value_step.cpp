@@ -9,6 +9,7 @@
 #include "click_guidance.h"
 #include "editor_view/options_bar.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/demo_pointer.h"
 #include "idioms/value_fields.h"
@@ -87,7 +88,7 @@ void AskForValue(FieldValuePass& p, bool withBubble)
     const CRect ps = g_PhotoshopRect;
     if (withBubble) ShowLineTipType1(ps.left + p.right + 13, p.barY + 32, p.bubble.text, p.bubble.title);
     SpeakPhrases({"点击", "红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     PlayVoicePrompt("设置");
     if (p.fontField) {
         PlayVoicePrompt(p.fieldName);  // the font's name is not spoken
@@ -152,7 +153,7 @@ FieldOutcome PlayFieldValue(FieldValuePass& p)
     }
     g_KeepTipOnClick = 0;
     HideStepBubble();
-    Sleep(100);
+    StepPause(100);
     HideStepBubble();
     return FieldOutcome::Done;
 }

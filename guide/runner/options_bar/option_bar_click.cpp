@@ -9,6 +9,7 @@
 #include "click_guidance.h"
 #include "demo_takeover.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/demo_pointer.h"
 #include "idioms/step_idioms.h"
@@ -150,14 +151,14 @@ bool ClickOrAwaitButton(const OptionBarPass& p)
     const POINT found = p.Found();
     if (!g_bRadio) {
         if (WaitFrameHidden(FrameWait::BringToFrontFirst)) return true;
-        Sleep(800);
+        StepPause(800);
         return false;
     }
     WaitOverlaysSettled();
     const POINT at = DemoTargetBeside(found.x, found.y, 8);
     DemoClickAt(at.x, at.y, DemoClickKind::Left, 300, found.y, false);
     if (p.ref.typeCommit) SimulateLeftClick(1);
-    Sleep(500);
+    StepPause(500);
     if (found.y < 100) MovePointerBy(0, 100);
     return false;
 }
@@ -174,7 +175,7 @@ RunnerState FinishOptionBarStep(const OptionBarPass& p)
     s_OptionTipAnchor = p.Found();
     if (PlayAfterTip(p.number, form)) return RunnerState::RedoStep;
     if (p.ref.typeCommit) {
-        Sleep(500);
+        StepPause(500);
         if (HANDLE recorder = CreateThread(nullptr, 0, RecordNewLayerThread, nullptr, 0, nullptr))
             CloseHandle(recorder);
     }

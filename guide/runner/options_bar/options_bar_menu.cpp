@@ -10,6 +10,7 @@
 #include "editor_view/options_bar.h"
 #include "focus.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/demo_pointer.h"
 #include "idioms/record_text.h"
@@ -62,7 +63,7 @@ HWND OpenMenuWindow()
 {
     HWND menu = ShownMenuWindow();
     for (DWORD waited = 0; !menu && waited < kMenuLateMs && !RedoOrStop(); waited += kMenuPollMs) {
-        Sleep(kMenuPollMs);
+        StepPause(kMenuPollMs);
         menu = ShownMenuWindow();
     }
     return menu;
@@ -90,7 +91,7 @@ enum class MenuChoice { Done, Redo, Again };
 MenuChoice GuideMenuChoice(LessonRunner& r, int number, const OptionsBarMenuStep& s, const CRect& photoshop)
 {
     if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return MenuChoice::Redo;
-    Sleep(kMenuOpensMs);
+    StepPause(kMenuOpensMs);
     const HWND menuWindow = OpenMenuWindow();
     CRect menuRect(0, 0, 0, 0);
     RECT item = {};
@@ -145,9 +146,9 @@ bool DemonstrateButtonClick(const OptionsBarMenuPlaces& at)
     WaitOverlaysSettled();
     DemoTakeoverCheck();
     MoveCursorHumanlike(at.demoClick.x, at.demoClick.y);
-    Sleep(300);
+    StepPause(300);
     SimulateLeftClick();
-    Sleep(kMenuOpensMs);
+    StepPause(kMenuOpensMs);
     return TakenOver();
 }
 
@@ -158,12 +159,12 @@ void DemonstrateEntryClick(LessonRunner& r, const CString& entry)
     const int x = r.FoundX(), y = r.FoundY();
     if (found) {
         WriteMenuItemRect(x, y, entry, r.highlight_rect_text);
-        Sleep(kBeforeEntryClickMs);
+        StepPause(kBeforeEntryClickMs);
         MoveCursorHumanlike(x, y);
-        Sleep(300);
+        StepPause(300);
         SimulateLeftClick();
     }
-    Sleep(kAfterEntryClickMs);
+    StepPause(kAfterEntryClickMs);
     if (y < 100) MoveR(0, 100);  // off the options bar, also when nothing was found
 }
 
@@ -176,10 +177,10 @@ EntryChoice WaitEntryChosen(HWND menuWindow)
         if (!OverlayShown(frame)) return EntryChoice::Chosen;
         if (RedoOrStop()) return EntryChoice::Redo;
         if (menuWindow && !IsWindowVisible(menuWindow)) {
-            Sleep(kClosedMenuGraceMs);
+            StepPause(kClosedMenuGraceMs);
             return OverlayShown(frame) ? EntryChoice::MenuClosed : EntryChoice::Chosen;
         }
-        Sleep(kMenuPollMs);
+        StepPause(kMenuPollMs);
     }
 }
 
@@ -264,7 +265,7 @@ RunnerState RunOptionsBarMenu(LessonRunner& r)
     after.finishBar = true;
     after.tail = AfterTipForm::B;
     if (PlayAfterTip(number, after)) return RunnerState::RedoStep;
-    Sleep(100);
+    StepPause(100);
     ForgetRetreats(r);
     ++r.step_index;  // the entry's step has run with this one
     return RunnerState::NextStep;

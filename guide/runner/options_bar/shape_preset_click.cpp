@@ -117,7 +117,7 @@ bool ClickOrAwaitPreset(POINT target, bool doubleClick)
 {
     if (!g_bRadio) {
         if (WaitFrameHidden(FrameWait::BringToFrontFirst)) return true;
-        Sleep(1000);
+        StepPause(1000);
         return false;
     }
     WaitOverlaysSettled();

@@ -5,6 +5,7 @@
 
 #include "bubble_placers.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "idioms/value_fields.h"
@@ -87,7 +88,7 @@ BrushOutcome AwaitBrushProperty(int n, const BrushPropertyRecord& r, const CRect
     if (waited == PropertyWait::NoNumber) return BrushOutcome::Ended;
     g_KeepTipOnClick = 0;
     HideStepBubble();
-    Sleep(100);
+    StepPause(100);
     return BrushOutcome::Done;
 }
 
@@ -122,14 +123,14 @@ RunnerState RunBrushPropertyStep(LessonRunner& runner)
         return RefusePropertyRecord(n, "the control lies off the screen");
     }
     DeleteFileA(".//init_ps.ini");  // Photoshop's own settings change: it is set up anew next time
-    Sleep(500);
+    StepPause(500);
     s_BrushTipAnchor = {panel.left, panel.top + r.y1 + 2};
     s_BrushTipPage = r.page;
     if (!PlayDuringTip(n, PlaceBrushDuringTip, PositionParse::WordsOnly)) AskForBrushProperty(r, panel);
     const BrushOutcome outcome = g_bRadio ? DemonstrateBrushProperty(r, at) : AwaitBrushProperty(n, r, panel, at);
     g_KeepTipOnClick = 0;
     if (outcome == BrushOutcome::Redo || RedoOrStop()) return RunnerState::RedoStep;
-    Sleep(100);
+    StepPause(100);
     HideOverlay(FindMenuFrame());
     HideStepBubble();
     if (outcome == BrushOutcome::Ended) return RunnerState::CommonStepTail;

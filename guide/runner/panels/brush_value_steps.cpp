@@ -120,7 +120,7 @@ void InstructBrushValues(const std::vector<BrushValuePair>& pairs, const CRect& 
     ShowLineTipType1(panel.right, panel.bottom - 200, said.text, "设置笔刷");
     PlayVoicePrompt(said.firstPrompt);
     for (size_t i = 0; i < pairs.size(); ++i) {
-        if (i > 0) Sleep(g_PromptPauseMs);
+        if (i > 0) StepPause(g_PromptPauseMs);
         SpeakPhrases({pairs[i].name, "为"});
         GuideNumberTyping(pairs[i].value);
     }
@@ -131,7 +131,7 @@ bool BrushPauseUnlessRedo(DWORD ms)
 {
     for (DWORD slept = 0; slept < ms; slept += 100) {
         if (RedoOrStop()) return true;
-        Sleep(ms - slept < 100 ? ms - slept : 100);
+        StepPause(ms - slept < 100 ? ms - slept : 100);
     }
     return RedoOrStop();
 }

@@ -8,6 +8,7 @@
 
 #include "bubble_placers.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
@@ -45,7 +46,7 @@ bool WaitOkPressed(HWND dialog)
             HideStepBubble();
             return false;
         }
-        Sleep(10);
+        StepPause(10);
         if (RedoOrStop()) return true;
     }
 }
@@ -76,8 +77,8 @@ bool GuideOkButton(int number, RunnerState& end)
         end = LeaveForRedo();
         return true;
     }
-    Sleep(kAfterButtonMs);
-    Sleep(kAfterButtonMs);
+    StepPause(kAfterButtonMs);
+    StepPause(kAfterButtonMs);
     DeleteFileA(".//init_ps.ini");  // the filter changed Photoshop's own settings
     g_LogFile.Log("step %d: the filter dialog or the bubble on its OK button closed", number);
     end = RunnerState::NextStep;
@@ -124,7 +125,7 @@ bool FrameListItem(int number, const CString& item)
 RunnerState RunFilterButtonStep(LessonRunner& runner)
 {
     const int n = runner.step_index + 1;
-    Sleep(kBeforeButtonMs);
+    StepPause(kBeforeButtonMs);
     const CString button = StepField(n, 3);
     RunnerState end = RunnerState::NextStep;
     if (button == "确定" && GuideOkButton(n, end)) {
@@ -133,7 +134,7 @@ RunnerState RunFilterButtonStep(LessonRunner& runner)
     }
     // The next step guides the dialog's list.
     if (StepField(n + 1, 1) == "LJ_S") return RunnerState::NextStep;
-    Sleep(kDialogSettlesMs);
+    StepPause(kDialogSettlesMs);
     if (button == "纹理化") {
         int bubbleY = 0;
         CString why;
@@ -162,7 +163,7 @@ RunnerState RunFilterListStep(LessonRunner& runner)
     if (rightToLeft - rightToRight + 10 <= 0)
         return RefusePeripheryRecord(n, FormatString("the list's ends %d and %d leave it no width", rightToLeft,
                                                      rightToRight));
-    Sleep(kDialogSettlesMs);
+    StepPause(kDialogSettlesMs);
     HWND dialog = FindShownWindow(kFilterDialogClass);
     RECT r;
     if (!dialog || !GetWindowRect(dialog, &r)) {
@@ -175,12 +176,12 @@ RunnerState RunFilterListStep(LessonRunner& runner)
     g_KeepTipOnClick = 1;
     ShowLineTipOwnedDir3(r.right - 300, listY, FormatString("点击红框提示位置，选择%s", item.GetString()), "");
     SpeakPhrases({"点击", "红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"选择", item});
     // The learner clicks the list open.
     if (WaitFrameClicked()) return LeaveForRedo();
     HideOverlay(FindMenuFrame());
-    Sleep(kListOpensMs);
+    StepPause(kListOpensMs);
     if (FrameListItem(n, item) && WaitFrameClicked()) return LeaveForRedo();
     HideStepBubble();
     return DispatchMoreActions(runner);

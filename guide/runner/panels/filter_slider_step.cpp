@@ -104,7 +104,7 @@ FilterSliderEnd WaitFilterSliderValue(int number, HWND box, const FieldValueRule
     for (;;) {
         for (int slept = 0; slept < 300; slept += 100) {
             if (RedoOrStop()) return FilterSliderEnd::Redo;
-            Sleep(100);
+            StepPause(100);
         }
         if (!IsWindow(box)) return RefuseSliderRecord(number, "the slider's value box has closed"), FilterSliderEnd::NotABox;
         const CString shown = SliderBoxText(box);
@@ -113,7 +113,7 @@ FilterSliderEnd WaitFilterSliderValue(int number, HWND box, const FieldValueRule
                    FilterSliderEnd::NotABox;
         if (FieldShowsValue(rule, shown) && !g_LeftButtonDown) {
             g_KeepTipOnClick = 0;
-            Sleep(100);
+            StepPause(100);
             return FilterSliderEnd::Done;
         }
     }

@@ -9,6 +9,7 @@
 
 #include "bubble_placers.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
@@ -95,7 +96,7 @@ void PromptWithFrame(POINT box, POINT bubbleAt, const LoopBubble& bubble)
     WriteMenuRect(box.x + 8, box.y, 20, 5, 0);
     bubble.show(bubbleAt.x + bubble.dx, bubbleAt.y, kSetSourceText, kTitle);
     SpeakPhrases({"点击", "红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"设置历史记录画笔的源"});
 }
 
@@ -108,7 +109,7 @@ bool FrameClicked() { return g_FrameClicked != 0 || !OverlayShown(FindMenuFrame(
 bool WaitSourceClicked()
 {
     while (!FrameClicked()) {
-        Sleep(kFramePollMs);
+        StepPause(kFramePollMs);
         if (RedoOrStop()) return true;
     }
     return false;
@@ -121,11 +122,11 @@ bool SearchUntilClicked(HistorySource& s, const char* text, const char* first, c
 {
     ShowLineTipOwnedDir3(s.panel.left, s.panel.top + 100, text, kTitle);
     SpeakPhrases({first});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"点击", "红框提示位置"});
     bool framed = false;
     for (;;) {
-        Sleep(kSearchPassMs);
+        StepPause(kSearchPassMs);
         RECT panel;
         if (FindHistoryPanel(panel)) s.panel = panel;
         POINT rowAt, box;
@@ -139,9 +140,9 @@ bool SearchUntilClicked(HistorySource& s, const char* text, const char* first, c
                 if (!framed) g_FrameClicked = 0;
                 framed = true;
                 PromptWithFrame(box, s.target, bubble);
-                Sleep(kFrameShowsMs);
+                StepPause(kFrameShowsMs);
                 if (FrameClicked()) {
-                    Sleep(kAfterSourceClickMs);
+                    StepPause(kAfterSourceClickMs);
                     return false;
                 }
             }
@@ -215,7 +216,7 @@ RunnerState GuideStateSource(LessonRunner& runner, HistorySource& s)
     g_FrameClicked = 0;
     PromptWithFrame(box, s.target, {ShowLineTipOwnedDir3, 0});
     if (WaitSourceClicked()) return RunnerState::RedoStep;
-    Sleep(kAfterSourceClickMs);
+    StepPause(kAfterSourceClickMs);
     return HistorySourceTail(runner, s);
 }
 
@@ -238,7 +239,7 @@ RunnerState RunHistoryBrushSourceAction(LessonRunner& runner)
 {
     HistorySource s;
     s.number = runner.step_index + 1;
-    Sleep(kPanelSettlesMs);
+    StepPause(kPanelSettlesMs);
     const CString kind = StepField(s.number, 2);
     if (kind != "TOP" && kind != "S") {
         g_LogFile.Log("step %d: record %s: field 2 \"%s\" is neither TOP nor S; nothing is shown", s.number,

@@ -6,6 +6,7 @@
 #include "bubble_placers.h"
 #include "click_guidance.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "idioms/value_fields.h"
@@ -101,7 +102,7 @@ void NameTheControl(const LayersBlendPass& p)
     }
     if (!speak) return;
     SpeakPhrases({"点击", "红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     PlayVoicePrompt("设置");
     if (p.control.blendList) {
         PlayVoicePrompt("图层混合模式");
@@ -137,7 +138,7 @@ bool AwaitControl(const LayersBlendPass& p)
     }
     if (WaitFieldValue(LayersValuePoint(p.control, p.anchor), p.rule, p.number)) return true;
     HideStepBubble();
-    Sleep(100);
+    StepPause(100);
     return false;
 }
 
@@ -186,7 +187,7 @@ RunnerState RunLayersBlendStep(LessonRunner& r)
         return RunnerState::RedoStep;
     }
     ForgetRetreats(r);
-    Sleep(1000);
+    StepPause(1000);
     s_LayersAnchor = p.anchor;
     if (ShowValueStepAfterTip(p.number, PlaceAtLayersAnchor)) return RunnerState::RedoStep;
     return RunnerState::NextStep;

@@ -9,6 +9,7 @@
 
 #include "demo_takeover.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "loop/lesson_runner.h"
 #include "log_file.h"
 #include "simulated_input.h"
@@ -67,7 +68,7 @@ RunnerState RunWheelStep(LessonRunner& runner)
         if (TakenOver()) return RunnerState::RedoStep;
         if (notches > 0) WheelUp();
         else WheelDown();
-        Sleep(kNotchGapMs);
+        StepPause(kNotchGapMs);
     }
     return DispatchMoreActions(runner);
 }
@@ -83,7 +84,7 @@ RunnerState RunFloatingPanelClick(LessonRunner& runner)
     if (!FindPanelUnder(n, kPanelMarker, panel)) return DispatchMoreActions(runner);
     if (TakenOver()) return RunnerState::RedoStep;
     if (MoveCursorHumanlike(panel.left + dx, panel.top + dy) == 2) return RunnerState::RedoStep;
-    Sleep(kDemoPauseMs);
+    StepPause(kDemoPauseMs);
     if (TakenOver()) return RunnerState::RedoStep;
     SimulateLeftClick(0);
     return DispatchMoreActions(runner);
@@ -99,18 +100,18 @@ RunnerState RunFloatingPanelDrag(LessonRunner& runner)
         if (!ReadNumberField(n, f, offsets[f - 3], why)) return RefusePeripheryRecord(n, why);
     RECT panel;
     if (!FindPanelUnder(n, kHistoryBrushMarker, panel)) return DispatchMoreActions(runner);
-    Sleep(kDemoPauseMs);
+    StepPause(kDemoPauseMs);
     if (TakenOver()) return RunnerState::RedoStep;
     const POINT start = PanelDragStart(panel, offsets[0], offsets[1]);
     if (MoveCursorHumanlike(start.x, start.y) == 2) return RunnerState::RedoStep;
-    Sleep(kDemoPauseMs);
+    StepPause(kDemoPauseMs);
     if (TakenOver()) return RunnerState::RedoStep;
     SimulateLeftDown();
-    Sleep(kDragHoldMs);
+    StepPause(kDragHoldMs);
     const POINT end = {panel.left + offsets[2], panel.top + offsets[3]};
     if (abs(offsets[3] - offsets[1]) > kJitterRise) MoveCursorJitter(end.x, end.y);
     else MoveCursorHumanlike(end.x, end.y);
-    Sleep(kDragHoldMs);
+    StepPause(kDragHoldMs);
     // Released also when the learner took over on the way: no button stays down.
     SimulateLeftUp();
     if (TakenOver()) return RunnerState::RedoStep;

@@ -2,6 +2,7 @@
 #include "property_steps.h"
 
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "number_speech.h"
@@ -55,7 +56,7 @@ PropertyWait WaitPropertyNumber(int number, POINT at, const FieldValueRule& rule
 {
     HWND field = WindowFromPoint(at);
     for (;;) {
-        Sleep(kPollMs);
+        StepPause(kPollMs);
         if (!LeftButtonHeld()) {
             const CString shown = WindowTextOf(field);
             if (FieldShowsValue(rule, shown)) return PropertyWait::Reached;
@@ -73,7 +74,7 @@ PropertyWait WaitPropertyNumber(int number, POINT at, const FieldValueRule& rule
 PropertyWait WaitPropertyListText(int, const RECT& box, const FieldValueRule& rule)
 {
     for (;;) {
-        Sleep(kPollMs);
+        StepPause(kPollMs);
         if (!LeftButtonHeld() && FieldShowsValue(rule, Ocr(box.left, box.top, box.right, box.bottom, "c5c5c5-505050", 1.0)))
             return PropertyWait::Reached;
         if (RedoOrStop()) return PropertyWait::Redo;

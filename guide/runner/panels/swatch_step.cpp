@@ -8,6 +8,7 @@
 #include "bubble_placers.h"
 #include "finders.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/demo_pointer.h"
 #include "idioms/step_idioms.h"
@@ -131,6 +132,6 @@ RunnerState RunSwatchStep(LessonRunner& runner)
                       number + 1);
         runner.step_index += 1;
     }
-    Sleep(kSwatchTakenMs);
+    StepPause(kSwatchTakenMs);
     return SwatchAfterTip(runner.step_index + 1);
 }

@@ -6,6 +6,7 @@
 
 #include "bubble_placers.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "idioms/value_fields.h"
@@ -92,7 +93,7 @@ TypeOutcome AwaitTypeProperty(int n, const TypePropertyRecord& r, const CRect& p
     if (waited == PropertyWait::NoNumber) return TypeOutcome::Ended;
     g_KeepTipOnClick = 0;
     HideStepBubble();
-    Sleep(100);
+    StepPause(100);
     return TypeOutcome::Done;
 }
 
@@ -127,7 +128,7 @@ RunnerState RunTypePropertyStep(LessonRunner& runner)
         return RefusePropertyRecord(n, "the property's box lies off the screen");
     }
     DeleteFileA(".//init_ps.ini");  // Photoshop's own settings change: it is set up anew next time
-    Sleep(500);
+    StepPause(500);
     s_TypeTipAnchor = {panel.left, panel.top + 160};
     if (!PlayDuringTip(n, PlaceTypeDuringTip, PositionParse::WordsOnly)) AskForTypeProperty(r, panel);
     const TypeOutcome outcome =
@@ -139,7 +140,7 @@ RunnerState RunTypePropertyStep(LessonRunner& runner)
     g_KeepTipOnClick = 0;
     HideStepBubble();
     if (outcome == TypeOutcome::Ended) return RunnerState::CommonStepTail;
-    Sleep(100);
+    StepPause(100);
     ForgetRetreats(runner);
     AfterTipForm form;
     form.placer = PlaceTypeAfterTip;

@@ -29,6 +29,6 @@ RunnerState RunPathsBlankStep(LessonRunner& runner)
     while (OverlayShown(FindStepBubble()))
         if (SleepUnlessStopped(kPathsBubblePollMs) || RedoOrStop()) break;
     if (RedoOrStop()) return RunnerState::RedoStep;
-    Sleep(kPathHiddenMs);
+    StepPause(kPathHiddenMs);
     return EndWithAfterTip(runner, number);
 }

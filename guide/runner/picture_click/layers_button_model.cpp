@@ -6,6 +6,7 @@
 
 #include "element_labels.h"  // g_PanelTab
 #include "globals.h"
+#include "guide_stop.h"
 #include "log_file.h"
 #include "editor_view/layer_row_finder.h"
 #include "models/current_document.h"
@@ -233,7 +234,7 @@ public:
         how.rounds = kNameReadRounds;
         return FindLayerRowOrName(name, "", how).Found();
     }
-    void Pause(DWORD ms) override { Sleep(ms); }
+    void Pause(DWORD ms) override { StepPause(ms); }
 };
 
 // Recognition reads no blanks: "图层 2" in the panel reads "图层2".

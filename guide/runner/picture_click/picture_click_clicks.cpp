@@ -12,6 +12,7 @@
 #include "demo_takeover.h"
 #include "finders.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/demo_pointer.h"
 #include "idioms/step_idioms.h"
@@ -37,7 +38,7 @@ void DemoLeftClickToFront(POINT at, int clickArg)
 {
     DemoTakeoverCheck();
     MoveCursorHumanlike(at.x, at.y);
-    Sleep(300);
+    StepPause(300);
     DemoTakeoverCheck();
     // The press goes through our mouse hook on the UI thread: a press while
     // that thread is busy may be dropped before it reaches the editor.
@@ -50,7 +51,7 @@ void DemoLeftClickToFront(POINT at, int clickArg)
 void SettleAfterClick(PictureClick& c)
 {
     const bool demonstration = g_bRadio != 0;
-    Sleep(500);
+    StepPause(500);
     if (demonstration && c.PictureNumber() <= 1) MovePointerBy(0, -20);
 }
 
@@ -67,7 +68,7 @@ long SearchBelowMenuBar(PictureClick& c, const CString& pictures)
 void SpeakRightClickChoice(const CString& label, const CString& item)
 {
     SpeakPhrases({"右键", label});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"选择", item});
 }
 

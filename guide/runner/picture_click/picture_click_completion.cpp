@@ -12,6 +12,7 @@
 #include "element_labels.h"
 #include "finders.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "loop/lesson_runner.h"
@@ -28,11 +29,11 @@ namespace {
 void SwitchInputMethod()
 {
     KeyDown(VK_CONTROL);
-    Sleep(500);
+    StepPause(500);
     KeyPress(VK_SPACE);
-    Sleep(500);
+    StepPause(500);
     KeyUp(VK_CONTROL);
-    Sleep(1000);
+    StepPause(1000);
 }
 
 // The commit button found again: its click, by the record's click kind.

@@ -8,6 +8,7 @@
 #include "click_guidance.h"
 #include "demo_takeover.h"
 #include "globals.h"
+#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/demo_pointer.h"
 #include "idioms/step_idioms.h"
@@ -36,7 +37,7 @@ bool QuickMaskDialogOpen()
 bool AwaitFrameClick(DWORD pauseMs)
 {
     if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return true;
-    Sleep(pauseMs);
+    StepPause(pauseMs);
     return false;
 }
 

@@ -64,7 +64,7 @@ void FrameDocumentTab(PictureClick& c)
 // A document tab's close button, looked for again near the recorded point.
 void FrameCloseButton(PictureClick& c)
 {
-    Sleep(500);
+    StepPause(500);
     const int x = atoi(StepField(c.number, 4)), y = atoi(StepField(c.number, 5));
     if (c.Search(AppFindpicList({"89.bmp"}), CRect(x - 30, y - 30, x + 30, y + 30)) >= 0)
         WriteMenuRectBmp19(c.FoundX() - 6, kTabRowTop, 30, kTabRowHeight);
@@ -155,7 +155,7 @@ void DemonstrateClick(PictureClick& c)
     const int x = c.FoundX(), y = c.FoundY();
     WaitOverlaysSettled();
     DemoLeftClickToFront(DemoTargetBeside(x, y, 3), atoi(c.runner.step_field6));
-    Sleep(500);
+    StepPause(500);
     if (x < 40) MovePointerBy(40, 0);
     if (y > g_ScreenHeight - 60) MovePointerBy(0, -60);
 }
@@ -167,7 +167,7 @@ void DemonstrateClick(PictureClick& c)
 // (nothing was changed): nothing to guide.
 void GuideSaveQuestion(PictureClick& c)
 {
-    Sleep(500);
+    StepPause(500);
     const HWND question = GetForegroundWindow();
     char cls[100] = "", title[100] = "";
     GetClassNameA(question, cls, sizeof cls);
@@ -186,7 +186,7 @@ void GuideSaveQuestion(PictureClick& c)
 RunnerState AwaitLearnersClick(PictureClick& c)
 {
     if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return RunnerState::RedoStep;
-    Sleep(500);
+    StepPause(500);
     const CString name = StepField(c.number, 2);
     if (IsDockTab(name) && FindLayerPanelToolbar(name) == 0) {
         g_LogFile.Log("step %d: the tab \"%s\" did not open; the step runs again", c.number,
@@ -244,7 +244,7 @@ RunnerState PictureClickEnd(PictureClick& c, bool settle)
     if (settle) SettleAfterClick(c);
     if (number == 88) {
         BringPhotoshopToFront();
-        Sleep(300);
+        StepPause(300);
         CKeyboardLayoutList layouts;
         layouts.Load();
         layouts.Activate(layouts.Find(kChineseLayout));
@@ -259,9 +259,9 @@ RunnerState FinishPictureClickStep(PictureClick& c)
         DemoTakeoverCheck();
         if (g_bRadio) {
             KeyDown(VK_CONTROL);
-            Sleep(500);
+            StepPause(500);
             KeyPress(VK_RETURN);
-            Sleep(500);
+            StepPause(500);
             KeyUp(VK_CONTROL);
         } else {
             const RunnerState commit = GuideCommit(c);

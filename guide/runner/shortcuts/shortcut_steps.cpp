@@ -59,7 +59,7 @@ RunnerState NudgeFlow(LessonRunner& runner)
     if (!PlayDuringTip(number, PlaceBubbleTableA, PositionParse::WordsOnly)) {
         if (g_HintsEnabled) ShowLineTipType2(g_standard_x, g_standard_y, kNudgeText, "");
         PlayVoicePrompt("按键盘上面上下左右方向键");
-        Sleep(g_PromptPauseMs);
+        StepPause(g_PromptPauseMs);
         PlayVoicePrompt("轻移对象到目标位置");
     }
     while (g_StepConfirmed != 1 && !g_RedoStepRequest)
@@ -73,17 +73,17 @@ void PressInDemonstration(const ShortcutRecord& step, const CString& secondKey)
     DemoTakeoverCheck();
     KeyDown(first);
     if (third) {
-        Sleep(300);
+        StepPause(300);
         KeyDown(second);
-        Sleep(300);
+        StepPause(300);
         KeyPress(third);
-        Sleep(300);
+        StepPause(300);
         KeyUp(second);
-        Sleep(300);
+        StepPause(300);
     } else {
-        Sleep(500);
+        StepPause(500);
         KeyPress(second);
-        Sleep(500);
+        StepPause(500);
     }
     KeyUp(first);
     DemoTakeoverCheck();
@@ -274,8 +274,8 @@ RunnerState ShortcutTail(LessonRunner& runner, const CString& name)
     if (ShortcutAfterTip(runner)) return RunnerState::RedoStep;
     g_ShortcutTipShown = 0;
     HideShortcutHint();
-    Sleep(500);
-    if (Contains(name, "清除")) Sleep(500);
+    StepPause(500);
+    if (Contains(name, "清除")) StepPause(500);
 
     HWND box = FindShownWindow("#32770", "Adobe Photoshop CS6");
     char text[100] = "";
@@ -295,6 +295,6 @@ RunnerState ShortcutTail(LessonRunner& runner, const CString& name)
 void FlashShortcutHint(const CString& keyText, DWORD ms, bool invalidate)
 {
     ShowShortcutHintReleased(keyText, invalidate);
-    Sleep(ms);
+    StepPause(ms);
     HideShortcutHint();
 }

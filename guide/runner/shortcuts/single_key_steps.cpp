@@ -63,9 +63,9 @@ void PressUntilValue(int key, const CString& target)
     UseDict(2);
     CString value = ReadOptionsBarNumber();
     if (!value.IsEmpty() && value != target) {
-        Sleep(100);
+        StepPause(100);
         KeyPress(key);
-        Sleep(100);
+        StepPause(100);
         value = ReadOptionsBarNumber();
         int presses = 1;
         while (value != target) {
@@ -76,9 +76,9 @@ void PressUntilValue(int key, const CString& target)
             }
             if (atoi(value) >= 300) key = 219;
             if (atoi(value) <= 1) key = 221;
-            Sleep(100);
+            StepPause(100);
             KeyPress(key);
-            Sleep(100);
+            StepPause(100);
             value = ReadOptionsBarNumber();
         }
     }
@@ -167,12 +167,12 @@ RunnerState RunSingleKeyStep(LessonRunner& runner, const ShortcutRecord& step, C
         if (!guided) {
             if (!IsArrowName(StepField(number - 1, 6))) {
                 FlashShortcutHint(ArrowKeyText(name), 2000, true);
-                Sleep(500);
+                StepPause(500);
             }
             KeyPress(atoi(step.field[2]));
         } else {
             FlashShortcutHint(ArrowKeyText(name), 2000, false);
-            Sleep(500);
+            StepPause(500);
             FocusPhotoshopWindow();
             DemoTakeoverCheck();
         }
@@ -193,7 +193,7 @@ RunnerState RunSingleKeyStep(LessonRunner& runner, const ShortcutRecord& step, C
             checking = true;
         }
         ShowShortcutHintReleased(display, true);
-        Sleep(500);
+        StepPause(500);
         CString prompts[2];
         int count = 0;
         SingleKeyPrompts(name, key, prompts, count);
@@ -210,14 +210,14 @@ RunnerState RunSingleKeyStep(LessonRunner& runner, const ShortcutRecord& step, C
 
     if (!guided) {
         if (ShortcutHintVisible()) {
-            Sleep(2000);
+            StepPause(2000);
             HideShortcutHint();
         }
-        Sleep(100);
+        StepPause(100);
         FocusWindowAtCursor();
         SwitchToChineseLayout();
         if (key != 0) KeyPress(key);
-        Sleep(100);
+        StepPause(100);
         FocusWindowAtCursor();
         DemoTakeoverCheck();
         if (atoi(step.field[5]) > 0) PressUntilValue(key, step.field[5]);

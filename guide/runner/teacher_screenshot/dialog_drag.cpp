@@ -109,34 +109,34 @@ bool DemonstrateDrag(const DialogDrag& d, const DragDialog& dialog)
     const POINT e = {d.end.x + r.left, d.end.y + r.top};
     if (TakenOver()) return false;
     WriteRoundRect(s.x, s.y);
-    Sleep(200);
+    StepPause(200);
     if (MoveCursorHumanlike(s.x, s.y) == 2 || TakenOver()) return false;
     // A start on the dialog's right or bottom edge is pulled inside.
     POINT cursor;
     ::GetCursorPos(&cursor);
     bool clamped = false;
     if (dialog.wnd && cursor.x + 3 >= r.right) {
-        Sleep(100);
+        StepPause(100);
         WarpCursor(r.right - 3, s.y);
         clamped = true;
     } else if (dialog.wnd && cursor.y + 3 >= r.bottom) {
-        Sleep(100);
+        StepPause(100);
         WarpCursor(s.x, r.bottom - 3);
         clamped = true;
     }
-    Sleep(300);
+    StepPause(300);
     if (TakenOver()) return false;
     SimulateLeftDown();
-    Sleep(333);
+    StepPause(333);
     WarpCursor(e.x, e.y);
-    Sleep(300);
+    StepPause(300);
     SimulateLeftUp();
     if (TakenOver()) return false;
-    Sleep(333);
+    StepPause(333);
     if (!clamped && SimulateMoveRelative(0, 11) == 2) return false;
-    Sleep(333);
+    StepPause(333);
     if (dialog.collapsed) KeyPress(VK_RETURN);
-    Sleep(500);
+    StepPause(500);
     return !TakenOver();
 }
 

@@ -88,12 +88,12 @@ bool ChooseUnit(const RECT& r, int number)
                   wanted.GetString());
     if (!itemY) return true;
     if (MoveCursorHumanlike(r.left + 340, r.top + 139) == 2) return false;
-    Sleep(500);
+    StepPause(500);
     if (TakenOver()) return false;
     SimulateLeftClick();  // the list opens
-    Sleep(1000);
+    StepPause(1000);
     if (MoveCursorHumanlike(r.left + 340, r.top + itemY) == 2) return false;
-    Sleep(500);
+    StepPause(500);
     if (TakenOver()) return false;
     SimulateLeftClick();
     return true;
@@ -207,9 +207,9 @@ RunnerState RunDialogDragByOffset(LessonRunner& runner)
         // on the dialog's caption).
         if (TakenOver()) return RunnerState::RedoStep;
         SimulateLeftDown();
-        Sleep(333);
+        StepPause(333);
         MoveR(dx, dy);
-        Sleep(333);
+        StepPause(333);
         SimulateLeftUp();
         if (TakenOver()) return RunnerState::RedoStep;
         if (WaitInheritedVoice(number)) return RunnerState::Stopped;

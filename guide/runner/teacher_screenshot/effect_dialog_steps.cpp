@@ -39,9 +39,9 @@ bool ShowFolderInDialog(HWND dialog, const CString& folder)
     HWND box = g_DialogEditBox;
     if (!box) return false;
     SetWindowTextAsked(box, folder.GetString());
-    Sleep(kFolderShownMs);
+    StepPause(kFolderShownMs);
     KeyPress(VK_RETURN);
-    Sleep(kFolderShownMs);
+    StepPause(kFolderShownMs);
     return true;
 }
 
@@ -52,7 +52,7 @@ DWORD WINAPI CloseLightingOnStop(LPVOID done)
     while (!*closed) {
         if (GuideStopRequested())
             if (HWND picture = FindLightingPicture()) PostMessageA(picture, WM_CLOSE, 0, 0);
-        Sleep(kDialogPollMs);
+        StepPause(kDialogPollMs);
     }
     return 0;
 }
@@ -64,6 +64,7 @@ void HoldLightingPicture()
     std::atomic<bool> closed{false};
     HANDLE watcher = CreateThread(nullptr, 0, CloseLightingOnStop, &closed, 0, nullptr);
     {
+        const LearnersTime settingTheLight;  // the learner's time until the hook closes it
         CTheTurePic2 picture;
         picture.DoModal();
     }
@@ -98,9 +99,9 @@ RunnerState RunDisplaceMapStep(LessonRunner& runner)
     ShowLineTipOwnedDir2(r.right, r.bottom - 200, "选择刚刚保存的PSD文件，然后点击【打开】按钮", "");
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"选择刚刚保存的PSD文件"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"然后点击打开按钮"});
-    while (dialog && IsWindowVisible(dialog) && !GuideStopRequested()) Sleep(kDialogPollMs);
+    while (dialog && IsWindowVisible(dialog) && !GuideStopRequested()) StepPause(kDialogPollMs);
     g_KeepTipOnClick = 0;
     HideStepBubble();
     g_LogFile.Log("step %d: the displace map's dialog is closed; the lesson goes on after step %d", n, next + 1);
@@ -120,7 +121,7 @@ RunnerState RunLightingStep(LessonRunner& runner)
     }
     HoldLightingPicture();
     HWND frame = FindMenuFrame();
-    while (OverlayShown(frame) && !RedoOrStop()) Sleep(kDialogPollMs);
-    Sleep(kLightingSettlesMs);
+    while (OverlayShown(frame) && !RedoOrStop()) StepPause(kDialogPollMs);
+    StepPause(kLightingSettlesMs);
     return DispatchMoreActions(runner);
 }

@@ -91,7 +91,7 @@ bool OpenCategoryStep(int number, const RECT& gallery, const CString& category, 
     }
     AwaitClickAt(number, folder.x, folder.y, 250, 24, ShowLineTipOwnedDir3, folder, kRedFrameTip);
     HideStepBubble();
-    Sleep(kAfterClickMs);
+    StepPause(kAfterClickMs);
     LearnerPartDone();
     return true;
 }
@@ -111,7 +111,7 @@ bool FindFilterName(int number, const RECT& gallery, const CString& category, co
     ShowLineTipOwnedDir3(c.x - 40, c.y, kRedFrameTip.text, "");
     SpeakPhrases(kRedFrameTip.prompts);
     WaitFrameClosed();
-    Sleep(kCategoryOpensMs);
+    StepPause(kCategoryOpensMs);
     if (FindText(band, filter, kFilterColour, at)) return true;
     g_LogFile.Log("step %d: record %s: the category \"%s\" opened without the filter \"%s\"", number,
                   StepRecordKey(number).GetString(), category.GetString(), filter.GetString());
@@ -126,7 +126,7 @@ RunnerState ChooseFilterStep(int number, const RECT& gallery, const CString& cat
     AwaitClickAt(number, left, name.y - 46, 85, 74, ShowLineTipOwnedDir3, POINT{left, name.y}, kRedFrameTip);
     HideOverlay(FindMenuFrame());
     HideStepBubble();
-    Sleep(kAfterClickMs);
+    StepPause(kAfterClickMs);
     LearnerPartDone();
     NoviceAfterTipWithPosition(number);
     return RunnerState::CommonStepTail;
@@ -173,7 +173,7 @@ RunnerState RunGalleryLayerButton(LessonRunner& runner)
     AwaitClickAt(number, found.x + button.frameDx, found.y + button.frameDy, kGalleryButtonFrameWidth,
                  kGalleryButtonFrameHeight, ShowLineTipOwnedDir4, found, tip);
     HideStepBubble();
-    Sleep(kAfterClickMs);
+    StepPause(kAfterClickMs);
     LearnerPartDone();
     NoviceAfterTipWithPosition(number);
     return RunnerState::CommonStepTail;
@@ -190,7 +190,7 @@ RunnerState RunGalleryTextClick(LessonRunner& runner)
     // The lines lie in the gallery's lower right, from screen row 410 down.
     if (FindText(RECT{gallery.right - 280, 410, g_ScreenWidth, g_ScreenHeight}, text, kFilterColour, at)) {
         AwaitClickAt(number, at.x, at.y - 3, 210, 22, ShowLineTipOwnedDir3, at, kRedFrameTip);
-        Sleep(kAfterClickMs);
+        StepPause(kAfterClickMs);
         LearnerPartDone();
     } else {
         g_LogFile.Log("step %d: record %s: the text \"%s\" is not in view", number, StepRecordKey(number).GetString(),

@@ -49,12 +49,12 @@ void DemonstratePictureMove(POINT from, POINT to)
 {
     DemoTakeoverCheck();
     MoveCursorHumanlike(from.x, from.y);
-    Sleep(kFrameShowsMs);
+    StepPause(kFrameShowsMs);
     DemoTakeoverCheck();
     SimulateLeftDownDelayed();
-    Sleep(kPressSettlesMs);
+    StepPause(kPressSettlesMs);
     WarpCursor(to.x, to.y);  // at once, and known as ours to the mouse hook
-    Sleep(kJumpSettlesMs);
+    StepPause(kJumpSettlesMs);
     DemoTakeoverCheck();
     RECT r;
     HWND drop = WindowFromPoint(to);
@@ -62,7 +62,7 @@ void DemonstratePictureMove(POINT from, POINT to)
         DemoTakeoverCheck();
         const POINT middle = CRect(r).CenterPoint();
         MoveCursorHumanlike(middle.x, middle.y);
-        Sleep(kPressSettlesMs);
+        StepPause(kPressSettlesMs);
         DemoTakeoverCheck();
     }
     SimulateLeftUp();
@@ -108,7 +108,7 @@ RunnerState RunPictureMove(LessonRunner& runner)
         const POINT to = {PluginCoord(vx), PluginCoord(vy)};
         DemoTakeoverCheck();
         WritePictureRectBmp1(from.x - 5, from.y, picture, runner.highlight_rect_text);
-        Sleep(kFrameShowsMs);
+        StepPause(kFrameShowsMs);
         if (g_bRadio) {
             DemonstratePictureMove(from, to);
         } else {
@@ -139,7 +139,7 @@ RunnerState RunDialogPressHold(LessonRunner& runner)
     if (TakenOver()) return RunnerState::RedoStep;
     const POINT at = {panel.left + dx, panel.top + dy};
     WriteRoundRect(at.x, at.y);
-    Sleep(kMarkerShowsMs);
+    StepPause(kMarkerShowsMs);
     MoveCursorHumanlike(at.x, at.y);
     if (TakenOver()) return RunnerState::RedoStep;
     SimulateLeftDown();

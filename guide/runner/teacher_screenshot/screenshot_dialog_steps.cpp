@@ -105,16 +105,16 @@ void ClickMenuText(LessonRunner& runner, int number, const CString& first, POINT
     TakenOver();
     CString frame;
     if (first != "确定") WriteMenuItemRect(at.x, at.y, first, frame);
-    Sleep(200);
+    StepPause(200);
     if (g_NewbieMode) PlayDuringTip(number, PlaceBesideActiveDialog, PositionParse::NumberOnly);
     if (g_bRadio) {
         TakenOver();
         MoveCursorHumanlike(at.x, at.y);
-        Sleep(300);
+        StepPause(300);
         TakenOver();
         SimulateLeftClick(0);
         TakenOver();
-        Sleep(500);
+        StepPause(500);
         return;
     }
     WaitFrameHidden(FrameWait::WithoutRedoCheck);
@@ -136,10 +136,10 @@ void PutValueIntoSelectedBox(const CString& value)
     if (!box) return;
     TakenOver();
     MoveCursorHumanlike(at.x, at.y);
-    Sleep(300);
+    StepPause(300);
     TakenOver();
     BringPhotoshopToFront();
-    Sleep(330);
+    StepPause(330);
     SetWindowTextAsked(box, value.GetString());
 }
 
@@ -175,12 +175,12 @@ void ChooseNewDocUnit(int number, const RECT& r)
                           shown.GetString(), wanted.GetString());
             if (const int itemY = NewDocUnitItemY(wanted)) {
                 MoveCursorHumanlike(r.left + 340, r.top + 139);
-                Sleep(500);
+                StepPause(500);
                 TakenOver();
                 SimulateLeftClick(0);  // the unit list opens
-                Sleep(1000);
+                StepPause(1000);
                 MoveCursorHumanlike(r.left + 340, r.top + itemY);
-                Sleep(500);
+                StepPause(500);
                 TakenOver();
                 SimulateLeftClick(0);
             }
@@ -196,23 +196,23 @@ void TypeNewDocValue(POINT box, const CString& value)
 {
     TakenOver();
     MoveCursorHumanlike(box.x, box.y);
-    Sleep(300);
+    StepPause(300);
     TakenOver();
     SimulateLeftClick(0);
     TakenOver();
     for (int i = 0; i < 8; ++i) {
         TakenOver();
         KeyPress(VK_DELETE);
-        Sleep(100);
+        StepPause(100);
         TakenOver();
         KeyPress(VK_BACK);
-        Sleep(100);
+        StepPause(100);
     }
     TakenOver();
     for (int i = 0; i < value.GetLength(); ++i) {
         TakenOver();
         if (const int key = KeyForValueByte(value[i])) KeyPress(key);
-        Sleep(500);
+        StepPause(500);
     }
     TakenOver();
 }

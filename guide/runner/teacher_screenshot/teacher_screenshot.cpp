@@ -147,7 +147,7 @@ void ShowDialogBubble(const Presentation& p)
             g_GuidedVoiceOn = 1;
         }
         StartVoiceThread(NoviceVoicePath(TipRecordKey(TipKind::During, n)));
-        Sleep(500);
+        StepPause(500);
         return;
     }
     g_KeepTipOnClick = 1;
@@ -172,7 +172,7 @@ PresentedEnd CompareWithDialog(Presentation& p, const Screenshot& shot)
     OpenComparisonWindow(request);
     if (WaitWindowUp(FindComparisonWindow, p.dialog)) return PresentedEnd::Stopped;
     if (!g_AllStylePagesViewed && shot.style && shot.severalPages) {
-        Sleep(800);
+        StepPause(800);
         DestroyComparisonWindow();
         return PresentedEnd::NextStep;
     }

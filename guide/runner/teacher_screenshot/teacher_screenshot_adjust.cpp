@@ -89,7 +89,7 @@ bool GuidePresetChoice(AdjustPage& page, Presentation& p)
     text.Format("点击红框提示位置，选择%s", second.page.GetString());
     ShowLineTipOwnedDir2(r.left + 150, r.top + 150, text, "");
     SpeakPhrases({"点击", "红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"选择", second.page});
     HideStepBubble();
     if (!WaitFrameGone10() || SleepUnlessStopped(500)) return false;
@@ -147,7 +147,7 @@ bool GuideClippingButton(const Presentation& p)
     WriteMenuRect(G_tuceng_begin_x + 12, frameY, 194, h - 2, 2);
     ShowLineTip(G_tuceng_begin_x, sy, "点击红框提示位置，创建剪贴蒙版", kReferDialogTitle);
     SpeakPhrases({"点击", "红框提示位置"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"创建剪贴蒙版"});
     while (OverlayShown(FindMenuFrame()))
         if (SleepUnlessStopped(100)) return false;

@@ -71,7 +71,7 @@ bool GuideToolPanel(Presentation& p, const CString& picture)
     g_TeacherShotShown = 1;
     ShowLineTipType1(r.right, r.top + 200, "参照左侧老师截屏，设置对话框参数", kReferDialogTitle);
     SpeakPhrases({"参照左侧老师截屏"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"设置对话框参数"});
     if (WaitBubbleHidden(100, false)) return false;
     if (SleepUnlessStopped(1000)) return false;
@@ -80,9 +80,9 @@ bool GuideToolPanel(Presentation& p, const CString& picture)
     g_KeepTipOnClick = 1;
     ShowLineTipType1(r.right, r.top + 200, "设置完成后，按Enter键(回车键)，提交编辑", "按Enter键(回车键)");
     SpeakPhrases({"设置完成后"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"按", "Enter", "键"});
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     SpeakPhrases({"提交编辑"});
     if (WaitEnterClosesPanel(enter)) return false;
     // The panel is confirmed: the picture window goes (its close message).

@@ -1,5 +1,6 @@
-// What the lesson thread waits on: a window of another thread that does not
-// answer, asked within its bound.
+// What the lesson thread waits on: the step clock's own cost beside the
+// steps' pauses and the learner's time; a window of another thread that does
+// not answer, asked within its bound.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -18,6 +19,44 @@
 #include "window_answers.h"
 
 namespace {
+
+// Keeps the lesson thread busy (no pause) for about ms.
+void Work(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    volatile unsigned spin = 0;
+    while (GetTickCount() - start < ms) ++spin;
+}
+
+TEST(StepClock, OwnCostIsTheWallTimeLessThePausesAndTheLearnersTime)
+{
+    StepClock clock;
+    clock.Start(7);
+    SleepUnlessStopped(200);
+    StepPause(150);
+    Work(120);
+    {
+        const LearnersTime answering;
+        Sleep(250);               // the learner's time even where no counted pause is taken
+        SleepUnlessStopped(100);  // a pause inside it is counted once
+    }
+    const StepCost cost = clock.Read();
+    printf("step of 350 ms of pauses, 350 ms of the learner's and 120 ms of work: took %d ms, paused %d ms (the "
+           "learner's %d ms), own cost %d ms\n",
+           (int)cost.wallMs, (int)cost.pausedMs, (int)cost.learnerMs, (int)cost.OwnMs());
+    EXPECT_GE(cost.pausedMs, 340u + 340u);
+    EXPECT_GE(cost.learnerMs, 340u);
+    EXPECT_LE(cost.learnerMs, cost.pausedMs);
+    EXPECT_LE(cost.pausedMs, cost.wallMs);
+    EXPECT_EQ(cost.OwnMs(), cost.wallMs - cost.pausedMs);
+    EXPECT_GE(cost.OwnMs(), 100u);  // the work is the runner's own
+
+    const std::streamoff from = ClientLogSize();
+    clock.Stop(true);
+    const std::string log = ClientLogSince(from);
+    EXPECT_NE(log.find("step 7 took "), std::string::npos) << log;
+    EXPECT_NE(log.find("the runner's own cost "), std::string::npos) << log;
+}
 
 // A window whose thread stops serving its messages once it is shown (a busy
 // or hung editor), until the fixture ends.
