@@ -56,6 +56,13 @@ CString CTheTurePic2::PanelPicturePath() { return StepPicturePath("mianban"); }
 
 CString CTheTurePic2::ResultPicturePath() { return StepPicturePath("result"); }
 
+BOOL CTheTurePic2::CreateShown()
+{
+    if (!Create(m_nIDTemplate, m_pParentWnd)) return FALSE;
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
 BEGIN_MESSAGE_MAP(CTheTurePic2, CDialogEx)
     ON_WM_PAINT()
     ON_WM_TIMER()

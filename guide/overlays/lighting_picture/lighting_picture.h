@@ -32,6 +32,10 @@ public:
     ~CTheTurePic2() override;
 
     BOOL OnInitDialog() override;
+    // The dialog made modeless from its template and shown (on the UI
+    // thread); WM_CLOSE hides it, its owner destroys it. FALSE when its window
+    // could not be made.
+    BOOL CreateShown();
 
     // "<g_DataDir>\截图\<section>\<step>.光照效果_step_compare_mianban.jpg"
     // and "..._result.jpg" for step g_CurrentStep + 1.

@@ -291,7 +291,7 @@ RunnerState CheckNewCanvas(DialogConfirm& d)
     if (g_ps_huabu_width == width && g_ps_huabu_height == height) return EndDialogStep(d);
     g_LogFile.Log("step %d: the new canvas is %d x %d, not %d x %d", d.number, (int)g_ps_huabu_width,
                   (int)g_ps_huabu_height, width, height);
-    if (RunnerShowTitledMessage("Vesk提示", "画布尺寸设置错误，Vesk将重新引导你新建画布") != 1) return EndDialogStep(d);
+    if (RunnerStepNotice(d.number, "Vesk提示", "画布尺寸设置错误，Vesk将重新引导你新建画布") != 1) return EndDialogStep(d);
     GuideCloseDocument(d.number);
     int retreat = 0;
     if (NewDocumentRetreat(d.runner.step_index, retreat)) d.runner.step_index = retreat;

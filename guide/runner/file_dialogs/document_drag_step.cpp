@@ -228,12 +228,12 @@ bool CheckDragResult(LessonRunner& runner, RunnerState& end)
     int x = 0;
     if (name == kBackground && FindFrontTabSign(x)) {
         if (x > kOtherDocumentTabX) {
-            if (RunnerShowTitledMessage(kMessageTitle, "操作错误，Vesk将重新引导你操作一遍") == 1) {
+            if (RunnerStepNotice(runner.step_index + 1, kMessageTitle, "操作错误，Vesk将重新引导你操作一遍") == 1) {
                 end = RepeatStep(runner);
                 return true;
             }
-        } else if (RunnerShowTitledMessage(kMessageTitle,
-                                           "操作错误，因为没有拖动图片到画布里面，Vesk将重新引导你操作一遍") == 1) {
+        } else if (RunnerStepNotice(runner.step_index + 1, kMessageTitle,
+                                    "操作错误，因为没有拖动图片到画布里面，Vesk将重新引导你操作一遍") == 1) {
             BringPhotoshopToFront();
             StepPause(500);
             PressCtrlWith(VK_TAB, 300);  // back to the document the drag started in

@@ -581,13 +581,7 @@ void ReportTargetHidden(const CString& target, bool bracketed)
 
 void ReportTargetHiddenText(const CString& text)
 {
-    // A demonstration never waits on a box of its own, and the pointer's way
-    // to its button would count as the learner's hand.
-    if (g_bRadio) {
-        g_LogFile.Log("in a demonstration no message is shown: %s", text.Left(200).GetString());
-        return;
-    }
-    RunnerShowTitledMessage("Vesk提示", text);
+    RunnerStepNotice(g_CurrentStep + 1, "Vesk提示", text);
 }
 
 bool ShowDuringTipAt(int number, int x, int y, bool clearPending)

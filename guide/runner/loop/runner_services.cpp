@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "globals.h"
 #include "guide_host.h"
 #include "lock.h"
 #include "log_file.h"
@@ -32,6 +33,13 @@ UINT RunnerShowTitledMessage(const char* title, const char* text)
     if (services.showTitledMessage) return services.showTitledMessage(title, text);
     CurrentGuideHost().ShowMessage(title, text);
     return 2;
+}
+
+UINT RunnerStepNotice(int number, const char* title, const char* text)
+{
+    if (!g_bRadio) return RunnerShowTitledMessage(title, text);
+    g_LogFile.Log("step %d: in a demonstration no message is shown: %s", number, CString(text).Left(200).GetString());
+    return 0;
 }
 
 int RunnerRestoreBeforeState(int& step)

@@ -50,6 +50,12 @@ RunnerServices GetRunnerServices();
 
 // Each calls its service when registered, else does the default above.
 UINT RunnerShowTitledMessage(const char* title, const char* text);
+// A step's titled message: asked as RunnerShowTitledMessage in a guided step
+// (the UI thread shows it; the wait is the learner's time); in a
+// demonstration, which never waits on a box (and whose pointer's way to its
+// button would count as the learner's hand), one log line and the answer 0
+// (not confirmed).
+UINT RunnerStepNotice(int number, const char* title, const char* text);
 int RunnerRestoreBeforeState(int& step);
 void RunnerPlayVoiceFile(const CString& path);
 void RunnerMarkLessonEnded();

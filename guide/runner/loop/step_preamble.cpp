@@ -93,8 +93,7 @@ void ClearMessageBox()
 void ClearFloatingDocument()
 {
     if (!FindWindowA("OWL.DocumentWindow", nullptr)) return;
-    RunnerShowTitledMessage("Vesk提示",
-                                   "当前窗口为浮动，可能会影响Vesk缩略图放大显示，接下来将引导恢复默认");
+    RunnerStepNotice(g_CurrentStep + 1, "Vesk提示", "当前窗口为浮动，可能会影响Vesk缩略图放大显示，接下来将引导恢复默认");
     FixFloatingWindows();
 }
 

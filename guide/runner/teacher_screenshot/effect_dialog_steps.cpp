@@ -1,6 +1,7 @@
 #include "effect_dialog_steps.h"
 
 #include <atomic>
+#include <memory>
 
 #include "bubble_placers.h"
 #include "dialog_children.h"
@@ -16,6 +17,7 @@
 #include "overlay_access.h"
 #include "overlay_requests.h"
 #include "plugin_wrappers.h"
+#include "ui_thread.h"
 #include "voice_threads.h"
 #include "window_answers.h"
 
@@ -27,8 +29,11 @@ const int kDisplaceSearchRecords = 99;
 const DWORD kFolderShownMs = 100;
 const DWORD kDialogPollMs = 100;
 const DWORD kLightingSettlesMs = 2000;
+const DWORD kLightingPictureShowsMs = 5000;  // the UI thread makes it behind the work asked before
 const char kLightingInstruction[] =
     "参照左侧老师截屏，调好光源角度与位置，然后设置红框标注参数。设置完成后点击顶部确定按钮";
+
+bool Shown(HWND window) { return window && IsWindowVisible(window); }
 
 // The file dialog's name box given the folder, then Enter: the dialog shows
 // the folder. false when the dialog has no name box.
@@ -45,34 +50,37 @@ bool ShowFolderInDialog(HWND dialog, const CString& folder)
     return true;
 }
 
-// Closes the lighting teacher picture when the lesson stops, until *done.
-DWORD WINAPI CloseLightingOnStop(LPVOID done)
+// The lighting teacher picture, made, shown and destroyed by the UI thread
+// (a modal box never runs on the lesson thread's stack), held until the hook
+// hides it (the learner confirmed the filter) or the lesson stops. The whole
+// wait is the learner's time.
+void HoldLightingPicture(int number)
 {
-    auto* closed = static_cast<std::atomic<bool>*>(done);
-    while (!*closed) {
-        if (GuideStopRequested())
-            if (HWND picture = FindLightingPicture()) PostMessageA(picture, WM_CLOSE, 0, 0);
-        StepPause(kDialogPollMs);
+    const LearnersTime settingTheLight;
+    auto held = std::make_shared<std::unique_ptr<CTheTurePic2>>();
+    if (!PostToUiThread([held, number] {
+            auto picture = std::make_unique<CTheTurePic2>();
+            if (picture->CreateShown()) *held = std::move(picture);
+            else g_LogFile.Log("step %d: the lighting teacher picture could not be made", number);
+        })) {
+        g_LogFile.Log("step %d: no UI thread shows the lighting teacher picture", number);
+        return;
     }
-    return 0;
-}
-
-// The lighting teacher picture, modal on this thread until the hook closes
-// it (the learner confirmed the filter) or the lesson stops.
-void HoldLightingPicture()
-{
-    std::atomic<bool> closed{false};
-    HANDLE watcher = CreateThread(nullptr, 0, CloseLightingOnStop, &closed, 0, nullptr);
-    {
-        const LearnersTime settingTheLight;  // the learner's time until the hook closes it
-        CTheTurePic2 picture;
-        picture.DoModal();
+    bool stopped = false;
+    for (DWORD waited = 0; !Shown(FindLightingPicture()) && !stopped; waited += kDialogPollMs) {
+        if (waited >= kLightingPictureShowsMs) {
+            g_LogFile.Log("step %d: the lighting teacher picture did not show within %u ms", number,
+                          (unsigned)kLightingPictureShowsMs);
+            break;
+        }
+        stopped = SleepUnlessStopped(kDialogPollMs);
     }
-    closed = true;
-    if (watcher) {
-        WaitForSingleObject(watcher, INFINITE);
-        CloseHandle(watcher);
-    }
+    while (!stopped && Shown(FindLightingPicture())) stopped = SleepUnlessStopped(kDialogPollMs);
+    // Behind the work that made it: the picture goes whether or not it showed.
+    PostToUiThread([held] {
+        if (*held) (*held)->DestroyWindow();
+        held->reset();
+    });
 }
 
 }  // namespace
@@ -119,7 +127,7 @@ RunnerState RunLightingStep(LessonRunner& runner)
         ShowLineTipOwnedDir3(beside.x, beside.y, kLightingInstruction, "");
         if (HANDLE voice = CreateThread(nullptr, 0, LightingVoiceThread, nullptr, 0, nullptr)) CloseHandle(voice);
     }
-    HoldLightingPicture();
+    HoldLightingPicture(n);
     HWND frame = FindMenuFrame();
     while (OverlayShown(frame) && !RedoOrStop()) StepPause(kDialogPollMs);
     StepPause(kLightingSettlesMs);

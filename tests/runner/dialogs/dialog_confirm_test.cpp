@@ -447,6 +447,8 @@ TEST_F(DialogConfirm, TheLightingPictureStaysUntilTheLearnerConfirmsTheFilter)
         ShowWindowAsync(FindWindowA("#32770", "光源"), SW_SHOW);
         StartStep(0);
         ASSERT_TRUE(PumpClassLibraryUntil([] { return Shown(FindLightingPicture()); }, 15000));
+        EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(FindLightingPicture(), nullptr))
+            << "the picture is the UI thread's, never modal on the lesson thread";
         EXPECT_TRUE(WaitTip("参照左侧老师截屏，调好光源角度与位置，然后设置红框标注参数。设置完成后点击顶部确定按钮"));
         PumpClassLibraryFor(500);
         if (!demonstrated) SaveScreenshot("dialog_confirm_lighting", WholeScreen());

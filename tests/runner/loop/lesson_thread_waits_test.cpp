@@ -1,6 +1,7 @@
 // What the lesson thread waits on: the step clock's own cost beside the
 // steps' pauses and the learner's time; a window of another thread that does
-// not answer, asked within its bound.
+// not answer, asked within its bound; a step's message in a demonstration,
+// which shows no box.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -119,6 +120,72 @@ TEST_F(SilentWindow, IsAskedWithinItsBoundAndLoggedOnce)
     for (size_t at = log.find("did not answer"); at != std::string::npos; at = log.find("did not answer", at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u) << log;
+}
+
+BOOL CALLBACK CountOwnDialog(HWND w, LPARAM count)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    char cls[32] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    if (pid == GetCurrentProcessId() && IsWindowVisible(w) && strcmp(cls, "#32770") == 0) ++*(int*)count;
+    return TRUE;
+}
+
+// The process's own top-level dialog windows shown now (a message box).
+int OwnDialogsShown()
+{
+    int dialogs = 0;
+    EnumWindows(CountOwnDialog, (LPARAM)&dialogs);
+    return dialogs;
+}
+
+// Answers "yes" on the message box titled "Vesk提示" once it shows.
+DWORD WINAPI AnswerYes(LPVOID)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (HWND box = FindWindowA("#32770", "Vesk提示")) {
+            PostMessageA(box, WM_COMMAND, IDYES, 0);
+            return 0;
+        }
+        Sleep(50);
+    }
+    return 0;
+}
+
+TEST(StepNotice, ADemonstrationLogsTheMessageAndShowsNoBox)
+{
+    // The learner's box stands in as a real message box, answered "yes" by
+    // the test once it shows.
+    int asked = 0;
+    RunnerServices services;
+    services.showTitledMessage = [&asked](const char* title, const char* text) -> UINT {
+        ++asked;
+        HANDLE closer = CreateThread(nullptr, 0, AnswerYes, nullptr, 0, nullptr);
+        const int answer = MessageBoxA(nullptr, text, title, MB_YESNO);
+        WaitForSingleObject(closer, 10000);
+        CloseHandle(closer);
+        return answer == IDYES ? 1 : 0;
+    };
+    SetRunnerServices(services);
+
+    struct Case {
+        int demonstration;
+        UINT answer;
+        int asked;
+    } cases[] = {{1, 0, 0}, {0, 1, 1}};
+    for (const Case& c : cases) {
+        asked = 0;
+        g_bRadio = c.demonstration;
+        const std::streamoff from = ClientLogSize();
+        EXPECT_EQ(RunnerStepNotice(12, "Vesk提示", "操作错误，Vesk将重新引导你操作一遍"), c.answer);
+        EXPECT_EQ(asked, c.asked) << "demonstration " << c.demonstration;
+        EXPECT_EQ(OwnDialogsShown(), 0);
+        const bool logged = ClientLogSince(from).find("step 12: in a demonstration no message is shown: 操作错误") != std::string::npos;
+        EXPECT_EQ(logged, c.demonstration == 1);
+    }
+    g_bRadio = 0;
+    SetRunnerServices(RunnerServices());
 }
 
 }  // namespace
