@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "guide_stop.h"
 #include "log_file.h"
 
 namespace {
@@ -14,14 +15,17 @@ std::atomic<HWND> g_LastSilent{nullptr};
 bool AskWindow(HWND window, UINT message, WPARAM wp, LPARAM lp, DWORD_PTR* result)
 {
     DWORD_PTR answer = 0;
-    if (window && SendMessageTimeoutA(window, message, wp, lp, SMTO_ABORTIFHUNG | SMTO_BLOCK, kWindowAnswerMs, &answer)) {
-        if (result) *result = answer;
-        return true;
+    for (int look = 0; window && look < kWindowAnswerLooks; ++look) {
+        if (look && (!IsWindow(window) || SleepUnlessStopped(kWindowLookPauseMs))) break;
+        if (SendMessageTimeoutA(window, message, wp, lp, SMTO_ABORTIFHUNG | SMTO_BLOCK, kWindowAnswerMs, &answer)) {
+            if (result) *result = answer;
+            return true;
+        }
     }
     if (result) *result = 0;
     if (window && g_LastSilent.exchange(window) != window)
-        g_LogFile.Log("window %p did not answer message 0x%x within %u ms; taken as not there yet", (void*)window,
-                      message, kWindowAnswerMs);
+        g_LogFile.Log("window %d did not answer message %d within %d ms %d times; taken as not there yet",
+                      (int)(INT_PTR)window, (int)message, (int)kWindowAnswerMs, kWindowAnswerLooks);
     return false;
 }
 

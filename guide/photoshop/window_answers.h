@@ -1,18 +1,25 @@
 // Messages the lesson's threads send to windows of other threads and
-// processes (the editor's fields and dialogs, Explorer): each waits at most
-// kWindowAnswerMs, so a window that does not answer (its thread busy or hung)
-// never holds a step; the caller takes it as not there yet and looks again
-// within its own bounded re-look. A window that does not answer is logged
-// once, not at every look.
+// processes (the editor's fields and dialogs, Explorer): each send waits at
+// most kWindowAnswerMs, so a window that does not answer (its thread busy or
+// hung) never holds a step. A busy editor under load may miss one answer:
+// the message is sent again, kWindowAnswerLooks times in all, with a pause
+// between that the lesson's stop ends; a window still silent is not there
+// yet for the caller. A window that does not answer is logged once, not at
+// every look. Only messages that may arrive twice are sent so (reads, and
+// sets to one value), and only to windows of other processes, whose answers
+// the system copies: a late answer of this process's window would write into
+// a buffer that is gone.
 #pragma once
 
 #include <windows.h>
 
 const UINT kWindowAnswerMs = 100;
+const int kWindowAnswerLooks = 3;
+const DWORD kWindowLookPauseMs = 50;
 
-// The message sent within kWindowAnswerMs (SMTO_ABORTIFHUNG | SMTO_BLOCK).
-// false when the window did not answer in time or is gone; *result (when
-// given) is the answer.
+// The message sent within kWindowAnswerMs (SMTO_ABORTIFHUNG | SMTO_BLOCK)
+// each look. false when the window did not answer in time or is gone (or the
+// lesson stopped); *result (when given) is the answer.
 bool AskWindow(HWND window, UINT message, WPARAM wp, LPARAM lp, DWORD_PTR* result = nullptr);
 // The window's text (WM_GETTEXT) into text[size]; empty and false when the
 // window did not answer.

@@ -59,21 +59,24 @@ TEST(StepClock, OwnCostIsTheWallTimeLessThePausesAndTheLearnersTime)
     EXPECT_NE(log.find("the runner's own cost "), std::string::npos) << log;
 }
 
-// A window whose thread stops serving its messages once it is shown (a busy
-// or hung editor), until the fixture ends.
-class SilentWindow : public ::testing::Test {
+// A window whose thread serves no message for busyMs once it is shown (a
+// busy or hung editor; INFINITE: until the fixture ends), then serves them.
+class BusyWindow : public ::testing::Test {
 protected:
-    void SetUp() override
+    void Show(DWORD busyMs)
     {
+        busyMs_ = busyMs;
         shown_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
         release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+        thread_ = CreateThread(nullptr, 0, Run, this, 0, &threadId_);
         ASSERT_EQ(WaitForSingleObject(shown_, 10000), WAIT_OBJECT_0);
         ASSERT_TRUE(window_);
     }
     void TearDown() override
     {
+        if (!thread_) return;
         SetEvent(release_);
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
         WaitForSingleObject(thread_, 10000);
         CloseHandle(thread_);
         CloseHandle(shown_);
@@ -81,45 +84,58 @@ protected:
     }
     static DWORD WINAPI Run(LPVOID self)
     {
-        auto* t = static_cast<SilentWindow*>(self);
+        auto* t = static_cast<BusyWindow*>(self);
         t->window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "EDIT", "100", WS_POPUP | WS_VISIBLE, 200, 200,
                                      120, 40, nullptr, nullptr, nullptr, nullptr);
         SetEvent(t->shown_);
-        WaitForSingleObject(t->release_, INFINITE);  // answers nothing until then
+        // Answers nothing until then; the silent one is gone before its thread
+        // serves again, so no message that timed out reaches it late (its
+        // buffer would be gone).
+        if (WaitForSingleObject(t->release_, t->busyMs_) == WAIT_OBJECT_0) DestroyWindow(t->window_);
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        DestroyWindow(t->window_);
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+        if (IsWindow(t->window_)) DestroyWindow(t->window_);
         return 0;
     }
+    DWORD busyMs_ = INFINITE;
     HANDLE shown_ = nullptr, release_ = nullptr, thread_ = nullptr;
+    DWORD threadId_ = 0;
     std::atomic<HWND> window_{nullptr};
 };
 
-TEST_F(SilentWindow, IsAskedWithinItsBoundAndLoggedOnce)
+TEST_F(BusyWindow, ASilentWindowIsAskedWithinItsBoundAndLoggedOnce)
 {
+    Show(INFINITE);
     const std::streamoff from = ClientLogSize();
     char text[100] = "x";
     DWORD start = GetTickCount();
     EXPECT_FALSE(AskWindowText(window_, text, sizeof text));
-    printf("a window that does not answer, its text asked: %d ms (bound %u ms)\n", (int)(GetTickCount() - start),
-           kWindowAnswerMs);
+    printf("a window that does not answer, its text asked: %d ms (%d looks of at most %u ms)\n",
+           (int)(GetTickCount() - start), kWindowAnswerLooks, kWindowAnswerMs);
     EXPECT_STREQ(text, "");
 
     // The canvas's zoom box read from the editor's status bar (a demonstration
     // fitting its zoom): under a window that does not answer it reads as no
-    // scale, and returns within its bound.
+    // scale, and returns within its looks.
     g_PhotoshopRect = CRect(200 - 60, 0, 800, 200 + 15 + 10);
     start = GetTickCount();
     EXPECT_EQ(ShownViewScale(), 0.0);
     const DWORD took = GetTickCount() - start;
     printf("the zoom box asked under a window that does not answer: %d ms\n", (int)took);
-    EXPECT_LT(took, 1000u);  // far below the 2 s the read waited before
+    EXPECT_LT(took, 1500u);  // three looks of 100 ms; the read waited 2 s on it before
 
     const std::string log = ClientLogSince(from);
     size_t lines = 0;
     for (size_t at = log.find("did not answer"); at != std::string::npos; at = log.find("did not answer", at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u) << log;
+}
+
+TEST_F(BusyWindow, ABusyWindowIsReadOnALaterLook)
+{
+    Show(kWindowAnswerMs + kWindowLookPauseMs / 2);  // misses the first look only
+    g_PhotoshopRect = CRect(200 - 60, 0, 800, 200 + 15 + 10);
+    EXPECT_EQ(ShownViewScale(), 1.0) << "the zoom box's 100 read";
 }
 
 BOOL CALLBACK CountOwnDialog(HWND w, LPARAM count)
