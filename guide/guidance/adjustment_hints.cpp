@@ -38,7 +38,7 @@ CString TakeOwnedText(LPVOID lpParam)
 }
 
 void Say(const char* prompt) { PlayOverlayVoicePrompt(prompt); }
-void Pause() { Sleep(std::max(0, g_PromptPauseMs.load())); }
+void Pause() { StepPause(std::max(0, g_PromptPauseMs.load())); }
 
 HWND PropertiesPanel()
 {
@@ -127,7 +127,7 @@ DWORD WINAPI AdjustLayerHintThread(LPVOID lpParam)
         Pause();
         Say("设置相关参数");
     }
-    Sleep(kBeforeRefreshMs);
+    StepPause(kBeforeRefreshMs);
     HWND window = FindWindowA("#32770", "调整图层");
     if (window) {
         ReleaseCapture();

@@ -12,6 +12,7 @@
 #include "globals.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
+#include "thread_pauses.h"
 
 const char kTipRectIniPath[] = ".//tip_rect.ini";
 
@@ -218,7 +219,7 @@ void ShowLineTipType4(int x, int y, CString text, CString title)
 void ShowLineTipWhenPhotoshopActive(int, int, CString text, CString title)
 {
     BringPhotoshopToFront();
-    Sleep(300);
+    StepPause(300);
     BubblePlace place = BesideActivePhotoshop();
     Record(place.x, place.y, kTipTypeWhenActive, text, title);
     if (BubbleWanted()) Show(nullptr, place, text, title, Front::Keep);

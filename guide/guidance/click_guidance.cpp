@@ -92,7 +92,7 @@ void DemoClickAt(int x, int y, bool right)
 {
     DemoTakeoverCheck();
     MoveCursorHumanlike(x, y);
-    Sleep(300);
+    StepPause(300);
     DemoTakeoverCheck();
     if (right)
         SimulateRightClick();
@@ -303,7 +303,7 @@ void PromptCloseDocument()
     WriteMenuRectBmp8(close.x, close.y, size.cx, size.cy);
     ShowLineTipType1(close.x + 100, close.y + 100, "点击红框提示位置，关闭该文档", kTipTitle);
     PlayVoicePrompt("点击红框提示位置");
-    Sleep(g_PromptPauseMs);
+    StepPause(g_PromptPauseMs);
     PlayVoicePrompt("关闭该文档");
     WaitForFrameClick();
     HideOverlay(FindStepBubble());

@@ -7,6 +7,7 @@
 #include "files/path_join.h"
 #include "globals.h"
 #include "plugin_wrappers.h"
+#include "thread_pauses.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ int FindLayerPanelToolbar(const char* tab)
     else if (name == "图层\\13") pictures = ".\\findpic\\图层\\54.bmp | .\\findpic\\图层\\54_1.bmp";
     if (!pictures) return 1;
 
-    Sleep(500);
+    StepPause(500);
     VARIANT x, y;
     return FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 120, pictures, "000000", 1.0, 0, &x, &y) == -1 ? 0 : 1;
 }

@@ -53,7 +53,7 @@ void HandFocusToPhotoshopPanel()
 void FocusPhotoshopPanel()
 {
     HandFocusToPhotoshopPanel();
-    Sleep(200);
+    StepPause(200);
 }
 
 void FocusPhotoshopWindow()

@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include "thread_pauses.h"  // StepPause, and how the waits below are counted
+
 // Sets the current lesson's request.
 void RequestGuideStop();
 // Makes a fresh, unset request current, for the threads of a new lesson.
@@ -21,25 +23,3 @@ bool SleepUnlessStopped(DWORD ms);
 // Like SleepUnlessStopped, but pumps the calling thread's messages meanwhile
 // (a thread that owns a hook or a window must keep them served).
 bool PumpUnlessStopped(DWORD ms);
-// A pause a step keeps whatever the stop request (Sleep, counted).
-void StepPause(DWORD ms);
-
-// The time the calling thread spent in the three waits above, in ms, as the
-// step clock subtracts it from a step's wall time: the pauses, and the
-// learner's time among them (the LearnersTime scopes).
-struct ThreadWaits {
-    ULONGLONG pausedMs = 0;
-    ULONGLONG learnerMs = 0;
-};
-ThreadWaits CurrentThreadWaits();
-
-// The time one lives on a thread is the learner's (a guided wait for the
-// learner's answer or action, whatever the thread does meanwhile); it is
-// counted among the thread's pauses, its own pauses once.
-class LearnersTime {
-public:
-    LearnersTime();
-    ~LearnersTime();
-    LearnersTime(const LearnersTime&) = delete;
-    LearnersTime& operator=(const LearnersTime&) = delete;
-};

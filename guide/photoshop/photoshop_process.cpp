@@ -119,7 +119,7 @@ HWND WaitForPhotoshopWindow(DWORD timeoutMs, DWORD pollMs, bool stopAware)
     for (;;) {
         HWND wnd = FindPhotoshopWindow();
         if (wnd || GetTickCount() - start >= timeoutMs) return wnd;
-        if (stopAware ? SleepUnlessStopped(pollMs) : (Sleep(pollMs), false)) return nullptr;
+        if (stopAware ? SleepUnlessStopped(pollMs) : (StepPause(pollMs), false)) return nullptr;
     }
 }
 
@@ -146,7 +146,7 @@ bool ClosePhotoshop(DWORD timeoutMs)
     PostMessageA(wnd, WM_CLOSE, 0, 0);
     if (process.Valid()) return WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0;
     DWORD start = GetTickCount();
-    while (IsWindow(wnd) && GetTickCount() - start < timeoutMs) Sleep(200);
+    while (IsWindow(wnd) && GetTickCount() - start < timeoutMs) StepPause(200);
     return !IsWindow(wnd);
 }
 

@@ -4,17 +4,18 @@
 
 #include "bring_photoshop.h"
 #include "plugin_wrappers.h"
+#include "thread_pauses.h"
 
 void PressStepBackward()
 {
     BringPhotoshopToFront();
-    Sleep(10);
+    StepPause(10);
     KeyDown(VK_CONTROL);
-    Sleep(10);
+    StepPause(10);
     KeyDown(VK_MENU);
-    Sleep(10);
+    StepPause(10);
     KeyPress('Z');
-    Sleep(10);
+    StepPause(10);
     KeyUp(VK_CONTROL);
     KeyUp(VK_MENU);
 }

@@ -8,6 +8,7 @@
 
 #include "globals.h"
 #include "log_file.h"
+#include "thread_pauses.h"
 
 // ---- the device -------------------------------------------------------------
 
@@ -38,7 +39,7 @@ bool VoiceDevice::FileExists(const char* path) {
     DWORD attributes = GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
-void VoiceDevice::Wait(DWORD ms) { Sleep(ms); }
+void VoiceDevice::Wait(DWORD ms) { StepPause(ms); }
 ULONGLONG VoiceDevice::NowMs() { return GetTickCount64(); }
 
 std::atomic<int> g_VoiceMuted(0);

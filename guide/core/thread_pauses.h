@@ -1,0 +1,42 @@
+// The time a thread spends in the pauses it keeps, for the step clock: a
+// lesson step's own cost is its wall time less its pauses and the learner's
+// time. Each pause helper counts itself (StepPause here, the waits on the
+// lesson's stop in guide_stop.h, the voice prompt's wait); nothing else is
+// a pause.
+#pragma once
+
+#include <windows.h>
+
+// A pause a step keeps whatever the lesson's stop (Sleep, counted).
+void StepPause(DWORD ms);
+
+// Counts its own lifetime as a pause of the thread (a wait of a pause helper).
+class CountedPause {
+public:
+    CountedPause();
+    ~CountedPause();
+    CountedPause(const CountedPause&) = delete;
+    CountedPause& operator=(const CountedPause&) = delete;
+
+private:
+    LARGE_INTEGER start_;
+};
+
+// The calling thread's pauses so far, in ms: all of them, and the learner's
+// time among them (the LearnersTime scopes).
+struct ThreadWaits {
+    ULONGLONG pausedMs = 0;
+    ULONGLONG learnerMs = 0;
+};
+ThreadWaits CurrentThreadWaits();
+
+// The time one lives on a thread is the learner's (a guided wait for the
+// learner's answer or action, whatever the thread does meanwhile); it is
+// counted among the thread's pauses, its own pauses once.
+class LearnersTime {
+public:
+    LearnersTime();
+    ~LearnersTime();
+    LearnersTime(const LearnersTime&) = delete;
+    LearnersTime& operator=(const LearnersTime&) = delete;
+};
