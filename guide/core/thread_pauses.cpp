@@ -36,7 +36,10 @@ void StepPause(DWORD ms)
 
 CountedPause::CountedPause() : start_(Now()) {}
 
-CountedPause::~CountedPause() { t_Waits.pausedMs += MsSince(start_); }
+CountedPause::~CountedPause()
+{
+    if (counted_) t_Waits.pausedMs += MsSince(start_);
+}
 
 ThreadWaits CurrentThreadWaits() { return t_Waits; }
 

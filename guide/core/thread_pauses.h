@@ -15,11 +15,14 @@ class CountedPause {
 public:
     CountedPause();
     ~CountedPause();
+    // It was no pause after all (a send that was answered): not counted.
+    void Cancel() { counted_ = false; }
     CountedPause(const CountedPause&) = delete;
     CountedPause& operator=(const CountedPause&) = delete;
 
 private:
     LARGE_INTEGER start_;
+    bool counted_ = true;
 };
 
 // The calling thread's pauses so far, in ms: all of them, and the learner's

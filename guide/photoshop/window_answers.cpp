@@ -17,15 +17,24 @@ bool AskWindow(HWND window, UINT message, WPARAM wp, LPARAM lp, DWORD_PTR* resul
     DWORD_PTR answer = 0;
     for (int look = 0; window && look < kWindowAnswerLooks; ++look) {
         if (look && (!IsWindow(window) || SleepUnlessStopped(kWindowLookPauseMs))) break;
+        CountedPause unanswered;
         if (SendMessageTimeoutA(window, message, wp, lp, SMTO_ABORTIFHUNG | SMTO_BLOCK, kWindowAnswerMs, &answer)) {
+            unanswered.Cancel();
             if (result) *result = answer;
             return true;
         }
     }
     if (result) *result = 0;
-    if (window && g_LastSilent.exchange(window) != window)
-        g_LogFile.Log("window %d did not answer message %d within %d ms %d times; taken as not there yet",
-                      (int)(INT_PTR)window, (int)message, (int)kWindowAnswerMs, kWindowAnswerLooks);
+    if (window && g_LastSilent.exchange(window) != window) {
+        char cls[64] = "";
+        GetClassNameA(window, cls, sizeof cls);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        g_LogFile.Log("window %d (class %s, process %d%s) did not answer message %d within %d ms %d times; taken "
+                      "as not there yet",
+                      (int)(INT_PTR)window, cls, (int)process, process == GetCurrentProcessId() ? ", this one" : "",
+                      (int)message, (int)kWindowAnswerMs, kWindowAnswerLooks);
+    }
     return false;
 }
 

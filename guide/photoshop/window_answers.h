@@ -1,10 +1,11 @@
 // Messages the lesson's threads send to windows of other threads and
 // processes (the editor's fields and dialogs, Explorer): each send waits at
 // most kWindowAnswerMs, so a window that does not answer (its thread busy or
-// hung) never holds a step. A busy editor under load may miss one answer:
-// the message is sent again, kWindowAnswerLooks times in all, with a pause
-// between that the lesson's stop ends; a window still silent is not there
-// yet for the caller. A window that does not answer is logged once, not at
+// hung) never holds a step. A busy editor under load may miss answers: the
+// message is sent again, kWindowAnswerLooks times in all (about as long as
+// the 2 s the reads once waited in one send), with a pause between that the
+// lesson's stop ends; a window still silent is not there yet for the caller.
+// The looks that found no answer count as the step's waits, not its work. A window that does not answer is logged once, not at
 // every look. Only messages that may arrive twice are sent so (reads, and
 // sets to one value), and only to windows of other processes, whose answers
 // the system copies: a late answer of this process's window would write into
@@ -14,7 +15,7 @@
 #include <windows.h>
 
 const UINT kWindowAnswerMs = 100;
-const int kWindowAnswerLooks = 3;
+const int kWindowAnswerLooks = 10;
 const DWORD kWindowLookPauseMs = 50;
 
 // The message sent within kWindowAnswerMs (SMTO_ABORTIFHUNG | SMTO_BLOCK)

@@ -122,7 +122,7 @@ TEST_F(BusyWindow, ASilentWindowIsAskedWithinItsBoundAndLoggedOnce)
     EXPECT_EQ(ShownViewScale(), 0.0);
     const DWORD took = GetTickCount() - start;
     printf("the zoom box asked under a window that does not answer: %d ms\n", (int)took);
-    EXPECT_LT(took, 1500u);  // three looks of 100 ms; the read waited 2 s on it before
+    EXPECT_LT(took, 1900u);  // ten looks of at most 100 ms; the read waited 2 s in one send before
 
     const std::string log = ClientLogSince(from);
     size_t lines = 0;
@@ -133,7 +133,7 @@ TEST_F(BusyWindow, ASilentWindowIsAskedWithinItsBoundAndLoggedOnce)
 
 TEST_F(BusyWindow, ABusyWindowIsReadOnALaterLook)
 {
-    Show(kWindowAnswerMs + kWindowLookPauseMs / 2);  // misses the first look only
+    Show(3 * kWindowAnswerMs);  // misses the first looks
     g_PhotoshopRect = CRect(200 - 60, 0, 800, 200 + 15 + 10);
     EXPECT_EQ(ShownViewScale(), 1.0) << "the zoom box's 100 read";
 }
