@@ -15,10 +15,10 @@
 
 namespace {
 
-bool DialogAlreadyHolds(const RECT& window, const std::vector<EditField>& fields)
+bool DialogAlreadyHolds(HWND dialog, const RECT& window, const std::vector<EditField>& fields)
 {
     for (const EditField& field : fields)
-        if (!FieldHolds(ReadFieldText(WindowFromPoint(FieldPoint(window, field))), field.value)) return false;
+        if (!FieldHolds(ReadFieldText(FieldWindowOf(dialog, FieldPoint(window, field))), field.value)) return false;
     return true;
 }
 
@@ -47,7 +47,7 @@ RunnerState RunDialogEdit2(LessonRunner& runner)
     }
     g_KeepTipOnClick = 1;
 
-    if (DialogAlreadyHolds(window, plan.fields)) {
+    if (DialogAlreadyHolds(dialog, window, plan.fields)) {
         g_LogFile.Log("step %d: record %s: the dialog already holds the values; the step is skipped", number,
                       StepRecordKey(number).GetString());
         ForgetRetreats(runner);
@@ -65,7 +65,7 @@ RunnerState RunDialogEdit2(LessonRunner& runner)
             return RunnerState::RedoStep;
         if (cursorY < 100) MoveR(0, 100);
     } else {
-        const FieldWait wait = WaitFieldsHold(window, plan.fields, 1);
+        const FieldWait wait = WaitFieldsHold(dialog, window, plan.fields, 1);
         if (wait != FieldWait::Held) return AfterFieldWait(runner, wait);
         g_KeepTipOnClick = 0;
         HideStepBubble();

@@ -122,35 +122,115 @@ void SpeakInstruction(const std::vector<SpokenPiece>& speech)
     }
 }
 
-CString ReadFieldText(HWND field)
+bool TryReadFieldText(HWND field, CString& text)
 {
-    char text[100] = "";
+    char buffer[100] = "";
     DWORD_PTR copied = 0;
-    if (field && SendMessageTimeoutA(field, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 1000, &copied))
-        text[sizeof text - 1] = 0;
-    else
-        text[0] = 0;
-    return text;
+    if (!field || !SendMessageTimeoutA(field, WM_GETTEXT, sizeof buffer, (LPARAM)buffer, SMTO_ABORTIFHUNG,
+                                       kFieldAnswerMs, &copied))
+        return false;
+    buffer[sizeof buffer - 1] = 0;
+    text = buffer;
+    return true;
 }
 
-FieldWait WaitFieldsHold(const RECT& window, const std::vector<EditField>& fields, size_t retakenFrom)
+CString ReadFieldText(HWND field)
 {
-    std::vector<HWND> windows;
-    for (const EditField& field : fields) windows.push_back(WindowFromPoint(FieldPoint(window, field)));
+    CString text;
+    return TryReadFieldText(field, text) ? text : CString();
+}
+
+HWND FieldWindowOf(HWND dialog, POINT at)
+{
+    if (!dialog || !IsWindow(dialog)) return nullptr;
+    HWND parent = dialog, found = nullptr;
     for (;;) {
-        if (SleepUnlessStopped(1000) || RedoOrStop()) return FieldWait::Redo;
-        bool all = true;
-        for (size_t i = 0; i < fields.size() && all; ++i) {
-            HWND w = i < retakenFrom ? windows[i] : WindowFromPoint(FieldPoint(window, fields[i]));
-            if (!w || !IsWindow(w) || !IsWindowVisible(w)) {
-                const POINT at = FieldPoint(window, fields[i]);
-                g_LogFile.Log("the field at (%d, %d) is gone before it holds %s", (int)at.x, (int)at.y,
-                              fields[i].value.GetString());
-                return FieldWait::Gone;
-            }
-            all = FieldHolds(ReadFieldText(w), fields[i].value);
+        POINT client = at;
+        ScreenToClient(parent, &client);
+        HWND child = ChildWindowFromPointEx(parent, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (!child || child == parent) return found;
+        found = parent = child;
+    }
+}
+
+namespace {
+
+// What the guided wait has seen of the fields: their windows (found among
+// the dialog's children) and the texts they last showed.
+struct WatchedFields {
+    std::vector<HWND> windows;
+    std::vector<CString> texts;
+};
+
+// One look at the fields; a field no longer there, or not answering, keeps
+// its last text.
+void ReadWatchedFields(HWND dialog, const RECT& window, const std::vector<EditField>& fields, size_t retakenFrom,
+                       WatchedFields& seen)
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i >= retakenFrom && IsWindowVisible(dialog))
+            seen.windows[i] = FieldWindowOf(dialog, FieldPoint(window, fields[i]));
+        if (seen.windows[i] && IsWindow(seen.windows[i])) TryReadFieldText(seen.windows[i], seen.texts[i]);
+    }
+}
+
+// The fields once the dialog has closed: the editor is busy with the close
+// (its thread may not answer at once), so each field that still exists is
+// asked a few times before its last text stands.
+void ReadClosedFields(WatchedFields& seen)
+{
+    const int kTries = 10;
+    for (size_t i = 0; i < seen.windows.size(); ++i)
+        for (int t = 0; t < kTries && seen.windows[i] && IsWindow(seen.windows[i]); ++t)
+            if (TryReadFieldText(seen.windows[i], seen.texts[i])) break;
+}
+
+bool AllHold(const WatchedFields& seen, const std::vector<EditField>& fields)
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (!FieldHolds(seen.texts[i], fields[i].value)) return false;
+    return true;
+}
+
+}  // namespace
+
+FieldWait WaitFieldsHold(HWND dialog, const RECT& window, const std::vector<EditField>& fields, size_t retakenFrom)
+{
+    WatchedFields seen;
+    for (const EditField& field : fields) {
+        seen.windows.push_back(FieldWindowOf(dialog, FieldPoint(window, field)));
+        seen.texts.push_back("");
+    }
+    DWORD heldSince = 0;  // the tick the open dialog's fields began to hold the values, 0 not
+    for (;;) {
+        const bool open = IsWindow(dialog) && IsWindowVisible(dialog);
+        // Closed: the fields of a dialog that was hidden still hold what it
+        // had; those of one destroyed keep the texts last read.
+        if (open)
+            ReadWatchedFields(dialog, window, fields, retakenFrom, seen);
+        else
+            ReadClosedFields(seen);
+        const bool held = AllHold(seen, fields);
+        if (held && !open) {
+            g_LogFile.Log("the dialog closed holding the step's values");
+            return FieldWait::Held;
         }
-        if (all) return FieldWait::Held;
+        // Open, the values count once they stay: a field the learner empties
+        // to retype reads 0 for a moment.
+        if (!held) heldSince = 0;
+        else if (!heldSince) heldSince = GetTickCount() | 1;
+        else if (GetTickCount() - heldSince >= kFieldsSteadyMs) return FieldWait::Held;
+        if (!open) {
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (!FieldHolds(seen.texts[i], fields[i].value)) {
+                    const POINT at = FieldPoint(window, fields[i]);
+                    g_LogFile.Log("the field at (%d, %d) is gone before it holds %s (it read \"%s\")", (int)at.x,
+                                  (int)at.y, fields[i].value.GetString(), seen.texts[i].GetString());
+                    break;
+                }
+            return FieldWait::Gone;
+        }
+        if (SleepUnlessStopped(kFieldPollMs) || RedoOrStop()) return FieldWait::Redo;
     }
 }
 
@@ -199,7 +279,7 @@ RunnerState RunDialogEdit(LessonRunner& runner)
     if (g_bRadio) {
         if (!DemonstrateGeometryFields(window, plan.fields)) return RunnerState::RedoStep;
     } else if (!plan.fields.empty()) {
-        const FieldWait wait = WaitFieldsHold(window, plan.fields, plan.fields.size());
+        const FieldWait wait = WaitFieldsHold(popUp, window, plan.fields, plan.fields.size());
         if (wait != FieldWait::Held) return AfterFieldWait(runner, wait);
         g_KeepTipOnClick = 0;
         HideStepBubble();

@@ -35,19 +35,31 @@ CString UnreadableValue(const DialogEditPlan& plan);
 void SpeakInstruction(const std::vector<SpokenPiece>& speech);
 
 // A field's text (WM_GETTEXT, at most 99 bytes; "" from a window that does
-// not answer within a second).
+// not answer within kFieldAnswerMs: a busy editor must not hold the watch).
+const UINT kFieldAnswerMs = 100;
 CString ReadFieldText(HWND field);
+// The same; false (text unchanged) when there is no window or no answer.
+bool TryReadFieldText(HWND field, CString& text);
+
+// The field of the dialog at a screen point: its deepest shown child there,
+// never a window of another (the canvas under a closed dialog); null when
+// the dialog is gone or has no child there.
+HWND FieldWindowOf(HWND dialog, POINT at);
 
 // A field's screen point: the window's top-left and the field's offset.
 POINT FieldPoint(const RECT& window, const EditField& field);
 
-// The guided wait: every second the fields (under the window's offsets; the
-// fields from index `retakenFrom` on are looked up again each round) are read
-// until all hold their values. It also ends on a redo request or the
-// lesson's stop, and when a field's window is gone or hidden (the pop-up was
-// closed before the values were in).
+// The guided wait: every kFieldPollMs the dialog's fields (its children at
+// the window's offsets; those from index `retakenFrom` on are looked up again
+// each round) are read until all hold their values for kFieldsSteadyMs (a
+// field emptied to be retyped reads 0 a moment), so that values typed and
+// confirmed at once are seen. When the dialog closes (hidden or destroyed)
+// the step is judged by what its fields held then: read once more where they
+// still exist, else their last texts; Held when those are the values, Gone
+// (logged) when not. It also ends on a redo request or the lesson's stop.
 enum class FieldWait { Held, Redo, Gone };
-FieldWait WaitFieldsHold(const RECT& window, const std::vector<EditField>& fields, size_t retakenFrom);
+const DWORD kFieldPollMs = 25, kFieldsSteadyMs = 300;
+FieldWait WaitFieldsHold(HWND dialog, const RECT& window, const std::vector<EditField>& fields, size_t retakenFrom);
 // The step's end after a wait that did not see the values: Redo runs the step
 // again, Gone runs it again as a bounded retreat.
 RunnerState AfterFieldWait(LessonRunner& runner, FieldWait wait);

@@ -51,6 +51,7 @@ struct Layout {
     int pictureDx;
     std::vector<FieldAt> fields;
     bool okButton;
+    bool closesOnOk = false;  // OK (and so Enter) hides the window
 };
 
 // The fields a type code reads, with their first texts.
@@ -89,6 +90,14 @@ Layout LayoutOf(const std::string& code, const std::vector<std::string>& texts)
 
 // A field's screen point.
 POINT ScreenPoint(const FieldAt& f) { return {kLeft + f.dx, kTop + f.dy}; }
+
+// The digits of a value as xdotool key names, each after a space.
+std::string Keys(const std::string& digits)
+{
+    std::string keys;
+    for (char d : digits) keys += std::string(" ") + d;
+    return keys;
+}
 
 std::string EditLog(int id, const std::string& text) { return "edit " + Number(200 + id) + " " + text; }
 
@@ -134,6 +143,7 @@ protected:
                     Number(kTop) + "," + Number(kWidth) + "," + Number(kHeight) + "\n";
         scenario += "[window0]\nlook=editor\nscene=1\nedits=" + Number((long)l.fields.size()) + "\n";
         if (l.okButton) scenario += "buttons=确定\n";
+        if (l.closesOnOk) scenario += "closeon=确定\n";
         for (size_t i = 0; i < l.fields.size(); ++i) {
             // The field's point 20 px inside the box's left and 8 px below its top
             // (the border takes one).
@@ -170,17 +180,22 @@ protected:
         SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, nullptr);
         return text;
     }
-    // The learner clicks into a field and types the text over what it holds.
-    bool TypeInto(const FieldAt& f, const std::string& text)
+    // The learner clicks into a field; true once the caret is there.
+    bool ClickInto(const FieldAt& f)
     {
         const POINT p = ScreenPoint(f);
         if (!ClickAt(p.x, p.y)) return false;
-        // The keys follow once the click has put the caret into the field.
         HWND field = WindowFromPoint(p);
-        PumpClassLibraryUntil([&] {
+        return PumpClassLibraryUntil([&] {
             GUITHREADINFO info = {sizeof info};
             return GetGUIThreadInfo(GetWindowThreadProcessId(field, nullptr), &info) && info.hwndFocus == field;
         }, 5000);
+    }
+    // The learner clicks into a field and types the text over what it holds.
+    bool TypeInto(const FieldAt& f, const std::string& text)
+    {
+        // The keys follow once the click has put the caret into the field.
+        ClickInto(f);
         return LearnerKeysTo(dialog_, "key End BackSpace BackSpace BackSpace BackSpace BackSpace type --delay 40 \"" +
                                           text + "\"") &&
                PumpClassLibraryUntil([&] { return FieldText(f) == text; }, 5000);
@@ -304,6 +319,72 @@ TEST_F(DialogEditSteps, ABareTypeTwoSpeaksAndEndsAtOnceLeavingTheBubbleUp)
     EXPECT_TRUE(BubbleShown());
     EXPECT_EQ(1, g_KeepTipOnClick.load()) << "until the next step's preamble";
     EXPECT_TRUE(Presses().empty());
+}
+
+// The learner types the values and confirms them with Enter at once, the
+// dialog closing on it (as the editor's do): the step is judged by what the
+// fields held when it closed, at a person's speed and far faster.
+TEST_F(DialogEditSteps, GuidedValuesConfirmedAtOnceAreJudgedAsTheDialogClosed)
+{
+    struct Case {
+        const char* code;
+        std::vector<std::string> typed;  // into the two empty fields, then Enter
+        int keyDelayMs;
+        bool held;
+    } cases[] = {
+        {"2|1", {"100", "50"}, 120, true},
+        {"2|1", {"100", "50"}, 5, true},
+        {"3", {"640", "480"}, 5, true},
+        {"3", {"640", "48"}, 5, false},  // a wrong value confirmed: the step asks again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " at " + Number(c.keyDelayMs) + " ms a key");
+        Layout l = LayoutOf(c.code, {"", ""});
+        l.okButton = l.closesOnOk = true;
+        ASSERT_TRUE(StartScene(l));
+        const bool three = c.code[0] == '3';
+        WriteLesson({std::string("M,DIALOG_EDIT,") + c.code + (three ? ",640,480" : ",100,50")});
+        const std::streamoff logFrom = ClientLogSize();
+        StartStep(0);
+        ASSERT_TRUE(WaitBubble(three ? "分别设置宽度为640，高度为480" : "分别设置宽度为100，高度为50"));
+        ASSERT_TRUE(ClickInto(l.fields[0]));
+        const POINT second = ScreenPoint(l.fields[1]);
+        // Key by key (xdotool's "type" would take the rest of the line as text).
+        const std::string keys = "key --delay " + Number(c.keyDelayMs);
+        ASSERT_TRUE(LearnerKeysTo(dialog_, keys + Keys(c.typed[0]) + " mousemove " + Number(second.x) + " " +
+                                               Number(second.y) + " click 1 " + keys + Keys(c.typed[1]) + " Return"));
+        ASSERT_TRUE(Finished(20000)) << EditorLog();
+        EXPECT_FALSE(IsWindowVisible(dialog_)) << "Enter closed it";
+        EXPECT_EQ(RunnerState::NextStep, end_);
+        const std::string log = ClientLogSince(logFrom);
+        if (c.held) {
+            // (At a person's speed the values may be seen before Enter.)
+            EXPECT_EQ(0, runner_.step_index) << log << EditorLog();
+            EXPECT_FALSE(BubbleShown());
+        } else {
+            EXPECT_EQ(-1, runner_.step_index) << "the same step again";
+            EXPECT_NE(std::string::npos, log.find("is gone before it holds 480 (it read \"48\")")) << log << EditorLog();
+        }
+    }
+}
+
+// Guided, the step's dialog never opens: the step looks a while, then ends
+// with its log line, showing nothing.
+TEST_F(DialogEditSteps, GuidedADialogThatNeverOpensEndsTheStepBounded)
+{
+    ASSERT_TRUE(StartScene(LayoutOf("3", {}), false));
+    WriteLesson({"M,DIALOG_EDIT,3,640,480"});
+    DeleteFileA(kTipRectIniPath);
+    g_bRadio = 0;
+    const std::streamoff logFrom = ClientLogSize();
+    const DWORD start = GetTickCount();
+    StartStep(0);
+    ASSERT_TRUE(Finished(30000));
+    printf("[ bench    ] a missing dialog ended the step after %lu ms\n", (unsigned long)(GetTickCount() - start));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    const std::string log = ClientLogSince(logFrom);
+    EXPECT_NE(std::string::npos, log.find("record vesk1: no dialog of the editor is in front")) << log;
+    EXPECT_EQ(GetFileAttributesA(kTipRectIniPath), INVALID_FILE_ATTRIBUTES) << "nothing shown";
 }
 
 // ---- DIALOG_EDIT, demonstrated ------------------------------------------------------------
