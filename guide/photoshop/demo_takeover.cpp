@@ -38,9 +38,11 @@ std::vector<long> TakeOwnKeys()
     return keys;
 }
 
-// The step the learner took over last, and how many times in a row.
+// The step the learner took over last, and how many times in a row; the
+// step a takeover has just rewound, whose next start is its rerun.
 std::atomic<int> s_TakenOverStep{-1};
 std::atomic<int> s_Takeovers{0};
+std::atomic<int> s_RerunOf{-1};
 
 void CountTakeover(int step)
 {
@@ -127,6 +129,7 @@ void HandOver()
     if ((tool == kPolygonalLasso || tool == kMagneticLasso) && s_ActedStep == g_CurrentStep) CloseOpenLasso();
     HideOverlaysAndPanel();
     RewindStep();
+    s_RerunOf = g_CurrentStep.load();
     g_DemoTakenOver = 1;
 }
 
@@ -176,4 +179,9 @@ void ForgetTakeovers()
 {
     s_TakenOverStep = -1;
     s_Takeovers = 0;
+}
+
+void NoteStepStart(int step)
+{
+    if (s_RerunOf.exchange(-1) != step) ForgetTakeovers();
 }

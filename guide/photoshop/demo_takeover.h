@@ -49,3 +49,8 @@ void NoteOwnKey(long vk, bool down);
 // forgetting of them once the runner has handed that step to the learner.
 int TakeoversOfStep(int step);
 void ForgetTakeovers();
+// The runner starts step index `step` (its preamble is about to run). The
+// rerun that a takeover of that step asked for keeps its count; any other
+// start (the next step, a redo request, the lesson coming back to the step)
+// begins the count anew.
+void NoteStepStart(int step);

@@ -342,3 +342,35 @@ TEST_F(Takeover, TheBarsReplayAndSkipRequestsArePolled)
     EXPECT_EQ(0, g_SkipRequest.load());
     EXPECT_EQ(1, g_FinishRequest.load()) << "the runner finishes the skipped step";
 }
+
+// The takeovers of a step count across the reruns they ask for (the runner
+// hands the step to the learner after a few), and begin anew whenever the
+// lesson starts the step otherwise: the next step, a redo, coming back to it.
+TEST_F(Takeover, AStepsTakeoversCountAcrossItsOwnRerunsOnly)
+{
+    ForgetTakeovers();
+    const auto takeOver = [] {
+        g_DemoMayRun = 0;  // the learner's hand, as the mouse hook notes it
+        return DemoTakeoverCheck();
+    };
+    NoteStepStart(5);
+    ASSERT_EQ(2, takeOver());
+    NoteStepStart(5);  // the rerun it asked for
+    ASSERT_EQ(2, takeOver());
+    NoteStepStart(5);
+    EXPECT_EQ(2, TakeoversOfStep(5)) << "kept across the reruns";
+
+    // The rerun was demonstrated to its end; the lesson went on and came back.
+    NoteStepStart(6);
+    g_CurrentStep = 5;
+    NoteStepStart(5);
+    ASSERT_EQ(2, takeOver());
+    EXPECT_EQ(1, TakeoversOfStep(5)) << "a new start of the step counts from one";
+
+    // A redo of the step between its takeover's rerun and the next takeover.
+    NoteStepStart(5);
+    NoteStepStart(5);
+    ASSERT_EQ(2, takeOver());
+    EXPECT_EQ(1, TakeoversOfStep(5));
+    ForgetTakeovers();
+}

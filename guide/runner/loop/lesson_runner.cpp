@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include "demo_takeover.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "ini_fields.h"
@@ -99,7 +100,11 @@ RunnerState RunPlace(LessonRunner& runner, RunnerState state)
     switch (state) {
     case RunnerState::StepLoopTest: return StepLoopTest(runner);
     case RunnerState::NextStep: return NextStep(runner);
-    case RunnerState::RedoStep: return RedoStep(runner);
+    case RunnerState::RedoStep:
+        // Every step's run passes here: a takeover's rerun keeps the step's
+        // count of takeovers, any other start begins it anew.
+        NoteStepStart(g_CurrentStep);
+        return RedoStep(runner);
     case RunnerState::CommonStepTail: return CommonStepTail(runner);
     case RunnerState::CommonStepTailShort: return CommonStepTailShort(runner);
     case RunnerState::LessonEnd: return LessonEnd(runner);
