@@ -69,3 +69,15 @@ RECT WorkAreaOf(const RECT& window)
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     return work;
 }
+
+void MoveInsideWorkArea(HWND window)
+{
+    RECT r = {};
+    if (!GetWindowRect(window, &r)) return;
+    OverlayPlace asked;
+    asked.x = r.left;
+    asked.y = r.top;
+    const OverlayPlace at = FitInWorkArea(r.right - r.left, r.bottom - r.top, asked, WorkAreaOf(r));
+    if (at.x != r.left || at.y != r.top)
+        SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

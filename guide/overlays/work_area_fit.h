@@ -31,3 +31,7 @@ OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, con
 // The work area of the monitor the window lies on (the nearest one when it
 // lies on none).
 RECT WorkAreaOf(const RECT& window);
+
+// Moves a placed window that has no tip inside its monitor's work area where
+// the area cuts it off; one that lies whole stays.
+void MoveInsideWorkArea(HWND window);

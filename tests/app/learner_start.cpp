@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "full_path.h"
@@ -55,12 +56,13 @@ std::string ShootScreen(const char* name)
 // The step's own shortcut hint has painted: as many key caps (the res
 // pictures beside this program, which the install has too) as the step's shortcut has keys show on the row where the
 // client lays the hint's caps, a third across the screen and a sixth above the
-// bottom. The last step's hint, still going away, has another number.
+// bottom, or higher on a low screen, where the hint moves up to stay whole.
+// The last step's hint, still going away, has another number.
 bool ShortcutHintPainted(int keys)
 {
     const int cx = GetSystemMetrics(SM_CXFULLSCREEN), cy = GetSystemMetrics(SM_CYFULLSCREEN);
     const POINT hint = {cx / 3, cy - cy / 6 - 50};
-    const RECT capRow = {hint.x, hint.y + 80, hint.x + 700, hint.y + 145};
+    const RECT capRow = {hint.x, std::max(0L, hint.y - 320L), hint.x + 700, hint.y + 145};
     const ScreenArea screen(capRow);
     int caps = 0;
     for (const char* cap : {"res\\jianpan_up.png", "res\\jianpan_down.png"})

@@ -153,7 +153,9 @@ TEST_F(ShortcutCheckOnScreen, WrongKeysChangeNothingAndCtrlSHidesTheHint)
     EXPECT_TRUE(PumpUntil([&] { return hint_.m_bKey1Down.load() == 1; }, 5000));
     EXPECT_EQ(0, hint_.m_bKey2Down.load());
     PumpClassLibraryFor(200);
-    SaveScreenshot("guidance_shortcut_ctrl_held", At(CShortcutKey::HintPosition().x, CShortcutKey::HintPosition().y, 600, 200));
+    CRect hint;
+    hint_.GetWindowRect(&hint);
+    SaveScreenshot("guidance_shortcut_ctrl_held", At(hint.left, hint.top, 600, 200));
     ASSERT_TRUE(LearnerInput("keydown s sleep 0.15 keyup s keyup ctrl"));
     EXPECT_TRUE(PumpUntil([&] { return !hint_.IsWindowVisible(); }, 8000)) << "the last press hides the hint";
     EXPECT_TRUE(PumpUntil([] { return g_ShortcutDone.load() == 1; }, 3000));

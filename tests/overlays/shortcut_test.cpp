@@ -164,8 +164,9 @@ protected:
     }
     CRect ExpectedWindow(const char* text) const
     {
-        CPoint at = CShortcutKey::HintPosition();
-        return At(at.x, at.y, base_.cx + 10 * (int)strlen(text), base_.cy + 20);
+        const CSize size(base_.cx + 10 * (int)strlen(text), base_.cy + 20);
+        const CPoint at = CShortcutKey::HintPosition(size);
+        return At(at.x, at.y, size.cx, size.cy);
     }
     // Waits until the hint stands at its place and the screen shows its first
     // cap; says what it last saw otherwise.
@@ -231,6 +232,24 @@ TEST_F(ShortcutHintOnScreen, CombinationShowsTwoCapsWithTheirNamesAndAPlus)
     // The title: something drawn where it starts.
     EXPECT_GT(60 * 40 - screen.Count(kEditorColour, At(o.x + 20, o.y + 95, 60, 40)), 20);
     EXPECT_EQ(1, g_ShortcutTipShown.load());
+}
+
+// Its window is taller than the caps it shows: at its place a sixth above
+// the bottom it reached below the screen (by 106 px on 1280 x 1024), so it
+// stands higher, whole inside the work area, the caps still well above the
+// bottom.
+TEST_F(ShortcutHintOnScreen, TheHintStandsWholeInsideTheWorkArea)
+{
+    const char* text = "保存(Ctrl+S)";
+    ShowHint(text, 0, 0, 0);
+    ASSERT_TRUE(WaitPainted(text));
+    CRect r, work;
+    hint_.GetWindowRect(&r);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_TRUE(r.left >= work.left && r.top >= work.top && r.right <= work.right && r.bottom <= work.bottom)
+        << "the hint at " << r.left << "," << r.top << " - " << r.right << "," << r.bottom;
+    const int cy = GetSystemMetrics(SM_CYFULLSCREEN);
+    EXPECT_GE(r.top, cy / 2) << "the hint stays in the screen's lower half";
 }
 
 TEST_F(ShortcutHintOnScreen, AHeldKeyLightsItsCap)

@@ -14,6 +14,7 @@
 #include "shortcut/shortcut_layout.h"
 #include "tip_bubble/tip_wnd.h"
 #include "text/code_page.h"
+#include "work_area_fit.h"
 
 std::atomic<CShortcutKey*> g_ShortcutKeyWnd{nullptr};
 
@@ -110,16 +111,23 @@ BEGIN_MESSAGE_MAP(CShortcutKey, CDialogEx)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
-CPoint CShortcutKey::HintPosition()
+// Kept whole: on a 1366 x 768 screen the window reached 150 px below the
+// screen's bottom.
+CPoint CShortcutKey::HintPosition(CSize size)
 {
     const int cx = GetSystemMetrics(SM_CXFULLSCREEN), cy = GetSystemMetrics(SM_CYFULLSCREEN);
-    return CPoint(cx / 3, cy - cy / 6 - 50);
+    OverlayPlace at;
+    at.x = cx / 3;
+    at.y = cy - cy / 6 - 50;
+    const RECT asked = {at.x, at.y, at.x + size.cx, at.y + size.cy};
+    at = FitInWorkArea(size.cx, size.cy, at, WorkAreaOf(asked));
+    return CPoint(at.x, at.y);
 }
 
 void CShortcutKey::PlaceAtHint(int extraWidth, int extraHeight)
 {
-    const CPoint at = HintPosition();
     const int w = m_baseClient.cx + extraWidth, h = m_baseClient.cy + extraHeight;
+    const CPoint at = HintPosition(CSize(w, h));
     SetWindowPos(&wndTopMost, at.x, at.y, w, h, SWP_NOACTIVATE);
     MoveWindow(at.x, at.y, w, h, TRUE);
 }

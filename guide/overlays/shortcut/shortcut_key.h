@@ -37,9 +37,11 @@ public:
     SharedValue<CString> m_strTipText;  // the tip bubble's text; empty: no bubble
     std::atomic<int> m_nPressCount{0};  // the badge's number; 0: no badge
 
-    // Screen point of the hint's top-left corner: a third across the screen,
-    // a sixth (and 50 pixels) above the bottom of the full-screen area.
-    static CPoint HintPosition();
+    // Screen point of the top-left corner of a hint of that size: a third
+    // across the screen, a sixth (and 50 pixels) above the bottom of the
+    // full-screen area, or higher where the work area would cut its bottom
+    // off (its window is taller than the caps it shows).
+    static CPoint HintPosition(CSize size);
 
 protected:
     void DoDataExchange(CDataExchange* dx) override { CDialogEx::DoDataExchange(dx); }

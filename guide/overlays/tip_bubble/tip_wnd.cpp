@@ -5,6 +5,7 @@
 #include "focus.h"
 #include "globals.h"
 #include "label/my_label.h"
+#include "work_area_fit.h"
 
 using namespace KiteLib;
 
@@ -31,6 +32,7 @@ void CTipBubbleWnd::ShowAt(HWND parent, int x, int y, const char* text, int line
                 ::SetWindowPos(GetHWND(), HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
             else
                 ::SetWindowPos(GetHWND(), HWND_TOP, x, y, width, height, SWP_NOACTIVATE);
+            MoveInsideWorkArea(GetHWND());  // beside the shortcut hint, near a low screen's bottom
             SetMessageText(shown, lineCount);
             ShowUnactivated();
         }
