@@ -26,13 +26,31 @@ const DWORD kFrameMs = 20000;  // a step's frame comes within its step; a loaded
 const char kFont[] = "WenQuanYi Micro Hei";
 const int kTextSize = 12;
 
-// Where the stand-in shows what the lesson names (a 1280 x 1024 screen).
-// The Layers panel reaches down to the screen's bottom, where its buttons
-// are, in the band below it (the new-layer button the third, 30 px apart).
-const int kScreenBottom = 1024;
+// Where the stand-in shows what the lesson names. The editor fills the
+// screen's work area (a desktop's task bar stays free), as the maximised
+// editor does; the scene is laid out against it, on any screen from
+// 1280 x 720 up: the tools, the options bar and the canvas at the top left,
+// the Layers panel at the right, reaching down to the editor's bottom, where
+// its buttons are, in the band below it (the new-layer button the third,
+// 30 px apart), and the panels that reach low kept above that bottom.
+RECT EditorArea()
+{
+    RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+const RECT kEditorArea = EditorArea();
+const int kScreenBottom = kEditorArea.bottom;
 const int kButtonBand = 26;
-const int kPanelLeft = 960, kPanelTop = 330, kPanelWidth = 300,
+const int kPanelWidth = 300, kPanelLeft = kEditorArea.right - 20 - kPanelWidth, kPanelTop = 330,
           kPanelHeight = kScreenBottom - kButtonBand - kPanelTop;
+// A panel of that height whose bottom stands where it does on a 1024 px
+// high screen, or higher on a lower one.
+RECT LowPanel(int left, int right, int bottomOn1024, int height)
+{
+    const int bottom = std::min(bottomOn1024, kScreenBottom - (1024 - bottomOn1024));
+    return {left, bottom - height, right, bottom};
+}
 const int kRowHeight = 36;  // its rows below its 30 px header
 const int kToolX = 16, kToolY = 300;            // a tool's label in the tool column, left of the canvas
 // The Layers panel's anchor, 15 px left of and 22 px below its lock button
@@ -99,8 +117,8 @@ const Placed kFinishButton = {{"88", 22, 18, 88}, 640, 30};
 const Placed kHealingChosen = {{"15", 24, 22, 215}, kEllipseChosen.x, kEllipseChosen.y};
 const Placed kTargetButton = {{"污点修复画笔工具\\21", 22, 18, 221}, 460, 30};
 // The shape pop-up (window 1) with its preset gradient (23).
-const RECT kShapePopup = {450, 620, 870, 920};
-const Placed kShapeGradient = {{"矩形工具2\\23", 22, 18, 223}, 500, 680};
+const RECT kShapePopup = LowPanel(450, 870, 920, 300);
+const Placed kShapeGradient = {{"矩形工具2\\23", 22, 18, 223}, kShapePopup.left + 50, kShapePopup.top + 60};
 // The brush preset picker (window 2) at the place the step takes it from,
 // its sign and the anchor presets in view before and after two wheel notches
 // down: preset 70 lies out of sight at first, then in the cell at (304, 392).
@@ -195,7 +213,7 @@ const Placed kCharacterSign = {kPanelSign, 360, 302};
 // 8 px right of its left (20 x 5), the learner clicks the frame's middle
 // (the box's) and the teacher's click lands on the box too, 18 px right of
 // the panel's left, 86 px below its top.
-const RECT kHistoryPanel = {620, 620, 920, 860};
+const RECT kHistoryPanel = LowPanel(620, 920, 860, 240);
 const Placed kHistoryMarker = {kPanelSign, kHistoryPanel.left + 4, kHistoryPanel.top + 4};
 const POINT kHistoryState = {kHistoryPanel.left + 60, kHistoryPanel.top + 60};
 const Placed kSourceBox = {{"历史记录画笔标识", 16, 16, 271}, kHistoryPanel.left, kHistoryState.y + 24};
@@ -222,7 +240,7 @@ const Placed kMoveTarget = {kOtherTab.picture, 160, 200};
 // view away and opens the filter gallery below the panel, left of the
 // Layers panel.
 const POINT kHeldPress = {kBrushSettings.left + 40, kBrushSettings.top + 30};
-const RECT kGallery = {150, 610, 940, kScreenBottom - 24};
+const RECT kGallery = {150, kScreenBottom - 24 - 390, 940, kScreenBottom - 24};
 // The gallery's effect-layer buttons in its lower right corner (the new
 // one's press adds the line 海报边缘 of the effect-layer list, right of the
 // filter list), the category 艺术效果 with its folder sign 30 px left of it,
@@ -1396,9 +1414,10 @@ bool WriteDemoScene(const std::string& install, std::string& scenario, DemoScene
     // Explorer.
     if (!WriteTextFile(install + "\\open_pic.ini", "[open_pic]\r\nopen_pic=1\r\n")) return false;
 
-    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int width = kEditorArea.right;
     std::ostringstream s;
-    s << "[main]\r\nleft=0\r\ntop=0\r\nwidth=" << width << "\r\nheight=" << GetSystemMetrics(SM_CYSCREEN)
+    s << "[main]\r\nleft=" << kEditorArea.left << "\r\ntop=" << kEditorArea.top << "\r\nwidth="
+      << (kEditorArea.right - kEditorArea.left) << "\r\nheight=" << (kEditorArea.bottom - kEditorArea.top)
       << "\r\ncolour=282828\r\ntitle=Adobe Photoshop CS6 Extended\r\nmenufont=" << kFont
       << "\r\nmenufontsize=" << kTextSize << "\r\nlistfont=" << kFont << "\r\nlistfontsize=" << kTextSize
       << "\r\nlistrowheight=22\r\nlogtimes=1\r\n"

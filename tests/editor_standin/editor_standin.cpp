@@ -465,6 +465,20 @@ struct LaterEffects {
 std::vector<LaterEffects> g_Later;
 const UINT_PTR kLaterTimerBase = 0x4C00;
 
+// A panel or dialog of the editor that opens shows above the editor's main
+// window, as the editor's own do. Shown without activation it keeps its
+// place in the window order, and that is below the main window once the
+// main window was brought to the front (or maximised) while it was hidden:
+// in Wine's own desktop a press on it then went to the main window.
+void ShowAboveMain(const Window& w)
+{
+    if (w.child) {
+        ShowWindow(w.wnd, SW_SHOWNOACTIVATE);
+        return;
+    }
+    SetWindowPos(w.wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
 void RunEffectsFrom(const Reaction& r, size_t from)
 {
     for (size_t i = from; i < r.effects.size(); ++i) {
@@ -487,8 +501,13 @@ void RunEffectsFrom(const Reaction& r, size_t from)
             if (n >= 0 && n < (int)g_Texts.size()) g_Texts[n].visible = !strcmp(verb, "showtext");
             RepaintAll();
         } else if (!strcmp(verb, "showwin") || !strcmp(verb, "hidewin")) {
-            if (n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd)
-                ShowWindow(g_Windows[n].wnd, !strcmp(verb, "showwin") ? SW_SHOWNOACTIVATE : SW_HIDE);
+            if (n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd) {
+                if (!strcmp(verb, "hidewin")) {
+                    ShowWindow(g_Windows[n].wnd, SW_HIDE);
+                } else {
+                    ShowAboveMain(g_Windows[n]);
+                }
+            }
         } else if (!strcmp(verb, "menu")) {
             POINT at;
             GetCursorPos(&at);
@@ -499,7 +518,11 @@ void RunEffectsFrom(const Reaction& r, size_t from)
                 // A window shown activated is mapped by the window manager,
                 // which Wine awaits for a while when there is none: the
                 // editor's own dialogs show first and are activated then.
-                ShowWindow(g_Windows[n].wnd, g_Windows[n].editorLook ? SW_SHOWNOACTIVATE : SW_SHOW);
+                if (g_Windows[n].editorLook) {
+                    ShowAboveMain(g_Windows[n]);
+                } else {
+                    ShowWindow(g_Windows[n].wnd, SW_SHOW);
+                }
                 SetForegroundWindow(g_Windows[n].wnd);
                 // Drawn at once, before the effects after it (a dialog hidden
                 // next waits for the window manager, holding this thread).
@@ -662,6 +685,19 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 
 void LogFieldText(HWND edit, int id);
 
+// Maximised, the main window fills its monitor's work area, as the editor's
+// own frame does: a window without a caption would cover the whole monitor,
+// the task bar of a desktop included, and the controls the scene lays out at
+// the work area's bottom would lie under the task bar's place.
+void KeepMaximisedInWorkArea(HWND wnd, MINMAXINFO& info)
+{
+    MONITORINFO monitor = {sizeof monitor};
+    if (!GetMonitorInfoA(MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT& work = monitor.rcWork;
+    info.ptMaxPosition = {work.left - monitor.rcMonitor.left, work.top - monitor.rcMonitor.top};
+    info.ptMaxSize = {work.right - work.left, work.bottom - work.top};
+}
+
 LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     LogInput(wnd, msg, wp, lp);
@@ -670,6 +706,12 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;
+    case WM_GETMINMAXINFO:
+        if (wnd == g_Main) {
+            KeepMaximisedInWorkArea(wnd, *(MINMAXINFO*)lp);
+            return 0;
+        }
+        break;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(wnd, &ps);
