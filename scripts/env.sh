@@ -170,6 +170,65 @@ map_prefix_drives() {
     ln -s "$(cd "$TEST_BUILD" && pwd)" "$devices/$TREE_DRIVE:"
 }
 
+# The screen of a lesson run, as learners have theirs: --screen WxH (the
+# virtual screen's size), --dpi 96|120|144 (the prefix's display scale),
+# --desktop (Wine's own desktop with its shell and task bar, as
+# `wine explorer /desktop=shell,WxH` makes it). parse_screen_options sets
+# LUMORA_SCREEN_SIZE, SCREEN_DPI and SCREEN_DESKTOP, and SCREEN_OPTIONS, the
+# same options for lesson_demo.exe, which checks the screen it got.
+parse_screen_options() {
+    LUMORA_SCREEN_SIZE=${LUMORA_SCREEN_SIZE:-1280x1024} SCREEN_DPI=96 SCREEN_DESKTOP=0
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --screen) LUMORA_SCREEN_SIZE=${2:-}; shift ;;
+            --dpi) SCREEN_DPI=${2:-}; shift ;;
+            --desktop) SCREEN_DESKTOP=1 ;;
+            *) echo "unknown option $1 (--screen WxH, --dpi 96|120|144, --desktop)" >&2; return 1 ;;
+        esac
+        shift
+    done
+    if [[ ! $LUMORA_SCREEN_SIZE =~ ^[0-9]+x[0-9]+$ ]]; then echo "--screen wants WxH" >&2; return 1; fi
+    case $SCREEN_DPI in 96|120|144) ;; *) echo "--dpi wants 96, 120 or 144" >&2; return 1 ;; esac
+    SCREEN_OPTIONS=(--screen "$LUMORA_SCREEN_SIZE" --dpi "$SCREEN_DPI")
+    [ "$SCREEN_DESKTOP" = 1 ] && SCREEN_OPTIONS+=(--desktop)
+    export LUMORA_SCREEN_SIZE
+}
+
+# "screen 1920x1080, 120 DPI, Wine desktop with its task bar": the first line
+# of a run's printout.
+describe_screen_options() {
+    local desktop="no desktop shell"
+    [ "$SCREEN_DESKTOP" = 1 ] && desktop="Wine desktop with its task bar"
+    echo "screen $LUMORA_SCREEN_SIZE, $SCREEN_DPI DPI, $desktop"
+}
+
+# Writes the options into the prefix, every run (a prefix keeps the last
+# run's): the scale where Windows keeps it (LogPixels, AppliedDPI) and where
+# Wine reads it for a new process and its fonts; the desktop Wine's explorer
+# makes. The prefix's server is stopped afterwards, so the next program
+# starts the desktop anew with them. Call after prepare_prefix.
+apply_screen_options() {
+    local reg="$WINEPREFIX/drive_c/screen_options.reg" dpi
+    dpi=$(printf 'dword:%08x' "$SCREEN_DPI")
+    {
+        echo "REGEDIT4"
+        printf '\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=%s\n' "$dpi"
+        printf '\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\n"AppliedDPI"=%s\n' "$dpi"
+        printf '\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]\n"LogPixels"=%s\n' "$dpi"
+        if [ "$SCREEN_DESKTOP" = 1 ]; then
+            printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n"Desktop"="shell"\n'
+            printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n"shell"="%s"\n' "$LUMORA_SCREEN_SIZE"
+            printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops\\shell]\n"EnableShell"=dword:00000001\n'
+        else
+            printf '\n[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\n"Desktop"=-\n'
+        fi
+    } >"$reg"
+    "$WINE" regedit /S 'C:\screen_options.reg' >/dev/null 2>&1 || true
+    rm -f "$reg"
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+}
+
 # Keeps one server for the whole run and starts Wine's own services now, away
 # from ctest's output pipes: a service started by a test inherits its pipe and
 # keeps ctest waiting until the timeout. The desktop takes this DISPLAY.
@@ -182,13 +241,18 @@ start_wine_services() {
 
 # Starts an Xvfb on a display it picks itself (-displayfd), so runs in parallel
 # never race for one number; the server writes the number once it accepts
-# clients. Sets SCREEN_DISPLAY and remembers the server for stop_all.
-# LUMORA_SCREEN_SIZE (default 1280x1024) sets the screen's size.
+# clients. Its size is LUMORA_SCREEN_SIZE (WxH, 1280x1024 by default), the
+# screens learners have being of several sizes. Sets SCREEN_DISPLAY and
+# remembers the server for stop_all.
 XVFB_PIDS=()
 start_xvfb() {
-    local numfile n="" pid
+    local numfile n="" pid size=${LUMORA_SCREEN_SIZE:-1280x1024}
+    if [[ ! $size =~ ^[0-9]+x[0-9]+$ ]]; then
+        echo "LUMORA_SCREEN_SIZE is $size, not WxH" >&2
+        return 1
+    fi
     numfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${LUMORA_SCREEN_SIZE:-1280x1024}x24" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
     pid=$!
     XVFB_PIDS+=("$pid")
     for _ in $(seq 300); do

@@ -9,8 +9,13 @@
 # prints per step its type, what the stand-in editor received and the time it
 # took, and the report the web service got, and saves screenshots of the
 # running lesson. It exits 0 only when both lessons ran to their end.
+# Options: --screen WxH (1280x1024 by default), --dpi 96|120|144 (96),
+# --desktop (Wine's own desktop with its shell and task bar); the first line
+# printed says which screen the run has.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+parse_screen_options "$@"
+describe_screen_options
 
 "$ROOT/scripts/setup.sh"
 build_deliverables
@@ -28,12 +33,14 @@ STATE="$TEST_BUILD/tests/web/state"
 python3 "$ROOT/tests/web/server.py" start --state "$STATE" >/dev/null
 start_screen
 trap 'python3 "$ROOT/tests/web/server.py" stop --state "$STATE" >/dev/null 2>&1 || true; stop_all' EXIT
-prepare_wine
+prepare_prefix
+apply_screen_options
+start_wine_services
 
 # run_lesson <lesson>: the program's exit code, its printout in UTF-8.
 run_lesson() {
     local code=0
-    (cd "$TEST_BUILD/bin" && LUMORA_WEB_STATE="$STATE" "$WINE" lesson_demo.exe "$1") | iconv -f GBK -t UTF-8 -c \
+    (cd "$TEST_BUILD/bin" && LUMORA_WEB_STATE="$STATE" "$WINE" lesson_demo.exe "$1" "${SCREEN_OPTIONS[@]}") | iconv -f GBK -t UTF-8 -c \
         || code=${PIPESTATUS[0]}
     return "$code"
 }

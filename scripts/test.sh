@@ -12,6 +12,10 @@ build_all
 start_screen      # before Wine starts its desktop, so the desktop gets this display
 trap stop_all EXIT
 prepare_prefix
+# The default screen's scale and no desktop shell, whatever a run of
+# scripts/run-main.sh with other options left in the prefix.
+parse_screen_options
+apply_screen_options
 slots=$(screen_slot_count)
 start_screen_slots "$slots"
 start_wine_services

@@ -18,6 +18,12 @@
 // the learner starts, and its end goes on: the learner takes the after-class
 // slides and turns to their summary page.
 //
+// Options: --screen WxH, --dpi 96|120|144, --desktop: the screen the run
+// must have (scripts/run-main.sh and scripts/lesson-on-screen.sh make it);
+// the program prints the screen it has first and stops when it is another.
+// During the steps every overlay of the client must stand whole in the
+// screen's work area at each screenshot.
+//
 // Exit code 0 only when the lesson ran to its end (the lesson end's message
 // was shown and the service received the finished-lesson report) and every
 // step brought the editor what it must. A stage of the start that does not
@@ -43,6 +49,7 @@
 #include "lesson_voices.h"
 #include "program_install.h"
 #include "screen_capture.h"
+#include "screen_options.h"
 #include "standin_client.h"
 #include "web_test_support.h"
 
@@ -121,15 +128,38 @@ void LeaveOpenDialogWay() { DeleteFileA(g_Install->Path("open_pic.ini").c_str())
 
 const SampleLesson* PickedLesson(int argc, char** argv)
 {
-    const char* wanted = argc > 1 ? argv[1] : kLessons[0].argument;
+    const char* wanted = argc > 1 && strncmp(argv[1], "--", 2) ? argv[1] : kLessons[0].argument;
     for (const SampleLesson& lesson : kLessons)
         if (!strcmp(lesson.argument, wanted)) return &lesson;
     return nullptr;
 }
 
+// Every overlay of the client stands whole on the screen whenever a step's
+// screenshot is saved: the first window found cut off by the work area's
+// edge, kept until the step's check reports it.
+std::string g_OverlayCut;
+// A run on another screen than the default one names its install folder,
+// learner, editor and screenshots after that screen ("_1920x1080_120dpi_desktop"),
+// so that runs on several screens may go side by side.
+std::string g_ScreenTag;
+
+std::string ShootWithOverlaysWhole(const char* name)
+{
+    DWORD client = 0;
+    if (HWND bar = LumoraMainBar()) GetWindowThreadProcessId(bar, &client);
+    if (client && g_OverlayCut.empty()) g_OverlayCut = WindowOutsideWorkArea(client);
+    return ShootScreen((name + g_ScreenTag).c_str());
+}
+
+std::string ScreenProblemAtStep()
+{
+    if (!g_OverlayCut.empty()) return g_OverlayCut;
+    return ScreenProblemDuringLesson();
+}
+
 std::string Shot(const SampleLesson& lesson, const char* what)
 {
-    return ShootScreen((lesson.shotPrefix + std::string("_") + what).c_str());
+    return ShootScreen((lesson.shotPrefix + g_ScreenTag + "_" + what).c_str());
 }
 
 // What the course needs before the learner starts: the showcase's material
@@ -154,10 +184,20 @@ int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IONBF, 0);
     const SampleLesson* picked = PickedLesson(argc, argv);
-    if (!picked) {
-        printf("usage: lesson_demo.exe [first|showcase]: the sample course's lesson to run (the first by default)\n");
+    ScreenOptions screen;
+    const std::string badOption =
+        picked ? ParseScreenOptions(argc, argv, argc > 1 && strncmp(argv[1], "--", 2) ? 2 : 1, screen) : "";
+    if (!picked || !badOption.empty()) {
+        if (!badOption.empty()) printf("%s\n", badOption.c_str());
+        printf("usage: lesson_demo.exe [first|showcase] [--screen WxH] [--dpi 96|120|144] [--desktop]: the sample "
+               "course's lesson to run (the first by default) and the screen it must run on\n");
         return 2;
     }
+    printf("%s\n", DescribeScreen().c_str());
+    const size_t startLog = LumoraLogSize();
+    const std::string otherScreen = ScreenMismatch(screen);
+    if (!otherScreen.empty()) return Fail(("not the screen asked for: " + otherScreen).c_str(), startLog);
+    g_ScreenTag = ScreenTag(screen);
     const SampleLesson& lesson = *picked;
     const size_t logStart = LumoraLogSize();
     // The data root first: the scene's Explorer and the steps' file dialogs
@@ -166,7 +206,7 @@ int main(int argc, char** argv)
     const std::vector<DemoStep>& lessonSteps = lesson.steps();
     printf("the sample course's lesson \"%s\" (%s), %d steps\n", lesson.lessonName, lesson.argument,
            (int)lessonSteps.size());
-    const std::string own = lesson.shotPrefix;
+    const std::string own = lesson.shotPrefix + g_ScreenTag;
     const InstallFolder install((own + "_install").c_str());
     g_Install = &install;
     const std::string user = own + "_learner";
@@ -206,7 +246,7 @@ int main(int argc, char** argv)
 
     editor.ClearLog();
     const size_t lessonStart = LumoraLogSize();
-    const std::string start = StartAsLearner(shots, lesson.shotPrefix);
+    const std::string start = StartAsLearner(shots, own.c_str());
     if (!start.empty()) return Fail(start.c_str(), logStart);
     if (!WaitUntil([&] { return LumoraLogShows(lessonStart, "lesson runner:"); }, kLongMs))
         return Fail(StageProblem("lesson start", "the lesson runner did not start its step loop").c_str(), logStart);
@@ -215,7 +255,7 @@ int main(int argc, char** argv)
     // start, its screenshot once its overlay is up, the learner's part where
     // the step has no demonstration.
     std::vector<StepRecord> steps;
-    const LessonWatch watch = {ShortcutHintPainted, ShootScreen, ScreenProblemDuringLesson, LeaveOpenDialogWay};
+    const LessonWatch watch = {ShortcutHintPainted, ShootWithOverlaysWhole, ScreenProblemAtStep, LeaveOpenDialogWay};
     const std::string followed = FollowLesson(lessonSteps, lessonStart, editor, steps, lesson.lessonMs, watch);
     if (!followed.empty()) return Fail(followed.c_str(), logStart);
     for (const StepRecord& step : steps)
@@ -231,7 +271,7 @@ int main(int argc, char** argv)
     shots.push_back(Shot(lesson, "end"));
     std::string afterClass;
     if (lesson.voicesAndAfterClass) {
-        afterClass = TakeAfterClassSlides(endMessage, kFirstSummaryColour, lesson.shotPrefix, shots);
+        afterClass = TakeAfterClassSlides(endMessage, kFirstSummaryColour, own.c_str(), shots);
     } else {
         PostMessageA(endMessage, WM_CLOSE, 0, 0);
     }

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# One lesson of the sample course on a screen of its own, as a learner's:
+#   lesson-on-screen.sh <first|showcase> [--screen WxH] [--dpi 96|120|144] [--desktop]
+# It starts a virtual screen of that size and a copy of the prepared Wine
+# prefix with the scale and the desktop asked for, and runs lesson_demo.exe
+# there (against the web service of LUMORA_WEB_STATE, else one of its own).
+# The tests run it beside their screen slots; it needs the built lesson_demo.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+lesson=${1:-first}
+shift || true
+parse_screen_options "$@"
+describe_screen_options
+choose_test_arch
+if [ -n "${LUMORA_LESSON_BUILD:-}" ]; then   # the tree ctest runs (the 64-bit twin's own folder)
+    TEST_BUILD=$LUMORA_LESSON_BUILD
+    WINEPREFIX="$TEST_BUILD/wineprefix"
+fi
+base=$WINEPREFIX
+export WINEPREFIX="$base.screen-$lesson-$LUMORA_SCREEN_SIZE-$SCREEN_DPI-$SCREEN_DESKTOP"
+state=${LUMORA_WEB_STATE:-}
+own_service=0
+finish() {
+    [ "$own_service" = 1 ] && python3 "$ROOT/tests/web/server.py" stop --state "$state" >/dev/null 2>&1
+    stop_all
+    rm -rf "$WINEPREFIX"
+}
+trap finish EXIT
+start_screen
+if [ ! -f "$base/system.reg" ]; then WINEPREFIX=$base prepare_prefix; fi
+clone_prefix "$base" "$WINEPREFIX"
+map_prefix_drives
+apply_screen_options
+start_wine_services
+if [ -z "$state" ]; then
+    state="$TEST_BUILD/tests/web/state-$lesson-$LUMORA_SCREEN_SIZE-$SCREEN_DPI-$SCREEN_DESKTOP"
+    python3 "$ROOT/tests/web/server.py" start --state "$state" >/dev/null
+    own_service=1
+fi
+# The printout goes through a file: the client and the editor the program
+# starts inherit its output, and a failed run leaves them running until the
+# prefix's server is stopped.
+out=$(mktemp)
+code=0
+(cd "$TEST_BUILD/bin" && LUMORA_WEB_STATE="$state" "$WINE" lesson_demo.exe "$lesson" "${SCREEN_OPTIONS[@]}" \
+    </dev/null >"$out" 2>&1) || code=$?
+iconv -f GBK -t UTF-8 -c "$out" || true
+rm -f "$out"
+exit "$code"
