@@ -257,7 +257,10 @@ int main(int argc, char** argv)
     std::vector<StepRecord> steps;
     const LessonWatch watch = {ShortcutHintPainted, ShootWithOverlaysWhole, ScreenProblemAtStep, LeaveOpenDialogWay};
     const std::string followed = FollowLesson(lessonSteps, lessonStart, editor, steps, lesson.lessonMs, watch);
-    if (!followed.empty()) return Fail(followed.c_str(), logStart);
+    if (!followed.empty()) {
+        printf("the screen as the step failed: %s\n", Shot(lesson, "failed").c_str());
+        return Fail(followed.c_str(), logStart);
+    }
     for (const StepRecord& step : steps)
         if (!step.shot.empty()) shots.push_back(step.shot);
 
