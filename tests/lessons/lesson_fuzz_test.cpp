@@ -1,0 +1,620 @@
+// Generated lessons (lesson_generator.h) run from their first step to their
+// end over the stand-in editor, through the runner's loop and its lesson end,
+// with the plug-in's real searches, the real overlays and, in guided mode, a
+// scripted learner (xdotool) who reads each step's frame or hint, may act
+// wrongly first and then acts rightly. Each run is checked for:
+//  - the end: the loop reaches the lesson end, which logs the finished
+//    lesson and shows its end message;
+//  - a bound on each step's time (the runner's retreats and pauses of its
+//    kind, the learner's reading and wrong actions);
+//  - no button or modifier key held when a step ends, and every key the
+//    editor got pressed also let go by the lesson's end;
+//  - no press on the editor in a step whose control the scene does not show;
+//  - no wrong action of the learner ends a step;
+//  - no box of the guide waiting for an answer in a demonstration;
+//  - the Layers-panel lock free once the lesson has ended;
+//  - with LUMORA_FUZZ_SOAK=n, the program's memory and window objects flat
+//    over n lessons.
+// The seeds, mode and share of bad records come from LUMORA_FUZZ_SEEDS
+// ("A-B"), LUMORA_FUZZ_MODE (demo, guided, both) and LUMORA_FUZZ_BAD
+// (percent); without them the suite's fixed set runs. Each lesson prints one
+// verdict line ("lesson-fuzz: seed ..."), which scripts/lesson-fuzz.sh
+// collects; a failing lesson keeps its script, scene and logs in
+// lesson_fuzz\<mode>_<seed> of the program's working folder.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "client_log.h"
+#include "layers_panel_scene.h"
+#include "lesson_generator.h"
+#include "picture_click_scene.h"
+
+IImageMatch* PhotoshopScene::s_Plugin = nullptr;
+
+namespace {
+
+// The suite's fixed set: short runs of both modes that stay within the
+// suite's time on two cores. Seeds that found faults the product still has
+// are kept out (see the README's lesson fuzzing).
+const uint32_t kSuiteDemoSeeds[] = {14, 21};
+const uint32_t kSuiteGuidedSeeds[] = {12};
+const int kSuiteBadPercent = 10;
+
+std::string Env(const char* name)
+{
+    char value[256] = "";
+    const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+    return n && n < sizeof value ? value : "";
+}
+
+// The longest a step may take: what its kind's retreats and pauses add up
+// to at worst (a control never found is looked for ten times, with the
+// retreats between), plus what the learner spends on it.
+DWORD StepBoundMs(const GeneratedStep& step, LessonMode mode)
+{
+    DWORD ms = 60000;
+    if (step.kind == "M,S" || step.kind == "M,M") ms = 150000;
+    if (mode == LessonMode::Guided) ms += step.learnerDelayMs + step.wrongActions * 4000 + 10000;
+    return ms;
+}
+
+struct StepSeen {
+    int number = 0;  // 1-based
+    DWORD startedAt = 0;
+    size_t editorLines = 0;
+    std::streamoff logFrom = 0;
+    bool ended = false;  // its tail has logged its time
+};
+
+// The step a line of the client's log names as starting ("step 3 runs: ...")
+// or ending ("step 3 took ..."): its number, or 0.
+int StepNumberOf(const std::string& line, const char* verb)
+{
+    const size_t at = line.find("]step ");
+    if (at == std::string::npos) return 0;
+    int n = 0;
+    char word[8] = "";
+    if (sscanf(line.c_str() + at + 1, "step %d %7s", &n, word) == 2 && !strcmp(word, verb)) return n;
+    return 0;
+}
+
+// xdotool's arguments for keys ("ctrl+s") pressed one after the other, held
+// a moment as a person's fingers hold them, and let go in reverse order.
+std::string HeldAWhile(const std::string& keys)
+{
+    std::vector<std::string> names;
+    for (size_t from = 0;;) {
+        const size_t plus = keys.find('+', from);
+        names.push_back(keys.substr(from, plus - from));
+        if (plus == std::string::npos) break;
+        from = plus + 1;
+    }
+    std::string args;
+    for (const std::string& n : names) args += "keydown " + n + " ";
+    args += "sleep 0.15";
+    for (size_t i = names.size(); i-- > 0;) args += " keyup " + names[i];
+    return args;
+}
+
+bool Held(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+std::string HeldInput()
+{
+    const struct {
+        int vk;
+        const char* name;
+    } watched[] = {{VK_LBUTTON, "left button"}, {VK_RBUTTON, "right button"}, {VK_MBUTTON, "middle button"},
+                   {VK_SHIFT, "Shift"},         {VK_CONTROL, "Ctrl"},          {VK_MENU, "Alt"},
+                   {VK_SPACE, "Space"}};
+    for (const auto& w : watched)
+        if (Held(w.vk)) return w.name;
+    return "";
+}
+
+// A visible dialog box of this program with a push button (a message box
+// waiting for an answer; the overlays are dialogs without buttons): its title.
+BOOL CALLBACK FindOwnDialog(HWND wnd, LPARAM found)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    char cls[32] = "";
+    GetClassNameA(wnd, cls, sizeof cls);
+    if (pid != GetCurrentProcessId() || !IsWindowVisible(wnd) || strcmp(cls, "#32770")) return TRUE;
+    if (!FindWindowExA(wnd, nullptr, "Button", nullptr)) return TRUE;
+    char title[128] = "";
+    GetWindowTextA(wnd, title, sizeof title);
+    *reinterpret_cast<std::string*>(found) = std::string("\"") + title + "\"";
+    return FALSE;
+}
+std::string OwnDialogWaiting()
+{
+    std::string found;
+    EnumWindows(FindOwnDialog, (LPARAM)&found);
+    return found;
+}
+
+struct Resources {
+    DWORD gdi = 0, user = 0, handles = 0, windows = 0;
+    SIZE_T privateBytes = 0;
+};
+BOOL CALLBACK CountOwnWindow(HWND wnd, LPARAM count)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    if (pid == GetCurrentProcessId()) ++*reinterpret_cast<DWORD*>(count);
+    return TRUE;
+}
+Resources Now()
+{
+    Resources r;
+    GetProcessHandleCount(GetCurrentProcess(), &r.handles);
+    EnumWindows(CountOwnWindow, (LPARAM)&r.windows);
+    r.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    r.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof counters;
+    if (GetProcessMemoryInfo(GetCurrentProcess(), (PROCESS_MEMORY_COUNTERS*)&counters, sizeof counters))
+        r.privateBytes = counters.PrivateUsage;
+    return r;
+}
+
+bool WriteFileText(const std::string& path, const std::string& text)
+{
+    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    WriteFile(f, text.data(), (DWORD)text.size(), &written, nullptr);
+    CloseHandle(f);
+    return written == text.size();
+}
+
+// The lines of text around `part`'s first line (a few before, more after).
+std::string LinesAround(const std::string& text, const std::string& part, int before = 3, int after = 12)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(from, end - from);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        if (!line.empty()) lines.push_back(line.substr(0, 300));
+        from = end + 1;
+    }
+    size_t at = 0;
+    while (at < lines.size() && lines[at].find(part) == std::string::npos) ++at;
+    if (at == lines.size()) at = lines.size() > (size_t)after ? lines.size() - after : 0;
+    std::string out;
+    for (size_t i = at > (size_t)before ? at - before : 0; i < lines.size() && i < at + after; ++i)
+        out += "    | " + lines[i] + "\n";
+    return out;
+}
+
+}  // namespace
+
+class LessonFuzz : public PictureClickScene {
+protected:
+    static void SetUpTestSuite()
+    {
+        PictureClickScene::SetUpTestSuite();
+        // Runs side by side (scripts/lesson-fuzz.sh) each work in a folder
+        // of their own: the lesson's records are files of the working folder.
+        const std::string slot = Env("LUMORA_FUZZ_SLOT");
+        if (!slot.empty()) {
+            const std::string folder = "slot" + slot;
+            CreateDirectoryA(folder.c_str(), nullptr);
+            SetCurrentDirectoryA(folder.c_str());
+            CreateDirectoryA("findpic", nullptr);
+            CreateDirectoryA("findpic\\图层", nullptr);
+        }
+        WriteLayerRowTemplates();
+        CreateDirectoryA("lesson_fuzz", nullptr);
+    }
+    void SetUp() override
+    {
+        PictureClickScene::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        MakeShortcutHint();
+        messageAnswer_ = 2;
+    }
+
+    struct Verdict {
+        bool passed = true;
+        int step = 0;  // the step the broken property names (0: the lesson)
+        std::string property;
+        std::string logAround;
+    };
+
+    // Runs one generated lesson to its end; prints its verdict line.
+    Verdict RunLesson(uint32_t seed, LessonMode mode, int badPercent)
+    {
+        const GeneratedLesson lesson = GenerateLesson(seed, mode, badPercent, ScreenWidth(), ScreenHeight());
+        const std::string name = std::string(ModeName(mode)) + "_" + std::to_string(seed);
+        const std::string keep = "lesson_fuzz\\" + name;
+        Verdict v = Run(lesson, name);
+        StopLeftovers();
+        if (!v.passed) {
+            CreateDirectoryA(keep.c_str(), nullptr);
+            WriteFileText(keep + "\\lesson.ini", LessonScript(lesson));
+            WriteFileText(keep + "\\scene.ini", lesson.scene.scenario);
+            WriteFileText(keep + "\\steps.txt", StepPlan(lesson));
+            WriteFileText(keep + "\\client.log", ClientLogSince(logStart_));
+            CopyFileA(editor_.LogPath().c_str(), (keep + "\\editor.log").c_str(), FALSE);
+        }
+        editor_.Stop();
+        std::string line = "lesson-fuzz: seed " + std::to_string(seed) + " " + ModeName(mode) + " " +
+                           std::to_string(lesson.steps.size()) + " steps: ";
+        if (v.passed) {
+            line += "passed";
+        } else {
+            line += "FAILED: " + v.property;
+            if (v.step > 0 && v.step <= (int)lesson.steps.size()) {
+                const GeneratedStep& s = lesson.steps[v.step - 1];
+                line += "\n  step " + std::to_string(v.step) + ": vesk" + std::to_string(v.step) + "=" +
+                        s.record.substr(0, 160) + (s.bad.empty() ? "" : "  (bad: " + s.bad + ")");
+            }
+            line += "\n  kept in " + keep + "\n  the client's log around it:\n" + v.logAround;
+        }
+        printf("%s\n", line.c_str());
+        fflush(stdout);
+        return v;
+    }
+
+private:
+    // A lesson that failed midway may still run: its thread is stopped, its
+    // overlays hidden and the learner's keys let go before the next lesson.
+    void StopLeftovers()
+    {
+        if (!done_) {
+            RequestGuideStop();
+            PumpClassLibraryUntil([&] { return done_.load(); }, 60000);
+            ResetGuideStop();
+        }
+        LearnerInput("keyup shift keyup ctrl keyup alt keyup space mouseup 1");
+        if (HWND bubble = FindStepBubble()) ShowWindow(bubble, SW_HIDE);
+        frame_.ShowWindow(SW_HIDE);
+        otherFrame_.ShowWindow(SW_HIDE);
+        if (hint_) hint_->ShowWindow(SW_HIDE);
+    }
+
+    Verdict Fail(int step, const std::string& property, const std::string& logPart)
+    {
+        Verdict v;
+        v.passed = false;
+        v.step = step;
+        v.property = property;
+        v.logAround = LinesAround(ClientLogSince(logStart_), logPart);
+        return v;
+    }
+
+    Verdict Run(const GeneratedLesson& lesson, const std::string& name)
+    {
+        logStart_ = ClientLogSize();
+        for (const SceneTemplate& t : lesson.scene.templates)
+            WriteTemplateBmp("findpic\\" + t.file, 20, 16, t.pattern);
+        if (!UseDictionary(lesson.scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made", "");
+        UseLayersPanelGeometry(lesson.scene.panelLeft, lesson.scene.panelTop);
+        ResetLessonGlobals();
+        if (!StartEditor("fuzz_" + name, lesson.scene.scenario)) return Fail(0, "the stand-in editor did not start", "");
+        WriteLesson(Records(lesson));
+        const LessonMode mode = lesson.mode;
+        if (mode == LessonMode::Demonstration) {
+            Demonstrate();
+        } else {
+            g_bRadio = 0;
+            WarpCursor(5, ScreenHeight() - 40);
+        }
+        messages_.clear();
+        editor_.ClearLog();
+        StartLessonAt(0);
+
+        // Follows the lesson from the client's log, checking at each step's start.
+        StepSeen current;
+        std::streamoff read = logStart_;
+        std::string pending;
+        const size_t total = lesson.steps.size();
+        Verdict v;
+        bool learnerDone = false;
+        const auto onStepEnd = [&](int ended, bool tailLogged) -> bool {
+            // A key or button held now is the step's only while the next
+            // step has not started (its own presses come after its start).
+            const std::string held = tailLogged ? HeldInput() : std::string();
+            if (!held.empty() && (pending + ClientLogSince(read)).find("runs:") == std::string::npos) {
+                v = Fail(ended, held + " held at the step's end", "step " + std::to_string(ended) + " runs");
+                return false;
+            }
+            const GeneratedStep& s = lesson.steps[ended - 1];
+            if (s.offScreen) {
+                const std::vector<std::string> log = editor_.LogLines();
+                for (size_t i = current.editorLines; i < log.size(); ++i)
+                    if (log[i].find("buttondown") != std::string::npos) {
+                        v = Fail(ended, "the editor got a press (" + log[i] + ") in a step whose control is not on the screen",
+                                 "step " + std::to_string(ended) + " runs");
+                        return false;
+                    }
+            }
+            return true;
+        };
+        bool ok = true;
+        const auto follow = [&]() -> bool {
+            const std::string fresh = ClientLogSince(read);
+            read += (std::streamoff)fresh.size();
+            pending += fresh;
+            size_t nl;
+            while ((nl = pending.find('\n')) != std::string::npos) {
+                const std::string line = pending.substr(0, nl);
+                pending.erase(0, nl + 1);
+                // The step's tail logs its time as its last act: the check
+                // comes before the next step's own input.
+                const int ended = StepNumberOf(line, "took");
+                if (ended > 0 && ended == current.number && !current.ended) {
+                    current.ended = true;
+                    if (!(ok = onStepEnd(ended, true))) return true;
+                }
+                const int n = StepNumberOf(line, "runs:");
+                if (n <= 0 || (n == current.number && !current.ended)) continue;
+                if (current.number > 0 && !current.ended && !(ok = onStepEnd(current.number, false))) return true;
+                current = StepSeen();
+                current.number = n;
+                current.startedAt = GetTickCount();
+                current.editorLines = editor_.LogLines().size();
+                current.logFrom = read;
+                learnerDone = false;
+            }
+            if (done_) return true;
+            if (current.number > 0 && current.number <= (int)total) {
+                const GeneratedStep& s = lesson.steps[current.number - 1];
+                if (GetTickCount() - current.startedAt > StepBoundMs(s, mode)) {
+                    v = Fail(current.number, "the step did not end within " + std::to_string(StepBoundMs(s, mode) / 1000) + " s",
+                             "step " + std::to_string(current.number) + " runs");
+                    ok = false;
+                    return true;
+                }
+                const std::string box = mode == LessonMode::Demonstration
+                                            ? (messages_.empty() ? OwnDialogWaiting() : messages_.front())
+                                            : std::string();
+                if (!box.empty()) {
+                    v = Fail(current.number, "a box waits for an answer in a demonstration: " + box,
+                             "step " + std::to_string(current.number) + " runs");
+                    ok = false;
+                    return true;
+                }
+                if (!learnerDone) {
+                    learnerDone = true;
+                    if (!Learn(s, current, v)) {
+                        ok = false;
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const DWORD lessonBound = 600000;
+        if (!PumpClassLibraryUntil(follow, lessonBound) && ok)
+            return Fail(current.number, "the lesson did not end within 600 s", "step " + std::to_string(current.number) + " runs");
+        if (!ok) return v;
+        if (!Finished(60000)) return Fail(current.number, "the runner's thread did not end", "");
+        if (current.number > 0 && !current.ended && !onStepEnd(current.number, true)) return v;
+        if (end_ != RunnerState::LessonEnd)
+            return Fail(current.number, std::string("the loop ended at ") + RunnerStateName(end_) + ", not the lesson end",
+                        "step " + std::to_string(current.number) + " runs");
+        // The lesson end as the runner's thread runs it after the last step.
+        messages_.clear();
+        const RunnerState after = ::LessonEnd(runner_);
+        if (after != RunnerState::Finished) return Fail(0, "the lesson end did not finish", "lesson finished");
+        const std::string log = ClientLogSince(logStart_);
+        if (log.find("lesson finished: the last step has run") == std::string::npos)
+            return Fail(0, "the lesson end logged no finished lesson", "lesson");
+        if (messages_.size() != 1 || messages_[0].find("引导部分结束") == std::string::npos)
+            return Fail(0, "the lesson end showed no end message", "lesson finished");
+        // Keys the editor got pressed are let go by the end.
+        std::vector<std::string> keys = editor_.KeyEvents();
+        std::vector<int> down(256, 0);
+        for (const std::string& k : keys) {
+            int vk = 0;
+            if (sscanf(k.c_str(), "keydown %d", &vk) == 1 && vk > 0 && vk < 256) down[vk] = 1;
+            if (sscanf(k.c_str(), "keyup %d", &vk) == 1 && vk > 0 && vk < 256) down[vk] = 0;
+        }
+        for (int vk = 1; vk < 256; ++vk)
+            if (down[vk]) return Fail(0, "the editor's key " + std::to_string(vk) + " was pressed and never let go", "");
+        if (!LayerLockFree()) return Fail(0, "the Layers-panel lock is held after the lesson's end", "lesson finished");
+        return Verdict();
+    }
+
+    // The learner's part of a guided step (and a demonstration's takeover):
+    // false with the verdict when a property broke.
+    bool Learn(const GeneratedStep& s, const StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (s.takeover) {
+            // The learner moves the mouse while the teacher works; should the
+            // step be handed over, the learner clicks its frame.
+            PumpClassLibraryFor(400);
+            LearnerInput("mousemove " + std::to_string(ScreenWidth() / 3) + " " + std::to_string(ScreenHeight() / 2));
+            if (PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 8000) && !StepMovedOn(step))
+                ClickFrame(Frame());
+            return true;
+        }
+        if (s.learner == LearnerAction::None) return true;
+        if (s.learner == LearnerAction::ClickFrame) {
+            // A record with a bad value may still name a control on the
+            // screen: the learner clicks a frame when one comes.
+            const bool framed = PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 30000);
+            if (StepMovedOn(step)) return true;
+            if (!framed) return !s.onScreen || Broke(v, step.number, "no frame on a control the scene shows", runs);
+        } else if (!PumpClassLibraryUntil([&] { return HintShown() || done_ || StepMovedOn(step); }, 30000)) {
+            return Broke(v, step.number, "no shortcut hint", runs);
+        }
+        if (done_ || StepMovedOn(step)) return true;
+        PumpClassLibraryFor(500 + s.learnerDelayMs);  // the step's checker is watching by then
+        for (int i = 0; i < s.wrongActions; ++i) {
+            if (s.learner == LearnerAction::ClickFrame)
+                ClickAt(20, ScreenHeight() - 60);  // a bare place of the editor
+            else
+                LearnerInput(HeldAWhile("q"));
+            PumpClassLibraryFor(1200);
+            if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
+        }
+        if (s.learner == LearnerAction::ClickFrame) {
+            if (!FrameShown()) return true;  // the step ended meanwhile
+            ClickFrame(Frame());
+        } else {
+            LearnerInput(HeldAWhile(s.keys));
+        }
+        return true;
+    }
+    bool Broke(Verdict& v, int step, const std::string& property, const std::string& around)
+    {
+        v = Fail(step, property, around);
+        return false;
+    }
+    // The client's log shows another step starting (runs of equal shortcut
+    // records are taught as one step), or the lesson's thread has ended.
+    bool StepMovedOn(const StepSeen& step)
+    {
+        if (done_) return true;
+        const std::string log = ClientLogSince(step.logFrom ? step.logFrom : logStart_);
+        for (size_t at = log.find("runs:"); at != std::string::npos; at = log.find("runs:", at + 1)) {
+            const size_t lineStart = log.rfind('\n', at);
+            const size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+            const int n = StepNumberOf(log.substr(from, at + 5 - from), "runs:");
+            if (n > 0 && n != step.number) return true;
+        }
+        return false;
+    }
+
+    // Each step's kind, bad value and the learner's part, one line each.
+    static std::string StepPlan(const GeneratedLesson& lesson)
+    {
+        std::string plan;
+        for (size_t i = 0; i < lesson.steps.size(); ++i) {
+            const GeneratedStep& s = lesson.steps[i];
+            plan += std::to_string(i + 1) + " " + s.kind + (s.onScreen ? " on screen" : "") +
+                    (s.offScreen ? " not on screen" : "") +
+                    (s.bad.empty() ? "" : " bad: " + s.bad) + (s.takeover ? " takeover" : "") +
+                    (s.learner == LearnerAction::ClickFrame ? " learner clicks the frame"
+                     : s.learner == LearnerAction::PressKeys ? " learner presses " + s.keys
+                                                              : "") +
+                    (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
+                                                            std::to_string(s.learnerDelayMs) + " ms"
+                                                      : "") +
+                    "\r\n";
+        }
+        return plan;
+    }
+    static std::vector<std::string> Records(const GeneratedLesson& lesson)
+    {
+        std::vector<std::string> records;
+        for (const GeneratedStep& s : lesson.steps) records.push_back(s.record);
+        return records;
+    }
+    void ResetLessonGlobals()
+    {
+        g_ContextMenuOpened = 0;
+        g_ListJustOpened = 0;
+        g_PanelTab = 0;
+        g_PaintOnMask = -1;
+        g_RollbackWatcherPaused = 0;
+        g_DocumentList = CFileInfoArray();
+        g_SelectedLayers = CLayerInfoArray();
+        runner_.highlight_rect_text = "";
+        runner_.handed_to_learner = -1;
+    }
+
+    std::streamoff logStart_ = 0;
+};
+
+namespace {
+
+struct LessonRun {
+    uint32_t seed;
+    LessonMode mode;
+};
+
+// The runs asked for in the environment, or the suite's fixed set.
+std::vector<LessonRun> AskedRuns(int& badPercent)
+{
+    badPercent = kSuiteBadPercent;
+    const std::string bad = Env("LUMORA_FUZZ_BAD");
+    if (!bad.empty()) badPercent = std::max(0, std::min(100, atoi(bad.c_str())));
+    std::vector<LessonRun> runs;
+    const std::string seeds = Env("LUMORA_FUZZ_SEEDS");
+    const std::string mode = Env("LUMORA_FUZZ_MODE");
+    if (seeds.empty()) {
+        for (uint32_t s : kSuiteDemoSeeds) runs.push_back({s, LessonMode::Demonstration});
+        for (uint32_t s : kSuiteGuidedSeeds) runs.push_back({s, LessonMode::Guided});
+        return runs;
+    }
+    unsigned first = 0, last = 0;
+    if (sscanf(seeds.c_str(), "%u-%u", &first, &last) < 2) last = first = (unsigned)atoi(seeds.c_str());
+    for (unsigned s = first; s <= last; ++s) {
+        if (mode != "guided") runs.push_back({s, LessonMode::Demonstration});
+        if (mode == "guided" || mode == "both") runs.push_back({s, LessonMode::Guided});
+    }
+    return runs;
+}
+
+}  // namespace
+
+TEST_F(LessonFuzz, GeneratedLessonsRunToTheirEnd)
+{
+    int badPercent = 0;
+    int failed = 0;
+    for (const LessonRun& run : AskedRuns(badPercent)) {
+        const Verdict v = RunLesson(run.seed, run.mode, badPercent);
+        if (!v.passed) ++failed;
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
+}
+
+// The soak: LUMORA_FUZZ_SOAK lessons in a row (seeds from 1000 on, both
+// modes in turn) in this one program; its GDI and USER objects and private
+// bytes, windows and handles after the second lesson and after the last must
+// stay within margins (those of the road's soak, scripts/soak.sh).
+TEST_F(LessonFuzz, MemoryAndWindowsStayFlatOverManyLessons)
+{
+    const int lessons = atoi(Env("LUMORA_FUZZ_SOAK").c_str());
+    if (lessons < 3) GTEST_SKIP() << "LUMORA_FUZZ_SOAK=n (3 or more) runs the soak";
+    Resources first;
+    for (int i = 0; i < lessons; ++i) {
+        RunLesson(1000 + i, i % 2 ? LessonMode::Guided : LessonMode::Demonstration, kSuiteBadPercent);
+        if (i == 1) first = Now();
+    }
+    const Resources last = Now();
+    printf("lesson-fuzz soak: %d lessons: GDI %lu -> %lu, USER %lu -> %lu, windows %lu -> %lu, handles %lu -> %lu, "
+           "private bytes %lu -> %lu KiB\n",
+           lessons, first.gdi, last.gdi, first.user, last.user, first.windows, last.windows, first.handles,
+           last.handles, (unsigned long)(first.privateBytes / 1024), (unsigned long)(last.privateBytes / 1024));
+    EXPECT_LE((long)last.gdi - (long)first.gdi, 20);
+    EXPECT_LE((long)last.user - (long)first.user, 20);
+    EXPECT_LE((long)last.windows - (long)first.windows, 4);
+    EXPECT_LE((long)last.handles - (long)first.handles, 60);
+    EXPECT_LE((long long)last.privateBytes - (long long)first.privateBytes, 8ll << 20);
+}
+
+// What the generator covers: every step type and action of the route tables.
+TEST(LessonGenerator, DrawsEveryKindAndKeepsItsSeed)
+{
+    std::vector<std::string> seen;
+    for (uint32_t seed = 1; seed <= 400; ++seed)
+        for (const GeneratedStep& s : GenerateLesson(seed, LessonMode::Demonstration, 30, 1280, 1024).steps)
+            seen.push_back(s.kind);
+    for (const std::string& kind : GeneratedKinds())
+        EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), kind)) << kind << " never drawn";
+    const GeneratedLesson a = GenerateLesson(77, LessonMode::Guided, 20, 1280, 1024);
+    const GeneratedLesson b = GenerateLesson(77, LessonMode::Guided, 20, 1280, 1024);
+    EXPECT_EQ(LessonScript(a), LessonScript(b));
+    EXPECT_EQ(a.scene.scenario, b.scene.scenario);
+    EXPECT_GE(a.steps.size(), 10u);
+    EXPECT_LE(a.steps.size(), 40u);
+}

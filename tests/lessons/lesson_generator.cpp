@@ -1,0 +1,508 @@
+#include "lesson_generator.h"
+
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <algorithm>
+
+namespace {
+
+const char kFont[] = "WenQuanYi Micro Hei";
+
+// A generator of its own, so that a seed gives the same lesson with every
+// standard library (the distributions of <random> differ between them).
+class Dice {
+public:
+    explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u) {}
+    uint32_t Next()
+    {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_;
+    }
+    int Below(int n) { return n <= 0 ? 0 : (int)(Next() % (uint32_t)n); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+    bool Percent(int p) { return Below(100) < p; }
+    template <class T>
+    const T& Pick(const std::vector<T>& from)
+    {
+        return from[Below((int)from.size())];
+    }
+
+private:
+    uint32_t state_;
+};
+
+struct Menu {
+    std::string title;
+    std::vector<std::string> items;
+};
+const std::vector<Menu>& MenuPool()
+{
+    static const std::vector<Menu> pool = {
+        {"文件", {"新建", "打开", "存储为", "关闭"}},
+        {"编辑", {"拷贝", "粘贴", "填充", "描边"}},
+        {"图像", {"模式", "调整", "画布大小"}},
+        {"图层", {"复制图层", "删除图层", "合并图层"}},
+        {"选择", {"全部", "反选", "修改"}},
+        {"滤镜", {"模糊", "锐化", "杂色"}},
+        {"视图", {"放大", "缩小", "标尺"}},
+        {"窗口", {"排列", "历史记录"}},
+    };
+    return pool;
+}
+const std::vector<std::string> kRowPool = {"图层1", "图层2", "图层3", "背景", "文字", "形状1", "曲线1", "组1"};
+// Template numbers the picture click searches on the editor's window
+// without a meaning of their own (no Layers-panel button, no tab).
+const std::vector<int> kPlainPictures = {22, 23, 26, 28, 29, 30, 31, 32, 35, 83, 84, 85};
+// Shortcuts: the record's key codes, the learner's keys, the name and the
+// last field (an arrow's name there makes a step that only shows its hint).
+struct Shortcut {
+    const char* codes;  // fields 2 and 3
+    const char* keys;   // "" for a step that does not wait for the learner
+    const char* name;
+    const char* last;
+};
+const std::vector<Shortcut> kShortcuts = {
+    {"17,83", "ctrl+s", "存储", "存储"}, {"40,", "", "向下", "Down"},   {"37,", "Left", "向左", "向左"},
+    {"66,", "b", "画笔", "画笔"},        {"77,", "m", "选框", "选框"}, {"17,74", "ctrl+j", "复制", "复制"},
+    {"86,", "v", "移动", "移动"},
+};
+
+// The other records of the route tables, with fields in their ranges:
+// {n} a small number, {v} a value, {x} {y} a point on the screen, {w} a
+// name, {p} a picture number. Shapes after the sample course's records.
+struct Shape {
+    const char* kind;
+    const char* record;
+};
+const std::vector<Shape>& Shapes()
+{
+    static const std::vector<Shape> shapes = {
+        {"BOX_NAME_VALUE2", "BOX_NAME_VALUE2,大小|{v},硬度|{v}"},
+        {"BOX_NAME_VALUE", "BOX_NAME_VALUE,大小|{v},硬度|{v}"},
+        {"LB_MOVE_DI", "LB_MOVE_DI,玻璃,{v},,-{x}"},
+        {"HUABI_EDIT_PROPER_1", "HUABI_EDIT_PROPER_1,{n},{v},{x},{y},30,50"},
+        {"HUABI_EDIT_PROPER_2", "HUABI_EDIT_PROPER_2,{n},{v},{x},{y},30,50"},
+        {"HUABI_EDIT_PROPER_3", "HUABI_EDIT_PROPER_3,{n},{v},{x},{y},30,50"},
+        {"HUABI_EDIT_PROPER_6", "HUABI_EDIT_PROPER_6,{n},{v},{x},{y},30,50"},
+        {"HUABI_EDIT_PROPER_7", "HUABI_EDIT_PROPER_7,{n},{v},{x},{y},30,50"},
+        {"TEXT_EDIT_PROPER", "TEXT_EDIT_PROPER,{n},{v},{x},{y},30,50"},
+        {"TEXT_EDIT_PROPER_DUAN", "TEXT_EDIT_PROPER_DUAN,{n},{v},{x},{y},30,50"},
+        {"M,WHEEL", "M,WHEEL,,-{n},Left"},
+        {"M,LB_DI", "M,LB_DI,{w},{x},{y},,,{w}"},
+        {"M,LJ_S", "M,LJ_S,{w},{n},,,,{w}"},
+        {"M,LB_OWL", "M,LB_OWL,,{x},{y}"},
+        {"M,MOVE_DI_OWL", "M,MOVE_DI_OWL,,{x},{y},{x},{y}"},
+        {"M,M_LISHI", "M,M_LISHI,S,{n},0,画笔工具"},
+        {"M,S_INSERT", "M,S_INSERT,0,0,{w},0,0,{w}"},
+        {"M,S_DRAG", "M,S_DRAG,{w},{x},{y},{x},{y},{w}"},
+        {"M,S_ZHIHUAN", "M,S_ZHIHUAN,打开,,{w}.psd"},
+        {"M,GZ_BTN", "M,GZ_BTN"},
+        {"M,S_DI", "M,S_DI,确定,LB,{v},{v},厘米,{w}"},
+        {"M,YAN", "M,YAN,{w},{n}"},
+        {"M,RB", "M,RB"},
+        {"M,YAN_LI", "M,YAN_LI,{w},{n}"},
+        {"M,2S|S", "M,2S|S,{w}|{w},,,,,{w}"},
+        {"M,2S|S|TS", "M,2S|S|TS,{w}|{w},,,,,{w}"},
+        {"M,JIANBIAN", "M,JIANBIAN,{n}"},
+        {"M,M_JUXING", "M,M_JUXING,{p},LB,,,1"},
+        {"M,M_yanse", "M,M_yanse,,{x},{y}"},
+        {"M,M_TOP", "M,M_TOP,.\\findpic2\\污点修复画笔工具\\{n},LB,15,,1"},
+        {"M,M_HUABI", "M,M_HUABI,画笔,画笔预设器\\{n}"},
+        {"M,KONGBAI", "M,KONGBAI,{x},{y}"},
+        {"M,RECT_DIA_PIC", "M,RECT_DIA_PIC,,,{x},{y},{w}"},
+        {"M,RECT_S", "M,RECT_S,{w},,{x},{y},{w}"},
+        {"M,RECT_E", "M,RECT_E,{v},12,{x},{y},{w}"},
+        {"M,RECT_TC_S", "M,RECT_TC_S,{n},10,100,22"},
+        {"M,RECT_TC_E", "M,RECT_TC_E,{x},40,50,22"},
+        {"M,DIALOG_EDIT", "M,DIALOG_EDIT,3,{v},{v}"},
+        {"M,DIALOG_EDIT_2", "M,DIALOG_EDIT_2,79,{n},20"},
+        {"M,RECT_MENU", "M,RECT_MENU,,,{x},{y},{w}"},
+        {"M,DRAW_MOVE", "M,DRAW_MOVE,10,{x}|1,{y},{x},{y},{w}"},
+        {"M,DRAW_MOVE_SHIFT", "M,DRAW_MOVE_SHIFT,10,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_SHIFT_befor", "M,DRAW_MOVE_SHIFT_befor,10,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_CTRL", "M,DRAW_MOVE_CTRL,10,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_SPACE", "M,DRAW_MOVE_SPACE,10,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_ALT", "M,DRAW_MOVE_ALT,7,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_ALT_befor", "M,DRAW_MOVE_ALT_befor,7,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_ALT_SHIFT", "M,DRAW_MOVE_ALT_SHIFT,10,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_ALT_SHIFT_befor", "M,DRAW_MOVE_ALT_SHIFT_befor,10,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_ALT_befor_SHIFT", "M,DRAW_MOVE_ALT_befor_SHIFT,10,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_SHIFT_befor_ALT", "M,DRAW_MOVE_SHIFT_befor_ALT,10,{x},{y},{x},{y},"},
+        {"M,DRAW_MOVE_ALT_CTRL", "M,DRAW_MOVE_ALT_CTRL,10,{x},{y},{x},{y},"},
+        {"M,MOVE_PIC", "M,MOVE_PIC,,,,,,{w}"},
+        {"M,MOVE_DI_STAY", "M,MOVE_DI_STAY,,{x},{y},0,0,{w}"},
+        {"M,LB_M", "M,LB_M,,{w}"},
+        {"M,LB_S", "M,LB_S,,{w}"},
+        {"M,LB_LJK", "M,LB_LJK,,{w},{w}"},
+        {"M,MOVE_DI", "M,MOVE_DI,0,{x},{y},{x},{y},"},
+        {"M,MOVE_DI_LEAD", "M,MOVE_DI_LEAD,0,{x},{y},{x},{y},"},
+        {"M,S|TS", "M,S|TS,{w}|{v},LB,,,,"},
+        {"M,LB|TS", "M,LB|TS,{w}|{v},{x},{y},,,"},
+        {"M,LB", "M,LB,DI,{x},{y},,,{w}"},
+        {"M,DRAW_LEAD", "M,DRAW_LEAD,,{x},{y},,,{w}"},
+        {"M,DRAW", "M,DRAW,,{x},{y},,,{w}"},
+        {"M,CTRL+LA", "M,CTRL+LA,{w},,{n}"},
+        {"M,SHIFT+LA", "M,SHIFT+LA,{w},,{n}"},
+        {"M,MOVE_DI|TS", "M,MOVE_DI|TS,{w}|{v},{x},{y},0,0,"},
+        {"M,MOVE_DI_POSITION", "M,MOVE_DI_POSITION,0,{x},{y}"},
+        {"M,ALT+LA", "M,ALT+LA,{w},,{n}"},
+        {"M,CTRL+SEL", "M,CTRL+SEL,{w},,{n}"},
+        {"M,CTRL+ALT", "M,CTRL+ALT,{w},,{n}"},
+        {"M,CTRL+SHIFT", "M,CTRL+SHIFT,{w},,{n}"},
+        {"M,CTRL+ALT_CM", "M,CTRL+ALT_CM,{w},,{n}"},
+        {"M,CTRL+ALT_SM", "M,CTRL+ALT_SM,{w},,{n}"},
+        {"M,CTRL+SHIFT+ALT", "M,CTRL+SHIFT+ALT,{w},,{n}"},
+        {"M,MOVE_LA_MB", "M,MOVE_LA_MB,{w},{w},{n},{n},1,{w}"},
+        {"M,MOVE_LA_MB_ALT", "M,MOVE_LA_MB_ALT,{w},{w},{n},{n},1,{w}"},
+        {"M,MOVE_LA", "M,MOVE_LA,{w},{w},{n},{n},1,{w}"},
+        {"M,MOVE_LA_IN_GROUP", "M,MOVE_LA_IN_GROUP,{w},{w},{n},{n},1,{w}"},
+        {"M,MOVE_LA_D", "M,MOVE_LA_D,{w},,{n},,,{w}"},
+        {"M,MOVE_LA_C", "M,MOVE_LA_C,{w},,{n},,,{w}"},
+        {"M,MOVE_LA_C_GROUP", "M,MOVE_LA_C_GROUP,{w},,{n},,,{w}"},
+        {"M,MOVE_LA_C_MASK", "M,MOVE_LA_C_MASK,{w},,{n},,,{w}"},
+        {"M,LS|LS", "M,LS|LS,{w}|{w},{w}"},
+        {"M,LS|LS|LS", "M,LS|LS|LS,{w}|{w},{w}"},
+        {"M,LS", "M,LS,{w},{n}"},
+        {"M,RECT_RECT", "M,RECT_RECT,{x},{y}"},
+        {"M,LBD", "M,LBD,{x},{y},,,{w}"},
+    };
+    return shapes;
+}
+
+// The bad values, each a kind of its own.
+enum class Bad { MissingFields, WordForNumber, OffScreenPoint, UnknownPicture, TrailByteName, LongText, Count };
+const char* BadName(Bad bad)
+{
+    switch (bad) {
+    case Bad::MissingFields: return "missing fields";
+    case Bad::WordForNumber: return "word for a number";
+    case Bad::OffScreenPoint: return "off-screen point";
+    case Bad::UnknownPicture: return "unknown picture";
+    case Bad::TrailByteName: return "GBK name with trail byte 0x5C";
+    case Bad::LongText: return "long text";
+    default: return "?";
+    }
+}
+// Names whose second byte is the path separator's (GBK 0x955C, 0x815C).
+const std::vector<std::string> kTrailByteNames = {"\x95\x5c\xcf\xf1", "\x81\x5c", "\xcd\xbc\x95\x5c"};
+const std::vector<std::string> kNumberWords = {"十二", "abc", "五十", "x1", ""};
+
+std::vector<std::string> Split(const std::string& text, char by)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = text.find(by, from);
+        parts.push_back(text.substr(from, at - from));
+        if (at == std::string::npos) return parts;
+        from = at + 1;
+    }
+}
+std::string Join(const std::vector<std::string>& parts, char by)
+{
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) text += (i ? std::string(1, by) : "") + parts[i];
+    return text;
+}
+
+std::string Field(const std::string& record, size_t n)
+{
+    const std::vector<std::string> fields = Split(record, ',');
+    return n < fields.size() ? fields[n] : std::string();
+}
+
+class Generator {
+public:
+    Generator(uint32_t seed, LessonMode mode, int badPercent, int width, int height)
+        : dice_(seed), mode_(mode), badPercent_(badPercent), width_(width), height_(height)
+    {
+        lesson_.seed = seed;
+        lesson_.mode = mode;
+    }
+
+    GeneratedLesson Make()
+    {
+        LayOutScene();
+        const int count = dice_.Between(10, 40);
+        while ((int)lesson_.steps.size() < count) AddStep();
+        lesson_.steps.resize(count);
+        WriteScenario();
+        return lesson_;
+    }
+
+private:
+    // ---- The scene -------------------------------------------------------
+    void LayOutScene()
+    {
+        std::vector<Menu> pool = MenuPool();
+        const int titles = dice_.Between(4, (int)pool.size());
+        for (int i = 0; i < titles; ++i) {
+            const int at = dice_.Below((int)pool.size());
+            menus_.push_back(pool[at]);
+            pool.erase(pool.begin() + at);
+        }
+        barLeft_ = dice_.Between(10, 80);
+        barGap_ = dice_.Between(20, 50);
+        std::vector<std::string> rows = kRowPool;
+        const int rowCount = dice_.Between(3, 6);
+        for (int i = 0; i < rowCount; ++i) {
+            const int at = dice_.Below((int)rows.size());
+            rows_.push_back(rows[at]);
+            rows.erase(rows.begin() + at);
+        }
+        panelWidth_ = 280;
+        panelLeft_ = dice_.Between(width_ / 2 + 100, width_ - panelWidth_ - 10);
+        panelTop_ = dice_.Between(120, height_ / 3);
+        // Pictures on the canvas side of the panel, apart from each other.
+        std::vector<int> numbers = kPlainPictures;
+        const int pictures = dice_.Between(2, 5);
+        for (int i = 0; i < pictures && !numbers.empty(); ++i) {
+            const int at = dice_.Below((int)numbers.size());
+            PlacedPicture p;
+            p.number = numbers[at];
+            numbers.erase(numbers.begin() + at);
+            for (int tries = 0; tries < 50; ++tries) {
+                p.x = dice_.Between(40, panelLeft_ - 80);
+                p.y = dice_.Between(100, height_ - 140);
+                bool apart = true;
+                for (const PlacedPicture& q : pictures_) apart = apart && (abs(q.x - p.x) > 80 || abs(q.y - p.y) > 60);
+                if (apart) break;
+            }
+            pictures_.push_back(p);
+        }
+        unpainted_ = numbers;  // searched numbers the scene does not show
+    }
+
+    void WriteScenario()
+    {
+        std::string s = "[main]\nleft=0\ntop=0\nwidth=" + std::to_string(width_) + "\nheight=" + std::to_string(height_) +
+                        "\ncolour=282828\nmenufont=" + kFont + "\nmenufontsize=16\n";
+        s += "[menubar]\ntitles=";
+        for (size_t i = 0; i < menus_.size(); ++i) s += (i ? "|" : "") + menus_[i].title;
+        s += "\ntop=0\nheight=24\nleft=" + std::to_string(barLeft_) + "\ngap=" + std::to_string(barGap_) +
+             "\nfont=" + kFont + "\nfontsize=16\ncolour=c5c5c5\n";
+        for (size_t i = 0; i < menus_.size(); ++i) s += "menu" + std::to_string(i) + "=" + Join(menus_[i].items, '|') + "\n";
+        s += "[layers]\nleft=" + std::to_string(panelLeft_) + "\ntop=" + std::to_string(panelTop_) +
+             "\nwidth=" + std::to_string(panelWidth_) + "\nheight=" + std::to_string(40 + 36 * (int)rows_.size() + 8) +
+             "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
+             "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n";
+        s += "[pictures]\ncount=" + std::to_string(pictures_.size()) + "\n";
+        for (size_t i = 0; i < pictures_.size(); ++i)
+            s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
+                 std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
+        lesson_.scene.scenario = s;
+        for (const PlacedPicture& p : pictures_)
+            lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
+        std::string chars;
+        for (const Menu& m : menus_) {
+            chars += m.title;
+            for (const std::string& item : m.items) chars += item;
+        }
+        for (const std::string& row : rows_) chars += row;
+        lesson_.scene.dictionary = chars;
+        lesson_.scene.panelLeft = panelLeft_;
+        lesson_.scene.panelTop = panelTop_;
+    }
+
+    // ---- The steps -------------------------------------------------------
+    void AddStep()
+    {
+        const bool bad = dice_.Percent(badPercent_);
+        // Guided lessons hold the steps the scripted learner can take; a
+        // demonstration also every other kind of the route tables.
+        const int choices = mode_ == LessonMode::Guided ? 4 : 5;
+        switch (dice_.Below(choices)) {
+        case 0: AddMenuSteps(bad); break;
+        case 1: AddRowStep(bad); break;
+        case 2: AddPictureStep(bad); break;
+        case 3: AddShortcutStep(bad); break;
+        default: AddShapedStep(bad); break;
+        }
+    }
+
+    GeneratedStep Step(const std::string& kind, const std::string& record)
+    {
+        GeneratedStep step;
+        step.kind = kind;
+        step.record = record;
+        step.learnerDelayMs = dice_.Between(0, 1500);
+        step.wrongActions = dice_.Percent(40) ? dice_.Between(1, 2) : 0;
+        step.takeover = mode_ == LessonMode::Demonstration && dice_.Percent(15);
+        return step;
+    }
+    void Push(GeneratedStep step, bool bad)
+    {
+        const bool names = step.onScreen;
+        const std::string named = Field(step.record, 2);
+        if (bad) Spoil(step);
+        if (!step.bad.empty()) {
+            // Only a bad value in place of the control's name takes it off
+            // the screen; one in another field may leave it findable.
+            step.onScreen = false;
+            step.offScreen = names && Field(step.record, 2) != named;
+        }
+        // A demonstration the learner takes over is the learner's to finish:
+        // only steps whose frame the learner can click are taken over.
+        if (step.learner != LearnerAction::ClickFrame || !step.onScreen) step.takeover = false;
+        if (step.learner != LearnerAction::None && mode_ == LessonMode::Demonstration && !step.takeover)
+            step.learner = LearnerAction::None;
+        if (step.offScreen && step.learner == LearnerAction::ClickFrame) step.learner = LearnerAction::None;
+        lesson_.steps.push_back(step);
+    }
+
+    // A menu title, then one of its items (the menu the title opens).
+    void AddMenuSteps(bool bad)
+    {
+        const Menu& menu = menus_[dice_.Below((int)menus_.size())];
+        GeneratedStep title = Step("M,S", "M,S," + menu.title + ",-1,,,," + menu.title);
+        title.onScreen = true;
+        title.learner = LearnerAction::ClickFrame;
+        Push(title, bad);
+        if (lesson_.steps.back().offScreen) return;  // no menu opens: no item follows
+        const std::string& item = menu.items[dice_.Below((int)menu.items.size())];
+        GeneratedStep entry = Step("M,S", "M,S," + item + ",-1,,,," + item);
+        entry.onScreen = lesson_.steps.back().bad.empty();
+        entry.learner = LearnerAction::ClickFrame;
+        entry.wrongActions = 0;  // a wrong click would close the menu
+        Push(entry, false);
+    }
+    void AddRowStep(bool bad)
+    {
+        const int index = dice_.Below((int)rows_.size());
+        const int number = (int)rows_.size() - 1 - index;  // order numbers count from the bottom
+        GeneratedStep step =
+            Step("M,S", "M,S," + rows_[index] + "," + std::to_string(number) + ",,,L," + rows_[index]);
+        step.onScreen = true;
+        step.learner = LearnerAction::ClickFrame;
+        Push(step, bad);
+    }
+    void AddPictureStep(bool bad)
+    {
+        const PlacedPicture& p = pictures_[dice_.Below((int)pictures_.size())];
+        GeneratedStep step = Step("M,M", "M,M," + std::to_string(p.number) + ",LB,,,1,控件" + std::to_string(p.number));
+        step.onScreen = true;
+        step.learner = LearnerAction::ClickFrame;
+        Push(step, bad);
+    }
+    void AddShortcutStep(bool bad)
+    {
+        const Shortcut& s = kShortcuts[dice_.Below((int)kShortcuts.size())];
+        GeneratedStep step = Step("K", std::string("K,K,") + s.codes + ",,0,," + s.name + "," + s.last);
+        step.learner = *s.keys ? LearnerAction::PressKeys : LearnerAction::None;
+        step.keys = s.keys;
+        Push(step, bad);
+    }
+    void AddShapedStep(bool bad)
+    {
+        const Shape& shape = Shapes()[dice_.Below((int)Shapes().size())];
+        std::string record;
+        for (const char* c = shape.record; *c; ++c) {
+            if (*c != '{') {
+                record += *c;
+                continue;
+            }
+            const char what = c[1];
+            c += 2;
+            record += Value(what);
+        }
+        Push(Step(shape.kind, record), bad);
+    }
+    std::string Value(char what)
+    {
+        switch (what) {
+        case 'n': return std::to_string(dice_.Between(0, 9));
+        case 'v': return std::to_string(dice_.Between(1, 100));
+        case 'x': return std::to_string(dice_.Between(0, width_ - 1));
+        case 'y': return std::to_string(dice_.Between(0, height_ - 1));
+        case 'p': return std::to_string(dice_.Pick(kPlainPictures));
+        default: return dice_.Pick(rows_);
+        }
+    }
+
+    // Puts one bad value into the record; its target is then nowhere.
+    void Spoil(GeneratedStep& step)
+    {
+        std::vector<std::string> fields = Split(step.record, ',');
+        while (fields.size() < 3) fields.push_back("");  // fields 0 and 1 name the step
+        const Bad bad = (Bad)dice_.Below((int)Bad::Count);
+        step.bad = BadName(bad);
+        const size_t first = 2;
+        const size_t at = first + dice_.Below((int)(fields.size() - first));
+        switch (bad) {
+        case Bad::MissingFields: fields.resize(std::max<size_t>(2, first + dice_.Below(2))); break;
+        case Bad::WordForNumber: {
+            // The first number among the fields after the step's name.
+            size_t n = at;
+            for (size_t i = first; i < fields.size(); ++i)
+                if (!fields[i].empty() && (isdigit((unsigned char)fields[i][0]) || fields[i][0] == '-')) {
+                    n = i;
+                    break;
+                }
+            fields[n] = dice_.Pick(kNumberWords);
+            break;
+        }
+        case Bad::OffScreenPoint: {
+            const std::string x = std::to_string(width_ + dice_.Between(100, 9000));
+            const std::string y = std::to_string(-dice_.Between(50, 9000));
+            while (fields.size() < first + 4) fields.push_back("");
+            fields[first + 2] = x;
+            fields[first + 3] = y;
+            break;
+        }
+        case Bad::UnknownPicture:
+            fields[first] = dice_.Percent(50) && !unpainted_.empty() ? std::to_string(dice_.Pick(unpainted_))
+                                                                      : std::string("图层\\没有这张图");
+            break;
+        case Bad::TrailByteName: fields[first] = dice_.Pick(kTrailByteNames); break;
+        case Bad::LongText: fields[at] = std::string(dice_.Between(300, 5000), dice_.Percent(50) ? 'W' : '7'); break;
+        default: break;
+        }
+        step.record = Join(fields, ',');
+        if (step.learner == LearnerAction::PressKeys) step.learner = LearnerAction::None;
+    }
+
+    struct PlacedPicture {
+        int number = 0, x = 0, y = 0;
+    };
+    Dice dice_;
+    LessonMode mode_;
+    int badPercent_, width_, height_;
+    GeneratedLesson lesson_;
+    std::vector<Menu> menus_;
+    std::vector<std::string> rows_;
+    std::vector<PlacedPicture> pictures_;
+    std::vector<int> unpainted_;
+    int barLeft_ = 10, barGap_ = 20, panelLeft_ = 0, panelTop_ = 0, panelWidth_ = 0;
+};
+
+}  // namespace
+
+GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, int screenWidth, int screenHeight)
+{
+    return Generator(seed, mode, badPercent, screenWidth, screenHeight).Make();
+}
+
+std::string LessonScript(const GeneratedLesson& lesson)
+{
+    std::string text = "[vesk]\r\n";
+    for (size_t i = 0; i < lesson.steps.size(); ++i)
+        text += "vesk" + std::to_string(i + 1) + "=" + lesson.steps[i].record + "\r\n";
+    text += "veskNUM=" + std::to_string(lesson.steps.size()) + "\r\n";
+    return text;
+}
+
+const std::vector<std::string>& GeneratedKinds()
+{
+    static const std::vector<std::string> kinds = [] {
+        std::vector<std::string> all = {"M,S", "M,M", "K"};
+        for (const Shape& shape : Shapes()) all.push_back(shape.kind);
+        return all;
+    }();
+    return kinds;
+}
+
+const char* ModeName(LessonMode mode) { return mode == LessonMode::Guided ? "guided" : "demo"; }

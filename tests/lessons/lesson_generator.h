@@ -1,0 +1,76 @@
+// Lessons no teacher wrote: from a seed, a lesson script of 10 to 40
+// records drawn from every step type and action the runner routes, and the
+// stand-in editor's scene that holds what the good records name (menu bar
+// titles and their menus, Layers-panel rows, template pictures), laid out
+// from the same seed. A given share of the records carries values outside
+// the ranges a lesson holds (missing fields, words for numbers, off-screen
+// points, unknown pictures, GBK names whose trail byte is 0x5C, long texts):
+// their targets are nowhere on the screen. The same seed always gives the
+// same lesson and scene, so a failing seed is replayed exactly.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+enum class LessonMode { Demonstration, Guided };
+
+// What the scripted learner does in a guided step once its frame or hint is
+// up: a click on the framed control, or the shortcut's keys.
+enum class LearnerAction { None, ClickFrame, PressKeys };
+
+struct GeneratedStep {
+    std::string record;  // the record's value, GBK
+    std::string kind;    // its type, or "M," and its action
+    // "" for a record whose fields lie in their ranges; else the kind of
+    // bad value it carries ("missing fields", "word for a number", ...).
+    std::string bad;
+    // The record names a control the scene shows (menu title, menu item,
+    // row, picture): the step must find it.
+    bool onScreen = false;
+    // The record names a control (field 2) that is nowhere on the screen:
+    // the step must not press anything.
+    bool offScreen = false;
+    LearnerAction learner = LearnerAction::None;
+    std::string keys;      // xdotool key names for PressKeys ("ctrl+s")
+    int wrongActions = 0;  // the learner's wrong actions before the right one
+    int learnerDelayMs = 0;  // how long the learner reads the bubble first
+    // In a demonstration the learner moves the mouse while the step runs.
+    bool takeover = false;
+};
+
+// The template pictures the scene paints (below findpic, written by the
+// test before the editor starts) and what the recognition must read.
+struct SceneTemplate {
+    std::string file;  // "150.bmp"
+    unsigned pattern;
+};
+
+struct LessonScene {
+    std::string scenario;  // the stand-in editor's scenario (INI, GBK)
+    std::vector<SceneTemplate> templates;
+    std::string dictionary;  // every character the scene's texts hold
+    int panelLeft = 0, panelTop = 0;  // the Layers panel's top-left corner
+};
+
+struct GeneratedLesson {
+    uint32_t seed = 0;
+    LessonMode mode = LessonMode::Demonstration;
+    std::vector<GeneratedStep> steps;
+    LessonScene scene;
+};
+
+// badPercent: the share of records with bad values (0 to 100). The screen's
+// size bounds the scene and tells an off-screen point from one on it.
+GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, int screenWidth, int screenHeight);
+
+// The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
+std::string LessonScript(const GeneratedLesson& lesson);
+
+// Every step type and action the generator draws from ("K", "M,S", ...): the
+// runner's route tables, each name once.
+const std::vector<std::string>& GeneratedKinds();
+
+// "demo" or "guided".
+const char* ModeName(LessonMode mode);
