@@ -577,6 +577,24 @@ TEST_F(LessonFuzz, GeneratedLessonsRunToTheirEnd)
     EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
 }
 
+// A lesson without records runs no step: the loop goes to the lesson end,
+// which says so and reports no progress.
+TEST_F(LessonFuzz, AnEmptyLessonEndsWithTheNoStepsMessage)
+{
+    const GeneratedLesson lesson = GenerateLesson(1, LessonMode::Demonstration, 0, ScreenWidth(), ScreenHeight());
+    ASSERT_TRUE(StartEditor("fuzz_empty", lesson.scene.scenario));
+    WriteLesson({});
+    messages_.clear();
+    const std::streamoff from = ClientLogSize();
+    EXPECT_EQ(RunnerState::Finished, ::RunLesson(runner_, RunnerState::StepLoopTest, true));
+    const std::string log = ClientLogSince(from);
+    ASSERT_EQ(1u, messages_.size()) << log;
+    EXPECT_EQ("Vesk提示#该课程没有步骤，无法开始引导", messages_[0]);
+    EXPECT_NE(std::string::npos, log.find("lesson not taken (the script gives 0 steps)")) << log;
+    EXPECT_EQ(std::string::npos, log.find("runs:")) << "no step ran";
+    EXPECT_TRUE(editor_.LogLines().empty() || !editor_.LogHas("buttondown")) << "nothing pressed";
+}
+
 // The soak: LUMORA_FUZZ_SOAK lessons in a row (seeds from 1000 on, both
 // modes in turn) in this one program; its GDI and USER objects and private
 // bytes, windows and handles after the second lesson and after the last must
