@@ -2,13 +2,16 @@
 // end over the stand-in editor, through the runner's loop and its lesson end,
 // with the plug-in's real searches, the real overlays and, in guided mode, a
 // scripted learner (xdotool) who reads each step's frame or hint, may act
-// wrongly first and then acts rightly. Each run is checked for:
+// wrongly first and then acts rightly (in a demonstration: moves the mouse
+// now and then, and clicks the frame or a bare place of a step left waiting
+// for the learner). Each run is checked for:
 //  - the end: the loop reaches the lesson end, which logs the finished
 //    lesson and shows its end message;
 //  - a bound on each step's time (the runner's retreats and pauses of its
 //    kind, the learner's reading and wrong actions);
 //  - no button or modifier key held when a step ends, and every key the
-//    editor got pressed also let go by the lesson's end;
+//    editor's windows got pressed also let go by the lesson's end (the step
+//    that pressed it named);
 //  - no press on the editor in a step whose control the scene does not show;
 //  - no wrong action of the learner ends a step;
 //  - no box of the guide waiting for an answer in a demonstration;
@@ -27,6 +30,7 @@
 #include <psapi.h>
 
 #include <stdio.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -74,6 +78,7 @@ struct StepSeen {
     size_t editorLines = 0;
     std::streamoff logFrom = 0;
     bool ended = false;  // its tail has logged its time
+    int nudges = 0;      // the learner's clicks on a step left waiting
 };
 
 // The step a line of the client's log names as starting ("step 3 runs: ...")
@@ -130,9 +135,12 @@ BOOL CALLBACK FindOwnDialog(HWND wnd, LPARAM found)
     GetClassNameA(wnd, cls, sizeof cls);
     if (pid != GetCurrentProcessId() || !IsWindowVisible(wnd) || strcmp(cls, "#32770")) return TRUE;
     if (!FindWindowExA(wnd, nullptr, "Button", nullptr)) return TRUE;
-    char title[128] = "";
-    GetWindowTextA(wnd, title, sizeof title);
-    *reinterpret_cast<std::string*>(found) = std::string("\"") + title + "\"";
+    // Read without a message: the box's thread may be the one that waits.
+    WCHAR title[128] = L"";
+    InternalGetWindowText(wnd, title, 128);
+    char text[256] = "";
+    WideCharToMultiByte(CP_ACP, 0, title, -1, text, sizeof text, nullptr, nullptr);
+    *reinterpret_cast<std::string*>(found) = std::string("\"") + text + "\"";
     return FALSE;
 }
 std::string OwnDialogWaiting()
@@ -319,6 +327,7 @@ private:
 
         // Follows the lesson from the client's log, checking at each step's start.
         StepSeen current;
+        std::vector<std::pair<size_t, int>> stepStarts;  // the editor's log lines when each step started
         std::streamoff read = logStart_;
         std::string pending;
         const size_t total = lesson.steps.size();
@@ -367,6 +376,7 @@ private:
                 current.number = n;
                 current.startedAt = GetTickCount();
                 current.editorLines = editor_.LogLines().size();
+                stepStarts.push_back({current.editorLines, n});
                 current.logFrom = read;
                 learnerDone = false;
             }
@@ -395,6 +405,18 @@ private:
                         return true;
                     }
                 }
+                // Some steps wait for the learner in a demonstration too (an
+                // empty place of a panel, a gallery's frames): a step still
+                // waiting with its frame or bubble up a while after the
+                // learner's part gets what a person would do then.
+                const DWORD waited = GetTickCount() - current.startedAt;
+                if (waited > 12000u * (current.nudges + 1) && current.nudges < 3) {
+                    ++current.nudges;
+                    if (FramePlaced())
+                        ClickFrame(Frame());
+                    else if (BubbleShown())
+                        ClickAt(20, ScreenHeight() - 60);
+                }
             }
             return false;
         };
@@ -416,16 +438,27 @@ private:
             return Fail(0, "the lesson end logged no finished lesson", "lesson");
         if (messages_.size() != 1 || messages_[0].find("引导部分结束") == std::string::npos)
             return Fail(0, "the lesson end showed no end message", "lesson finished");
-        // Keys the editor got pressed are let go by the end.
-        std::vector<std::string> keys = editor_.KeyEvents();
-        std::vector<int> down(256, 0);
-        for (const std::string& k : keys) {
+        // Keys the editor got pressed are let go by the end; a key left down
+        // names the step during which the editor got its press.
+        const std::vector<std::string> editorLog = editor_.LogLines();
+        std::vector<size_t> downAt(256, SIZE_MAX);
+        for (size_t i = 0; i < editorLog.size(); ++i) {
             int vk = 0;
-            if (sscanf(k.c_str(), "keydown %d", &vk) == 1 && vk > 0 && vk < 256) down[vk] = 1;
-            if (sscanf(k.c_str(), "keyup %d", &vk) == 1 && vk > 0 && vk < 256) down[vk] = 0;
+            if (sscanf(editorLog[i].c_str(), "keydown %d", &vk) == 1 && vk > 0 && vk < 256) downAt[vk] = i;
+            if (sscanf(editorLog[i].c_str(), "keyup %d", &vk) == 1 && vk > 0 && vk < 256) downAt[vk] = SIZE_MAX;
+            // A menu of the editor's that opens takes the keys' releases
+            // into its own loop, on a window the log does not watch.
+            if (editorLog[i].compare(0, 10, "menu open ") == 0)
+                for (size_t& at : downAt) at = SIZE_MAX;
         }
-        for (int vk = 1; vk < 256; ++vk)
-            if (down[vk]) return Fail(0, "the editor's key " + std::to_string(vk) + " was pressed and never let go", "");
+        for (int vk = 1; vk < 256; ++vk) {
+            if (downAt[vk] == SIZE_MAX) continue;
+            int step = 0;
+            for (const auto& start : stepStarts)
+                if (start.first <= downAt[vk]) step = start.second;
+            return Fail(step, "the editor got key " + std::to_string(vk) + " pressed during this step and never let go",
+                        "step " + std::to_string(step) + " runs");
+        }
         if (!LayerLockFree()) return Fail(0, "the Layers-panel lock is held after the lesson's end", "lesson finished");
         return Verdict();
     }
