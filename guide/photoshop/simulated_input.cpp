@@ -190,26 +190,28 @@ void MoveCursorJitter(int x, int y)
     WarpCursor(x, y);
 }
 
-void SimulateLeftClick(int flag)
+int SimulateLeftClick(int flag)
 {
-    DemoTakeoverCheck();
+    // A takeover has rewound the step: nothing more of it reaches the editor.
+    if (DemoTakeoverCheck() == 2) return 2;
     if (flag) CursorNow();
     Button(MOUSEEVENTF_LEFTDOWN);
     Sleep(33);
     Button(MOUSEEVENTF_LEFTUP);
     NoteDemonstrationInput();
-    DemoTakeoverCheck();
+    if (DemoTakeoverCheck() == 2) return 2;
     Sleep(300);
+    return 0;
 }
 
-void SimulateRightClick()
+int SimulateRightClick()
 {
-    DemoTakeoverCheck();
+    if (DemoTakeoverCheck() == 2) return 2;
     Sleep(33);
     Button(MOUSEEVENTF_RIGHTDOWN);
     Sleep(33);
     Button(MOUSEEVENTF_RIGHTUP);
-    DemoTakeoverCheck();
+    return DemoTakeoverCheck() == 2 ? 2 : 0;
 }
 
 void SimulateLeftDown()
@@ -250,7 +252,7 @@ void SimulateDoubleClick()
 
 int SimulateMoveRelative(int dx, int dy)
 {
-    DemoTakeoverCheck();
+    if (DemoTakeoverCheck() == 2) return 2;
     MoveRelativeOwn(dx, dy);
     return DemoTakeoverCheck();
 }

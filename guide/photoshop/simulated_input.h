@@ -36,10 +36,14 @@ int MoveCursorHumanlike(int x, int y);
 void MoveCursorJitter(int x, int y);
 
 // DemoTakeoverCheck; left button down; 33 ms; up; DemoTakeoverCheck; 300 ms.
-// A non-zero flag only reads the cursor position first.
-void SimulateLeftClick(int flag = 0);
+// A non-zero flag only reads the cursor position first. 2 when a check
+// reported a takeover (the step was rewound: a takeover before the press
+// stops the click there, the caller sends nothing more and runs the step
+// again), else 0.
+int SimulateLeftClick(int flag = 0);
 // DemoTakeoverCheck; 33 ms; right down; 33 ms; right up; DemoTakeoverCheck.
-void SimulateRightClick();
+// 2 after a takeover (none before it: no press), else 0.
+int SimulateRightClick();
 // 10 ms, then the left button down.
 void SimulateLeftDown();
 // 333 ms, then the left button down through the plug-in.
@@ -48,6 +52,6 @@ void SimulateLeftDownDelayed();
 void SimulateLeftUp();
 // Two left clicks (33 ms down to up, 100 ms between them), then 300 ms.
 void SimulateDoubleClick();
-// DemoTakeoverCheck; relative move through the plug-in; the result of a
-// second DemoTakeoverCheck.
+// DemoTakeoverCheck (2 after a takeover: no move); relative move through
+// the plug-in; the result of a second DemoTakeoverCheck.
 int SimulateMoveRelative(int dx, int dy);

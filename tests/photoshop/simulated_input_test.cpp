@@ -2,6 +2,10 @@
 // clicks and keys it receives, at the points where they should land.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "demo_takeover.h"
 #include "focus.h"
 #include "plugin_wrappers.h"
@@ -134,12 +138,33 @@ TEST_F(SimulatedInput, TakeoverStopsAFarMoveAndHandsTheStepBack)
     EXPECT_LT(Cursor().x, 900);  // the move stopped
     EXPECT_EQ(1, DemoTakeoverCheck());
 
-    // A takeover before a relative move is handled by the first check; the
-    // result is the second check's, which finds the demonstration going on.
+    // A takeover before a relative move stops it there: no move after the
+    // rewind, and the caller learns of it.
     g_DemoMayRun = 0;
     g_DemoTakenOver = 0;
-    EXPECT_EQ(1, SimulateMoveRelative(5, 5));
+    const POINT before = Cursor();
+    EXPECT_EQ(2, SimulateMoveRelative(5, 5));
     EXPECT_EQ(1, g_DemoTakenOver);
+    EXPECT_EQ(before.x, Cursor().x) << "no move after the takeover";
+}
+
+// A takeover seen before a click's press: the click stops there (the step has
+// been rewound, no press may follow) and says so; a click that goes on says 0.
+TEST_F(SimulatedInput, TakeoverBeforeAClickStopsItAndIsReturned)
+{
+    PlaceCursor(430, 320);
+    editor().ClearLog();
+    g_DemoMayRun = 0;  // the learner's hand
+    EXPECT_EQ(2, SimulateLeftClick(1));
+    g_DemoMayRun = 0;
+    EXPECT_EQ(2, SimulateRightClick());
+    EXPECT_EQ(1, g_DemoMayRun.load()) << "the demonstration may run again";
+    EXPECT_EQ(0, SimulateLeftClick(1));
+    EXPECT_TRUE(editor().WaitForLog("lbuttonup 430 320 Photoshop"));
+    const std::vector<std::string> lines = editor().LogLines();
+    EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+                  return l.find("buttondown") != std::string::npos;
+              })) << "only the click after the takeovers pressed";
 }
 
 TEST_F(SimulatedInput, PluginMouseCallsReachTheEditor)

@@ -146,8 +146,7 @@ RunnerState ActionSEdgePause(ActionS& s)
     if (s.menu_item_rect.right > g_ScreenWidth - 300) StepPause(800);
     if (g_bRadio) {
         StepPause(300);
-        if (TakenOver()) return RunnerState::RedoStep;
-        SimulateLeftClick();
+        if (TakenOver() || SimulateLeftClick() == 2) return RunnerState::RedoStep;
     }
     g_ListJustOpened = 0;
     return ActionSEndCheck(s);

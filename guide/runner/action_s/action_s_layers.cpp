@@ -256,10 +256,8 @@ RunnerState ActionSLayerMask(ActionS& s)
         ShowLineTip(at.x, at.y, " 点击红框提示图层蒙版", "选取图层蒙版");
         SpeakPhrases({"点击", "红框提示图层蒙版"});
         if (g_bRadio) {
-            if (TakenOver()) return RunnerState::RedoStep;
-            MoveCursorHumanlike(s.anchor_x + 10, s.anchor_y + 8);
-            if (TakenOver()) return RunnerState::RedoStep;
-            SimulateLeftClick(0);
+            if (TakenOver() || MoveCursorHumanlike(s.anchor_x + 10, s.anchor_y + 8) == 2) return RunnerState::RedoStep;
+            if (TakenOver() || SimulateLeftClick(0) == 2) return RunnerState::RedoStep;
         } else if (WaitFrameClicked(100)) {
             return RunnerState::RedoStep;
         }

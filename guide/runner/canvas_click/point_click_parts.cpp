@@ -76,7 +76,8 @@ void DemoClickHoldingKeys(const int (&keys)[3])
         KeyDown(key);
         StepPause(300);
     }
-    SimulateLeftClick(1);
+    // Taken over: the hand-over has let go of the keys; nothing more is sent.
+    if (SimulateLeftClick(1) == 2) return;
     StepPause(300);
     bool first = true;
     for (int i = 2; i >= 0; --i) {

@@ -158,15 +158,16 @@ void TypeParagraphText(int number)
     }
     CString text = line.data();
     text.TrimRight("\r\n");
-    MoveCursorHumanlike(g_ScreenWidth / 2, g_ScreenHeight / 2);
+    // Taken over: the step was rewound (the text box is gone); nothing is typed.
+    if (MoveCursorHumanlike(g_ScreenWidth / 2, g_ScreenHeight / 2) == 2) return;
     StepPause(300);
-    SimulateLeftClick(0);
+    if (SimulateLeftClick(0) == 2) return;
     StepPause(300);
     VARIANT vx, vy;
     VariantInit(&vx);
     VariantInit(&vy);
     ::GetCursorPos(&vx, &vy);
-    DemoTakeoverCheck();
+    if (DemoTakeoverCheck() == 2) return;
     POINT cursor = {PluginCoord(vx), PluginCoord(vy)};
     if (!text.IsEmpty()) SendString(WindowFromPoint(cursor), text);
 }

@@ -216,12 +216,13 @@ bool WaitFrameHidden(FrameWait order)
 
 // ---- The teacher's demonstration --------------------------------------------
 
-void DemoClick(int x, int y)
+bool DemoClick(int x, int y)
 {
-    MoveCursorHumanlike(x, y);
+    if (MoveCursorHumanlike(x, y) == 2) return false;
     StepPause(300);
-    SimulateLeftClick(1);
+    if (SimulateLeftClick(1) == 2) return false;
     StepPause(300);
+    return true;
 }
 
 POINT DemoTargetBeside(int foundX, int foundY, int yOffset)
@@ -230,23 +231,21 @@ POINT DemoTargetBeside(int foundX, int foundY, int yOffset)
     return p;
 }
 
-void DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bool nudge)
+bool DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bool nudge)
 {
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(x, y);
+    if (DemoTakeoverCheck() == 2 || MoveCursorHumanlike(x, y) == 2) return false;
     StepPause(300);
-    DemoTakeoverCheck();
+    if (DemoTakeoverCheck() == 2) return false;
+    bool clicked = true;
     switch (kind) {
-    case DemoClickKind::Left: SimulateLeftClick(1); break;
-    case DemoClickKind::Double:
-        SimulateLeftClick(1);
-        SimulateLeftClick(1);
-        break;
-    case DemoClickKind::Right: SimulateRightClick(); break;
+    case DemoClickKind::Left: clicked = SimulateLeftClick(1) != 2; break;
+    case DemoClickKind::Double: clicked = SimulateLeftClick(1) != 2 && SimulateLeftClick(1) != 2; break;
+    case DemoClickKind::Right: clicked = SimulateRightClick() != 2; break;
     }
-    DemoTakeoverCheck();
+    if (!clicked || DemoTakeoverCheck() == 2) return false;
     if (pauseMs) StepPause(pauseMs);
     if (nudge && foundY < 100) MoveR(0, 100);
+    return true;
 }
 
 bool TakenOver()
@@ -260,7 +259,7 @@ bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY)
     // The move's own checks see a takeover first; it has rewound the step.
     if (MoveCursorHumanlike(at.x, at.y) == 2) return false;
     StepPause(300);
-    SimulateLeftClick(1);
+    if (SimulateLeftClick(1) == 2) return false;
     StepPause(500);
     if (TakenOver()) return false;
     for (int i = 0; i < 8; ++i) {

@@ -100,14 +100,17 @@ bool WaitFrameHidden(FrameWait order);
 
 // ---- The teacher's demonstration --------------------------------------------
 
-// The cursor moved there (humanlike), 300 ms, a left click, 300 ms.
-void DemoClick(int x, int y);
+// The cursor moved there (humanlike), 300 ms, a left click, 300 ms. false
+// when the learner took the demonstration over (the input stopped there; the
+// step must run again).
+bool DemoClick(int x, int y);
 
 enum class DemoClickKind { Left, Double, Right };
 // Takeover check, humanlike move, 300 ms, check, the click, check, the pause;
 // then, when nudge is set and the found point lies above y 100, the cursor
-// 100 px down off the target.
-void DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bool nudge);
+// 100 px down off the target. false when the learner took the
+// demonstration over: nothing more is sent, the step must run again.
+bool DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bool nudge);
 // The usual demonstration point beside a found picture: x + 14 near the
 // left screen edge (x below 20), else x + 6; y + the action's offset.
 POINT DemoTargetBeside(int foundX, int foundY, int yOffset);

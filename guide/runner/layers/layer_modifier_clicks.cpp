@@ -159,12 +159,12 @@ void WaitFrameClickedNoRedo()
 // false when the learner took the demonstration over (nothing clicked).
 bool DemoClickHolding(int vk, int x, int y)
 {
-    if (TakenOver()) return false;
-    MoveCursorHumanlike(x, y);
+    if (TakenOver() || MoveCursorHumanlike(x, y) == 2) return false;
     StepPause(300);
     KeyDown(vk);
     StepPause(300);
-    SimulateLeftClick(1);
+    // Taken over: the hand-over has let go of the key; nothing more is sent.
+    if (SimulateLeftClick(1) == 2) return false;
     StepPause(300);
     KeyUp(vk);
     return true;

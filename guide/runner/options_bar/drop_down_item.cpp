@@ -98,8 +98,7 @@ ItemChoice DemonstrateItemClick(const DropDownStep& s, int y)
     if (TakenOver()) return ItemChoice::Redo;
     MoveCursorHumanlike(left + 19, y + 8);
     StepPause(300);
-    if (TakenOver()) return ItemChoice::Redo;
-    SimulateLeftClick(0);
+    if (TakenOver() || SimulateLeftClick(0) == 2) return ItemChoice::Redo;
     StepPause(500);
     if (y < 100) MoveR(0, 100);  // off the options bar
     return ItemChoice::Chosen;

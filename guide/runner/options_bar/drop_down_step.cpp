@@ -93,11 +93,9 @@ void ShowBubbleAndSpeak(const DropDownStep& s, int number, POINT bubble)
 bool DemonstrateControlClick(POINT at)
 {
     WaitOverlaysSettled();
-    if (TakenOver()) return true;
-    MoveCursorHumanlike(at.x, at.y);
-    if (TakenOver()) return true;
+    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2 || TakenOver()) return true;
     StepPause(300);
-    SimulateLeftClick(0);
+    if (SimulateLeftClick(0) == 2) return true;
     StepPause(kControlOpensMs);
     return TakenOver();
 }

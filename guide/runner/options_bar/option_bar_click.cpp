@@ -156,8 +156,9 @@ bool ClickOrAwaitButton(const OptionBarPass& p)
     }
     WaitOverlaysSettled();
     const POINT at = DemoTargetBeside(found.x, found.y, 8);
-    DemoClickAt(at.x, at.y, DemoClickKind::Left, 300, found.y, false);
-    if (p.ref.typeCommit) SimulateLeftClick(1);
+    // Taken over: the step was rewound and runs again, nothing more is sent.
+    if (!DemoClickAt(at.x, at.y, DemoClickKind::Left, 300, found.y, false)) return true;
+    if (p.ref.typeCommit && SimulateLeftClick(1) == 2) return true;
     StepPause(500);
     if (found.y < 100) MovePointerBy(0, 100);
     return false;

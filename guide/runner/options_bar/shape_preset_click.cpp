@@ -74,6 +74,7 @@ bool ScrollPromptThenSearch(ShapePresetPass& p, bool& found, bool& redo)
         redo = true;
         return true;
     }
+    LearnerPartDone();  // the learner's scroll, asked for also in a demonstration, is no takeover
     found = SearchPreset(p, PresetPicture(p.entry.last ? CString("32") : p.field2));
     g_GuidedVoiceOn = 1;
     return true;
@@ -122,7 +123,9 @@ bool ClickOrAwaitPreset(POINT target, bool doubleClick)
     }
     WaitOverlaysSettled();
     const POINT at = DemoTargetBeside(target.x, target.y, 8);
-    DemoClickAt(at.x, at.y, doubleClick ? DemoClickKind::Double : DemoClickKind::Left, 500, target.y, false);
+    // Taken over: the step was rewound and runs again, nothing more is sent.
+    if (!DemoClickAt(at.x, at.y, doubleClick ? DemoClickKind::Double : DemoClickKind::Left, 500, target.y, false))
+        return true;
     if (target.y < 100) MovePointerBy(0, 100);
     return false;
 }

@@ -61,8 +61,8 @@ BrushOutcome DemonstrateBrushProperty(const BrushPropertyRecord& r, POINT at)
     g_KeepTipOnClick = 0;
     if (TakenOver()) return BrushOutcome::Redo;
     if (r.info.kind == PropertyKind::Click || r.info.kind == PropertyKind::Nothing) {
-        DemoClickAt(at.x, at.y, DemoClickKind::Left, 500, at.y, false);
-        return TakenOver() ? BrushOutcome::Redo : BrushOutcome::Done;
+        const bool clicked = DemoClickAt(at.x, at.y, DemoClickKind::Left, 500, at.y, false);
+        return !clicked || TakenOver() ? BrushOutcome::Redo : BrushOutcome::Done;
     }
     int cursorY = 0;
     return TypeIntoFieldDemo(at.x, at.y, r.rule.value, cursorY) ? BrushOutcome::Done : BrushOutcome::Redo;

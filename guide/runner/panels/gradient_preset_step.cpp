@@ -158,7 +158,8 @@ RunnerState RunGradientPresetStep(LessonRunner& runner)
     if (g_bRadio) {
         WaitOverlaysSettled();
         const POINT at = DemoTargetBeside(x, y, 8);
-        DemoClickAt(at.x, at.y, doubleClick ? DemoClickKind::Double : DemoClickKind::Left, 500, y, true);
+        if (!DemoClickAt(at.x, at.y, doubleClick ? DemoClickKind::Double : DemoClickKind::Left, 500, y, true))
+            return RunnerState::RedoStep;  // taken over: rewound, run again
         return GradientAfterTip(runner, number);
     }
     if (WaitFrameHidden(FrameWait::RedoCheckFirst)) return RunnerState::RedoStep;

@@ -119,8 +119,7 @@ bool DemonstrateControl(const LayersBlendPass& p)
     const POINT at = LayersControlClick(p.control, p.anchor);
     if (p.control.blendList) {
         g_KeepTipOnClick = 0;
-        DemoClickAt(at.x, at.y, DemoClickKind::Left, 500, at.y, at.y < 100);
-        return !TakenOver();
+        return DemoClickAt(at.x, at.y, DemoClickKind::Left, 500, at.y, at.y < 100) && !TakenOver();
     }
     int cursorY = 0;
     return TypeIntoFieldDemo(at.x, at.y, p.rule.value, cursorY);

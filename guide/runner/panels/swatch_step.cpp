@@ -123,7 +123,8 @@ RunnerState RunSwatchStep(LessonRunner& runner)
 
     if (g_bRadio) {
         WaitOverlaysSettled();
-        DemoClickAt(cell.x + 6, cell.y + 6, DemoClickKind::Left, 500, signY, true);
+        if (!DemoClickAt(cell.x + 6, cell.y + 6, DemoClickKind::Left, 500, signY, true))
+            return RunnerState::RedoStep;  // taken over: rewound, run again
         return SwatchAfterTip(number);
     }
     if (WaitFrameHidden(FrameWait::BringToFrontFirst)) return RunnerState::RedoStep;

@@ -62,7 +62,7 @@ TypeOutcome DemonstrateTypeProperty(int n, const TypePropertyRecord& r, const CR
         int cursorY = 0;
         return TypeIntoFieldDemo(at.x, at.y, r.rule.value, cursorY) ? TypeOutcome::Done : TypeOutcome::Redo;
     }
-    DemoClickAt(at.x, at.y, DemoClickKind::Left, 500, at.y, false);
+    if (!DemoClickAt(at.x, at.y, DemoClickKind::Left, 500, at.y, false)) return TypeOutcome::Redo;
     if (r.info.kind != PropertyKind::List) return TakenOver() ? TypeOutcome::Redo : TypeOutcome::Done;
     VARIANT x, y;
     VariantInit(&x);
@@ -73,8 +73,9 @@ TypeOutcome DemonstrateTypeProperty(int n, const TypePropertyRecord& r, const CR
                       StepRecordKey(n).GetString(), r.rule.value.GetString());
         return TypeOutcome::Done;
     }
-    DemoClickAt(PluginCoord(x) + 10, PluginCoord(y) + 10, DemoClickKind::Left, 500, PluginCoord(y), false);
-    return TakenOver() ? TypeOutcome::Redo : TypeOutcome::Done;
+    const bool clicked =
+        DemoClickAt(PluginCoord(x) + 10, PluginCoord(y) + 10, DemoClickKind::Left, 500, PluginCoord(y), false);
+    return !clicked || TakenOver() ? TypeOutcome::Redo : TypeOutcome::Done;
 }
 
 TypeOutcome AwaitTypeProperty(int n, const TypePropertyRecord& r, const CRect& panel, POINT at)

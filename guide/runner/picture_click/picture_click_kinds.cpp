@@ -41,12 +41,13 @@ bool AwaitFrameClick(DWORD pauseMs)
     return false;
 }
 
-// The demonstration's click, at the point beside the found one.
-void DemonstrateAt(PictureClick& c, DemoClickKind kind, DWORD pauseMs)
+// The demonstration's click, at the point beside the found one. false when
+// the learner took it over (the step was rewound and runs again).
+bool DemonstrateAt(PictureClick& c, DemoClickKind kind, DWORD pauseMs)
 {
     WaitOverlaysSettled();
     const POINT at = DemoTargetBeside(c.FoundX(), c.FoundY(), 3);
-    DemoClickAt(at.x, at.y, kind, pauseMs, c.FoundY(), false);
+    return DemoClickAt(at.x, at.y, kind, pauseMs, c.FoundY(), false);
 }
 
 // "LBB": with a next step that picks from the opened menu the learner is
@@ -69,7 +70,8 @@ RunnerState FlyoutClick(PictureClick& c)
     else
         SpeakPhrases({"点击", label});
     if (g_bRadio) {
-        DemonstrateAt(c, picksNext ? DemoClickKind::Right : DemoClickKind::Left, 300);
+        if (!DemonstrateAt(c, picksNext ? DemoClickKind::Right : DemoClickKind::Left, 300))
+            return RunnerState::RedoStep;
     } else if (AwaitFrameClick(500)) {
         return RunnerState::RedoStep;
     }
@@ -90,7 +92,7 @@ RunnerState RightClick(PictureClick& c)
     g_ShowLayerPickTip = 0;
     SpeakRightClickChoice(label, item);
     if (g_bRadio) {
-        DemonstrateAt(c, DemoClickKind::Right, 0);
+        if (!DemonstrateAt(c, DemoClickKind::Right, 0)) return RunnerState::RedoStep;
     } else if (AwaitFrameClick(800)) {
         return RunnerState::RedoStep;
     }
