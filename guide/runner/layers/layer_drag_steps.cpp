@@ -150,11 +150,13 @@ bool DemoLayerDrag(POINT from, POINT to, bool altHeld)
     // A first small move, so the editor sees the drag begin at the row.
     WarpCursor(from.x, from.y + 4);
     StepPause(50);
-    const bool takenOver = MoveCursorHumanlike(to.x, to.y) == 2;
+    // Taken over on the way: the hand-over has let go of the button and Alt
+    // and rewound the step; nothing more is sent.
+    if (MoveCursorHumanlike(to.x, to.y) == 2) return false;
     StepPause(kDragDemoPauseMs);
     SimulateLeftUp();
     if (altHeld) KeyUp(kAltKey);
-    return !takenOver;
+    return true;
 }
 
 bool WaitForLayerDrop(void (*refresh)(void*), void* context, DWORD settleMs)

@@ -85,8 +85,7 @@ RunnerState RunFloatingPanelClick(LessonRunner& runner)
     if (TakenOver()) return RunnerState::RedoStep;
     if (MoveCursorHumanlike(panel.left + dx, panel.top + dy) == 2) return RunnerState::RedoStep;
     StepPause(kDemoPauseMs);
-    if (TakenOver()) return RunnerState::RedoStep;
-    SimulateLeftClick(0);
+    if (TakenOver() || SimulateLeftClick(0) == 2) return RunnerState::RedoStep;
     return DispatchMoreActions(runner);
 }
 
@@ -109,10 +108,18 @@ RunnerState RunFloatingPanelDrag(LessonRunner& runner)
     SimulateLeftDown();
     StepPause(kDragHoldMs);
     const POINT end = {panel.left + offsets[2], panel.top + offsets[3]};
-    if (abs(offsets[3] - offsets[1]) > kJitterRise) MoveCursorJitter(end.x, end.y);
-    else MoveCursorHumanlike(end.x, end.y);
+    bool takenOver;
+    if (abs(offsets[3] - offsets[1]) > kJitterRise) {
+        MoveCursorJitter(end.x, end.y);
+        takenOver = TakenOver();
+    } else {
+        takenOver = MoveCursorHumanlike(end.x, end.y) == 2;
+    }
+    // Taken over on the way: the hand-over has let go of our button and
+    // rewound the step; nothing more is sent.
+    if (takenOver) return RunnerState::RedoStep;
     StepPause(kDragHoldMs);
-    // Released also when the learner took over on the way: no button stays down.
+    if (TakenOver()) return RunnerState::RedoStep;
     SimulateLeftUp();
     if (TakenOver()) return RunnerState::RedoStep;
     return DispatchMoreActions(runner);

@@ -43,30 +43,29 @@ bool CentreUnderPointer(POINT& centre)
 }
 
 // The demonstration's drag from the start to the template, dropped in the
-// middle of the window found there (at the template when there is none). The
-// takeover checks only hand the mouse back: the drag carries on regardless.
-void DemonstratePictureMove(POINT from, POINT to)
+// middle of the window found there (at the template when there is none).
+// false when the learner took it over: the hand-over has let go of the
+// button and rewound the step, nothing more is sent, the step runs again.
+bool DemonstratePictureMove(POINT from, POINT to)
 {
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(from.x, from.y);
+    if (TakenOver() || MoveCursorHumanlike(from.x, from.y) == 2) return false;
     StepPause(kFrameShowsMs);
-    DemoTakeoverCheck();
+    if (TakenOver()) return false;
     SimulateLeftDownDelayed();
     StepPause(kPressSettlesMs);
     WarpCursor(to.x, to.y);  // at once, and known as ours to the mouse hook
     StepPause(kJumpSettlesMs);
-    DemoTakeoverCheck();
+    if (TakenOver()) return false;
     RECT r;
     HWND drop = WindowFromPoint(to);
     if (drop && GetWindowRect(drop, &r)) {
-        DemoTakeoverCheck();
         const POINT middle = CRect(r).CenterPoint();
-        MoveCursorHumanlike(middle.x, middle.y);
+        if (MoveCursorHumanlike(middle.x, middle.y) == 2) return false;
         StepPause(kPressSettlesMs);
-        DemoTakeoverCheck();
+        if (TakenOver()) return false;
     }
     SimulateLeftUp();
-    DemoTakeoverCheck();
+    return !TakenOver();
 }
 
 }  // namespace
@@ -110,7 +109,7 @@ RunnerState RunPictureMove(LessonRunner& runner)
         WritePictureRectBmp1(from.x - 5, from.y, picture, runner.highlight_rect_text);
         StepPause(kFrameShowsMs);
         if (g_bRadio) {
-            DemonstratePictureMove(from, to);
+            if (!DemonstratePictureMove(from, to)) return RunnerState::RedoStep;
         } else {
             const CString name = PictureMoveName(StepField(number, 7));
             ShowLineTip(from.x, from.y,

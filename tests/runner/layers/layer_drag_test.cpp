@@ -16,14 +16,18 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "action_s/action_s.h"  // CurrentDocumentSorted
 #include "client_log.h"
+#include "demo_takeover.h"  // OwnLeftButtonHeld
 #include "element_labels.h"  // g_PanelTab
 #include "layer_records.h"
+#include "layers/layer_drags.h"
 #include "layers_panel_scene.h"
 #include "loop/runner_services.h"
 #include "runner_step_scene.h"
@@ -323,6 +327,40 @@ TEST_F(LayerDrags, TheMaskIsDraggedOntoAnotherLayerAndAltCopiesIt)
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_TRUE(WaitForEvent("drag mask 0 to 1 none")) << Events();
     EXPECT_TRUE(LayerLockFree());
+}
+
+// The learner takes a demonstrated Alt drag over on its way: the hand-over
+// lets go of the button and Alt and rewinds the step, and the drag sends
+// nothing after it (no second release of Alt or of the button).
+TEST_F(LayerDrags, ADragTakenOverOnItsWaySendsNothingAfterTheHandOver)
+{
+    ASSERT_TRUE(StartPanel("layer_drag_taken_over", "图层2|图层1|背景"));
+    Demonstrate();
+    editor_.ClearLog();
+    std::atomic<int> result{-1};
+    std::thread drag([&] { result = DemoLayerDrag({200, 200}, {900, 700}, true) ? 1 : 0; });
+    const bool pressed = editor_.WaitForLog("lbuttondown 200", 20000);
+    if (pressed) LearnerInput("mousemove_relative -- 40 40");
+    PumpClassLibraryUntil([&] { return result.load() >= 0; }, 60000);
+    drag.join();
+    ASSERT_TRUE(pressed) << Events();
+    EXPECT_EQ(0, result.load()) << "taken over";
+    ASSERT_TRUE(editor_.WaitForLog("keyup 68", 5000)) << "the rewind's Ctrl+D: " << Events();
+    PumpClassLibraryFor(1500);  // what the old drag sent came within this
+    const std::vector<std::string> lines = editor_.LogLines();
+    size_t lastRewindKey = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].compare(0, 10, "keydown 68") == 0) lastRewindKey = i;
+    std::string after;
+    for (size_t i = lastRewindKey; i < lines.size(); ++i) after += lines[i] + "\n";
+    for (size_t i = lastRewindKey; i < lines.size(); ++i) {
+        const bool altUp = lines[i].find("keyup 18 ") != std::string::npos;  // also "syskeyup"
+        EXPECT_FALSE(altUp) << "Alt released again after the hand-over:\n" << after;
+        EXPECT_NE(0, lines[i].compare(0, 8, "lbuttonu")) << "the button released again:\n" << after;
+    }
+    EXPECT_FALSE(OwnLeftButtonHeld());
+    EXPECT_EQ(0, GetAsyncKeyState(VK_MENU) & 0x8000) << "Alt is not held";
+    EXPECT_EQ(0, GetAsyncKeyState(VK_LBUTTON) & 0x8000) << "the button is not held";
 }
 
 // The editor's confirmation box after a drop (a "#32770" titled "Adobe
