@@ -171,7 +171,7 @@ Resources Now()
     PROCESS_MEMORY_COUNTERS_EX counters = {};
     counters.cb = sizeof counters;
     if (GetProcessMemoryInfo(GetCurrentProcess(), (PROCESS_MEMORY_COUNTERS*)&counters, sizeof counters))
-        r.privateBytes = counters.PrivateUsage;
+        r.privateBytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;  // Wine: no PrivateUsage
     return r;
 }
 
