@@ -49,8 +49,9 @@ namespace {
 
 // The suite's fixed set: short runs of both modes that stay within the
 // suite's time on two cores. Seeds that found faults the product still has
-// are kept out (see the README's lesson fuzzing).
-const uint32_t kSuiteDemoSeeds[] = {14, 21};
+// are kept out (see the README's lesson fuzzing). Demonstration seed 3 has a
+// Ctrl drag that starts under the key-cap hint.
+const uint32_t kSuiteDemoSeeds[] = {3, 14, 21};
 const uint32_t kSuiteGuidedSeeds[] = {12};
 const int kSuiteBadPercent = 10;
 

@@ -136,7 +136,10 @@ BOOL CShortcutKey::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
     m_hBkBrush.CreateSolidBrush(kOverlayColourKey);
-    ModifyStyleEx(0, WS_EX_LAYERED);
+    // The hint only shows the keys: a press on its caps belongs to the window
+    // below (a demonstrated Ctrl drag starting there pressed the hint, which
+    // then took the drag's Ctrl release from the editor).
+    ModifyStyleEx(0, WS_EX_LAYERED | WS_EX_TRANSPARENT);
     SetLayeredWindowAttributes(m_hWnd, kOverlayColourKey, 255, LWA_COLORKEY);
     SetWindowRectRegion(m_hWnd, 800, 800);
     m_bKey1Down = m_bKey2Down = m_bKey3Down = 0;
