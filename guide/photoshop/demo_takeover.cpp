@@ -14,6 +14,7 @@
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 #include "step_backward.h"
+#include "thread_pauses.h"
 #include "voice/voice_playback.h"
 
 namespace {
@@ -78,16 +79,16 @@ void CloseOpenLasso()
         bool down = g_LeftButtonDown != 0;
         if (down && !wasDown) ++presses;
         wasDown = down;
-        Sleep(20);
+        StepPause(20);
     }
 }
 
 void PressCtrlD()
 {
     KeyDown(VK_CONTROL);
-    Sleep(50);
+    StepPause(50);
     KeyPress('D');
-    Sleep(50);
+    StepPause(50);
     KeyUp(VK_CONTROL);
 }
 
@@ -97,7 +98,7 @@ void RewindStep()
     const int step = g_CurrentStep;
     const bool acted = s_ActedStep == step;
     if (acted) PressStepBackward();
-    Sleep(100);
+    StepPause(100);
     PressCtrlD();
     s_ActedStep = -1;  // our own rewind keys are no step's work
     g_CurrentStep = step;

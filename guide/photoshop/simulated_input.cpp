@@ -7,6 +7,7 @@
 #include "demo_takeover.h"
 #include "lock.h"
 #include "plugin_wrappers.h"
+#include "thread_pauses.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ int MoveCursorHumanlike(int x, int y)
             pause = 200;
         }
         if (sx || sy) MoveRelativeOwn(sx, sy);
-        Sleep(1 + RandomBelow(pause));
+        StepPause(1 + RandomBelow(pause));
     }
     // The pointer of the X server too: under Wine relative moves leave it
     // where it was (and a warp to where the cursor already is does nothing),
@@ -185,7 +186,7 @@ void MoveCursorJitter(int x, int y)
     int sx = (x - start.x) / 10, sy = (y - start.y) / 10;
     for (int i = 1; i <= 10; ++i) {
         WarpCursor(start.x + sx * i, start.y + sy * i);
-        Sleep(RandomBelow(2) ? 300 : 100);
+        StepPause(RandomBelow(2) ? 300 : 100);
     }
     WarpCursor(x, y);
 }
@@ -196,27 +197,27 @@ int SimulateLeftClick(int flag)
     if (DemoTakeoverCheck() == 2) return 2;
     if (flag) CursorNow();
     Button(MOUSEEVENTF_LEFTDOWN);
-    Sleep(33);
+    StepPause(33);
     Button(MOUSEEVENTF_LEFTUP);
     NoteDemonstrationInput();
     if (DemoTakeoverCheck() == 2) return 2;
-    Sleep(300);
+    StepPause(300);
     return 0;
 }
 
 int SimulateRightClick()
 {
     if (DemoTakeoverCheck() == 2) return 2;
-    Sleep(33);
+    StepPause(33);
     Button(MOUSEEVENTF_RIGHTDOWN);
-    Sleep(33);
+    StepPause(33);
     Button(MOUSEEVENTF_RIGHTUP);
     return DemoTakeoverCheck() == 2 ? 2 : 0;
 }
 
 void SimulateLeftDown()
 {
-    Sleep(10);
+    StepPause(10);
     NoteOwnLeftButton(true);
     Button(MOUSEEVENTF_LEFTDOWN);
     NoteDemonstrationInput();  // the drag it starts is the step's work
@@ -224,7 +225,7 @@ void SimulateLeftDown()
 
 void SimulateLeftDownDelayed()
 {
-    Sleep(333);
+    StepPause(333);
     NoteOwnLeftButton(true);
     LeftDown();
 }
@@ -234,20 +235,20 @@ void SimulateLeftUp()
     Button(MOUSEEVENTF_LEFTUP);
     NoteOwnLeftButton(false);
     NoteDemonstrationInput();
-    Sleep(300);
+    StepPause(300);
 }
 
 void SimulateDoubleClick()
 {
     Button(MOUSEEVENTF_LEFTDOWN);
-    Sleep(33);
+    StepPause(33);
     Button(MOUSEEVENTF_LEFTUP);
-    Sleep(100);
+    StepPause(100);
     Button(MOUSEEVENTF_LEFTDOWN);
-    Sleep(33);
+    StepPause(33);
     Button(MOUSEEVENTF_LEFTUP);
     NoteDemonstrationInput();
-    Sleep(300);
+    StepPause(300);
 }
 
 int SimulateMoveRelative(int dx, int dy)

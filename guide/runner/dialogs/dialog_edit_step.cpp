@@ -12,6 +12,7 @@
 #include "photoshop_process.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
+#include "thread_pauses.h"
 #include "voice_playback.h"
 
 namespace {
@@ -116,7 +117,7 @@ void SpeakInstruction(const std::vector<SpokenPiece>& speech)
     for (const SpokenPiece& piece : speech) {
         switch (piece.kind) {
         case SpokenPiece::Word: PlayVoicePrompt(piece.text); break;
-        case SpokenPiece::Gap: Sleep(g_PromptPauseMs); break;
+        case SpokenPiece::Gap: StepPause(g_PromptPauseMs); break;
         case SpokenPiece::Number: GuideNumberTyping(piece.text); break;
         }
     }
@@ -261,7 +262,7 @@ RunnerState RunDialogEdit(LessonRunner& runner)
     const CString bad = UnreadableValue(plan);
     if (!bad.IsEmpty()) return EndDialogEditUnfollowed(runner, number, "a value is not a number");
 
-    Sleep(500);
+    StepPause(500);
     RECT window;
     HWND popUp = nullptr;
     const PopUpSearch search = FindGeometryPopUp(plan, popUp, window);
@@ -283,8 +284,8 @@ RunnerState RunDialogEdit(LessonRunner& runner)
         if (wait != FieldWait::Held) return AfterFieldWait(runner, wait);
         g_KeepTipOnClick = 0;
         HideStepBubble();
-        Sleep(100);
+        StepPause(100);
     }
-    Sleep(100);
+    StepPause(100);
     return ShowNoviceAfterStepTip(runner);
 }
