@@ -50,18 +50,20 @@ TEST(MenuFramePlacement, EachShapeNumberPlacesTheFrameAroundTheTarget)
     EXPECT_EQ(At(-15, -10, 10, 36), FramePlacement(RectIni(), 36, 35));
 }
 
-TEST(MenuFramePlacement, FrameKeepsAPixelOnTheScreenAndAnArea)
+TEST(MenuFramePlacement, FrameHasAnAreaAndStandsWholeOnTheScreen)
 {
     const CRect screen(0, 0, 1280, 1024);
     struct Case {
         CRect place, expected;
     } cases[] = {
-        {At(-15, -10, 10, 36), At(-9, -10, 10, 36)},      // wholly left of the screen
-        {At(1280, 500, 90, 36), At(1279, 500, 90, 36)},   // right of it
-        {At(300, -50, 90, 36), At(300, -35, 90, 36)},     // above it
-        {At(300, 1100, 90, 36), At(300, 1023, 90, 36)},   // below it
+        {At(-15, -10, 10, 36), At(0, 0, 10, 36)},         // wholly left of the screen
+        {At(1280, 500, 90, 36), At(1190, 500, 90, 36)},   // right of it
+        {At(300, -50, 90, 36), At(300, 0, 90, 36)},       // above it
+        {At(300, 1100, 90, 36), At(300, 988, 90, 36)},    // below it
         {At(300, 300, 0, -4), At(300, 300, 1, 1)},        // no area
-        {At(-5, -3, 90, 36), At(-5, -3, 90, 36)},         // partly shown: kept
+        {At(-5, -3, 90, 36), At(0, 0, 90, 36)},           // cut at the top left: moved inside, whole
+        {At(1250, 1000, 90, 36), At(1190, 988, 90, 36)},  // cut at the right and the bottom
+        {At(-10, 5, 2000, 36), At(-10, 5, 2000, 36)},     // wider than the screen: kept, showing
         {At(85, 190, 90, 36), At(85, 190, 90, 36)},
     };
     for (const Case& c : cases) {
@@ -276,9 +278,10 @@ TEST_F(MenuFrameOnScreen, HiddenFrameStaysHiddenUntilShown)
 
 TEST_F(MenuFrameOnScreen, FrameSentOffTheScreenComesBackForTheNextRecord)
 {
-    // A target at the screen's corner with no width puts the frame outside the screen.
+    // A target at the screen's corner with no width puts the frame outside
+    // the screen: it stands whole in the corner.
     ShowRecord(Record(5, 5, 0, 0, 0));
-    ASSERT_TRUE(WaitPlaced(At(-9, -5, 10, 36)));
+    ASSERT_TRUE(WaitPlaced(At(0, 0, 10, 36)));
     ShowRecord(Record(300, 300, 80, 20, 0));
     EXPECT_TRUE(WaitPlaced(At(285, 290, 90, 36)));
 }

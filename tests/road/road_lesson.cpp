@@ -43,6 +43,9 @@ struct GuidedStep {
     std::vector<std::string> received;  // the editor's lines of the right action, in order
     // The editor's window the keys go to, by its title ("" for its main window).
     const char* keysTo = "";
+    // The step shows its hint a moment and goes on by itself: it may have
+    // ended by the time the learner's keys come.
+    bool goesOnByItself = false;
 };
 
 const char kCtrl[] = "keydown ctrl keydown %s sleep 0.15 keyup %s keyup ctrl";
@@ -93,7 +96,7 @@ const std::vector<GuidedStep>& RoadSteps()
         {"M S 拷贝 (menu item)", Ask::kFrame, "", 0, "", "", {"menu 1 拷贝"}},
         // An arrow key's step shows its key a moment and goes on: the press
         // comes while it shows.
-        {"K 向下(Down)", Ask::kKeys, "keydown Down sleep 0.15 keyup Down", 1, "", "", {"keydown 40"}},
+        {"K 向下(Down)", Ask::kKeys, "keydown Down sleep 0.15 keyup Down", 1, "", "", {"keydown 40"}, "", true},
         {"M S 文件 (menu title)", Ask::kFrame, "", 0, "", "", {"menubar 0 文件"}},
         {"M S 存储为 (menu item)", Ask::kFrame, "", 0, "", "", {"menu 2 存储为", "effect front 4"}},
         {"K 保存(Enter) in Save As", Ask::kKeys, kEnter, 1, "", "",
@@ -238,7 +241,7 @@ std::string TakeStep(size_t number, const GuidedStep& step, size_t lessonLogStar
     const DWORD askedMs = GetTickCount() - started;
     Sleep(300);  // the bubble beside the frame paints
     shots.push_back(ShootScreen(("road_lesson_step" + std::to_string(number)).c_str()));
-    if (Advanced(lessonLogStart, number)) return "it ended before the learner did anything";
+    if (!step.goesOnByItself && Advanced(lessonLogStart, number)) return "it ended before the learner did anything";
     if (*step.wrong) {
         const std::string wrong = WrongAction(step, frame, lessonLogStart, number, editor);
         if (!wrong.empty()) return wrong;

@@ -8,6 +8,7 @@
 #include "marks/other_rect_shapes.h"
 #include "menu_frame/frame_shapes.h"
 #include "overlay_resource_ids.h"
+#include "work_area_fit.h"
 
 std::atomic<CRect_Other*> g_RectOtherWnd{nullptr};
 
@@ -37,9 +38,7 @@ END_MESSAGE_MAP()
 
 void CRect_Other::PlaceTopmost(const CRect& place)
 {
-    CRect screen(CPoint(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)),
-                 CSize(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)));
-    CRect r = PaintablePlacement(place, screen);
+    CRect r = PaintablePlacement(place, WorkAreaOf(place));
     SetWindowPos(&wndTopMost, r.left, r.top, r.Width(), r.Height(), SWP_NOACTIVATE);
     MoveWindow(r, TRUE);
 }

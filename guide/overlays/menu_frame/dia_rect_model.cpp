@@ -6,6 +6,7 @@
 #include "menu_frame/frame_shapes.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "overlay_resource_ids.h"
+#include "work_area_fit.h"
 
 namespace {
 }
@@ -20,9 +21,7 @@ END_MESSAGE_MAP()
 
 void CDiaRectModel::PlaceTopmost(const CRect& place, UINT flags)
 {
-    CRect screen(CPoint(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)),
-                 CSize(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)));
-    CRect r = PaintablePlacement(place, screen);
+    CRect r = PaintablePlacement(place, WorkAreaOf(place));
     SetWindowPos(&wndTopMost, r.left, r.top, r.Width(), r.Height(), flags);
     MoveWindow(r, TRUE);
 }

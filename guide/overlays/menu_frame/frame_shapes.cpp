@@ -82,10 +82,13 @@ CRect FramePlacement(const RectIni& r, int rowHeight, int rowWidth)
 CRect PaintablePlacement(const CRect& place, const CRect& screen)
 {
     CRect r(place.TopLeft(), CSize(std::max(1, place.Width()), std::max(1, place.Height())));
-    if (r.right <= screen.left) r.OffsetRect(screen.left + 1 - r.right, 0);
-    if (r.left >= screen.right) r.OffsetRect(screen.right - 1 - r.left, 0);
-    if (r.bottom <= screen.top) r.OffsetRect(0, screen.top + 1 - r.bottom);
-    if (r.top >= screen.bottom) r.OffsetRect(0, screen.bottom - 1 - r.top);
+    // The shift that brings [a, b) inside [lo, hi); one wider than that keeps
+    // at least a pixel on it.
+    auto inside = [](LONG lo, LONG hi, LONG a, LONG b) -> LONG {
+        if (b - a <= hi - lo) return a < lo ? lo - a : b > hi ? hi - b : 0;
+        return b <= lo ? lo + 1 - b : a >= hi ? hi - 1 - a : 0;
+    };
+    r.OffsetRect(inside(screen.left, screen.right, r.left, r.right), inside(screen.top, screen.bottom, r.top, r.bottom));
     return r;
 }
 

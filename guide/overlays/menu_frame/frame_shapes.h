@@ -12,10 +12,11 @@
 CRect FramePlacement(const RectIni& record, int layerRowHeight, int layerRowWidth);
 
 // The rectangle the frame window takes for a placement: at least one pixel
-// each way and at least one pixel on the screen. A window without a visible
-// client area gets no paint, so a frame placed outside the screen or without
-// area would never read a later record and stay lost; a placement that
-// already shows is kept.
+// each way, whole inside the screen (the work area of its monitor), moved
+// there from where the record puts it. A target at the screen's edge had its
+// frame cut off; a window without a visible client area gets no paint, so a
+// frame placed outside the screen or without area would never read a later
+// record and stay lost. A placement that lies whole is kept.
 CRect PaintablePlacement(const CRect& place, const CRect& screen);
 
 // Draws the shape into a client area of width x height: red lines (shape 7: a
