@@ -2,9 +2,11 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "full_path.h"
 #include "learner_pointer.h"
@@ -53,21 +55,55 @@ std::string ShootScreen(const char* name)
     return SaveScreenshot(name, screen);
 }
 
+struct HintSearch {
+    DWORD process;
+    std::vector<RECT> places;
+};
+
+BOOL CALLBACK NoteShortcutHint(HWND w, LPARAM p)
+{
+    HintSearch& s = *reinterpret_cast<HintSearch*>(p);
+    DWORD process = 0;
+    GetWindowThreadProcessId(w, &process);
+    char cls[16] = "", title[8] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    GetWindowTextA(w, title, sizeof title);
+    RECT r = {};
+    if (process == s.process && IsWindowVisible(w) && strcmp(cls, "#32770") == 0 && !title[0] &&
+        (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_LAYERED) && GetWindowRect(w, &r))
+        s.places.push_back(r);
+    return TRUE;
+}
+
+// Where the client's shortcut hint may stand: its shown layered dialogs
+// without a title.
+std::vector<RECT> ShortcutHintPlaces()
+{
+    HintSearch search = {0, {}};
+    GetWindowThreadProcessId(LumoraMainBar(), &search.process);
+    if (search.process) EnumWindows(NoteShortcutHint, reinterpret_cast<LPARAM>(&search));
+    return search.places;
+}
+
 // The step's own shortcut hint has painted: as many key caps (the res
-// pictures beside this program, which the install has too) as the step's shortcut has keys show on the row where the
-// client lays the hint's caps, a third across the screen and a sixth above the
-// bottom, or higher on a low screen, where the hint moves up to stay whole.
-// The last step's hint, still going away, has another number.
+// pictures beside this program, which the install has too) as the step's
+// shortcut has keys show on the row where the client lays the hint's caps,
+// 80 to 145 px below the top of the hint's window (which stands a third
+// across the screen and a sixth above the bottom, or higher where it moves
+// up to stay whole). The row alone is searched: a step whose hint shows only
+// a moment is seen in time. The last step's hint, still going away, has
+// another number.
 bool ShortcutHintPainted(int keys)
 {
-    const int cx = GetSystemMetrics(SM_CXFULLSCREEN), cy = GetSystemMetrics(SM_CYFULLSCREEN);
-    const POINT hint = {cx / 3, cy - cy / 6 - 50};
-    const RECT capRow = {hint.x, std::max(0L, hint.y - 320L), hint.x + 700, hint.y + 145};
-    const ScreenArea screen(capRow);
-    int caps = 0;
-    for (const char* cap : {"res\\jianpan_up.png", "res\\jianpan_down.png"})
-        caps += CountPicture(screen, PictureFile(FullPath(cap)));
-    return caps == keys;
+    for (const RECT& hint : ShortcutHintPlaces()) {
+        const RECT capRow = {hint.left, hint.top + 80, hint.left + 700, hint.top + 145};
+        const ScreenArea screen(capRow);
+        int caps = 0;
+        for (const char* cap : {"res\\jianpan_up.png", "res\\jianpan_down.png"})
+            caps += CountPicture(screen, PictureFile(FullPath(cap)));
+        if (caps == keys) return true;
+    }
+    return false;
 }
 
 // What is wrong with the main bar as the learner sees it: "" when it stands

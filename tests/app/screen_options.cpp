@@ -58,10 +58,15 @@ BOOL CALLBACK CheckWindow(HWND wnd, LPARAM param)
     MONITORINFO monitor = {sizeof monitor};
     if (!GetMonitorInfoA(MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST), &monitor)) return TRUE;
     const RECT& work = monitor.rcWork;
-    if (r.left >= work.left && r.top >= work.top && r.right <= work.right && r.bottom <= work.bottom) return TRUE;
     char cls[128] = "", title[256] = "";
     GetClassNameA(wnd, cls, sizeof cls);
     GetWindowTextA(wnd, title, sizeof title);
+    // The teacher comparison's drop shadow lies 10 px around its picture, which
+    // may stand at the screen's edge: the picture is what must be whole.
+    RECT judged = r;
+    if (strcmp(title, "ShadowWnd") == 0) InflateRect(&judged, -10, -10);
+    if (judged.left >= work.left && judged.top >= work.top && judged.right <= work.right && judged.bottom <= work.bottom)
+        return TRUE;
     search.found = std::string("the window ") + cls + " \"" + title + "\" (" + RectText(r) +
                    ") is not whole inside the work area (" + RectText(work) + ")";
     return FALSE;
