@@ -238,21 +238,35 @@ void AdjustPictureClick(UINT msg, POINT pt)
     }
 }
 
-// Where the pointer was at the hook's last event (hook thread only).
-POINT s_LastPoint = {-32768, -32768};
+// Where the learner's hand left the pointer: the hook's last event that was
+// neither our injected input nor the echo of our own warp; and whether our
+// own moves or warps have put the pointer elsewhere since (hook thread only).
+POINT s_LearnersPoint = {-32768, -32768};
+bool s_MovedByUsSince = false;
+
+bool AtLearnersPoint(POINT pt) { return pt.x == s_LearnersPoint.x && pt.y == s_LearnersPoint.y; }
 
 void LearnerTakeover(const MSLLHOOKSTRUCT* info, UINT msg)
 {
-    const bool moved = info->pt.x != s_LastPoint.x || info->pt.y != s_LastPoint.y;
-    s_LastPoint = info->pt;
     // Our own simulated input arrives injected, and the echoes of our own
     // cursor warps come back at the warped point: only the learner's hand
     // counts. Wine also reports the pointer anew when the window under it
-    // changes (a menu closing, a demonstration starting where the learner
-    // left the pointer): a move that moved nothing, or to where our own
-    // moves had put the X server's pointer.
-    if (info->flags & LLMHF_INJECTED) return;
-    if (IsOwnCursorWarp(info->pt)) return;
+    // changes (a menu closing, our input going elsewhere, a demonstration
+    // starting where the learner left the pointer): a move that is not away
+    // from where the learner's hand left it, or to where our own moves had
+    // put the X server's pointer. Measured from the learner's own last event,
+    // not from our input: our button events carry the cursor's place, which
+    // may differ from the still real pointer's, and a re-report after them
+    // would otherwise be a new move at every rerun. Only once our moves have
+    // taken the pointer away is a move back to that place the learner's.
+    const bool ours = (info->flags & LLMHF_INJECTED) || IsOwnCursorWarp(info->pt);
+    if (ours) {
+        if (msg == WM_MOUSEMOVE && !AtLearnersPoint(info->pt)) s_MovedByUsSince = true;
+        return;
+    }
+    const bool moved = !AtLearnersPoint(info->pt) || s_MovedByUsSince;
+    s_LearnersPoint = info->pt;
+    s_MovedByUsSince = false;
     if (msg == WM_MOUSEMOVE && (!moved || IsOwnPointerPlace(info->pt))) return;
     if (g_bRadio && g_DemoMayRun.exchange(0))
         g_LogFile.Log("the learner took the demonstration over (mouse message %d at %d, %d)", (int)msg, (int)info->pt.x,

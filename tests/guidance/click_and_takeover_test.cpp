@@ -374,3 +374,35 @@ TEST_F(Takeover, AStepsTakeoversCountAcrossItsOwnRerunsOnly)
     EXPECT_EQ(1, TakeoversOfStep(5));
     ForgetTakeovers();
 }
+
+// The learner moved once and keeps still. The hand-over's release and the
+// rerun's first clicks go to the cursor's place, not the real pointer's, and
+// Wine then reports the real pointer anew where the learner left it (it does
+// so whenever the window under the pointer changes): that moved nothing the
+// learner did, so the rerun goes on; the learner's next real move takes it
+// over again.
+TEST_F(Takeover, TheLearnersStillPointerReportedAgainIsNoNewTakeover)
+{
+    Demonstrate(false);
+    ASSERT_TRUE(LearnerInput("mousemove 426 512"));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return worker_->Done(); }, 10000));
+    ASSERT_EQ(2, result_.load());
+    ASSERT_EQ(1, g_DemoMayRun.load());
+
+    // As they come to the hook: our release elsewhere, injected, then the
+    // report of the pointer still at the learner's place, not injected.
+    MSLLHOOKSTRUCT release = {};
+    release.pt = {500, 500};
+    release.flags = LLMHF_INJECTED;
+    MSLLHOOKSTRUCT again = {};
+    again.pt = {426, 512};
+    for (int rerun = 0; rerun < 3; ++rerun) {
+        LowLevelMouseProc(HC_ACTION, WM_LBUTTONUP, (LPARAM)&release);
+        LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&again);
+        EXPECT_EQ(1, g_DemoMayRun.load()) << "the still pointer took rerun " << rerun << " over";
+    }
+
+    ASSERT_TRUE(LearnerInput("mousemove_relative -- 20 20"));
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return g_DemoMayRun.load() == 0; }, 10000)) << "a real move still counts";
+    g_DemoMayRun = 1;
+}
