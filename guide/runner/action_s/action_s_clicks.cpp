@@ -91,14 +91,13 @@ bool FrameRightClick(ActionS& s, const CString& place, CString& text)
 }
 
 // The runner's own right-click, on the framed place: the eye icon the
-// search found need not lie on the target row.
-void DemoRightClick(POINT at)
+// search found need not lie on the target row. False when the learner took
+// it over: nothing more is sent.
+bool DemoRightClick(POINT at)
 {
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(at.x, at.y);
+    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
     StepPause(300);
-    SimulateRightClick();
-    DemoTakeoverCheck();
+    return SimulateRightClick() != 2 && !TakenOver();
 }
 
 // No context menu opened: the step runs again from the loop head. When the
@@ -123,7 +122,7 @@ RunnerState ActionSRightClick(ActionS& s)
         SpeakPhrases({"右键", place.IsEmpty() ? s.item : CString("红框提示位置")});
     }
     if (g_bRadio) {
-        if (framed) DemoRightClick(target);
+        if (framed && !DemoRightClick(target)) return RunnerState::RedoStep;
     } else if (WaitFrameHidden(FrameWait::RedoCheckOnly)) {
         return RunnerState::RedoStep;
     }
@@ -134,7 +133,7 @@ RunnerState ActionSRightClick(ActionS& s)
 
 RunnerState ActionSDoubleClick(ActionS& s)
 {
-    DemoTakeoverCheck();
+    if (TakenOver()) return RunnerState::RedoStep;
     // The end check reads the item text in field 3's place.
     s.field3 = StepField(s.number, 2);
     const int labelX = s.FoundX(), labelY = s.FoundY();
@@ -155,16 +154,14 @@ RunnerState ActionSDoubleClick(ActionS& s)
     ShowLineTip(at.x, at.y, " 双击 图层上红框提示位置", "设置图层样式");
     SpeakPhrases({"双击", "图层上红框提示位置"});
     if (g_bRadio) {
-        DemoTakeoverCheck();
+        if (TakenOver()) return RunnerState::RedoStep;
         // Between the eye column and the label, 6 px inside the frame's
         // left edge rather than on its line (eye x + 34).
-        MoveCursorHumanlike(eye.x + 40, labelY);
+        if (MoveCursorHumanlike(eye.x + 40, labelY) == 2) return RunnerState::RedoStep;
         StepPause(300);
-        DemoTakeoverCheck();
+        if (TakenOver()) return RunnerState::RedoStep;
         StepPause(300);
-        SimulateLeftClick();
-        SimulateLeftClick();
-        DemoTakeoverCheck();
+        if (SimulateLeftClick() == 2 || SimulateLeftClick() == 2 || TakenOver()) return RunnerState::RedoStep;
     } else if (WaitFrameHidden(FrameWait::RedoCheckOnly)) {
         return RunnerState::RedoStep;
     }

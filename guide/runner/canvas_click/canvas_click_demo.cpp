@@ -75,7 +75,7 @@ public:
         if (!VisitPoints(stroke)) return false;
         StepPause(333);
         SimulateLeftUp();
-        if (twice_) SimulateLeftClick();
+        if (twice_ && SimulateLeftClick() == 2) return false;  // the hand-over released what was held
         StepPause(333);
         Release();
         return true;
@@ -89,7 +89,7 @@ public:
         StepPause(300);
         if (!MoveTo(s1_)) return false;
         StepPause(300);
-        if (!NearLassoStart(runner_.lasso_start, step_.x1, step_.y1)) SimulateLeftClick();
+        if (!NearLassoStart(runner_.lasso_start, step_.x1, step_.y1) && SimulateLeftClick() == 2) return false;
         StepPause(333);
         runner_.lasso_start = {step_.x1, step_.y1};
         if (!VisitPoints(stroke)) return false;
@@ -113,7 +113,7 @@ public:
         if (!MoveTo(s2_)) return false;
         StepPause(100);  // the pointer settles first: a release at once lands short of the end
         SimulateLeftUp();
-        if (twice_) SimulateLeftClick();
+        if (twice_ && SimulateLeftClick() == 2) return false;  // the hand-over released what was held
         StepPause(100);
         Release();
         StepPause(100);

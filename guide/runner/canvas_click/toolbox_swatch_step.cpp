@@ -56,12 +56,12 @@ RunnerState RunToolboxSwatchClick(LessonRunner& runner)
         PresentSwatch(number, place);
         // A during tip's guide word may have made the step a demonstration.
         if (g_bRadio) {
-            DemoTakeoverCheck();
+            if (TakenOver()) return RunnerState::RedoStep;
             StepPause(300);
-            MoveCursorHumanlike(place.click.x, place.click.y);
+            if (MoveCursorHumanlike(place.click.x, place.click.y) == 2) return RunnerState::RedoStep;
             StepPause(300);
-            SimulateLeftClick(1);
-            if (place.foreground) DemoTakeoverCheck();
+            if (SimulateLeftClick(1) == 2) return RunnerState::RedoStep;
+            if (place.foreground && TakenOver()) return RunnerState::RedoStep;
         } else {
             // The mouse hook hides the frame at the learner's click inside it.
             WaitWhileShown(FindMenuFrame());

@@ -19,6 +19,7 @@ struct DialogConfirm {
     bool okFound = false;     // "确定" in it at the entry
     POINT ok = {};
     POINT button = {};        // where the caption was found
+    bool takenOver = false;   // the learner took the demonstration over: the step runs again
 };
 
 // The learner's single click on an OK button: until the bubble is closed or

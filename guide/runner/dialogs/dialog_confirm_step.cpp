@@ -125,14 +125,13 @@ bool LocateCaption(DialogConfirm& d)
 
 // ---- The demonstration ---------------------------------------------------------
 
-// A demonstrated click: the pointer there, a rest, the takeover test (its
-// result is not acted on: the dialog is left as the learner takes it), the click.
-void DemoPress(int x, int y)
+// A demonstrated click: the pointer there, a rest, the takeover test, the
+// click. False when the learner took it over: nothing more is sent.
+bool DemoPress(int x, int y)
 {
-    MoveCursorHumanlike(x, y);
+    if (MoveCursorHumanlike(x, y) == 2) return false;
     StepPause(kPointerRestsMs);
-    DemoTakeoverCheck();
-    SimulateLeftClick();
+    return DemoTakeoverCheck() != 2 && SimulateLeftClick() != 2;
 }
 
 // The text of the edit at a screen point; "" when none answers.
@@ -158,23 +157,23 @@ CString ReadUnit(const RECT& dialog)
 }
 
 // The edit under the pointer cleared and the text typed key by key.
-void ClearAndType(const CString& text)
+// False when the learner took the typing over: nothing more is typed.
+bool ClearAndType(const CString& text)
 {
     for (int i = 0; i < kClearPresses; ++i) {
-        DemoTakeoverCheck();
+        if (DemoTakeoverCheck() == 2) return false;
         KeyPress(VK_DELETE);
         StepPause(kClearKeyMs);
-        DemoTakeoverCheck();
+        if (DemoTakeoverCheck() == 2) return false;
         KeyPress(VK_BACK);
         StepPause(kClearKeyMs);
     }
-    DemoTakeoverCheck();
     for (int i = 0; i < text.GetLength(); ++i) {
-        DemoTakeoverCheck();
+        if (DemoTakeoverCheck() == 2) return false;
         KeyPress(KeyForByte(text[i]));
         StepPause(kTypedKeyMs);
     }
-    DemoTakeoverCheck();
+    return DemoTakeoverCheck() != 2;
 }
 
 // Whether the record's sizes can be typed where the fill would type them:
@@ -191,7 +190,8 @@ bool SizesTypable(const CString& width, const CString& height, const CString& un
 
 // The unit and the two sizes of the floating dialog set as the record asks
 // (field 6 "1": left as they are). false, with why set, when the record's
-// sizes cannot be typed (nothing is touched then).
+// sizes cannot be typed (nothing is touched then); false with d.takenOver
+// set when the learner took the fill over.
 bool FillFloatingDialog(DialogConfirm& d, const CString& width, const CString& height, const CString& unit,
                         CString& why)
 {
@@ -202,29 +202,31 @@ bool FillFloatingDialog(DialogConfirm& d, const CString& width, const CString& h
     if (shown.IsEmpty() || unit == "1") return true;
     if (shown == unit && first == width && second == height) return true;
     if (!SizesTypable(width, height, unit, why)) return false;
+    const auto takenOver = [&d] {
+        d.takenOver = true;
+        return false;
+    };
     if (shown != unit) {
         if (int entryTop = UnitEntryTop(unit)) {
-            DemoPress(l + kUnitListX, t + kUnitListY);
+            if (!DemoPress(l + kUnitListX, t + kUnitListY)) return takenOver();
             StepPause(kListOpensMs);
-            DemoPress(l + kUnitListX, t + entryTop);
+            if (!DemoPress(l + kUnitListX, t + entryTop)) return takenOver();
         }
     }
     if (first != width) {
-        DemoTakeoverCheck();
+        if (DemoTakeoverCheck() == 2) return takenOver();
         StepPause(kListOpensMs);
-        DemoPress(l + kFirstEdit.x, t + kFirstEdit.y);
-        ClearAndType(width);
+        if (!DemoPress(l + kFirstEdit.x, t + kFirstEdit.y) || !ClearAndType(width)) return takenOver();
     }
     if (second != height) {
         StepPause(kPointerRestsMs);
-        DemoPress(l + kSecondEdit.x, t + kSecondEdit.y);
-        ClearAndType(height);
+        if (!DemoPress(l + kSecondEdit.x, t + kSecondEdit.y) || !ClearAndType(height)) return takenOver();
     }
     return true;
 }
 
 // The fill, then the button's click. false, with why set, when the record
-// cannot be followed.
+// cannot be followed; false with d.takenOver set when the learner took over.
 bool Demonstrate(DialogConfirm& d, CString& why)
 {
     const CString width = StepField(d.number, 4), height = StepField(d.number, 5), unit = StepField(d.number, 6);
@@ -233,11 +235,10 @@ bool Demonstrate(DialogConfirm& d, CString& why)
     else if (!FillFloatingDialog(d, width, height, unit, why))
         return false;
     WriteRoundRect(d.button.x + 20, d.button.y + 10);
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(d.button.x + 20, d.button.y + 5);
-    StepPause(kPointerRestsMs);
-    DemoTakeoverCheck();
-    SimulateLeftClick();
+    if (DemoTakeoverCheck() == 2 || !DemoPress(d.button.x + 20, d.button.y + 5)) {
+        d.takenOver = true;
+        return false;
+    }
     StepPause(kPointerRestsMs);
     return true;
 }
@@ -379,7 +380,7 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
         return RunnerState::CommonStepTail;
     }
     if (g_bRadio != 0) {
-        if (!Demonstrate(d, why)) return RefusePeripheryRecord(d.number, why);
+        if (!Demonstrate(d, why)) return d.takenOver ? RunnerState::RedoStep : RefusePeripheryRecord(d.number, why);
     } else if (GuideDialogByTeacher(d, end)) {
         return end;
     }

@@ -176,8 +176,7 @@ RunnerState DemonstrateDialogClick(DialogClick& d)
     if (MoveCursorHumanlike(at.x, at.y) == 2) return RunnerState::RedoStep;
     StepPause(300);
     if (TakenOver()) return RunnerState::RedoStep;
-    SimulateLeftClick(0);
-    if (TakenOver()) return RunnerState::RedoStep;
+    if (SimulateLeftClick(0) == 2 || TakenOver()) return RunnerState::RedoStep;
     if (WaitInheritedVoice(d.number)) return RunnerState::RedoStep;
     g_StepVoiceOn = 1;
     return EndLeftClickAction(d.runner);
@@ -242,18 +241,19 @@ void ShowSetAfterTeacherTip(DialogClick& d)
 }
 
 // The editor's message with a "继续" button that a closed dialog may leave.
-void PassContinueMessage()
+// False when the learner took its demonstrated click over.
+bool PassContinueMessage()
 {
     HWND front = GetForegroundWindow();
-    if (!Contains(WindowTitleOf(front), "Adobe Photoshop")) return;
+    if (!Contains(WindowTitleOf(front), "Adobe Photoshop")) return true;
     RECT r = {};
     GetWindowRect(front, &r);
     int x = 0, y = 0;
-    if (!FindDialogText(r, "继续", x, y)) return;
+    if (!FindDialogText(r, "继续", x, y)) return true;
     if (g_bRadio) {
-        MoveCursorHumanlike(r.left + 100, r.top + 100);
+        if (MoveCursorHumanlike(r.left + 100, r.top + 100) == 2) return false;
         StepPause(300);
-        SimulateLeftClick(1);
+        if (SimulateLeftClick(1) == 2) return false;
         StepPause(300);
     } else {
         ShowLineTipOwnedDir2(r.right, r.top + 20, "点击继续按钮", "");
@@ -261,6 +261,7 @@ void PassContinueMessage()
         WaitBubbleHidden(10, false);
     }
     StepPause(800);
+    return true;
 }
 
 // The workspace lesson's third step points at the menu bar's first titles.
@@ -351,7 +352,7 @@ RunnerState GuideDialogAfterScreenshot(DialogClick& d)
         return EndLeftClickAction(d.runner);
     }
     if (WaitInheritedVoice(d.number)) return RunnerState::RedoStep;
-    PassContinueMessage();
+    if (!PassContinueMessage()) return RunnerState::RedoStep;
     g_StepVoiceOn = 1;
     g_StepBackEnabled = 1;
     GiveAfterTip(d);

@@ -217,24 +217,25 @@ HWND ConfirmYesButton(HWND box)
     return FindWindowExA(box, nullptr, "Button", nullptr);
 }
 
-void WaitPhotoshopConfirm()
+bool WaitPhotoshopConfirm()
 {
     const HWND box = PhotoshopConfirmBox();
-    if (!box) return;
+    if (!box) return true;
     RECT r = {};
     GetWindowRect(box, &r);
     if (g_bRadio) {
         const HWND yes = ConfirmYesButton(box);
         RECT b = r;
         if (yes) GetWindowRect(yes, &b);
-        MoveCursorHumanlike((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        if (MoveCursorHumanlike((b.left + b.right) / 2, (b.top + b.bottom) / 2) == 2) return false;
         StepPause(kConfirmPauseMs);
-        SimulateLeftClick();
+        if (SimulateLeftClick() == 2) return false;
         StepPause(kConfirmPauseMs);
-        return;
+        return true;
     }
     ShowLineTipOwnedDir2(r.right + 10, r.top + 10, kConfirmText, "");
     SpeakPhrases({kConfirmText});
     while (OverlayShown(FindStepBubble()) && !RedoOrStop()) StepPause(kFinderPollMs);
     StepPause(kAfterConfirmMs);
+    return true;
 }

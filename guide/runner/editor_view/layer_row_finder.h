@@ -90,8 +90,9 @@ ScrollGuideEnd ScrollLayersGuide(int stepNumber, int orderNumber, const CString&
 // The editor's confirmation box a drop may open (a "#32770" dialog in front
 // whose title holds "Adobe Photoshop"): in a demonstration its Yes button is
 // clicked; guided, the bubble "点击是按钮" beside it waits for the learner's
-// click. Nothing when no such box is in front.
-void WaitPhotoshopConfirm();
+// click. Nothing when no such box is in front. False when the learner took
+// the demonstrated click over (the step runs again).
+bool WaitPhotoshopConfirm();
 // The box in front, or null.
 HWND PhotoshopConfirmBox();
 // The box's Yes button (IDYES, else its first button), or null.

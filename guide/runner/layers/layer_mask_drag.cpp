@@ -161,7 +161,7 @@ RunnerState Run(LessonRunner& runner)
     g_SourceRowY = 0;
     g_TargetRowY = 0;
     if (ShortcutHintVisible()) HideShortcutHint();
-    WaitPhotoshopConfirm();
+    if (!WaitPhotoshopConfirm()) return RunnerState::RedoStep;
     if (PlayDragAfterTip(d.step.number)) return RunnerState::RedoStep;
     HideStepBubble();
     return RunnerState::CommonStepTail;

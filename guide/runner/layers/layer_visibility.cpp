@@ -68,13 +68,11 @@ void PromptEyeClick(int number, const EyeRow& row)
     SpeakPhrases({"点击红框提示位置", "隐藏或者显示图层"});
 }
 
-void DemoEyeClick(POINT at)
+// False when the learner took the click over: nothing more is sent.
+bool DemoEyeClick(POINT at)
 {
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(at.x, at.y);
-    DemoTakeoverCheck();
-    SimulateLeftClick();
-    DemoTakeoverCheck();
+    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2 || TakenOver()) return false;
+    return SimulateLeftClick() != 2 && !TakenOver();
 }
 
 // The layer of that name in the current document gets the visibility.
@@ -119,8 +117,9 @@ RunnerState ClickEye(LessonRunner& runner, int number, const CString& field2, co
     }
     WriteMenuRect(row.frame.left, row.frame.top, row.frame.Width(), row.frame.Height(), kFrameShape);
     PromptEyeClick(number, row);
-    if (g_bRadio) DemoEyeClick(row.click);
-    else if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return RunnerState::RedoStep;
+    if (g_bRadio) {
+        if (!DemoEyeClick(row.click)) return RunnerState::RedoStep;
+    } else if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return RunnerState::RedoStep;
 
     RecordVisibility(number, hit.name, shown ? 0 : 1);
     g_LayerTipPoint = row.bubble;

@@ -59,11 +59,12 @@ void ResetStepFlags()
 }
 
 // A button of a Photoshop message box: clicked in a demonstration, pointed
-// out by the bubble and the prompt pieces in guided mode.
-void ClickMessageBoxButton(int x, int y, const char* tip, std::initializer_list<CString> prompts)
+// out by the bubble and the prompt pieces in guided mode. False when the
+// learner took the demonstrated click over (the step runs again).
+bool ClickMessageBoxButton(int x, int y, const char* tip, std::initializer_list<CString> prompts)
 {
     if (g_bRadio) {
-        DemoClick(x, y);
+        if (!DemoClick(x, y)) return false;
     } else {
         ShowLineTip(x + 100, y, tip, "");
         BringPhotoshopToFront();
@@ -71,23 +72,26 @@ void ClickMessageBoxButton(int x, int y, const char* tip, std::initializer_list<
         WaitTipClosedShort(0);
     }
     StepPause(800);
+    return true;
 }
 
-// A Photoshop message box in front when the step begins.
-void ClearMessageBox()
+// A Photoshop message box in front when the step begins. False when the
+// learner took its demonstrated click over: nothing more is clicked.
+bool ClearMessageBox()
 {
     HWND front = GetForegroundWindow();
     char title[100] = "";
-    if (!front || !GetWindowTextA(front, title, sizeof title) || !strstr(title, "Adobe Photoshop")) return;
+    if (!front || !GetWindowTextA(front, title, sizeof title) || !strstr(title, "Adobe Photoshop")) return true;
     RECT area;
     GetWindowRect(front, &area);
     int x = 0, y = 0;
     if (FindDialogText(area, "确定", x, y)) {
-        ClickMessageBoxButton(x, y, "点击确定按钮", {"点击确定按钮"});
-        if (FindDialogText(area, "取消", x, y)) ClickMessageBoxButton(x, y, "点击取消按钮", {"点击取消按钮"});
+        if (!ClickMessageBoxButton(x, y, "点击确定按钮", {"点击确定按钮"})) return false;
+        if (FindDialogText(area, "取消", x, y)) return ClickMessageBoxButton(x, y, "点击取消按钮", {"点击取消按钮"});
     } else if (FindDialogText(area, "是", x, y)) {
-        ClickMessageBoxButton(x, y, "点击是按钮", {"点击", "是", "按钮"});
+        return ClickMessageBoxButton(x, y, "点击是按钮", {"点击", "是", "按钮"});
     }
+    return true;
 }
 
 void ClearFloatingDocument()
@@ -245,7 +249,7 @@ RunnerState RedoStep(LessonRunner& runner)
     int number = runner.step_index + 1;
     if (InHistoryRange(number)) g_InHistoryRange = 1;
 
-    ClearMessageBox();
+    if (!ClearMessageBox()) return RunnerState::RedoStep;
     ClearFloatingDocument();
     HideStepOverlays();
 

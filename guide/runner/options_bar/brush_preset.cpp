@@ -51,6 +51,7 @@ struct BrushPick {
     int passes = 0;              // passes that placed the target
     POINT last = {0, 0};         // the target's place in the last of them
     int wheelTurns = 0;          // demonstration turns since the preset was last in sight
+    bool takenOver = false;      // the learner took the demonstrated pick over: the step runs again
     bool anchorless = false;     // the last passes found no anchor,
     DWORD anchorlessSince = 0;   // since then
     CRect picker;
@@ -128,17 +129,18 @@ void DemoWheelTurn(BrushPick& b)
 }
 
 // The demonstration clicks (or double-clicks) the framed preset and parks
-// the pointer off the picker.
-void DemoPick(BrushPick& b)
+// the pointer off the picker. False when the learner took it over: nothing
+// more is sent.
+bool DemoPick(BrushPick& b)
 {
-    if (!g_bRadio) return;
+    if (!g_bRadio) return true;
     WaitOverlaysSettled();
-    MoveCursorHumanlike(b.X() + kDemoClickInset, b.Y() + kDemoClickInset);
+    if (MoveCursorHumanlike(b.X() + kDemoClickInset, b.Y() + kDemoClickInset) == 2) return false;
     StepPause(kInputPauseMs);
-    SimulateLeftClick(1);
-    if (b.ahead.doubleClick) SimulateLeftClick(1);
+    if (SimulateLeftClick(1) == 2) return false;
+    if (b.ahead.doubleClick && SimulateLeftClick(1) == 2) return false;
     StepPause(kInputPauseMs);
-    MoveCursorHumanlike(kDemoRest.x, kDemoRest.y);
+    return MoveCursorHumanlike(kDemoRest.x, kDemoRest.y) != 2;
 }
 
 // Whether a click on the frame has ended the pick (the hook hid the frame
@@ -191,7 +193,10 @@ bool PlacedPass(BrushPick& b)
     } else {
         WritePictureRectBmp5Reload(b.X(), b.Y(), pictures, rect);
     }
-    DemoPick(b);
+    if (!DemoPick(b)) {
+        b.takenOver = true;
+        return false;
+    }
     return PickCompleted(b);
 }
 
@@ -240,6 +245,10 @@ PassEnd OnePass(BrushPick& b, RunnerState& leave)
     } else {
         b.anchorless = false;
         if (PlacedPass(b)) return PassEnd::Complete;
+        if (b.takenOver) {
+            leave = RunnerState::RedoStep;
+            return PassEnd::Leave;
+        }
         ++b.passes;
         b.last = {b.X(), b.Y()};
         if (b.wheelTurns >= kMaxWheelTurns) {

@@ -116,7 +116,9 @@ RetryClick GuideRetryLeftClick(PictureClick& c, const CString& label, bool redoE
 // the point, the bubble " 右键 <label>，选择 <item>" (item: what the next step
 // picks from the menu), the layer-pick tip held back for that step; clicked
 // in a demonstration, awaited guided (no redo test).
-void GuideRetryRightClick(PictureClick& c, const CString& pictures, const CString& label, const CString& item);
+// False when the learner took the demonstrated right-click over (the step
+// runs again).
+bool GuideRetryRightClick(PictureClick& c, const CString& pictures, const CString& label, const CString& item);
 
 // The target is not on the screen: the learner is told and the step runs
 // again, a bounded number of times.

@@ -105,9 +105,9 @@ RetryClick GuideRetryLeftClick(PictureClick& c, const CString& label, bool redoE
     return RetryClick::Clicked;
 }
 
-void GuideRetryRightClick(PictureClick& c, const CString& pictures, const CString& label, const CString& item)
+bool GuideRetryRightClick(PictureClick& c, const CString& pictures, const CString& label, const CString& item)
 {
-    DemoTakeoverCheck();
+    if (TakenOver()) return false;
     SearchBelowMenuBar(c, pictures);
     FrameWithBubble(c, FormatString(" 右键 %s，选择 %s", label.GetString(), item.GetString()), item);
     g_ShowLayerPickTip = 0;
@@ -115,8 +115,8 @@ void GuideRetryRightClick(PictureClick& c, const CString& pictures, const CStrin
     if (g_bRadio) {
         WaitOverlaysSettled();
         const POINT at = DemoTargetBeside(c.FoundX(), c.FoundY(), 3);
-        DemoClickAt(at.x, at.y, DemoClickKind::Right, 0, c.FoundY(), false);
-    } else {
-        WaitFrameHidden(FrameWait::WithoutRedoCheck);
+        return DemoClickAt(at.x, at.y, DemoClickKind::Right, 0, c.FoundY(), false);
     }
+    WaitFrameHidden(FrameWait::WithoutRedoCheck);
+    return true;
 }

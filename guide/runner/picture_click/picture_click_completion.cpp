@@ -49,8 +49,10 @@ bool ClickFoundCommitButton(PictureClick& c, RunnerState& end)
         case RetryClick::Redo: end = RunnerState::RedoStep; return false;
         case RetryClick::Clicked: break;
         }
-    } else if (r.step_field == "RB") {
-        GuideRetryRightClick(c, r.search_pictures, c.route.elementLabel, StepField(c.number + 1, 2));
+    } else if (r.step_field == "RB" &&
+               !GuideRetryRightClick(c, r.search_pictures, c.route.elementLabel, StepField(c.number + 1, 2))) {
+        end = RunnerState::RedoStep;
+        return false;
     }
     return true;
 }
@@ -133,8 +135,8 @@ RunnerState RelatedPictureSearch(PictureClick& c, const CString& firstName)
     ElementLabelForTemplate(names[found], label);
     if (r.step_field == "LB") {
         if (GuideRetryLeftClick(c, label, false) == RetryClick::InCorner) return c.Done();
-    } else if (r.step_field == "RB") {
-        GuideRetryRightClick(c, pictures, label, StepField(c.number + 1, 2));
+    } else if (r.step_field == "RB" && !GuideRetryRightClick(c, pictures, label, StepField(c.number + 1, 2))) {
+        return RunnerState::RedoStep;
     }
     return FinishPictureClickStep(c);
 }

@@ -89,14 +89,11 @@ bool ChooseUnit(const RECT& r, int number)
     if (!itemY) return true;
     if (MoveCursorHumanlike(r.left + 340, r.top + 139) == 2) return false;
     StepPause(500);
-    if (TakenOver()) return false;
-    SimulateLeftClick();  // the list opens
+    if (TakenOver() || SimulateLeftClick() == 2) return false;  // the list opens
     StepPause(1000);
     if (MoveCursorHumanlike(r.left + 340, r.top + itemY) == 2) return false;
     StepPause(500);
-    if (TakenOver()) return false;
-    SimulateLeftClick();
-    return true;
+    return !TakenOver() && SimulateLeftClick() != 2;
 }
 
 // The demonstration's value: the unit, then the value typed into its box.

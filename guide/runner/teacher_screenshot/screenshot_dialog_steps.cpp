@@ -100,47 +100,47 @@ bool FindMenuText(const CString& texts, POINT& at)
     return true;
 }
 
-void ClickMenuText(LessonRunner& runner, int number, const CString& first, POINT at)
+// False when the learner took the demonstrated click over.
+bool ClickMenuText(LessonRunner& runner, int number, const CString& first, POINT at)
 {
-    TakenOver();
+    if (TakenOver()) return false;
     CString frame;
     if (first != "确定") WriteMenuItemRect(at.x, at.y, first, frame);
     StepPause(200);
     if (g_NewbieMode) PlayDuringTip(number, PlaceBesideActiveDialog, PositionParse::NumberOnly);
     if (g_bRadio) {
-        TakenOver();
-        MoveCursorHumanlike(at.x, at.y);
+        if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
         StepPause(300);
-        TakenOver();
-        SimulateLeftClick(0);
-        TakenOver();
+        if (TakenOver() || SimulateLeftClick(0) == 2 || TakenOver()) return false;
         StepPause(500);
-        return;
+        return true;
     }
     WaitFrameHidden(FrameWait::WithoutRedoCheck);
     TeacherScreenshotWait(runner, NextStepLabelFrom(number + 1));
+    return true;
 }
 
 // The demonstration puts the value into the box the dialog has selected
 // (the editor marks it in its selection colour).
-void PutValueIntoSelectedBox(const CString& value)
+// False when the learner took the demonstration over on the way.
+bool PutValueIntoSelectedBox(const CString& value)
 {
     RECT front = {};
     GetWindowRect(GetForegroundWindow(), &front);
     VARIANT x, y;
     VariantInit(&x);
     VariantInit(&y);
-    if (FindColor(front.left, front.top, front.right, front.bottom, "3399ff", 1.0, 0, &x, &y) < 0) return;
+    if (FindColor(front.left, front.top, front.right, front.bottom, "3399ff", 1.0, 0, &x, &y) < 0) return true;
     const POINT at = {PluginCoord(x), PluginCoord(y)};
     HWND box = WindowFromPoint(at);
-    if (!box) return;
-    TakenOver();
-    MoveCursorHumanlike(at.x, at.y);
+    if (!box) return true;
+    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
     StepPause(300);
-    TakenOver();
+    if (TakenOver()) return false;
     BringPhotoshopToFront();
     StepPause(330);
     SetWindowTextAsked(box, value.GetString());
+    return true;
 }
 
 // ---- "LB|TS" -----------------------------------------------------------------------
@@ -158,9 +158,24 @@ CString WantedUnit(int number)
     return unit;
 }
 
-// The New dialog's unit: switched to the wanted one when it shows another.
-void ChooseNewDocUnit(int number, const RECT& r)
+// The unit list opened and the item at itemY clicked; false when the
+// learner took a demonstrated click over.
+bool ClickNewDocUnit(const RECT& r, int itemY)
 {
+    if (MoveCursorHumanlike(r.left + 340, r.top + 139) == 2) return false;
+    StepPause(500);
+    if (TakenOver() || SimulateLeftClick(0) == 2) return false;  // the unit list opens
+    StepPause(1000);
+    if (MoveCursorHumanlike(r.left + 340, r.top + itemY) == 2) return false;
+    StepPause(500);
+    return !TakenOver() && SimulateLeftClick(0) != 2;
+}
+
+// The New dialog's unit: switched to the wanted one when it shows another.
+// False when the learner took a demonstrated click over.
+bool ChooseNewDocUnit(int number, const RECT& r)
+{
+    bool chosen = true;
     UseDict(0);
     CString shown = Ocr(r.left + 240, r.top + 120, r.left + 329, r.top + 159, kDarkText, 1.0);
     if (shown.IsEmpty()) {
@@ -173,48 +188,35 @@ void ChooseNewDocUnit(int number, const RECT& r)
             g_NewDocUnitChosen = 1;
             g_LogFile.Log("step %d: the New dialog shows \"%s\"; the unit \"%s\" is chosen", number,
                           shown.GetString(), wanted.GetString());
-            if (const int itemY = NewDocUnitItemY(wanted)) {
-                MoveCursorHumanlike(r.left + 340, r.top + 139);
-                StepPause(500);
-                TakenOver();
-                SimulateLeftClick(0);  // the unit list opens
-                StepPause(1000);
-                MoveCursorHumanlike(r.left + 340, r.top + itemY);
-                StepPause(500);
-                TakenOver();
-                SimulateLeftClick(0);
-            }
+            if (const int itemY = NewDocUnitItemY(wanted)) chosen = ClickNewDocUnit(r, itemY);
         }
     }
     UseDict(1);
+    return chosen;
 }
 
 // The old value cleared with eight Delete and Backspace pairs, then the
-// value's keys, half a second apart. A learner's takeover rolls the editor
-// back inside the checks; the demonstration goes on.
-void TypeNewDocValue(POINT box, const CString& value)
+// value's keys, half a second apart. False when the learner took it over:
+// the step has been rewound and nothing more is sent.
+bool TypeNewDocValue(POINT box, const CString& value)
 {
-    TakenOver();
-    MoveCursorHumanlike(box.x, box.y);
+    if (TakenOver() || MoveCursorHumanlike(box.x, box.y) == 2) return false;
     StepPause(300);
-    TakenOver();
-    SimulateLeftClick(0);
-    TakenOver();
+    if (TakenOver() || SimulateLeftClick(0) == 2) return false;
     for (int i = 0; i < 8; ++i) {
-        TakenOver();
+        if (TakenOver()) return false;
         KeyPress(VK_DELETE);
         StepPause(100);
-        TakenOver();
+        if (TakenOver()) return false;
         KeyPress(VK_BACK);
         StepPause(100);
     }
-    TakenOver();
     for (int i = 0; i < value.GetLength(); ++i) {
-        TakenOver();
+        if (TakenOver()) return false;
         if (const int key = KeyForValueByte(value[i])) KeyPress(key);
         StepPause(500);
     }
-    TakenOver();
+    return !TakenOver();
 }
 
 }  // namespace
@@ -252,10 +254,10 @@ RunnerState RunMenuDialogAfterTeacher(LessonRunner& runner)
         g_LogFile.Log("step %d: record %s: the menu text \"%s\" is not on the screen; nothing is clicked", number,
                       StepRecordKey(number).GetString(), texts.GetString());
     } else if (StepField(number, 3) == "LB") {
-        ClickMenuText(runner, number, first, at);
+        if (!ClickMenuText(runner, number, first, at)) return RunnerState::RedoStep;
     }
     if (SleepUnlessStopped(1000)) return RunnerState::Stopped;
-    if (g_bRadio && !value.IsEmpty()) PutValueIntoSelectedBox(value);
+    if (g_bRadio && !value.IsEmpty() && !PutValueIntoSelectedBox(value)) return RunnerState::RedoStep;
     // A skip in free practice has moved step_index back to the guided step.
     if (ClosingAfterTip(number)) FreePracticeWait(runner.step_index);
     return RunnerState::NextStep;
@@ -273,7 +275,7 @@ RunnerState RunClickDialogAfterTeacher(LessonRunner& runner)
     if (g_bRadio) {
         RECT now = r;
         GetWindowRect(front, &now);
-        ChooseNewDocUnit(number, now);
+        if (!ChooseNewDocUnit(number, now)) return RunnerState::RedoStep;
         if (!IsDecimalNumber(xText, 5, true) || !IsDecimalNumber(yText, 5, true)) {
             g_LogFile.Log("step %d: record %s: the box's offset \"%s\",\"%s\" is no number; nothing is typed", number,
                           StepRecordKey(number).GetString(), xText.Left(40).GetString(), yText.Left(40).GetString());
@@ -281,7 +283,8 @@ RunnerState RunClickDialogAfterTeacher(LessonRunner& runner)
             if (value.GetLength() > kMaxValueBytes)
                 g_LogFile.Log("step %d: record %s: the value is %d bytes long; its first %d are typed", number,
                               StepRecordKey(number).GetString(), value.GetLength(), kMaxValueBytes);
-            TypeNewDocValue({r.left + atoi(xText), r.top + atoi(yText)}, value.Left(kMaxValueBytes));
+            if (!TypeNewDocValue({r.left + atoi(xText), r.top + atoi(yText)}, value.Left(kMaxValueBytes)))
+                return RunnerState::RedoStep;
         }
         if (g_NewbieMode && TipField(TipKind::During, number, 3) == "继承0")
             while (g_VoiceThreadBusy && !g_VoiceDone)
