@@ -196,6 +196,24 @@ TEST_F(LayerVisibility, TheLearnerClicksTheFramedEyeAndTheDemonstrationClicksItB
     SaveScreenshot("layer_visibility_eye_demonstrated", WholeScreen());
 }
 
+// The learner's hand while the demonstration goes for the framed eye: the
+// step runs again, and nothing is pressed after the hand-over.
+TEST_F(LayerVisibility, AnEyeClickTakenOverRunsTheStepAgainAndPressesNothing)
+{
+    ASSERT_TRUE(StartScene("eye_taken_over"));
+    WriteLesson({"M,YAN,图层 1,2"});
+    Demonstrate();
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame());
+    g_DemoMayRun = 0;  // the learner's hand, as the mouse hook notes it
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::RedoStep, end_);
+    PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
+    EXPECT_TRUE(Presses("lbuttondown").empty()) << EditorLog();
+    EXPECT_FALSE(editor_.LogHas("eye 1")) << EditorLog();
+}
+
 TEST_F(LayerVisibility, TheLessonsTipsStandAtTheEye)
 {
     ASSERT_TRUE(StartScene("eye_tips"));
