@@ -36,14 +36,14 @@ bool DialogOffset(const CString& field, int& offset)
     return true;
 }
 
-void DemoRightClick(int x, int y)
+// False when the learner took the click over: nothing more is sent.
+bool DemoRightClick(int x, int y)
 {
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(x, y);
+    if (TakenOver() || MoveCursorHumanlike(x, y) == 2) return false;
     StepPause(kClickPauseMs);
-    DemoTakeoverCheck();
-    SimulateRightClick();
+    if (TakenOver() || SimulateRightClick() == 2) return false;
     StepPause(kClickPauseMs);
+    return true;
 }
 
 RunnerState RefineEdgeRightClick(int number)
@@ -62,8 +62,7 @@ RunnerState RefineEdgeRightClick(int number)
                       StepRecordKey(number).GetString());
         return RunnerState::NextStep;
     }
-    DemoRightClick(r.left + dx, r.top + dy);
-    return RunnerState::NextStep;
+    return DemoRightClick(r.left + dx, r.top + dy) ? RunnerState::NextStep : RunnerState::RedoStep;
 }
 
 bool ContextMenuOpen()
@@ -79,7 +78,7 @@ RunnerState CanvasRightClick(LessonRunner& runner, int number)
     ShowLineTipType2(100, 100, kCanvasText, kCanvasTitle);
     SpeakPhrases({"在画布里面", "点击鼠标右键"});
     const bool learnerSawBubble = !g_bRadio && OverlayShown(FindStepBubble());
-    if (g_bRadio) DemoRightClick(g_ScreenWidth / 2 - 100, g_ScreenHeight / 2);
+    if (g_bRadio && !DemoRightClick(g_ScreenWidth / 2 - 100, g_ScreenHeight / 2)) return RunnerState::RedoStep;
     // The hook hides the bubble at the right button's press.
     if (WaitBubbleHidden(10, true)) return RunnerState::RedoStep;
     StepPause(kMenuWaitMs);

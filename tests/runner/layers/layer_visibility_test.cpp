@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "layer_records.h"
 #include "layers_panel_scene.h"
 #include "layers_panel_workers.h"
@@ -196,22 +197,41 @@ TEST_F(LayerVisibility, TheLearnerClicksTheFramedEyeAndTheDemonstrationClicksItB
     SaveScreenshot("layer_visibility_eye_demonstrated", WholeScreen());
 }
 
-// The learner's hand while the demonstration goes for the framed eye: the
-// step runs again, and nothing is pressed after the hand-over.
-TEST_F(LayerVisibility, AnEyeClickTakenOverRunsTheStepAgainAndPressesNothing)
+// The learner's hand while the demonstration goes for its click (the framed
+// eye, the canvas's right click once its bubble shows, the Refine Edge
+// dialog's at once): the step runs again, and nothing is pressed after the
+// hand-over.
+TEST_F(LayerVisibility, ADemonstratedClickTakenOverRunsTheStepAgainAndPressesNothing)
 {
-    ASSERT_TRUE(StartScene("eye_taken_over"));
-    WriteLesson({"M,YAN,图层 1,2"});
-    Demonstrate();
-    editor_.ClearLog();
-    StartStep(0);
-    ASSERT_TRUE(WaitForFrame());
-    g_DemoMayRun = 0;  // the learner's hand, as the mouse hook notes it
-    ASSERT_TRUE(Finished(30000));
-    EXPECT_EQ(RunnerState::RedoStep, end_);
-    PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
-    EXPECT_TRUE(Presses("lbuttondown").empty()) << EditorLog();
-    EXPECT_FALSE(editor_.LogHas("eye 1")) << EditorLog();
+    enum class Hand { AtTheFrame, AtTheBubble, AtTheStart };
+    const struct Case {
+        const char* record;
+        Hand hand;
+    } cases[] = {
+        {"M,YAN,图层 1,2", Hand::AtTheFrame},
+        {"M,RB", Hand::AtTheBubble},
+        {"M,RB,DI_LEAD,50,60", Hand::AtTheStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        ASSERT_TRUE(StartScene("click_taken_over", true));
+        WriteLesson({c.record});
+        Demonstrate();
+        editor_.ClearLog();
+        if (c.hand == Hand::AtTheStart) g_DemoMayRun = 0;  // the learner's hand, as the mouse hook notes it
+        StartStep(0);
+        if (c.hand == Hand::AtTheFrame) ASSERT_TRUE(WaitForFrame());
+        if (c.hand == Hand::AtTheBubble) ASSERT_TRUE(PumpClassLibraryUntil([&] { return BubbleShown(); }, 20000));
+        g_DemoMayRun = 0;
+        ASSERT_TRUE(Finished(30000));
+        EXPECT_EQ(RunnerState::RedoStep, end_);
+        PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
+        EXPECT_TRUE(Presses("lbuttondown").empty()) << EditorLog();
+        EXPECT_TRUE(Presses("rbuttondown").empty()) << EditorLog();
+        EXPECT_FALSE(editor_.LogHas("eye 1")) << EditorLog();
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
+    }
 }
 
 TEST_F(LayerVisibility, TheLessonsTipsStandAtTheEye)
