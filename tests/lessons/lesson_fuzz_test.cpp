@@ -15,7 +15,8 @@
 //  - no press on the editor in a step whose control the scene does not show;
 //  - no wrong action of the learner ends a step;
 //  - no box of the guide waiting for an answer in a demonstration;
-//  - the Layers-panel lock free once the lesson has ended;
+//  - the Layers-panel lock free when each step's tail has logged its time
+//    and once the lesson has ended;
 //  - with LUMORA_FUZZ_SOAK=n, the program's memory and window objects flat
 //    over n lessons.
 // The seeds, mode and share of bad records come from LUMORA_FUZZ_SEEDS
@@ -334,12 +335,19 @@ private:
         const size_t total = lesson.steps.size();
         Verdict v;
         bool learnerDone = false;
+        const auto nextStepStarted = [&] { return (pending + ClientLogSince(read)).find("runs:") != std::string::npos; };
         const auto onStepEnd = [&](int ended, bool tailLogged) -> bool {
             // A key or button held now is the step's only while the next
             // step has not started (its own presses come after its start).
             const std::string held = tailLogged ? HeldInput() : std::string();
-            if (!held.empty() && (pending + ClientLogSince(read)).find("runs:") == std::string::npos) {
+            if (!held.empty() && !nextStepStarted()) {
                 v = Fail(ended, held + " held at the step's end", "step " + std::to_string(ended) + " runs");
+                return false;
+            }
+            // So is the Layers-panel lock: a step that keeps it stalls every
+            // later step that reads the panel.
+            if (tailLogged && !LayerLockFree() && !nextStepStarted()) {
+                v = Fail(ended, "the Layers-panel lock is held at the step's end", "step " + std::to_string(ended) + " took");
                 return false;
             }
             const GeneratedStep& s = lesson.steps[ended - 1];
