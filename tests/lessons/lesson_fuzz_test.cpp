@@ -7,8 +7,11 @@
 // for the learner). Each run is checked for:
 //  - the end: the loop reaches the lesson end, which logs the finished
 //    lesson and shows its end message;
-//  - a bound on each step's time (the runner's retreats and pauses of its
-//    kind, the learner's reading and wrong actions);
+//  - a bound on each step's time: once its tail logs its time, the runner's
+//    own cost in it (its time less its pauses and the learner's time) within
+//    20 s, and the time the test saw it run within its pauses, the learner's
+//    time and the scripted learner's, plus those 20 s; while it runs, its
+//    kind's worst retreats and pauses (a step that hangs logs nothing);
 //  - no button or modifier key held when a step ends, and every key the
 //    editor's windows got pressed also let go by the lesson's end (the step
 //    that pressed it named);
@@ -63,15 +66,55 @@ std::string Env(const char* name)
     return n && n < sizeof value ? value : "";
 }
 
-// The longest a step may take: what its kind's retreats and pauses add up
-// to at worst (a control never found is looked for ten times, with the
-// retreats between), plus what the learner spends on it.
+// The longest a step may run before its tail has logged its time (a step
+// that hangs logs nothing): what its kind's retreats and pauses add up to at
+// worst (a control never found is looked for ten times, with the retreats
+// between), plus what the learner spends on it. A step that ends is held to
+// its own figures (CostBroken).
 DWORD StepBoundMs(const GeneratedStep& step, LessonMode mode)
 {
     DWORD ms = 60000;
     if (step.kind == "M,S" || step.kind == "M,M") ms = 150000;
     if (mode == LessonMode::Guided) ms += step.learnerDelayMs + step.wrongActions * 4000 + 10000;
     return ms;
+}
+
+// A step's time as its tail logs it: "step N took T ms: paused P ms (the
+// learner's time L ms), the runner's own cost C ms" (T = P + L + C).
+struct StepCostLine {
+    int number = 0;
+    int tookMs = 0, pausedMs = 0, learnerMs = 0, ownMs = 0;
+};
+bool ParseStepCost(const std::string& line, StepCostLine& cost)
+{
+    const size_t at = line.find("]step ");
+    return at != std::string::npos &&
+           sscanf(line.c_str() + at + 1,
+                  "step %d took %d ms: paused %d ms (the learner's time %d ms), the runner's own cost %d ms",
+                  &cost.number, &cost.tookMs, &cost.pausedMs, &cost.learnerMs, &cost.ownMs) == 5;
+}
+
+// The runner's own work in a step (searches, reading the panel, its moves
+// between pauses) stays well under this, on a slow machine too.
+const int kOwnCostLimitMs = 20000;
+
+// What is wrong with an ended step's time, or "": the runner's own cost
+// beyond the limit, or the step's time as the test saw it beyond its pauses,
+// the learner's time and what the scripted learner spent, plus that limit
+// (time the step's clock did not count).
+std::string CostBroken(const StepCostLine& cost, DWORD seenMs, const GeneratedStep& step, LessonMode mode)
+{
+    const std::string figures = " (took " + std::to_string(cost.tookMs) + " ms: paused " +
+                                std::to_string(cost.pausedMs) + " ms, the learner's " + std::to_string(cost.learnerMs) +
+                                " ms, own cost " + std::to_string(cost.ownMs) + " ms)";
+    if (cost.ownMs > kOwnCostLimitMs)
+        return "the runner's own cost in the step is beyond " + std::to_string(kOwnCostLimitMs / 1000) + " s" + figures;
+    const int scripted = mode == LessonMode::Guided ? 500 + step.learnerDelayMs + step.wrongActions * 1200 : 0;
+    const long long allowed = (long long)cost.pausedMs + cost.learnerMs + scripted + kOwnCostLimitMs;
+    if ((long long)seenMs > allowed)
+        return "the step ran " + std::to_string(seenMs) + " ms, beyond its pauses, the learner's time and " +
+               std::to_string(kOwnCostLimitMs / 1000) + " s" + figures;
+    return "";
 }
 
 struct StepSeen {
@@ -377,6 +420,16 @@ private:
                 if (ended > 0 && ended == current.number && !current.ended) {
                     current.ended = true;
                     if (!(ok = onStepEnd(ended, true))) return true;
+                    StepCostLine cost;
+                    const std::string broken =
+                        ParseStepCost(line, cost)
+                            ? CostBroken(cost, GetTickCount() - current.startedAt, lesson.steps[ended - 1], mode)
+                            : "the step's tail logged no pauses and cost: " + line.substr(0, 200);
+                    if (!broken.empty()) {
+                        v = Fail(ended, broken, "step " + std::to_string(ended) + " took");
+                        ok = false;
+                        return true;
+                    }
                 }
                 const int n = StepNumberOf(line, "runs:");
                 if (n <= 0 || (n == current.number && !current.ended)) continue;
