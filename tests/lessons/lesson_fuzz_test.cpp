@@ -58,6 +58,8 @@ namespace {
 const uint32_t kSuiteDemoSeeds[] = {3, 14, 21};
 const uint32_t kSuiteGuidedSeeds[] = {12};
 const int kSuiteBadPercent = 10;
+// The scenes of the guided coverage run.
+const uint32_t kCoverageSeeds[] = {12};
 
 std::string Env(const char* name)
 {
@@ -140,7 +142,7 @@ int StepNumberOf(const std::string& line, const char* verb)
 
 // xdotool's arguments for keys ("ctrl+s") pressed one after the other, held
 // a moment as a person's fingers hold them, and let go in reverse order.
-std::string HeldAWhile(const std::string& keys)
+std::string HeldAWhile(const std::string& keys, const char* seconds = "0.15")
 {
     std::vector<std::string> names;
     for (size_t from = 0;;) {
@@ -151,7 +153,7 @@ std::string HeldAWhile(const std::string& keys)
     }
     std::string args;
     for (const std::string& n : names) args += "keydown " + n + " ";
-    args += "sleep 0.15";
+    args += std::string("sleep ") + seconds;
     for (size_t i = names.size(); i-- > 0;) args += " keyup " + names[i];
     return args;
 }
@@ -290,8 +292,14 @@ protected:
     // Runs one generated lesson to its end; prints its verdict line.
     Verdict RunLesson(uint32_t seed, LessonMode mode, int badPercent)
     {
-        const GeneratedLesson lesson = GenerateLesson(seed, mode, badPercent, ScreenWidth(), ScreenHeight());
-        const std::string name = std::string(ModeName(mode)) + "_" + std::to_string(seed);
+        return RunLesson(GenerateLesson(seed, mode, badPercent, ScreenWidth(), ScreenHeight()));
+    }
+    Verdict RunLesson(const GeneratedLesson& lesson)
+    {
+        const uint32_t seed = lesson.seed;
+        const LessonMode mode = lesson.mode;
+        const std::string name =
+            std::string(ModeName(mode)) + (lesson.atOnce ? "_at_once_" : "_") + std::to_string(seed);
         const std::string keep = "lesson_fuzz\\" + name;
         Verdict v = Run(lesson, name);
         StopLeftovers();
@@ -304,7 +312,8 @@ protected:
             CopyFileA(editor_.LogPath().c_str(), (keep + "\\editor.log").c_str(), FALSE);
         }
         editor_.Stop();
-        std::string line = "lesson-fuzz: seed " + std::to_string(seed) + " " + ModeName(mode) + " " +
+        std::string line = "lesson-fuzz: seed " + std::to_string(seed) + " " + ModeName(mode) +
+                           (lesson.atOnce ? " at once " : " ") +
                            std::to_string(lesson.steps.size()) + " steps: ";
         if (v.passed) {
             line += "passed";
@@ -360,6 +369,7 @@ private:
         if (!StartEditor("fuzz_" + name, lesson.scene.scenario)) return Fail(0, "the stand-in editor did not start", "");
         WriteLesson(Records(lesson));
         const LessonMode mode = lesson.mode;
+        atOnce_ = lesson.atOnce;
         if (mode == LessonMode::Demonstration) {
             Demonstrate();
         } else {
@@ -550,6 +560,7 @@ private:
             return Broke(v, step.number, "no shortcut hint", runs);
         }
         if (done_ || StepMovedOn(step)) return true;
+        if (atOnce_) return LearnAtOnce(s);
         PumpClassLibraryFor(500 + s.learnerDelayMs);  // the step's checker is watching by then
         for (int i = 0; i < s.wrongActions; ++i) {
             if (s.learner == LearnerAction::ClickFrame)
@@ -565,6 +576,24 @@ private:
         } else {
             LearnerInput(HeldAWhile(s.keys));
         }
+        return true;
+    }
+    // As soon as the frame or hint is up: the wrong action and the right
+    // one in one go, the keys typed and let go within 200 ms.
+    bool LearnAtOnce(const GeneratedStep& s)
+    {
+        std::string input;
+        for (int i = 0; i < s.wrongActions; ++i)
+            input += s.learner == LearnerAction::ClickFrame
+                         ? "mousemove 20 " + std::to_string(ScreenHeight() - 60) + " click 1 "
+                         : HeldAWhile("q", "0.02") + " ";
+        if (s.learner == LearnerAction::ClickFrame) {
+            const CPoint at = Frame().CenterPoint();
+            input += "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1";
+        } else {
+            input += HeldAWhile(s.keys, "0.05");
+        }
+        LearnerInput(input);
         return true;
     }
     bool Broke(Verdict& v, int step, const std::string& property, const std::string& around)
@@ -626,6 +655,7 @@ private:
     }
 
     std::streamoff logStart_ = 0;
+    bool atOnce_ = false;  // the lesson's learner acts at once
 };
 
 namespace {
@@ -669,6 +699,23 @@ TEST_F(LessonFuzz, GeneratedLessonsRunToTheirEnd)
         if (!v.passed) ++failed;
         if (HasFatalFailure()) return;
     }
+    EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
+}
+
+// The guided coverage run (its own suite entry, LUMORA_FUZZ_COVERAGE=1):
+// every kind of step the scripted learner acts on, each after a wrong
+// action, at a person's pace and at once, in the scenes of a few seeds; each
+// lesson must reach its end message with every property kept.
+
+TEST_F(LessonFuzz, GuidedCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_COVERAGE").empty()) GTEST_SKIP() << "LUMORA_FUZZ_COVERAGE=1 runs the guided coverage";
+    int failed = 0;
+    for (uint32_t seed : kCoverageSeeds)
+        for (const bool atOnce : {false, true}) {
+            if (!RunLesson(GenerateCoverageLesson(seed, atOnce, ScreenWidth(), ScreenHeight())).passed) ++failed;
+            if (HasFatalFailure()) return;
+        }
     EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
 }
 

@@ -234,6 +234,31 @@ public:
         return lesson_;
     }
 
+    // Every kind of step the scripted learner acts on, in the seed's scene:
+    // two menus' titles and items, two rows, two pictures and every
+    // shortcut, each step (but a menu's item) after one wrong action.
+    GeneratedLesson MakeCoverage(bool atOnce)
+    {
+        LayOutScene();
+        lesson_.atOnce = atOnce;
+        for (int i = 0; i < 2; ++i) {
+            const size_t title = lesson_.steps.size();
+            AddMenuSteps(false);
+            lesson_.steps[title].wrongActions = 1;  // the item after it: a wrong click would close the menu
+        }
+        const size_t rest = lesson_.steps.size();
+        for (int i = 0; i < 2; ++i) AddRowStep(false);
+        for (int i = 0; i < 2; ++i) AddPictureStep(false);
+        for (const Shortcut& s : kShortcuts) AddShortcut(s, false);
+        for (size_t i = 0; i < lesson_.steps.size(); ++i) {
+            GeneratedStep& step = lesson_.steps[i];
+            if (i >= rest) step.wrongActions = step.learner == LearnerAction::None ? 0 : 1;
+            step.learnerDelayMs = atOnce ? 0 : 800;
+        }
+        WriteScenario();
+        return lesson_;
+    }
+
 private:
     // ---- The scene -------------------------------------------------------
     void LayOutScene()
@@ -388,9 +413,9 @@ private:
         step.learner = LearnerAction::ClickFrame;
         Push(step, bad);
     }
-    void AddShortcutStep(bool bad)
+    void AddShortcutStep(bool bad) { AddShortcut(kShortcuts[dice_.Below((int)kShortcuts.size())], bad); }
+    void AddShortcut(const Shortcut& s, bool bad)
     {
-        const Shortcut& s = kShortcuts[dice_.Below((int)kShortcuts.size())];
         GeneratedStep step = Step("K", std::string("K,K,") + s.codes + ",,0,," + s.name + "," + s.last);
         step.learner = *s.keys ? LearnerAction::PressKeys : LearnerAction::None;
         step.keys = s.keys;
@@ -484,6 +509,11 @@ private:
 GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, int screenWidth, int screenHeight)
 {
     return Generator(seed, mode, badPercent, screenWidth, screenHeight).Make();
+}
+
+GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeCoverage(atOnce);
 }
 
 std::string LessonScript(const GeneratedLesson& lesson)

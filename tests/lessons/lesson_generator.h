@@ -59,11 +59,20 @@ struct GeneratedLesson {
     LessonMode mode = LessonMode::Demonstration;
     std::vector<GeneratedStep> steps;
     LessonScene scene;
+    // The learner acts at once: the keys typed and the frame clicked as
+    // soon as the hint or frame is up, the wrong action right before.
+    bool atOnce = false;
 };
 
 // badPercent: the share of records with bad values (0 to 100). The screen's
 // size bounds the scene and tells an off-screen point from one on it.
 GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, int screenWidth, int screenHeight);
+
+// A guided lesson, in the seed's scene, of every kind of step the scripted
+// learner acts on (menu titles and items, rows, pictures, every shortcut),
+// each but a menu's item after one wrong action; at a person's pace, or at
+// once.
+GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
