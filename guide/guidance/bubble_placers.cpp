@@ -53,9 +53,10 @@ void Record(int x, int y, int type, const CString& text, const CString& title)
 
 HWND Owner() { return FindGuideMainWindow(); }
 
-void Show(HWND parent, const BubblePlace& place, const CString& text, const CString& title, Front front)
+void Show(HWND parent, const BubblePlace& place, const CString& text, const CString& title, Front front,
+          const RECT& target = RECT{})
 {
-    CLineTipWnd::Instance()->ShowAt(parent, place.x, place.y, place.direction, title, text, kCharsPerLine);
+    CLineTipWnd::Instance()->ShowAt(parent, place.x, place.y, place.direction, title, text, kCharsPerLine, target);
     if (front == Front::Give) BringPhotoshopToFront();
 }
 
@@ -237,20 +238,24 @@ void ShowLineTipAtPhotoshopDialog(int x, int y, CString text, CString title)
     if (BubbleWanted()) Show(Owner(), BesidePhotoshopDialog(), text, title, Front::Give);
 }
 
-void ShowLineTipOwnedDir2(int x, int y, CString text, CString title)
+void ShowLineTipOwnedDir2(int x, int y, CString text, CString title) { ShowLineTipOwnedDir2(x, y, text, title, RECT{}); }
+void ShowLineTipOwnedDir3(int x, int y, CString text, CString title) { ShowLineTipOwnedDir3(x, y, text, title, RECT{}); }
+void ShowLineTipOwnedDir4(int x, int y, CString text, CString title) { ShowLineTipOwnedDir4(x, y, text, title, RECT{}); }
+
+void ShowLineTipOwnedDir2(int x, int y, CString text, CString title, const RECT& target)
 {
     Record(x, y, kTipTypeOwned, text, title);
-    if (BubbleWanted()) Show(Owner(), BubblePlace{x, y, 2}, text, title, Front::Give);
+    if (BubbleWanted()) Show(Owner(), BubblePlace{x, y, 2}, text, title, Front::Give, target);
 }
 
-void ShowLineTipOwnedDir3(int x, int y, CString text, CString title)
+void ShowLineTipOwnedDir3(int x, int y, CString text, CString title, const RECT& target)
 {
     Record(x, y, kTipTypeOwned, text, title);
-    if (BubbleWanted()) Show(Owner(), BubblePlace{x - 450, y, 3}, text, title, Front::Give);
+    if (BubbleWanted()) Show(Owner(), BubblePlace{x - 450, y, 3}, text, title, Front::Give, target);
 }
 
-void ShowLineTipOwnedDir4(int x, int y, CString text, CString title)
+void ShowLineTipOwnedDir4(int x, int y, CString text, CString title, const RECT& target)
 {
     Record(x, y, kTipTypeOwned, text, title);
-    if (BubbleWanted()) Show(Owner(), BubblePlace{x - 450, y - 200, 4}, text, title, Front::Give);
+    if (BubbleWanted()) Show(Owner(), BubblePlace{x - 450, y - 200, 4}, text, title, Front::Give, target);
 }

@@ -66,3 +66,9 @@ void ShowLineTipAtPhotoshopDialog(int x, int y, CString text, CString title);
 void ShowLineTipOwnedDir2(int x, int y, CString text, CString title);
 void ShowLineTipOwnedDir3(int x, int y, CString text, CString title);
 void ShowLineTipOwnedDir4(int x, int y, CString text, CString title);
+// The same beside a target the placer knows (a dialog's button, a panel's
+// control): where the bubble is cut at an edge of the screen it goes to the
+// other side of its tip, never over the target (screen coordinates).
+void ShowLineTipOwnedDir2(int x, int y, CString text, CString title, const RECT& target);
+void ShowLineTipOwnedDir3(int x, int y, CString text, CString title, const RECT& target);
+void ShowLineTipOwnedDir4(int x, int y, CString text, CString title, const RECT& target);

@@ -41,23 +41,67 @@ int DirectionOf(bool tipAtLeft, bool tipAtTop)
     return tipAtTop ? 3 : 4;
 }
 
-}  // namespace
-
-OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, const RECT& work)
+// The span on the other side of its tip.
+Span OtherSide(Span asked, int length)
 {
-    const bool hasTip = asked.direction >= 1 && asked.direction <= 4;
-    // The placers put a tip beside its target, often inside a dialog whose
-    // buttons lie on the other side of the tip: moved or flipped sideways,
-    // the window would cover them (and take a demonstration's click), so a
-    // window with a tip keeps its horizontal place.
-    const Span x = hasTip ? Span{asked.x, TipAtLeft(asked.direction)}
-                          : FitSpan({asked.x, true}, width, false, work.left, work.right);
-    const Span y = FitSpan({asked.y, TipAtTop(asked.direction)}, height, hasTip, work.top, work.bottom);
+    const int tip = asked.tipAtStart ? asked.start : asked.start + length;
+    return {asked.tipAtStart ? tip - length : tip, !asked.tipAtStart};
+}
+
+// Whether the window would lie over the rectangle it must leave clear (an
+// empty one is never covered).
+bool Covers(int x, int y, int width, int height, const RECT& keepClear)
+{
+    if (IsRectEmpty(&keepClear)) return false;
+    const RECT window = {x, y, x + width, y + height};
+    RECT both;
+    return IntersectRect(&both, &window, &keepClear) != FALSE;
+}
+
+OverlayPlace Placed(const Span& x, const Span& y)
+{
     OverlayPlace place;
     place.x = x.start;
     place.y = y.start;
-    place.direction = hasTip ? DirectionOf(x.tipAtStart, y.tipAtStart) : asked.direction;
+    place.direction = DirectionOf(x.tipAtStart, y.tipAtStart);
     return place;
+}
+
+}  // namespace
+
+OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, const RECT& work, const RECT& keepClear)
+{
+    const bool hasTip = asked.direction >= 1 && asked.direction <= 4;
+    OverlayPlace place;
+    place.direction = asked.direction;
+    if (!hasTip) {
+        place.x = FitSpan({asked.x, true}, width, false, work.left, work.right).start;
+        place.y = FitSpan({asked.y, true}, height, false, work.top, work.bottom).start;
+        return place;
+    }
+    const Span ys[2] = {FitSpan({asked.y, TipAtTop(asked.direction)}, height, true, work.top, work.bottom),
+                        OtherSide({asked.y, TipAtTop(asked.direction)}, height)};
+    const Span xs[2] = {{asked.x, TipAtLeft(asked.direction)}, OtherSide({asked.x, TipAtLeft(asked.direction)}, width)};
+    // The tip stays where it was asked wherever a side fits: the vertical
+    // fit first, the other vertical side only where the sideways flip would
+    // cover the target.
+    for (const Span& y : ys) {
+        if (!Inside(y.start, height, work.top, work.bottom)) continue;
+        for (const Span& x : xs) {
+            if (!Inside(x.start, width, work.left, work.right)) continue;
+            if (Covers(x.start, y.start, width, height, keepClear)) continue;
+            return Placed(x, y);
+        }
+    }
+    // No side keeps the tip and the target clear: moved along inside, where
+    // that leaves the target and the tip's point uncovered; else the tip
+    // keeps its horizontal place (cut rather than over the target, where a
+    // demonstrated click would land on the bubble).
+    const int tip = xs[0].tipAtStart ? asked.x : asked.x + width;
+    const Span along = {MovedInside(xs[0].start, width, work.left, work.right), xs[0].tipAtStart};
+    const bool tipCovered = tip > along.start && tip < along.start + width;
+    if (!tipCovered && !Covers(along.start, ys[0].start, width, height, keepClear)) return Placed(along, ys[0]);
+    return Placed(xs[0], ys[0]);
 }
 
 RECT WorkAreaOf(const RECT& window)

@@ -4,13 +4,15 @@
 // overlay would be cut off.
 //
 // An overlay with a tip (the corner its leader line ends at, toward the
-// target) keeps the tip where it was asked and, where it does not fit
-// vertically, goes to the other side of the tip (above it instead of below,
-// or below instead of above); where neither side fits it takes the roomier
-// side and moves inside. Sideways it keeps its place: the target, or the
-// dialog buttons beside it, lie on the other side of the tip. An overlay
-// without a tip moves inside on both axes. One that lies whole stays
-// exactly where it was asked.
+// target) keeps the tip where it was asked and, where it is cut, goes to the
+// other side of the tip: above it instead of below (or the reverse), left of
+// it instead of right (or the reverse). A side that would lie over the
+// rectangle the overlay must leave clear (the target, or the dialog button
+// the line points at) is not taken. Where no side fits, it moves along inside
+// the area if that leaves the target and the tip's point uncovered; else it
+// keeps its horizontal place and takes the roomier vertical side, moved
+// inside. An overlay without a tip moves inside on both axes. One that lies
+// whole, clear of the target, stays exactly where it was asked.
 #pragma once
 
 #include <windows.h>
@@ -25,8 +27,10 @@ struct OverlayPlace {
 
 // The place and direction of a width x height window asked at (x, y) with
 // the tip of that direction, kept whole inside work where it can be (a
-// window larger than work starts at its left or top edge).
-OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, const RECT& work);
+// window larger than work starts at its left or top edge) and off keepClear
+// (screen coordinates; empty: only the tip's point).
+OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, const RECT& work,
+                           const RECT& keepClear = RECT{});
 
 // The work area of the monitor the window lies on (the nearest one when it
 // lies on none).

@@ -23,26 +23,26 @@ void PlaceIf(CControlUI* control, const RECT& rect)
 
 // The place asked, kept whole on the monitor the bubble was asked on at the
 // size it has now.
-OverlayPlace WholeOnScreen(HWND bubble, const OverlayPlace& asked)
+OverlayPlace WholeOnScreen(HWND bubble, const OverlayPlace& asked, const RECT& keepClear)
 {
     RECT r{};
     ::GetWindowRect(bubble, &r);
     const int w = r.right - r.left, h = r.bottom - r.top;
     const RECT at = {asked.x, asked.y, asked.x + w, asked.y + h};
-    return FitInWorkArea(w, h, asked, WorkAreaOf(at));
+    return FitInWorkArea(w, h, asked, WorkAreaOf(at), keepClear);
 }
 
 }  // namespace
 
 void CLineTipWnd::ShowAt(HWND parent, int x, int y, int direction, const CString& title, const CString& text,
-                         int perLine)
+                         int perLine, const RECT& keepClear)
 {
     RunOverlayWork(OverlayAfter::Shown,
-                   [=] { ShowHere(parent, x, y, direction, title, text, perLine); });
+                   [=] { ShowHere(parent, x, y, direction, title, text, perLine, keepClear); });
 }
 
 void CLineTipWnd::ShowHere(HWND parent, int x, int y, int direction, const CString& title, const CString& text,
-                           int perLine)
+                           int perLine, const RECT& keepClear)
 {
     m_nDirection = direction;
     // Made without a caption (the framework drops it once made anyway): a
@@ -66,7 +66,7 @@ void CLineTipWnd::ShowHere(HWND parent, int x, int y, int direction, const CStri
         SetDirection(m_nDirection);
         SetMessageTitle(title);
         SetMessageText(text, perLine);
-        const OverlayPlace place = WholeOnScreen(GetHWND(), asked);
+        const OverlayPlace place = WholeOnScreen(GetHWND(), asked, keepClear);
         m_nDirection = place.direction;
         ::SetWindowPos(GetHWND(), HWND_TOP, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
         ShowUnactivated();

@@ -24,9 +24,11 @@ public:
     // points at the target; a bubble that would be cut off by its monitor's
     // work area goes to the other side of the line's tip, or moves inside
     // where neither side fits (work_area_fit.h), and Direction() tells the
-    // one drawn. Any thread: another thread's request is queued for the UI
-    // thread and not waited for.
-    void ShowAt(HWND parent, int x, int y, int direction, const CString& title, const CString& text, int perLine);
+    // one drawn; no side it takes lies over keepClear (screen coordinates,
+    // the target the line points at, where the caller knows it). Any thread:
+    // another thread's request is queued for the UI thread and not waited for.
+    void ShowAt(HWND parent, int x, int y, int direction, const CString& title, const CString& text, int perLine,
+                const RECT& keepClear = RECT{});
 
     void SetDirection(int direction);
     void SetMessageTitle(const CString& title);
@@ -45,7 +47,8 @@ protected:
     LRESULT HandleCustomMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
 
 private:
-    void ShowHere(HWND parent, int x, int y, int direction, const CString& title, const CString& text, int perLine);
+    void ShowHere(HWND parent, int x, int y, int direction, const CString& title, const CString& text, int perLine,
+                  const RECT& keepClear);
     void PointAtDialogOk();
 
     int m_nDirection = 0;
@@ -53,5 +56,6 @@ private:
     int m_bOfferNovice = 0;
 };
 
-// The text label's line height in the shipped skin.
+// The text label's line height and the window's width in the shipped skin.
 const int kLineTipLineHeight = 25;
+const int kLineTipWidth = 400;
