@@ -137,9 +137,9 @@ RECT WorkAreaAround(POINT p)
     return info.rcWork;
 }
 
-// Near the top or the bottom the bubble goes to the other side of its leader
-// line's tip:
-// whole inside the work area, the line still ending where it was asked to.
+// Near an edge of the screen the bubble goes to the other side of its leader
+// line's tip: whole inside the work area, the line still ending where it was
+// asked to.
 TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWhereAsked)
 {
     const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
@@ -155,6 +155,9 @@ TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWher
         {"low on the left", 100, screenH - 60, 2, 1},
         {"low on the right", screenW - 500, screenH - 60, 2, 1},
         {"past the top edge", 100, -100, 1, 2},
+        {"past the right edge", screenW - 200, 300, 2, 3},
+        {"past the right edge, low", screenW - 150, screenH - 260, 1, 4},
+        {"past the left edge", -250, 300, 3, 2},
         {"above the screen without a line", 300, -80, 0, 0},
     };
     for (const auto& c : cases) {
@@ -186,6 +189,56 @@ TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWher
     ASSERT_TRUE(Shown(bubble().GetHWND()));
     PumpUntil([] { return false; }, 300);  // let the layered window paint once
     SaveScreenshot("line_tip_bubble_corner", RECT{screenW - 640, screenH - 400, screenW, screenH});
+}
+
+// A bubble pointing at a button beside the screen's left or right edge goes
+// to the side of its tip that leaves the button uncovered, whole, its line
+// ending at the button's corner.
+TEST_F(SkinnedOverlays, BubbleAtAButtonByTheSideEdgesFlipsClearOfTheButton)
+{
+    const int screenW = GetSystemMetrics(SM_CXSCREEN);
+    const std::string text = "Vesk已经为你定位好文件目录，直接点击【保存】按钮";
+    const int height = LineTipHeightsFor(LineTipLineCount(text.c_str(), 38), kLineTipLineHeight).window;
+    const struct {
+        const char* what;
+        RECT button;
+        int direction, drawn;  // the line's tip at the button's corner of the direction asked
+    } cases[] = {
+        {"right edge: below-right asked, below-left drawn", {screenW - 120, 300, screenW - 45, 323}, 2, 3},
+        {"right edge: above-right asked, above-left drawn", {screenW - 120, 600, screenW - 45, 623}, 1, 4},
+        {"left edge: below-left asked, below-right drawn", {40, 300, 115, 323}, 3, 2},
+        {"left edge: above-left asked, above-right drawn", {40, 600, 115, 623}, 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HWND button = CreateWindowExA(WS_EX_TOOLWINDOW, "BUTTON", "保存", WS_POPUP | WS_VISIBLE | BS_PUSHBUTTON,
+                                            c.button.left, c.button.top, c.button.right - c.button.left,
+                                            c.button.bottom - c.button.top, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(button);
+        // The tip asked at the button's corner on the side of the direction:
+        // right of the button for a tip at the bubble's left, and the reverse.
+        const bool tipLeft = c.direction == 1 || c.direction == 2, tipTop = c.direction == 2 || c.direction == 3;
+        const POINT tip = {tipLeft ? c.button.right : c.button.left, tipTop ? c.button.bottom : c.button.top};
+        const int x = tipLeft ? tip.x : tip.x - 400, y = tipTop ? tip.y : tip.y - height;
+        bubble().ShowAt(nullptr, x, y, c.direction, "步骤", text.c_str(), 38, c.button);
+        const HWND w = bubble().GetHWND();
+        ASSERT_TRUE(Shown(w));
+        RECT r, inside, over;
+        GetWindowRect(w, &r);
+        const RECT work = WorkAreaAround(tip);
+        IntersectRect(&inside, &r, &work);
+        ExpectRect(r, inside, "whole inside the work area");
+        EXPECT_FALSE(IntersectRect(&over, &r, &c.button)) << "over the button";
+        EXPECT_EQ(c.drawn, bubble().Direction());
+        const POINT got = TipOf(r, c.drawn);
+        EXPECT_EQ(tip.y, got.y) << "the line ends at the button's corner";
+        EXPECT_TRUE(got.x == c.button.left || got.x == c.button.right) << "the line ends at the button's edge";
+        PumpUntil([] { return false; }, 300);  // let the layered window paint once
+        const RECT shot = {tipLeft ? screenW - 560 : 0, r.top - 40, tipLeft ? screenW : 560, r.bottom + 40};
+        SaveScreenshot(std::string("line_tip_bubble_side_") + (tipLeft ? "right_" : "left_") + std::to_string(c.drawn),
+                       shot);
+        DestroyWindow(button);
+    }
 }
 
 TEST_F(SkinnedOverlays, LearnersClickOnNextHidesTheBubbleForTheWaitingRunner)
