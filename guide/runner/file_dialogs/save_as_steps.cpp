@@ -5,6 +5,8 @@
 // typed into the dialog and asks only for Save and the confirmations.
 #include "loop/dialog_click_routes.h"
 
+#include "bubble/line_tip_layout.h"
+#include "bubble/line_tip_wnd.h"
 #include "bubble_placers.h"
 #include "file_dialog_list.h"
 #include "file_dialog_steps.h"
@@ -200,6 +202,26 @@ bool EnsureDesktopShortcut(const CString& dataRoot)
     return CreateDesktopLink(target, kShortcutFile) != FALSE;
 }
 
+// The bubble that asks for Save: the dialog's Save button framed and the
+// bubble's line ending at its top-left corner, the bubble above and left of
+// it (inside the dialog, over its name box), kept off the button where the
+// screen's edge turns it. A dialog without that button gets the bubble
+// beside its right edge.
+void PointAtSave(HWND dlg, const RECT& dialog, const CString& text, const CString& title)
+{
+    RECT save;
+    HWND button = FindDialogButton(dlg, "保存");
+    if (!button || !GetWindowRect(button, &save)) {
+        ShowLineTipOwnedDir2(dialog.right, dialog.bottom - 280, text, title);
+        return;
+    }
+    WriteMenuRectBmp8(save.left, save.top, save.right - save.left, save.bottom - save.top);
+    // The direction-4 placer stands the bubble 450 left of and 200 above the
+    // point it is given; its height comes from its lines.
+    const int height = LineTipHeightsFor(LineTipLineCount(text, 38), kLineTipLineHeight).window;
+    ShowLineTipOwnedDir4(save.left + 450 - kLineTipWidth, save.top + 200 - height, text, title, save);
+}
+
 // Ends the walk for a redo (a demonstration taken over) or the program's stop.
 RunnerState LeaveWalk()
 {
@@ -277,8 +299,7 @@ RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
     StepPause(100);
     SetFileNameText(edit, name);
     StepPause(100);
-    ShowLineTipOwnedDir2(r.right, r.bottom - 280, "Vesk已经为你定位好文件目录，直接点击【保存】按钮",
-                         TipField(TipKind::During, number, 6));
+    PointAtSave(dlg, r, "Vesk已经为你定位好文件目录，直接点击【保存】按钮", TipField(TipKind::During, number, 6));
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"Vesk已经为你定位好文件目录"});
     StepPause(g_PromptPauseMs);

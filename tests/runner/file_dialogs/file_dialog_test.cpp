@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bubble/line_tip_wnd.h"
 #include "client_log.h"
 #include "loop/dialog_click_routes.h"
 #include "explorer_selection.h"
@@ -114,7 +115,8 @@ protected:
     // Whether the opened picture shows in the editor (its layer row, its
     // document's sign, its layer's name), and when.
     enum class Arrival { Now, Late, Never };
-    bool StartFileScene(const std::string& name, const char* saveFolder, Arrival arrival = Arrival::Now)
+    bool StartFileScene(const std::string& name, const char* saveFolder, Arrival arrival = Arrival::Now,
+                        const RECT& saveDialog = kDialog)
     {
         const int sw = ScreenWidth();
         std::string scenario = MainSection();
@@ -124,7 +126,7 @@ protected:
                               Picture(1, "0", {400, 300}, ",hidden")});
         scenario += "[texts]\ncount=1\nhidden=0\n0=" + std::to_string(sw - 380) +
                     ",700,c5c5c5,16,WenQuanYi Micro Hei,海滩\n";
-        scenario += "[windows]\ncount=4\n0=#32770,存储为," + WindowPlace(kDialog) + "\n";
+        scenario += "[windows]\ncount=4\n0=#32770,存储为," + WindowPlace(saveDialog) + "\n";
         scenario += "1=#32770,Adobe Photoshop,300,300,300,150,hidden\n";
         scenario += "2=#32770,打开," + WindowPlace(kDialog) + ",hidden\n";
         scenario += "3=CabinetWClass,素材,0,0,650,400,hidden\n";
@@ -219,6 +221,46 @@ TEST_F(FileDialogSteps, SaveAsWaitsForTheLearnersSaveAndNotForAnyOtherClick)
     ASSERT_TRUE(Finished(20000));
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_TRUE(Exists(material_ + "\\成品.psd"));
+}
+
+// The typed Save As with the dialog against the screen's right edge, low:
+// the dialog's Save button framed, the bubble whole on the screen beside it,
+// its line ending at the button's corner and not over the button.
+TEST_F(FileDialogSteps, SaveAsFramesTheSaveButtonAndPointsTheBubbleAtItWholeOnTheScreen)
+{
+    const int sw = ScreenWidth(), sh = ScreenHeight();
+    const RECT place = {sw - 620, sh - 560, sw, sh - 40};
+    ASSERT_TRUE(StartFileScene("save_typed_right_edge", folder_.c_str(), Arrival::Now, place));
+    WriteLesson({"M,S,存储为", "M,LB,DI,10,10,0,0,", "M,S_DI,保存,0,成品,0,0,"});
+    SaveDialogInFront();
+    editor_.ClearLog();
+    StartStep(1);
+    ASSERT_TRUE(WaitTip("Vesk已经为你定位好文件目录，直接点击【保存】按钮"));
+    RECT save;
+    ASSERT_TRUE(GetWindowRect(FindWindowExA(dialog_, nullptr, "Button", "保存(&S)"), &save));
+    EXPECT_TRUE(WaitFramedAt(save.left, save.top, save.right - save.left, save.bottom - save.top));
+    RECT bubble, work, inside, over;
+    GetWindowRect(FindStepBubble(), &bubble);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    IntersectRect(&inside, &bubble, &work);
+    EXPECT_TRUE(EqualRect(&inside, &bubble)) << "whole in the work area: " << bubble.left << "," << bubble.top << ","
+                                             << bubble.right << "," << bubble.bottom;
+    EXPECT_FALSE(IntersectRect(&over, &bubble, &save)) << "the bubble lies over Save";
+    const int direction = CLineTipWnd::Instance()->Direction();
+    const POINT tip = {direction == 1 || direction == 2 ? bubble.left : bubble.right,
+                       direction == 2 || direction == 3 ? bubble.top : bubble.bottom};
+    EXPECT_TRUE((tip.x == save.left || tip.x == save.right) && (tip.y == save.top || tip.y == save.bottom))
+        << "the line ends at " << tip.x << "," << tip.y << ", not at a corner of Save";
+    PumpClassLibraryUntil([] { return false; }, 300);  // let the layered bubble paint once
+    SaveScreenshot("file_dialog_save_typed_right_edge", RECT{place.left - 300, place.top - 40, sw, sh});
+    ClickCentreOf(CRect(save));
+    ASSERT_TRUE(EditorLogged("savedialog save " + material_ + "\\成品.psd ok", 10000)) << EditorLog();
+    ASSERT_TRUE(WaitTip("点击确定按钮"));
+    RECT ok;
+    GetWindowRect(FindWindowExA(FindWindowA("#32770", "Adobe Photoshop"), nullptr, "Button", "确定"), &ok);
+    ClickCentreOf(CRect(ok));
+    ASSERT_TRUE(Finished(20000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
 }
 
 TEST_F(FileDialogSteps, NamesThatLeaveTheMaterialFolderAndBrokenRecordsEndTheStepLogged)
