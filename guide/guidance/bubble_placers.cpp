@@ -239,8 +239,16 @@ void ShowLineTipAtPhotoshopDialog(int x, int y, CString text, CString title)
 }
 
 void ShowLineTipOwnedDir2(int x, int y, CString text, CString title) { ShowLineTipOwnedDir2(x, y, text, title, RECT{}); }
-void ShowLineTipOwnedDir3(int x, int y, CString text, CString title) { ShowLineTipOwnedDir3(x, y, text, title, RECT{}); }
-void ShowLineTipOwnedDir4(int x, int y, CString text, CString title) { ShowLineTipOwnedDir4(x, y, text, title, RECT{}); }
+// The point of these two lies 50 px beyond the tip: a bubble turned to the
+// other side of its tip would cover it.
+void ShowLineTipOwnedDir3(int x, int y, CString text, CString title)
+{
+    ShowLineTipOwnedDir3(x, y, text, title, RECT{x, y, x + 1, y + 1});
+}
+void ShowLineTipOwnedDir4(int x, int y, CString text, CString title)
+{
+    ShowLineTipOwnedDir4(x, y, text, title, RECT{x, y, x + 1, y + 1});
+}
 
 void ShowLineTipOwnedDir2(int x, int y, CString text, CString title, const RECT& target)
 {

@@ -68,7 +68,8 @@ void ShowLineTipOwnedDir3(int x, int y, CString text, CString title);
 void ShowLineTipOwnedDir4(int x, int y, CString text, CString title);
 // The same beside a target the placer knows (a dialog's button, a panel's
 // control): where the bubble is cut at an edge of the screen it goes to the
-// other side of its tip, never over the target (screen coordinates).
+// other side of its tip, never over the target (screen coordinates). Without
+// one, types 3 and 4 keep clear of the point they are given.
 void ShowLineTipOwnedDir2(int x, int y, CString text, CString title, const RECT& target);
 void ShowLineTipOwnedDir3(int x, int y, CString text, CString title, const RECT& target);
 void ShowLineTipOwnedDir4(int x, int y, CString text, CString title, const RECT& target);

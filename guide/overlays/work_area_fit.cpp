@@ -82,12 +82,18 @@ OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, con
     const Span ys[2] = {FitSpan({asked.y, TipAtTop(asked.direction)}, height, true, work.top, work.bottom),
                         OtherSide({asked.y, TipAtTop(asked.direction)}, height)};
     const Span xs[2] = {{asked.x, TipAtLeft(asked.direction)}, OtherSide({asked.x, TipAtLeft(asked.direction)}, width)};
+    // Without a target the bubble keeps its horizontal place: the point may
+    // be a dialog's edge with its buttons on the other side of the tip, and
+    // a demonstrated click there would land on the bubble.
+    const bool target = !IsRectEmpty(&keepClear);
+    const int sides = target ? 2 : 1;
     // The tip stays where it was asked wherever a side fits: the vertical
     // fit first, the other vertical side only where the sideways flip would
     // cover the target.
     for (const Span& y : ys) {
         if (!Inside(y.start, height, work.top, work.bottom)) continue;
-        for (const Span& x : xs) {
+        for (int side = 0; side < sides; ++side) {
+            const Span& x = xs[side];
             if (!Inside(x.start, width, work.left, work.right)) continue;
             if (Covers(x.start, y.start, width, height, keepClear)) continue;
             return Placed(x, y);
@@ -100,7 +106,7 @@ OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, con
     const int tip = xs[0].tipAtStart ? asked.x : asked.x + width;
     const Span along = {MovedInside(xs[0].start, width, work.left, work.right), xs[0].tipAtStart};
     const bool tipCovered = tip > along.start && tip < along.start + width;
-    if (!tipCovered && !Covers(along.start, ys[0].start, width, height, keepClear)) return Placed(along, ys[0]);
+    if (target && !tipCovered && !Covers(along.start, ys[0].start, width, height, keepClear)) return Placed(along, ys[0]);
     return Placed(xs[0], ys[0]);
 }
 

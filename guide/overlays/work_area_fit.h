@@ -5,13 +5,14 @@
 //
 // An overlay with a tip (the corner its leader line ends at, toward the
 // target) keeps the tip where it was asked and, where it is cut, goes to the
-// other side of the tip: above it instead of below (or the reverse), left of
-// it instead of right (or the reverse). A side that would lie over the
-// rectangle the overlay must leave clear (the target, or the dialog button
-// the line points at) is not taken. Where no side fits, it moves along inside
-// the area if that leaves the target and the tip's point uncovered; else it
-// keeps its horizontal place and takes the roomier vertical side, moved
-// inside. An overlay without a tip moves inside on both axes. One that lies
+// other side of the tip: above it instead of below (or the reverse) and,
+// where the caller names the rectangle it must leave clear (the target, or
+// the dialog button the line points at), left of it instead of right (or the
+// reverse); a side over that rectangle is not taken. Where no side fits, it
+// moves along inside the area if that leaves the target and the tip's point
+// uncovered; else it keeps its horizontal place and takes the roomier
+// vertical side, moved inside. Without a rectangle it keeps its horizontal
+// place: the target may lie anywhere beyond the tip. An overlay without a tip moves inside on both axes. One that lies
 // whole, clear of the target, stays exactly where it was asked.
 #pragma once
 

@@ -137,7 +137,7 @@ RECT WorkAreaAround(POINT p)
     return info.rcWork;
 }
 
-// Near an edge of the screen the bubble goes to the other side of its leader
+// Near the top or the bottom the bubble goes to the other side of its leader
 // line's tip: whole inside the work area, the line still ending where it was
 // asked to.
 TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWhereAsked)
@@ -155,9 +155,6 @@ TEST_F(SkinnedOverlays, BubbleNearTheScreensEdgesStaysWholeWithItsLineEndingWher
         {"low on the left", 100, screenH - 60, 2, 1},
         {"low on the right", screenW - 500, screenH - 60, 2, 1},
         {"past the top edge", 100, -100, 1, 2},
-        {"past the right edge", screenW - 200, 300, 2, 3},
-        {"past the right edge, low", screenW - 150, screenH - 260, 1, 4},
-        {"past the left edge", -250, 300, 3, 2},
         {"above the screen without a line", 300, -80, 0, 0},
     };
     for (const auto& c : cases) {

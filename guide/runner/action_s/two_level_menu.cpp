@@ -255,7 +255,7 @@ Stage GuidePhotoshopDialog(const CString& title)
     bool stopped = false;
     const bool ok = DialogOffersOk(rect, stopped);
     if (stopped) return EndIn(RunnerState::Stopped);
-    ShowLineTipOwnedDir2(rect.right, rect.bottom - 30, ok ? "点击确定按钮" : "点击不拼合按钮", title);
+    ShowLineTipOwnedDir2(rect.right, rect.bottom - 30, ok ? "点击确定按钮" : "点击不拼合按钮", title, rect);
     BringPhotoshopToFront();
     PromptsOn();
     if (ok)

@@ -61,9 +61,12 @@ bool DemoClickDialogButton(HWND dialog, const char* caption)
 
 bool GuideDialogConfirm(HWND dialog, int bubbleY, const char* text, const char* caption)
 {
-    RECT r;
+    RECT r, button;
     GetWindowRect(dialog, &r);
-    ShowLineTipOwnedDir2(r.right, bubbleY, text, "");
+    // Kept off the button it asks for; off the whole dialog where it has none of ours.
+    HWND pressed = FindDialogButton(dialog, caption);
+    if (!pressed || !GetWindowRect(pressed, &button)) button = r;
+    ShowLineTipOwnedDir2(r.right, bubbleY, text, "", button);
     g_GuidedVoiceOn = 1;
     SpeakPhrases({text});
     // The dialog's default button answers Enter where it has no button of ours to click.

@@ -104,7 +104,8 @@ RunnerState RunDisplaceMapStep(LessonRunner& runner)
     if (!ShowFolderInDialog(dialog, folder))
         g_LogFile.Log("step %d: record %s: no displace file dialog with a name box is open", n,
                       StepRecordKey(n).GetString());
-    ShowLineTipOwnedDir2(r.right, r.bottom - 200, "选择刚刚保存的PSD文件，然后点击【打开】按钮", "");
+    // Never turned over the dialog: its Open button lies below the tip.
+    ShowLineTipOwnedDir2(r.right, r.bottom - 200, "选择刚刚保存的PSD文件，然后点击【打开】按钮", "", r);
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"选择刚刚保存的PSD文件"});
     StepPause(g_PromptPauseMs);
