@@ -180,10 +180,23 @@ RunnerState HistorySourceTail(LessonRunner& runner, const HistorySource& s)
     return DispatchMoreActions(runner);
 }
 
+// The first look missed the row: the panel's place and what the text
+// recognition reads in it, for the log (a row on the screen that reads as
+// nothing there points at the recognition, not at the panel).
+void LogRowMissed(const HistorySource& s)
+{
+    const RECT& p = s.panel;
+    const CString read = Ocr(p.left, p.top, p.right, p.bottom, kPanelText, 1.0);
+    g_LogFile.Log("step %d: the row \"%s\" is not in the History panel at %d,%d - %d,%d, which reads \"%s\"",
+                  s.number, s.row.GetString(), (int)p.left, (int)p.top, (int)p.right, (int)p.bottom,
+                  read.Left(60).GetString());
+}
+
 RunnerState GuideSnapshotSource(LessonRunner& runner, HistorySource& s)
 {
     POINT rowAt, box;
     if (!FindRow(s, false, rowAt)) {
+        LogRowMissed(s);
         if (SearchUntilClicked(s, kScrollText, "缓慢拖动滚动条", {ShowLineTipOwnedDir3, 0})) return RunnerState::RedoStep;
         return HistorySourceTail(runner, s);
     }
@@ -204,6 +217,7 @@ RunnerState GuideStateSource(LessonRunner& runner, HistorySource& s)
 {
     POINT rowAt, box;
     if (!FindRow(s, true, rowAt)) {
+        LogRowMissed(s);
         if (SearchUntilClicked(s, kScrollText, "缓慢拖动滚动条", {ShowLineTipOwnedDir3, 0})) return RunnerState::RedoStep;
         return HistorySourceTail(runner, s);
     }
