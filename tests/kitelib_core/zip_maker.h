@@ -79,11 +79,16 @@ class TempFolder {
 public:
     TempFolder()
     {
+        // A name of this process's own, made by the folder's creation: the
+        // static and the shared test programs make their folders in one temp
+        // folder at once, and a temporary file's name, once deleted, could
+        // be handed to the other, which then removed this one's files.
         char dir[MAX_PATH], path[MAX_PATH];
         GetTempPathA(MAX_PATH, dir);
-        GetTempFileNameA(dir, "kt", 0, path);
-        DeleteFileA(path);
-        CreateDirectoryA(path, NULL);
+        static unsigned next = 0;
+        do {
+            snprintf(path, sizeof path, "%skt%lu_%u", dir, (unsigned long)GetCurrentProcessId(), next++);
+        } while (!CreateDirectoryA(path, NULL) && GetLastError() == ERROR_ALREADY_EXISTS);
         path_ = path;
         path_ += "\\";
     }
