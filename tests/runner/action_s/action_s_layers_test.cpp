@@ -625,8 +625,10 @@ TEST_F(ActionSPanels, TheLearnerDragsTheScrollBarToTheDashedLineAndTheRowIsFound
     PumpClassLibraryFor(300);
     const int dropY = g_ScrollTargetY;
     ASSERT_GT(dropY, kTop);
-    EXPECT_EQ(CRect(g_ScreenWidth - 20 - 15, dropY - 10, g_ScreenWidth - 20 - 15 + 43 + 28, dropY + 2), OtherFrame())
-        << "the dashed line, 43 px from the screen's width - 20";
+    // The dashed line, 43 px from the screen's width - 20, reaches past the
+    // screen's right edge there: it moves inside to stand whole.
+    const CRect line(g_ScreenWidth - 20 - 15, dropY - 10, g_ScreenWidth - 20 - 15 + 43 + 28, dropY + 2);
+    EXPECT_EQ(CRect(g_ScreenWidth - line.Width(), line.top, g_ScreenWidth, line.bottom), OtherFrame());
     EXPECT_EQ("往上拖动图层面板滚动条到虚线位置，然后释放鼠标", std::string(ReadTipRectIni().str.GetString()));
     EXPECT_EQ(std::to_string(g_ScreenWidth - 20) + "|" + std::to_string(dropY) + "|43|0",
               std::string(runner_.highlight_rect_text.GetString()));
