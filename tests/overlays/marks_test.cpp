@@ -258,8 +258,8 @@ TEST_F(RectFrameOnScreen, EditorGetsTheFocusBackExceptAfterKindsTwoAndTwelve)
         SetForegroundWindow(other);
         PumpClassLibraryUntil([&] { return GetForegroundWindow() == other; }, 2000);
         REQUIRE_PREREQUISITE(GetForegroundWindow() == other, "a test window that can take the foreground");
-        PostRecord(Record(300, 300 + 60 * c.kind, 100, 40, c.kind));
-        ASSERT_TRUE(WaitPlaced(OtherRectPlacement(Record(300, 300 + 60 * c.kind, 100, 40, c.kind))));
+        PostRecord(Record(300, 300 + 40 * c.kind, 100, 40, c.kind));
+        ASSERT_TRUE(WaitPlaced(OtherRectPlacement(Record(300, 300 + 40 * c.kind, 100, 40, c.kind))));
         if (c.returns) {
             EXPECT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == editor; }, 2000));
         } else {
