@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "client_log.h"
+#include "files/whole_file.h"
 #include "layers_panel_scene.h"
 #include "lesson_generator.h"
 #include "picture_click_scene.h"
@@ -222,16 +223,6 @@ Resources Now()
     return r;
 }
 
-bool WriteFileText(const std::string& path, const std::string& text)
-{
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    WriteFile(f, text.data(), (DWORD)text.size(), &written, nullptr);
-    CloseHandle(f);
-    return written == text.size();
-}
-
 // The lines of text around `part`'s first line (a few before, more after).
 std::string LinesAround(const std::string& text, const std::string& part, int before = 3, int after = 12)
 {
@@ -305,10 +296,10 @@ protected:
         StopLeftovers();
         if (!v.passed) {
             CreateDirectoryA(keep.c_str(), nullptr);
-            WriteFileText(keep + "\\lesson.ini", LessonScript(lesson));
-            WriteFileText(keep + "\\scene.ini", lesson.scene.scenario);
-            WriteFileText(keep + "\\steps.txt", StepPlan(lesson));
-            WriteFileText(keep + "\\client.log", ClientLogSince(logStart_));
+            ReplaceWholeFile((keep + "\\lesson.ini").c_str(), LessonScript(lesson));
+            ReplaceWholeFile((keep + "\\scene.ini").c_str(), lesson.scene.scenario);
+            ReplaceWholeFile((keep + "\\steps.txt").c_str(), StepPlan(lesson));
+            ReplaceWholeFile((keep + "\\client.log").c_str(), ClientLogSince(logStart_));
             CopyFileA(editor_.LogPath().c_str(), (keep + "\\editor.log").c_str(), FALSE);
         }
         editor_.Stop();
