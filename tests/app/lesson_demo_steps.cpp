@@ -16,6 +16,7 @@
 #include "message_pump.h"
 #include "program_install.h"
 #include "standin_client.h"
+#include "fixture_files.h"
 
 namespace {
 
@@ -1356,14 +1357,6 @@ std::string NewDocumentDialog()
            kNewDocumentButton + "|取消\r\nlook=editor\r\nedits=1\r\nedit0=500\r\neditat0=140,125,80,22\r\n";
 }
 
-bool WriteTextFile(const std::string& path, const std::string& text)
-{
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool written = fwrite(text.data(), 1, text.size(), f) == text.size();
-    return fclose(f) == 0 && written;
-}
-
 // A text line of [texts]: the editor's light panel text, or the gallery's
 // black names.
 std::string Text(int x, int y, const char* text, const char* colour = "c5c5c5")
@@ -1404,15 +1397,15 @@ bool WriteDemoScene(const std::string& install, std::string& scenario, DemoScene
     const std::string menus = "[图像]\r\n0=模式\r\n1=调整\r\n2=复制\r\n[模式]\r\n0=灰度\r\n1=RGB颜色\r\n"
                               "[路径排列方式]\r\n0=将形状置为顶层\r\n1=将形状前移一层\r\n2=将形状后移一层\r\n"
                               "3=将形状置为底层\r\n";
-    if (!WriteTextFile(install + "\\MenuList.ini", menus)) return false;
+    if (!WriteFileBytes(install + "\\MenuList.ini", menus)) return false;
     // The names of the options-bar button and the presets, in the client's
     // working folder (the install).
     const std::string names = "[污点修复画笔工具]\r\n21=目标,0\r\n[矩形工具2]\r\n23=渐变,0\r\n"
                               "[渐变工具2]\r\n3=红绿渐变,0\r\n";
-    if (!WriteTextFile(install + "\\button_name.ini", names)) return false;
+    if (!WriteFileBytes(install + "\\button_name.ini", names)) return false;
     // The Open step goes through the editor's Open dialog, not a drag from
     // Explorer.
-    if (!WriteTextFile(install + "\\open_pic.ini", "[open_pic]\r\nopen_pic=1\r\n")) return false;
+    if (!WriteFileBytes(install + "\\open_pic.ini", "[open_pic]\r\nopen_pic=1\r\n")) return false;
 
     const int width = kEditorArea.right;
     std::ostringstream s;

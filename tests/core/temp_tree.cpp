@@ -1,4 +1,5 @@
 #include "temp_tree.h"
+#include "fixture_files.h"
 
 #include <stdio.h>
 #include <string>
@@ -73,10 +74,7 @@ CString ReadAll(const char* path)
 
 void WriteAll(const char* path, const CString& content)
 {
-    FILE* f = fopen(path, "wb");
-    if (!f) return;
-    fwrite(content.GetString(), 1, content.GetLength(), f);
-    fclose(f);
+    WriteFileBytes(path, std::string(content.GetString(), content.GetLength()));
 }
 
 void ForceRemoveTree(const char* path)

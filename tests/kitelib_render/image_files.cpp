@@ -1,4 +1,5 @@
 #include "image_files.h"
+#include "fixture_files.h"
 
 #include <cstdio>
 #include <cstring>
@@ -43,11 +44,7 @@ std::vector<unsigned char> TinyGif()
 
 bool WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
 {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const size_t n = bytes.empty() ? 0 : fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
-    return n == bytes.size();
+    return WriteFileBytes(path, std::string(bytes.begin(), bytes.end()));
 }
 
 std::vector<unsigned char> ReadBytes(const std::string& path)

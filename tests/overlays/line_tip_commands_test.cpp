@@ -21,6 +21,7 @@
 #include "message_pump.h"
 #include "overlay_services.h"
 #include "per_user_protocol.h"
+#include "fixture_files.h"
 
 namespace {
 
@@ -34,14 +35,6 @@ std::string ReadFile(const std::string& path)
         fclose(f);
     }
     return text;
-}
-
-void WriteFile(const std::string& path, const std::string& text)
-{
-    FILE* f = fopen(path.c_str(), "wb");
-    ASSERT_TRUE(f) << path;
-    fwrite(text.data(), 1, text.size(), f);
-    fclose(f);
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -75,13 +68,13 @@ protected:
 
         // Step 4 of the lesson (index 3): a labelled step whose after-prompt
         // differs from its before-prompt.
-        WriteFile("course.ini",
-                  "[vesk]\nveskNUM=5\n"
-                  "vesk4=S_DI,确定,LB,0,0,0,0,1.投影\n"
-                  "_vesk4前=引导1*位置1*完成0*继承0*0*0* * 打开图层样式\n"
-                  "_vesk4后=引导1*位置1*完成0*继承0*0*0* * 做得很好 \n"
-                  "vesk5=S_DI,确定,LB,0,0,0,0,\n"
-                  "_vesk5后=引导1*位置1*完成0*继承0*0*0* * 完成\n");
+        WriteFileBytes("course.ini",
+                       "[vesk]\nveskNUM=5\n"
+                       "vesk4=S_DI,确定,LB,0,0,0,0,1.投影\n"
+                       "_vesk4前=引导1*位置1*完成0*继承0*0*0* * 打开图层样式\n"
+                       "_vesk4后=引导1*位置1*完成0*继承0*0*0* * 做得很好 \n"
+                       "vesk5=S_DI,确定,LB,0,0,0,0,\n"
+                       "_vesk5后=引导1*位置1*完成0*继承0*0*0* * 完成\n");
         g_CourseIniPath.Set((folder_ + "\\course.ini").c_str());
         g_CourseIniSection.Set("vesk");
         g_CurrentStep = 3;
@@ -235,8 +228,8 @@ TEST_F(LineTipCommands, StepBackPausesTheRunnerRemindsUnlessToldNotToAndStartsTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.advice ? c.advice : "no file");
         DeleteFileA("advice_lishi.ini");
-        if (c.advice) WriteFile("advice_lishi.ini", c.advice);
-        WriteFile("SetPropertyList.ini", "[list]\nnum=0\n");
+        if (c.advice) WriteFileBytes("advice_lishi.ini", c.advice);
+        WriteFileBytes("SetPropertyList.ini", "[list]\nnum=0\n");
         ShowWindow(bubble_, SW_SHOWNOACTIVATE);
         boxes_.clear();
         rewinds_ = 0;

@@ -27,6 +27,7 @@
 #include "ui_thread.h"
 #include "veil/transparent_wnd.h"
 #include "window_impl_base.h"
+#include "fixture_files.h"
 
 using namespace KiteLib;
 
@@ -90,15 +91,6 @@ const char kLabelSkin[] =
     "  </VerticalLayout>\n"
     "</Window>\n";
 
-bool WriteFile(const std::string& path, const char* text)
-{
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = fputs(text, f) >= 0;
-    fclose(f);
-    return ok;
-}
-
 RECT WindowRect(HWND wnd)
 {
     RECT r = {};
@@ -144,10 +136,10 @@ protected:
     {
         PhotoshopScene::SetUpTestSuite();
         CreateDirectoryA("skin", nullptr);
-        WriteFile("skin\\jiantouwnd.xml", kArrowSkin);
-        WriteFile("skin\\imagewnd.xml", kImageSkin);
-        WriteFile("skin\\TransparentWnd.xml", kVeilSkin);
-        WriteFile("skin\\label.xml", kLabelSkin);
+        WriteFileBytes("skin\\jiantouwnd.xml", kArrowSkin);
+        WriteFileBytes("skin\\imagewnd.xml", kImageSkin);
+        WriteFileBytes("skin\\TransparentWnd.xml", kVeilSkin);
+        WriteFileBytes("skin\\label.xml", kLabelSkin);
         WriteFlatPicture("skin\\imgs\\jiantou.png", 52, 144, kArrowDownRgb);
         WriteFlatPicture("skin\\imgs\\jiantou_up.png", 124, 133, kArrowUpRgb);
         WritePicture("skin\\imgs\\heise.png", 800, 600, [](int, int) { return (DWORD)0x66000000; });

@@ -12,6 +12,7 @@
 #include "layers_panel_calibration.h"
 #include "plugin_wrappers.h"
 #include "scene_fixture.h"
+#include "fixture_files.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -44,12 +45,6 @@ CLayerInfoArray CurrentLayers()
         int i = FindDocumentByName(docs, current);
         return i < 0 ? CLayerInfoArray() : docs[i].layer_info;
     });
-}
-
-void WriteText(const char* path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
 }
 
 // ---- layer lines and the per-step file --------------------------------------
@@ -103,7 +98,7 @@ class LayerRecords : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WriteText(kLayerInfoAllIni,
+        WriteFileBytes(kLayerInfoAllIni,
                   "[4]\r\nNUM=2\r\n"
                   "0=1,背景,0,0,0,0,0,0,0,0,0,1\r\n"
                   "1=0,图层 1,0,0,0,0,0,0,0,1,0,0\r\n"

@@ -19,6 +19,7 @@
 #include "photoshop_startup.h"
 #include "registry_value.h"
 #include "scene_fixture.h"
+#include "fixture_files.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -62,12 +63,6 @@ std::string ReadFile(const std::string& path)
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-void WriteTextFile(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -123,7 +118,7 @@ TEST(PhotoshopRegistry, ProgramFromItsApplicationFolder)
     EXPECT_EQ(0, FindPhotoshopExecutable(out));  // no Photoshop.exe there
     EXPECT_STREQ("keep", out);
 
-    WriteTextFile(folder + "\\Photoshop.exe", "MZ");
+    WriteFileBytes(folder + "\\Photoshop.exe", "MZ");
     EXPECT_EQ(1, FindPhotoshopExecutable(out));
     EXPECT_STREQ((folder + "\\Photoshop.exe").c_str(), out);
     ASSERT_TRUE(value.SetText((folder + "\\").c_str()));  // with its trailing backslash
@@ -170,7 +165,7 @@ protected:
 
     void Install(const std::string& scenario)
     {
-        WriteTextFile(app_ + "\\Photoshop.ini", scenario);
+        WriteFileBytes(app_ + "\\Photoshop.ini", scenario);
         ASSERT_TRUE(settingsValue_.SetText((settings_ + "\\").c_str()));
         ASSERT_TRUE(appValue_.SetText(app_.c_str()));
     }
@@ -220,9 +215,9 @@ TEST_F(InstalledEditor, InstalledButNotRunningIsStartedAndPrepared)
     Install(WelcomeScenario());
     CreateDirectoryA("配置文件", nullptr);
     CreateDirectoryA("配置文件\\WorkSpaces", nullptr);
-    WriteTextFile("配置文件\\Adobe Photoshop CS6 Prefs.psp", "lesson prefs");
-    WriteTextFile("配置文件\\WorkSpaces\\学习.psw", "lesson workspace");
-    WriteTextFile(settings_ + "\\Adobe Photoshop CS6 Prefs.psp", "the learner's own prefs");
+    WriteFileBytes("配置文件\\Adobe Photoshop CS6 Prefs.psp", "lesson prefs");
+    WriteFileBytes("配置文件\\WorkSpaces\\学习.psw", "lesson workspace");
+    WriteFileBytes(settings_ + "\\Adobe Photoshop CS6 Prefs.psp", "the learner's own prefs");
     DeleteFileA((settings_ + "\\vesk_backup\\Adobe Photoshop CS6 Prefs.psp").c_str());
 
     InitPhotoshop(host_);
@@ -298,7 +293,7 @@ protected:
 
 TEST_F(StartupThread, RunningPreparedEditorIsReadyAfterThreeSeconds)
 {
-    WriteTextFile(kInitPsIni, "[init_ps]\r\ninit_ps=1\r\n");
+    WriteFileBytes(kInitPsIni, "[init_ps]\r\ninit_ps=1\r\n");
     ASSERT_TRUE(editor_.Start("prepared", WelcomeScenario()));
     long ready = RunUntilEnded();
     EXPECT_GE(ready, 3000);
@@ -313,7 +308,7 @@ TEST_F(StartupThread, RunningPreparedEditorIsReadyAfterThreeSeconds)
 // and keys sent before are lost. They go once it has.
 TEST_F(StartupThread, InitialisationKeysWaitUntilABusyEditorHasTheForeground)
 {
-    WriteTextFile(kInitPsIni, "[init_ps]\r\ninit_ps=1\r\n");
+    WriteFileBytes(kInitPsIni, "[init_ps]\r\ninit_ps=1\r\n");
     ASSERT_TRUE(editor_.Start("busy_editor", MainSection() + "[reactions]\ncount=1\n0=key 66: busy 2000\n"));
     HWND other = CreateWindowA("STATIC", "in front", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, nullptr,
                                nullptr, nullptr);
@@ -334,7 +329,7 @@ TEST_F(StartupThread, InitialisationKeysWaitUntilABusyEditorHasTheForeground)
 
 TEST_F(StartupThread, OpenDocumentsAreToBeClosedFirst)
 {
-    WriteTextFile(kInitPsIni, "[init_ps]\r\ninit_ps=1\r\n");
+    WriteFileBytes(kInitPsIni, "[init_ps]\r\ninit_ps=1\r\n");
     WriteTemplateBmp("findpic\\x_0.bmp", 12, 12, 1);
     ASSERT_TRUE(editor_.Start("open_document", MainSection() +
                                                    "[pictures]\ncount=1\n0=findpic\\x_0.bmp,300,40\n"
@@ -384,8 +379,8 @@ TEST_F(StartupThread, StartGuideThreadsStartsEverythingAndStopsInBoundedTime)
 {
     const char* handOver[] = {"xg_hwnd.ini", "LineTipWnd.ini", "short_key_rect.ini", "rect_hwnd_rect.ini",
                               "rect_hwnd_rect_other.ini", "lishi_hwnd.ini", "history.ini", "SetPropertyList.ini"};
-    for (const char* f : handOver) WriteTextFile(f, "[x]\r\nx=1\r\n");
-    WriteTextFile("menu_rect.ini", "[RECT]\r\nx=1\r\n");  // not a per-lesson file
+    for (const char* f : handOver) WriteFileBytes(f, "[x]\r\nx=1\r\n");
+    WriteFileBytes("menu_rect.ini", "[RECT]\r\nx=1\r\n");  // not a per-lesson file
     g_DemoMayRun = 0;
     g_HintsEnabled = 0;
     g_VoiceOn = 0;
@@ -470,7 +465,7 @@ DWORD WINAPI NotingRunner(LPVOID)
     while (!SleepUnlessStopped(20)) {
     }
     Sleep(300);
-    WriteTextFile(kRunnerEndMark, "ended");
+    WriteFileBytes(kRunnerEndMark, "ended");
     return 0;
 }
 

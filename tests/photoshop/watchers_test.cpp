@@ -18,18 +18,11 @@
 #include "test_windows.h"
 #include "comparison_windows.h"
 #include "watchers.h"
+#include "fixture_files.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
-
-void WriteTextFile(const char* path, const char* text)
-{
-    HANDLE f = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    ::WriteFile(f, text, lstrlenA(text), &written, nullptr);
-    CloseHandle(f);
-}
 
 HWND MakeWindow(const char* cls, const char* title, int x, int y, bool shown = true)
 {
@@ -406,7 +399,7 @@ protected:
 TEST_F(RollbackWatcher, CtrlAltZGoesBackOneStepPerHistoryState)
 {
     ASSERT_TRUE(StartEditor(true));
-    WriteTextFile(".//LineTipWnd.ini", "[LineTipWnd]\r\nx=1\r\n");
+    WriteFileBytes(".//LineTipWnd.ini", "[LineTipWnd]\r\nx=1\r\n");
     WatcherThread watcher(HistoryRollbackWatcher);
     ASSERT_TRUE(Listening());
 

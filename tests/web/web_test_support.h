@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cstring.h"
+#include "fixture_files.h"
 
 // The service's state folder as a Windows path (the server writes ports.ini there).
 CString WebStateFolder();
@@ -31,6 +32,4 @@ bool FindJournalEntry(const char* path, const std::string& marker, JournalEntry&
 
 // A new empty folder under the temporary folder, for one test.
 CString NewScratchFolder(const char* name);
-std::string ReadFileBytes(const char* path);
-bool WriteFileBytes(const char* path, const std::string& bytes);
 bool FileExists(const char* path);

@@ -54,6 +54,7 @@
 #include "action_s/two_level_menu.h"
 #include "ui_thread.h"
 #include "voice_playback.h"
+#include "fixture_files.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -86,11 +87,6 @@ const char kLesson[] = "[vesk]\r\n"
 const char kMenuList[] = "[图像]\r\n0=调整\r\n1=\r\n2=模式\r\n3=复制\r\n"
                          "[调整]\r\n0=亮度\r\n1=色阶\r\n"
                          "[模式]\r\n0=位图\r\n1=灰度\r\n2=RGB颜色\r\n";
-
-void WriteText(const char* path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string Number(long n) { return std::to_string(n); }
 
@@ -153,8 +149,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(s_HaveDictionary && SetDict(0, s_Dictionary.c_str()) == 1 && UseDict(0) == 1)
             << "no dictionary: imagematch_dictgen or the font is missing";
-        WriteText("lesson.ini", kLesson);
-        WriteText("MenuList.ini", kMenuList);
+        WriteFileBytes("lesson.ini", kLesson);
+        WriteFileBytes("MenuList.ini", kMenuList);
         LoadMenuList();
         g_UserDataDir = folder_.c_str();
         g_VoiceOn = 1;  // the prompts go to the test's recorder

@@ -35,6 +35,7 @@
 #include "teacher/shadow.h"
 #include "teacher_screenshot/effect_dialog_steps.h"
 #include "watchers.h"
+#include "fixture_files.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -78,16 +79,6 @@ std::string Area(POINT at, int w, int h)
     return Number(at.x - 10) + " " + Number(at.y - 8) + " " + Number(at.x + w) + " " + Number(at.y + h);
 }
 bool Shown(HWND wnd) { return wnd && IsWindowVisible(wnd); }
-bool WriteBytes(const std::string& path, const std::string& bytes)
-{
-    HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    WriteFile(f, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
-    CloseHandle(f);
-    return written == bytes.size();
-}
-
 bool WriteTeacherScreenshot(const std::string& path)
 {
     return WritePicture(path, 360, 220, [](int x, int y) -> DWORD {
@@ -390,7 +381,7 @@ TEST_F(DialogConfirm, TheDisplaceDialogShowsTheMaterialFolderUntilTheLearnerOpen
     const std::string material = folder_ + "\\Vesk\\PS\\置换课\\素材";
     const int made = SHCreateDirectoryExA(nullptr, material.c_str(), nullptr);
     ASSERT_TRUE(made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS) << made;
-    ASSERT_TRUE(WriteBytes(material + "\\纹理.psd", "8BPS"));
+    ASSERT_TRUE(WriteFileBytes(material + "\\纹理.psd", "8BPS"));
     const CRect box(60, 120, 760, 640);  // the bubble beside its right edge fits on the screen
     const POINT open = {box.right - 140 + 50, box.bottom - 62 + 13};  // the dialog's Open button
     CreateDirectoryA("elsewhere", nullptr);

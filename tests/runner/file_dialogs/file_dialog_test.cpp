@@ -79,7 +79,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         root_ = folder_ + "\\data";
         material_ = UseCourseMaterial(root_, kCourse, kPicture);
-        WriteBytes(material_ + "\\" + kOtherPicture, "mountain picture");
+        WriteFileBytes(material_ + "\\" + kOtherPicture, "mountain picture");
         g_CurrentLessonName = "抠图";
         g_DocumentList = CFileInfoArray();
         g_FileInfo = File_info();

@@ -385,7 +385,7 @@ TEST_F(MaterialSteps, TheDemonstrationDragsThenUndoesItForTheLearnersGo)
 TEST_F(MaterialSteps, BrokenRecordsAndNamesLeavingTheFolderEndTheStepLogged)
 {
     ASSERT_TRUE(StartTabsScene("material_refused", false));
-    WriteBytes(material_ + "\\" + kTrailByteName + ".jpg", "trail byte picture");
+    WriteFileBytes(material_ + "\\" + kTrailByteName + ".jpg", "trail byte picture");
     struct Case {
         const char* what;
         std::string record;

@@ -26,6 +26,7 @@
 #include "options_bar/option_bar_click.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
+#include "fixture_files.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -50,13 +51,6 @@ POINT Shape32At() { return {300, 200}; }      // 矩形工具2\32
 POINT GearAt() { return {540, 105}; }         // 小面板标志2
 std::string ScrollBarArea() { return "550 130 570 400"; }
 
-void WriteBytes(const char* path, const std::string& text)
-{
-    FILE* f = fopen(path, "wb");
-    fwrite(text.data(), 1, text.size(), f);
-    fclose(f);
-}
-
 POINT Beside(POINT found) { return {found.x + 6, found.y + 8}; }
 
 }  // namespace
@@ -76,7 +70,7 @@ protected:
             WriteTemplateBmp("findpic\\" + name + ".bmp", kPicW, kPicH, seed++);
         // A template the screen never shows.
         WriteTemplateBmp("findpic\\文字工具\\9.bmp", kPicW, kPicH, seed++);
-        WriteBytes("button_name.ini",
+        WriteFileBytes("button_name.ini",
                    "[污点修复画笔工具]\r\n20=源,0\r\n21=目标,0\r\n[文字工具]\r\n8=切换文本取向,0\r\n"
                    "9=创建文字变形,0\r\n10=提交所有当前编辑,0\r\n[矩形工具2]\r\n0=反向,0\r\n1=仿色,0\r\n23=渐变,0\r\n");
     }
