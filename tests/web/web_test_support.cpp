@@ -37,6 +37,18 @@ void UseLocalService(const char* fault, unsigned timeoutMs) {
     SetWebServiceSettings(settings);
 }
 
+LauncherSharedText::LauncherSharedText(const char* text) {
+    mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 100, "VXSharedMemory");
+    if (void* view = mapping_ ? MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 100) : nullptr) {
+        lstrcpynA((char*)view, text, 100);
+        UnmapViewOfFile(view);
+    }
+}
+
+LauncherSharedText::~LauncherSharedText() {
+    if (mapping_) CloseHandle(mapping_);
+}
+
 bool TrustTestAuthority() {
     std::string der = ReadFileBytes(WebStateFolder() + "\\ca.der");
     if (der.empty()) return false;

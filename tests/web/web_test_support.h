@@ -30,6 +30,19 @@ std::vector<JournalEntry> FetchJournal();
 // The last journal entry for the path whose body contains the marker.
 bool FindJournalEntry(const char* path, const std::string& marker, JournalEntry& entry);
 
+// The launcher's shared text ("1,<user id>", which the guide reads to sign
+// its progress reports) for as long as the object lives.
+class LauncherSharedText {
+public:
+    explicit LauncherSharedText(const char* text);
+    ~LauncherSharedText();
+    LauncherSharedText(const LauncherSharedText&) = delete;
+    LauncherSharedText& operator=(const LauncherSharedText&) = delete;
+
+private:
+    void* mapping_;
+};
+
 // A new empty folder under the temporary folder, for one test.
 CString NewScratchFolder(const char* name);
 bool FileExists(const char* path);

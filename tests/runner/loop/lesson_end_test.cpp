@@ -15,22 +15,6 @@
 
 namespace {
 
-// The launcher's shared text for as long as the object lives.
-class SharedText {
-public:
-    explicit SharedText(const char* text)
-    {
-        mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 100, "VXSharedMemory");
-        void* view = MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 100);
-        lstrcpynA((char*)view, text, 100);
-        UnmapViewOfFile(view);
-    }
-    ~SharedText() { CloseHandle(mapping_); }
-
-private:
-    HANDLE mapping_;
-};
-
 size_t CountJournal(const char* marker)
 {
     size_t n = 0;
@@ -66,7 +50,7 @@ TEST_F(RunnerLesson, LessonEndSendsOneSignedReportOfAHundredPercent)
     g_CoursePath = "35/1011/38/1088";  // a course no other test program reports on
     WriteScript({"veskNUM=3"});
     {
-        SharedText shared("1,u88");
+        LauncherSharedText shared("1,u88");
         LessonRunner runner;
         ReadStepCount(runner);  // the script's three steps have run
         EXPECT_EQ(RunnerState::Finished, LessonEnd(runner));
@@ -208,7 +192,7 @@ TEST_F(RunnerLesson, ALessonWithoutStepsIsNotReportedAsTakenAndTheLearnerIsToldW
 {
     UseLocalService();
     g_CoursePath = "35/1011/38/1089";  // a course no other test program reports on
-    SharedText shared("1,u89");
+    LauncherSharedText shared("1,u89");
     SlideFile slide(true);  // slides there are, but nothing was learnt to sum up
     const char* const counts[] = {nullptr, "veskNUM=0", "veskNUM=abc", "veskNUM=-2"};
     for (const char* count : counts) {
