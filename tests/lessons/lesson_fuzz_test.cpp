@@ -16,10 +16,16 @@
 //    editor's windows got pressed also let go by the lesson's end (the step
 //    that pressed it named);
 //  - no press on the editor in a step whose control the scene does not show;
-//  - no wrong action of the learner ends a step;
+//  - no wrong action of the learner ends a step, and a guided step in its
+//    ranges ends within 15 s of the learner's right action (no nudge stands
+//    in for an action the step did not see);
 //  - no box of the guide waiting for an answer in a demonstration;
 //  - the Layers-panel lock free when each step's tail has logged its time
 //    and once the lesson has ended;
+//  - in the guided coverage run, the web service's journal holds the lesson
+//    end's signed report of process=100, each step is dispatched once, and
+//    a screenshot of each step as the learner first reads it is kept
+//    (person's pace);
 //  - with LUMORA_FUZZ_SOAK=n, the program's memory and window objects flat
 //    over n lessons.
 // The seeds, mode and share of bad records come from LUMORA_FUZZ_SEEDS
@@ -33,20 +39,26 @@
 #include <windows.h>
 #include <psapi.h>
 
+#include <ctype.h>
 #include <stdio.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "client_log.h"
 #include "files/whole_file.h"
+#include "globals.h"
+#include "guided_learner.h"
 #include "layers_panel_scene.h"
 #include "lesson_generator.h"
 #include "picture_click_scene.h"
+#include "screen_capture.h"
+#include "web_test_support.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -97,6 +109,11 @@ bool ParseStepCost(const std::string& line, StepCostLine& cost)
                   &cost.number, &cost.tookMs, &cost.pausedMs, &cost.learnerMs, &cost.ownMs) == 5;
 }
 
+// A guided step ends this long at most after the learner's right action was
+// sent (its input takes a second or two at a person's pace, then the step's
+// closing pauses).
+const int kRightActionEndsStepMs = 15000;
+
 // The runner's own work in a step (searches, reading the panel, its moves
 // between pauses) stays well under this, on a slow machine too.
 const int kOwnCostLimitMs = 20000;
@@ -127,6 +144,7 @@ struct StepSeen {
     std::streamoff logFrom = 0;
     bool ended = false;  // its tail has logged its time
     int nudges = 0;      // the learner's clicks on a step left waiting
+    DWORD actedAt = 0;   // when a guided step got the learner's right action (0: not yet)
 };
 
 // The step a line of the client's log names as starting ("step 3 runs: ...")
@@ -379,6 +397,7 @@ private:
         const size_t total = lesson.steps.size();
         Verdict v;
         bool learnerDone = false;
+        std::vector<int> dispatches(total + 1, 0);  // each step's "runs:" lines
         const auto nextStepStarted = [&] { return (pending + ClientLogSince(read)).find("runs:") != std::string::npos; };
         const auto onStepEnd = [&](int ended, bool tailLogged) -> bool {
             // A key or button held now is the step's only while the next
@@ -395,6 +414,15 @@ private:
                 return false;
             }
             const GeneratedStep& s = lesson.steps[ended - 1];
+            if (current.actedAt && !s.editorSees.empty()) {
+                const std::vector<std::string> log = editor_.LogLines();
+                if (std::find(log.begin() + std::min(current.editorLines, log.size()), log.end(), s.editorSees) == log.end()) {
+                    v = Fail(ended, "the step ended, yet the editor never logged \"" + s.editorSees +
+                                        "\": the learner's right action missed the control",
+                             "step " + std::to_string(ended) + " runs");
+                    return false;
+                }
+            }
             if (s.offScreen) {
                 const std::vector<std::string> log = editor_.LogLines();
                 for (size_t i = current.editorLines; i < log.size(); ++i)
@@ -433,6 +461,7 @@ private:
                     }
                 }
                 const int n = StepNumberOf(line, "runs:");
+                if (n > 0 && n <= (int)total) ++dispatches[n];
                 if (n <= 0 || (n == current.number && !current.ended)) continue;
                 if (current.number > 0 && !current.ended && !(ok = onStepEnd(current.number, false))) return true;
                 current = StepSeen();
@@ -468,12 +497,23 @@ private:
                         return true;
                     }
                 }
+                // A guided step the learner took rightly ends on that action:
+                // no nudge stands in for an action the step did not see.
+                if (current.actedAt && !current.ended &&
+                    GetTickCount() - current.actedAt > (DWORD)kRightActionEndsStepMs) {
+                    v = Fail(current.number,
+                             "the step still waits " + std::to_string(kRightActionEndsStepMs / 1000) +
+                                 " s after the learner's right action",
+                             "step " + std::to_string(current.number) + " runs");
+                    ok = false;
+                    return true;
+                }
                 // Some steps wait for the learner in a demonstration too (an
                 // empty place of a panel, a gallery's frames): a step still
                 // waiting with its frame or bubble up a while after the
                 // learner's part gets what a person would do then.
                 const DWORD waited = GetTickCount() - current.startedAt;
-                if (waited > 12000u * (current.nudges + 1) && current.nudges < 3) {
+                if (!current.actedAt && waited > 12000u * (current.nudges + 1) && current.nudges < 3) {
                     ++current.nudges;
                     if (FramePlaced())
                         ClickFrame(Frame());
@@ -492,10 +532,34 @@ private:
         if (end_ != RunnerState::LessonEnd)
             return Fail(current.number, std::string("the loop ended at ") + RunnerStateName(end_) + ", not the lesson end",
                         "step " + std::to_string(current.number) + " runs");
-        // The lesson end as the runner's thread runs it after the last step.
+        // The coverage lessons hold no record out of its ranges and no
+        // learner's action asks for a step again: each step is dispatched
+        // once (a run of equal shortcut records is taught as one step).
+        if (!reportUid_.empty())
+            for (size_t n = 1; n <= total; ++n)
+                if (dispatches[n] > 1)
+                    return Fail((int)n, "the step was dispatched " + std::to_string(dispatches[n]) + " times",
+                                "step " + std::to_string(n) + " runs");
+        // The lesson end as the runner's thread runs it after the last step,
+        // with the launcher's user id when the web service is there to take
+        // the report.
         messages_.clear();
-        const RunnerState after = ::LessonEnd(runner_);
+        const std::string uid = reportUid_.empty() ? "" : reportUid_ + std::to_string(GetTickCount());
+        RunnerState after;
+        {
+            const CString coursePath = g_CoursePath.Get();
+            std::unique_ptr<LauncherSharedText> shared;
+            if (!uid.empty()) {
+                UseLocalService();
+                g_CoursePath = "35/1011/38/1090";
+                shared.reset(new LauncherSharedText(("1," + uid).c_str()));
+            }
+            after = ::LessonEnd(runner_);
+            g_CoursePath = coursePath;
+        }
         if (after != RunnerState::Finished) return Fail(0, "the lesson end did not finish", "lesson finished");
+        if (!uid.empty() && !SignedReportOfAHundred(uid))
+            return Fail(0, "the web service got no signed report of process=100 for the finished lesson", "lesson");
         const std::string log = ClientLogSince(logStart_);
         if (log.find("lesson finished: the last step has run") == std::string::npos)
             return Fail(0, "the lesson end logged no finished lesson", "lesson");
@@ -528,7 +592,7 @@ private:
 
     // The learner's part of a guided step (and a demonstration's takeover):
     // false with the verdict when a property broke.
-    bool Learn(const GeneratedStep& s, const StepSeen& step, Verdict& v)
+    bool Learn(const GeneratedStep& s, StepSeen& step, Verdict& v)
     {
         const std::string runs = "step " + std::to_string(step.number) + " runs";
         if (s.takeover) {
@@ -541,32 +605,45 @@ private:
             return true;
         }
         if (s.learner == LearnerAction::None) return true;
-        if (s.learner == LearnerAction::ClickFrame) {
+        const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
+        if (framed) {
             // A record with a bad value may still name a control on the
             // screen: the learner clicks a frame when one comes.
-            const bool framed = PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 30000);
+            const bool placed = PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 30000);
             if (StepMovedOn(step)) return true;
-            if (!framed) return !s.onScreen || Broke(v, step.number, "no frame on a control the scene shows", runs);
+            if (!placed) return !s.onScreen || Broke(v, step.number, "no frame on a control the scene shows", runs);
         } else if (!PumpClassLibraryUntil([&] { return HintShown() || done_ || StepMovedOn(step); }, 30000)) {
             return Broke(v, step.number, "no shortcut hint", runs);
         }
         if (done_ || StepMovedOn(step)) return true;
-        if (atOnce_) return LearnAtOnce(s);
+        // Only a record in its ranges is held to end on the right action.
+        const bool heldToEnd = s.bad.empty();
+        if (atOnce_) {
+            LearnAtOnce(s);
+            if (heldToEnd) step.actedAt = GetTickCount();
+            return true;
+        }
         PumpClassLibraryFor(500 + s.learnerDelayMs);  // the step's checker is watching by then
+        // As the learner reads it: a wrong click may close the bubble.
+        if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
         for (int i = 0; i < s.wrongActions; ++i) {
-            if (s.learner == LearnerAction::ClickFrame)
+            if (framed)
                 ClickAt(20, ScreenHeight() - 60);  // a bare place of the editor
             else
                 LearnerInput(HeldAWhile("q"));
             PumpClassLibraryFor(1200);
             if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
         }
+        if (framed && !FrameShown()) return true;  // the step ended meanwhile
         if (s.learner == LearnerAction::ClickFrame) {
-            if (!FrameShown()) return true;  // the step ended meanwhile
             ClickFrame(Frame());
+        } else if (s.learner == LearnerAction::RenameFramed) {
+            const CPoint at = Frame().CenterPoint();
+            LearnerInput(RenameInput(at.x, at.y, s.typed, false));
         } else {
             LearnerInput(HeldAWhile(s.keys));
         }
+        if (heldToEnd) step.actedAt = GetTickCount();
         return true;
     }
     // As soon as the frame or hint is up: the wrong action and the right
@@ -575,17 +652,37 @@ private:
     {
         std::string input;
         for (int i = 0; i < s.wrongActions; ++i)
-            input += s.learner == LearnerAction::ClickFrame
+            input += s.learner != LearnerAction::PressKeys
                          ? "mousemove 20 " + std::to_string(ScreenHeight() - 60) + " click 1 "
                          : HeldAWhile("q", "0.02") + " ";
+        const CPoint at = Frame().CenterPoint();
         if (s.learner == LearnerAction::ClickFrame) {
-            const CPoint at = Frame().CenterPoint();
             input += "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1";
+        } else if (s.learner == LearnerAction::RenameFramed) {
+            input += RenameInput(at.x, at.y, s.typed, true);
         } else {
             input += HeldAWhile(s.keys, "0.05");
         }
         LearnerInput(input);
         return true;
+    }
+    // The coverage run's screenshot of a step as the learner first reads
+    // it: "guided_coverage_07_M_LS_LS".
+    static std::string ShotName(int number, const std::string& kind)
+    {
+        std::string name = "guided_coverage_" + std::string(number < 10 ? "0" : "") + std::to_string(number) + "_";
+        for (char c : kind) name += isalnum((unsigned char)c) ? c : '_';
+        return name;
+    }
+    // The service's journal holds the lesson's report of a hundred percent
+    // for this user, its token good.
+    static bool SignedReportOfAHundred(const std::string& uid)
+    {
+        for (const JournalEntry& e : FetchJournal())
+            if (e.path == "/api/soft/part_process" && e.goodToken &&
+                e.body.find("&process=100&uid=" + uid + "&") != std::string::npos)
+                return true;
+        return false;
     }
     bool Broke(Verdict& v, int step, const std::string& property, const std::string& around)
     {
@@ -616,9 +713,10 @@ private:
             plan += std::to_string(i + 1) + " " + s.kind + (s.onScreen ? " on screen" : "") +
                     (s.offScreen ? " not on screen" : "") +
                     (s.bad.empty() ? "" : " bad: " + s.bad) + (s.takeover ? " takeover" : "") +
-                    (s.learner == LearnerAction::ClickFrame ? " learner clicks the frame"
-                     : s.learner == LearnerAction::PressKeys ? " learner presses " + s.keys
-                                                              : "") +
+                    (s.learner == LearnerAction::ClickFrame     ? " learner clicks the frame"
+                     : s.learner == LearnerAction::PressKeys    ? " learner presses " + s.keys
+                     : s.learner == LearnerAction::RenameFramed ? " learner renames the framed layer " + s.typed
+                                                                : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"
                                                       : "") +
@@ -647,6 +745,12 @@ private:
 
     std::streamoff logStart_ = 0;
     bool atOnce_ = false;  // the lesson's learner acts at once
+
+protected:
+    // The user id the lesson end reports for (a tick count appended), or ""
+    // for a run without the web service; the coverage run's, which also
+    // keeps screenshots of its steps.
+    std::string reportUid_;
 };
 
 namespace {
@@ -701,13 +805,33 @@ TEST_F(LessonFuzz, GeneratedLessonsRunToTheirEnd)
 TEST_F(LessonFuzz, GuidedCoverageRunsToItsEndAtBothPaces)
 {
     if (Env("LUMORA_FUZZ_COVERAGE").empty()) GTEST_SKIP() << "LUMORA_FUZZ_COVERAGE=1 runs the guided coverage";
+    for (const std::string& kind : GeneratedKinds())
+        if (const char* reason = UntakenReason(kind)) printf("guided coverage: %s is not taken: %s\n", kind.c_str(), reason);
     int failed = 0;
     for (uint32_t seed : kCoverageSeeds)
         for (const bool atOnce : {false, true}) {
+            reportUid_ = "cov" + std::to_string(seed) + (atOnce ? "a" : "p");
             if (!RunLesson(GenerateCoverageLesson(seed, atOnce, ScreenWidth(), ScreenHeight())).passed) ++failed;
             if (HasFatalFailure()) return;
         }
     EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
+}
+
+// Every kind of the route tables is either taken by the guided coverage's
+// learner or listed with the reason it is not yet (never both).
+TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
+{
+    const GeneratedLesson lesson = GenerateCoverageLesson(kCoverageSeeds[0], false, 1280, 1024);
+    for (const std::string& kind : GeneratedKinds()) {
+        bool taken = false;
+        for (const GeneratedStep& s : lesson.steps) taken = taken || (s.kind == kind && s.learner != LearnerAction::None);
+        const char* reason = UntakenReason(kind);
+        EXPECT_TRUE(taken || reason) << kind << ": neither taken by the learner nor listed as not taken";
+        EXPECT_FALSE(taken && reason) << kind << ": taken, yet listed as not taken (" << reason << ")";
+    }
+    for (const UntakenKind& u : UntakenKinds())
+        EXPECT_NE(GeneratedKinds().end(), std::find(GeneratedKinds().begin(), GeneratedKinds().end(), u.kind))
+            << u.kind << " is listed but no kind of the generator's";
 }
 
 // A lesson without records runs no step: the loop goes to the lesson end,

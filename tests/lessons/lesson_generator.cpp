@@ -235,10 +235,13 @@ public:
     }
 
     // Every kind of step the scripted learner acts on, in the seed's scene:
-    // two menus' titles and items, two rows, two pictures and every
-    // shortcut, each step (but a menu's item) after one wrong action.
+    // two menus' titles and items, two rows, both renames, an eye, two
+    // pictures and every shortcut, each step (but a menu's item) after one wrong action.
     GeneratedLesson MakeCoverage(bool atOnce)
     {
+        // The row icons are dark patterns: on a lighter editor the eye's
+        // search does not take the bare window for an eye.
+        colour_ = "535353";
         LayOutScene();
         lesson_.atOnce = atOnce;
         for (int i = 0; i < 2; ++i) {
@@ -248,6 +251,8 @@ public:
         }
         const size_t rest = lesson_.steps.size();
         for (int i = 0; i < 2; ++i) AddRowStep(false);
+        AddRenameSteps();
+        AddEyeStep();
         for (int i = 0; i < 2; ++i) AddPictureStep(false);
         for (const Shortcut& s : kShortcuts) AddShortcut(s, false);
         for (size_t i = 0; i < lesson_.steps.size(); ++i) {
@@ -305,7 +310,7 @@ private:
     void WriteScenario()
     {
         std::string s = "[main]\nleft=0\ntop=0\nwidth=" + std::to_string(width_) + "\nheight=" + std::to_string(height_) +
-                        "\ncolour=282828\nmenufont=" + kFont + "\nmenufontsize=16\n";
+                        "\ncolour=" + colour_ + "\nmenufont=" + kFont + "\nmenufontsize=16\n";
         s += "[menubar]\ntitles=";
         for (size_t i = 0; i < menus_.size(); ++i) s += (i ? "|" : "") + menus_[i].title;
         s += "\ntop=0\nheight=24\nleft=" + std::to_string(barLeft_) + "\ngap=" + std::to_string(barGap_) +
@@ -405,6 +410,35 @@ private:
         step.learner = LearnerAction::ClickFrame;
         Push(step, bad);
     }
+    // "LS|LS" and "LS|LS|LS" (one handler), each on a row of its own: a
+    // renamed row is not there under its old name for a later step. The
+    // rows asked for by name later in the lesson are none (pictures and
+    // shortcuts follow).
+    void AddRenameSteps()
+    {
+        const char* const kinds[] = {"M,LS|LS", "M,LS|LS|LS"};
+        const char* const names[] = {"sky", "sea"};
+        for (int i = 0; i < 2 && i < (int)rows_.size(); ++i) {
+            const std::string& row = rows_[i];
+            GeneratedStep step = Step(kinds[i], std::string(kinds[i]) + "," + row + "|" + names[i] + "," + row);
+            step.onScreen = true;
+            step.learner = LearnerAction::RenameFramed;
+            step.typed = names[i];
+            step.editorSees = "rename " + std::to_string(i) + " " + names[i];  // rows count from the top
+            Push(step, false);
+        }
+    }
+    // "YAN": the framed eye of a row the renames leave as it is.
+    void AddEyeStep()
+    {
+        const int index = (int)rows_.size() - 1;
+        const int number = (int)rows_.size() - 1 - index;
+        GeneratedStep step = Step("M,YAN", "M,YAN," + rows_[index] + "," + std::to_string(number));
+        step.onScreen = true;
+        step.editorSees = "eye " + std::to_string(index) + " hidden";
+        step.learner = LearnerAction::ClickFrame;
+        Push(step, false);
+    }
     void AddPictureStep(bool bad)
     {
         const PlacedPicture& p = pictures_[dice_.Below((int)pictures_.size())];
@@ -501,6 +535,7 @@ private:
     std::vector<std::string> rows_;
     std::vector<PlacedPicture> pictures_;
     std::vector<int> unpainted_;
+    std::string colour_ = "282828";  // the editor's main window
     int barLeft_ = 10, barGap_ = 20, panelLeft_ = 0, panelTop_ = 0, panelWidth_ = 0;
 };
 

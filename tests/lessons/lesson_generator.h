@@ -17,8 +17,9 @@
 enum class LessonMode { Demonstration, Guided };
 
 // What the scripted learner does in a guided step once its frame or hint is
-// up: a click on the framed control, or the shortcut's keys.
-enum class LearnerAction { None, ClickFrame, PressKeys };
+// up: a click on the framed control, the shortcut's keys, or a double click
+// on the framed layer name, the new name typed and Enter.
+enum class LearnerAction { None, ClickFrame, PressKeys, RenameFramed };
 
 struct GeneratedStep {
     std::string record;  // the record's value, GBK
@@ -34,6 +35,10 @@ struct GeneratedStep {
     bool offScreen = false;
     LearnerAction learner = LearnerAction::None;
     std::string keys;      // xdotool key names for PressKeys ("ctrl+s")
+    std::string typed;     // what RenameFramed types (ASCII letters)
+    // A line the stand-in editor logs once the learner's right action has
+    // reached the control the record names ("rename 0 sky"), or "".
+    std::string editorSees;
     int wrongActions = 0;  // the learner's wrong actions before the right one
     int learnerDelayMs = 0;  // how long the learner reads the bubble first
     // In a demonstration the learner moves the mouse while the step runs.
@@ -69,9 +74,9 @@ struct GeneratedLesson {
 GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, int screenWidth, int screenHeight);
 
 // A guided lesson, in the seed's scene, of every kind of step the scripted
-// learner acts on (menu titles and items, rows, pictures, every shortcut),
-// each but a menu's item after one wrong action; at a person's pace, or at
-// once.
+// learner acts on (menu titles and items, rows, pictures, every shortcut,
+// the layer renames, an eye), each but a menu's item after one wrong
+// action; at a person's pace, or at once.
 GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).

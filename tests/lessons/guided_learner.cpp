@@ -1,0 +1,132 @@
+#include "guided_learner.h"
+
+namespace {
+
+const char kValueBox[] = "a value typed and confirmed: the scene paints no options bar or panel box for it";
+const char kDialog[] = "a dialog of the editor's: the scene opens none to fill in and confirm";
+const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the learner does not drag yet";
+const char kModifierDrag[] = "a drag with keys held: the learner does not drag yet";
+const char kLayerMove[] = "a row dragged in the Layers panel: the learner does not drag yet";
+const char kLayerModifierClick[] = "a row clicked with keys held: the learner does not hold keys while clicking yet";
+const char kPointClick[] = "a click at a point the bubble names: the learner clicks frames only";
+const char kOtherPanel[] = "a panel or picker the scene does not paint (History, brushes, gradients, swatches)";
+
+const std::vector<UntakenKind> kUntaken = {
+    {"BOX_NAME_VALUE2", kValueBox},
+    {"BOX_NAME_VALUE", kValueBox},
+    {"LB_MOVE_DI", kCanvasDrag},
+    {"HUABI_EDIT_PROPER_1", kValueBox},
+    {"HUABI_EDIT_PROPER_2", kValueBox},
+    {"HUABI_EDIT_PROPER_3", kValueBox},
+    {"HUABI_EDIT_PROPER_6", kValueBox},
+    {"HUABI_EDIT_PROPER_7", kValueBox},
+    {"TEXT_EDIT_PROPER", kValueBox},
+    {"TEXT_EDIT_PROPER_DUAN", kValueBox},
+    {"M,WHEEL", "the wheel turned over the canvas: the learner does not turn it yet"},
+    {"M,LB_DI", kPointClick},
+    {"M,LJ_S", kOtherPanel},
+    {"M,LB_OWL", kPointClick},
+    {"M,MOVE_DI_OWL", kCanvasDrag},
+    {"M,M_LISHI", kOtherPanel},
+    {"M,S_INSERT", kPointClick},
+    {"M,S_DRAG", kCanvasDrag},
+    {"M,S_ZHIHUAN", "a file dialog: the scene opens none"},
+    {"M,GZ_BTN", kOtherPanel},
+    {"M,S_DI", kDialog},
+    {"M,RB", "a right click: the learner does not right-click yet"},
+    {"M,YAN_LI", "the eye of a line inside a layer (a smart filter's): the scene's rows have no such lines"},
+    {"M,2S|S", "a two-level menu: the coverage menus have no submenus"},
+    {"M,2S|S|TS", "a two-level menu: the coverage menus have no submenus"},
+    {"M,JIANBIAN", kOtherPanel},
+    {"M,M_JUXING", kDialog},
+    {"M,M_yanse", kOtherPanel},
+    {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
+    {"M,M_HUABI", kOtherPanel},
+    {"M,KONGBAI", kPointClick},
+    {"M,RECT_DIA_PIC", kDialog},
+    {"M,RECT_S", kDialog},
+    {"M,RECT_E", kDialog},
+    {"M,RECT_TC_S", kDialog},
+    {"M,RECT_TC_E", kDialog},
+    {"M,DIALOG_EDIT", kDialog},
+    {"M,DIALOG_EDIT_2", kDialog},
+    {"M,RECT_MENU", kDialog},
+    {"M,DRAW_MOVE", kCanvasDrag},
+    {"M,DRAW_MOVE_SHIFT", kModifierDrag},
+    {"M,DRAW_MOVE_SHIFT_befor", kModifierDrag},
+    {"M,DRAW_MOVE_CTRL", kModifierDrag},
+    {"M,DRAW_MOVE_SPACE", kModifierDrag},
+    {"M,DRAW_MOVE_ALT", kModifierDrag},
+    {"M,DRAW_MOVE_ALT_befor", kModifierDrag},
+    {"M,DRAW_MOVE_ALT_SHIFT", kModifierDrag},
+    {"M,DRAW_MOVE_ALT_SHIFT_befor", kModifierDrag},
+    {"M,DRAW_MOVE_ALT_befor_SHIFT", kModifierDrag},
+    {"M,DRAW_MOVE_SHIFT_befor_ALT", kModifierDrag},
+    {"M,DRAW_MOVE_ALT_CTRL", kModifierDrag},
+    {"M,MOVE_PIC", kCanvasDrag},
+    {"M,MOVE_DI_STAY", kCanvasDrag},
+    {"M,LB_M", kPointClick},
+    {"M,LB_S", kPointClick},
+    {"M,LB_LJK", kPointClick},
+    {"M,MOVE_DI", kCanvasDrag},
+    {"M,MOVE_DI_LEAD", kCanvasDrag},
+    {"M,S|TS", "a click then a value typed: the learner does not type values yet"},
+    {"M,LB|TS", "a click then a value typed: the learner does not type values yet"},
+    {"M,LB", kPointClick},
+    {"M,DRAW_LEAD", kCanvasDrag},
+    {"M,DRAW", kCanvasDrag},
+    {"M,CTRL+LA", kLayerModifierClick},
+    {"M,SHIFT+LA", kLayerModifierClick},
+    {"M,MOVE_DI|TS", kCanvasDrag},
+    {"M,MOVE_DI_POSITION", kCanvasDrag},
+    {"M,ALT+LA", kLayerModifierClick},
+    {"M,CTRL+SEL", kLayerModifierClick},
+    {"M,CTRL+ALT", kLayerModifierClick},
+    {"M,CTRL+SHIFT", kLayerModifierClick},
+    {"M,CTRL+ALT_CM", kLayerModifierClick},
+    {"M,CTRL+ALT_SM", kLayerModifierClick},
+    {"M,CTRL+SHIFT+ALT", kLayerModifierClick},
+    {"M,MOVE_LA_MB", kLayerMove},
+    {"M,MOVE_LA_MB_ALT", kLayerMove},
+    {"M,MOVE_LA", kLayerMove},
+    {"M,MOVE_LA_IN_GROUP", kLayerMove},
+    {"M,MOVE_LA_D", kLayerMove},
+    {"M,MOVE_LA_C", kLayerMove},
+    {"M,MOVE_LA_C_GROUP", kLayerMove},
+    {"M,MOVE_LA_C_MASK", kLayerMove},
+    {"M,LS", "a layer's double click: the style dialog it opens is not in the scene"},
+    {"M,RECT_RECT", kOtherPanel},
+    {"M,LBD", kPointClick},
+};
+
+}  // namespace
+
+namespace {
+
+// xdotool's key names of plain letters and digits, one after the other
+// (its "type" takes every word after it as text: nothing could follow it).
+std::string KeyNames(const std::string& typed)
+{
+    std::string names;
+    for (char c : typed) names += std::string(names.empty() ? "" : " ") + c;
+    return names;
+}
+
+}  // namespace
+
+std::string RenameInput(int x, int y, const std::string& typed, bool atOnce)
+{
+    const std::string to = "mousemove " + std::to_string(x) + " " + std::to_string(y);
+    if (atOnce) return to + " click --repeat 2 --delay 40 1 key --delay 20 " + KeyNames(typed) + " Return";
+    return to + " sleep 0.3 click --repeat 2 --delay 80 1 sleep 0.6 key --delay 120 " + KeyNames(typed) +
+           " sleep 0.4 keydown Return sleep 0.15 keyup Return";
+}
+
+const std::vector<UntakenKind>& UntakenKinds() { return kUntaken; }
+
+const char* UntakenReason(const std::string& kind)
+{
+    for (const UntakenKind& u : kUntaken)
+        if (kind == u.kind) return u.reason;
+    return nullptr;
+}

@@ -1,0 +1,23 @@
+// The scripted learner's hand in a guided lesson beyond clicking a frame or
+// pressing a shortcut (xdotool input, built here, run by the lesson fuzz),
+// and the kinds of step it does not take yet, each with the reason: the
+// coverage run lists them, so the gap is plain.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A layer rename: a double click on the framed name (which opens its edit),
+// the new name typed and Enter. At a person's pace with a person's pauses
+// and Enter held a moment; at once typed and tapped within 200 ms of the
+// double click.
+std::string RenameInput(int x, int y, const std::string& typed, bool atOnce);
+
+struct UntakenKind {
+    const char* kind;  // as GeneratedKinds() names it
+    const char* reason;
+};
+// Every kind of the route tables the learner does not take yet.
+const std::vector<UntakenKind>& UntakenKinds();
+// The reason `kind` is not taken, or nullptr when it is not listed.
+const char* UntakenReason(const std::string& kind);
