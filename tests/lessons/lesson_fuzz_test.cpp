@@ -605,6 +605,7 @@ private:
             return true;
         }
         if (s.learner == LearnerAction::None) return true;
+        if (s.learner == LearnerAction::ClickFrameHolding) return LearnHolding(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -644,6 +645,44 @@ private:
             LearnerInput(HeldAWhile(s.keys));
         }
         if (heldToEnd) step.actedAt = GetTickCount();
+        return true;
+    }
+    // A click with a key held: the key hint comes first, the frame once the
+    // key is down; the wrong click (the key held) on a bare place, then the
+    // frame's, the key let go right after it.
+    bool LearnHolding(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return HintShown() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no key hint", runs);
+        if (StepMovedOn(step)) return true;
+        if (!atOnce_) {
+            PumpClassLibraryFor(500 + s.learnerDelayMs);
+            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+        }
+        LearnerInput("keydown " + s.keys);
+        if (!PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 30000)) {
+            LearnerInput("keyup " + s.keys);
+            return Broke(v, step.number, "no frame once the hint's key is held", runs);
+        }
+        const std::string bare = "mousemove 20 " + std::to_string(ScreenHeight() - 60) + " click 1";
+        const CPoint at = Frame().CenterPoint();
+        const std::string right = "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                                  (atOnce_ ? " click 1" : " sleep 0.3 click 1 sleep 0.2") + " keyup " + s.keys;
+        if (atOnce_) {
+            LearnerInput(s.wrongActions ? bare + " " + right : right);
+        } else {
+            for (int i = 0; i < s.wrongActions; ++i) {
+                LearnerInput(bare);
+                PumpClassLibraryFor(1200);
+                if (StepMovedOn(step)) {
+                    LearnerInput("keyup " + s.keys);
+                    return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
+                }
+            }
+            LearnerInput(right);
+        }
+        if (s.bad.empty()) step.actedAt = GetTickCount();
         return true;
     }
     // As soon as the frame or hint is up: the wrong action and the right
@@ -716,6 +755,7 @@ private:
                     (s.learner == LearnerAction::ClickFrame     ? " learner clicks the frame"
                      : s.learner == LearnerAction::PressKeys    ? " learner presses " + s.keys
                      : s.learner == LearnerAction::RenameFramed ? " learner renames the framed layer " + s.typed
+                     : s.learner == LearnerAction::ClickFrameHolding ? " learner clicks the frame holding " + s.keys
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"

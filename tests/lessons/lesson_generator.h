@@ -17,9 +17,11 @@
 enum class LessonMode { Demonstration, Guided };
 
 // What the scripted learner does in a guided step once its frame or hint is
-// up: a click on the framed control, the shortcut's keys, or a double click
-// on the framed layer name, the new name typed and Enter.
-enum class LearnerAction { None, ClickFrame, PressKeys, RenameFramed };
+// up: a click on the framed control, the shortcut's keys, a double click
+// on the framed layer name, the new name typed and Enter, or (once the key
+// hint is up) the key held, the frame that then comes clicked and the key
+// let go.
+enum class LearnerAction { None, ClickFrame, PressKeys, RenameFramed, ClickFrameHolding };
 
 struct GeneratedStep {
     std::string record;  // the record's value, GBK
@@ -34,7 +36,7 @@ struct GeneratedStep {
     // the step must not press anything.
     bool offScreen = false;
     LearnerAction learner = LearnerAction::None;
-    std::string keys;      // xdotool key names for PressKeys ("ctrl+s")
+    std::string keys;      // xdotool key names for PressKeys ("ctrl+s"), the key ClickFrameHolding holds
     std::string typed;     // what RenameFramed types (ASCII letters)
     // A line the stand-in editor logs once the learner's right action has
     // reached the control the record names ("rename 0 sky"), or "".
@@ -75,7 +77,7 @@ GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, i
 
 // A guided lesson, in the seed's scene, of every kind of step the scripted
 // learner acts on (menu titles and items, rows, pictures, every shortcut,
-// the layer renames, an eye), each but a menu's item after one wrong
+// the layer renames, an eye, a Ctrl click on a row), each but a menu's item after one wrong
 // action; at a person's pace, or at once.
 GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
