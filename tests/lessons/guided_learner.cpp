@@ -75,7 +75,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,LB", kPointClick},
     {"M,DRAW_LEAD", kCanvasDrag},
     {"M,DRAW", kCanvasDrag},
-    {"M,SHIFT+LA", kLayerModifierClick},
     {"M,MOVE_DI|TS", kCanvasDrag},
     {"M,MOVE_DI_POSITION", kCanvasDrag},
     {"M,ALT+LA", kLayerModifierClick},

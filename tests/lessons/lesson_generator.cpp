@@ -236,7 +236,7 @@ public:
 
     // Every kind of step the scripted learner acts on, in the seed's scene:
     // two menus' titles and items, two rows, both renames, an eye, a Ctrl
-    // click on a row, two pictures and every shortcut, each step (but a menu's item) after one wrong action.
+    // and a Shift click on a row, two pictures and every shortcut, each step (but a menu's item) after one wrong action.
     GeneratedLesson MakeCoverage(bool atOnce)
     {
         // The row icons are dark patterns: on a lighter editor the eye's
@@ -253,7 +253,7 @@ public:
         for (int i = 0; i < 2; ++i) AddRowStep(false);
         AddRenameSteps();
         AddEyeStep();
-        AddCtrlRowStep();
+        AddHeldKeyRowSteps();
         for (int i = 0; i < 2; ++i) AddPictureStep(false);
         for (const Shortcut& s : kShortcuts) AddShortcut(s, false);
         for (size_t i = 0; i < lesson_.steps.size(); ++i) {
@@ -440,18 +440,26 @@ private:
         step.learner = LearnerAction::ClickFrame;
         Push(step, false);
     }
-    // "CTRL+LA" on the bottom row: no step before selects it (the renames'
-    // double clicks select the rows they rename), so the click adds it.
-    void AddCtrlRowStep()
+    // "CTRL+LA" then "SHIFT+LA" on the bottom row, the one row the renames
+    // leave under its name: no step before selects it (the renames' double
+    // clicks select the rows they rename), so the Ctrl click adds it; the
+    // Shift click then selects the range from the active row to it.
+    void AddHeldKeyRowSteps()
     {
         const int index = (int)rows_.size() - 1;
         const int number = (int)rows_.size() - 1 - index;
-        GeneratedStep step = Step("M,CTRL+LA", "M,CTRL+LA," + rows_[index] + ",," + std::to_string(number));
-        step.onScreen = true;
-        step.learner = LearnerAction::ClickFrameHolding;
-        step.keys = "ctrl";
-        step.editorSees = "select " + std::to_string(index) + " ctrl";
-        Push(step, false);
+        const struct {
+            const char* kind;
+            const char* key;
+        } clicks[] = {{"M,CTRL+LA", "ctrl"}, {"M,SHIFT+LA", "shift"}};
+        for (const auto& c : clicks) {
+            GeneratedStep step = Step(c.kind, std::string(c.kind) + "," + rows_[index] + ",," + std::to_string(number));
+            step.onScreen = true;
+            step.learner = LearnerAction::ClickFrameHolding;
+            step.keys = c.key;
+            step.editorSees = "select " + std::to_string(index) + " " + c.key;
+            Push(step, false);
+        }
     }
     void AddPictureStep(bool bad)
     {

@@ -77,8 +77,8 @@ GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, i
 
 // A guided lesson, in the seed's scene, of every kind of step the scripted
 // learner acts on (menu titles and items, rows, pictures, every shortcut,
-// the layer renames, an eye, a Ctrl click on a row), each but a menu's item after one wrong
-// action; at a person's pace, or at once.
+// the layer renames, an eye, a Ctrl and a Shift click on a row), each but a
+// menu's item after one wrong action; at a person's pace, or at once.
 GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
