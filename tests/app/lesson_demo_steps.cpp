@@ -427,11 +427,9 @@ const Placed kCanvasSizeOk = {{"确定按钮5", 40, 20, 310}, kCanvasSizeDialog.
 // The second document's tabs (the editor paints them once the lighting
 // filter is confirmed, in place of the tab pictures of the earlier steps):
 // the step finds them by the tab pictures' templates, the sign below the
-// first tab is its own. Where the learner presses in the canvas after the
-// demonstrated drag, away from the points the scene reacts at.
+// first tab is its own.
 const char kTabsSign[] = "2_1";
 const char kStyleLineEye[] = "效果眼睛";
-const POINT kDragLearnerPress = {kCanvas.left + 60, kCanvas.top + 500};
 
 // The right click's point: left of the middle of the screen's full-screen
 // area (below the caption band), inside the canvas.
@@ -840,13 +838,13 @@ const std::vector<DemoStep>& DemoSteps()
         // framed icon.
         {"M", "YAN_LI", "高斯模糊", {"effect eye "}, "lesson_demo_step90_filter_line_eye", 0, kFramedClick},
         // The layer dragged from the canvas onto the other document's tab and
-        // let go in its canvas (a new layer there); the learner declines a go
-        // of their own and presses in the canvas.
+        // let go in its canvas (a new layer there); the demonstration asks
+        // nothing after it. The screenshot at the demonstration's press, the
+        // tabs framed in yellow with the arrow under them.
         {"M", "S_DRAG", "拖到海滩",
          {"canvas down " + Point(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYFULLSCREEN) / 2),
-          "tabs front 1 海滩.psd drag", "into 1 海滩.psd", "canvas down " + Point(kDragLearnerPress.x, kDragLearnerPress.y),
-          "canvas up "},
-         "lesson_demo_step91_drag_to_other_document", 0, kDeclineThenPress},
+          "tabs front 1 海滩.psd drag", "into 1 海滩.psd"},
+         "lesson_demo_step91_drag_to_other_document", 0, kNoLearnerPart, false, {}, true},
         // Image > Canvas Size, set by the learner after the teacher's
         // screenshot (a guided step): the learner confirms the dialog.
         {"M", "S", "图像", {"menubar 2 图像"}, "", 0, kNoLearnerPart},
@@ -1635,29 +1633,6 @@ std::string PlayConfirmAfterTeacher(std::string (*shoot)(const char*), const cha
     return ClickMiddle(ok) ? "" : "the learner's click did not arrive (xdotool)";
 }
 
-// After the demonstrated drag the step asks whether the learner wants a go:
-// the learner closes the question (Escape) and presses in the canvas, which
-// the step waits for. The press is held a moment, as a hand holds it, so
-// that the step's look at the button sees it.
-std::string PlayDeclineThenPress(std::string (*shoot)(const char*), const char* shotName, std::string& shot)
-{
-    HWND box = nullptr;
-    if (!WaitUntil([&] { return (box = MessageBoxShown()) != nullptr; }, 2 * kFrameMs))
-        return "the step did not ask whether the learner wants a go";
-    Sleep(300);  // it paints
-    shot = shoot(shotName);
-    LearnerKeys("key Escape");
-    if (!WaitUntil([] { return MessageBoxShown() == nullptr; }, 3000)) {
-        PostMessageA(box, WM_CLOSE, 0, 0);  // the key went elsewhere: its close
-        if (!WaitUntil([] { return MessageBoxShown() == nullptr; }, 5000)) return "the question did not close";
-    }
-    Sleep(500);
-    if (!MoveLearnerPointer(kDragLearnerPress.x, kDragLearnerPress.y) || !LearnerButton(true))
-        return "the learner's press did not arrive (xdotool)";
-    Sleep(300);
-    return LearnerButton(false) ? "" : "the learner's release did not arrive (xdotool)";
-}
-
 // The learner's part of a step, played by the job: "" or what went wrong.
 std::string PlayLearnerPart(const DemoStep& step, const EditorStandin& editor, size_t from,
                             std::string (*shoot)(const char*), std::string& shot)
@@ -1670,7 +1645,6 @@ std::string PlayLearnerPart(const DemoStep& step, const EditorStandin& editor, s
     case kDisplaceFile: return PlayDisplaceFile(editor, from, shoot, name, shot);
     case kLightingConfirm: return PlayLightingConfirm(shoot, name, shot);
     case kConfirmAfterTeacher: return PlayConfirmAfterTeacher(shoot, name, shot);
-    case kDeclineThenPress: return PlayDeclineThenPress(shoot, name, shot);
     case kNoLearnerPart: break;
     }
     return "";

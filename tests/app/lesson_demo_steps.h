@@ -32,9 +32,7 @@ struct DemoPace {
 // learner: the displace map's file opened in the dialog the step pointed at
 // the material folder, the lighting filter's dialog confirmed beside the
 // teacher's pictures, a dialog confirmed beside the teacher's screenshot (its
-// OK button's picture pressed); and after the demonstrated drag into the
-// other document, the offer of a go declined (the question closed) and a
-// press in the canvas.
+// OK button's picture pressed).
 enum LearnerPart {
     kNoLearnerPart,
     kTwoLevelMenu,
@@ -42,8 +40,7 @@ enum LearnerPart {
     kTwoFramedClicks,
     kDisplaceFile,
     kLightingConfirm,
-    kConfirmAfterTeacher,
-    kDeclineThenPress
+    kConfirmAfterTeacher
 };
 
 struct DemoStep {

@@ -5,7 +5,8 @@
 // yellow with an arrow under them; the drag is followed through the mouse
 // hook's left-button flag and checked by the selected layer's name: a new
 // layer, not "背景", must be selected in the target document. A
-// demonstration drags itself and then offers the learner a go of their own.
+// demonstration drags itself and checks the result; it asks nothing after it
+// (a demonstration never waits on a box), and the drag it made stays done.
 #include "material_steps.h"
 
 #include <stdlib.h>
@@ -155,33 +156,6 @@ bool DemonstrateDrag(const Tabs& t)
     return ours;
 }
 
-// The learner wants a go: the demonstration undone, the tab they return to
-// framed, and the same step again in guided mode.
-RunnerState OfferLearnersGo(LessonRunner& runner)
-{
-    BringPhotoshopToFront();
-    StepPause(100);
-    KeyDown(VK_CONTROL);
-    StepPause(100);
-    KeyDown(VK_MENU);
-    StepPause(100);
-    KeyPress('Z');
-    KeyUp(VK_CONTROL);
-    KeyUp(VK_MENU);
-    StepPause(100);
-    Tabs t;
-    if (FindTabs(t)) {
-        WriteMenuRectBmp8(t.activeX + 10, 64, t.inactiveX - t.activeX + 20, 20);
-        ShowLineTip(t.inactiveX + 30, 60, "点击红框提示位置", "打开新的文件");
-        g_GuidedVoiceOn = 1;
-        SpeakPhrases({"点击红框提示位置"});
-        if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return RunnerState::RedoStep;
-        StepPause(1000);
-    }
-    g_bRadio = 0;
-    return RepeatStep(runner);
-}
-
 // ---- The learner's drag -------------------------------------------------------------------
 
 bool SelectedIsNewLayer()
@@ -300,9 +274,14 @@ RunnerState RunDragToOtherDocument(LessonRunner& runner)
     if (!PresentTabs(number, t)) return FinishDrag(runner, number);
     if (g_bRadio) {
         if (!DemonstrateDrag(t)) return RunnerState::RedoStep;
-        if (RunnerShowTitledMessage(kMessageTitle, "是否需要自己操作一遍？") == 1) return OfferLearnersGo(runner);
+        // The learner chose to be shown: a demonstration asks nothing and
+        // waits on no box; the demonstrated drag is checked and kept.
+        g_LogFile.Log("step %d: record %s: the drag was demonstrated; in a demonstration the learner is not asked "
+                      "for a go of their own",
+                      number, StepRecordKey(number).GetString());
+    } else if (FollowDrag(t)) {
+        return GuideStopRequested() ? RunnerState::Stopped : RunnerState::RedoStep;
     }
-    if (FollowDrag(t)) return GuideStopRequested() ? RunnerState::Stopped : RunnerState::RedoStep;
     RunnerState end;
     if (CheckDragResult(runner, end)) return end;
     return FinishDrag(runner, number);

@@ -5,9 +5,9 @@
 //    dialog, whose list the runner reads across processes, typing the
 //    folder only once per run; the placed layer recorded in the model;
 //  - "S_DRAG": the layer's content dragged onto the other document's tab
-//    and let go in its canvas (the learner, and the demonstration with the
-//    learner's go after it); a release over the tab is told and the step
-//    runs again in the first document;
+//    and let go in its canvas (the learner, and the demonstration, which
+//    asks nothing after its drag); a release over the tab is told and the
+//    step runs again in the first document;
 //  - broken records, names leaving the material folder and a tab strip that
 //    never shows end their step logged, the flags and the lock free;
 //  - the benchmark of both handlers' own cost beyond their pauses.
@@ -363,19 +363,21 @@ TEST_F(MaterialSteps, ALetGoOverTheTabIsToldAndTheStepRunsAgainInTheFirstDocumen
     EXPECT_EQ(0, g_DragToOtherDocActive.load());
 }
 
-TEST_F(MaterialSteps, TheDemonstrationDragsThenUndoesItForTheLearnersGo)
+TEST_F(MaterialSteps, TheDemonstrationDragsAsksNothingAndKeepsTheDrag)
 {
     ASSERT_TRUE(StartTabsScene("drag_demo"));
-    messageAnswer_ = 1;
+    messageAnswer_ = 1;  // a learner who would ask for a go, were they asked
     Demonstrate();
     const std::string log = RunStep({"M,S_DRAG,0,0,0,0,0,拖移"});
     EXPECT_TRUE(editor_.LogHas("tabs front 1 海滩.psd drag")) << EditorLog();
     EXPECT_TRUE(editor_.LogHas("into 1")) << EditorLog();
-    ASSERT_FALSE(messages_.empty());
-    EXPECT_EQ("Vesk提示#是否需要自己操作一遍？", messages_.front());
-    EXPECT_TRUE(EditorLogged("tabs undo 图层 1")) << "Ctrl+Alt+Z: " << EditorLog();
-    EXPECT_EQ(RunnerState::NextStep, end_) << log;
-    EXPECT_EQ(-1, runner_.step_index) << "the same step runs next, guided";
+    EXPECT_TRUE(messages_.empty()) << "a demonstration waits on no box: " << messages_.front();
+    EXPECT_NE(std::string::npos, log.find("step 1: record vesk1: the drag was demonstrated; in a demonstration the "
+                                          "learner is not asked for a go of their own"))
+        << log;
+    EXPECT_FALSE(editor_.LogHas("tabs undo")) << "the demonstrated drag stays done: " << EditorLog();
+    EXPECT_EQ(RunnerState::CommonStepTail, end_) << log;
+    EXPECT_EQ(0, runner_.step_index) << "the lesson goes on from the next step";
     EXPECT_EQ(0, g_bRadio.load());
     EXPECT_EQ(0, g_DragToOtherDocActive.load());
 }
@@ -430,7 +432,6 @@ TEST_F(MaterialSteps, BenchmarkOfThePlacingAndTheDragOwnCost)
     WriteLesson({"M,S_INSERT,0,0,海滩,0,0,置入"});
     BenchmarkOwnCost("S_INSERT from Explorer", [] {}, RunnerState::CommonStepTail, 0);
     ASSERT_TRUE(StartTabsScene("material_bench_drag"));
-    messageAnswer_ = 1;
     WriteLesson({"M,S_DRAG,0,0,0,0,0,拖移"});
-    BenchmarkOwnCost("S_DRAG", [] {}, RunnerState::NextStep, 0);
+    BenchmarkOwnCost("S_DRAG", [] {}, RunnerState::CommonStepTail, 0);
 }
