@@ -295,6 +295,18 @@ bool FindDialogText(const RECT& area, const char* caption, int& x, int& y)
     return ReadPoint(FindStrFast, area, caption, x, y);
 }
 
+int FindFirstDialogText(const RECT& area, const char* captions, int& x, int& y)
+{
+    VARIANT vx, vy;
+    VariantInit(&vx);
+    VariantInit(&vy);
+    const long index = FindStrFast(area.left, area.top, area.right, area.bottom, captions, "c5c5c5-505050", 1.0, &vx, &vy);
+    if (index < 0) return -1;
+    x = PluginCoord(vx);
+    y = PluginCoord(vy);
+    return (int)index;
+}
+
 CString FindpicPath(const char* name)
 {
     const CString file = CString(name) + ".bmp";

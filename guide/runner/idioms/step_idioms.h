@@ -130,6 +130,10 @@ bool TakenOver();
 
 // A caption in light panel text ("c5c5c5-505050") inside the rectangle.
 bool FindDialogText(const RECT& area, const char* caption, int& x, int& y);
+// The first of the '|'-separated captions that the rectangle shows, by its
+// place in the list (an earlier one wins wherever a later one stands), from
+// one look at the screen: its index, -1 when none shows.
+int FindFirstDialogText(const RECT& area, const char* captions, int& x, int& y);
 // A template picture anywhere on the screen (".\findpic\<name>.bmp").
 bool FindScreenPic(const char* name, int& x, int& y);
 // ".\findpic\<name>.bmp"; empty (logged) when the name is no plain file name.

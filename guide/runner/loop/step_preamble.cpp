@@ -85,13 +85,16 @@ bool ClearMessageBox()
     RECT area;
     GetWindowRect(front, &area);
     int x = 0, y = 0;
-    if (FindDialogText(area, "确定", x, y)) {
+    // One look at the window serves both buttons ("确定" before "是"): each
+    // step begins with it, and a whole-screen capture is its main cost.
+    switch (FindFirstDialogText(area, "确定|是", x, y)) {
+    case 0:
         if (!ClickMessageBoxButton(x, y, "点击确定按钮", {"点击确定按钮"})) return false;
         if (FindDialogText(area, "取消", x, y)) return ClickMessageBoxButton(x, y, "点击取消按钮", {"点击取消按钮"});
-    } else if (FindDialogText(area, "是", x, y)) {
-        return ClickMessageBoxButton(x, y, "点击是按钮", {"点击", "是", "按钮"});
+        return true;
+    case 1: return ClickMessageBoxButton(x, y, "点击是按钮", {"点击", "是", "按钮"});
+    default: return true;
     }
-    return true;
 }
 
 void ClearFloatingDocument()
