@@ -98,6 +98,127 @@ double MedianSpacedMs(int runs, const std::function<void()>& call)
     return MedianMs(runs, call, [] { Sleep(30); });
 }
 
+// Ways of reading the screen into 0x00RRGGBB pixels, each a candidate for
+// the plug-in's capture; the first is the one it uses.
+struct CaptureWay {
+    const char* what;
+    bool (*read)(int w, int h, std::vector<uint32_t>& out);
+};
+
+// A top-down DIB section of `bits` per pixel, blitted from `source`.
+bool ReadThroughDibSection(HDC source, int w, int h, int bits, DWORD rop, std::vector<uint32_t>& out)
+{
+    HDC mem = CreateCompatibleDC(source);
+    BITMAPINFO bi = TopDownDibInfo(w, h);
+    bi.bmiHeader.biBitCount = (WORD)bits;
+    void* pixels = nullptr;
+    HBITMAP dib = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    bool ok = dib && pixels;
+    if (ok) {
+        HGDIOBJ old = SelectObject(mem, dib);
+        ok = BitBlt(mem, 0, 0, w, h, source, 0, 0, rop) != 0;
+        GdiFlush();
+        out.resize((size_t)w * h);
+        if (ok && bits == 32) {
+            const uint32_t* from = (const uint32_t*)pixels;
+            for (size_t i = 0; i < out.size(); ++i) out[i] = from[i] & 0xFFFFFF;
+        } else if (ok) {
+            const int stride = (w * 3 + 3) & ~3;
+            for (int y = 0; y < h; ++y) {
+                const unsigned char* row = (const unsigned char*)pixels + (size_t)y * stride;
+                for (int x = 0; x < w; ++x)
+                    out[(size_t)y * w + x] = row[x * 3] | (row[x * 3 + 1] << 8) | ((uint32_t)row[x * 3 + 2] << 16);
+            }
+        }
+        SelectObject(mem, old);
+    }
+    if (dib) DeleteObject(dib);
+    DeleteDC(mem);
+    return ok;
+}
+
+bool ReadScreenDc32(int w, int h, std::vector<uint32_t>& out)
+{
+    HDC screen = GetDC(nullptr);
+    bool ok = ReadThroughDibSection(screen, w, h, 32, SRCCOPY | CAPTUREBLT, out);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+bool ReadScreenDc32NoCaptureBlt(int w, int h, std::vector<uint32_t>& out)
+{
+    HDC screen = GetDC(nullptr);
+    bool ok = ReadThroughDibSection(screen, w, h, 32, SRCCOPY, out);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+bool ReadScreenDc24(int w, int h, std::vector<uint32_t>& out)
+{
+    HDC screen = GetDC(nullptr);
+    bool ok = ReadThroughDibSection(screen, w, h, 24, SRCCOPY | CAPTUREBLT, out);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+bool ReadDesktopWindowDc32(int w, int h, std::vector<uint32_t>& out)
+{
+    HWND desktop = GetDesktopWindow();
+    HDC dc = GetDC(desktop);
+    bool ok = ReadThroughDibSection(dc, w, h, 32, SRCCOPY | CAPTUREBLT, out);
+    ReleaseDC(desktop, dc);
+    return ok;
+}
+bool ReadDisplayDc32(int w, int h, std::vector<uint32_t>& out)
+{
+    HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    bool ok = dc && ReadThroughDibSection(dc, w, h, 32, SRCCOPY, out);
+    if (dc) DeleteDC(dc);
+    return ok;
+}
+// A bitmap compatible with the screen, read out with GetDIBits.
+bool ReadCompatibleBitmap(int w, int h, std::vector<uint32_t>& out)
+{
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ old = SelectObject(mem, bitmap);
+    bool ok = BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY | CAPTUREBLT) != 0;
+    SelectObject(mem, old);
+    BITMAPINFO bi = TopDownDibInfo(w, h);
+    out.resize((size_t)w * h);
+    ok = ok && GetDIBits(mem, bitmap, 0, h, out.data(), &bi, DIB_RGB_COLORS) == h;
+    for (uint32_t& p : out) p &= 0xFFFFFF;
+    DeleteObject(bitmap);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+// Each way's median for the whole screen, and whether its pixels are the
+// first way's.
+void CompareCaptureWays(const char* label)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    const CaptureWay ways[] = {
+        {"GetDC(0), 32-bit DIB section, CAPTUREBLT", ReadScreenDc32},
+        {"GetDC(0), 32-bit DIB section, no CAPTUREBLT", ReadScreenDc32NoCaptureBlt},
+        {"GetDC(0), 24-bit DIB section", ReadScreenDc24},
+        {"desktop window's DC, 32-bit DIB section", ReadDesktopWindowDc32},
+        {"CreateDC(DISPLAY), 32-bit DIB section", ReadDisplayDc32},
+        {"compatible bitmap and GetDIBits", ReadCompatibleBitmap},
+    };
+    std::vector<uint32_t> first, other;
+    if (!ways[0].read(w, h, first)) {
+        printf("%-10s the screen could not be read: no figures of the ways to read it\n", label);
+        return;
+    }
+    for (const CaptureWay& way : ways) {
+        const bool read = way.read(w, h, other);
+        const bool same = read && other == first;
+        const double ms = MedianSpacedMs(15, [&] { way.read(w, h, other); });
+        printf("%-10s %-46s %8.2f  %s\n", label, way.what, ms,
+               !read ? "(could not read)" : same ? "same pixels" : "DIFFERENT pixels");
+    }
+}
+
 }  // namespace
 
 void RunDispatchCosts(const std::wstring& dir)
@@ -124,6 +245,7 @@ void RunDispatchCosts(const std::wstring& dir)
     report("capture alone, whole screen", MedianSpacedMs(15, [&] { capture(full); }));
     report("capture alone, bottom band x 120", MedianSpacedMs(15, [&] { capture(band); }));
     report("capture alone, 300x50 panel", MedianSpacedMs(15, [&] { capture(panel); }));
+    CompareCaptureWays(label);
 
     std::shared_ptr<const ScreenFrame> frame = capture(full);
     if (!frame) {
