@@ -144,15 +144,16 @@ bool DemonstrateButtonClick(const OptionsBarMenuPlaces& at)
 {
     g_KeepTipOnClick = 0;
     WaitOverlaysSettled();
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(at.demoClick.x, at.demoClick.y);
+    if (TakenOver() || MoveCursorHumanlike(at.demoClick.x, at.demoClick.y) == 2) return true;
     StepPause(300);
-    SimulateLeftClick();
+    if (SimulateLeftClick() == 2) return true;
     StepPause(kMenuOpensMs);
     return TakenOver();
 }
 
-void DemonstrateEntryClick(LessonRunner& r, const CString& entry)
+// The demonstration's click on the menu's entry; false when the learner took
+// the demonstration over (nothing more is sent).
+bool DemonstrateEntryClick(LessonRunner& r, const CString& entry)
 {
     const bool found = FindStr(0, 0, g_ScreenWidth, g_ScreenHeight, entry, "c5c5c5-505050", 1.0, &r.found_x,
                                &r.found_y) >= 0;
@@ -160,12 +161,13 @@ void DemonstrateEntryClick(LessonRunner& r, const CString& entry)
     if (found) {
         WriteMenuItemRect(x, y, entry, r.highlight_rect_text);
         StepPause(kBeforeEntryClickMs);
-        MoveCursorHumanlike(x, y);
+        if (MoveCursorHumanlike(x, y) == 2) return false;
         StepPause(300);
-        SimulateLeftClick();
+        if (SimulateLeftClick() == 2) return false;
     }
     StepPause(kAfterEntryClickMs);
     if (y < 100) MoveR(0, 100);  // off the options bar, also when nothing was found
+    return true;
 }
 
 }  // namespace
@@ -250,8 +252,7 @@ RunnerState RunOptionsBarMenu(LessonRunner& r)
     }
 
     if (g_bRadio) {
-        if (DemonstrateButtonClick(at)) return RunnerState::RedoStep;
-        DemonstrateEntryClick(r, s.entry);
+        if (DemonstrateButtonClick(at) || !DemonstrateEntryClick(r, s.entry)) return RunnerState::RedoStep;
     } else {
         switch (GuideMenuChoice(r, number, s, photoshop)) {
         case MenuChoice::Done: break;

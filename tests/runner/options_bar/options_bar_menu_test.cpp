@@ -26,12 +26,14 @@
 
 #include "action_s/two_level_menu.h"
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "idioms/scale_shifts.h"
 #include "loop/step_outcomes.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "menu_list.h"
 #include "picture_click_scene.h"
 #include "popup_menus.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "standin_menu_measure.h"
 
@@ -280,6 +282,35 @@ TEST_F(OptionsBarSteps, DemonstrationClicksTheButtonAndTheEntry)
             for (char digit = '0'; digit <= '9'; ++digit)
                 EXPECT_EQ(std::string::npos, EditorLog().find(std::string("\nmenu ") + digit)) << EditorLog();
         }
+    }
+}
+
+// The learner's hand arriving as the demonstration presses the button, or
+// the menu's entry: the step runs again and nothing more is pressed or typed
+// after the hand-over (the rewind's keys aside).
+TEST_F(OptionsBarSteps, ADemonstratedClickTakenOverAtItsPressRunsTheStepAgain)
+{
+    const struct Case {
+        const char* what;
+        int press;  // the press the learner takes over
+    } cases[] = {{"the button's press", 1}, {"the entry's press", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartBar(0, "粗细|颜色"));
+        WriteLesson({Record("路径选项"), "M,S,颜色"});
+        Demonstrate();
+        editor_.ClearLog();
+        PressTakeover takeover(c.press);
+        ASSERT_TRUE(takeover.Installed());
+        RunStep(0);
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+        LearnerInput("key Escape");  // a menu left open
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
     }
 }
 
