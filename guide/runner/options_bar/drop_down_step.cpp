@@ -100,6 +100,15 @@ bool DemonstrateControlClick(POINT at)
     return TakenOver();
 }
 
+// The replay of a record stops where the learner took the demonstration
+// over: the lesson was rolled back, so nothing more of it is pressed.
+bool TakenOverReplay(const CString& key)
+{
+    g_LogFile.Log("option replay: record %s: the learner took the demonstration over; nothing more is replayed",
+                  key.GetString());
+    return false;
+}
+
 // The options bar's marker below Photoshop's top; false (logged) when it is
 // not on the screen.
 bool FindDropDownMarker(int number, int& markerY)
@@ -255,10 +264,11 @@ bool ApplyDropDownStep(int number)
     int markerY = 0;
     if (!FindDropDownMarker(number, markerY)) return false;
     const DropDownPlaces at = PlaceDropDown(s, CRect(g_PhotoshopRect).left, markerY);
-    // The runner presses the control and chooses the item itself, in either mode.
-    MoveCursorHumanlike(at.demoClick.x, at.demoClick.y);
+    // The runner presses the control and chooses the item itself, in either
+    // mode; a learner taking a demonstration over ends the replay of it.
+    if (MoveCursorHumanlike(at.demoClick.x, at.demoClick.y) == 2) return TakenOverReplay(key);
     StepPause(300);
-    SimulateLeftClick(0);
+    if (SimulateLeftClick(0) == 2) return TakenOverReplay(key);
     StepPause(kControlOpensMs);
     if (dialogButton) {
         g_LogFile.Log("option replay: the dialog button of step %d is pressed again (\"%s\")", number,

@@ -22,11 +22,13 @@
 #include <vector>
 
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "loop/step_outcomes.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "option_replay_run.h"
 #include "options_bar/drop_down_step.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "teacher_bar/teacher_bar.h"
 
@@ -497,6 +499,48 @@ TEST_F(DropDownReplay, AnEntryThatCannotBeAppliedStaysInTheList)
         EXPECT_TRUE(PumpClassLibraryUntil([] { return !OpenList(); }, 3000))
             << "the list the replay opened is closed again";
         EXPECT_FALSE(FrameShown());
+    }
+}
+
+// The learner's hand arriving as the demonstration presses the control, the
+// list's item, or the control again in the replay of a rolled-back choice:
+// the step runs again (the replay leaves its entry), and nothing more is
+// pressed or typed after the hand-over (the rewind's keys aside).
+TEST_F(DropDownReplay, ADemonstratedPressTakenOverStopsThere)
+{
+    const struct Case {
+        const char* what;
+        int press;
+        bool replay;
+    } cases[] = {
+        {"the control's press", 1, false},
+        {"the item's press", 2, false},
+        {"the replay's press on the control", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartBar("drop_down_taken_over"));
+        WriteLesson({ListRecord("变暗"), "K,K,13", "K,K,13"});
+        Demonstrate();
+        editor_.ClearLog();
+        PressTakeover takeover(c.press);
+        ASSERT_TRUE(takeover.Installed());
+        if (c.replay) {
+            EXPECT_FALSE(ApplyEntries("0=1,RECT_S,5,5\r\n"));
+            EXPECT_EQ("1,RECT_S,5,5", Entry("0")) << "the entry stays in the list";
+        } else {
+            StartStep(0);
+            ASSERT_TRUE(Finished(30000));
+            EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+        }
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+        if (c.press == 1) EXPECT_FALSE(editor_.LogHas("list ")) << EditorLog();
+        CloseList();
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
     }
 }
 

@@ -22,9 +22,11 @@
 #include <vector>
 
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "option_replay_run.h"
 #include "options_bar/option_bar_click.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "fixture_files.h"
 
@@ -354,6 +356,42 @@ TEST_F(OptionBarSteps, DemonstratedPresetsPressWhereTheEntryIs)
         if (std::string(c.kind) == "lbuttondown") {
             EXPECT_EQ(1u, Presses().size()) << "one click: " << EditorLog();
         }
+    }
+}
+
+// The learner's hand arriving as the demonstration presses beside the
+// options bar's button (the type tool's commit at its second press) or the
+// shape pop-up's preset (the first press of a double click): the step runs
+// again, and nothing more is pressed or typed after the hand-over.
+TEST_F(OptionBarSteps, ADemonstratedPressTakenOverRunsTheStepAgain)
+{
+    const struct Case {
+        const char* record;
+        bool shapePopup;
+        int press;
+    } cases[] = {
+        {"M,M_TOP,.\\findpic2\\污点修复画笔工具\\21,LB,15,,1", false, 1},
+        {"M,M_TOP,.\\findpic2\\文字工具\\10,LB,1,,1", false, 2},
+        {"M,M_JUXING,23,LB,,,1", true, 1},
+        {"M,M_JUXING,30,LB,,LBD,1", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        ASSERT_TRUE(c.shapePopup ? StartShapePopup("shape_preset_taken_over", true)
+                                 : StartOptionsBar("option_bar_taken_over"));
+        WriteLesson({c.record});
+        Demonstrate();
+        editor_.ClearLog();
+        PressTakeover takeover(c.press);
+        ASSERT_TRUE(takeover.Installed());
+        RunStep(0);
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
     }
 }
 

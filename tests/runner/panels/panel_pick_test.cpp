@@ -22,8 +22,10 @@
 
 #include "bubble_placers.h"
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
@@ -219,6 +221,40 @@ TEST_F(PanelPickSteps, DemonstrationsClickThePresetOnceOrTwice)
         const std::vector<POINT> presses = AllPresses();
         ASSERT_EQ(c.presses.size(), presses.size()) << EditorLog();
         for (size_t i = 0; i < presses.size(); ++i) EXPECT_TRUE(SamePoint(c.presses[i], presses[i])) << Text(presses[i]);
+    }
+}
+
+// The learner's hand arriving as the demonstration presses the swatch's cell
+// or the preset (the first press of a double click): the step runs again,
+// and nothing more is pressed or typed after the hand-over.
+TEST_F(PanelPickSteps, ADemonstratedPickTakenOverAtItsPressRunsTheStepAgain)
+{
+    const struct Case {
+        const char* record;
+        bool swatch;
+    } cases[] = {
+        {"M,M_yanse,,29,111", true},
+        {"M,JIANBIAN,3", false},
+        {"M,JIANBIAN,0,,,LBD", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        ASSERT_TRUE(c.swatch ? StartSwatchScene("swatch_taken_over") : StartGradientScene("gradient_taken_over"));
+        WriteLesson({c.record});
+        Demonstrate();
+        if (std::string(c.record).find("LBD") != std::string::npos) ASSERT_TRUE(EditorToFront());
+        editor_.ClearLog();
+        PressTakeover takeover;
+        ASSERT_TRUE(takeover.Installed());
+        StartStep(0);
+        ASSERT_TRUE(Finished(30000));
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
     }
 }
 

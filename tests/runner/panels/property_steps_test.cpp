@@ -23,8 +23,10 @@
 #include <vector>
 
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "loop/step_outcomes.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
@@ -320,6 +322,29 @@ TEST_F(PropertySteps, TheDemonstrationClicksTheControlAndTypesANumber)
         } else {
             EXPECT_TRUE(editor_.KeyEvents().empty()) << "a click-kind control gets no keys";
         }
+    }
+}
+
+// The learner's hand arriving as the demonstration presses the field or the
+// control: the step runs again, and nothing is typed or pressed after the
+// hand-over (the rewind's keys aside).
+TEST_F(PropertySteps, ADemonstratedPressTakenOverRunsTheStepAgainAndTypesNothing)
+{
+    const char* records[] = {kHardnessStep, kSizeStep, "HUABI_EDIT_PROPER_2,0,,10,120,100,120",
+                             "TEXT_EDIT_PROPER,0,-1,200,0,60,0"};
+    ASSERT_TRUE(StartPanels("property_taken_over"));
+    for (const char* record : records) {
+        SCOPED_TRACE(record);
+        PressTakeover takeover;
+        ASSERT_TRUE(takeover.Installed());
+        const std::string log = DemonstrateRecord(record);
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
     }
 }
 
