@@ -35,31 +35,35 @@ bool WaitWindowGone(HWND wnd)
     return false;
 }
 
-void DemoPressAt(int x, int y)
+bool DemoPressAt(int x, int y)
 {
-    MoveCursorHumanlike(x, y);
+    if (TakenOver() || MoveCursorHumanlike(x, y) == 2) return false;
     StepPause(300);
+    if (TakenOver()) return false;
     SimulateLeftDown();
     SimulateLeftUp();
+    return !TakenOver();
 }
 
-void DemoDoubleClickAt(int x, int y)
+bool DemoDoubleClickAt(int x, int y)
 {
-    MoveCursorHumanlike(x, y);
+    if (TakenOver() || MoveCursorHumanlike(x, y) == 2) return false;
     StepPause(300);
+    if (TakenOver()) return false;
     SimulateDoubleClick();
+    return !TakenOver();
 }
 
-bool DemoClickDialogButton(HWND dialog, const char* caption)
+ButtonClick DemoClickDialogButton(HWND dialog, const char* caption)
 {
     HWND button = FindDialogButton(dialog, caption);
     RECT r;
-    if (!button || !GetWindowRect(button, &r)) return false;
-    DemoClick((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    return true;
+    if (!button || !GetWindowRect(button, &r)) return ButtonClick::NoButton;
+    if (TakenOver() || !DemoClick((r.left + r.right) / 2, (r.top + r.bottom) / 2)) return ButtonClick::TakenOver;
+    return ButtonClick::Clicked;
 }
 
-bool GuideDialogConfirm(HWND dialog, int bubbleY, const char* text, const char* caption)
+RunnerState GuideDialogConfirm(HWND dialog, int bubbleY, const char* text, const char* caption)
 {
     RECT r, button;
     GetWindowRect(dialog, &r);
@@ -70,13 +74,19 @@ bool GuideDialogConfirm(HWND dialog, int bubbleY, const char* text, const char* 
     g_GuidedVoiceOn = 1;
     SpeakPhrases({text});
     // The dialog's default button answers Enter where it has no button of ours to click.
-    if (g_bRadio && !DemoClickDialogButton(dialog, caption)) {
-        SetForegroundWindow(dialog);
-        KeyPress(VK_RETURN);
+    if (g_bRadio) {
+        switch (DemoClickDialogButton(dialog, caption)) {
+        case ButtonClick::Clicked: break;
+        case ButtonClick::TakenOver: return RunnerState::RedoStep;
+        case ButtonClick::NoButton:
+            SetForegroundWindow(dialog);
+            KeyPress(VK_RETURN);
+            break;
+        }
     }
     const bool stopped = WaitWindowGone(dialog);
     HideStepBubble();
-    return stopped || SleepUnlessStopped(500);
+    return stopped || SleepUnlessStopped(500) ? RunnerState::Stopped : RunnerState::NextStep;
 }
 
 RunnerState RefuseFileDialogStep(LessonRunner& runner, const CString& why)

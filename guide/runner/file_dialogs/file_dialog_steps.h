@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "cstring.h"
+#include "loop/runner_states.h"
 
 // Field 4 of the first step record from number `from` up to the last step
 // whose action is "S_DI" on "保存" (the format word, or the name
@@ -19,17 +20,21 @@ bool WaitFrameGone();
 bool WaitWindowGone(HWND wnd);
 
 // The demonstration's press and release at a point, and its double click.
-void DemoPressAt(int x, int y);
-void DemoDoubleClickAt(int x, int y);
+// false when the learner took the demonstration over (nothing more is sent).
+bool DemoPressAt(int x, int y);
+bool DemoDoubleClickAt(int x, int y);
 // A dialog's push button clicked at its centre (a demonstration doing what
-// the bubble asks the learner to do); false when there is no such button.
-bool DemoClickDialogButton(HWND dialog, const char* caption);
+// the bubble asks the learner to do); the dialog may have no such button, or
+// the learner took the demonstration over (the step must run again).
+enum class ButtonClick { Clicked, NoButton, TakenOver };
+ButtonClick DemoClickDialogButton(HWND dialog, const char* caption);
 
 // The bubble beside a dialog's right edge that asks for the click on its
 // button (caption), spoken in the pieces given; a demonstration presses the
-// button, the learner otherwise; waits while the dialog is open. true when
-// the program stops.
-bool GuideDialogConfirm(HWND dialog, int bubbleY, const char* text, const char* caption);
+// button, the learner otherwise; waits while the dialog is open. NextStep
+// once it closed, Stopped when the program stops, RedoStep when the learner
+// took the demonstration over.
+RunnerState GuideDialogConfirm(HWND dialog, int bubbleY, const char* text, const char* caption);
 
 // A step of a file dialog refused for its record (a name that leaves the
 // material folder, a dialog that is not open): logged with the record's key

@@ -193,8 +193,9 @@ HWND OpenDialogByShortcut()
     return dialog;
 }
 
-// false when the dialog did not open or the program stops.
-bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic)
+// false when the dialog did not open, the program stops or the learner took
+// the demonstration over (takenOver: nothing more is pressed).
+bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic, bool& takenOver)
 {
     HWND dialog = OpenDialogByShortcut();
     if (!dialog) return false;
@@ -214,15 +215,19 @@ bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic)
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"单击", "红框提示图片"});
     if (g_bRadio) {
-        DemoPressAt(d.left + item.left + 121, d.top + item.top + 84);
+        takenOver = !DemoPressAt(d.left + item.left + 121, d.top + item.top + 84);
         HideStepBubble();
+        if (takenOver) return false;
     } else if (WaitBubbleHidden(100, false)) {
         return false;
     }
     HideOverlay(FindMenuFrame());
     ShowLineTipOwnedDir2(d.right, d.bottom - 100, "点击【打开】按钮", "");
     SpeakPhrases({"点击", "打开", "按钮"});
-    if (g_bRadio) DemoClickDialogButton(dialog, kOpenDialogTitle);
+    if (g_bRadio && DemoClickDialogButton(dialog, kOpenDialogTitle) == ButtonClick::TakenOver) {
+        takenOver = true;
+        return false;
+    }
     while (OverlayShown(FindStepBubble()) && IsWindowVisible(dialog))
         if (SleepUnlessStopped(100)) return false;
     HideStepBubble();
@@ -233,7 +238,7 @@ bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic)
 
 // ---- The checks and the record -------------------------------------------------------------
 
-enum class OpenCheck { Arrived, RunAgain, Stopped };
+enum class OpenCheck { Arrived, RunAgain, Stopped, TakenOver };
 
 // The pictures looked for in the area every 100 ms until one shows (its
 // place in x, y), the time is up or the lesson stops.
@@ -270,7 +275,10 @@ OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
         SpeakPhrases({"点击红框提示位置"});
         StepPause(g_PromptPauseMs);
         SpeakPhrases({"关闭错误图片"});
-        if (g_bRadio) DemoClick(x + 10, y + 8);
+        if (g_bRadio && !DemoClick(x + 10, y + 8)) {
+            g_KeepTipOnClick = 0;
+            return OpenCheck::TakenOver;
+        }
         while (OverlayShown(FindMenuFrame()))
             if (SleepUnlessStopped(100)) return OpenCheck::Stopped;
         g_KeepTipOnClick = 0;
@@ -327,9 +335,14 @@ bool OpenMaterialPictureIn(LessonRunner& runner, const OpenFlowForm& form, Runne
     const bool byDialog = GetFileAttributesA(kOpenPicMarker) != INVALID_FILE_ATTRIBUTES;
     g_LogFile.Log("step %d: opening %s\\%s %s", runner.step_index + 1, pic.folder.GetString(), pic.name.GetString(),
                   byDialog ? "through the Open dialog" : "by a drag from Explorer");
-    const bool done = byDialog ? OpenThroughDialog(form, pic) : DragFromExplorer(form, pic);
+    bool takenOver = false;
+    const bool done = byDialog ? OpenThroughDialog(form, pic, takenOver) : DragFromExplorer(form, pic);
     if (GuideStopRequested()) {
         end = RunnerState::Stopped;
+        return true;
+    }
+    if (takenOver) {
+        end = RunnerState::RedoStep;
         return true;
     }
     if (!done) {
@@ -340,6 +353,9 @@ bool OpenMaterialPictureIn(LessonRunner& runner, const OpenFlowForm& form, Runne
     switch (CheckPictureArrived(runner, pic)) {
     case OpenCheck::Stopped:
         end = RunnerState::Stopped;
+        return true;
+    case OpenCheck::TakenOver:
+        end = RunnerState::RedoStep;
         return true;
     case OpenCheck::RunAgain:
         HideOverlay(FindMenuFrame());

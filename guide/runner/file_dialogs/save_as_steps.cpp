@@ -49,12 +49,9 @@ HWND WaitSaveDialog()
 bool ClickFramed(int x, int y, bool twice)
 {
     if (!g_bRadio) return !WaitFrameGone();
-    if (twice)
-        DemoDoubleClickAt(x, y);
-    else
-        DemoPressAt(x, y);
+    const bool clicked = twice ? DemoDoubleClickAt(x, y) : DemoPressAt(x, y);
     HideOverlay(FindMenuFrame());
-    return !TakenOver();
+    return clicked;
 }
 
 
@@ -306,7 +303,11 @@ RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
     SpeakPhrases({"直接点击保存按钮"});
     g_LogFile.Log("step %d: Save As shows the material folder %s, file name \"%s\"", number, folder.GetString(),
                   name.GetString());
-    if (g_bRadio && !DemoClickDialogButton(dlg, "保存")) g_LogFile.Log("step %d: the Save As dialog has no Save button", number);
+    if (g_bRadio) {
+        const ButtonClick save = DemoClickDialogButton(dlg, "保存");
+        if (save == ButtonClick::TakenOver) return RunnerState::RedoStep;
+        if (save == ButtonClick::NoButton) g_LogFile.Log("step %d: the Save As dialog has no Save button", number);
+    }
     HWND bubble = FindStepBubble();
     while (bubble && IsWindow(bubble)) {
         if (!IsWindowVisible(dlg)) break;
@@ -320,12 +321,14 @@ RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
     if (HWND confirm = FindWindowA("#32770", "Adobe Photoshop")) {
         RECT c;
         GetWindowRect(confirm, &c);
-        if (GuideDialogConfirm(confirm, c.bottom - 20, "点击确定按钮", "确定")) return RunnerState::Stopped;
+        const RunnerState confirmed = GuideDialogConfirm(confirm, c.bottom - 20, "点击确定按钮", "确定");
+        if (confirmed != RunnerState::NextStep) return confirmed;
     }
     if (HWND options = FindWindowA("PSFloatC", "Photoshop 格式选项")) {
         RECT o;
         GetWindowRect(options, &o);
-        if (GuideDialogConfirm(options, o.bottom - 30, "点击确定按钮", "确定")) return RunnerState::Stopped;
+        const RunnerState confirmed = GuideDialogConfirm(options, o.bottom - 30, "点击确定按钮", "确定");
+        if (confirmed != RunnerState::NextStep) return confirmed;
     }
     return RunnerState::NextStep;
 }

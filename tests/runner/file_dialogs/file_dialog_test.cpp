@@ -23,12 +23,14 @@
 
 #include "bubble/line_tip_wnd.h"
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "loop/dialog_click_routes.h"
 #include "explorer_selection.h"
 #include "globals.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "material_folder_scene.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
@@ -193,6 +195,49 @@ TEST_F(FileDialogSteps, SaveAsTypesTheMaterialFolderAndTheDemonstrationSavesTher
         EXPECT_TRUE(Exists(material_ + "\\成品.psd"));
         EXPECT_TRUE(EditorLogged("button 确定 Adobe Photoshop")) << "the confirmation pressed: " << EditorLog();
         EXPECT_FALSE(IsWindowVisible(dialog_));
+    }
+}
+
+// The learner's hand arriving as the demonstration presses the Save As
+// dialog's Save, or the Open dialog's picture or its Open button: the step
+// runs again, and nothing more is pressed after the hand-over (neither the
+// confirmation's OK nor the Open button).
+TEST_F(FileDialogSteps, ADemonstratedPressTakenOverRunsTheStepAgainAndPressesNothingMore)
+{
+    const struct Case {
+        const char* what;
+        bool save;
+        int press;
+    } cases[] = {
+        {"Save As's Save", true, 1},
+        {"the Open dialog's picture", false, 1},
+        {"the Open dialog's Open button", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartFileScene("file_dialog_taken_over", folder_.c_str()));
+        if (c.save) {
+            WriteLesson({"M,S,存储为", "M,LB,DI,10,10,0,0,", "M,S_DI,保存,0,成品,0,0,"});
+            SaveDialogInFront();
+        } else {
+            ShowWindow(dialog_, SW_HIDE);
+            WritePrivateProfileStringA("open_pic", "open_pic", "1", ".//open_pic.ini");
+            WriteLesson({"M,S,打开", std::string("M,LB,DI,10,") + kPicture + ",0,0,"});
+        }
+        Demonstrate();
+        PressTakeover takeover(c.press);
+        ASSERT_TRUE(takeover.Installed());
+        const std::string log = RunStep(1);
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_FALSE(editor_.LogHas("button 确定")) << EditorLog();
+        if (!c.save && c.press == 1) EXPECT_FALSE(editor_.LogHas("opendialog open")) << EditorLog();
+        for (const char* title : {"存储为", "打开", "Adobe Photoshop"})
+            if (HWND shown = FindWindowA("#32770", title)) ShowWindow(shown, SW_HIDE);
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
     }
 }
 
