@@ -91,6 +91,7 @@ RunnerState RunAltDrag(LessonRunner& r)
     ModifierDragPreamble(r, s);  // Photoshop in front, the canvas origin, the fields, the takeover check
     s.keyword = r.step_field;
     if (const int bad = FirstFieldWithoutNumber(s.fields, true)) return EndBadModifierRecord(s, bad);
+    if (g_bRadio && !DemoDragStartsOnCanvas(s)) return RunnerState::CommonStepTail;
     NoteAltFollowUpAndPicture(s);
     const ShapeModeReading mode = ReadShapeMode();
     const AltDragCase c = AltCaseOf(s, mode.word);

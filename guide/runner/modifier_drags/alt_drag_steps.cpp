@@ -2,11 +2,14 @@
 // its points, the layer refresh after a moving drag.
 #include "alt_drag_steps.h"
 
+#include <string.h>
+
 #include "globals.h"
 #include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "layers_panel_workers.h"
 #include "log_file.h"
+#include "photoshop_process.h"
 
 bool NumberedTeacherPictureExists(int number, const char* name)
 {
@@ -25,6 +28,47 @@ RunnerState EndBadModifierRecord(const ModifierDragStep& s, int field)
                   "through the common tail",
                   s.number, StepRecordKey(s.number).GetString(), s.keyword.GetString(), field, value.GetString());
     return RunnerState::CommonStepTail;
+}
+
+namespace {
+
+struct ViewSearch {
+    POINT at;
+    bool found;
+};
+
+BOOL CALLBACK FindViewAt(HWND wnd, LPARAM param)
+{
+    ViewSearch* search = (ViewSearch*)param;
+    char cls[16] = "";
+    RECT r;
+    if (GetClassNameA(wnd, cls, sizeof cls) && strcmp(cls, "PSViewC") == 0 && IsWindowVisible(wnd) &&
+        GetWindowRect(wnd, &r) && PtInRect(&r, search->at)) {
+        search->found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+bool OnDocumentView(POINT at)
+{
+    HWND main = FindPhotoshopWindow();
+    if (!main) return false;
+    ViewSearch search = {at, false};
+    EnumChildWindows(main, FindViewAt, (LPARAM)&search);
+    return search.found;
+}
+
+bool DemoDragStartsOnCanvas(const ModifierDragStep& s)
+{
+    if (OnDocumentView(s.start)) return true;
+    g_LogFile.Log("step %d: record %s: the drag would start at (%d,%d), off the editor's canvas (the menu bar or "
+                  "another panel, or the canvas origin unknown); the step ends through the common tail, not "
+                  "demonstrated",
+                  s.number, StepRecordKey(s.number).GetString(), (int)s.start.x, (int)s.start.y);
+    return false;
 }
 
 void RefreshLayerAfterMove()

@@ -14,6 +14,15 @@ bool NumberedTeacherPictureExists(int number, const char* name);
 // the teacher never did).
 RunnerState EndBadModifierRecord(const ModifierDragStep& step, int field);
 
+// Whether the point lies on a shown document view ("PSViewC") of the
+// editor's main window: the canvas and the grey around it.
+bool OnDocumentView(POINT at);
+// A demonstrated Alt drag starts on the canvas, else it is refused, logged
+// once with the record: Alt pressed and let go with the press elsewhere (the
+// menu bar, where a record's point lands while the canvas origin is unknown)
+// opens the editor's menu mid-drag, which then takes the rest of the input.
+bool DemoDragStartsOnCanvas(const ModifierDragStep& step);
+
 // After a drag that moved or copied the selected layer: the layer model
 // takes the selected row's name (RefreshSelectedLayerThread), 500 ms.
 void RefreshLayerAfterMove();

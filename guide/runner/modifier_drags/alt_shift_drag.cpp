@@ -63,6 +63,7 @@ RunnerState RunAltShiftDrag(LessonRunner& r)
     ModifierDragPreamble(r, s);
     s.keyword = r.step_field;
     if (const int bad = FirstFieldWithoutNumber(s.fields, true)) return EndBadModifierRecord(s, bad);
+    if (g_bRadio && !DemoDragStartsOnCanvas(s)) return RunnerState::CommonStepTail;
     g_LogFile.Log("step %d: Alt with Shift drag %s", s.number, DescribeModifierDrag(s).GetString());
     if (s.toolId == 1 && !NumberedTeacherPictureExists(s.number, "自由变换_step_result.jpg")) {
         g_LogFile.Log("step %d: record %s: no teacher picture %d.自由变换_step_result.jpg; the step is passed over",

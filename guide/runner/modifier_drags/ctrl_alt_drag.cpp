@@ -21,6 +21,7 @@ RunnerState RunCtrlAltDrag(LessonRunner& r)
     ModifierDragPreamble(r, s);
     s.keyword = r.step_field;
     if (const int bad = FirstFieldWithoutNumber(s.fields, false)) return EndBadModifierRecord(s, bad);
+    if (g_bRadio && !DemoDragStartsOnCanvas(s)) return RunnerState::CommonStepTail;
     g_LogFile.Log("step %d: Ctrl and Alt drag %s", s.number, DescribeModifierDrag(s).GetString());
     if (ShowHeldKeyHint(kCtrlAltFamily.keys, false)) return RunnerState::RedoStep;
 

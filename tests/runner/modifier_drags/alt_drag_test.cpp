@@ -121,14 +121,15 @@ protected:
     }
 
     // The editor logging its ticks, the canvas, the options bar.
-    bool StartAltScene(const std::string& name)
+    // more: further sections of the scenario (the menu bar).
+    bool StartAltScene(const std::string& name, const char* canvasColour = "ffffff", const std::string& more = "")
     {
         std::string scenario = MainSection() + "logtimes=1\n" + Pictures({Picture(0, "小工具栏左边标识0", kMark)});
         scenario += "[texts]\ncount=1\n0=" + std::to_string(kMark.x + 64) + "," + std::to_string(kMark.y + 6) +
                     ",c5c5c5,16,WenQuanYi Micro Hei,路径\n";
         scenario += "[windows]\ncount=1\n0=PSViewC,," + std::to_string(kCanvas.x) + "," + std::to_string(kCanvas.y) +
-                    "," + std::to_string(kCanvasW) + "," + std::to_string(kCanvasH) + ",ffffff,child\n";
-        scenario += "[canvas]\nwindow=0\n";
+                    "," + std::to_string(kCanvasW) + "," + std::to_string(kCanvasH) + "," + canvasColour + ",child\n";
+        scenario += "[canvas]\nwindow=0\n" + more;
         return StartEditor(name, scenario);
     }
 
@@ -511,6 +512,46 @@ TEST_F(AltDragSteps, ATakeoverMidStrokeLetsGoOfItAllThenUndoesTheStep)
         EXPECT_TRUE(ev[i].kind != "down" && ev[i].kind != "up" && ev[i].kind != "move")
             << "the demonstration's input after the hand-over: " << ev[i].kind << " " << Text(ev[i].at);
         EXPECT_FALSE((int)i > ctrlD && ev[i].vk == 18) << "an Alt after the rewind";
+    }
+}
+
+// A demonstrated drag with Alt held that would start off the canvas (on the
+// menu bar, where the lesson fuzz's record lands while no white canvas gives
+// the origin; right of the canvas) is refused with one log line: Alt is never
+// pressed, no button goes down and no menu of the editor's opens.
+TEST_F(AltDragSteps, ADemonstrationStartingOffTheCanvasIsRefusedPressingNothing)
+{
+    const std::string menuBar = "[menubar]\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\ntop=0\n"
+                                "height=24\nleft=10\ngap=20\nmenu8=放大|缩小\n";
+    const struct Case {
+        const char* what;
+        const char* record;
+        bool originKnown;
+    } cases[] = {
+        {"the fuzz's Alt-first brush on the menu bar", "M,DRAW_MOVE_ALT_befor,7,415,9,126,300,", false},
+        {"an Alt marquee from the menu bar", "M,DRAW_MOVE_ALT,10,-60,-121,300,200,", true},
+        {"an Alt and Shift drag right of the canvas", "M,DRAW_MOVE_ALT_SHIFT,10,850,100,900,200,", true},
+        {"a Ctrl and Alt drag right of the canvas", "M,DRAW_MOVE_ALT_CTRL,60,850,100,900,200,", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartAltScene("alt_drag_off_canvas", c.originKnown ? "ffffff" : "404040", menuBar));
+        g_standard_x = c.originKnown ? kCanvas.x : 0;
+        g_standard_y = c.originKnown ? kCanvas.y : 0;
+        const std::string log = Demonstrated({c.record});
+        EXPECT_EQ(RunnerState::CommonStepTail, end_) << log;
+        size_t lines = 0;
+        for (size_t at = log.find("off the editor's canvas"); at != std::string::npos;
+             at = log.find("off the editor's canvas", at + 1))
+            ++lines;
+        EXPECT_EQ(1u, lines) << log;
+        PumpClassLibraryFor(500);  // an input of the demonstration's on its way would be logged by now
+        const std::vector<Event> ev = Events();
+        EXPECT_EQ(-1, FirstIndex(ev, "keydown", 18)) << "Alt pressed\n" << EditorLog();
+        EXPECT_EQ(-1, FirstIndex(ev, "down")) << EditorLog();
+        EXPECT_FALSE(editor_.LogHas("menubar")) << EditorLog();
+        EXPECT_FALSE(editor_.LogHas("lbuttondown")) << EditorLog();
+        EXPECT_FALSE(editor_.LogHas("menu open")) << EditorLog();
     }
 }
 
