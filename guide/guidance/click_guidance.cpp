@@ -87,17 +87,21 @@ bool WaitForFrameClick()
     return false;
 }
 
-// The teacher's click at a point: paced move, pause, click.
-void DemoClickAt(int x, int y, bool right)
+// The teacher's click at a point: paced move, pause, click. false when the
+// learner took the demonstration over (the step was rewound; nothing more
+// of it is sent).
+bool PressDemoClick(int x, int y, bool right)
 {
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(x, y);
+    if (DemoTakeoverCheck() == 2 || MoveCursorHumanlike(x, y) == 2) return false;
     StepPause(300);
-    DemoTakeoverCheck();
-    if (right)
-        SimulateRightClick();
-    else
-        SimulateLeftClick(0);
+    if (DemoTakeoverCheck() == 2) return false;
+    return (right ? SimulateRightClick() : SimulateLeftClick(0)) != 2;
+}
+bool DemoClickAt(int x, int y, bool right)
+{
+    if (PressDemoClick(x, y, right)) return true;
+    g_LogFile.Log("the learner took the demonstration's click at %d,%d over; nothing more is clicked", x, y);
+    return false;
 }
 
 // Frames what is at (x, y) of that size, shows the bubble and says the
@@ -112,8 +116,7 @@ bool ClickOrGuide(int x, int y, SIZE size, const CString& bubble, std::initializ
     for (const CString& prompt : prompts) PlayVoicePrompt(prompt);
     bool clicked;
     if (g_bRadio) {
-        DemoClickAt(x + size.cx / 2, y + size.cy / 2, right);
-        clicked = true;
+        clicked = DemoClickAt(x + size.cx / 2, y + size.cy / 2, right);
     } else {
         clicked = WaitForFrameClick();
     }

@@ -23,6 +23,7 @@
 #include "message_pump.h"
 #include "mouse_hook.h"
 #include "overlay_resource_ids.h"
+#include "press_takeover.h"
 #include "runner_worker.h"
 #include "scene_fixture.h"
 #include "simulated_input.h"
@@ -226,6 +227,28 @@ TEST_F(GuidedClicks, AToolHiddenInItsGroupIsReachedThroughTheGroupsButton)
     EXPECT_EQ(1, GuideClickElement("99"));
     EXPECT_FALSE(FrameShown());
     EXPECT_STREQ("", g_CurrentToolId.Get());
+}
+
+// The learner's hand arriving as the demonstration right-clicks the group's
+// button to reach a hidden tool: nothing more is clicked (the tool the group
+// then shows is left alone) and the tool is not taken as chosen.
+TEST_F(GuidedClicks, ADemonstratedClickTakenOverAtItsPressClicksNothingMore)
+{
+    ASSERT_TRUE(s_Editor->Trigger(120));  // the group closed: 37 hidden behind 10
+    g_bRadio = 1;
+    g_CurrentStep = 5;
+    PressTakeover takeover;
+    ASSERT_TRUE(takeover.Installed());
+    {
+        Worker worker([] { GuideClickElement("37"); });
+        EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 30000));
+    }
+    EXPECT_TRUE(takeover.Fired());
+    PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+    EXPECT_EQ(0, takeover.PressesAfter());
+    EXPECT_STREQ("", g_CurrentToolId.Get());
+    EXPECT_EQ(1, g_DemoMayRun.load());
+    ForgetTakeovers();
 }
 
 // A demonstration that has clicked in step 5 and then checks, as every

@@ -90,7 +90,7 @@ RunnerState RunCanvasToolClick(LessonRunner& runner)
     }
 
     step.tipText = TipField(TipKind::During, runner.step_index + 1, 7);
-    if (g_bRadio != 0) FitDemonstrationZoom(CanvasClickZoom(step));
+    if (g_bRadio != 0 && !FitDemonstrationZoom(CanvasClickZoom(step))) return RunnerState::RedoStep;
     if (TypeTool(step.toolId)) SwitchKeyboardLayout("E0210804");
     if (step.tipText.IsEmpty() && g_bRadio == 0 && step.toolId >= -1 && step.toolId <= 85 &&
         !RunCanvasToolPrompt(runner, step)) {

@@ -208,16 +208,14 @@ void PresentTarget(const SelectionClick& c)
     SpeakPhrases({c.kind->lastPhrase});
 }
 
-void ClickTarget(const SelectionClick& c)
+// false when the learner took the demonstration over.
+bool ClickTarget(const SelectionClick& c)
 {
     if (g_bRadio) {
-        DemoTakeoverCheck();
-        MoveCursorHumanlike(c.eyeX + kDemoBesideEye, c.at.y);
+        if (TakenOver() || MoveCursorHumanlike(c.eyeX + kDemoBesideEye, c.at.y) == 2) return false;
         StepPause(300);
-        if (c.intersect) DemoTakeoverCheck();
-        DemoClickHoldingKeys(c.kind->keys);
-        DemoTakeoverCheck();
-        return;
+        if (c.intersect && TakenOver()) return false;
+        return DemoClickHoldingKeys(c.kind->keys) && !TakenOver();
     }
     // The mouse hook hides the frame at the learner's click inside it.
     if (c.intersect) {
@@ -230,6 +228,7 @@ void ClickTarget(const SelectionClick& c)
         WaitWhileShown(FindMenuFrame());
     }
     StepPause(kLayerClickSettleMs);
+    return true;
 }
 
 RunnerState RunSelectionClick(LessonRunner& runner, const LayerClickKind& kind, bool intersect)
@@ -250,7 +249,10 @@ RunnerState RunSelectionClick(LessonRunner& runner, const LayerClickKind& kind, 
     }
     if (ReadLayerTarget(c) && LocateTarget(c)) {
         PresentTarget(c);
-        ClickTarget(c);
+        if (!ClickTarget(c)) {
+            HideShortcutHint();
+            return RunnerState::RedoStep;
+        }
         if (intersect) HideShortcutHint();
     }
     s_BelowName = c.eyeX ? POINT{c.at.x, c.at.y + 20} : POINT{G_tuceng_begin_x, G_tuceng_begin_y};

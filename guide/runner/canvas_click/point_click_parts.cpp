@@ -69,7 +69,7 @@ void WaitWhileShown(HWND window)
         if (SleepUnlessStopped(100)) return;
 }
 
-void DemoClickHoldingKeys(const int (&keys)[3])
+bool DemoClickHoldingKeys(const int (&keys)[3])
 {
     for (int key : keys) {
         if (!key) continue;
@@ -77,7 +77,7 @@ void DemoClickHoldingKeys(const int (&keys)[3])
         StepPause(300);
     }
     // Taken over: the hand-over has let go of the keys; nothing more is sent.
-    if (SimulateLeftClick(1) == 2) return;
+    if (SimulateLeftClick(1) == 2) return false;
     StepPause(300);
     bool first = true;
     for (int i = 2; i >= 0; --i) {
@@ -86,4 +86,5 @@ void DemoClickHoldingKeys(const int (&keys)[3])
         KeyUp(keys[i]);
         first = false;
     }
+    return true;
 }

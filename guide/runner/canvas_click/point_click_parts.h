@@ -33,4 +33,6 @@ void WaitWhileShown(HWND window);
 
 // The demonstration's keys around a click: pressed in order with 300 ms
 // after each, the click, 300 ms, released in reverse order 300 ms apart.
-void DemoClickHoldingKeys(const int (&keys)[3]);
+// false when the learner took it over (the hand-over let go of the keys;
+// nothing more is sent).
+bool DemoClickHoldingKeys(const int (&keys)[3]);

@@ -86,7 +86,8 @@ void OfferReferencePicture(const CanvasDragStep& step)
 
 // A demonstration works at its own zoom: the zoom box is cleared and the
 // scale typed into it.
-void FitZoom(const CanvasDragStep& step) { FitDemonstrationZoom(CanvasDragViewScale(step)); }
+// false when the learner took it over.
+bool FitZoom(const CanvasDragStep& step) { return FitDemonstrationZoom(CanvasDragViewScale(step)); }
 
 // The look-back flags and the during tip; true when the tool's guidance is
 // to run (guided, no during tip of the lesson's own).
@@ -122,7 +123,7 @@ RunnerState RunCanvasDrag(LessonRunner& runner)
     step.resultPicture = CanvasDragResultPicture(g_DataDir.Get(), g_CourseIniSection.Get(), step.toolId, number,
                                                  step.label, FileExists);
     OfferReferencePicture(step);
-    if (g_bRadio != 0) FitZoom(step);
+    if (g_bRadio != 0 && !FitZoom(step)) return RunnerState::RedoStep;
 
     const bool picture = FileExists(step.resultPicture);
     if (atoi(step.previousTool) == step.toolId && (step.previousAction == "DRAW" || step.previousAction == "LB") &&

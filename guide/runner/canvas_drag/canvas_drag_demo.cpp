@@ -144,9 +144,10 @@ bool DragOnScreen(const CanvasDragStep& step, POINT pan, POINT s, POINT e, const
 
 // The type tool's text box gets the step's paragraph text (its first line),
 // unless the box is already committed (the transform's Done on the screen).
-void TypeParagraphText(int number)
+// false when the learner took the demonstration over.
+bool TypeParagraphText(int number)
 {
-    if (TransformOnScreen()) return;
+    if (TransformOnScreen()) return true;
     CString file;
     file.Format("%s\\段落文本\\%s%d.txt", g_AppDir.Get().GetString(), g_CourseIniSection.Get().GetString(), number);
     std::vector<char> line(4096, '\0');
@@ -159,17 +160,18 @@ void TypeParagraphText(int number)
     CString text = line.data();
     text.TrimRight("\r\n");
     // Taken over: the step was rewound (the text box is gone); nothing is typed.
-    if (MoveCursorHumanlike(g_ScreenWidth / 2, g_ScreenHeight / 2) == 2) return;
+    if (MoveCursorHumanlike(g_ScreenWidth / 2, g_ScreenHeight / 2) == 2) return false;
     StepPause(300);
-    if (SimulateLeftClick(0) == 2) return;
+    if (SimulateLeftClick(0) == 2) return false;
     StepPause(300);
     VARIANT vx, vy;
     VariantInit(&vx);
     VariantInit(&vy);
     ::GetCursorPos(&vx, &vy);
-    if (DemoTakeoverCheck() == 2) return;
+    if (DemoTakeoverCheck() == 2) return false;
     POINT cursor = {PluginCoord(vx), PluginCoord(vy)};
     if (!text.IsEmpty()) SendString(WindowFromPoint(cursor), text);
+    return true;
 }
 
 }  // namespace
@@ -199,6 +201,5 @@ bool DemonstrateCanvasDrag(LessonRunner& runner, const CanvasDragStep& step)
     if (path.count >= 0) return PathDrag(points, s, e);
     if (PathCapableTool(step.toolId) || refine) return StraightDrag(s, e);
     if (!StraightDrag(s, e)) return false;
-    if (step.toolId == 6) TypeParagraphText(step.number);
-    return true;
+    return step.toolId != 6 || TypeParagraphText(step.number);
 }

@@ -6,6 +6,7 @@
 #include "demo_takeover.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "idioms/step_idioms.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 #include "window_answers.h"
@@ -88,29 +89,28 @@ double ShownViewScale()
 
 bool ZoomBoxShows(double scale) { return fabs(ShownViewScale() * 100.0 - scale * 100.0) < 0.005; }
 
-void FitDemonstrationZoom(double scale)
+bool FitDemonstrationZoom(double scale)
 {
-    if (ZoomBoxShows(scale)) return;
+    if (ZoomBoxShows(scale)) return true;
     const CRect ps = g_PhotoshopRect.Get();
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(ps.left + 60, ps.bottom - 15);
+    // A takeover rewinds the step: nothing more of the zoom is typed.
+    if (TakenOver() || MoveCursorHumanlike(ps.left + 60, ps.bottom - 15) == 2) return false;
     StepPause(300);
-    SimulateLeftClick(1);
+    if (SimulateLeftClick(1) == 2) return false;
     StepPause(500);
-    DemoTakeoverCheck();
     for (int i = 0; i < 9; ++i) {
-        DemoTakeoverCheck();
+        if (TakenOver()) return false;
         KeyPress(VK_BACK);
         StepPause(100);
-        DemoTakeoverCheck();
     }
+    if (TakenOver()) return false;
     VARIANT vx, vy;
     VariantInit(&vx);
     VariantInit(&vy);
     ::GetCursorPos(&vx, &vy);
     POINT cursor = {PluginCoord(vx), PluginCoord(vy)};
     SendString(WindowFromPoint(cursor), ZoomText(scale));
-    DemoTakeoverCheck();
+    if (TakenOver()) return false;
     StepPause(333);
     if (FindWindowA("PSFloatC", "调整边缘") || FindWindowA("OWL.FrameDrawer", nullptr)) {
         // The refine-edge panel takes no Enter: a right click off the canvas
@@ -123,4 +123,5 @@ void FitDemonstrationZoom(double scale)
         KeyPress(VK_RETURN);
     }
     StepPause(800);
+    return true;
 }

@@ -36,5 +36,6 @@ bool ZoomBoxShows(double scale);
 // The demonstration's zoom typed into the zoom box: the box clicked, its old
 // text cleared, the percent typed, then Enter (a right click off the canvas
 // where the refine-edge panel takes no Enter); nothing when the box shows it
-// already.
-void FitDemonstrationZoom(double scale);
+// already. false when the learner took the demonstration over: nothing more
+// is typed, the step must run again.
+bool FitDemonstrationZoom(double scale);

@@ -318,7 +318,7 @@ RunnerState RunBrushPreset(LessonRunner& runner)
     }
     b.ahead = BrushLookAhead(StepField(b.number + 1, 1), StepField(b.number + 2, 1), StepField(b.number + 3, 1));
     g_FrameClicked = 0;  // a click of an earlier step is no pick
-    if (g_bRadio) SimulateMoveRelative(0, 30);
+    if (g_bRadio && SimulateMoveRelative(0, 30) == 2) return RunnerState::RedoStep;  // taken over: nothing is picked
     g_LogFile.Log("step %d: brush preset %d, %s", b.number, b.target,
                   b.ahead.doubleClick ? FormatString("double click passing over %d steps", b.ahead.skip).GetString()
                                       : "single click");

@@ -96,7 +96,9 @@ ItemChoice DemonstrateItemClick(const DropDownStep& s, int y)
     WriteMenuRect(left + 8, y - 2, s.right - s.left, 20, 0);
     StepPause(1000);
     if (TakenOver()) return ItemChoice::Redo;
-    MoveCursorHumanlike(left + 19, y + 8);
+    // A takeover during the move has rewound the step already (a check after
+    // it would pass): the item is not pressed.
+    if (MoveCursorHumanlike(left + 19, y + 8) == 2) return ItemChoice::Redo;
     StepPause(300);
     if (TakenOver() || SimulateLeftClick(0) == 2) return ItemChoice::Redo;
     StepPause(500);

@@ -83,8 +83,9 @@ RunnerState RelatedPictureSearch(PictureClick& c, const CString& firstName);
 // Shared by the roads.
 // The demonstration's left click at a point: takeover check, humanlike move,
 // 300 ms, check, the click (clickArg for the plug-in), Photoshop to the
-// front, check.
-void DemoLeftClickToFront(POINT at, int clickArg);
+// front, check. false when the learner took the demonstration over (nothing
+// more is sent; the step must run again).
+bool DemoLeftClickToFront(POINT at, int clickArg);
 // After a left click: 500 ms; in a demonstration, for the pictures 0 and 1
 // (and names) the pointer 20 px up, off the panel button.
 void SettleAfterClick(PictureClick& c);

@@ -34,18 +34,17 @@ bool InCorner(int x, int y) { return x < kCornerRight && y < kCornerBottom; }
 
 }  // namespace
 
-void DemoLeftClickToFront(POINT at, int clickArg)
+bool DemoLeftClickToFront(POINT at, int clickArg)
 {
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(at.x, at.y);
+    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
     StepPause(300);
-    DemoTakeoverCheck();
+    if (TakenOver()) return false;
     // The press goes through our mouse hook on the UI thread: a press while
     // that thread is busy may be dropped before it reaches the editor.
     UiThreadCaughtUp(kOverlaySettleMs, [] { return true; });
-    SimulateLeftClick(clickArg);
+    if (SimulateLeftClick(clickArg) == 2) return false;
     BringPhotoshopToFront();
-    DemoTakeoverCheck();
+    return !TakenOver();
 }
 
 void SettleAfterClick(PictureClick& c)
@@ -95,7 +94,7 @@ RetryClick GuideRetryLeftClick(PictureClick& c, const CString& label, bool redoE
     SpeakPhrases({"点击", label});
     if (g_bRadio) {
         WaitOverlaysSettled();
-        DemoLeftClickToFront(DemoTargetBeside(c.FoundX(), c.FoundY(), 3), 1);
+        if (!DemoLeftClickToFront(DemoTargetBeside(c.FoundX(), c.FoundY(), 3), 1)) return RetryClick::Redo;
     } else if (WaitFrameHidden(redoEndsWait ? FrameWait::BringToFrontFirst : FrameWait::WithoutRedoCheck)) {
         return RetryClick::Redo;
     } else if (!redoEndsWait) {

@@ -149,15 +149,16 @@ void ShowPrompt(PictureClick& c, const Prompt& p)
 
 // The runner's own click beside the found point, then the pointer moved off
 // the control where it would cover it: off the left edge's controls to the
-// right, off the bottom band upwards.
-void DemonstrateClick(PictureClick& c)
+// right, off the bottom band upwards. false when the learner took it over.
+bool DemonstrateClick(PictureClick& c)
 {
     const int x = c.FoundX(), y = c.FoundY();
     WaitOverlaysSettled();
-    DemoLeftClickToFront(DemoTargetBeside(x, y, 3), atoi(c.runner.step_field6));
+    if (!DemoLeftClickToFront(DemoTargetBeside(x, y, 3), atoi(c.runner.step_field6))) return false;
     StepPause(500);
     if (x < 40) MovePointerBy(40, 0);
     if (y > g_ScreenHeight - 60) MovePointerBy(0, -60);
+    return true;
 }
 
 // After the close button of a document tab, Photoshop asks whether to save
@@ -232,7 +233,7 @@ RunnerState PictureClickLeftRoad(PictureClick& c)
     const Prompt prompt = LookAhead(c);
     ShowPrompt(c, prompt);
     if (g_bRadio) {
-        DemonstrateClick(c);
+        if (!DemonstrateClick(c)) return RunnerState::RedoStep;
         return PictureClickEnd(c, true);
     }
     return AwaitLearnersClick(c);

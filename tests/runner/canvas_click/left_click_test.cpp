@@ -26,11 +26,13 @@
 
 #include "canvas_strokes.h"
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "control.h"
 #include "editor_view/canvas_drag_model.h"
 #include "highlight_writers.h"
 #include "overlay_pictures.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "step_panel/step_panel.h"
 
@@ -416,6 +418,26 @@ TEST_F(LeftClickSteps, TheZoomIsTypedOnlyWhenTheBoxShowsAnother)
         ASSERT_EQ(1u, Strokes().size()) << EditorLog();
         EXPECT_TRUE(SamePoint(c.down, Strokes()[0].down)) << Text(Strokes()[0].down);
     }
+}
+
+// The learner's hand arriving as the demonstration presses the zoom box to
+// type its zoom: the step runs again with nothing typed into the box and no
+// press on the canvas after the hand-over.
+TEST_F(LeftClickSteps, AZoomBoxPressTakenOverRunsTheStepAgainTypingNothing)
+{
+    ASSERT_TRUE(StartCanvasScene("left_click_zoom_taken_over", Rulers::AtZero, "50"));
+    PressTakeover takeover;
+    ASSERT_TRUE(takeover.Installed());
+    const std::string log = DemonstrateRecord("M,LB,10,500|1,330,500,330,");
+    EXPECT_TRUE(takeover.Fired()) << EditorLog();
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+    EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+    EXPECT_TRUE(LinesStarting("zoom enter").empty()) << EditorLog();
+    EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+    EXPECT_TRUE(Strokes().empty()) << EditorLog();
+    g_DemoMayRun = 1;
+    ForgetTakeovers();
 }
 
 TEST_F(LeftClickSteps, AScrolledCanvasMapsThroughTheRulersNumbers)

@@ -20,9 +20,11 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "demo_takeover.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "layer_records.h"
@@ -31,6 +33,7 @@
 #include "menu_frame/menu_rect_ini.h"
 #include "overlay_resource_ids.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "shortcuts/shortcut_steps.h"
 
@@ -394,6 +397,32 @@ TEST_F(PointClicks, TheDemonstrationChangesTheSelectionAndTheClippingMaskWithThe
     EXPECT_EQ(194, frame.width);
     EXPECT_LT(frame.y, LineTop(1));
     EXPECT_GT(frame.y + frame.height, LineTop(1));
+}
+
+// The learner's hand arriving as the demonstration clicks the thumbnail with
+// the keys held: the hand-over lets the keys go, the step runs again and
+// nothing more is pressed.
+TEST_F(PointClicks, ASelectionClickTakenOverAtItsPressLetsTheKeysGoAndRunsAgain)
+{
+    ASSERT_TRUE(StartDocument("layer_selection_taken_over"));
+    for (const char* record : {"M,CTRL+SEL,图层 2,,2", "M,CTRL+SHIFT+ALT,图层 3,,3"}) {
+        SCOPED_TRACE(record);
+        PressTakeover takeover;
+        ASSERT_TRUE(takeover.Installed());
+        DemonstrateRecord(record);
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        for (int vk : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
+            const std::vector<std::string> keys = editor_.KeyEvents();
+            const std::string down = "keydown " + std::to_string(vk), up = "keyup " + std::to_string(vk);
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), down), std::count(keys.begin(), keys.end(), up))
+                << "key " << vk << " left held\n" << EditorLog();
+        }
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
+    }
 }
 
 TEST_F(PointClicks, GuidedNothingHappensBeforeTheKeyIsHeldThenTheLearnerLoadsTheSelection)

@@ -29,10 +29,12 @@
 #include "bubble_placers.h"
 #include "click_guidance.h"
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "element_labels.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "loop/runner_services.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "shortcut/shortcut_key.h"
 #include "loop/step_outcomes.h"
@@ -223,6 +225,27 @@ TEST_F(PictureClickSteps, TheDemonstrationClicksBesideTheFoundPointAndMovesOffTh
     }
     EXPECT_EQ(1, g_RollbackWatcherPaused.load()) << "the History panel's icon pauses the rollback watcher";
     EXPECT_EQ(1, g_ShowLayerPickTip.load());
+}
+
+// The learner's hand arriving as the demonstration presses the control (the
+// transform's commit, with and without its Ctrl+Enter after the click): the
+// step runs again, and nothing more is pressed or typed after the hand-over.
+TEST_F(PictureClickSteps, ADemonstratedClickTakenOverAtItsPressRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartMainScene("picture_click_taken_over"));
+    for (const char* record : {"M,M,88,LB,,,1", "M,M,88,88,,,1"}) {
+        SCOPED_TRACE(record);
+        PressTakeover takeover;
+        ASSERT_TRUE(takeover.Installed());
+        const std::string log = DemonstrateRecord(record);
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
+    }
 }
 
 TEST_F(PictureClickSteps, TheMaskAndNewLayerButtonsTellWherePaintingGoes)
