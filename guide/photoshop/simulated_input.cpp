@@ -6,12 +6,15 @@
 
 #include "demo_takeover.h"
 #include "lock.h"
+#include "log_file.h"
+#include "overlay_access.h"
 #include "plugin_wrappers.h"
 #include "thread_pauses.h"
 
 namespace {
 
 const int kFarAway = 200;
+const DWORD kOverlayHideWaitMs = 1000;
 
 POINT CursorNow()
 {
@@ -92,9 +95,40 @@ void SetCursorToOwnPlace()
     if (now.x == own.x && now.y == own.y) SetCursorPos(own.x, own.y);
 }
 
+// The guide's overlays no press is meant for: the bubbles, the arrow and the
+// key-cap and History hints (its dialogs and panels take presses).
+bool IsPassiveOverlay(HWND top)
+{
+    return top == FindStepBubble() || top == g_hTipWnd2.load() || top == g_hShortcutKeyWnd.load() ||
+           top == FindHistoryHint() || WindowIs(top, "TipWnd") || WindowIs(top, "JiantouWnd");
+}
+
+// A demonstrated press is meant for the control under the pointer. A bubble
+// kept whole on the screen can stand over the very control it points at
+// (one beside an eye at the screen's left edge); the press would go to the
+// bubble, and one on its caption starts a window move that holds the UI
+// thread. Such an overlay is hidden first, waited for a short while.
+void ClearOverlaysUnderPointer()
+{
+    const POINT at = CursorNow();
+    for (int overlays = 0; overlays < 3; ++overlays) {
+        HWND top = GetAncestor(WindowFromPoint(at), GA_ROOT);
+        DWORD pid = 0;
+        if (!top || !GetWindowThreadProcessId(top, &pid) || pid != GetCurrentProcessId() || !IsPassiveOverlay(top))
+            return;
+        g_LogFile.Log("a demonstrated press at %d, %d would land on the guide's own %s: it is hidden first",
+                      (int)at.x, (int)at.y, WindowClassOf(top).GetString());
+        HideOverlay(top);
+        for (DWORD waited = 0; IsWindowVisible(top) && waited < kOverlayHideWaitMs; waited += 20) StepPause(20);
+    }
+}
+
 void Button(DWORD flags)
 {
-    if (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN)) SetCursorToOwnPlace();
+    if (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN)) {
+        SetCursorToOwnPlace();
+        ClearOverlaysUnderPointer();
+    }
     mouse_event(flags, 0, 0, 0, 0);
 }
 
@@ -226,6 +260,7 @@ void SimulateLeftDown()
 void SimulateLeftDownDelayed()
 {
     StepPause(333);
+    ClearOverlaysUnderPointer();
     NoteOwnLeftButton(true);
     LeftDown();
 }

@@ -67,8 +67,9 @@ namespace {
 // The suite's fixed set: short runs of both modes that stay within the
 // suite's time on two cores. Seeds that found faults the product still has
 // are kept out (see the README's lesson fuzzing). Demonstration seed 3 has a
-// Ctrl drag that starts under the key-cap hint.
-const uint32_t kSuiteDemoSeeds[] = {3, 14, 21};
+// Ctrl drag that starts under the key-cap hint, seed 7 an eye click at the
+// screen's left edge under its own bubble.
+const uint32_t kSuiteDemoSeeds[] = {3, 7, 14, 21};
 const uint32_t kSuiteGuidedSeeds[] = {12};
 const int kSuiteBadPercent = 10;
 // The scenes of the guided coverage run.

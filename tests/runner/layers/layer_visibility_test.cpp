@@ -19,6 +19,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -195,6 +196,37 @@ TEST_F(LayerVisibility, TheLearnerClicksTheFramedEyeAndTheDemonstrationClicksItB
         << Text(presses[0]);
     EXPECT_EQ(1, Visibility("图层 1"));
     SaveScreenshot("layer_visibility_eye_demonstrated", WholeScreen());
+}
+
+// The panel at the screen's left edge: the bubble beside the eye, kept whole
+// on the screen, stands over the eye it points at. The demonstration's press
+// still goes to the eye, the bubble hidden first: pressed on the bubble's
+// caption it went to the guide's own window and began a window move that
+// held the UI thread (this test's thread too; a release posted to the
+// bubble ends such a move, so a build with that fault fails here instead).
+TEST_F(LayerVisibility, TheDemonstrationClicksAnEyeUnderItsOwnBubbleAtTheScreensLeftEdge)
+{
+    UseLayersPanelGeometry(0, kTop);
+    const std::string scenario =
+        MainSection("535353") + "[layers]\nleft=0\ntop=" + std::to_string(kTop) + "\nwidth=" +
+        std::to_string(kWidth) + "\nheight=" + std::to_string(kHeader + 4 * kRow + 4) + "\nrowheight=36\nrows=" +
+        kRows + "\nselected=2\nlock=findpic\\锁定透明像素.bmp\neye=findpic\\图层眼睛图标.bmp\n";
+    ASSERT_TRUE(StartEditor("eye_under_bubble", scenario));
+    std::atomic<bool> over{false};
+    std::thread release([&] {
+        for (DWORD endedFor = 0; !over; Sleep(100))
+            if (done_ && (endedFor += 100) >= 3000)
+                if (HWND bubble = FindStepBubble()) PostMessageA(bubble, WM_LBUTTONUP, 0, 0);
+    });
+    const std::string log = DemonstrateRecord("M,YAN,图层 1,2");
+    over = true;
+    release.join();
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_TRUE(LogHasLine("eye 1 hidden")) << EditorLog();
+    const std::vector<POINT> presses = AwaitPresses(1);
+    ASSERT_EQ(1u, presses.size()) << EditorLog();
+    EXPECT_TRUE(CRect(6, RowTop(1), 22, RowTop(1) + kRow).PtInRect(presses[0])) << Text(presses[0]);
+    EXPECT_NE(std::string::npos, log.find("would land on the guide's own LineTipWnd: it is hidden first")) << log;
 }
 
 // The learner's hand while the demonstration goes for its click (the framed
