@@ -12,6 +12,7 @@
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
+#include "popup_menus.h"
 #include "simulated_input.h"
 #include "step_backward.h"
 #include "thread_pauses.h"
@@ -22,6 +23,8 @@ namespace {
 const int kPolygonalLasso = 40;
 const int kMagneticLasso = 41;
 const DWORD kLassoCloseWaitMs = 20000;
+const int kMenuLevels = 4;
+const DWORD kMenuCloseWaitMs = 1000;
 
 // The step whose demonstration last changed Photoshop (-1: none since the
 // last rewind), and our own press of the left button.
@@ -92,11 +95,36 @@ void PressCtrlD()
     KeyUp(VK_CONTROL);
 }
 
+// The editor's pop-up menu in front, not one of ours.
+HWND EditorMenuInFront()
+{
+    HWND menu = FrontPopupMenu();
+    DWORD pid = 0;
+    if (!menu || !IsWindowVisible(menu) || !GetWindowThreadProcessId(menu, &pid) || pid == GetCurrentProcessId())
+        return nullptr;
+    return menu;
+}
+
+// A menu of the editor's that the step's own press opened takes every key
+// into its loop: the rewind's keys would be lost in it, and the rerun would
+// find the menu over its title. Escape closes one level at a time.
+void CloseMenusTheStepOpened(int step)
+{
+    for (int level = 0; level < kMenuLevels; ++level) {
+        HWND menu = EditorMenuInFront();
+        if (!menu) return;
+        g_LogFile.Log("demonstration of step %d: the menu its input opened is closed", step + 1);
+        KeyPress(VK_ESCAPE);
+        for (DWORD waited = 0; EditorMenuInFront() == menu && waited < kMenuCloseWaitMs; waited += 20) StepPause(20);
+    }
+}
+
 // Puts Photoshop and the lesson back to the start of the demonstrated step.
 void RewindStep()
 {
     const int step = g_CurrentStep;
     const bool acted = s_ActedStep == step;
+    if (acted) CloseMenusTheStepOpened(step);
     if (acted) PressStepBackward();
     StepPause(100);
     PressCtrlD();

@@ -12,9 +12,12 @@
 //    closed by the learner after a spoken hint to double-click the canvas;
 //  - the overlays (bubble, frames, arrow, markers, shortcut hint) and the
 //    step panel are hidden; the teacher bar stays, for the learner to go on;
-//  - Photoshop is rewound: one Ctrl+Alt+Z when our input acted in the step
-//    (nothing of the learner's earlier steps is undone otherwise), then
-//    Ctrl+D drops a selection the demonstration made;
+//  - Photoshop is rewound: when our input acted in the step, a pop-up menu
+//    of the editor's still open is closed (Escape, a level at a time: its
+//    loop would take the keys) and one Ctrl+Alt+Z undoes the step (nothing
+//    of the learner's earlier steps is undone otherwise), then Ctrl+D drops
+//    a selection the demonstration made; a click counts as acting from its
+//    press on;
 //  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver
 //    is set;
 //  - the demonstration may run again (g_DemoMayRun set): a caller that

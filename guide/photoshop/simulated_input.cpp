@@ -230,10 +230,12 @@ int SimulateLeftClick(int flag)
     // A takeover has rewound the step: nothing more of it reaches the editor.
     if (DemoTakeoverCheck() == 2) return 2;
     if (flag) CursorNow();
+    // Noted before the press: a takeover during the press finds it the
+    // step's work, to be rewound.
+    NoteDemonstrationInput();
     Button(MOUSEEVENTF_LEFTDOWN);
     StepPause(33);
     Button(MOUSEEVENTF_LEFTUP);
-    NoteDemonstrationInput();
     if (DemoTakeoverCheck() == 2) return 2;
     StepPause(300);
     return 0;
@@ -243,6 +245,7 @@ int SimulateRightClick()
 {
     if (DemoTakeoverCheck() == 2) return 2;
     StepPause(33);
+    NoteDemonstrationInput();  // the menu it opens is the step's work
     Button(MOUSEEVENTF_RIGHTDOWN);
     StepPause(33);
     Button(MOUSEEVENTF_RIGHTUP);

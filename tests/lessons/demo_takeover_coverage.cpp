@@ -1,0 +1,461 @@
+// The demonstration takeover coverage run (its own suite entry,
+// LUMORA_FUZZ_TAKEOVER=1): a demonstrated lesson of the step kinds the
+// stand-in editor shows (menu title and item, a row, a picture, a shortcut,
+// an eye, a Ctrl click on a row, a canvas drag), an off-screen drag, a step
+// whose dialog never opens and a missing picture. The scripted learner takes
+// every step over once, by a real mouse move, during the demonstration's own
+// input (once the editor has logged the step's first input; a step that
+// sends none is taken over a while after its start), and lets the rerun
+// finish. Checked:
+//  - the lesson reaches its end message, each step within its bound (the
+//    runner's own cost in it within 20 s);
+//  - each taken-over step is rewound before it goes on (its rewind's log
+//    line), and the editor's History panel goes back one state for each
+//    rewind that undid something;
+//  - nothing of a step reaches the editor after its hand-over but the
+//    rewind's keys, until its rerun starts;
+//  - no button or modifier key held at any step's end;
+//  - every key the editor gets goes to its main window, the only window
+//    these steps name.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "client_log.h"
+#include "layers_panel_scene.h"
+#include "picture_click_scene.h"
+
+// A namespace of its own: the lesson fuzz's file, built with this one, has
+// helpers of these names.
+namespace takeover_coverage {
+
+const char kFont[] = "WenQuanYi Micro Hei";
+const int kOwnCostLimitMs = 20000;
+const DWORD kStepBoundMs = 150000;
+// The mouse hook sees the learner's move within this: input the runner sent
+// before may still arrive after the move.
+const DWORD kHandOverGraceMs = 150;
+const int kHistoryStates = 30;
+
+std::string Env(const char* name)
+{
+    char value[256] = "";
+    const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+    return n && n < sizeof value ? value : "";
+}
+
+// When the learner takes the step over: once the editor has logged the
+// step's first press or key; once the demonstration's pointer has set off (a
+// menu's item, whose press the editor's menu takes without a log line); or,
+// for a step that sends nothing, as soon as it starts.
+enum class Trigger { Press, Move, Quiet };
+struct CoverageStep {
+    std::string record;
+    Trigger trigger;
+};
+
+// The scene: a menu bar, the Layers panel, two pictures and a History panel
+// of many states (each rewind that undoes goes one state back).
+struct CoverageScene {
+    int panelLeft = 0, panelTop = 0;
+    std::string scenario;
+    std::string dictionary;
+};
+
+const std::vector<std::string> kRows = {"文字", "图层2", "图层1", "背景"};
+
+CoverageScene MakeScene()
+{
+    CoverageScene scene;
+    const int width = ScreenWidth(), height = ScreenHeight();
+    scene.panelLeft = width - 320;
+    scene.panelTop = 150;
+    std::string rows, history;
+    for (size_t i = 0; i < kRows.size(); ++i) rows += (i ? "|" : "") + kRows[i];
+    for (int i = 0; i < kHistoryStates; ++i) history += i ? "|画笔工具" : "打开";
+    scene.scenario = "[main]\nleft=0\ntop=0\nwidth=" + std::to_string(width) + "\nheight=" + std::to_string(height) +
+                     "\ncolour=282828\nmenufont=" + kFont + "\nmenufontsize=16\nlogtimes=1\n";
+    scene.scenario += std::string("[menubar]\ntitles=文件|编辑|图层\ntop=0\nheight=24\nleft=30\ngap=30\nfont=") + kFont +
+                      "\nfontsize=16\ncolour=c5c5c5\nmenu0=新建|打开|存储为\nmenu1=拷贝|粘贴\nmenu2=复制图层|删除图层\n";
+    scene.scenario += "[layers]\nleft=" + std::to_string(scene.panelLeft) + "\ntop=" + std::to_string(scene.panelTop) +
+                      "\nwidth=280\nheight=" + std::to_string(40 + 36 * (int)kRows.size() + 8) +
+                      "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + rows +
+                      "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n";
+    scene.scenario += "[history]\nleft=" + std::to_string(width - 320) + "\ntop=" + std::to_string(height - 330) +
+                      "\nwidth=300\nheight=300\nrowheight=24\nfont=" + kFont + "\nfontsize=16\nentries=" + history +
+                      "\nselected=" + std::to_string(kHistoryStates - 1) + "\n";
+    scene.scenario += "[pictures]\ncount=2\n0=findpic\\22.bmp,300,300\n1=findpic\\23.bmp,500,520\n";
+    scene.dictionary = "文件新建打开存储为编辑拷贝粘贴图层复制删除";
+    for (const std::string& row : kRows) scene.dictionary += row;
+    return scene;
+}
+
+// The lesson: every kind once, the three that find nothing last but one.
+std::vector<CoverageStep> CoverageSteps()
+{
+    return {
+        {"M,S,编辑,-1,,,,编辑", Trigger::Press},                   // a menu title
+        {"M,S,拷贝,-1,,,,拷贝", Trigger::Move},                    // its item
+        {"M,S,图层2,2,,,L,图层2", Trigger::Press},                 // a row
+        {"M,M,22,LB,,,1,控件22", Trigger::Press},                  // a picture
+        {"K,K,17,83,,0,,存储,存储", Trigger::Press},               // a shortcut
+        {"M,DRAW_MOVE,10,3000|1,-500,3200,-700,图层1", Trigger::Quiet},  // a drag off the screen
+        {"M,YAN,图层1,1", Trigger::Press},                         // a layer's eye
+        {"M,S_DI,确定,LB,50,50,厘米,图层1", Trigger::Quiet},        // a dialog that never opens
+        {"M,CTRL+LA,图层1,,1", Trigger::Press},                    // a Ctrl click on a row
+        {"M,M,26,LB,,,1,控件26", Trigger::Quiet},                  // a picture nowhere on the screen
+        {"M,DRAW_MOVE,10,300|1,600,520,650,图层1", Trigger::Press},  // a drag on the canvas
+    };
+}
+
+// An editor log line's tick (logtimes=1: " @<tick>" at its end), or 0.
+DWORD LineTick(const std::string& line)
+{
+    const size_t at = line.rfind(" @");
+    return at == std::string::npos ? 0 : (DWORD)strtoul(line.c_str() + at + 2, nullptr, 10);
+}
+
+// Input the editor got: a press, a wheel notch or a key down.
+bool IsInput(const std::string& line)
+{
+    static const char* kinds[] = {"lbuttondown ", "rbuttondown ", "lbuttondblclk ", "mousewheel ", "keydown "};
+    for (const char* k : kinds)
+        if (line.compare(0, strlen(k), k) == 0) return true;
+    return false;
+}
+
+// The rewind's own keys: Ctrl+Alt+Z, then Ctrl+D.
+bool IsRewindKey(const std::string& line)
+{
+    int vk = 0;
+    return sscanf(line.c_str(), "keydown %d", &vk) == 1 && (vk == VK_CONTROL || vk == VK_MENU || vk == 'Z' || vk == 'D');
+}
+
+int StepNumberOf(const std::string& line, const char* verb)
+{
+    const size_t at = line.find("]step ");
+    if (at == std::string::npos) return 0;
+    int n = 0;
+    char word[8] = "";
+    if (sscanf(line.c_str() + at + 1, "step %d %7s", &n, word) == 2 && !strcmp(word, verb)) return n;
+    return 0;
+}
+
+bool Held(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+std::string HeldInput()
+{
+    const struct {
+        int vk;
+        const char* name;
+    } watched[] = {{VK_LBUTTON, "left button"}, {VK_RBUTTON, "right button"}, {VK_SHIFT, "Shift"},
+                   {VK_CONTROL, "Ctrl"},        {VK_MENU, "Alt"},            {VK_SPACE, "Space"}};
+    for (const auto& w : watched)
+        if (Held(w.vk)) return w.name;
+    return "";
+}
+
+class DemoTakeoverCoverage : public PictureClickScene {
+protected:
+    static void SetUpTestSuite()
+    {
+        PictureClickScene::SetUpTestSuite();
+        // A folder of its own: the lesson's records are files of the working folder.
+        const std::string slot = Env("LUMORA_FUZZ_SLOT");
+        if (!slot.empty()) {
+            const std::string folder = "slot" + slot;
+            CreateDirectoryA(folder.c_str(), nullptr);
+            SetCurrentDirectoryA(folder.c_str());
+            CreateDirectoryA("findpic", nullptr);
+            CreateDirectoryA("findpic\\图层", nullptr);
+        }
+        WriteLayerRowTemplates();
+    }
+    void SetUp() override
+    {
+        PictureClickScene::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        MakeShortcutHint();
+        messageAnswer_ = 2;
+    }
+
+    // One step as the test follows it.
+    struct Followed {
+        int number = 0;
+        DWORD startedAt = 0;
+        size_t editorFrom = 0;    // the editor's log lines when it started
+        POINT pointerFrom = {0, 0};
+        bool takenOver = false;   // the learner's move was made
+        DWORD takenOverAt = 0;
+        bool rewound = false;     // its rewind was logged
+        bool rerun = false;       // and its rerun has started
+        size_t rerunFrom = 0;     // the editor's log lines then
+        bool ended = false;
+    };
+
+    std::string failure_;
+    int failedStep_ = 0;
+    bool Fail(int step, const std::string& what)
+    {
+        if (failure_.empty()) {
+            failure_ = what;
+            failedStep_ = step;
+        }
+        return false;
+    }
+
+    // The editor's log lines from `from` on.
+    std::vector<std::string> EditorLinesFrom(size_t from) const
+    {
+        const std::vector<std::string> all = editor_.LogLines();
+        return from < all.size() ? std::vector<std::string>(all.begin() + from, all.end()) : std::vector<std::string>();
+    }
+
+    // The learner's move: somewhere the pointer is not, away from the scene's controls.
+    void TakeOver(Followed& step)
+    {
+        POINT now;
+        GetCursorPos(&now);
+        const int x = now.x > ScreenWidth() / 2 ? ScreenWidth() / 3 : ScreenWidth() / 2 + 40;
+        const int y = ScreenHeight() / 2 + 40 * (step.number % 5);
+        step.takenOverAt = GetTickCount();
+        LearnerInput("mousemove " + std::to_string(x) + " " + std::to_string(y));
+        step.takenOver = true;
+    }
+
+    // Nothing of the step reached the editor after the hand-over but the
+    // rewind's keys and the release of a button it held.
+    bool QuietSinceHandOver(const Followed& step)
+    {
+        const std::vector<std::string> lines = EditorLinesFrom(step.editorFrom);
+        for (const std::string& line : lines) {
+            const DWORD tick = LineTick(line);
+            if (!tick || (LONG)(tick - (step.takenOverAt + kHandOverGraceMs)) < 0) continue;
+            if (IsInput(line) && !IsRewindKey(line))
+                return Fail(step.number, "the editor got \"" + line + "\" after the step was handed over, before its rerun");
+        }
+        return true;
+    }
+
+    // The editor got a press or key, or a menu's command, from `from` on.
+    bool EditorGotWorkSince(size_t from) const
+    {
+        for (const std::string& line : EditorLinesFrom(from))
+            if (IsInput(line) || (line.compare(0, 5, "menu ") == 0 && isdigit((unsigned char)line[5]))) return true;
+        return false;
+    }
+
+    bool OnStepEnd(const Followed& step, const CoverageStep& kind, const std::string& line)
+    {
+        if (!step.takenOver) return Fail(step.number, "the step ended before the learner could take it over");
+        if (!step.rewound && kind.trigger != Trigger::Quiet)
+            return Fail(step.number, "the step went on to its end after the learner took it over");
+        if (!step.rewound && !QuietSinceHandOver(step)) return false;
+        if (step.rerun && kind.trigger != Trigger::Quiet && !EditorGotWorkSince(step.rerunFrom))
+            return Fail(step.number, "the step's rerun sent the editor nothing: it did not do the step again");
+        if (line.empty()) return true;  // ended by the next step's start: its input may be held now
+        const std::string held = HeldInput();
+        if (!held.empty()) return Fail(step.number, held + " held at the step's end");
+        int number = 0, took = 0, paused = 0, learner = 0, own = 0;
+        const size_t at = line.find("]step ");
+        if (at == std::string::npos ||
+            sscanf(line.c_str() + at + 1,
+                   "step %d took %d ms: paused %d ms (the learner's time %d ms), the runner's own cost %d ms", &number,
+                   &took, &paused, &learner, &own) != 5)
+            return Fail(step.number, "the step's tail logged no pauses and cost: " + line);
+        if (own > kOwnCostLimitMs) return Fail(step.number, "the runner's own cost in the step is " + std::to_string(own) + " ms");
+        const long long seen = (long long)(GetTickCount() - step.startedAt);
+        if (seen > (long long)paused + learner + kOwnCostLimitMs)
+            return Fail(step.number, "the step ran " + std::to_string(seen) + " ms, beyond its pauses (" +
+                                         std::to_string(paused) + " ms) and 20 s");
+        return true;
+    }
+
+    // Runs the lesson; true when every property held (failure_ says which did not).
+    bool RunCoverage()
+    {
+        const CoverageScene scene = MakeScene();
+        const std::vector<CoverageStep> steps = CoverageSteps();
+        WriteTemplateBmp("findpic\\22.bmp", 20, 16, 322);
+        WriteTemplateBmp("findpic\\23.bmp", 20, 16, 323);
+        WriteTemplateBmp("findpic\\26.bmp", 20, 16, 326);  // searched, never painted
+        if (!UseDictionary(scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made");
+        UseLayersPanelGeometry(scene.panelLeft, scene.panelTop);
+        g_ContextMenuOpened = 0;
+        g_ListJustOpened = 0;
+        g_PanelTab = 0;
+        g_PaintOnMask = -1;
+        g_RollbackWatcherPaused = 0;
+        g_DocumentList = CFileInfoArray();
+        g_SelectedLayers = CLayerInfoArray();
+        runner_.highlight_rect_text = "";
+        runner_.handed_to_learner = -1;
+        if (!StartEditor("takeover_coverage", scene.scenario)) return Fail(0, "the stand-in editor did not start");
+        std::vector<std::string> records;
+        for (const CoverageStep& s : steps) records.push_back(s.record);
+        WriteLesson(records);
+        Demonstrate();
+        messages_.clear();
+        editor_.ClearLog();
+        logStart_ = ClientLogSize();
+        StartLessonAt(0);
+
+        Followed current;
+        std::vector<std::pair<size_t, int>> stepStarts;  // editor log line -> step
+        int undoneRewinds = 0;
+        bool carried = false;  // the step before ended with its takeover not yet seen
+        std::streamoff read = logStart_;
+        std::string pending;
+        const auto follow = [&]() -> bool {
+            const std::string fresh = ClientLogSince(read);
+            read += (std::streamoff)fresh.size();
+            pending += fresh;
+            size_t nl;
+            while ((nl = pending.find('\n')) != std::string::npos) {
+                const std::string line = pending.substr(0, nl);
+                pending.erase(0, nl + 1);
+                int rewound = 0;
+                char how[16] = "";
+                const size_t demo = line.find("]demonstration of step ");
+                if (demo != std::string::npos &&
+                    sscanf(line.c_str() + demo + 1, "demonstration of step %d rewound (%15[a-z ]", &rewound, how) == 2) {
+                    // A step that sends nothing may end before it checks for a
+                    // takeover: the next step's first check then hands over,
+                    // with nothing of its own done yet.
+                    if (rewound == current.number && !current.takenOver && carried && !strncmp(how, "nothing", 7)) {
+                        carried = false;
+                        continue;
+                    }
+                    if (rewound != current.number || !current.takenOver)
+                        return !Fail(current.number, "step " + std::to_string(rewound) +
+                                                         " was rewound while the learner had not taken it over");
+                    current.rewound = true;
+                    if (!strncmp(how, "undone", 6)) ++undoneRewinds;
+                    continue;
+                }
+                if (StepNumberOf(line, "took") == current.number && current.number && !current.ended) {
+                    current.ended = true;
+                    if (!OnStepEnd(current, steps[current.number - 1], line)) return true;
+                    carried = !current.rewound;
+                    continue;
+                }
+                const int n = StepNumberOf(line, "runs:");
+                if (!n) continue;
+                if (n == current.number && current.rewound && !current.rerun) {
+                    if (!QuietSinceHandOver(current)) return true;
+                    current.rerun = true;
+                    current.rerunFrom = editor_.LogLines().size();
+                    continue;
+                }
+                if (n == current.number) continue;
+                // A step may hand the lesson on without its tail (a menu's
+                // title to its item): it is held to the rest.
+                if (current.number && !current.ended) {
+                    current.ended = true;
+                    if (!OnStepEnd(current, steps[current.number - 1], "")) return true;
+                    carried = !current.rewound;
+                }
+                current = Followed();
+                current.number = n;
+                current.startedAt = GetTickCount();
+                current.editorFrom = editor_.LogLines().size();
+                GetCursorPos(&current.pointerFrom);
+                stepStarts.push_back({current.editorFrom, n});
+                // A step that finds nothing may be over within a few
+                // hundredths of a second: the learner's hand comes at its
+                // start, before the lines after it are read.
+                if (n <= (int)steps.size() && steps[n - 1].trigger == Trigger::Quiet) TakeOver(current);
+            }
+            if (done_) return true;
+            if (current.number <= 0 || current.number > (int)steps.size()) return false;
+            if (GetTickCount() - current.startedAt > kStepBoundMs)
+                return !Fail(current.number, "the step did not end within 150 s");
+            if (!current.takenOver) {
+                const Trigger trigger = steps[current.number - 1].trigger;
+                bool due = false;
+                if (trigger == Trigger::Press)
+                    for (const std::string& l : EditorLinesFrom(current.editorFrom)) due = due || IsInput(l);
+                POINT now;
+                GetCursorPos(&now);
+                if (trigger == Trigger::Move)
+                    due = abs(now.x - current.pointerFrom.x) + abs(now.y - current.pointerFrom.y) > 20;
+                if (due) TakeOver(current);
+            }
+            return false;
+        };
+        if (!PumpClassLibraryUntil(follow, 600000) && failure_.empty())
+            return Fail(current.number, "the lesson did not end within 600 s");
+        if (!failure_.empty()) return false;
+        if (!Finished(60000)) return Fail(current.number, "the runner's thread did not end");
+        if (end_ != RunnerState::LessonEnd)
+            return Fail(current.number, std::string("the loop ended at ") + RunnerStateName(end_));
+        if (!current.ended) return Fail(current.number, "the last step's tail logged no time");
+        if (current.number != (int)steps.size()) return Fail(current.number, "the lesson ended before its last step");
+        messages_.clear();
+        if (::LessonEnd(runner_) != RunnerState::Finished) return Fail(0, "the lesson end did not finish");
+        if (messages_.size() != 1 || messages_[0].find("引导部分结束") == std::string::npos)
+            return Fail(0, "the lesson end showed no end message");
+
+        // The editor's log as a whole: the History panel went back one state
+        // per undoing rewind, and every key went to the editor's main window.
+        const std::vector<std::string> log = editor_.LogLines();
+        int states = 0, selected = kHistoryStates - 1;
+        for (size_t i = 0; i < log.size(); ++i) {
+            int step = 0;
+            for (const auto& start : stepStarts)
+                if (start.first <= i) step = start.second;
+            int state = 0;
+            if (sscanf(log[i].c_str(), "history %d", &state) == 1) {
+                ++states;
+                if (state != selected - 1)
+                    return Fail(step, "the History panel went from state " + std::to_string(selected) + " to " +
+                                          std::to_string(state) + ", not one state back");
+                selected = state;
+            }
+            int vk = 0;
+            char window[64] = "";
+            if (sscanf(log[i].c_str(), "keydown %d %63s", &vk, window) == 2 && strcmp(window, "Photoshop") != 0)
+                return Fail(step, "key " + std::to_string(vk) + " went to the editor's " + window +
+                                      ", a window the step does not name");
+        }
+        if (states != undoneRewinds)
+            return Fail(0, std::to_string(undoneRewinds) + " rewinds undid the step's work, the History panel went back " +
+                               std::to_string(states) + " states");
+        printf("takeover coverage: %d steps, each taken over once; %d rewinds undid the step's work\n",
+               (int)steps.size(), undoneRewinds);
+        return true;
+    }
+
+    std::streamoff logStart_ = 0;
+};
+
+}  // namespace takeover_coverage
+
+using takeover_coverage::DemoTakeoverCoverage;
+
+TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
+{
+    if (takeover_coverage::Env("LUMORA_FUZZ_TAKEOVER").empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
+    const bool passed = RunCoverage();
+    if (!passed) {
+        const std::vector<takeover_coverage::CoverageStep> steps = takeover_coverage::CoverageSteps();
+        const std::string record =
+            failedStep_ > 0 && failedStep_ <= (int)steps.size() ? steps[failedStep_ - 1].record : std::string();
+        ADD_FAILURE() << "step " << failedStep_ << " (" << record << "): " << failure_ << "\nthe client's log:\n"
+                      << ClientLogSince(logStart_).substr(0, 20000) << "\nthe editor's log:\n" << EditorLog();
+    }
+    if (!done_) {
+        RequestGuideStop();
+        PumpClassLibraryUntil([&] { return done_.load(); }, 60000);
+        ResetGuideStop();
+    }
+    LearnerInput("keyup shift keyup ctrl keyup alt keyup space mouseup 1");
+    editor_.Stop();
+}
