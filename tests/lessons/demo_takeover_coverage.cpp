@@ -32,6 +32,7 @@
 #include "client_log.h"
 #include "layers_panel_scene.h"
 #include "picture_click_scene.h"
+#include "screen_capture.h"
 
 // A namespace of its own: the lesson fuzz's file, built with this one, has
 // helpers of these names.
@@ -352,6 +353,9 @@ protected:
                     if (!QuietSinceHandOver(current)) return true;
                     current.rerun = true;
                     current.rerunFrom = editor_.LogLines().size();
+                    // What the learner sees as a rerun starts: the menu the
+                    // step opened closed, its bubble and frame gone.
+                    if (n == 1) SaveScreenshot("takeover_coverage_first_rerun", WholeScreen());
                     continue;
                 }
                 if (n == current.number) continue;
