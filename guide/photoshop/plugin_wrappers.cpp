@@ -1,5 +1,7 @@
 #include "plugin_wrappers.h"
 
+#include <atomic>
+
 #include "demo_takeover.h"
 
 #include "imagematch_dispids.h"
@@ -174,7 +176,18 @@ long SetDict(long index, const char* file)
     return PluginCall(DISPID_IMAGEMATCH_SETDICT, "SetDict").Int(index).Text(file).RunLong(0);
 }
 
-long UseDict(long index) { return PluginCall(DISPID_IMAGEMATCH_USEDICT, "UseDict").Int(index).RunLong(0); }
+namespace {
+std::atomic<long> g_DictionaryInUse{-1};
+}
+
+long UseDict(long index)
+{
+    const long done = PluginCall(DISPID_IMAGEMATCH_USEDICT, "UseDict").Int(index).RunLong(0);
+    if (done == 1) g_DictionaryInUse = index;
+    return done;
+}
+
+long DictionaryInUse() { return g_DictionaryInUse; }
 
 long SetShowErrorMsg(long show)
 {

@@ -81,5 +81,7 @@ long GetClientSize(HWND wnd, VARIANT* width, VARIANT* height);
 // Recognition dictionaries and the plug-in's own settings.
 long SetDict(long index, const char* file);
 long UseDict(long index);
+// The index the last successful UseDict made current; -1 before any.
+long DictionaryInUse();
 long SetShowErrorMsg(long show);
 long SetPath(const char* folder);

@@ -177,7 +177,9 @@ int GradientEditorChainEnd(int number, int lastRecord, const std::function<CStri
     return 0;
 }
 
-RunnerState RunDropDownStep(LessonRunner& r)
+namespace {
+
+RunnerState DropDownStepBody(LessonRunner& r)
 {
     const int number = r.step_index + 1;
     UseDict(0);
@@ -238,8 +240,19 @@ RunnerState RunDropDownStep(LessonRunner& r)
     }
 
     if (ShowDropDownAfterStepTip(number, at.afterAnchor)) return RunnerState::RedoStep;
-    UseDict(1);
     return DropDownDone(r);
+}
+
+}  // namespace
+
+// The step reads the dark list text with dictionary 0; however it ends (a
+// redo, a retreat, a record refused, the item chosen), the steps after it
+// read the panels' light text with dictionary 1 again.
+RunnerState RunDropDownStep(LessonRunner& r)
+{
+    const RunnerState next = DropDownStepBody(r);
+    UseDict(1);
+    return next;
 }
 
 bool ApplyDropDownStep(int number)

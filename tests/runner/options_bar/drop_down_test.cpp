@@ -573,6 +573,7 @@ TEST_F(DropDownSteps, BadRecordsEndThroughTheCommonTailNamingTheRecord)
         const std::string log = ClientLogSince(logFrom);
         EXPECT_NE(std::string::npos, log.find("record vesk1: ")) << log;
         EXPECT_NE(std::string::npos, log.find(c.why)) << log;
+        EXPECT_EQ(1, DictionaryInUse()) << "the panels' dictionary is current again for the steps after";
         EXPECT_FALSE(FrameShown());
         EXPECT_TRUE(Presses().empty()) << EditorLog();
     }
@@ -608,6 +609,9 @@ TEST_F(DropDownSteps, AnOptionsBarNeverOnTheScreenEndsTheStepAfterItsRetreats)
     EXPECT_NE(std::string::npos, log.find("in a demonstration no message is shown: Vesk要引导点击模式，查看是否有东西"))
         << log;
     EXPECT_NE(std::string::npos, log.find("record vesk1: the options bar's marker is not on the screen")) << log;
+    // The step read with dictionary 0: a History panel's row read after it
+    // with that one is noise.
+    EXPECT_EQ(1, DictionaryInUse()) << "the panels' dictionary is current again for the steps after";
     EXPECT_FALSE(FrameShown());
     EXPECT_TRUE(Presses().empty()) << EditorLog();
 }
