@@ -180,16 +180,18 @@ RunnerState HistorySourceTail(LessonRunner& runner, const HistorySource& s)
     return DispatchMoreActions(runner);
 }
 
-// The first look missed the row: the panel's place and what the text
-// recognition reads in it, for the log (a row on the screen that reads as
-// nothing there points at the recognition, not at the panel).
+// The first look missed the row: the panel's place, what the text
+// recognition reads in it and with which dictionary, for the log (a row on
+// the screen that reads as nothing there points at the recognition, not at
+// the panel; a dictionary other than the panels' at a step before).
 void LogRowMissed(const HistorySource& s)
 {
     const RECT& p = s.panel;
     const CString read = Ocr(p.left, p.top, p.right, p.bottom, kPanelText, 1.0);
-    g_LogFile.Log("step %d: the row \"%s\" is not in the History panel at %d,%d - %d,%d, which reads \"%s\"",
-                  s.number, s.row.GetString(), (int)p.left, (int)p.top, (int)p.right, (int)p.bottom,
-                  read.Left(60).GetString());
+    g_LogFile.Log(
+        "step %d: the row \"%s\" is not in the History panel at %d,%d - %d,%d, which reads \"%s\" (dictionary %ld)",
+        s.number, s.row.GetString(), (int)p.left, (int)p.top, (int)p.right, (int)p.bottom, read.Left(60).GetString(),
+        DictionaryInUse());
 }
 
 RunnerState GuideSnapshotSource(LessonRunner& runner, HistorySource& s)
