@@ -403,6 +403,9 @@ RunnerState ActionSPass(ActionS& s)
     ReadNeighbours(s);
     if (s.item == "文件" && s.next_field2 == "打开") {
         // File, then Open: the dialog of the step after them does both.
+        g_LogFile.Log("step %d: record %s opens the menu 文件 for the next step's 打开; the dialog of step %d does "
+                      "both, so steps %d and %d are passed over",
+                      s.number, StepRecordKey(s.number).GetString(), s.number + 2, s.number, s.number + 1);
         s.runner.step_index += 1;
         return RunnerState::NextStep;
     }

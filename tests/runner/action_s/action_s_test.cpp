@@ -128,10 +128,13 @@ TEST_F(ActionSEntry, FileFollowedByOpenRunsNeitherStep)
 {
     ASSERT_TRUE(StartEditor("action_s_file_open", MainSection()));
     WriteLesson({"M,S,文件,-1,,,,文件", "M,S,打开,-1,,,,打开", "M,S,确定,-1,,,,确定"});
+    const std::streamoff from = ClientLogSize();
     StartStep(0);
     ASSERT_TRUE(Finished(30000));
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(1, runner_.step_index) << "the next step head goes on with the third step";
+    EXPECT_NE(std::string::npos, ClientLogSince(from).find("steps 1 and 2 are passed over"))
+        << "the two steps are not passed over in silence:\n" << ClientLogSince(from);
     EXPECT_TRUE(LayerLockFree());
 }
 
