@@ -15,7 +15,10 @@
 //  - no button or modifier key held when a step ends, and every key the
 //    editor's windows got pressed also let go by the lesson's end (the step
 //    that pressed it named);
-//  - no press on the editor in a step whose control the scene does not show;
+//  - no press on the editor in a step whose control the scene does not show,
+//    no input on the editor's dialog in a step whose record does not name
+//    it, and a good dialog-confirm record finding its dialog (pressing its
+//    "确定" in a demonstration);
 //  - no wrong action of the learner ends a step, and a guided step in its
 //    ranges ends within 15 s of the learner's right action (no nudge stands
 //    in for an action the step did not see);
@@ -74,6 +77,10 @@ const uint32_t kSuiteGuidedSeeds[] = {12};
 const int kSuiteBadPercent = 10;
 // The scenes of the guided coverage run.
 const uint32_t kCoverageSeeds[] = {12};
+// A short lesson (ten records) when every record is bad.
+const uint32_t kWhollyBadSeed = 42;
+// The replayed lesson: a short demonstration that opens and confirms a dialog.
+const uint32_t kReplaySeed = 21;
 
 std::string Env(const char* name)
 {
@@ -142,6 +149,9 @@ struct StepSeen {
     int number = 0;  // 1-based
     DWORD startedAt = 0;
     size_t editorLines = 0;
+    // The editor's log lines when the step before ended: the checks at a
+    // step's start (a box in front) run before it logs that it runs.
+    size_t inputFrom = 0;
     std::streamoff logFrom = 0;
     bool ended = false;  // its tail has logged its time
     int nudges = 0;      // the learner's clicks on a step left waiting
@@ -264,6 +274,61 @@ std::string LinesAround(const std::string& text, const std::string& part, int be
     return out;
 }
 
+// A press of the editor's input log ("lbuttondown 10 20 Photoshop",
+// "keydown 83 PSFloatC", "mousewheel -120 5 5 Photoshop"): the window class
+// it went to, or "" for a line of another kind. Releases are left out: one
+// may trail the step that pressed.
+std::string PressedClass(const std::string& line)
+{
+    static const char* const presses[] = {"lbuttondown ", "rbuttondown ", "lbuttondblclk ", "mousewheel ", "keydown ",
+                                          "char "};
+    for (const char* p : presses)
+        if (line.compare(0, strlen(p), p) == 0) {
+            const size_t last = line.find_last_of(' ');
+            return line.substr(last + 1);
+        }
+    return "";
+}
+
+// What is wrong with the input the editor got during a step, or "": a press
+// in a step whose control is not on the screen; a press on the scene's
+// dialog in a step whose record does not name it; in a demonstration, a
+// good dialog-confirm record that did not press its dialog (its "确定").
+std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, const GeneratedStep& s, LessonMode mode)
+{
+    bool pressedDialog = false;
+    for (const std::string& line : stepLog) {
+        const std::string cls = PressedClass(line);
+        if (cls.empty()) continue;
+        if (s.offScreen && line.find("buttondown") != std::string::npos)
+            return "the editor got a press (" + line + ") in a step whose control is not on the screen";
+        if (cls != kSceneDialogClass) continue;
+        if (!s.namesDialog) return "the editor's dialog got input (" + line + ") in a step that does not name it";
+        pressedDialog = pressedDialog || line.compare(0, 12, "lbuttondown ") == 0;
+    }
+    if (s.kind == "M,S_DI" && s.onScreen && mode == LessonMode::Demonstration && !pressedDialog)
+        return "the dialog-confirm step did not press its dialog's \"确定\"";
+    return "";
+}
+
+// The editor's input log as a replay must repeat it: without the lines that
+// depend on timing (the moves of a drag, each as the mouse messages came;
+// a menu's idle moment; tick counts) and with a key's repeats while held
+// (as long as the hold lasted) taken as one press.
+std::vector<std::string> TimingFreeInput(const std::vector<std::string>& log)
+{
+    std::vector<std::string> input;
+    for (std::string line : log) {
+        const size_t tick = line.find(" @");
+        if (tick != std::string::npos) line.erase(tick);
+        if (line.compare(0, 12, "canvas move ") == 0 || line == "menu idle" || line.compare(0, 6, "ready ") == 0)
+            continue;
+        if (line.compare(0, 8, "keydown ") == 0 && !input.empty() && input.back() == line) continue;
+        input.push_back(line);
+    }
+    return input;
+}
+
 }  // namespace
 
 class LessonFuzz : public PictureClickScene {
@@ -321,6 +386,7 @@ protected:
             ReplaceWholeFile((keep + "\\client.log").c_str(), ClientLogSince(logStart_));
             CopyFileA(editor_.LogPath().c_str(), (keep + "\\editor.log").c_str(), FALSE);
         }
+        editorInput_ = TimingFreeInput(editor_.LogLines());
         editor_.Stop();
         std::string line = "lesson-fuzz: seed " + std::to_string(seed) + " " + ModeName(mode) +
                            (lesson.atOnce ? " at once " : " ") +
@@ -380,6 +446,7 @@ private:
         WriteLesson(Records(lesson));
         const LessonMode mode = lesson.mode;
         atOnce_ = lesson.atOnce;
+        lesson_ = &lesson;
         if (mode == LessonMode::Demonstration) {
             Demonstrate();
         } else {
@@ -399,6 +466,7 @@ private:
         Verdict v;
         bool learnerDone = false;
         std::vector<int> dispatches(total + 1, 0);  // each step's "runs:" lines
+        size_t lastEndLines = 0;  // the editor's log lines when the last step's tail logged its time
         const auto nextStepStarted = [&] { return (pending + ClientLogSince(read)).find("runs:") != std::string::npos; };
         const auto onStepEnd = [&](int ended, bool tailLogged) -> bool {
             // A key or button held now is the step's only while the next
@@ -424,14 +492,15 @@ private:
                     return false;
                 }
             }
-            if (s.offScreen) {
-                const std::vector<std::string> log = editor_.LogLines();
-                for (size_t i = current.editorLines; i < log.size(); ++i)
-                    if (log[i].find("buttondown") != std::string::npos) {
-                        v = Fail(ended, "the editor got a press (" + log[i] + ") in a step whose control is not on the screen",
-                                 "step " + std::to_string(ended) + " runs");
-                        return false;
-                    }
+            const std::vector<std::string> log = editor_.LogLines();
+            const std::vector<std::string> stepLog(log.begin() + std::min(current.inputFrom, log.size()), log.end());
+            std::string broken = InputOffTheStepsWindows(stepLog, s, mode);
+            if (broken.empty() && s.kind == "M,S_DI" && s.onScreen &&
+                ClientLogSince(current.logFrom ? current.logFrom : logStart_).find("is not on the screen") != std::string::npos)
+                broken = "a good dialog-confirm record did not find its dialog";
+            if (!broken.empty()) {
+                v = Fail(ended, broken, "step " + std::to_string(ended) + " runs");
+                return false;
             }
             return true;
         };
@@ -449,6 +518,7 @@ private:
                 const int ended = StepNumberOf(line, "took");
                 if (ended > 0 && ended == current.number && !current.ended) {
                     current.ended = true;
+                    lastEndLines = editor_.LogLines().size();
                     if (!(ok = onStepEnd(ended, true))) return true;
                     StepCostLine cost;
                     const std::string broken =
@@ -465,10 +535,12 @@ private:
                 if (n > 0 && n <= (int)total) ++dispatches[n];
                 if (n <= 0 || (n == current.number && !current.ended)) continue;
                 if (current.number > 0 && !current.ended && !(ok = onStepEnd(current.number, false))) return true;
+                const bool tailBefore = current.number == 0 || current.ended;
                 current = StepSeen();
                 current.number = n;
                 current.startedAt = GetTickCount();
                 current.editorLines = editor_.LogLines().size();
+                current.inputFrom = tailBefore ? std::min(lastEndLines, current.editorLines) : current.editorLines;
                 stepStarts.push_back({current.editorLines, n});
                 current.logFrom = read;
                 learnerDone = false;
@@ -621,7 +693,7 @@ private:
         // Only a record in its ranges is held to end on the right action.
         const bool heldToEnd = s.bad.empty();
         if (atOnce_) {
-            LearnAtOnce(s);
+            LearnAtOnce(s, step.number);
             if (heldToEnd) step.actedAt = GetTickCount();
             return true;
         }
@@ -643,7 +715,10 @@ private:
             const CPoint at = Frame().CenterPoint();
             LearnerInput(RenameInput(at.x, at.y, s.typed, false));
         } else {
-            LearnerInput(HeldAWhile(s.keys));
+            for (int i = ShortcutPresses(step.number); i > 0; --i) {
+                LearnerInput(HeldAWhile(s.keys));
+                if (i > 1) PumpClassLibraryFor(1000);  // the hint lights its caps for a while after a press
+            }
         }
         if (heldToEnd) step.actedAt = GetTickCount();
         return true;
@@ -688,7 +763,7 @@ private:
     }
     // As soon as the frame or hint is up: the wrong action and the right
     // one in one go, the keys typed and let go within 200 ms.
-    bool LearnAtOnce(const GeneratedStep& s)
+    bool LearnAtOnce(const GeneratedStep& s, int number)
     {
         std::string input;
         for (int i = 0; i < s.wrongActions; ++i)
@@ -701,7 +776,8 @@ private:
         } else if (s.learner == LearnerAction::RenameFramed) {
             input += RenameInput(at.x, at.y, s.typed, true);
         } else {
-            input += HeldAWhile(s.keys, "0.05");
+            for (int i = ShortcutPresses(number); i > 0; --i)
+                input += HeldAWhile(s.keys, "0.05") + (i > 1 ? " sleep 0.8 " : "");
         }
         LearnerInput(input);
         return true;
@@ -723,6 +799,31 @@ private:
                 e.body.find("&process=100&uid=" + uid + "&") != std::string::npos)
                 return true;
         return false;
+    }
+    // A shortcut record and the equal ones after it are taught as one step
+    // whose keys are pressed once for each (fields 1 to 6 equal; the
+    // lesson's last record is not counted into a run).
+    int ShortcutPresses(int number) const
+    {
+        const std::vector<GeneratedStep>& steps = lesson_->steps;
+        const auto fields = [&](int n) {
+            std::vector<std::string> f;
+            for (size_t i = 1; i <= 6; ++i) f.push_back(FieldOf(steps[n - 1].record, i));
+            return f;
+        };
+        int presses = 1;
+        for (int k = number + 1; k < (int)steps.size() && fields(k) == fields(number); ++k) ++presses;
+        return presses;
+    }
+    static std::string FieldOf(const std::string& record, size_t n)
+    {
+        size_t from = 0;
+        for (size_t i = 0; i < n; ++i) {
+            from = record.find(',', from);
+            if (from == std::string::npos) return "";
+            ++from;
+        }
+        return record.substr(from, record.find(',', from) - from);
     }
     bool Broke(Verdict& v, int step, const std::string& property, const std::string& around)
     {
@@ -786,12 +887,14 @@ private:
 
     std::streamoff logStart_ = 0;
     bool atOnce_ = false;  // the lesson's learner acts at once
+    const GeneratedLesson* lesson_ = nullptr;  // the lesson that runs
 
 protected:
     // The user id the lesson end reports for (a tick count appended), or ""
     // for a run without the web service; the coverage run's, which also
     // keeps screenshots of its steps.
     std::string reportUid_;
+    std::vector<std::string> editorInput_;  // what the editor got in the last lesson, without its timing
 };
 
 namespace {
@@ -891,6 +994,44 @@ TEST_F(LessonFuzz, AnEmptyLessonEndsWithTheNoStepsMessage)
     EXPECT_NE(std::string::npos, log.find("lesson not taken (the script gives 0 steps)")) << log;
     EXPECT_EQ(std::string::npos, log.find("runs:")) << "no step ran";
     EXPECT_TRUE(editor_.LogLines().empty() || !editor_.LogHas("buttondown")) << "nothing pressed";
+}
+
+// A lesson whose every record carries a bad value still runs from its first
+// step to the lesson end, in both modes, with every property kept: it logs
+// the finished lesson and shows the end message.
+TEST_F(LessonFuzz, AWhollyBadLessonEndsWithTheLessonEnd)
+{
+    for (const LessonMode mode : {LessonMode::Demonstration, LessonMode::Guided}) {
+        const GeneratedLesson lesson = GenerateLesson(kWhollyBadSeed, mode, 100, ScreenWidth(), ScreenHeight());
+        for (const GeneratedStep& s : lesson.steps) ASSERT_FALSE(s.bad.empty()) << s.record;
+        EXPECT_TRUE(RunLesson(lesson).passed) << ModeName(mode) << ": see the lesson-fuzz line above";
+        if (HasFatalFailure()) return;
+    }
+}
+
+// A replay of a seed gives the editor the same input again: the same
+// presses, keys, menu commands and what they made happen, in the same order
+// (LUMORA_FUZZ_REPLAY=1, an entry of its own). The learner's takeovers,
+// whose moment is the learner's, are left out of the lesson.
+TEST_F(LessonFuzz, AReplayGivesTheEditorTheSameInput)
+{
+    if (Env("LUMORA_FUZZ_REPLAY").empty()) GTEST_SKIP() << "LUMORA_FUZZ_REPLAY=1 runs the replay check";
+    GeneratedLesson lesson = GenerateLesson(kReplaySeed, LessonMode::Demonstration, kSuiteBadPercent, ScreenWidth(),
+                                            ScreenHeight());
+    for (GeneratedStep& s : lesson.steps) s.takeover = false;
+    std::vector<std::string> runs[2];
+    for (std::vector<std::string>& input : runs) {
+        ASSERT_TRUE(RunLesson(lesson).passed) << "see the lesson-fuzz line above";
+        input = editorInput_;
+    }
+    ASSERT_FALSE(runs[0].empty()) << "the editor got no input";
+    size_t same = 0;
+    while (same < runs[0].size() && same < runs[1].size() && runs[0][same] == runs[1][same]) ++same;
+    std::string where;
+    for (size_t i = same; i < same + 5; ++i)
+        where += "\n  " + (i < runs[0].size() ? runs[0][i] : "(end)") + "  |  " + (i < runs[1].size() ? runs[1][i] : "(end)");
+    EXPECT_EQ(runs[0], runs[1]) << "the runs part at line " << same << " of " << runs[0].size()
+                                << " (first run | second run):" << where;
 }
 
 // The soak: LUMORA_FUZZ_SOAK lessons in a row (seeds from 1000 on, both

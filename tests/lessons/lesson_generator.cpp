@@ -9,6 +9,15 @@
 namespace {
 
 const char kFont[] = "WenQuanYi Micro Hei";
+// The scene's dialog: its title is the menu item that opens it (one no
+// menu of the pool holds, appended to the first menu), its size room for
+// the places the dialog-confirm step reads in it, "确定" at its top right.
+const char kDialogOpener[] = "图像大小";
+const char kDialogOk[] = "确定";
+const int kDialogWidth = 360, kDialogHeight = 200;
+const int kDialogOkX = 290, kDialogOkY = 20;
+// Steps whose records name the editor's dialog (its edits, its buttons).
+const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 
 // A generator of its own, so that a seed gives the same lesson with every
 // standard library (the distributions of <random> differ between them).
@@ -306,6 +315,27 @@ private:
             pictures_.push_back(p);
         }
         unpainted_ = numbers;  // searched numbers the scene does not show
+        PlaceDialog();
+    }
+
+    // The dialog on the canvas side, clear of the pictures and of the bare
+    // place the learner clicks (bottom left); a place of the layout's own,
+    // drawing nothing from the dice, so that lessons without a dialog step
+    // stay as they were. No room: no dialog.
+    void PlaceDialog()
+    {
+        for (int y = 200; y + kDialogHeight <= height_ - 100; y += 40)
+            for (int x = 60; x + kDialogWidth <= panelLeft_ - 20; x += 40) {
+                bool clear = true;
+                for (const PlacedPicture& p : pictures_)
+                    clear = clear && (p.x + 20 + 10 < x || p.x - 10 > x + kDialogWidth || p.y + 16 + 10 < y ||
+                                      p.y - 10 > y + kDialogHeight);
+                if (!clear) continue;
+                dialogLeft_ = x;
+                dialogTop_ = y;
+                hasDialog_ = true;
+                return;
+            }
     }
 
     void WriteScenario()
@@ -316,7 +346,8 @@ private:
         for (size_t i = 0; i < menus_.size(); ++i) s += (i ? "|" : "") + menus_[i].title;
         s += "\ntop=0\nheight=24\nleft=" + std::to_string(barLeft_) + "\ngap=" + std::to_string(barGap_) +
              "\nfont=" + kFont + "\nfontsize=16\ncolour=c5c5c5\n";
-        for (size_t i = 0; i < menus_.size(); ++i) s += "menu" + std::to_string(i) + "=" + Join(menus_[i].items, '|') + "\n";
+        for (size_t i = 0; i < menus_.size(); ++i)
+            s += "menu" + std::to_string(i) + "=" + Join(menus_[i].items, '|') + (i == 0 && hasDialog_ ? std::string("|") + kDialogOpener : "") + "\n";
         s += "[layers]\nleft=" + std::to_string(panelLeft_) + "\ntop=" + std::to_string(panelTop_) +
              "\nwidth=" + std::to_string(panelWidth_) + "\nheight=" + std::to_string(40 + 36 * (int)rows_.size() + 8) +
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
@@ -325,6 +356,7 @@ private:
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
+        if (hasDialog_) s += DialogSections();
         lesson_.scene.scenario = s;
         for (const PlacedPicture& p : pictures_)
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
@@ -334,9 +366,33 @@ private:
             for (const std::string& item : m.items) chars += item;
         }
         for (const std::string& row : rows_) chars += row;
+        if (hasDialog_) {
+            chars += std::string(kDialogOpener) + kDialogOk;
+            lesson_.scene.dialogTitle = kDialogOpener;
+            lesson_.scene.dialogLeft = dialogLeft_;
+            lesson_.scene.dialogTop = dialogTop_;
+            lesson_.scene.dialogWidth = kDialogWidth;
+            lesson_.scene.dialogHeight = kDialogHeight;
+        }
         lesson_.scene.dictionary = chars;
         lesson_.scene.panelLeft = panelLeft_;
         lesson_.scene.panelTop = panelTop_;
+    }
+
+    // The dialog (hidden), its "确定" (shown with it), the opener's command
+    // showing both, the dialog in front as the editor's dialogs open (with
+    // the main window in front, a step's start would take the caption for
+    // a message box's), and a press on the caption hiding both.
+    std::string DialogSections() const
+    {
+        const int okX = dialogLeft_ + kDialogOkX, okY = dialogTop_ + kDialogOkY;
+        return std::string("[windows]\ncount=1\n0=") + kSceneDialogClass + "," + kDialogOpener + "," +
+               std::to_string(dialogLeft_) + "," + std::to_string(dialogTop_) + "," + std::to_string(kDialogWidth) +
+               "," + std::to_string(kDialogHeight) + ",535353,hidden\n" + "[texts]\ncount=1\n0=" +
+               std::to_string(okX) + "," + std::to_string(okY) + ",c5c5c5,16," + kFont + "," + kDialogOk +
+               "\nhidden=0\n[reactions]\ncount=2\n0=command " + kDialogOpener + ": showtext 0; front 0\n" +
+               "1=click " + std::to_string(okX - 4) + " " + std::to_string(okY - 4) + " " + std::to_string(okX + 40) +
+               " " + std::to_string(okY + 22) + ": hidewin 0; hidetext 0\n";
     }
 
     // ---- The steps -------------------------------------------------------
@@ -399,7 +455,9 @@ private:
         entry.onScreen = lesson_.steps.back().bad.empty();
         entry.learner = LearnerAction::ClickFrame;
         entry.wrongActions = 0;  // a wrong click would close the menu
-        Push(entry, false);
+        // The item of a bad title keeps its good name (the title may still
+        // open its menu), but in a wholly bad lesson, where every record is bad.
+        Push(entry, badPercent_ >= 100);
     }
     void AddRowStep(bool bad)
     {
@@ -490,7 +548,27 @@ private:
             c += 2;
             record += Value(what);
         }
-        Push(Step(shape.kind, record), bad);
+        GeneratedStep step = Step(shape.kind, record);
+        step.namesDialog = std::find(kDialogKinds.begin(), kDialogKinds.end(), step.kind) != kDialogKinds.end();
+        // A good dialog-confirm record follows the menu item that opens its
+        // dialog; a bad one meets no dialog.
+        if (step.kind == "M,S_DI" && !bad && hasDialog_) {
+            AddDialogOpener();
+            step.onScreen = true;
+        }
+        Push(step, bad);
+    }
+    // The first menu's title and its last item, which shows the dialog:
+    // steps drawn without the dice.
+    void AddDialogOpener()
+    {
+        for (const std::string& name : {menus_[0].title, std::string(kDialogOpener)}) {
+            GeneratedStep step;
+            step.kind = "M,S";
+            step.record = "M,S," + name + ",-1,,,," + name;
+            step.onScreen = true;
+            lesson_.steps.push_back(step);
+        }
     }
     std::string Value(char what)
     {
@@ -534,16 +612,24 @@ private:
             fields[first + 3] = y;
             break;
         }
-        case Bad::UnknownPicture:
-            fields[first] = dice_.Percent(50) && !unpainted_.empty() ? std::to_string(dice_.Pick(unpainted_))
-                                                                      : std::string("图层\\没有这张图");
+        case Bad::UnknownPicture: {
+            // A shortcut's field 2 is its key code: a picture's number there
+            // would be a good code of another key.
+            const bool number = dice_.Percent(50) && !unpainted_.empty();
+            const std::string picture = number ? std::to_string(dice_.Pick(unpainted_)) : std::string();
+            fields[first] = number && step.kind != "K" ? picture : std::string("图层\\没有这张图");
             break;
+        }
         case Bad::TrailByteName: fields[first] = dice_.Pick(kTrailByteNames); break;
         case Bad::LongText: fields[at] = std::string(dice_.Between(300, 5000), dice_.Percent(50) ? 'W' : '7'); break;
         default: break;
         }
+        // The shortcut's keys are fields 2 and 3: a bad value elsewhere
+        // leaves the step waiting for them, and the learner presses them.
+        const std::string codes = Field(step.record, 2) + "," + Field(step.record, 3);
         step.record = Join(fields, ',');
-        if (step.learner == LearnerAction::PressKeys) step.learner = LearnerAction::None;
+        if (step.learner == LearnerAction::PressKeys && codes != Field(step.record, 2) + "," + Field(step.record, 3))
+            step.learner = LearnerAction::None;
     }
 
     struct PlacedPicture {
@@ -559,9 +645,13 @@ private:
     std::vector<int> unpainted_;
     std::string colour_ = "282828";  // the editor's main window
     int barLeft_ = 10, barGap_ = 20, panelLeft_ = 0, panelTop_ = 0, panelWidth_ = 0;
+    bool hasDialog_ = false;
+    int dialogLeft_ = 0, dialogTop_ = 0;
 };
 
 }  // namespace
+
+const char kSceneDialogClass[] = "PSFloatC";
 
 GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, int screenWidth, int screenHeight)
 {

@@ -5,7 +5,9 @@
 // from the same seed. A given share of the records carries values outside
 // the ranges a lesson holds (missing fields, words for numbers, off-screen
 // points, unknown pictures, GBK names whose trail byte is 0x5C, long texts):
-// their targets are nowhere on the screen. The same seed always gives the
+// their targets are nowhere on the screen. A good dialog-confirm record is
+// led to its dialog by the menu item that opens it; a bad one finds none.
+// The same seed always gives the
 // same lesson and scene, so a failing seed is replayed exactly.
 #pragma once
 
@@ -45,6 +47,8 @@ struct GeneratedStep {
     int learnerDelayMs = 0;  // how long the learner reads the bubble first
     // In a demonstration the learner moves the mouse while the step runs.
     bool takeover = false;
+    // The step's record names the editor's dialog: its input may go there.
+    bool namesDialog = false;
 };
 
 // The template pictures the scene paints (below findpic, written by the
@@ -59,7 +63,15 @@ struct LessonScene {
     std::vector<SceneTemplate> templates;
     std::string dictionary;  // every character the scene's texts hold
     int panelLeft = 0, panelTop = 0;  // the Layers panel's top-left corner
+    // The editor's floating dialog ("PSFloatC", hidden at first): the last
+    // item of the first menu opens it, its "确定" closes it. Empty when the
+    // scene has no room for it.
+    std::string dialogTitle;
+    int dialogLeft = 0, dialogTop = 0, dialogWidth = 0, dialogHeight = 0;
 };
+
+// The window class of the scene's dialog, as the editor's floating dialogs.
+extern const char kSceneDialogClass[];
 
 struct GeneratedLesson {
     uint32_t seed = 0;
