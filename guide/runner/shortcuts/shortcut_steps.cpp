@@ -29,6 +29,17 @@ const char kNudgeText[] =
 
 int KeyCode(const CString& field) { return atoi(field); }
 
+// A key-code field the checker can match and the demonstration can press:
+// a virtual-key code (1 to 254). Fields 3 to 5 may also name no key (empty,
+// 0 or no number); a code beyond the range (a huge number, a negative one)
+// is a key no keyboard has, and a guided learner could never do the step.
+bool KeyCodeFieldUsable(const CString& field, bool required)
+{
+    const long code = strtol(field, nullptr, 10);  // saturates on overflow
+    if (code == 0) return !required;
+    return code > 0 && code <= 254;
+}
+
 // A DRAW_MOVE step with the move tool (60) as record `number`.
 bool IsMoveToolDrag(int number)
 {
@@ -237,8 +248,9 @@ RunnerState RunShortcutStep(LessonRunner& runner)
     const int number = runner.step_index + 1;
     const ShortcutRecord step = ReadShortcutRecord(number);
     if (step.field[1] != "K") return ShortcutTail(runner, step.Name(false));
-    if (KeyCode(step.field[2]) <= 0)
-        return RefusePeripheryRecord(number, FormatString("field 2 \"%s\" is no key code", step.field[2].Left(20).GetString()));
+    for (int f = 2; f <= 5; ++f)
+        if (!KeyCodeFieldUsable(step.field[f], f == 2))
+            return RefusePeripheryRecord(number, FormatString("field %d \"%s\" is no key code", f, step.field[f].Left(20).GetString()));
     CString name = step.Name(false);
     CString secondKey = step.field[3];
 

@@ -167,7 +167,22 @@ TEST_F(ShortcutStepsOnScreen, GuidedLetterEndsOnItsKeyUnderTheInputMethodLayout)
 TEST_F(ShortcutStepsOnScreen, ARecordWithoutKeyCodesIsRefusedAtOnce)
 {
     g_bRadio = 0;
-    for (const char* record : {"K,K", "K,K,,,,0,,存储(Ctrl+S)", "K,K,Ctrl,83,,0,,存储(Ctrl+S)"}) {
+    // Codes out of the keys' range (a huge number, a negative one) name a
+    // combination no keyboard makes: refused too, not waited for.
+    const struct {
+        const char* record;
+        int field;
+    } cases[] = {
+        {"K,K", 2},
+        {"K,K,,,,0,,存储(Ctrl+S)", 2},
+        {"K,K,Ctrl,83,,0,,存储(Ctrl+S)", 2},
+        {"K,K,77777777777777777777,,,0,,选框,选框", 2},
+        {"K,K,17,300,,0,,存储,存储", 3},
+        {"K,K,17,83,8321,-4383,,存储,存储", 4},
+        {"K,K,17,83,,-1,,存储,存储", 5},
+    };
+    for (const auto& c : cases) {
+        const char* record = c.record;
         SCOPED_TRACE(record);
         WritePrivateProfileStringA("vesk", "vesk1", record, g_CourseIniPath.Get());
         const std::streamoff from = ClientLogSize();
@@ -175,7 +190,7 @@ TEST_F(ShortcutStepsOnScreen, ARecordWithoutKeyCodesIsRefusedAtOnce)
         ASSERT_TRUE(Finished(10000)) << "refused, not waited for";
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         const std::string log = ClientLogSince(from);
-        EXPECT_NE(std::string::npos, log.find("step 1: record vesk1: field 2 ")) << log;
+        EXPECT_NE(std::string::npos, log.find("step 1: record vesk1: field " + std::to_string(c.field) + " ")) << log;
         EXPECT_NE(std::string::npos, log.find("is no key code")) << log;
         EXPECT_FALSE(hint_.IsWindowVisible());
     }
