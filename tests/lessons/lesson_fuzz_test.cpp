@@ -1059,6 +1059,43 @@ TEST_F(LessonFuzz, MemoryAndWindowsStayFlatOverManyLessons)
     EXPECT_LE((long long)last.privateBytes - (long long)first.privateBytes, 8ll << 20);
 }
 
+// The dialog of the scenes: a good dialog-confirm record comes right after
+// the menu item that opens it, a bad one after none; the dialog stands clear
+// of the scene's pictures and of the Layers panel.
+TEST(LessonGenerator, LeadsGoodDialogRecordsToTheirDialogAndBadOnesNowhere)
+{
+    int good = 0, bad = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        const GeneratedLesson lesson = GenerateLesson(seed, LessonMode::Demonstration, 30, 1280, 1024);
+        const LessonScene& scene = lesson.scene;
+        if (scene.dialogTitle.empty()) continue;
+        const RECT dialog = {scene.dialogLeft, scene.dialogTop, scene.dialogLeft + scene.dialogWidth,
+                             scene.dialogTop + scene.dialogHeight};
+        EXPECT_LT(dialog.right, scene.panelLeft) << "seed " << seed;
+        for (size_t at = scene.scenario.find("=findpic\\"); at != std::string::npos;
+             at = scene.scenario.find("=findpic\\", at + 1)) {
+            int x = 0, y = 0;
+            const size_t comma = scene.scenario.find_first_of(",\n", at);
+            if (comma == std::string::npos || scene.scenario[comma] != ',' ||
+                sscanf(scene.scenario.c_str() + comma, ",%d,%d", &x, &y) != 2)
+                continue;  // a panel's icon
+            const RECT picture = {x, y, x + 20, y + 16};
+            RECT both;
+            EXPECT_FALSE(IntersectRect(&both, &dialog, &picture)) << "seed " << seed << ": a picture at " << x << "," << y;
+        }
+        for (size_t i = 0; i < lesson.steps.size(); ++i) {
+            const GeneratedStep& s = lesson.steps[i];
+            if (s.kind != "M,S_DI") continue;
+            const bool led = i > 0 && lesson.steps[i - 1].record == "M,S," + scene.dialogTitle + ",-1,,,," + scene.dialogTitle;
+            EXPECT_EQ(s.bad.empty(), led) << "seed " << seed << " step " << i + 1 << ": " << s.record;
+            EXPECT_TRUE(s.namesDialog);
+            ++(s.bad.empty() ? good : bad);
+        }
+    }
+    EXPECT_GT(good, 0);
+    EXPECT_GT(bad, 0);
+}
+
 // What the generator covers: every step type and action of the route tables.
 TEST(LessonGenerator, DrawsEveryKindAndKeepsItsSeed)
 {
