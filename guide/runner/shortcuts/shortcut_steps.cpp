@@ -30,14 +30,17 @@ const char kNudgeText[] =
 int KeyCode(const CString& field) { return atoi(field); }
 
 // A key-code field the checker can match and the demonstration can press:
-// a virtual-key code (1 to 254). Fields 3 to 5 may also name no key (empty,
-// 0 or no number); a code beyond the range (a huge number, a negative one)
-// is a key no keyboard has, and a guided learner could never do the step.
+// a virtual-key code (1 to 254). The further keys of a combination (fields
+// 3 to 5 when field 3 is given) may also be none (empty or 0), but not a
+// word or a code beyond the range (a huge number, a negative one): a key no
+// keyboard has, which a guided learner could never press.
 bool KeyCodeFieldUsable(const CString& field, bool required)
 {
-    const long code = strtol(field, nullptr, 10);  // saturates on overflow
-    if (code == 0) return !required;
-    return code > 0 && code <= 254;
+    if (!required && field.IsEmpty()) return true;
+    char* end = nullptr;
+    const long code = strtol(field, &end, 10);  // saturates on overflow
+    if (required) return code > 0 && code <= 254;
+    return *end == '\0' && code >= 0 && code <= 254;
 }
 
 // A DRAW_MOVE step with the move tool (60) as record `number`.
@@ -248,7 +251,9 @@ RunnerState RunShortcutStep(LessonRunner& runner)
     const int number = runner.step_index + 1;
     const ShortcutRecord step = ReadShortcutRecord(number);
     if (step.field[1] != "K") return ShortcutTail(runner, step.Name(false));
-    for (int f = 2; f <= 5; ++f)
+    // Field 5 of a single key is the value its presses reach, no key.
+    const int lastKeyField = step.field[3].IsEmpty() ? 2 : 5;
+    for (int f = 2; f <= lastKeyField; ++f)
         if (!KeyCodeFieldUsable(step.field[f], f == 2))
             return RefusePeripheryRecord(number, FormatString("field %d \"%s\" is no key code", f, step.field[f].Left(20).GetString()));
     CString name = step.Name(false);

@@ -167,8 +167,9 @@ TEST_F(ShortcutStepsOnScreen, GuidedLetterEndsOnItsKeyUnderTheInputMethodLayout)
 TEST_F(ShortcutStepsOnScreen, ARecordWithoutKeyCodesIsRefusedAtOnce)
 {
     g_bRadio = 0;
-    // Codes out of the keys' range (a huge number, a negative one) name a
-    // combination no keyboard makes: refused too, not waited for.
+    // Codes out of the keys' range (a huge number, a negative one) or words
+    // among a combination's keys name a combination no keyboard makes:
+    // refused too, not waited for.
     const struct {
         const char* record;
         int field;
@@ -180,6 +181,7 @@ TEST_F(ShortcutStepsOnScreen, ARecordWithoutKeyCodesIsRefusedAtOnce)
         {"K,K,17,300,,0,,存储,存储", 3},
         {"K,K,17,83,8321,-4383,,存储,存储", 4},
         {"K,K,17,83,,-1,,存储,存储", 5},
+        {"K,K,86,WWWWWWWW,,0,,移动,移动", 3},
     };
     for (const auto& c : cases) {
         const char* record = c.record;
