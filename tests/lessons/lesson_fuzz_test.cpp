@@ -202,8 +202,8 @@ std::string HeldInput()
     return "";
 }
 
-// A visible dialog box of this program with a push button (a message box
-// waiting for an answer; the overlays are dialogs without buttons): its title.
+// A visible dialog box of this program with a button that answers it (a
+// message box waiting for an answer): its title.
 BOOL CALLBACK FindOwnDialog(HWND wnd, LPARAM found)
 {
     DWORD pid = 0;
@@ -211,7 +211,13 @@ BOOL CALLBACK FindOwnDialog(HWND wnd, LPARAM found)
     char cls[32] = "";
     GetClassNameA(wnd, cls, sizeof cls);
     if (pid != GetCurrentProcessId() || !IsWindowVisible(wnd) || strcmp(cls, "#32770")) return TRUE;
-    if (!FindWindowExA(wnd, nullptr, "Button", nullptr)) return TRUE;
+    // A box's buttons answer it (IDOK to IDNO); the teacher's pictures are
+    // dialogs too, with a button of their own that slides them aside.
+    bool answers = false;
+    for (HWND b = FindWindowExA(wnd, nullptr, "Button", nullptr); b && !answers;
+         b = FindWindowExA(wnd, b, "Button", nullptr))
+        answers = GetDlgCtrlID(b) >= IDOK && GetDlgCtrlID(b) <= IDNO;
+    if (!answers) return TRUE;
     // Read without a message: the box's thread may be the one that waits.
     WCHAR title[128] = L"";
     InternalGetWindowText(wnd, title, 128);
