@@ -130,7 +130,9 @@ RunnerState ActionSFoundItemTail(ActionS& s)
         StepPause(500);
         if (TakenOver()) return RunnerState::RedoStep;
         const POINT at = DemonstrationPoint(s);
-        MoveCursorHumanlike(at.x, at.y);
+        // A takeover during the move has rewound the step already (a check
+        // after it would pass): the item is not pressed.
+        if (MoveCursorHumanlike(at.x, at.y) == 2) return RunnerState::RedoStep;
     } else {
         RunnerState end;
         if (WaitForClick(s, end)) return end;

@@ -189,8 +189,8 @@ RunnerState ActionSMainMenuTitle(ActionS& s)
         SpeakMenuTitle(s);
     }
     if (g_bRadio) {
-        DemoTakeoverCheck();
-        MoveCursorHumanlike(s.FoundX() + 6, s.FoundY() + 8);
+        // A takeover during the move has rewound the step: the title is not pressed.
+        if (TakenOver() || MoveCursorHumanlike(s.FoundX() + 6, s.FoundY() + 8) == 2) return RunnerState::RedoStep;
     } else if (WaitFrameHidden(FrameWait::RedoCheckOnly)) {
         return RunnerState::RedoStep;
     }

@@ -25,12 +25,16 @@
 #include <string>
 #include <vector>
 
+#include "client_log.h"
+#include "demo_takeover.h"
 #include "globals.h"
 #include "highlight_writers.h"
 #include "log_file.h"
 #include "menu_frame/menu_rect_ini.h"
+#include "press_takeover.h"
 #include "runner_step_scene.h"
 #include "screen_capture.h"
+#include "simulated_input.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -43,12 +47,12 @@ const char kChars[] =
 // The menu bar: its titles from x 40, 60 px apart, so that "帮助" lies in the
 // right third of a 1280 px screen; the File menu drawn by the editor in its
 // own font.
-std::string MenuBarScene()
+std::string MenuBarScene(const std::string& fileMenu = "新建|打开|存储为|最近打开文件>a.psd,b.psd")
 {
     return std::string("menufont=") + kFont + "\nmenufontsize=16\n"
            "[menubar]\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\ntop=0\nheight=24\n"
            "left=40\ngap=60\nfont=" + kFont + "\nfontsize=16\n"
-           "menu0=新建|打开|存储为|最近打开文件>a.psd,b.psd\nmenu10=帮助\n";
+           "menu0=" + fileMenu + "\nmenu10=帮助\n";
 }
 
 // The Layers panel at the right with an eye icon in each row, and a context
@@ -345,6 +349,39 @@ TEST_F(ActionSItems, TheDemonstrationRunsTheMenuItemsCommand)
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_TRUE(editor_.WaitForLog("menu 2 存储为")) << "the runner's click ran the command";
     EXPECT_TRUE(LayerLockFree());
+}
+
+// The learner's hand arriving while the demonstration's cursor travels to
+// the menu title, and to the open menu's item: the step runs again and
+// nothing is pressed after the hand-over. The cursor starts far from the
+// target (the item far down a long menu, the title seen from the screen's
+// middle), so the move goes in paced steps the learner can cut into.
+TEST_F(ActionSItems, ADemonstrationTakenOverDuringItsMoveRunsTheStepAgain)
+{
+    ASSERT_TRUE(Start("items_move_taken_over", MenuBarScene("新建|打开|新建|打开|新建|打开|新建|打开|新建|打开|存储为")));
+    WriteLesson({"M,S,文件,-1,,,,文件", "M,S,存储为,-1,,,,存储为"});
+    for (const int step : {0, 1}) {
+        SCOPED_TRACE(step);
+        WarpCursor(900, 650);
+        if (step == 1) {
+            ASSERT_TRUE(OpenFileMenu());
+        }
+        g_DemoMayRun = 1;
+        g_bRadio = 1;
+        PressTakeover takeover(1, PressTakeover::At::Move);
+        ASSERT_TRUE(takeover.Installed());
+        const std::streamoff logFrom = ClientLogSize();
+        StartStep(step);
+        ASSERT_TRUE(Finished(30000));
+        EXPECT_TRUE(takeover.Fired()) << EditorLog() << "client log:\n" << ClientLogSince(logFrom);
+        EXPECT_EQ(RunnerState::RedoStep, end_);
+        PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+        g_bRadio = 0;
+        ForgetTakeovers();  // three of a step would leave it to the learner
+        EXPECT_TRUE(LayerLockFree());
+    }
 }
 
 // ---- An entry of an open drop-down list -------------------------------------------

@@ -191,12 +191,6 @@ protected:
             },
             timeoutMs);
     }
-    std::string EditorLog() const
-    {
-        std::string text;
-        for (const std::string& line : editor_.LogLines()) text += line + "\n";
-        return text;
-    }
     std::string LastEvent() const
     {
         std::vector<std::string> e = PanelEvents();
