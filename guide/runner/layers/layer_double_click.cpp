@@ -196,9 +196,13 @@ RunnerState RunLayerDoubleClick(LessonRunner& runner)
             PromptDoubleClick(d);
             if (g_bRadio) {
                 StepPause(300);
-                if (d.found && !TakenOver()) {
-                    MoveCursorHumanlike(d.at.x + 7, d.at.y + 7);
+                // A takeover during the move has rewound the step already
+                // (a check after it would pass): the row is not clicked.
+                if (d.found && (TakenOver() || MoveCursorHumanlike(d.at.x + 7, d.at.y + 7) == 2))
+                    return RunnerState::RedoStep;
+                if (d.found) {
                     StepPause(300);
+                    if (TakenOver()) return RunnerState::RedoStep;
                     SimulateDoubleClick();
                 }
             } else {

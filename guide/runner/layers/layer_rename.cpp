@@ -86,23 +86,25 @@ void PromptRename(const Rename& r)
 
 // The demonstration goes to the name with Ctrl held, then renames it: a
 // double click opens the name's edit, the new name is typed and Enter
-// commits it.
-void DemonstrateRename(const Rename& r)
+// commits it. false when the learner took over during the move: the
+// hand-over has rewound the step and let Ctrl go, and nothing more is sent.
+bool DemonstrateRename(const Rename& r)
 {
-    if (!r.found) return;  // nothing to point at
+    if (!r.found) return true;  // nothing to point at
     StepPause(300);
     KeyDown(VK_CONTROL);
     StepPause(300);
-    MoveCursorHumanlike(r.at.x + 7, r.at.y + 7);
+    if (MoveCursorHumanlike(r.at.x + 7, r.at.y + 7) == 2) return false;
     StepPause(300);
     KeyUp(VK_CONTROL);
-    if (r.newName.IsEmpty() || TakenOver()) return;
+    if (r.newName.IsEmpty() || TakenOver()) return true;
     SimulateDoubleClick();
     StepPause(500);
     const POINT pointer = {r.at.x + 7, r.at.y + 7};
     if (HWND field = WindowFromPoint(pointer)) SendString(field, r.newName);
     StepPause(333);
     KeyPress(VK_RETURN);
+    return true;
 }
 
 // Guided: the double click hides the frame; then the learner types until a
@@ -194,7 +196,7 @@ RunnerState RunLayerRename(LessonRunner& runner)
     const bool guided = g_bRadio == 0;
     if (!guided) {
         g_KeepTipOnClick = 0;
-        DemonstrateRename(r);
+        if (!DemonstrateRename(r)) return RunnerState::RedoStep;
     } else {
         const bool redo = AwaitRename();
         g_KeepTipOnClick = 0;

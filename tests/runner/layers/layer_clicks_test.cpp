@@ -26,13 +26,16 @@
 
 #include "action_s/action_s.h"
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "layer_records.h"
 #include "layers_panel_scene.h"
 #include "overlay_access.h"
 #include "overlay_pictures.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "shortcut/shortcut_key.h"
+#include "simulated_input.h"
 #include "teacher/shadow.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
@@ -257,6 +260,36 @@ TEST_F(LayerClicks, TheLearnerRenamesTheFramedLayer)
         ASSERT_TRUE(Finished(30000)) << "the Enter that renamed the layer ends the step";
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         EXPECT_TRUE(LayerLockFree());
+    }
+}
+
+// The learner's hand arriving while the demonstration's cursor travels to the
+// row, from the screen's far side so that it moves in paced steps: the rename
+// (Ctrl held on the way) and the double click run their step again, nothing
+// is pressed after the hand-over and the name's edit never opens.
+TEST_F(LayerClicks, ADemonstrationTakenOverOnItsWayToTheRowRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartPanel("layer_move_taken_over"));
+    for (const char* record : {"M,LS|LS,图层 2|sky,图层 2", "M,LS,图层 2,图层 2,,-20,L|LBD|TC|YS"}) {
+        SCOPED_TRACE(record);
+        WriteLesson({record});
+        Demonstrate();
+        editor_.ClearLog();
+        WarpCursor(100, 600);
+        PressTakeover takeover(1, PressTakeover::At::Move);
+        ASSERT_TRUE(takeover.Installed());
+        StartStep(0);
+        ASSERT_TRUE(Finished(60000));
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        EXPECT_EQ(RunnerState::RedoStep, end_);
+        PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_FALSE(editor_.LogHas("rename open 1")) << EditorLog();
+        EXPECT_FALSE(editor_.LogHas("dblclick 1")) << EditorLog();
+        EXPECT_EQ(0, GetAsyncKeyState(VK_CONTROL) & 0x8000) << "Ctrl is let go at the hand-over";
+        EXPECT_TRUE(LayerLockFree());
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
     }
 }
 
