@@ -29,18 +29,19 @@ bool SamplePoint(int number, POINT& at)
     return true;
 }
 
-// The press held a moment, as a hand takes a colour; the takeover checks
-// only let the learner's hand stop the demonstration.
-void DemoSample(POINT at)
+// The press held a moment, as a hand takes a colour. false when the learner
+// took over before the press (during the move too, which has rewound the
+// step already): nothing is pressed and the step runs again.
+bool DemoSample(POINT at)
 {
-    DemoTakeoverCheck();
-    MoveCursorHumanlike(at.x, at.y);
+    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
     StepPause(300);
-    DemoTakeoverCheck();
+    if (TakenOver()) return false;
     SimulateLeftDown();
     StepPause(333);
-    SimulateLeftUp();
+    SimulateLeftUp();  // never left held
     DemoTakeoverCheck();
+    return true;
 }
 
 // Guided: a frame still up from an earlier step is waited for, then the
@@ -67,7 +68,7 @@ RunnerState RunGuidedColourSample(LessonRunner& runner)
     if (!SamplePoint(number, at)) return RunnerState::CommonStepTail;
     RunnerState end = RunnerState::CommonStepTail;
     if (g_bRadio) {
-        DemoSample(at);
+        if (!DemoSample(at)) return RunnerState::RedoStep;
     } else {
         ShowLineTip(at.x, at.y, " 按照提示位置单击完成“取色”操作 ", "");
         if (GuidedLook(end)) return RunnerState::RedoStep;
@@ -95,7 +96,7 @@ RunnerState RunColourSample(LessonRunner& runner)
     if (!PlayDuringTipAt(number, bubble)) PromptAt(bubble, " 点击吸取所需颜色 ", "取色", {"点击吸取所需颜色"});
     RunnerState end = RunnerState::CommonStepTail;
     if (g_bRadio) {
-        DemoSample(at);
+        if (!DemoSample(at)) return RunnerState::RedoStep;
     } else {
         if (GuidedLook(end)) return RunnerState::RedoStep;
         if (end == RunnerState::Stopped) return end;

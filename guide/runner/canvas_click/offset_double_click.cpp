@@ -117,10 +117,11 @@ RunnerState RunOffsetDoubleClick(LessonRunner& runner)
     } else if (g_bRadio || view) {
         PresentPoint(number, at);
         if (g_bRadio) {
-            DemoTakeoverCheck();
-            MoveCursorHumanlike(at.x, at.y);
+            // A takeover during the move has rewound the step already (a
+            // check after it would pass): nothing is clicked.
+            if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return RunnerState::RedoStep;
             StepPause(300);
-            DemoTakeoverCheck();
+            if (TakenOver()) return RunnerState::RedoStep;
             SimulateDoubleClick();
             DemoTakeoverCheck();
         } else if (WaitLearnerAtPoint(at)) {

@@ -36,6 +36,7 @@
 #include "press_takeover.h"
 #include "screen_capture.h"
 #include "shortcuts/shortcut_steps.h"
+#include "simulated_input.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -503,6 +504,29 @@ TEST_F(PointClicks, TheDemonstrationDoubleClicksAtTheOffsetFromTheWindowInFront)
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(kTipRectIniPath));
     EXPECT_TRUE(Presses("lbuttondblclk").empty());
+}
+
+// The learner's hand arriving while the demonstration's cursor travels to the
+// point, from the screen's far corner so that it moves in paced steps: the
+// colour sample and the double click at the window's offset run their step
+// again and nothing is pressed after the hand-over.
+TEST_F(PointClicks, APointClickTakenOverOnItsWayRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartWindows("point_move_taken_over"));
+    for (const char* record : {"M,DRAW,,200,550,,,取色", "M,LBD,DI,120,45,0"}) {
+        SCOPED_TRACE(record);
+        WarpCursor(1200, 950);
+        PressTakeover takeover(1, PressTakeover::At::Move);
+        ASSERT_TRUE(takeover.Installed());
+        DemonstrateRecord(record);
+        EXPECT_TRUE(takeover.Fired()) << EditorLog();
+        EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+        PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
+        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        EXPECT_TRUE(Presses("lbuttondblclk").empty()) << EditorLog();
+        g_DemoMayRun = 1;
+        ForgetTakeovers();  // three of a step would leave it to the learner
+    }
 }
 
 TEST_F(PointClicks, GuidedTheStepWaitsUntilTheLearnersPointerReachesTheMarkedPoint)
