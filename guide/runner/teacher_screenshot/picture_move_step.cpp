@@ -139,8 +139,9 @@ RunnerState RunDialogPressHold(LessonRunner& runner)
     const POINT at = {panel.left + dx, panel.top + dy};
     WriteRoundRect(at.x, at.y);
     StepPause(kMarkerShowsMs);
-    MoveCursorHumanlike(at.x, at.y);
-    if (TakenOver()) return RunnerState::RedoStep;
+    // A takeover during the move has rewound the step already (a check after
+    // it would pass): nothing is pressed.
+    if (MoveCursorHumanlike(at.x, at.y) == 2 || TakenOver()) return RunnerState::RedoStep;
     SimulateLeftDown();
     const bool stopped = SleepUnlessStopped(kHoldMs);
     SimulateLeftUp();  // never left held, also when the lesson stops

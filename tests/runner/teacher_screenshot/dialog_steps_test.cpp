@@ -23,11 +23,14 @@
 
 #include "bubble_placers.h"
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "idioms/step_idioms.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "overlay_access.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
+#include "simulated_input.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -280,6 +283,25 @@ TEST_F(DialogSteps, ThePressIsHeldEightSecondsInTheFrameDrawerAndGuidedNothingHa
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     PumpClassLibraryFor(300);
     EXPECT_TRUE(Logged("lbuttondown").empty());
+}
+
+// The learner's hand arriving while the demonstration's cursor travels to the
+// panel, from the screen's far side so that it moves in paced steps: the step
+// runs again and the button is never pressed.
+TEST_F(DialogSteps, AHeldPressTakenOverOnItsWayRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartDrawer("press_hold_taken_over"));
+    WarpCursor(kDrawer.left > 640 ? 40 : 1240, 980);
+    PressTakeover takeover(1, PressTakeover::At::Move);
+    ASSERT_TRUE(takeover.Installed());
+    DemonstrateRecord("M,MOVE_DI_STAY,,40,30,0,0,按住");
+    EXPECT_TRUE(takeover.Fired()) << EditorLog();
+    EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+    PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
+    EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+    EXPECT_TRUE(Logged("lbuttondown").empty()) << EditorLog();
+    g_DemoMayRun = 1;
+    ForgetTakeovers();
 }
 
 // Without the window each step names, nothing is pressed on whatever the
