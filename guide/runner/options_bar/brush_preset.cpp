@@ -113,11 +113,15 @@ void SpeakOutOfSight(BrushPick& b)
     SpeakPhrases({b.ClickWord(), "红框提示", "笔刷"});
 }
 
-// The demonstration turns the wheel over the picker's list towards the preset.
+// The demonstration turns the wheel over the picker's list towards the preset;
+// a takeover during the move to it turns nothing and runs the step again.
 void DemoWheelTurn(BrushPick& b)
 {
     if (!g_bRadio) return;
-    MoveCursorHumanlike(b.picker.right - kWheelFromCorner.x, b.picker.bottom - kWheelFromCorner.y);
+    if (MoveCursorHumanlike(b.picker.right - kWheelFromCorner.x, b.picker.bottom - kWheelFromCorner.y) == 2) {
+        b.takenOver = true;
+        return;
+    }
     StepPause(kInputPauseMs);
     const int notches = BrushWheelNotches(b.anchor, b.target);
     for (int k = 0; k < abs(notches); ++k) {

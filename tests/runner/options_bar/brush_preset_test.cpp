@@ -20,9 +20,12 @@
 #include <vector>
 
 #include "client_log.h"
+#include "demo_takeover.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
+#include "simulated_input.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -194,6 +197,30 @@ TEST_F(BrushPresetSteps, TheDemonstrationTurnsTheWheelAndClicksThePreset)
         GetCursorPos(&rest);
         EXPECT_TRUE(SamePoint({160, 168}, rest)) << Text(rest);
     }
+}
+
+// The learner's hand arriving while the demonstration's cursor travels to the
+// picker's list to turn the wheel (its second move: the first is the step's
+// start), from the screen's far corner so that it moves in paced steps: the
+// step runs again, and no wheel notch or press follows the hand-over.
+TEST_F(BrushPresetSteps, ADemonstrationTakenOverOnItsWayToTheWheelRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartPicker("brush_preset_wheel_taken_over", true, "画笔预设器2"));
+    WriteLesson({"M,M_HUABI,画笔,70"});
+    Demonstrate();
+    editor_.ClearLog();
+    WarpCursor(1240, 980);
+    PressTakeover takeover(2, PressTakeover::At::Move);
+    ASSERT_TRUE(takeover.Installed());
+    StartStep(0);
+    ASSERT_TRUE(Finished(60000));
+    EXPECT_TRUE(takeover.Fired()) << EditorLog();
+    EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+    PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
+    EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+    EXPECT_EQ(0, EditorLines("mousewheel ")) << EditorLog();
+    g_DemoMayRun = 1;
+    ForgetTakeovers();
 }
 
 // ---- The picker closed -----------------------------------------------------------------
