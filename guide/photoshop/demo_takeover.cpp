@@ -212,5 +212,13 @@ void ForgetTakeovers()
 
 void NoteStepStart(int step)
 {
-    if (s_RerunOf.exchange(-1) != step) ForgetTakeovers();
+    const bool rerun = s_RerunOf.exchange(-1) == step;
+    if (rerun) return;
+    ForgetTakeovers();
+    // A move of the learner's before the step began (in a step before that
+    // waited for the learner's click, or between two steps) takes over no
+    // demonstration of this one: its rewind would undo nothing and press
+    // Ctrl+D on the learner's selection.
+    if (g_bRadio && g_DemoMayRun.exchange(1) == 0)
+        g_LogFile.Log("step %d: the learner's move before it started takes over no demonstration of it", step + 1);
 }

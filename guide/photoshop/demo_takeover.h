@@ -55,5 +55,5 @@ void ForgetTakeovers();
 // The runner starts step index `step` (its preamble is about to run). The
 // rerun that a takeover of that step asked for keeps its count; any other
 // start (the next step, a redo request, the lesson coming back to the step)
-// begins the count anew.
+// begins the count anew, and forgets a takeover noted before it began.
 void NoteStepStart(int step);

@@ -239,10 +239,8 @@ void AdjustPictureClick(UINT msg, POINT pt)
 }
 
 // Where the learner's hand left the pointer: the hook's last event that was
-// neither our injected input nor the echo of our own warp; and whether our
-// own moves or warps have put the pointer elsewhere since (hook thread only).
+// neither our injected input nor the echo of our own warp (hook thread only).
 POINT s_LearnersPoint = {-32768, -32768};
-bool s_MovedByUsSince = false;
 
 bool AtLearnersPoint(POINT pt) { return pt.x == s_LearnersPoint.x && pt.y == s_LearnersPoint.y; }
 
@@ -250,23 +248,19 @@ void LearnerTakeover(const MSLLHOOKSTRUCT* info, UINT msg)
 {
     // Our own simulated input arrives injected, and the echoes of our own
     // cursor warps come back at the warped point: only the learner's hand
-    // counts. Wine also reports the pointer anew when the window under it
-    // changes (a menu closing, our input going elsewhere, a demonstration
-    // starting where the learner left the pointer): a move that is not away
-    // from where the learner's hand left it, or to where our own moves had
-    // put the X server's pointer. Measured from the learner's own last event,
-    // not from our input: our button events carry the cursor's place, which
-    // may differ from the still real pointer's, and a re-report after them
-    // would otherwise be a new move at every rerun. Only once our moves have
-    // taken the pointer away is a move back to that place the learner's.
+    // counts. Wine also reports the pointer anew, not injected, when the
+    // window under it changes (a menu closing, a dialog coming up, our input
+    // going elsewhere): at the place it last had from the learner's hand,
+    // even after our own moves took the cursor elsewhere, or at a place our
+    // own moves left it some moves ago. Neither moved anything the learner
+    // did. A hand on the mouse never reports exactly its old pixel from
+    // elsewhere (its moves go from where the cursor now is), so a move to
+    // the learner's last point, or to one of our recent places, is no new
+    // takeover; a press still is.
     const bool ours = (info->flags & LLMHF_INJECTED) || IsOwnCursorWarp(info->pt);
-    if (ours) {
-        if (msg == WM_MOUSEMOVE && !AtLearnersPoint(info->pt)) s_MovedByUsSince = true;
-        return;
-    }
-    const bool moved = !AtLearnersPoint(info->pt) || s_MovedByUsSince;
+    if (ours) return;
+    const bool moved = !AtLearnersPoint(info->pt);
     s_LearnersPoint = info->pt;
-    s_MovedByUsSince = false;
     if (msg == WM_MOUSEMOVE && (!moved || IsOwnPointerPlace(info->pt))) return;
     if (g_bRadio && g_DemoMayRun.exchange(0))
         g_LogFile.Log("the learner took the demonstration over (mouse message %d at %d, %d)", (int)msg, (int)info->pt.x,

@@ -25,12 +25,13 @@ POINT CursorNow()
 
 int RandomBelow(int limit) { return limit > 0 ? rand() % limit : 0; }
 
-// Our recent warps, newest last.
+// Our recent warps and moves, newest last: enough for the places a few
+// humanlike moves go through (eleven stages each, two places a stage).
 struct Warp {
     POINT pt;
     DWORD tick;
 };
-const int kWarps = 32;
+const int kWarps = 256;
 const DWORD kWarpEchoMs = 1000;
 Warp s_Warps[kWarps];
 int s_NextWarp = 0;

@@ -344,7 +344,9 @@ TEST_F(Takeover, OnlyAButtonWePressedIsReleased)
     result_ = 0;
     Demonstrate(false);
     s_Editor->ClearLog();
-    ASSERT_TRUE(LearnerInput("mousemove_relative -- 30 30"));
+    // To another pixel than the first nudge's: a report of the learner's last
+    // pixel is taken for Wine's report of a still pointer.
+    ASSERT_TRUE(LearnerInput("mousemove_relative -- 40 30"));
     EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker_->Done(); }, 10000));
     EXPECT_TRUE(s_Editor->WaitForLog("keydown 68", 5000));
     EXPECT_FALSE(s_Editor->LogHas("lbuttonup")) << "no release that we did not owe";
@@ -398,6 +400,27 @@ TEST_F(Takeover, AStepsTakeoversCountAcrossItsOwnRerunsOnly)
     ForgetTakeovers();
 }
 
+// The learner's move noted before a step starts (the step before waited for
+// the learner's click, which moves the mouse) takes over nothing of the new
+// step; one before a takeover's rerun starts still takes the rerun over.
+TEST_F(Takeover, AMoveBeforeTheStepStartedTakesOverOnlyARerun)
+{
+    ForgetTakeovers();
+    g_CurrentStep = 6;
+    g_DemoMayRun = 0;
+    NoteStepStart(6);
+    EXPECT_EQ(1, DemoTakeoverCheck()) << "the new step's demonstration goes on";
+
+    g_DemoMayRun = 0;
+    ASSERT_EQ(2, DemoTakeoverCheck());  // a takeover during step 6
+    g_DemoMayRun = 0;                   // and the learner's hand again before its rerun
+    NoteStepStart(6);
+    EXPECT_EQ(2, DemoTakeoverCheck()) << "the rerun is taken over";
+    EXPECT_EQ(2, TakeoversOfStep(6));
+    ForgetTakeovers();
+    g_CurrentStep = 5;
+}
+
 // The learner moved once and keeps still. The hand-over's release and the
 // rerun's first clicks go to the cursor's place, not the real pointer's, and
 // Wine then reports the real pointer anew where the learner left it (it does
@@ -423,6 +446,44 @@ TEST_F(Takeover, TheLearnersStillPointerReportedAgainIsNoNewTakeover)
         LowLevelMouseProc(HC_ACTION, WM_LBUTTONUP, (LPARAM)&release);
         LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&again);
         EXPECT_EQ(1, g_DemoMayRun.load()) << "the still pointer took rerun " << rerun << " over";
+    }
+
+    ASSERT_TRUE(LearnerInput("mousemove_relative -- 20 20"));
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return g_DemoMayRun.load() == 0; }, 10000)) << "a real move still counts";
+    g_DemoMayRun = 1;
+}
+
+// Wine reports the pointer anew, not injected, when the window under it
+// changes: at the learner's last place even after our own moves went
+// elsewhere (an editor's menu closing under the rerun), or at a place one of
+// our earlier moves left it, a few humanlike moves ago. Neither is the
+// learner's; a real move still is.
+TEST_F(Takeover, AReportOfAnOldPlaceAfterOurMovesIsNoNewTakeover)
+{
+    Demonstrate(false);
+    ASSERT_TRUE(LearnerInput("mousemove 426 512"));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return worker_->Done(); }, 10000));
+    ASSERT_EQ(2, result_.load());
+    ASSERT_EQ(1, g_DemoMayRun.load());
+
+    const POINT ownEarlier = {300, 200};
+    struct Case {
+        const char* what;
+        POINT reported;
+    } cases[] = {{"the learner's last place", {426, 512}}, {"a place of ours four moves ago", ownEarlier}};
+    for (const Case& c : cases) {
+        // The rerun's moves, as a humanlike move's stages note them.
+        WarpCursor(ownEarlier.x, ownEarlier.y);
+        for (int stage = 0; stage < 4 * 22; ++stage) WarpCursor(600 + stage, 400 + stage % 7);
+        MSLLHOOKSTRUCT ours = {};
+        ours.pt = {600, 400};
+        ours.flags = LLMHF_INJECTED;
+        LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&ours);
+        MSLLHOOKSTRUCT again = {};
+        again.pt = c.reported;
+        LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&again);
+        EXPECT_EQ(1, g_DemoMayRun.load()) << c.what << " reported again took the rerun over";
+        g_DemoMayRun = 1;
     }
 
     ASSERT_TRUE(LearnerInput("mousemove_relative -- 20 20"));

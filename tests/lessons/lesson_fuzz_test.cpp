@@ -678,7 +678,11 @@ private:
             // The learner moves the mouse while the teacher works; should the
             // step be handed over, the learner clicks its frame.
             PumpClassLibraryFor(400);
-            LearnerInput("mousemove " + std::to_string(ScreenWidth() / 3) + " " + std::to_string(ScreenHeight() / 2));
+            // Each takeover at a new pixel: a hand never comes back to the
+            // exact pixel it left, so the guide takes no move there for one.
+            const int nth = ++takeovers_;
+            LearnerInput("mousemove " + std::to_string(ScreenWidth() / 3 + 7 * (nth % 9)) + " " +
+                         std::to_string(ScreenHeight() / 2 + 5 * (nth % 4)));
             if (PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 8000) && !StepMovedOn(step))
                 ClickFrame(Frame());
             return true;
@@ -893,6 +897,7 @@ private:
 
     std::streamoff logStart_ = 0;
     bool atOnce_ = false;  // the lesson's learner acts at once
+    int takeovers_ = 0;    // the learner's takeovers so far, for a new place each
     const GeneratedLesson* lesson_ = nullptr;  // the lesson that runs
 
 protected:
