@@ -6,6 +6,8 @@
 
 namespace {
 
+const UINT kNoticeWaitMs = 100;
+
 bool ReadRegText(HKEY root, const char* path, const char* name, CString& out)
 {
     ScopedRegKey key;
@@ -65,11 +67,16 @@ int CKeyboardLayoutList::Activate(const Node* node)
     if (!node) return -1;
     HKL layout = LoadKeyboardLayoutA(node->klid, KLF_ACTIVATE);
     if (!layout) return -2;
+    // The window in front is another program's (the editor): each notice
+    // waits for it at most a moment, so one that does not answer (the
+    // editor busy, or caught in its own layout switch) holds no lesson.
     HWND foreground = GetForegroundWindow();
     if (foreground) {
-        SendMessageA(foreground, WM_IME_NOTIFY, 1, 0);
-        SendMessageA(foreground, WM_INPUTLANGCHANGEREQUEST, 1, (LPARAM)layout);
-        SendMessageA(foreground, WM_INPUTLANGCHANGE, 1, (LPARAM)layout);
+        const UINT flags = SMTO_ABORTIFHUNG | SMTO_BLOCK;
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(foreground, WM_IME_NOTIFY, 1, 0, flags, kNoticeWaitMs, &ignored);
+        SendMessageTimeoutA(foreground, WM_INPUTLANGCHANGEREQUEST, 1, (LPARAM)layout, flags, kNoticeWaitMs, &ignored);
+        SendMessageTimeoutA(foreground, WM_INPUTLANGCHANGE, 1, (LPARAM)layout, flags, kNoticeWaitMs, &ignored);
     }
     ActivateKeyboardLayout(layout, KLF_SETFORPROCESS);
     return 0;

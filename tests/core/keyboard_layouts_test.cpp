@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "keyboard_layouts.h"
@@ -129,6 +132,50 @@ TEST_F(KeyboardLayoutListTest, ActivateTellsTheForegroundWindowInOrder)
         {WM_IME_NOTIFY, 1}, {WM_INPUTLANGCHANGEREQUEST, 1}, {WM_INPUTLANGCHANGE, 1}};
     EXPECT_EQ(g_Received, expected);
     DestroyWindow(wnd);
+}
+
+// The window in front belongs to a thread that answers no message (as a
+// busy editor's): each notice waits for it a moment, never for ever.
+TEST_F(KeyboardLayoutListTest, AForegroundWindowThatDoesNotAnswerHoldsActivateOnlyAMoment)
+{
+    CKeyboardLayoutList list;
+    list.Load();
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "LayoutSilent";
+    RegisterClassA(&wc);
+    HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<HWND> silent{nullptr};
+    std::thread owner([&] {
+        HWND wnd = CreateWindowA("LayoutSilent", "silent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr,
+                                 nullptr, wc.hInstance, nullptr);
+        SetForegroundWindow(wnd);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        silent = wnd;
+        WaitForSingleObject(release, INFINITE);  // answers nothing meanwhile
+        DestroyWindow(wnd);
+    });
+    while (!silent.load()) Sleep(10);
+    const bool foreground = GetForegroundWindow() == silent.load();
+    if (!foreground) {
+        SetEvent(release);
+        owner.join();
+    }
+    REQUIRE_PREREQUISITE(foreground, "no foreground window on this screen");
+
+    std::atomic<bool> done{false};
+    std::thread activate([&] {
+        list.Activate(list.Find("00000409"));
+        done = true;
+    });
+    for (int looks = 0; !done && looks < 500; ++looks) Sleep(20);
+    EXPECT_TRUE(done.load()) << "Activate still waits on the window that does not answer";
+    SetEvent(release);
+    owner.join();
+    activate.join();
+    CloseHandle(release);
 }
 
 TEST_F(KeyboardLayoutListTest, LayoutThatCannotLoadGivesMinusTwo)
