@@ -243,9 +243,7 @@ TEST_F(GuidedClicks, ADemonstratedClickTakenOverAtItsPressClicksNothingMore)
         Worker worker([] { GuideClickElement("37"); });
         EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker.Done(); }, 30000));
     }
-    EXPECT_TRUE(takeover.Fired());
-    PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
-    EXPECT_EQ(0, takeover.PressesAfter());
+    ExpectNothingPressedAfterTheHandOver(takeover, [] { return std::string(); });
     EXPECT_STREQ("", g_CurrentToolId.Get());
     EXPECT_EQ(1, g_DemoMayRun.load());
     ForgetTakeovers();

@@ -33,6 +33,7 @@
 #include "layers_panel_scene.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
+#include "lesson_run_support.h"
 
 // A namespace of its own: the lesson fuzz's file, built with this one, has
 // helpers of these names.
@@ -45,13 +46,6 @@ const DWORD kStepBoundMs = 150000;
 // before may still arrive after the move.
 const DWORD kHandOverGraceMs = 150;
 const int kHistoryStates = 30;
-
-std::string Env(const char* name)
-{
-    char value[256] = "";
-    const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
-    return n && n < sizeof value ? value : "";
-}
 
 // When the learner takes the step over: once the editor has logged the
 // step's first press or key; once the demonstration's pointer has set off (a
@@ -140,43 +134,12 @@ bool IsRewindKey(const std::string& line)
     return sscanf(line.c_str(), "keydown %d", &vk) == 1 && (vk == VK_CONTROL || vk == VK_MENU || vk == 'Z' || vk == 'D');
 }
 
-int StepNumberOf(const std::string& line, const char* verb)
-{
-    const size_t at = line.find("]step ");
-    if (at == std::string::npos) return 0;
-    int n = 0;
-    char word[8] = "";
-    if (sscanf(line.c_str() + at + 1, "step %d %7s", &n, word) == 2 && !strcmp(word, verb)) return n;
-    return 0;
-}
-
-bool Held(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
-std::string HeldInput()
-{
-    const struct {
-        int vk;
-        const char* name;
-    } watched[] = {{VK_LBUTTON, "left button"}, {VK_RBUTTON, "right button"}, {VK_SHIFT, "Shift"},
-                   {VK_CONTROL, "Ctrl"},        {VK_MENU, "Alt"},            {VK_SPACE, "Space"}};
-    for (const auto& w : watched)
-        if (Held(w.vk)) return w.name;
-    return "";
-}
-
 class DemoTakeoverCoverage : public PictureClickScene {
 protected:
     static void SetUpTestSuite()
     {
         PictureClickScene::SetUpTestSuite();
-        // A folder of its own: the lesson's records are files of the working folder.
-        const std::string slot = Env("LUMORA_FUZZ_SLOT");
-        if (!slot.empty()) {
-            const std::string folder = "slot" + slot;
-            CreateDirectoryA(folder.c_str(), nullptr);
-            SetCurrentDirectoryA(folder.c_str());
-            CreateDirectoryA("findpic", nullptr);
-            CreateDirectoryA("findpic\\图层", nullptr);
-        }
+        UseSlotFolder();
         WriteLayerRowTemplates();
     }
     void SetUp() override
@@ -446,7 +409,7 @@ using takeover_coverage::DemoTakeoverCoverage;
 
 TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
 {
-    if (takeover_coverage::Env("LUMORA_FUZZ_TAKEOVER").empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
+    if (Env("LUMORA_FUZZ_TAKEOVER").empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
     const bool passed = RunCoverage();
     if (!passed) {
         const std::vector<takeover_coverage::CoverageStep> steps = takeover_coverage::CoverageSteps();

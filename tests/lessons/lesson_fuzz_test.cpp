@@ -62,6 +62,7 @@
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "web_test_support.h"
+#include "lesson_run_support.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -81,13 +82,6 @@ const uint32_t kCoverageSeeds[] = {12};
 const uint32_t kWhollyBadSeed = 42;
 // The replayed lesson: a short demonstration that opens and confirms a dialog.
 const uint32_t kReplaySeed = 21;
-
-std::string Env(const char* name)
-{
-    char value[256] = "";
-    const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
-    return n && n < sizeof value ? value : "";
-}
 
 // The longest a step may run before its tail has logged its time (a step
 // that hangs logs nothing): what its kind's retreats and pauses add up to at
@@ -158,18 +152,6 @@ struct StepSeen {
     DWORD actedAt = 0;   // when a guided step got the learner's right action (0: not yet)
 };
 
-// The step a line of the client's log names as starting ("step 3 runs: ...")
-// or ending ("step 3 took ..."): its number, or 0.
-int StepNumberOf(const std::string& line, const char* verb)
-{
-    const size_t at = line.find("]step ");
-    if (at == std::string::npos) return 0;
-    int n = 0;
-    char word[8] = "";
-    if (sscanf(line.c_str() + at + 1, "step %d %7s", &n, word) == 2 && !strcmp(word, verb)) return n;
-    return 0;
-}
-
 // xdotool's arguments for keys ("ctrl+s") pressed one after the other, held
 // a moment as a person's fingers hold them, and let go in reverse order.
 std::string HeldAWhile(const std::string& keys, const char* seconds = "0.15")
@@ -186,20 +168,6 @@ std::string HeldAWhile(const std::string& keys, const char* seconds = "0.15")
     args += std::string("sleep ") + seconds;
     for (size_t i = names.size(); i-- > 0;) args += " keyup " + names[i];
     return args;
-}
-
-bool Held(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
-std::string HeldInput()
-{
-    const struct {
-        int vk;
-        const char* name;
-    } watched[] = {{VK_LBUTTON, "left button"}, {VK_RBUTTON, "right button"}, {VK_MBUTTON, "middle button"},
-                   {VK_SHIFT, "Shift"},         {VK_CONTROL, "Ctrl"},          {VK_MENU, "Alt"},
-                   {VK_SPACE, "Space"}};
-    for (const auto& w : watched)
-        if (Held(w.vk)) return w.name;
-    return "";
 }
 
 // A visible dialog box of this program with a button that answers it (a
@@ -342,16 +310,7 @@ protected:
     static void SetUpTestSuite()
     {
         PictureClickScene::SetUpTestSuite();
-        // Runs side by side (scripts/lesson-fuzz.sh) each work in a folder
-        // of their own: the lesson's records are files of the working folder.
-        const std::string slot = Env("LUMORA_FUZZ_SLOT");
-        if (!slot.empty()) {
-            const std::string folder = "slot" + slot;
-            CreateDirectoryA(folder.c_str(), nullptr);
-            SetCurrentDirectoryA(folder.c_str());
-            CreateDirectoryA("findpic", nullptr);
-            CreateDirectoryA("findpic\\图层", nullptr);
-        }
+        UseSlotFolder();
         WriteLayerRowTemplates();
         CreateDirectoryA("lesson_fuzz", nullptr);
     }

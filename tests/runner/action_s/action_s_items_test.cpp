@@ -373,10 +373,9 @@ TEST_F(ActionSItems, ADemonstrationTakenOverDuringItsMoveRunsTheStepAgain)
         const std::streamoff logFrom = ClientLogSize();
         StartStep(step);
         ASSERT_TRUE(Finished(30000));
-        EXPECT_TRUE(takeover.Fired()) << EditorLog() << "client log:\n" << ClientLogSince(logFrom);
         EXPECT_EQ(RunnerState::RedoStep, end_);
-        PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
-        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        ExpectNothingPressedAfterTheHandOver(takeover,
+                                             [&] { return EditorLog() + "client log:\n" + ClientLogSince(logFrom); });
         EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
         g_bRadio = 0;
         ForgetTakeovers();  // three of a step would leave it to the learner

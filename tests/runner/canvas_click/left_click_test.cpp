@@ -429,15 +429,12 @@ TEST_F(LeftClickSteps, AZoomBoxPressTakenOverRunsTheStepAgainTypingNothing)
     PressTakeover takeover;
     ASSERT_TRUE(takeover.Installed());
     const std::string log = DemonstrateRecord("M,LB,10,500|1,330,500,330,");
-    EXPECT_TRUE(takeover.Fired()) << EditorLog();
     EXPECT_EQ(RunnerState::RedoStep, end_) << log;
-    PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
-    EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
     EXPECT_TRUE(LinesStarting("zoom enter").empty()) << EditorLog();
     EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
     EXPECT_TRUE(Strokes().empty()) << EditorLog();
-    g_DemoMayRun = 1;
-    ForgetTakeovers();
+    FreeTheNextDemonstration();
 }
 
 TEST_F(LeftClickSteps, AScrolledCanvasMapsThroughTheRulersNumbers)

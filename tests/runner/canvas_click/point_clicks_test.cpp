@@ -411,18 +411,15 @@ TEST_F(PointClicks, ASelectionClickTakenOverAtItsPressLetsTheKeysGoAndRunsAgain)
         PressTakeover takeover;
         ASSERT_TRUE(takeover.Installed());
         DemonstrateRecord(record);
-        EXPECT_TRUE(takeover.Fired()) << EditorLog();
         EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
-        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
-        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
         for (int vk : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
             const std::vector<std::string> keys = editor_.KeyEvents();
             const std::string down = "keydown " + std::to_string(vk), up = "keyup " + std::to_string(vk);
             EXPECT_EQ(std::count(keys.begin(), keys.end(), down), std::count(keys.begin(), keys.end(), up))
                 << "key " << vk << " left held\n" << EditorLog();
         }
-        g_DemoMayRun = 1;
-        ForgetTakeovers();  // three of a step would leave it to the learner
+        FreeTheNextDemonstration();
     }
 }
 
@@ -519,13 +516,10 @@ TEST_F(PointClicks, APointClickTakenOverOnItsWayRunsTheStepAgain)
         PressTakeover takeover(1, PressTakeover::At::Move);
         ASSERT_TRUE(takeover.Installed());
         DemonstrateRecord(record);
-        EXPECT_TRUE(takeover.Fired()) << EditorLog();
         EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
-        PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
-        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
         EXPECT_TRUE(Presses("lbuttondblclk").empty()) << EditorLog();
-        g_DemoMayRun = 1;
-        ForgetTakeovers();  // three of a step would leave it to the learner
+        FreeTheNextDemonstration();
     }
 }
 

@@ -228,16 +228,13 @@ TEST_F(FileDialogSteps, ADemonstratedPressTakenOverRunsTheStepAgainAndPressesNot
         PressTakeover takeover(c.press);
         ASSERT_TRUE(takeover.Installed());
         const std::string log = RunStep(1);
-        EXPECT_TRUE(takeover.Fired()) << EditorLog();
         EXPECT_EQ(RunnerState::RedoStep, end_) << log;
-        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
-        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
         EXPECT_FALSE(editor_.LogHas("button 确定")) << EditorLog();
         if (!c.save && c.press == 1) EXPECT_FALSE(editor_.LogHas("opendialog open")) << EditorLog();
         for (const char* title : {"存储为", "打开", "Adobe Photoshop"})
             if (HWND shown = FindWindowA("#32770", title)) ShowWindow(shown, SW_HIDE);
-        g_DemoMayRun = 1;
-        ForgetTakeovers();  // three of a step would leave it to the learner
+        FreeTheNextDemonstration();
     }
 }
 

@@ -214,13 +214,10 @@ TEST_F(BrushPresetSteps, ADemonstrationTakenOverOnItsWayToTheWheelRunsTheStepAga
     ASSERT_TRUE(takeover.Installed());
     StartStep(0);
     ASSERT_TRUE(Finished(60000));
-    EXPECT_TRUE(takeover.Fired()) << EditorLog();
     EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
-    PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
-    EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
     EXPECT_EQ(0, EditorLines("mousewheel ")) << EditorLog();
-    g_DemoMayRun = 1;
-    ForgetTakeovers();
+    FreeTheNextDemonstration();
 }
 
 // ---- The picker closed -----------------------------------------------------------------

@@ -533,14 +533,11 @@ TEST_F(DropDownReplay, ADemonstratedPressTakenOverStopsThere)
             ASSERT_TRUE(Finished(30000));
             EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
         }
-        EXPECT_TRUE(takeover.Fired()) << EditorLog();
-        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
-        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
         EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
         if (c.press == 1) EXPECT_FALSE(editor_.LogHas("list ")) << EditorLog();
         CloseList();
-        g_DemoMayRun = 1;
-        ForgetTakeovers();  // three of a step would leave it to the learner
+        FreeTheNextDemonstration();
     }
 }
 

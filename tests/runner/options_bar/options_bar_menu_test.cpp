@@ -303,14 +303,11 @@ TEST_F(OptionsBarSteps, ADemonstratedClickTakenOverAtItsPressRunsTheStepAgain)
         PressTakeover takeover(c.press);
         ASSERT_TRUE(takeover.Installed());
         RunStep(0);
-        EXPECT_TRUE(takeover.Fired()) << EditorLog();
         EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
-        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
-        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
         EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
         LearnerInput("key Escape");  // a menu left open
-        g_DemoMayRun = 1;
-        ForgetTakeovers();  // three of a step would leave it to the learner
+        FreeTheNextDemonstration();
     }
 }
 

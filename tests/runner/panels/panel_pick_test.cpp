@@ -248,13 +248,10 @@ TEST_F(PanelPickSteps, ADemonstratedPickTakenOverAtItsPressRunsTheStepAgain)
         ASSERT_TRUE(takeover.Installed());
         StartStep(0);
         ASSERT_TRUE(Finished(30000));
-        EXPECT_TRUE(takeover.Fired()) << EditorLog();
         EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
-        PumpClassLibraryFor(1000);  // an input sent after the hand-over lands within this
-        EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
         EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
-        g_DemoMayRun = 1;
-        ForgetTakeovers();  // three of a step would leave it to the learner
+        FreeTheNextDemonstration();
     }
 }
 

@@ -295,13 +295,10 @@ TEST_F(DialogSteps, AHeldPressTakenOverOnItsWayRunsTheStepAgain)
     PressTakeover takeover(1, PressTakeover::At::Move);
     ASSERT_TRUE(takeover.Installed());
     DemonstrateRecord("M,MOVE_DI_STAY,,40,30,0,0,按住");
-    EXPECT_TRUE(takeover.Fired()) << EditorLog();
     EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
-    PumpClassLibraryFor(1000);  // a press sent after the hand-over lands within this
-    EXPECT_EQ(0, takeover.PressesAfter()) << EditorLog();
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
     EXPECT_TRUE(Logged("lbuttondown").empty()) << EditorLog();
-    g_DemoMayRun = 1;
-    ForgetTakeovers();
+    FreeTheNextDemonstration();
 }
 
 // Without the window each step names, nothing is pressed on whatever the
