@@ -138,7 +138,7 @@ TEST(LayerWorkerArguments, NameAndNumberAndTheDropPoint)
 
 // ---- on the stand-in's Layers panel --------------------------------------------
 
-const int kLeft = 900, kTop = 150, kRowHeight = 36;
+const int kLeft = 900, kTop = 150, kPanelRowHeight = 36;
 
 class LayersWorkers : public PhotoshopScene {
 protected:
@@ -161,7 +161,7 @@ protected:
                              "no dictionary: imagematch_dictgen or the font is missing");
         G_tuceng_begin_x = kLeft + 25;
         G_tuceng_begin_y = kTop + 30;
-        g_LayerRowMetrics[kRowHeight] = kRowHeight;
+        g_LayerRowMetrics[kRowHeight] = kPanelRowHeight;
         g_LayerRowMetrics[kRowTopOffset] = 11;
         g_LayerRowY = g_ScrollTargetY = g_SourceRowY = 0;
         g_SelectedLayers = CLayerInfoArray();
@@ -190,7 +190,7 @@ protected:
     {
         std::string scenario = MainSection("535353") + "[layers]\nleft=" + std::to_string(kLeft) +
                                "\ntop=" + std::to_string(kTop) + "\nwidth=300\nheight=" + std::to_string(height) +
-                               "\nrowheight=" + std::to_string(kRowHeight) + "\nrows=" + rows +
+                               "\nrowheight=" + std::to_string(kPanelRowHeight) + "\nrows=" + rows +
                                "\nselected=" + std::to_string(selected) +
                                "\nlock=findpic\\锁定透明像素.bmp\nmark=findpic\\被选中图层状态.bmp\n" + extra;
         return editor_.Start("workers", scenario);
@@ -274,7 +274,7 @@ TEST_F(LayersWorkers, ACopyGoesAboveItsSourceAndTheRowIsLocated)
 
     // The panel now reads 图层 2, 图层1副本, 图层 1, 背景 from the top.
     EXPECT_EQ(1u, RunThread(LocateLayerRowThread, "图层 1,1"));
-    EXPECT_NEAR(kTop + 30 + 2 * kRowHeight, g_LayerRowY, 4);
+    EXPECT_NEAR(kTop + 30 + 2 * kPanelRowHeight, g_LayerRowY, 4);
     EXPECT_EQ(1, G_NUM);
     EXPECT_EQ(1u, RunThread(SourceRowWatcherThread, "没有的名字,3"));  // by its number: 图层 2, the top row
     EXPECT_NEAR(kTop + 30, g_SourceRowY, 4);
@@ -286,7 +286,7 @@ TEST_F(LayersWorkers, TheScrollTargetBringsTheLayerIntoViewWhenDraggedTo)
 {
     // Twelve rows, six in view; layer 1 (the row above 背景) is out of view.
     const char* rows = "图层 11|图层 10|图层 9|图层 8|图层 7|图层 6|图层 5|图层 4|图层 3|图层 2|图层 1|背景";
-    const int height = 30 + 6 * kRowHeight + 4;
+    const int height = 30 + 6 * kPanelRowHeight + 4;
     ASSERT_TRUE(StartPanel(rows, 0, "bartop=findpic\\滚动条上半部分.bmp\nbarbottom=findpic\\滚动条下部分.bmp\n", height));
     SetModel({"图层 11", "图层 10", "图层 9", "图层 8", "图层 7", "图层 6", "图层 5", "图层 4", "图层 3", "图层 2",
               "图层 1", "背景"},
