@@ -124,8 +124,10 @@ void RewindStep()
 {
     const int step = g_CurrentStep;
     const bool acted = s_ActedStep == step;
-    if (acted) CloseMenusTheStepOpened(step);
-    if (acted) PressStepBackward();
+    if (acted) {
+        CloseMenusTheStepOpened(step);
+        PressStepBackward();
+    }
     StepPause(100);
     PressCtrlD();
     s_ActedStep = -1;  // our own rewind keys are no step's work

@@ -34,9 +34,7 @@ bool SamplePoint(int number, POINT& at)
 // step already): nothing is pressed and the step runs again.
 bool DemoSample(POINT at)
 {
-    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
-    StepPause(300);
-    if (TakenOver()) return false;
+    if (!DemoMoveTo(at.x, at.y)) return false;
     SimulateLeftDown();
     StepPause(333);
     SimulateLeftUp();  // never left held

@@ -37,9 +37,7 @@ bool WaitWindowGone(HWND wnd)
 
 bool DemoPressAt(int x, int y)
 {
-    if (TakenOver() || MoveCursorHumanlike(x, y) == 2) return false;
-    StepPause(300);
-    if (TakenOver()) return false;
+    if (!DemoMoveTo(x, y)) return false;
     SimulateLeftDown();
     SimulateLeftUp();
     return !TakenOver();
@@ -47,9 +45,7 @@ bool DemoPressAt(int x, int y)
 
 bool DemoDoubleClickAt(int x, int y)
 {
-    if (TakenOver() || MoveCursorHumanlike(x, y) == 2) return false;
-    StepPause(300);
-    if (TakenOver()) return false;
+    if (!DemoMoveTo(x, y)) return false;
     SimulateDoubleClick();
     return !TakenOver();
 }

@@ -42,18 +42,6 @@ const char* TipSuffix(TipKind kind)
     return "";
 }
 
-bool ReadPoint(long (*search)(long, long, long, long, const char*, const char*, double, VARIANT*, VARIANT*),
-               const RECT& area, const char* text, int& x, int& y)
-{
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    if (search(area.left, area.top, area.right, area.bottom, text, "c5c5c5-505050", 1.0, &vx, &vy) < 0) return false;
-    x = PluginCoord(vx);
-    y = PluginCoord(vy);
-    return true;
-}
-
 }  // namespace
 
 // ---- The lesson script ----------------------------------------------------
@@ -253,6 +241,13 @@ bool TakenOver()
     return g_bRadio != 0 && DemoTakeoverCheck() == 2;
 }
 
+bool DemoMoveTo(int x, int y)
+{
+    if (TakenOver() || MoveCursorHumanlike(x, y) == 2) return false;
+    StepPause(300);
+    return !TakenOver();
+}
+
 bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY)
 {
     if (TakenOver()) return false;
@@ -292,7 +287,7 @@ bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY)
 
 bool FindDialogText(const RECT& area, const char* caption, int& x, int& y)
 {
-    return ReadPoint(FindStrFast, area, caption, x, y);
+    return FindFirstDialogText(area, caption, x, y) >= 0;
 }
 
 int FindFirstDialogText(const RECT& area, const char* captions, int& x, int& y)

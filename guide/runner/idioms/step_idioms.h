@@ -100,6 +100,12 @@ bool WaitFrameHidden(FrameWait order);
 
 // ---- The teacher's demonstration --------------------------------------------
 
+// The demonstration's cursor moved there (humanlike) and resting 300 ms, as
+// a hand does before it presses. false when the learner took the
+// demonstration over before the move, on the way or in that moment (the
+// step is rewound; nothing more of it may be sent).
+bool DemoMoveTo(int x, int y);
+
 // The cursor moved there (humanlike), 300 ms, a left click, 300 ms. false
 // when the learner took the demonstration over (the input stopped there; the
 // step must run again).

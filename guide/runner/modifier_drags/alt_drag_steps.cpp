@@ -2,13 +2,12 @@
 // its points, the layer refresh after a moving drag.
 #include "alt_drag_steps.h"
 
-#include <string.h>
-
 #include "globals.h"
 #include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "layers_panel_workers.h"
 #include "log_file.h"
+#include "overlay_access.h"
 #include "photoshop_process.h"
 
 bool NumberedTeacherPictureExists(int number, const char* name)
@@ -40,10 +39,8 @@ struct ViewSearch {
 BOOL CALLBACK FindViewAt(HWND wnd, LPARAM param)
 {
     ViewSearch* search = (ViewSearch*)param;
-    char cls[16] = "";
     RECT r;
-    if (GetClassNameA(wnd, cls, sizeof cls) && strcmp(cls, "PSViewC") == 0 && IsWindowVisible(wnd) &&
-        GetWindowRect(wnd, &r) && PtInRect(&r, search->at)) {
+    if (WindowIs(wnd, "PSViewC") && IsWindowVisible(wnd) && GetWindowRect(wnd, &r) && PtInRect(&r, search->at)) {
         search->found = true;
         return FALSE;
     }

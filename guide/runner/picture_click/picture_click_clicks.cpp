@@ -36,9 +36,7 @@ bool InCorner(int x, int y) { return x < kCornerRight && y < kCornerBottom; }
 
 bool DemoLeftClickToFront(POINT at, int clickArg)
 {
-    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
-    StepPause(300);
-    if (TakenOver()) return false;
+    if (!DemoMoveTo(at.x, at.y)) return false;
     // The press goes through our mouse hook on the UI thread: a press while
     // that thread is busy may be dropped before it reaches the editor.
     UiThreadCaughtUp(kOverlaySettleMs, [] { return true; });

@@ -134,9 +134,7 @@ bool PutValueIntoSelectedBox(const CString& value)
     const POINT at = {PluginCoord(x), PluginCoord(y)};
     HWND box = WindowFromPoint(at);
     if (!box) return true;
-    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
-    StepPause(300);
-    if (TakenOver()) return false;
+    if (!DemoMoveTo(at.x, at.y)) return false;
     BringPhotoshopToFront();
     StepPause(330);
     SetWindowTextAsked(box, value.GetString());
