@@ -167,35 +167,61 @@ protected:
     // The test screen has no window manager, to which Wine leaves maximising
     // an activated window (it keeps its size until then): the window is sized
     // over the work area as a manager would.
-    void FillWorkArea() {
-        RECT work;
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-        SetWindowPos(window_, nullptr, work.left, work.top, work.right - work.left, work.bottom - work.top,
+    // Sizes the window to the area, again each time it has left it: Wine
+    // sizes a maximised window back to its X window whenever the X server
+    // reports that (the screen has no window manager to size it). True once
+    // the window is there and painted.
+    bool HoldAt(const RECT& area) {
+        RECT rc;
+        GetWindowRect(window_, &rc);
+        if (EqualRect(&rc, &area)) return !GetUpdateRect(window_, nullptr, FALSE);
+        SetWindowPos(window_, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(window_, nullptr, FALSE); }, 20000));
+        return false;
     }
-    // The current page lies wholly inside the middle of the player, centred
-    // across it; its picture is w x h.
-    ::testing::AssertionResult PageFitsTheMiddle(int w, int h) {
+    // Over the work area, the current page lies wholly inside the middle of
+    // the player, centred across it, filling its height or its width; its
+    // picture is w x h.
+    ::testing::AssertionResult PageFitsTheMiddleOfTheWorkArea(int w, int h) {
         RECT panel = {}, middle = {};
-        const bool laidOut = PumpUntil([&] {
+        std::string fault;
+        const auto fits = [&] {
             panel = PanelPos();
             middle = Pos(Control("browser_tabbody"));
-            return panel.right > panel.left && panel.left >= middle.left && panel.right <= middle.right &&
-                   panel.top >= middle.top && panel.bottom <= middle.bottom;
-        }, 10000);
-        const int width = panel.right - panel.left, height = panel.bottom - panel.top;
-        const auto failure = [&] {
-            return ::testing::AssertionFailure() << "page " << panel.left << "," << panel.top << "-" << panel.right
-                                                 << "," << panel.bottom << " in the middle " << middle.left << ","
-                                                 << middle.top << "-" << middle.right << "," << middle.bottom;
+            const int width = panel.right - panel.left, height = panel.bottom - panel.top;
+            if (width <= 0 || panel.left < middle.left || panel.right > middle.right || panel.top < middle.top ||
+                panel.bottom > middle.bottom) fault = "not inside";
+            else if (abs((panel.left - middle.left) - (middle.right - panel.right)) > 1) fault = "not centred";
+            else if (height != middle.bottom - middle.top && width != middle.right - middle.left) fault = "not filling";
+            else if (abs(width * h - height * w) > w + h) fault = "not " + std::to_string(w) + " x " + std::to_string(h);
+            else return true;
+            return false;
         };
-        if (!laidOut) return failure();
-        if (abs((panel.left - middle.left) - (middle.right - panel.right)) > 1) return failure() << ": not centred";
-        // Fills the middle's height or its width, keeping the picture's shape.
-        if (height != middle.bottom - middle.top && width != middle.right - middle.left) return failure();
-        if (abs(width * h - height * w) > w + h) return failure() << ": not " << w << " x " << h;
-        return ::testing::AssertionSuccess();
+        // Laid over the work area while the page is checked, then put back
+        // at the size Wine left it, where the restore starts from.
+        RECT work, kept;
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        GetWindowRect(window_, &kept);
+        const bool fitted = PumpUntil([&] { return HoldAt(work) && fits(); }, 20000);
+        if (!PumpUntil([&] { return HoldAt(kept); }, 20000)) fault += "; not put back";
+        if (fitted) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "page " << panel.left << "," << panel.top << "-" << panel.right << ","
+                                             << panel.bottom << " in the middle " << middle.left << "," << middle.top
+                                             << "-" << middle.right << "," << middle.bottom << ": " << fault;
+    }
+    // Wine gives a window it maximises the screen at once, then sizes it back
+    // to its X window when the X server answers (the screen has no window
+    // manager to size that): whether that answer has come.
+    bool KeptItsSizeWhenMaximised() {
+        return PumpUntil([&] {
+            WINDOWPLACEMENT placement = {sizeof(placement)};
+            RECT rc;
+            GetWindowPlacement(window_, &placement);
+            GetWindowRect(window_, &rc);
+            const RECT& normal = placement.rcNormalPosition;
+            return IsZoomed(window_) && rc.right - rc.left == normal.right - normal.left &&
+                   rc.bottom - rc.top == normal.bottom - normal.top;
+        }, 20000);
     }
 
     CControlUI* Control(const char* name) {
@@ -413,6 +439,7 @@ TEST_F(SlidePlayerTest, AfterTheLessonTheMaximisedPlayerFitsPagesToTheScreenAndR
     EXPECT_TRUE(Visible("restorebtn"));
     // Maximised, but the window has kept its size (the screen has no window
     // manager): the page lies in the middle it has as in the restored player.
+    ASSERT_TRUE(KeptItsSizeWhenMaximised());
     EXPECT_TRUE(PanelSized(784, 588));
     EXPECT_EQ(PanelPos().left - Pos(Control("browser_tabbody")).left, 78);
     EXPECT_TRUE(PanelShows(kCoverColour));
@@ -422,9 +449,7 @@ TEST_F(SlidePlayerTest, AfterTheLessonTheMaximisedPlayerFitsPagesToTheScreenAndR
     // shape and sits in the middle of the height. (Wine leaves the X window
     // of a window it takes for maximised at its size until a manager acts,
     // so this is checked on the layout, not on the screen.)
-    FillWorkArea();
-    EXPECT_TRUE(PanelSized(1103, 827));
-    EXPECT_TRUE(PageFitsTheMiddle(320, 240));
+    EXPECT_TRUE(PageFitsTheMiddleOfTheWorkArea(320, 240));
 
     // The last page offers the lesson again.
     ASSERT_TRUE(ClickClient(window_, Thumbnail(4)));
