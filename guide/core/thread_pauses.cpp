@@ -4,10 +4,13 @@
 
 namespace {
 
-thread_local ThreadWaits t_Waits;
+// Kept in microseconds: a step keeps dozens of pauses, and each one's
+// remainder below a millisecond dropped would count as the runner's own cost.
+thread_local ULONGLONG t_PausedUs = 0;
+thread_local ULONGLONG t_LearnerUs = 0;
 thread_local int t_LearnerScopes = 0;
 thread_local LARGE_INTEGER t_LearnerStart;
-thread_local ULONGLONG t_LearnerStartPausedMs = 0;
+thread_local ULONGLONG t_LearnerStartPausedUs = 0;
 
 LARGE_INTEGER Now()
 {
@@ -16,14 +19,14 @@ LARGE_INTEGER Now()
     return t;
 }
 
-ULONGLONG MsSince(const LARGE_INTEGER& start)
+ULONGLONG UsSince(const LARGE_INTEGER& start)
 {
     static const LONGLONG perSecond = [] {
         LARGE_INTEGER f;
         QueryPerformanceFrequency(&f);
         return f.QuadPart ? f.QuadPart : 1;
     }();
-    return (ULONGLONG)((Now().QuadPart - start.QuadPart) * 1000 / perSecond);
+    return (ULONGLONG)((Now().QuadPart - start.QuadPart) * 1000000 / perSecond);
 }
 
 }  // namespace
@@ -38,10 +41,16 @@ CountedPause::CountedPause() : start_(Now()) {}
 
 CountedPause::~CountedPause()
 {
-    if (counted_) t_Waits.pausedMs += MsSince(start_);
+    if (counted_) t_PausedUs += UsSince(start_);
 }
 
-ThreadWaits CurrentThreadWaits() { return t_Waits; }
+ThreadWaits CurrentThreadWaits()
+{
+    ThreadWaits waits;
+    waits.pausedUs = t_PausedUs;
+    waits.learnerUs = t_LearnerUs;
+    return waits;
+}
 
 // The outermost scope's whole time is the learner's; its own pauses are in
 // it, counted once.
@@ -49,14 +58,14 @@ LearnersTime::LearnersTime()
 {
     if (t_LearnerScopes++) return;
     t_LearnerStart = Now();
-    t_LearnerStartPausedMs = t_Waits.pausedMs;
+    t_LearnerStartPausedUs = t_PausedUs;
 }
 
 LearnersTime::~LearnersTime()
 {
     if (--t_LearnerScopes) return;
-    const ULONGLONG took = MsSince(t_LearnerStart);
-    const ULONGLONG pausedWithin = t_Waits.pausedMs - t_LearnerStartPausedMs;
-    if (took > pausedWithin) t_Waits.pausedMs += took - pausedWithin;
-    t_Waits.learnerMs += std::max(took, pausedWithin);
+    const ULONGLONG took = UsSince(t_LearnerStart);
+    const ULONGLONG pausedWithin = t_PausedUs - t_LearnerStartPausedUs;
+    if (took > pausedWithin) t_PausedUs += took - pausedWithin;
+    t_LearnerUs += std::max(took, pausedWithin);
 }

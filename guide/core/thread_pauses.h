@@ -25,11 +25,11 @@ private:
     bool counted_ = true;
 };
 
-// The calling thread's pauses so far, in ms: all of them, and the learner's
-// time among them (the LearnersTime scopes).
+// The calling thread's pauses so far, in microseconds: all of them, and the
+// learner's time among them (the LearnersTime scopes).
 struct ThreadWaits {
-    ULONGLONG pausedMs = 0;
-    ULONGLONG learnerMs = 0;
+    ULONGLONG pausedUs = 0;
+    ULONGLONG learnerUs = 0;
 };
 ThreadWaits CurrentThreadWaits();
 

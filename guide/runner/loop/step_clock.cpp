@@ -20,8 +20,8 @@ void StepClock::Start(int number)
     number_ = number;
     QueryPerformanceCounter(&start_);
     const ThreadWaits waits = CurrentThreadWaits();
-    startPausedMs_ = waits.pausedMs;
-    startLearnerMs_ = waits.learnerMs;
+    startPausedUs_ = waits.pausedUs;
+    startLearnerUs_ = waits.learnerUs;
 }
 
 StepCost StepClock::Read() const
@@ -29,8 +29,10 @@ StepCost StepClock::Read() const
     const ThreadWaits waits = CurrentThreadWaits();
     StepCost cost;
     cost.wallMs = MsSince(start_);
-    cost.pausedMs = waits.pausedMs - startPausedMs_;
-    cost.learnerMs = waits.learnerMs - startLearnerMs_;
+    // Whole milliseconds of microsecond sums: the pauses lie within the
+    // wall time, and so never read longer than it.
+    cost.pausedMs = (waits.pausedUs - startPausedUs_) / 1000;
+    cost.learnerMs = (waits.learnerUs - startLearnerUs_) / 1000;
     return cost;
 }
 

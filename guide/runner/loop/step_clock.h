@@ -29,6 +29,6 @@ public:
 private:
     int number_ = 0;
     LARGE_INTEGER start_ = {};
-    ULONGLONG startPausedMs_ = 0;
-    ULONGLONG startLearnerMs_ = 0;
+    ULONGLONG startPausedUs_ = 0;
+    ULONGLONG startLearnerUs_ = 0;
 };

@@ -59,6 +59,28 @@ TEST(StepClock, OwnCostIsTheWallTimeLessThePausesAndTheLearnersTime)
     EXPECT_NE(log.find("the runner's own cost "), std::string::npos) << log;
 }
 
+
+// A demonstration keeps many short pauses (the retyped field's key presses,
+// the pointer's stages): what each lasts beyond a whole millisecond is
+// paused time too, never the runner's own cost.
+TEST(StepClock, ManyShortPausesCountWhole)
+{
+    StepClock clock;
+    clock.Start(8);
+    for (int i = 0; i < 150; ++i) {
+        const CountedPause pause;
+        LARGE_INTEGER start, now, perSecond;
+        QueryPerformanceFrequency(&perSecond);
+        QueryPerformanceCounter(&start);
+        do QueryPerformanceCounter(&now);  // 0.9 ms, a pause of under a millisecond
+        while ((now.QuadPart - start.QuadPart) * 10000 < perSecond.QuadPart * 9);
+    }
+    const StepCost cost = clock.Read();
+    printf("150 pauses of 0.9 ms: took %d ms, paused %d ms, own cost %d ms\n", (int)cost.wallMs, (int)cost.pausedMs,
+           (int)cost.OwnMs());
+    EXPECT_GE(cost.pausedMs, 130u) << "the pauses' parts of a millisecond were dropped";
+    EXPECT_LE(cost.pausedMs, cost.wallMs);
+}
 // A window whose thread serves no message for busyMs once it is shown (a
 // busy or hung editor; INFINITE: until the fixture ends), then serves them.
 class BusyWindow : public ::testing::Test {
