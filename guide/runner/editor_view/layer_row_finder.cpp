@@ -27,6 +27,8 @@ const DWORD kFinderPollMs = 10;
 const DWORD kScrollTargetWaitMs = 15000;
 const DWORD kConfirmPauseMs = 300;
 const DWORD kAfterConfirmMs = 500;
+// The panel's top row starts a little above its anchor.
+const int kRowsAboveAnchor = 30;
 
 const char kScrollTitle[] = "拖动滚动条";
 const char kScrollDownText[] = "往下拖动图层面板滚动条到虚线位置，然后释放鼠标";
@@ -93,6 +95,15 @@ LayerRowSearch PhotoshopRowSearch(int rounds, bool toScreen)
     how.area = CRect(ps.left, ps.top + 100, ps.right, ps.bottom);
     how.below = toScreen ? CRect(ps.left, 0, g_ScreenWidth, g_ScreenHeight) : how.area;
     how.rounds = rounds;
+    return how;
+}
+
+LayerRowSearch LayersPanelRowSearch(int rounds, bool toScreen)
+{
+    LayerRowSearch how = PhotoshopRowSearch(rounds, toScreen);
+    if (G_tuceng_begin_y <= 0) return how;
+    how.area = CRect(G_tuceng_begin_x, G_tuceng_begin_y - kRowsAboveAnchor, g_ScreenWidth, g_ScreenHeight);
+    if (!toScreen) how.below = how.area;
     return how;
 }
 

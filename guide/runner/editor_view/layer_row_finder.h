@@ -40,6 +40,12 @@ LayerRowSearch ScreenRowSearch(int rounds = 31);
 // The editor's window from its top + 100; the search below a rejected match
 // goes on to the screen's size when toScreen, else to the window's corner.
 LayerRowSearch PhotoshopRowSearch(int rounds, bool toScreen);
+// The Layers panel's rows: from a little above the panel's anchor
+// (G_tuceng_begin_x, G_tuceng_begin_y) to the screen's corner, where every row
+// name of the panel lies; a text search there costs a fraction of one over
+// the editor's window. The search below a rejected match goes as
+// PhotoshopRowSearch's. While the anchor is unknown, PhotoshopRowSearch.
+LayerRowSearch LayersPanelRowSearch(int rounds, bool toScreen);
 
 enum class RowFound {
     NotFound,     // neither the name nor the model's name is on the screen

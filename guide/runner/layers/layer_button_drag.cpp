@@ -55,12 +55,20 @@ void WriteRowFrame(ButtonDrag& d, POINT at)
     }
 }
 
+// The Layers panel's rows are searched in the panel alone; the Channels and
+// Paths panels have no anchor of their own, their rows in the editor's window.
+LayerRowSearch RowSearch(const ButtonDrag& d)
+{
+    return d.panel == 0 ? LayersPanelRowSearch(kReadRounds, false) : PhotoshopRowSearch(kReadRounds, false);
+}
+
 void RefreshFrames(void* context)
 {
     ButtonDrag& d = *static_cast<ButtonDrag*>(context);
     POINT at;
     if (!OverlayShown(FindRectangleFrame())) return;
-    if (FindLayerName(d.step.source, ScreenRowSearch().area, at)) WriteRowFrame(d, at);
+    if (FindLayerName(d.step.source, d.panel == 0 ? RowSearch(d).area : ScreenRowSearch().area, at))
+        WriteRowFrame(d, at);
 }
 
 // The arrow above the button.
@@ -111,7 +119,7 @@ RunnerState Run(LessonRunner& runner)
     d.panel = g_PanelTab;
     d.styleLine = d.step.sourceOrderText == "-1";
 
-    const LayerRowHit hit = FindLayerRow(d.step.source, d.step.sourceOrder, PhotoshopRowSearch(kReadRounds, false));
+    const LayerRowHit hit = FindLayerRow(d.step.source, d.step.sourceOrder, RowSearch(d));
     if (!hit.Placed() || hit.at.x <= 0) {
         g_LogFile.Log("step %d: the row \"%s\" is not in the panel; the step is passed over", d.step.number,
                       d.step.source.Left(200).GetString());

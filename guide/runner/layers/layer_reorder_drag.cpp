@@ -47,7 +47,7 @@ struct ReorderDrag {
 
 LayerRowSearch RowSearch()
 {
-    LayerRowSearch how = PhotoshopRowSearch(kReadRounds, true);
+    LayerRowSearch how = LayersPanelRowSearch(kReadRounds, true);
     how.checkEveryName = true;
     return how;
 }

@@ -442,6 +442,36 @@ TEST_F(LayerDrags, ARowDraggedOntoAButtonIsDeletedDuplicatedOrGroupedAndTheModel
     }
 }
 
+// The row's name also stands in the editor's window above the panel (a
+// document's title, a text layer's words): the rows are searched in the
+// Layers panel only, so the demonstration drags the row itself.
+TEST_F(LayerDrags, TheNameElsewhereInTheEditorIsNotTakenForTheRow)
+{
+    const std::string decoy = "[texts]\ncount=1\n0=120,120,c5c5c5,16,WenQuanYi Micro Hei,图层1\n";
+    struct Case {
+        const char* record;
+        const char* drag;
+    } cases[] = {
+        {"M,MOVE_LA,图层1,图层3,1,3,1,调整图层顺序", "drag row 2 to 0 none"},
+        {"M,MOVE_LA_C,图层1,,1,,,复制图层", "drag row 2 button new none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        ASSERT_TRUE(StartPanel("layer_drag_decoy", kFourRows, decoy));
+        SetModel(FourLayers());
+        WriteLesson({c.record});
+        editor_.ClearLog();
+        Demonstrate();
+        StartStep(0);
+        ASSERT_TRUE(Finished(60000)) << Events();
+        EXPECT_TRUE(WaitForEvent(c.drag)) << Events();
+        SaveScreenshot("layer_drag_decoy_done", WholeScreen());
+        EXPECT_TRUE(LayerLockFree());
+        editor_.Stop();
+        g_bRadio = 0;
+    }
+}
+
 TEST_F(LayerDrags, AButtonNeverOnTheScreenAsksTheLearnerToUncoverItAndTheRepeatsAreBounded)
 {
     ASSERT_TRUE(StartPanel("layer_drag_no_button", kFourRows, "", false));
