@@ -7,6 +7,10 @@
 
 const char kOpenPicMarker[] = ".//open_pic.ini";
 
+namespace {
+const DWORD kExplorerLookMs = 10;
+}  // namespace
+
 void DockExplorer(HWND explorer, HWND order)
 {
     const CRect ps = g_PhotoshopRect.Get();
@@ -24,12 +28,13 @@ HWND FindMaterialExplorer(const CString& folder)
 
 HWND WaitForMaterialExplorer(const CString& folder, DWORD withinMs)
 {
-    // Timed by the clock: each look at the window list costs more than the
-    // millisecond slept between two.
+    // Timed by the clock, a look every 10 ms: each look at the window list is
+    // a round trip to the window server, and the window takes far longer
+    // than that to come.
     const DWORD start = GetTickCount();
     for (;;) {
         if (HWND explorer = FindMaterialExplorer(folder)) return explorer;
-        if (GetTickCount() - start >= withinMs || SleepUnlessStopped(1)) return nullptr;
+        if (GetTickCount() - start >= withinMs || SleepUnlessStopped(kExplorerLookMs)) return nullptr;
     }
 }
 
