@@ -29,6 +29,9 @@ namespace {
 const WORD kTypingImeLayout = 0xE021;  // the high word of the layout the names are typed in
 const int kIntroRenameIndex = 9;       // the workspace lesson's rename, whose tip stands at the anchor
 const DWORD kEnterPollMs = 10;
+// An Enter this soon after a press of the mouse may follow the double click
+// whose frame has not hidden yet.
+const DWORD kEnterAfterClickMs = 1000;
 const int kNameFrameMargin = 5;        // the frame's line is drawn inside its rectangle
 
 struct Rename {
@@ -108,18 +111,35 @@ bool DemonstrateRename(const Rename& r)
 }
 
 // Guided: the double click hides the frame; then the learner types until a
-// press of the mouse or of Enter (a press since the typing began). true when the step is to run again.
-bool AwaitRename()
+// press of the mouse or of Enter. Both presses are watched from the step's
+// start (`since`): a quick learner double-clicks, types and taps Enter while
+// the words are still spoken, before the frame is seen hidden. An Enter seen
+// while the frame still shows, long after any press of the mouse, came before
+// the double click and does not end the typing. true when the step is to run
+// again.
+struct RenamePresses {
+    KeyPressWatch enter{VK_RETURN};
+    KeyPressWatch click{VK_LBUTTON};
+};
+bool AwaitRename(RenamePresses& since)
 {
     const HWND frame = FindMenuFrame();
-    while (OverlayShown(frame))
-        if (SleepUnlessStopped(100)) return true;
-    // Presses, not the keys' state: a tapped Enter lies between two polls.
+    DWORD clickedAt = 0;
+    bool clicked = false;
+    while (OverlayShown(frame)) {
+        if (since.click.Pressed()) {
+            clicked = true;
+            clickedAt = GetTickCount();
+            since.click = KeyPressWatch(VK_LBUTTON);
+        }
+        if (since.enter.Pressed() && (!clicked || GetTickCount() - clickedAt > kEnterAfterClickMs))
+            since.enter = KeyPressWatch(VK_RETURN);
+        if (RedoOrStop() || SleepUnlessStopped(kEnterPollMs)) return true;
+    }
     // The double click's second press is not the one that ends the typing.
-    KeyPressWatch enter(VK_RETURN);
     StepPause(500);
     KeyPressWatch click(VK_LBUTTON);
-    while (!click.Pressed() && !enter.Pressed())
+    while (!click.Pressed() && !since.enter.Pressed())
         if (RedoOrStop() || SleepUnlessStopped(kEnterPollMs)) return true;
     if (RedoOrStop()) return true;
     StepPause(500);
@@ -184,9 +204,12 @@ RunnerState RunLayerRename(LessonRunner& runner)
         g_LogFile.Log("step %d: record %s gives no new name after '|' in field 2", r.number,
                       StepRecordKey(r.number).GetString());
     r.found = FindNumberedRowLabel(CRect(0, 100, g_ScreenWidth, g_ScreenHeight), r.present, r.at);
+    RenamePresses presses;  // from the step's start: the learner may act as soon as the frame shows
     if (r.found) {
-        FrameName(r);
+        // The input method first: its Ctrl+Space must not fall into the
+        // learner's typing (Ctrl held turns the name's first letter into a shortcut).
         SwitchEditorInputMethod(runner.EditorWindow());
+        FrameName(r);
     } else {
         g_LogFile.Log("step %d: the layer \"%s\" of record %s is not in the Layers panel; nothing is framed", r.number,
                       r.present.Left(60).GetString(), StepRecordKey(r.number).GetString());
@@ -198,7 +221,7 @@ RunnerState RunLayerRename(LessonRunner& runner)
         g_KeepTipOnClick = 0;
         if (!DemonstrateRename(r)) return RunnerState::RedoStep;
     } else {
-        const bool redo = AwaitRename();
+        const bool redo = AwaitRename(presses);
         g_KeepTipOnClick = 0;
         if (redo) return RunnerState::RedoStep;
         if (RenameAfterTip(r)) return RunnerState::RedoStep;

@@ -219,23 +219,37 @@ TEST_F(LayerClicks, TheLearnerRenamesTheFramedLayer)
 {
     // The learner's Enter as a person holds it, tapped (xdotool's own press
     // ends within a few milliseconds, between two looks at the key), and
-    // typed with the name in one go; each case over a fresh panel.
+    // typed with the name in one go; each case over a fresh panel. The
+    // quickest learner double-clicks, types and taps Enter within 200 ms of
+    // the frame's showing, while the step still speaks its words.
     const struct {
         const char* how;
         const char* typed;  // xdotool, after the double click has opened the edit
         const char* enter;  // xdotool, the Enter; "" when typed with the name
+        bool whole = false; // the double click, the name and Enter as soon as the frame shows
     } cases[] = {
         {"Enter held", "type abc", "keydown Return sleep 0.1 keyup Return"},
         {"Enter tapped", "type abc", "key Return"},
         {"typed at once", "key --delay 20 a b c Return", ""},
+        {"all at once as the frame shows", "click --repeat 2 --delay 30 1 key --delay 10 a b c Return", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         ASSERT_TRUE(StartPanel("layer_rename"));
         WriteLesson({"M,LS|LS,图层 3|abc,图层 3"});
         editor_.ClearLog();
+        g_PromptPauseMs = c.whole ? 500 : 0;  // the words' pauses as spoken: the learner acts during them
         StartStep(0);
         ASSERT_TRUE(WaitForFrame());
+        if (c.whole) {
+            const CPoint at = LabelBox(0).CenterPoint();
+            ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + c.typed));
+            ASSERT_TRUE(LogHasLine("rename 0 abc")) << EditorLog();
+            ASSERT_TRUE(Finished(30000)) << "the Enter typed with the name before the words ended ends the step";
+            EXPECT_EQ(RunnerState::CommonStepTail, end_);
+            EXPECT_TRUE(LayerLockFree());
+            continue;
+        }
         PumpClassLibraryFor(300);
         EXPECT_TRUE(Frame().PtInRect(LabelBox(0).CenterPoint()))
             << "frame " << Frame().left << "," << Frame().top << " " << Frame().Width() << "x" << Frame().Height();
