@@ -6,6 +6,7 @@
 #include "demo_takeover.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "idioms/key_presses.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "loop/lesson_runner.h"
@@ -48,7 +49,12 @@ bool DemoRightClick(int x, int y)
 
 RunnerState RefineEdgeRightClick(int number)
 {
-    if (!g_bRadio) return RunnerState::NextStep;  // the learner is not asked for this one
+    if (!g_bRadio) {  // the learner is not asked for this one
+        g_LogFile.Log("step %d: record %s: the Refine Edge dialog's right click is the demonstration's only; the "
+                      "guided step passes on",
+                      number, StepRecordKey(number).GetString());
+        return RunnerState::NextStep;
+    }
     int dx = 0, dy = 0;
     if (!DialogOffset(StepField(number, 3), dx) || !DialogOffset(StepField(number, 4), dy)) {
         g_LogFile.Log("step %d: record %s gives no point of the Refine Edge dialog; no right click", number,
@@ -71,16 +77,38 @@ bool ContextMenuOpen()
     return menu && IsWindowVisible(menu);
 }
 
+// Guided: the bubble stays up until the learner's right press (watched from
+// before the bubble showed, so a quick one during the words counts); a left
+// click is no right click and does not end the wait. true on a redo or the
+// lesson's stop.
+bool AwaitLearnersRightPress(KeyPressWatch& right)
+{
+    const HWND bubble = FindStepBubble();
+    bool redo = false;
+    while (!right.Pressed() && OverlayShown(bubble))
+        if ((redo = RedoOrStop() || SleepUnlessStopped(10))) break;
+    g_KeepTipOnClick = 0;
+    if (!redo) HideStepBubble();
+    return redo;
+}
+
 RunnerState CanvasRightClick(LessonRunner& runner, int number)
 {
+    const bool guided = !g_bRadio;
+    KeyPressWatch right(VK_RBUTTON);
+    if (guided) g_KeepTipOnClick = 1;  // the learner's left clicks leave the bubble up
     g_HintsEnabled = 1;  // shown even when the learner turned the hints off
     g_StepVoiceOn = 1;
     ShowLineTipType2(100, 100, kCanvasText, kCanvasTitle);
     SpeakPhrases({"在画布里面", "点击鼠标右键"});
-    const bool learnerSawBubble = !g_bRadio && OverlayShown(FindStepBubble());
-    if (g_bRadio && !DemoRightClick(g_ScreenWidth / 2 - 100, g_ScreenHeight / 2)) return RunnerState::RedoStep;
-    // The hook hides the bubble at the right button's press.
-    if (WaitBubbleHidden(10, true)) return RunnerState::RedoStep;
+    const bool learnerSawBubble = guided && OverlayShown(FindStepBubble());
+    if (guided) {
+        if (AwaitLearnersRightPress(right)) return RunnerState::RedoStep;
+    } else {
+        if (!DemoRightClick(g_ScreenWidth / 2 - 100, g_ScreenHeight / 2)) return RunnerState::RedoStep;
+        // The hook hides the bubble at the right button's press.
+        if (WaitBubbleHidden(10, true)) return RunnerState::RedoStep;
+    }
     StepPause(kMenuWaitMs);
     if (!ContextMenuOpen()) {
         g_LogFile.Log("step %d: the right click of record %s opened no context menu; the step runs again", number,

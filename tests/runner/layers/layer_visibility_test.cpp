@@ -412,9 +412,16 @@ TEST_F(LayerVisibility, ARightClickOpeningNoMenuBringsTheStepBackAndOneOnTheCanv
     WriteLesson({"M,RB,,,,,,右键菜单"});
     g_HintsEnabled = 0;  // the step's bubble comes anyway
     editor_.ClearLog();
+    const std::streamoff logFrom = ClientLogSize();
     StartLessonAt(0);
     ASSERT_TRUE(WaitRightClickTip());
     SaveScreenshot("right_click_bubble", WholeScreen());
+    // A left click on the canvas is no right click: the bubble stays and the
+    // step is not asked again.
+    ASSERT_TRUE(ClickAt(kCanvas.left + 200, kCanvas.top + 200));
+    EXPECT_FALSE(PumpClassLibraryUntil([&] { return !BubbleShown(); }, 1500)) << "a left click took the bubble away";
+    const std::string log = ClientLogSince(logFrom);
+    EXPECT_EQ(log.find("runs:"), log.rfind("runs:")) << "the step ran once:\n" << log;
     // Outside the canvas: no menu opens; the step asks again.
     ASSERT_TRUE(ClickAt(kCanvas.right + 20, kCanvas.bottom + 40, 3));
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return !BubbleShown(); }, 5000));
@@ -454,10 +461,13 @@ TEST_F(LayerVisibility, TheDemonstrationRightClicksBesideTheCentreAndInTheRefine
     g_bRadio = 0;
     WriteLesson({"M,RB,DI_LEAD,50,60"});
     editor_.ClearLog();
+    const std::streamoff logFrom = ClientLogSize();
     StartStep(0);
     ASSERT_TRUE(Finished(10000));
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_FALSE(BubbleShown());
+    EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("right click is the demonstration's only"))
+        << "the passed-over step says so";
     EXPECT_TRUE(Presses("rbuttondown").empty()) << EditorLog();
 }
 
