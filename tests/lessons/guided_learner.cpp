@@ -33,7 +33,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,S_ZHIHUAN", "a file dialog: the scene opens none"},
     {"M,GZ_BTN", kOtherPanel},
     {"M,S_DI", kDialog},
-    {"M,RB", "a right click: the learner does not right-click yet"},
     {"M,YAN_LI", "the eye of a line inside a layer (a smart filter's): the scene's rows have no such lines"},
     {"M,2S|S", "a two-level menu: the coverage menus have no submenus"},
     {"M,2S|S|TS", "a two-level menu: the coverage menus have no submenus"},
@@ -118,6 +117,11 @@ std::string RenameInput(int x, int y, const std::string& typed, bool atOnce)
     if (atOnce) return to + " click --repeat 2 --delay 40 1 key --delay 20 " + KeyNames(typed) + " Return";
     return to + " sleep 0.3 click --repeat 2 --delay 80 1 sleep 0.6 key --delay 120 " + KeyNames(typed) +
            " sleep 0.4 keydown Return sleep 0.15 keyup Return";
+}
+
+std::string RightClickInput(int x, int y, bool atOnce)
+{
+    return "mousemove " + std::to_string(x) + " " + std::to_string(y) + (atOnce ? " click 3" : " sleep 0.3 click 3");
 }
 
 const std::vector<UntakenKind>& UntakenKinds() { return kUntaken; }

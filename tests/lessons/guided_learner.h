@@ -13,6 +13,10 @@
 // double click.
 std::string RenameInput(int x, int y, const std::string& typed, bool atOnce);
 
+// A right click at (x, y): after a person's short pause at the place, or at
+// once.
+std::string RightClickInput(int x, int y, bool atOnce);
+
 struct UntakenKind {
     const char* kind;  // as GeneratedKinds() names it
     const char* reason;

@@ -648,6 +648,7 @@ private:
         }
         if (s.learner == LearnerAction::None) return true;
         if (s.learner == LearnerAction::ClickFrameHolding) return LearnHolding(s, step, v);
+        if (s.learner == LearnerAction::RightClickCanvas) return LearnRightClick(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -728,6 +729,34 @@ private:
             LearnerInput(right);
         }
         if (s.bad.empty()) step.actedAt = GetTickCount();
+        return true;
+    }
+    // A right click on the canvas once the bubble is up, after a wrong left
+    // click on a bare place (the bubble stays); the context menu it opens is
+    // closed with Escape once the step has moved on.
+    bool LearnRightClick(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return BubbleShown() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no bubble for the right click", runs);
+        if (StepMovedOn(step)) return true;
+        const std::string bare = "mousemove 20 " + std::to_string(ScreenHeight() - 60) + " click 1";
+        if (atOnce_) {
+            LearnerInput((s.wrongActions ? bare + " " : "") + RightClickInput(s.atX, s.atY, true));
+        } else {
+            PumpClassLibraryFor(500 + s.learnerDelayMs);
+            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+            for (int i = 0; i < s.wrongActions; ++i) {
+                LearnerInput(bare);
+                PumpClassLibraryFor(1200);
+                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
+                if (!BubbleShown()) return Broke(v, step.number, "a left click took the right click's bubble away", runs);
+            }
+            LearnerInput(RightClickInput(s.atX, s.atY, false));
+        }
+        if (s.bad.empty()) step.actedAt = GetTickCount();
+        PumpClassLibraryUntil([&] { return StepMovedOn(step); }, kRightActionEndsStepMs);
+        LearnerInput("key Escape");
         return true;
     }
     // As soon as the frame or hint is up: the wrong action and the right
@@ -827,6 +856,7 @@ private:
                      : s.learner == LearnerAction::PressKeys    ? " learner presses " + s.keys
                      : s.learner == LearnerAction::RenameFramed ? " learner renames the framed layer " + s.typed
                      : s.learner == LearnerAction::ClickFrameHolding ? " learner clicks the frame holding " + s.keys
+                     : s.learner == LearnerAction::RightClickCanvas ? " learner right-clicks the canvas"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"

@@ -14,6 +14,8 @@ const char kFont[] = "WenQuanYi Micro Hei";
 // the places the dialog-confirm step reads in it, "确定" at its top right.
 const char kDialogOpener[] = "图像大小";
 const char kDialogOk[] = "确定";
+// The editor's context menu at a right click on the canvas.
+const char kContextMenu[] = "复制图层|删除图层";
 const int kDialogWidth = 360, kDialogHeight = 200;
 const int kDialogOkX = 290, kDialogOkY = 20;
 // Steps whose records name the editor's dialog (its edits, its buttons).
@@ -264,6 +266,7 @@ public:
         AddEyeStep();
         AddHeldKeyRowSteps();
         for (int i = 0; i < 2; ++i) AddPictureStep(false);
+        AddRightClickStep();  // before the shortcuts: the menu it opens stays clear of the pictures
         for (const Shortcut& s : kShortcuts) AddShortcut(s, false);
         for (size_t i = 0; i < lesson_.steps.size(); ++i) {
             GeneratedStep& step = lesson_.steps[i];
@@ -356,7 +359,16 @@ private:
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
-        if (hasDialog_) s += DialogSections();
+        std::vector<std::string> reactions;
+        if (hasDialog_) s += DialogSections(reactions);
+        // A right click on the canvas side opens the editor's context menu.
+        if (rightClickMenu_)
+            reactions.push_back("rclick 0 100 " + std::to_string(panelLeft_) + " " + std::to_string(height_) +
+                                ": menu " + kContextMenu);
+        if (!reactions.empty()) {
+            s += "[reactions]\ncount=" + std::to_string(reactions.size()) + "\n";
+            for (size_t i = 0; i < reactions.size(); ++i) s += std::to_string(i) + "=" + reactions[i] + "\n";
+        }
         lesson_.scene.scenario = s;
         for (const PlacedPicture& p : pictures_)
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
@@ -382,17 +394,19 @@ private:
     // The dialog (hidden), its "确定" (shown with it), the opener's command
     // showing both, the dialog in front as the editor's dialogs open (with
     // the main window in front, a step's start would take the caption for
-    // a message box's), and a press on the caption hiding both.
-    std::string DialogSections() const
+    // a message box's), and a press on the caption hiding both (the two
+    // reactions, added to `reactions`).
+    std::string DialogSections(std::vector<std::string>& reactions) const
     {
         const int okX = dialogLeft_ + kDialogOkX, okY = dialogTop_ + kDialogOkY;
+        reactions.push_back(std::string("command ") + kDialogOpener + ": showtext 0; front 0");
+        reactions.push_back("click " + std::to_string(okX - 4) + " " + std::to_string(okY - 4) + " " +
+                            std::to_string(okX + 40) + " " + std::to_string(okY + 22) + ": hidewin 0; hidetext 0");
         return std::string("[windows]\ncount=1\n0=") + kSceneDialogClass + "," + kDialogOpener + "," +
                std::to_string(dialogLeft_) + "," + std::to_string(dialogTop_) + "," + std::to_string(kDialogWidth) +
                "," + std::to_string(kDialogHeight) + ",535353,hidden\n" + "[texts]\ncount=1\n0=" +
                std::to_string(okX) + "," + std::to_string(okY) + ",c5c5c5,16," + kFont + "," + kDialogOk +
-               "\nhidden=0\n[reactions]\ncount=2\n0=command " + kDialogOpener + ": showtext 0; front 0\n" +
-               "1=click " + std::to_string(okX - 4) + " " + std::to_string(okY - 4) + " " + std::to_string(okX + 40) +
-               " " + std::to_string(okY + 22) + ": hidewin 0; hidetext 0\n";
+               "\nhidden=0\n";
     }
 
     // ---- The steps -------------------------------------------------------
@@ -518,6 +532,19 @@ private:
             step.editorSees = "select " + std::to_string(index) + " " + c.key;
             Push(step, false);
         }
+    }
+    // "RB": the learner's right click on the canvas side, below the
+    // pictures and beside the bare place of the wrong clicks; the scene's
+    // context menu opens there.
+    void AddRightClickStep()
+    {
+        GeneratedStep step = Step("M,RB", "M,RB,,,,,,右键菜单");
+        step.learner = LearnerAction::RightClickCanvas;
+        step.atX = 60;
+        step.atY = height_ - 100;
+        step.editorSees = "menu open " + std::to_string(step.atX) + " " + std::to_string(step.atY);
+        rightClickMenu_ = true;
+        Push(step, false);
     }
     void AddPictureStep(bool bad)
     {
@@ -646,6 +673,7 @@ private:
     std::string colour_ = "282828";  // the editor's main window
     int barLeft_ = 10, barGap_ = 20, panelLeft_ = 0, panelTop_ = 0, panelWidth_ = 0;
     bool hasDialog_ = false;
+    bool rightClickMenu_ = false;  // the scene opens a context menu at a right click on the canvas side
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
 

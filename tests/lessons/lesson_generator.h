@@ -22,8 +22,9 @@ enum class LessonMode { Demonstration, Guided };
 // up: a click on the framed control, the shortcut's keys, a double click
 // on the framed layer name, the new name typed and Enter, or (once the key
 // hint is up) the key held, the frame that then comes clicked and the key
-// let go.
-enum class LearnerAction { None, ClickFrame, PressKeys, RenameFramed, ClickFrameHolding };
+// let go, or (once the bubble is up) a right click on the canvas, the menu
+// it opens closed with Escape once the step has ended.
+enum class LearnerAction { None, ClickFrame, PressKeys, RenameFramed, ClickFrameHolding, RightClickCanvas };
 
 struct GeneratedStep {
     std::string record;  // the record's value, GBK
@@ -43,6 +44,7 @@ struct GeneratedStep {
     // A line the stand-in editor logs once the learner's right action has
     // reached the control the record names ("rename 0 sky"), or "".
     std::string editorSees;
+    int atX = 0, atY = 0;  // where RightClickCanvas clicks
     int wrongActions = 0;  // the learner's wrong actions before the right one
     int learnerDelayMs = 0;  // how long the learner reads the bubble first
     // In a demonstration the learner moves the mouse while the step runs.
