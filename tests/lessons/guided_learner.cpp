@@ -47,7 +47,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,RECT_E", kDialog},
     {"M,RECT_TC_S", kDialog},
     {"M,RECT_TC_E", kDialog},
-    {"M,DIALOG_EDIT", kDialog},
     {"M,DIALOG_EDIT_2", kDialog},
     {"M,RECT_MENU", kDialog},
     {"M,DRAW_MOVE", kCanvasDrag},
@@ -123,6 +122,28 @@ std::string RightClickInput(int x, int y, bool atOnce)
 {
     return "mousemove " + std::to_string(x) + " " + std::to_string(y) + (atOnce ? " click 3" : " sleep 0.3 click 3");
 }
+
+namespace {
+
+std::string MoveTo(ScreenPoint p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+}  // namespace
+
+std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values,
+                            ScreenPoint confirm, bool atOnce)
+{
+    // A field's value is at most three digits: four backspaces from its end empty it.
+    const std::string empty = "End BackSpace BackSpace BackSpace BackSpace ";
+    std::string input;
+    for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+        if (i) input += atOnce ? " " : " sleep 0.4 ";
+        input += MoveTo(fields[i]) + (atOnce ? " click 1 key --delay 10 " : " sleep 0.3 click 1 sleep 0.3 key --delay 120 ") +
+                 empty + KeyNames(values[i]);
+    }
+    return input + " " + MoveTo(confirm) + " click 1";  // right after the last key
+}
+
+std::string WrongFieldInput(ScreenPoint field) { return MoveTo(field) + " click 1 key 0"; }
 
 const std::vector<UntakenKind>& UntakenKinds() { return kUntaken; }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "lesson_generator.h"
+
 // A layer rename: a double click on the framed name (which opens its edit),
 // the new name typed and Enter. At a person's pace with a person's pauses
 // and Enter held a moment; at once typed and tapped within 200 ms of the
@@ -16,6 +18,16 @@ std::string RenameInput(int x, int y, const std::string& typed, bool atOnce);
 // A right click at (x, y): after a person's short pause at the place, or at
 // once.
 std::string RightClickInput(int x, int y, bool atOnce);
+
+// A dialog's fields filled and confirmed: each field clicked, emptied and
+// its value typed, then the confirming button clicked right after the last
+// key (as quick hands do: the step takes values that stay a moment in an
+// open dialog). At a person's pace with a person's pauses; at once all of
+// it within 200 ms.
+std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values,
+                            ScreenPoint confirm, bool atOnce);
+// The wrong value a learner types first: a 0 into the field, left there.
+std::string WrongFieldInput(ScreenPoint field);
 
 struct UntakenKind {
     const char* kind;  // as GeneratedKinds() names it

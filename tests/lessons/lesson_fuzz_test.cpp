@@ -649,6 +649,7 @@ private:
         if (s.learner == LearnerAction::None) return true;
         if (s.learner == LearnerAction::ClickFrameHolding) return LearnHolding(s, step, v);
         if (s.learner == LearnerAction::RightClickCanvas) return LearnRightClick(s, step, v);
+        if (s.learner == LearnerAction::FillDialog) return LearnFillDialog(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -732,8 +733,8 @@ private:
         return true;
     }
     // A right click on the canvas once the bubble is up, after a wrong left
-    // click on a bare place (the bubble stays); the context menu it opens is
-    // closed with Escape once the step has moved on.
+    // click on a bare place (the bubble stays); the next step takes an item
+    // of the context menu it opens.
     bool LearnRightClick(const GeneratedStep& s, StepSeen& step, Verdict& v)
     {
         const std::string runs = "step " + std::to_string(step.number) + " runs";
@@ -755,8 +756,31 @@ private:
             LearnerInput(RightClickInput(s.atX, s.atY, false));
         }
         if (s.bad.empty()) step.actedAt = GetTickCount();
-        PumpClassLibraryUntil([&] { return StepMovedOn(step); }, kRightActionEndsStepMs);
-        LearnerInput("key Escape");
+        return true;
+    }
+    // The dialog's fields once the step's bubble is up: a wrong value typed
+    // into the first (the step waits on), then every field filled and the
+    // dialog confirmed.
+    bool LearnFillDialog(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return BubbleShown() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no bubble over the dialog's fields", runs);
+        if (StepMovedOn(step)) return true;
+        const std::string wrong = WrongFieldInput(s.fields[0]);
+        if (atOnce_) {
+            LearnerInput((s.wrongActions ? wrong + " " : "") + FillFieldsInput(s.fields, s.values, s.confirm, true));
+        } else {
+            PumpClassLibraryFor(500 + s.learnerDelayMs);
+            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+            for (int i = 0; i < s.wrongActions; ++i) {
+                LearnerInput(wrong);
+                PumpClassLibraryFor(1200);
+                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong value of the learner ended the step", runs);
+            }
+            LearnerInput(FillFieldsInput(s.fields, s.values, s.confirm, false));
+        }
+        if (s.bad.empty()) step.actedAt = GetTickCount();
         return true;
     }
     // As soon as the frame or hint is up: the wrong action and the right
@@ -857,6 +881,7 @@ private:
                      : s.learner == LearnerAction::RenameFramed ? " learner renames the framed layer " + s.typed
                      : s.learner == LearnerAction::ClickFrameHolding ? " learner clicks the frame holding " + s.keys
                      : s.learner == LearnerAction::RightClickCanvas ? " learner right-clicks the canvas"
+                     : s.learner == LearnerAction::FillDialog ? " learner fills the dialog's fields and confirms"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"

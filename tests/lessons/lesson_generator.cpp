@@ -14,6 +14,9 @@ const char kFont[] = "WenQuanYi Micro Hei";
 // the places the dialog-confirm step reads in it, "确定" at its top right.
 const char kDialogOpener[] = "图像大小";
 const char kDialogOk[] = "确定";
+// The dialog's two fields (client coordinates, a one-pixel border) under
+// the points a type-3 DIALOG_EDIT reads: (90, 53) and (210, 53) from its corner.
+const char kDialogFields[] = "[window0]\nedits=2\nedit0=\neditat0=60,42,60,22\nedit1=\neditat1=180,42,60,22\n";
 // The editor's context menu at a right click on the canvas.
 const char kContextMenu[] = "复制图层|删除图层";
 const int kDialogWidth = 360, kDialogHeight = 200;
@@ -266,11 +269,15 @@ public:
         AddEyeStep();
         AddHeldKeyRowSteps();
         for (int i = 0; i < 2; ++i) AddPictureStep(false);
-        AddRightClickStep();  // before the shortcuts: the menu it opens stays clear of the pictures
+        // Menu items after the title or right click that opened their menu:
+        // a wrong click would close it.
+        const size_t contextItem = AddRightClickSteps();
+        const size_t dialogItem = AddDialogEditSteps();
         for (const Shortcut& s : kShortcuts) AddShortcut(s, false);
         for (size_t i = 0; i < lesson_.steps.size(); ++i) {
             GeneratedStep& step = lesson_.steps[i];
-            if (i >= rest) step.wrongActions = step.learner == LearnerAction::None ? 0 : 1;
+            const bool item = i == contextItem || i == dialogItem;
+            if (i >= rest) step.wrongActions = step.learner == LearnerAction::None || item ? 0 : 1;
             step.learnerDelayMs = atOnce ? 0 : 800;
         }
         WriteScenario();
@@ -378,6 +385,8 @@ private:
             for (const std::string& item : m.items) chars += item;
         }
         for (const std::string& row : rows_) chars += row;
+        if (rightClickMenu_)
+            for (const std::string& item : Split(kContextMenu, '|')) chars += item;
         if (hasDialog_) {
             chars += std::string(kDialogOpener) + kDialogOk;
             lesson_.scene.dialogTitle = kDialogOpener;
@@ -406,7 +415,7 @@ private:
                std::to_string(dialogLeft_) + "," + std::to_string(dialogTop_) + "," + std::to_string(kDialogWidth) +
                "," + std::to_string(kDialogHeight) + ",535353,hidden\n" + "[texts]\ncount=1\n0=" +
                std::to_string(okX) + "," + std::to_string(okY) + ",c5c5c5,16," + kFont + "," + kDialogOk +
-               "\nhidden=0\n";
+               "\nhidden=0\n" + (dialogEdits_ ? kDialogFields : "");
     }
 
     // ---- The steps -------------------------------------------------------
@@ -535,8 +544,8 @@ private:
     }
     // "RB": the learner's right click on the canvas side, below the
     // pictures and beside the bare place of the wrong clicks; the scene's
-    // context menu opens there.
-    void AddRightClickStep()
+    // context menu opens there; then the menu's first item. The item's index.
+    size_t AddRightClickSteps()
     {
         GeneratedStep step = Step("M,RB", "M,RB,,,,,,右键菜单");
         step.learner = LearnerAction::RightClickCanvas;
@@ -545,6 +554,36 @@ private:
         step.editorSees = "menu open " + std::to_string(step.atX) + " " + std::to_string(step.atY);
         rightClickMenu_ = true;
         Push(step, false);
+        // The menu's first item, as a lesson goes on from a right click.
+        const std::string item = Split(kContextMenu, '|')[0];
+        GeneratedStep entry = Step("M,S", "M,S," + item + ",-1,,,," + item);
+        entry.onScreen = true;
+        entry.learner = LearnerAction::ClickFrame;
+        Push(entry, false);
+        return lesson_.steps.size() - 1;
+    }
+    // The dialog opened through its menu (the title, then the item: the
+    // learner clicks their frames) and "DIALOG_EDIT" type 3 on its two
+    // fields, which the learner fills and confirms. The menu item's index,
+    // or npos when the scene has no dialog.
+    size_t AddDialogEditSteps()
+    {
+        if (!hasDialog_) return std::string::npos;
+        dialogEdits_ = true;
+        AddDialogOpener();
+        const size_t item = lesson_.steps.size() - 1;
+        for (size_t i = item - 1; i <= item; ++i) lesson_.steps[i].learner = LearnerAction::ClickFrame;
+        const std::string v1 = std::to_string(dice_.Between(1, 100)), v2 = std::to_string(dice_.Between(1, 100));
+        GeneratedStep step = Step("M,DIALOG_EDIT", "M,DIALOG_EDIT,3," + v1 + "," + v2);
+        step.namesDialog = true;
+        step.learner = LearnerAction::FillDialog;
+        // The step's points of type 3, from the dialog's top-left.
+        step.fields = {{dialogLeft_ + 90, dialogTop_ + 53}, {dialogLeft_ + 210, dialogTop_ + 53}};
+        step.values = {v1, v2};
+        step.confirm = {dialogLeft_ + kDialogOkX + 12, dialogTop_ + kDialogOkY + 8};
+        step.editorSees = "panelfield 0 1 " + v2;
+        Push(step, false);
+        return item;
     }
     void AddPictureStep(bool bad)
     {
@@ -673,6 +712,7 @@ private:
     std::string colour_ = "282828";  // the editor's main window
     int barLeft_ = 10, barGap_ = 20, panelLeft_ = 0, panelTop_ = 0, panelWidth_ = 0;
     bool hasDialog_ = false;
+    bool dialogEdits_ = false;     // the dialog has the two fields of a type-3 DIALOG_EDIT
     bool rightClickMenu_ = false;  // the scene opens a context menu at a right click on the canvas side
     int dialogLeft_ = 0, dialogTop_ = 0;
 };

@@ -22,9 +22,14 @@ enum class LessonMode { Demonstration, Guided };
 // up: a click on the framed control, the shortcut's keys, a double click
 // on the framed layer name, the new name typed and Enter, or (once the key
 // hint is up) the key held, the frame that then comes clicked and the key
-// let go, or (once the bubble is up) a right click on the canvas, the menu
-// it opens closed with Escape once the step has ended.
-enum class LearnerAction { None, ClickFrame, PressKeys, RenameFramed, ClickFrameHolding, RightClickCanvas };
+// let go, or (once the bubble is up) a right click on the canvas, or the open dialog's
+// fields filled and its "确定" clicked.
+enum class LearnerAction { None, ClickFrame, PressKeys, RenameFramed, ClickFrameHolding, RightClickCanvas, FillDialog };
+
+// A point on the screen.
+struct ScreenPoint {
+    int x = 0, y = 0;
+};
 
 struct GeneratedStep {
     std::string record;  // the record's value, GBK
@@ -45,6 +50,11 @@ struct GeneratedStep {
     // reached the control the record names ("rename 0 sky"), or "".
     std::string editorSees;
     int atX = 0, atY = 0;  // where RightClickCanvas clicks
+    // FillDialog's fields (their points and values) and the button that
+    // confirms them.
+    std::vector<ScreenPoint> fields;
+    std::vector<std::string> values;
+    ScreenPoint confirm;
     int wrongActions = 0;  // the learner's wrong actions before the right one
     int learnerDelayMs = 0;  // how long the learner reads the bubble first
     // In a demonstration the learner moves the mouse while the step runs.
