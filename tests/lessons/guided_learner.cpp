@@ -108,6 +108,8 @@ std::string KeyNames(const std::string& typed)
     return names;
 }
 
+std::string MoveTo(ScreenPoint p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
 }  // namespace
 
 std::string RenameInput(int x, int y, const std::string& typed, bool atOnce)
@@ -120,14 +122,8 @@ std::string RenameInput(int x, int y, const std::string& typed, bool atOnce)
 
 std::string RightClickInput(int x, int y, bool atOnce)
 {
-    return "mousemove " + std::to_string(x) + " " + std::to_string(y) + (atOnce ? " click 3" : " sleep 0.3 click 3");
+    return MoveTo({x, y}) + (atOnce ? " click 3" : " sleep 0.3 click 3");
 }
-
-namespace {
-
-std::string MoveTo(ScreenPoint p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); }
-
-}  // namespace
 
 std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values,
                             ScreenPoint confirm, bool atOnce)

@@ -19,7 +19,8 @@
 //    no input on the editor's dialog in a step whose record does not name
 //    it, and a good dialog-confirm record finding its dialog (pressing its
 //    "确定" in a demonstration);
-//  - no wrong action of the learner ends a step, and a guided step in its
+//  - no wrong action of the learner ends a step (nor takes away the bubble
+//    of a step that asks through it), and a guided step in its
 //    ranges ends within 15 s of the learner's right action (no nudge stands
 //    in for an action the step did not see);
 //  - no box of the guide waiting for an answer in a demonstration;
@@ -732,56 +733,47 @@ private:
         if (s.bad.empty()) step.actedAt = GetTickCount();
         return true;
     }
-    // A right click on the canvas once the bubble is up, after a wrong left
-    // click on a bare place (the bubble stays); the next step takes an item
-    // of the context menu it opens.
-    bool LearnRightClick(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    // A step whose bubble asks for the action: once the bubble is up, the
+    // wrong input and then the right one, in one go or at a person's pace;
+    // the bubble stays through each wrong input.
+    bool LearnAtTheBubble(const GeneratedStep& s, StepSeen& step, Verdict& v, const std::string& wrong,
+                          const std::string& rightAtOnce, const std::string& rightPaced)
     {
         const std::string runs = "step " + std::to_string(step.number) + " runs";
         if (!PumpClassLibraryUntil([&] { return BubbleShown() || StepMovedOn(step); }, 30000))
-            return Broke(v, step.number, "no bubble for the right click", runs);
+            return Broke(v, step.number, "no bubble asks for the learner's action", runs);
         if (StepMovedOn(step)) return true;
-        const std::string bare = "mousemove 20 " + std::to_string(ScreenHeight() - 60) + " click 1";
         if (atOnce_) {
-            LearnerInput((s.wrongActions ? bare + " " : "") + RightClickInput(s.atX, s.atY, true));
-        } else {
-            PumpClassLibraryFor(500 + s.learnerDelayMs);
-            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
-            for (int i = 0; i < s.wrongActions; ++i) {
-                LearnerInput(bare);
-                PumpClassLibraryFor(1200);
-                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
-                if (!BubbleShown()) return Broke(v, step.number, "a left click took the right click's bubble away", runs);
-            }
-            LearnerInput(RightClickInput(s.atX, s.atY, false));
-        }
-        if (s.bad.empty()) step.actedAt = GetTickCount();
-        return true;
-    }
-    // The dialog's fields once the step's bubble is up: a wrong value typed
-    // into the first (the step waits on), then every field filled and the
-    // dialog confirmed.
-    bool LearnFillDialog(const GeneratedStep& s, StepSeen& step, Verdict& v)
-    {
-        const std::string runs = "step " + std::to_string(step.number) + " runs";
-        if (!PumpClassLibraryUntil([&] { return BubbleShown() || StepMovedOn(step); }, 30000))
-            return Broke(v, step.number, "no bubble over the dialog's fields", runs);
-        if (StepMovedOn(step)) return true;
-        const std::string wrong = WrongFieldInput(s.fields[0]);
-        if (atOnce_) {
-            LearnerInput((s.wrongActions ? wrong + " " : "") + FillFieldsInput(s.fields, s.values, s.confirm, true));
+            LearnerInput((s.wrongActions ? wrong + " " : "") + rightAtOnce);
         } else {
             PumpClassLibraryFor(500 + s.learnerDelayMs);
             if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
             for (int i = 0; i < s.wrongActions; ++i) {
                 LearnerInput(wrong);
                 PumpClassLibraryFor(1200);
-                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong value of the learner ended the step", runs);
+                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
+                if (!BubbleShown()) return Broke(v, step.number, "a wrong action of the learner took the bubble away", runs);
             }
-            LearnerInput(FillFieldsInput(s.fields, s.values, s.confirm, false));
+            LearnerInput(rightPaced);
         }
         if (s.bad.empty()) step.actedAt = GetTickCount();
         return true;
+    }
+    // A right click on the canvas after a wrong left click on a bare place;
+    // the next step takes an item of the context menu it opens.
+    bool LearnRightClick(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string bare = "mousemove 20 " + std::to_string(ScreenHeight() - 60) + " click 1";
+        return LearnAtTheBubble(s, step, v, bare, RightClickInput(s.atX, s.atY, true),
+                                RightClickInput(s.atX, s.atY, false));
+    }
+    // The dialog's fields: a wrong value typed into the first (the step waits
+    // on), then every field filled and the dialog confirmed.
+    bool LearnFillDialog(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        return LearnAtTheBubble(s, step, v, WrongFieldInput(s.fields[0]),
+                                FillFieldsInput(s.fields, s.values, s.confirm, true),
+                                FillFieldsInput(s.fields, s.values, s.confirm, false));
     }
     // As soon as the frame or hint is up: the wrong action and the right
     // one in one go, the keys typed and let go within 200 ms.
