@@ -47,7 +47,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,RECT_E", kDialog},
     {"M,RECT_TC_S", kDialog},
     {"M,RECT_TC_E", kDialog},
-    {"M,DIALOG_EDIT_2", kDialog},
     {"M,RECT_MENU", kDialog},
     {"M,DRAW_MOVE", kCanvasDrag},
     {"M,DRAW_MOVE_SHIFT", kModifierDrag},

@@ -14,9 +14,11 @@ const char kFont[] = "WenQuanYi Micro Hei";
 // the places the dialog-confirm step reads in it, "确定" at its top right.
 const char kDialogOpener[] = "图像大小";
 const char kDialogOk[] = "确定";
-// The dialog's two fields (client coordinates, a one-pixel border) under
-// the points a type-3 DIALOG_EDIT reads: (90, 53) and (210, 53) from its corner.
-const char kDialogFields[] = "[window0]\nedits=2\nedit0=\neditat0=60,42,60,22\nedit1=\neditat1=180,42,60,22\n";
+// The dialog's fields (client coordinates, a one-pixel border) under the
+// points a type-3 DIALOG_EDIT reads, (90, 53) and (210, 53) from its corner,
+// and those DIALOG_EDIT_2 tool 79 reads, (80, 90) and (136, 183).
+const char kDialogFields[] = "[window0]\nedits=4\nedit0=\neditat0=60,42,60,22\nedit1=\neditat1=180,42,60,22\n"
+                             "edit2=\neditat2=50,79,60,22\nedit3=\neditat3=106,172,60,22\n";
 // The editor's context menu at a right click on the canvas.
 const char kContextMenu[] = "复制图层|删除图层";
 const int kDialogWidth = 360, kDialogHeight = 200;
@@ -272,11 +274,12 @@ public:
         // Menu items after the title or right click that opened their menu:
         // a wrong click would close it.
         const size_t contextItem = AddRightClickSteps();
-        const size_t dialogItem = AddDialogEditSteps();
+        const std::vector<size_t> dialogItems = AddDialogEditSteps();
         for (const Shortcut& s : kShortcuts) AddShortcut(s, false);
         for (size_t i = 0; i < lesson_.steps.size(); ++i) {
             GeneratedStep& step = lesson_.steps[i];
-            const bool item = i == contextItem || i == dialogItem;
+            const bool item =
+                i == contextItem || std::find(dialogItems.begin(), dialogItems.end(), i) != dialogItems.end();
             if (i >= rest) step.wrongActions = step.learner == LearnerAction::None || item ? 0 : 1;
             step.learnerDelayMs = atOnce ? 0 : 800;
         }
@@ -563,27 +566,43 @@ private:
         return lesson_.steps.size() - 1;
     }
     // The dialog opened through its menu (the title, then the item: the
-    // learner clicks their frames) and "DIALOG_EDIT" type 3 on its two
-    // fields, which the learner fills and confirms. The menu item's index,
-    // or npos when the scene has no dialog.
-    size_t AddDialogEditSteps()
+    // learner clicks their frames) for "DIALOG_EDIT" type 3 on its two
+    // fields, then again for "DIALOG_EDIT_2" tool 79 on two others; the
+    // learner fills each step's fields and confirms. The menu items'
+    // indexes (none when the scene has no dialog).
+    std::vector<size_t> AddDialogEditSteps()
     {
-        if (!hasDialog_) return std::string::npos;
+        if (!hasDialog_) return {};
         dialogEdits_ = true;
-        AddDialogOpener();
-        const size_t item = lesson_.steps.size() - 1;
-        for (size_t i = item - 1; i <= item; ++i) lesson_.steps[i].learner = LearnerAction::ClickFrame;
+        const auto at = [&](int dx, int dy) { return ScreenPoint{dialogLeft_ + dx, dialogTop_ + dy}; };
         const std::string v1 = std::to_string(dice_.Between(1, 100)), v2 = std::to_string(dice_.Between(1, 100));
-        GeneratedStep step = Step("M,DIALOG_EDIT", "M,DIALOG_EDIT,3," + v1 + "," + v2);
-        step.namesDialog = true;
-        step.learner = LearnerAction::FillDialog;
-        // The step's points of type 3, from the dialog's top-left.
-        step.fields = {{dialogLeft_ + 90, dialogTop_ + 53}, {dialogLeft_ + 210, dialogTop_ + 53}};
-        step.values = {v1, v2};
-        step.confirm = {dialogLeft_ + kDialogOkX + 12, dialogTop_ + kDialogOkY + 8};
-        step.editorSees = "panelfield 0 1 " + v2;
-        Push(step, false);
-        return item;
+        const std::string sides = std::to_string(dice_.Between(3, 9));
+        // The points the steps read, from the dialog's top-left.
+        const struct {
+            std::string kind, record;
+            std::vector<ScreenPoint> fields;
+            std::vector<std::string> values;
+            std::string sees;
+        } edits[] = {
+            {"M,DIALOG_EDIT", "M,DIALOG_EDIT,3," + v1 + "," + v2, {at(90, 53), at(210, 53)}, {v1, v2}, "panelfield 0 1 " + v2},
+            {"M,DIALOG_EDIT_2", "M,DIALOG_EDIT_2,79," + sides + ",20", {at(80, 90), at(136, 183)}, {sides, "20"},
+             "panelfield 0 3 20"},
+        };
+        std::vector<size_t> items;
+        for (const auto& e : edits) {
+            AddDialogOpener();
+            items.push_back(lesson_.steps.size() - 1);
+            for (size_t i = items.back() - 1; i <= items.back(); ++i) lesson_.steps[i].learner = LearnerAction::ClickFrame;
+            GeneratedStep step = Step(e.kind, e.record);
+            step.namesDialog = true;
+            step.learner = LearnerAction::FillDialog;
+            step.fields = e.fields;
+            step.values = e.values;
+            step.confirm = at(kDialogOkX + 12, kDialogOkY + 8);
+            step.editorSees = e.sees;
+            Push(step, false);
+        }
+        return items;
     }
     void AddPictureStep(bool bad)
     {
