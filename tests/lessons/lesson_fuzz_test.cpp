@@ -4,7 +4,8 @@
 // scripted learner (xdotool) who reads each step's frame or hint, may act
 // wrongly first and then acts rightly (in a demonstration: moves the mouse
 // now and then, and clicks the frame or a bare place of a step left waiting
-// for the learner). Each run is checked for:
+// for the learner; after a drag into another document, whose step ends the
+// demonstration, it acts as in a guided lesson). Each run is checked for:
 //  - the end: the loop reaches the lesson end, which logs the finished
 //    lesson and shows its end message;
 //  - a bound on each step's time: once its tail logs its time, the runner's
@@ -73,8 +74,9 @@ namespace {
 // suite's time on two cores. Seeds that found faults the product still has
 // are kept out (see the README's lesson fuzzing). Demonstration seed 3 has a
 // Ctrl drag that starts under the key-cap hint, seed 7 an eye click at the
-// screen's left edge under its own bubble.
-const uint32_t kSuiteDemoSeeds[] = {3, 7, 14, 21};
+// screen's left edge under its own bubble, seed 28 a drag into another
+// document that ends the demonstration in its second step.
+const uint32_t kSuiteDemoSeeds[] = {3, 7, 14, 21, 28};
 const uint32_t kSuiteGuidedSeeds[] = {12};
 const int kSuiteBadPercent = 10;
 // The scenes of the guided coverage run.
@@ -460,7 +462,7 @@ private:
             }
             const std::vector<std::string> log = editor_.LogLines();
             const std::vector<std::string> stepLog(log.begin() + std::min(current.inputFrom, log.size()), log.end());
-            std::string broken = InputOffTheStepsWindows(stepLog, s, mode);
+            std::string broken = InputOffTheStepsWindows(stepLog, s, s.mode);
             if (broken.empty() && s.kind == "M,S_DI" && s.onScreen &&
                 ClientLogSince(current.logFrom ? current.logFrom : logStart_).find("is not on the screen") != std::string::npos)
                 broken = "a good dialog-confirm record did not find its dialog";
@@ -489,7 +491,8 @@ private:
                     StepCostLine cost;
                     const std::string broken =
                         ParseStepCost(line, cost)
-                            ? CostBroken(cost, GetTickCount() - current.startedAt, lesson.steps[ended - 1], mode)
+                            ? CostBroken(cost, GetTickCount() - current.startedAt, lesson.steps[ended - 1],
+                                         lesson.steps[ended - 1].mode)
                             : "the step's tail logged no pauses and cost: " + line.substr(0, 200);
                     if (!broken.empty()) {
                         v = Fail(ended, broken, "step " + std::to_string(ended) + " took");
@@ -514,13 +517,13 @@ private:
             if (done_) return true;
             if (current.number > 0 && current.number <= (int)total) {
                 const GeneratedStep& s = lesson.steps[current.number - 1];
-                if (GetTickCount() - current.startedAt > StepBoundMs(s, mode)) {
-                    v = Fail(current.number, "the step did not end within " + std::to_string(StepBoundMs(s, mode) / 1000) + " s",
+                if (GetTickCount() - current.startedAt > StepBoundMs(s, s.mode)) {
+                    v = Fail(current.number, "the step did not end within " + std::to_string(StepBoundMs(s, s.mode) / 1000) + " s",
                              "step " + std::to_string(current.number) + " runs");
                     ok = false;
                     return true;
                 }
-                const std::string box = mode == LessonMode::Demonstration
+                const std::string box = s.mode == LessonMode::Demonstration
                                             ? (messages_.empty() ? OwnDialogWaiting() : messages_.front())
                                             : std::string();
                 if (!box.empty()) {
@@ -868,6 +871,7 @@ private:
             plan += std::to_string(i + 1) + " " + s.kind + (s.onScreen ? " on screen" : "") +
                     (s.offScreen ? " not on screen" : "") +
                     (s.bad.empty() ? "" : " bad: " + s.bad) + (s.takeover ? " takeover" : "") +
+                    (s.mode != lesson.mode ? " guided" : "") +
                     (s.learner == LearnerAction::ClickFrame     ? " learner clicks the frame"
                      : s.learner == LearnerAction::PressKeys    ? " learner presses " + s.keys
                      : s.learner == LearnerAction::RenameFramed ? " learner renames the framed layer " + s.typed
@@ -1111,6 +1115,33 @@ TEST(LessonGenerator, LeadsGoodDialogRecordsToTheirDialogAndBadOnesNowhere)
     }
     EXPECT_GT(good, 0);
     EXPECT_GT(bad, 0);
+}
+
+// A demonstration's drag into another document ends the demonstration: the
+// steps after it are drawn as a guided lesson's (the scripted learner acts
+// in them, none is taken over), the steps up to it as a demonstration's.
+TEST(LessonGenerator, DrawsTheStepsAfterADemonstratedDragAsGuided)
+{
+    int drags = 0, actedAfter = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        const GeneratedLesson lesson = GenerateLesson(seed, LessonMode::Demonstration, 10, 1280, 1024);
+        bool dragged = false;
+        for (size_t i = 0; i < lesson.steps.size(); ++i) {
+            const GeneratedStep& s = lesson.steps[i];
+            EXPECT_EQ(dragged ? LessonMode::Guided : LessonMode::Demonstration, s.mode) << "seed " << seed << " step " << i + 1;
+            if (dragged) {
+                EXPECT_FALSE(s.takeover) << "seed " << seed << " step " << i + 1;
+                EXPECT_EQ(nullptr, UntakenReason(s.kind)) << "seed " << seed << " step " << i + 1 << ": " << s.kind;
+                actedAfter += s.learner != LearnerAction::None;
+            }
+            if (s.kind == "M,S_DRAG" && !dragged) {
+                dragged = true;
+                ++drags;
+            }
+        }
+    }
+    EXPECT_GT(drags, 0);
+    EXPECT_GT(actedAfter, 0);
 }
 
 // What the generator covers: every step type and action of the route tables.

@@ -445,6 +445,7 @@ private:
         step.learnerDelayMs = dice_.Between(0, 1500);
         step.wrongActions = dice_.Percent(40) ? dice_.Between(1, 2) : 0;
         step.takeover = mode_ == LessonMode::Demonstration && dice_.Percent(15);
+        step.mode = mode_;
         return step;
     }
     void Push(GeneratedStep step, bool bad)
@@ -465,6 +466,9 @@ private:
             step.learner = LearnerAction::None;
         if (step.offScreen && step.learner == LearnerAction::ClickFrame) step.learner = LearnerAction::None;
         lesson_.steps.push_back(step);
+        // The drag's step ends the demonstration, whatever its fields: the
+        // steps after it are drawn as a guided lesson's.
+        if (step.kind == "M,S_DRAG") mode_ = LessonMode::Guided;
     }
 
     // A menu title, then one of its items (the menu the title opens).
@@ -652,6 +656,7 @@ private:
             step.kind = "M,S";
             step.record = "M,S," + name + ",-1,,,," + name;
             step.onScreen = true;
+            step.mode = mode_;
             lesson_.steps.push_back(step);
         }
     }

@@ -61,6 +61,10 @@ struct GeneratedStep {
     bool takeover = false;
     // The step's record names the editor's dialog: its input may go there.
     bool namesDialog = false;
+    // The mode the runner runs the step in: the lesson's, but guided after
+    // a drag into another document, whose step ends a demonstration (the
+    // lessons written for it go on guided).
+    LessonMode mode = LessonMode::Demonstration;
 };
 
 // The template pictures the scene paints (below findpic, written by the
