@@ -5,6 +5,7 @@
 
 #include "bubble_placers.h"
 #include "dialog_children.h"
+#include "file_dialogs/file_dialog_list.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "idioms/dialog_step_idioms.h"
@@ -30,10 +31,34 @@ const DWORD kFolderShownMs = 100;
 const DWORD kDialogPollMs = 100;
 const DWORD kLightingSettlesMs = 2000;
 const DWORD kLightingPictureShowsMs = 5000;  // the UI thread makes it behind the work asked before
+// The filter's "确定" may take a while to come after the menu opened it; once
+// the editor has shown none for this long (the filter never opened, or the
+// learner cancelled it), nothing can confirm it any more.
+const DWORD kNoConfirmButtonMs = 10000;
 const char kLightingInstruction[] =
     "参照左侧老师截屏，调好光源角度与位置，然后设置红框标注参数。设置完成后点击顶部确定按钮";
 
 bool Shown(HWND window) { return window && IsWindowVisible(window); }
+
+BOOL CALLBACK FindEditorConfirm(HWND wnd, LPARAM found)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    if (pid == GetCurrentProcessId() || !IsWindowVisible(wnd)) return TRUE;
+    const HWND button = FindDialogButton(wnd, "确定");
+    if (!button || !IsWindowVisible(button)) return TRUE;
+    *(bool*)found = true;
+    return FALSE;
+}
+
+// A shown window of the editor's with a shown "确定": what the learner
+// presses to confirm the filter (the mouse hook then closes the picture).
+bool EditorShowsConfirm()
+{
+    bool found = false;
+    EnumWindows(FindEditorConfirm, (LPARAM)&found);
+    return found;
+}
 
 // The file dialog's name box given the folder, then Enter: the dialog shows
 // the folder. false when the dialog has no name box.
@@ -52,8 +77,10 @@ bool ShowFolderInDialog(HWND dialog, const CString& folder)
 
 // The lighting teacher picture, made, shown and destroyed by the UI thread
 // (a modal box never runs on the lesson thread's stack), held until the hook
-// hides it (the learner confirmed the filter) or the lesson stops. The whole
-// wait is the learner's time.
+// hides it (the learner confirmed the filter), a redo is asked for, the
+// lesson stops, or the editor has long shown no "确定" that could confirm
+// the filter (in a demonstration as well: the learner does this step). The
+// whole wait is the learner's time.
 void HoldLightingPicture(int number)
 {
     const LearnersTime settingTheLight;
@@ -75,7 +102,17 @@ void HoldLightingPicture(int number)
         }
         stopped = SleepUnlessStopped(kDialogPollMs);
     }
-    while (!stopped && Shown(FindLightingPicture())) stopped = SleepUnlessStopped(kDialogPollMs);
+    for (DWORD confirmSeen = GetTickCount(); !stopped && !RedoOrStop() && Shown(FindLightingPicture());) {
+        if (EditorShowsConfirm()) {
+            confirmSeen = GetTickCount();
+        } else if (GetTickCount() - confirmSeen >= kNoConfirmButtonMs) {
+            g_LogFile.Log("step %d: record %s: the editor has shown no \"确定\" to confirm the lighting filter for %u ms; "
+                          "the teacher picture goes",
+                          number, StepRecordKey(number).GetString(), (unsigned)kNoConfirmButtonMs);
+            break;
+        }
+        stopped = SleepUnlessStopped(kDialogPollMs);
+    }
     // Behind the work that made it: the picture goes whether or not it showed.
     PostToUiThread([held] {
         if (*held) (*held)->DestroyWindow();
@@ -132,5 +169,8 @@ RunnerState RunLightingStep(LessonRunner& runner)
     HWND frame = FindMenuFrame();
     while (OverlayShown(frame) && !RedoOrStop()) StepPause(kDialogPollMs);
     StepPause(kLightingSettlesMs);
+    // The learner set the filter, in a demonstration too: their clicks on it
+    // take no demonstrated step after it over.
+    LearnerPartDone();
     return DispatchMoreActions(runner);
 }

@@ -8,7 +8,9 @@
 //   "GZ_BTN"     the Lighting Effects filter set after the teacher's
 //                screenshots: the instruction (or the novice lesson's own tip)
 //                and the lighting teacher picture, held open until the learner
-//                confirms the filter; then the further action tests.
+//                confirms the filter (in a demonstration too, the learner's
+//                part; no takeover) or the editor has long shown no "确定" to
+//                confirm it with; then the further action tests.
 //
 // A course whose folder name would lead out of the material folder is
 // refused: logged with the record's key, the step ends through the common tail.

@@ -14,7 +14,7 @@
 //    ended by the learner's opening of the file; a course name that leaves
 //    the material folder refused;
 //  - "GZ_BTN": the lighting teacher picture held until the learner confirms
-//    the filter;
+//    the filter, or gone once the editor has long shown no "确定" for it;
 //  - records they refuse, and the benchmarks.
 #include <gtest/gtest.h>
 
@@ -457,6 +457,53 @@ TEST_F(DialogConfirm, TheLightingPictureStaysUntilTheLearnerConfirmsTheFilter)
         ASSERT_TRUE(Finished(20000)) << EditorLog();
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         EXPECT_FALSE(FindLightingPicture());
+        EXPECT_EQ(1, g_DemoMayRun.load()) << "the learner's clicks on the filter take no next step over";
+        g_bRadio = 0;
+    }
+}
+
+// The editor shows no "确定" to confirm the filter with (the filter never
+// opened; the learner cancelled it): the picture goes a while later and the
+// step ends, in a demonstration too, where the learner's click meanwhile
+// (a wrong one) takes nothing over.
+TEST_F(DialogConfirm, TheLightingPictureGoesWhenTheEditorOffersNoConfirm)
+{
+    for (const char* which : {"mianban", "result"})
+        ASSERT_TRUE(WriteFlatPicture(folder_ + "\\截图\\vesk\\1.光照效果_step_compare_" + which + ".jpg", 300, 200,
+                                     0x4080C0));
+    const CRect box(700, 560, 1000, 720);
+    ASSERT_TRUE(StartEditor("dialog_confirm_lighting_cancel", MainSection() + "[windows]\ncount=1\n0=" +
+                                                                  WindowLine("#32770", "光源", box, "") +
+                                                                  "\n[window0]\nbuttons=确定|取消\ncloseon=确定|取消\n"));
+    WriteLesson({"M,GZ_BTN"});
+    for (int demonstrated : {0, 1}) {
+        SCOPED_TRACE(demonstrated ? "demonstration, no filter open" : "guided, the filter cancelled");
+        if (demonstrated) Demonstrate();
+        HWND filter = FindWindowA("#32770", "光源");
+        if (!demonstrated) {
+            ShowWindowAsync(filter, SW_SHOW);
+            ASSERT_TRUE(Front(filter));
+        }
+        const std::streamoff from = ClientLogSize();
+        StartStep(0);
+        ASSERT_TRUE(PumpClassLibraryUntil([] { return Shown(FindLightingPicture()); }, 15000));
+        PumpClassLibraryFor(500);
+        if (demonstrated) {
+            ASSERT_TRUE(ClickAt(20, GetSystemMetrics(SM_CYSCREEN) - 60));  // a bare place of the editor
+        } else {
+            HWND cancel = FindWindowExA(filter, nullptr, "Button", "取消");
+            ASSERT_NE(nullptr, cancel);
+            RECT r;
+            GetWindowRect(cancel, &r);
+            ASSERT_TRUE(ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        }
+        EXPECT_TRUE(StillWaiting(1500)) << "the filter's button may still come";
+        ASSERT_TRUE(Finished(30000)) << LogSince(from);
+        EXPECT_EQ(RunnerState::CommonStepTail, end_);
+        EXPECT_FALSE(FindLightingPicture());
+        EXPECT_NE(std::string::npos, LogSince(from).find("step 1: record vesk1: the editor has shown no \"确定\""))
+            << LogSince(from);
+        EXPECT_EQ(1, g_DemoMayRun.load()) << "the learner's click takes no next step over";
         g_bRadio = 0;
     }
 }
