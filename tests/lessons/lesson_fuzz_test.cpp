@@ -70,14 +70,25 @@ IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
 
+// One generated lesson to run: its seed and mode.
+struct LessonRun {
+    uint32_t seed;
+    LessonMode mode;
+};
+
 // The suite's fixed set: short runs of both modes that stay within the
 // suite's time on two cores. Seeds that found faults the product still has
 // are kept out (see the README's lesson fuzzing). Demonstration seed 3 has a
 // Ctrl drag that starts under the key-cap hint, seed 7 an eye click at the
-// screen's left edge under its own bubble, seed 28 a drag into another
-// document that ends the demonstration in its second step.
-const uint32_t kSuiteDemoSeeds[] = {3, 7, 14, 21, 28};
+// screen's left edge under its own bubble.
+const uint32_t kSuiteDemoSeeds[] = {3, 7, 14, 21};
 const uint32_t kSuiteGuidedSeeds[] = {12};
+// More demonstration seeds that found faults now mended, in an entry of
+// their own beside the set above (LUMORA_FUZZ_REGRESSION=1), which would
+// not fit the entry's time with them: seed 28 has a drag into another
+// document that ends the demonstration in its second step, seed 60 a
+// lighting step with no filter open to confirm.
+const uint32_t kRegressionDemoSeeds[] = {28, 60};
 const int kSuiteBadPercent = 10;
 // The scenes of the guided coverage run.
 const uint32_t kCoverageSeeds[] = {12};
@@ -336,6 +347,17 @@ protected:
     Verdict RunLesson(uint32_t seed, LessonMode mode, int badPercent)
     {
         return RunLesson(GenerateLesson(seed, mode, badPercent, ScreenWidth(), ScreenHeight()));
+    }
+    // Each run's lesson to its end, its verdict line printed; the test fails
+    // when one did not pass.
+    void RunEach(const std::vector<LessonRun>& runs, int badPercent)
+    {
+        int failed = 0;
+        for (const LessonRun& run : runs) {
+            if (!RunLesson(run.seed, run.mode, badPercent).passed) ++failed;
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
     }
     Verdict RunLesson(const GeneratedLesson& lesson)
     {
@@ -920,11 +942,6 @@ protected:
 
 namespace {
 
-struct LessonRun {
-    uint32_t seed;
-    LessonMode mode;
-};
-
 // The runs asked for in the environment, or the suite's fixed set.
 std::vector<LessonRun> AskedRuns(int& badPercent)
 {
@@ -953,13 +970,16 @@ std::vector<LessonRun> AskedRuns(int& badPercent)
 TEST_F(LessonFuzz, GeneratedLessonsRunToTheirEnd)
 {
     int badPercent = 0;
-    int failed = 0;
-    for (const LessonRun& run : AskedRuns(badPercent)) {
-        const Verdict v = RunLesson(run.seed, run.mode, badPercent);
-        if (!v.passed) ++failed;
-        if (HasFatalFailure()) return;
-    }
-    EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
+    const std::vector<LessonRun> runs = AskedRuns(badPercent);
+    RunEach(runs, badPercent);
+}
+
+TEST_F(LessonFuzz, RegressionSeedsRunToTheirEnd)
+{
+    if (Env("LUMORA_FUZZ_REGRESSION").empty()) GTEST_SKIP() << "LUMORA_FUZZ_REGRESSION=1 runs the regression seeds";
+    std::vector<LessonRun> runs;
+    for (uint32_t s : kRegressionDemoSeeds) runs.push_back({s, LessonMode::Demonstration});
+    RunEach(runs, kSuiteBadPercent);
 }
 
 // The guided coverage run (its own suite entry, LUMORA_FUZZ_COVERAGE=1):

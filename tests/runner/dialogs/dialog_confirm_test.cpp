@@ -162,6 +162,26 @@ protected:
     }
     std::string LogSince(std::streamoff from) const { return ClientLogSince(from); }
 
+    // The lighting step's teacher pictures and the editor with the filter's
+    // dialog "光源" (below the bubble), its buttons closing it as closeOn says.
+    bool StartLightingFilter(const char* name, const char* buttons, const char* closeOn)
+    {
+        for (const char* which : {"mianban", "result"})
+            if (!WriteFlatPicture(folder_ + "\\截图\\vesk\\1.光照效果_step_compare_" + which + ".jpg", 300, 200, 0x4080C0))
+                return false;
+        const CRect box(700, 560, 1000, 720);
+        return StartEditor(name, MainSection() + "[windows]\ncount=1\n0=" + WindowLine("#32770", "光源", box, "") +
+                                     "\n[window0]\nbuttons=" + buttons + "\ncloseon=" + closeOn + "\n");
+    }
+    static HWND LightingFilter() { return FindWindowA("#32770", "光源"); }
+    // The learner's click on a button of the filter's dialog.
+    static bool ClickFilterButton(const char* caption)
+    {
+        HWND button = FindWindowExA(LightingFilter(), nullptr, "Button", caption);
+        CRect r;
+        return button && GetWindowRect(button, &r) && ClickCentreOf(r);
+    }
+
     // The editor's dialog watcher, as the lesson runs it: it closes the
     // comparison window when the dialog it follows has closed.
     void WatchDialogs()
@@ -423,19 +443,13 @@ TEST_F(DialogConfirm, TheDisplaceDialogShowsTheMaterialFolderUntilTheLearnerOpen
 
 TEST_F(DialogConfirm, TheLightingPictureStaysUntilTheLearnerConfirmsTheFilter)
 {
-    for (const char* which : {"mianban", "result"})
-        ASSERT_TRUE(WriteFlatPicture(folder_ + "\\截图\\vesk\\1.光照效果_step_compare_" + which + ".jpg", 300, 200,
-                                     0x4080C0));
-    const CRect box(700, 560, 1000, 720);  // below the bubble
-    ASSERT_TRUE(StartEditor("dialog_confirm_lighting", MainSection() + "[windows]\ncount=1\n0=" +
-                                                           WindowLine("#32770", "光源", box, "") +
-                                                           "\n[window0]\nbuttons=确定|取消\ncloseon=确定\n"));
-    ASSERT_TRUE(Front(FindWindowA("#32770", "光源")));
+    ASSERT_TRUE(StartLightingFilter("dialog_confirm_lighting", "确定|取消", "确定"));
+    ASSERT_TRUE(Front(LightingFilter()));
     WriteLesson({"M,GZ_BTN"});
     for (int demonstrated : {0, 1}) {
         SCOPED_TRACE(demonstrated ? "demonstration" : "guided");
         if (demonstrated) Demonstrate();
-        ShowWindowAsync(FindWindowA("#32770", "光源"), SW_SHOW);
+        ShowWindowAsync(LightingFilter(), SW_SHOW);
         StartStep(0);
         ASSERT_TRUE(PumpClassLibraryUntil([] { return Shown(FindLightingPicture()); }, 15000));
         EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(FindLightingPicture(), nullptr))
@@ -444,16 +458,10 @@ TEST_F(DialogConfirm, TheLightingPictureStaysUntilTheLearnerConfirmsTheFilter)
         PumpClassLibraryFor(500);
         if (!demonstrated) SaveScreenshot("dialog_confirm_lighting", WholeScreen());
         // The other button leaves the picture up.
-        HWND cancel = FindWindowExA(FindWindowA("#32770", "光源"), nullptr, "Button", "取消");
-        ASSERT_NE(nullptr, cancel);
-        RECT r;
-        GetWindowRect(cancel, &r);
-        ASSERT_TRUE(ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        ASSERT_TRUE(ClickFilterButton("取消"));
         EXPECT_TRUE(StillWaiting(1500));
         EXPECT_TRUE(Shown(FindLightingPicture()));
-        HWND ok = FindWindowExA(FindWindowA("#32770", "光源"), nullptr, "Button", "确定");
-        GetWindowRect(ok, &r);
-        ASSERT_TRUE(ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        ASSERT_TRUE(ClickFilterButton("确定"));
         ASSERT_TRUE(Finished(20000)) << EditorLog();
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         EXPECT_FALSE(FindLightingPicture());
@@ -468,21 +476,14 @@ TEST_F(DialogConfirm, TheLightingPictureStaysUntilTheLearnerConfirmsTheFilter)
 // (a wrong one) takes nothing over.
 TEST_F(DialogConfirm, TheLightingPictureGoesWhenTheEditorOffersNoConfirm)
 {
-    for (const char* which : {"mianban", "result"})
-        ASSERT_TRUE(WriteFlatPicture(folder_ + "\\截图\\vesk\\1.光照效果_step_compare_" + which + ".jpg", 300, 200,
-                                     0x4080C0));
-    const CRect box(700, 560, 1000, 720);
-    ASSERT_TRUE(StartEditor("dialog_confirm_lighting_cancel", MainSection() + "[windows]\ncount=1\n0=" +
-                                                                  WindowLine("#32770", "光源", box, "") +
-                                                                  "\n[window0]\nbuttons=确定|取消\ncloseon=确定|取消\n"));
+    ASSERT_TRUE(StartLightingFilter("dialog_confirm_lighting_cancel", "确定|取消", "确定|取消"));
     WriteLesson({"M,GZ_BTN"});
     for (int demonstrated : {0, 1}) {
         SCOPED_TRACE(demonstrated ? "demonstration, no filter open" : "guided, the filter cancelled");
         if (demonstrated) Demonstrate();
-        HWND filter = FindWindowA("#32770", "光源");
         if (!demonstrated) {
-            ShowWindowAsync(filter, SW_SHOW);
-            ASSERT_TRUE(Front(filter));
+            ShowWindowAsync(LightingFilter(), SW_SHOW);
+            ASSERT_TRUE(Front(LightingFilter()));
         }
         const std::streamoff from = ClientLogSize();
         StartStep(0);
@@ -491,11 +492,7 @@ TEST_F(DialogConfirm, TheLightingPictureGoesWhenTheEditorOffersNoConfirm)
         if (demonstrated) {
             ASSERT_TRUE(ClickAt(20, GetSystemMetrics(SM_CYSCREEN) - 60));  // a bare place of the editor
         } else {
-            HWND cancel = FindWindowExA(filter, nullptr, "Button", "取消");
-            ASSERT_NE(nullptr, cancel);
-            RECT r;
-            GetWindowRect(cancel, &r);
-            ASSERT_TRUE(ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+            ASSERT_TRUE(ClickFilterButton("取消"));
         }
         EXPECT_TRUE(StillWaiting(1500)) << "the filter's button may still come";
         ASSERT_TRUE(Finished(30000)) << LogSince(from);
@@ -514,15 +511,8 @@ TEST_F(DialogConfirm, NoviceTipsTurnTheLightingStepIntoADemonstrationAndEndTheDi
 {
     // The lighting step's during tip says "引导0": no bubble, the picture
     // still opens and holds the step until the learner confirms the filter.
-    for (const char* which : {"mianban", "result"})
-        ASSERT_TRUE(WriteFlatPicture(folder_ + "\\截图\\vesk\\1.光照效果_step_compare_" + which + ".jpg", 300, 200,
-                                     0x4080C0));
-    const CRect box(700, 560, 1000, 720);
-    ASSERT_TRUE(StartEditor("dialog_confirm_novice_lighting",
-                            MainSection() + "[windows]\ncount=1\n0=" + WindowLine("#32770", "光源", box, "") +
-                                "\n[window0]\nbuttons=确定\ncloseon=确定\n"));
-    HWND filter = FindWindowA("#32770", "光源");
-    ASSERT_TRUE(Front(filter));
+    ASSERT_TRUE(StartLightingFilter("dialog_confirm_novice_lighting", "确定", "确定"));
+    ASSERT_TRUE(Front(LightingFilter()));
     WriteLesson({"M,GZ_BTN"}, "_vesk1中=引导0*位置1*****光照*调好光源\r\nvesk0_0=光照课\r\n");
     g_NewbieMode = 1;
     StartStep(0);
@@ -531,11 +521,7 @@ TEST_F(DialogConfirm, NoviceTipsTurnTheLightingStepIntoADemonstrationAndEndTheDi
     PumpClassLibraryFor(800);
     EXPECT_FALSE(BubbleShown()) << "a demonstration shows no bubble";
     EXPECT_TRUE(StillWaiting(500));
-    HWND ok = FindWindowExA(filter, nullptr, "Button", "确定");
-    ASSERT_NE(nullptr, ok);
-    RECT r;
-    GetWindowRect(ok, &r);
-    ASSERT_TRUE(ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    ASSERT_TRUE(ClickFilterButton("确定"));
     ASSERT_TRUE(Finished(20000)) << EditorLog();
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     editor_.Stop();
