@@ -28,20 +28,19 @@ POINT Shifted(POINT p, POINT by)
 }
 
 // The hand tool (Space held) drags the canvas by the amounts; the left
-// button must be down for the canvas to move.
-void PanCanvas(POINT by)
+// button must be down for the canvas to move. false when the learner took
+// the demonstration over (on the way there nothing is pressed).
+bool PanCanvas(POINT by)
 {
     RECT r = {};
     if (HWND ps = FindWindowA("Photoshop", nullptr)) GetWindowRect(ps, &r);
-    DemoTakeoverCheck();
-    MoveCursorHumanlike((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    DemoTakeoverCheck();
-    StepPause(333);
+    if (!DemoMoveTo((r.left + r.right) / 2, (r.top + r.bottom) / 2)) return false;
     KeyDown(VK_SPACE);
     SimulateLeftDown();
     MoveR(by.x, by.y);
     SimulateLeftUp();
     KeyUp(VK_SPACE);
+    return !TakenOver();
 }
 
 // The points of the recorded path of section n (or n - 1 after a step that
@@ -192,7 +191,7 @@ bool DemonstrateCanvasDrag(LessonRunner& runner, const CanvasDragStep& step)
     const std::vector<POINT> points = path.count >= 0 ? PathScreenPoints(path, o, k, pan) : std::vector<POINT>();
     if (!DragOnScreen(step, pan, s, e, points)) return true;
 
-    if (pan.x != 0 || pan.y != 0) PanCanvas(pan);
+    if ((pan.x != 0 || pan.y != 0) && !PanCanvas(pan)) return false;
     g_LogFile.Log("step %d: record %s: demonstrated drag of tool %d at zoom %s from (%d,%d) to (%d,%d), rulers at "
                   "(%d,%d) for (%d,%d), pan (%d,%d)",
                   step.number, StepRecordKey(step.number).GetString(), step.toolId, ZoomText(k).GetString(), (int)s.x,

@@ -115,8 +115,8 @@ bool FitDemonstrationZoom(double scale)
     if (FindWindowA("PSFloatC", "调整边缘") || FindWindowA("OWL.FrameDrawer", nullptr)) {
         // The refine-edge panel takes no Enter: a right click off the canvas
         // commits the zoom there (pressed and released, so that no button is
-        // left held).
-        MoveCursorHumanlike(80, GetSystemMetrics(SM_CYFULLSCREEN) - 100);
+        // left held). Taken over on the way, nothing is pressed.
+        if (!DemoMoveTo(80, GetSystemMetrics(SM_CYFULLSCREEN) - 100)) return false;
         RightDown();
         RightUp();
     } else {

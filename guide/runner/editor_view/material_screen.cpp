@@ -2,6 +2,7 @@
 
 #include "globals.h"
 #include "guide_stop.h"
+#include "idioms/step_idioms.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 
@@ -72,18 +73,19 @@ bool ReadSelectedLayerName(CString& name)
     return true;
 }
 
-void DragSelectedFileToCanvas(int x, int y)
+bool DragSelectedFileToCanvas(int x, int y)
 {
     const POINT drop = {750, 500};
-    MoveCursorHumanlike(x, y);
-    StepPause(300);
+    if (!DemoMoveTo(x, y)) return false;
     SimulateLeftDown();
     // The humanlike move ends in relative steps; under Wine a late report of
     // the X pointer from one of them can take the place a release goes to a
     // pixel back (a drop at 749 for 750). The drop point set once more, as
     // an absolute place, is where the release lands; elsewhere it is where
-    // the cursor already is. Not when the learner took the mouse meanwhile:
-    // the button is let go where the learner's hand is.
-    if (MoveCursorHumanlike(drop.x, drop.y) != 2) WarpCursor(drop.x, drop.y);
+    // the cursor already is. Taken over on the way, the hand-over has let
+    // the button go where the demonstration held it: nothing more is sent.
+    if (MoveCursorHumanlike(drop.x, drop.y) == 2) return false;
+    WarpCursor(drop.x, drop.y);
     SimulateLeftUp();
+    return !TakenOver();
 }

@@ -40,8 +40,10 @@ bool FindPictureIn(int x1, int y1, int x2, int y2, const CString& pictures, cons
 bool FindProgramPictureOnScreen(const char* name, int& x, int& y);
 
 // The demonstrated drag of the file selected in Explorer, from its mark at
-// (x, y), onto Photoshop's canvas at the drop point (750, 500).
-void DragSelectedFileToCanvas(int x, int y);
+// (x, y), onto Photoshop's canvas at the drop point (750, 500). false when
+// the learner took the demonstration over (nothing more was sent; the step
+// must run again).
+bool DragSelectedFileToCanvas(int x, int y);
 
 // The name in the Layers panel's selected row, read beside its mark in the
 // right-hand 300 px from y 300 down; blanks removed, as recognition reads

@@ -217,16 +217,18 @@ Outcome PlaceThroughDialog(const Placing& p)
 
 // ---- C. Demonstration, D. the guided check --------------------------------------------------
 
-void DemonstrateDrag()
+// false when the learner took the drag over (the step must run again).
+bool DemonstrateDrag()
 {
     StepPause(2000);
     int x = 0, y = 0;
     if (FindProgramPictureOnScreen("选中的文件标识.bmp", x, y)) {
-        DragSelectedFileToCanvas(x + 30, y + 30);
+        if (!DragSelectedFileToCanvas(x + 30, y + 30)) return false;
     } else {
         g_LogFile.Log("S_INSERT: no selected-file sign on the screen; nothing is dragged");
     }
     StepPause(2000);
+    return true;
 }
 
 bool PlacingWindowsGone(const Placing& p)
@@ -366,7 +368,11 @@ RunnerState RunPlaceMaterialStep(LessonRunner& runner)
         return RefusePeripheryRecord(p.number, why);
     }
     if (g_bRadio) {
-        DemonstrateDrag();
+        if (!DemonstrateDrag()) {
+            // The rerun shows the picture in a new Explorer window.
+            if (p.explorer) PostMessageA(p.explorer, WM_CLOSE, 0, 0);
+            return RunnerState::RedoStep;
+        }
     } else {
         const Outcome checked = CheckPlaced(p);
         if (checked != Outcome::Done) return LeaveEarly(runner, checked, "the picture did not land in the canvas");

@@ -115,8 +115,9 @@ void WaitPictureDragged(const OpenFlowForm& form)
     }
 }
 
-// false when Explorer did not show its window on the folder.
-bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic)
+// false when Explorer did not show its window on the folder. takenOver: the
+// learner took the demonstrated drag over (the step must run again).
+bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic, bool& takenOver)
 {
     RunnerOpenExplorer(ExplorerSelectParameters(pic.folder, pic.name));
     HWND explorer = WaitForMaterialExplorer(pic.folder, kWindowComesWithinMs);
@@ -152,11 +153,11 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic)
         StepPause(2000);
         int x = 0, y = 0;
         if (FindPictureIn(0, 0, g_ScreenWidth, g_ScreenHeight, ProgramPicture("选中的文件标识.bmp"), "303030", x, y)) {
-            DragSelectedFileToCanvas(x, y);
+            takenOver = !DragSelectedFileToCanvas(x, y);
         } else {
             g_LogFile.Log("Open: Explorer shows no selected-file sign; nothing is dragged");
         }
-        StepPause(2000);
+        if (!takenOver) StepPause(2000);
     }
     g_KeepTipOnClick = 0;
     HideStepBubble();
@@ -336,7 +337,7 @@ bool OpenMaterialPictureIn(LessonRunner& runner, const OpenFlowForm& form, Runne
     g_LogFile.Log("step %d: opening %s\\%s %s", runner.step_index + 1, pic.folder.GetString(), pic.name.GetString(),
                   byDialog ? "through the Open dialog" : "by a drag from Explorer");
     bool takenOver = false;
-    const bool done = byDialog ? OpenThroughDialog(form, pic, takenOver) : DragFromExplorer(form, pic);
+    const bool done = byDialog ? OpenThroughDialog(form, pic, takenOver) : DragFromExplorer(form, pic, takenOver);
     if (GuideStopRequested()) {
         end = RunnerState::Stopped;
         return true;

@@ -6,6 +6,7 @@
 
 #include "finders.h"
 #include "globals.h"
+#include "demo_takeover.h"
 #include "guide_stop.h"
 #include "log_file.h"
 #include "overlay_access.h"
@@ -17,11 +18,11 @@ const DWORD kOverlaySettleMs = 3000;
 // Under Wine a relative move of the plug-in leaves the X server's pointer
 // behind, which takes its place back later: the move goes onto the
 // absolute point.
-void MovePointerBy(int dx, int dy)
+bool MovePointerBy(int dx, int dy)
 {
     POINT at = {0, 0};
     GetCursorPos(&at);
-    MoveCursorHumanlike(at.x + dx, at.y + dy);
+    return MoveCursorHumanlike(at.x + dx, at.y + dy) != 2 && !(g_bRadio && DemoTakeoverCheck() == 2);
 }
 
 // Waits (at most ms) until the UI thread has run a marker posted now, with

@@ -10,8 +10,9 @@
 // How long a demonstration waits for the frame and the bubble to show.
 extern const DWORD kOverlaySettleMs;
 
-// The pointer moved by (dx, dy) from where it is.
-void MovePointerBy(int dx, int dy);
+// The pointer moved by (dx, dy) from where it is. false when the learner took
+// the demonstration over (the step was rewound; nothing more may be sent).
+bool MovePointerBy(int dx, int dy);
 // Waits until the frame and the bubble just asked for are on the screen
 // (at most kOverlaySettleMs): a demonstration's press while the UI thread still
 // lays them out is lost under Wine.

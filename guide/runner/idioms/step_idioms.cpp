@@ -505,8 +505,9 @@ CString UndoDemonstration(int presses)
         StepPause(500);
         if (FindStr(client.left, client.top, client.right, client.bottom, "复位", "c5c5c5-505050", 1.0, &vx, &vy) >=
             0) {
-            MoveCursorHumanlike(PluginCoord(vx), PluginCoord(vy));
-            StepPause(300);
+            // Taken over on the way: the hand-over has let Alt go; nothing
+            // more is sent.
+            if (!DemoMoveTo(PluginCoord(vx), PluginCoord(vy))) return cls;
             LeftClick();
         }
         StepPause(500);

@@ -50,8 +50,7 @@ bool TypeIntoFieldDemo(int x, int y, const CString& text, int& cursorY)
 {
     g_KeepTipOnClick = 0;
     if (!DemoRetypeField({x, y}, text, true, cursorY)) return false;
-    if (cursorY < 100) MovePointerBy(0, 100);  // off the field, so the pointer hides no digit
-    return true;
+    return cursorY >= 100 || MovePointerBy(0, 100);  // off the field, so the pointer hides no digit
 }
 
 bool WaitFieldValue(POINT at, const FieldValueRule& rule, int number)

@@ -160,8 +160,7 @@ bool ClickOrAwaitButton(const OptionBarPass& p)
     if (!DemoClickAt(at.x, at.y, DemoClickKind::Left, 300, found.y, false)) return true;
     if (p.ref.typeCommit && SimulateLeftClick(1) == 2) return true;
     StepPause(500);
-    if (found.y < 100) MovePointerBy(0, 100);
-    return false;
+    return found.y < 100 && !MovePointerBy(0, 100);
 }
 
 // The end of the step: the after tip of a novice lesson (guided, the learner

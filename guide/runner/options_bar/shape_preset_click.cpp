@@ -126,8 +126,7 @@ bool ClickOrAwaitPreset(POINT target, bool doubleClick)
     // Taken over: the step was rewound and runs again, nothing more is sent.
     if (!DemoClickAt(at.x, at.y, doubleClick ? DemoClickKind::Double : DemoClickKind::Left, 500, target.y, false))
         return true;
-    if (target.y < 100) MovePointerBy(0, 100);
-    return false;
+    return target.y < 100 && !MovePointerBy(0, 100);
 }
 
 // The after tip of a novice lesson, hidden as soon as its voice has played.

@@ -87,8 +87,9 @@ RunnerState RelatedPictureSearch(PictureClick& c, const CString& firstName);
 // more is sent; the step must run again).
 bool DemoLeftClickToFront(POINT at, int clickArg);
 // After a left click: 500 ms; in a demonstration, for the pictures 0 and 1
-// (and names) the pointer 20 px up, off the panel button.
-void SettleAfterClick(PictureClick& c);
+// (and names) the pointer 20 px up, off the panel button. false when the
+// learner took that move over (the step must run again).
+bool SettleAfterClick(PictureClick& c);
 // The screen below the menu bar, (0, 60)-(width, height + 60), where the
 // retries and the click kinds search again.
 CRect BelowMenuBar();

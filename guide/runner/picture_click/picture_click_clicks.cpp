@@ -45,11 +45,11 @@ bool DemoLeftClickToFront(POINT at, int clickArg)
     return !TakenOver();
 }
 
-void SettleAfterClick(PictureClick& c)
+bool SettleAfterClick(PictureClick& c)
 {
     const bool demonstration = g_bRadio != 0;
     StepPause(500);
-    if (demonstration && c.PictureNumber() <= 1) MovePointerBy(0, -20);
+    return !demonstration || c.PictureNumber() > 1 || MovePointerBy(0, -20);
 }
 
 CRect BelowMenuBar() { return CRect(0, kMenuBarHeight, g_ScreenWidth, g_ScreenHeight + kMenuBarHeight); }
@@ -98,8 +98,7 @@ RetryClick GuideRetryLeftClick(PictureClick& c, const CString& label, bool redoE
     } else if (!redoEndsWait) {
         BringPhotoshopToFront();
     }
-    SettleAfterClick(c);
-    return RetryClick::Clicked;
+    return SettleAfterClick(c) ? RetryClick::Clicked : RetryClick::Redo;
 }
 
 bool GuideRetryRightClick(PictureClick& c, const CString& pictures, const CString& label, const CString& item)

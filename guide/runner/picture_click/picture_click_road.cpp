@@ -156,9 +156,8 @@ bool DemonstrateClick(PictureClick& c)
     WaitOverlaysSettled();
     if (!DemoLeftClickToFront(DemoTargetBeside(x, y, 3), atoi(c.runner.step_field6))) return false;
     StepPause(500);
-    if (x < 40) MovePointerBy(40, 0);
-    if (y > g_ScreenHeight - 60) MovePointerBy(0, -60);
-    return true;
+    if (x < 40 && !MovePointerBy(40, 0)) return false;
+    return y <= g_ScreenHeight - 60 || MovePointerBy(0, -60);
 }
 
 // After the close button of a document tab, Photoshop asks whether to save
@@ -242,7 +241,7 @@ RunnerState PictureClickLeftRoad(PictureClick& c)
 RunnerState PictureClickEnd(PictureClick& c, bool settle)
 {
     const int number = c.route.pictureNumber;
-    if (settle) SettleAfterClick(c);
+    if (settle && !SettleAfterClick(c)) return RunnerState::RedoStep;
     if (number == 88) {
         BringPhotoshopToFront();
         StepPause(300);

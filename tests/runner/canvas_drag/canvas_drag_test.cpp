@@ -30,8 +30,10 @@
 #include "editor_view/canvas_drag_model.h"
 #include "overlay_pictures.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "step_panel/step_panel.h"
+#include "test_windows.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -370,6 +372,60 @@ TEST_F(CanvasDragSteps, AScrolledCanvasMapsThroughTheRulerNumbersAndIsPannedInto
         EXPECT_TRUE(SamePoint(c.up, drag.up)) << Text(drag.up);
         EXPECT_EQ("none", drag.downMods);
     }
+}
+
+// The learner's hand arriving while the demonstration's pointer travels to
+// the canvas it is to pan: neither Space nor the button is pressed after
+// the hand-over, no stroke lands, and the step runs again.
+TEST_F(CanvasDragSteps, APanTakenOverOnTheWayPressesNothingAndRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartCanvasScene("canvas_drag_pan_taken_over", Rulers::Scrolled));
+    WriteLesson({"M,DRAW_MOVE,10,20|1,60,300,200,"});
+    Demonstrate();
+    WarpCursor(100, ScreenHeight() - 100);  // far from the window's middle: the move travels in steps
+    PumpClassLibraryFor(300);
+    editor_.ClearLog();
+    PressTakeover takeover(1, PressTakeover::At::Move);
+    ASSERT_TRUE(takeover.Installed());
+    const std::streamoff logFrom = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+    EXPECT_TRUE(Strokes().empty()) << EditorLog();
+    FreeTheNextDemonstration();
+}
+
+// Under the refine-edge panel, which takes no Enter, the zoom is committed
+// by a right click off the canvas. The learner's hand arriving while the
+// pointer travels there: the right click is not pressed and the step runs
+// again.
+TEST_F(CanvasDragSteps, AZoomCommitTakenOverOnTheWayPressesNothingAndRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartCanvasScene("canvas_drag_zoom_taken_over", Rulers::AtZero, "50"));
+    const HWND refine = MakeGuideWindow("PSFloatC", "调整边缘", ScreenWidth() - 200, 200);
+    // The editor's window (and its zoom box) ends far above the commit's
+    // point: the pointer travels from one to the other in steps.
+    RECT ps;
+    GetWindowRect(editor_.MainWindow(), &ps);
+    SetWindowPos(editor_.MainWindow(), nullptr, 0, 0, ps.right - ps.left, ScreenHeight() / 2,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(PumpClassLibraryUntil(
+        [&] { return GetWindowRect(editor_.MainWindow(), &ps) && ps.bottom <= ScreenHeight() / 2 + ps.top; }, 3000));
+    WriteLesson({"M,DRAW_MOVE,10,100|1,50,300,200,"});
+    Demonstrate();
+    editor_.ClearLog();
+    PressTakeover takeover(1, PressTakeover::At::MoveAfterPress);  // the zoom box's click, then the travel
+    ASSERT_TRUE(takeover.Installed());
+    const std::streamoff logFrom = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    EXPECT_TRUE(Strokes().empty()) << EditorLog();
+    DestroyWindow(refine);
+    FreeTheNextDemonstration();
 }
 
 TEST_F(CanvasDragSteps, APathFromTheSectionBeforeAfterAStepThatWasNotADrag)

@@ -429,6 +429,25 @@ TEST_F(FileDialogSteps, TheDemonstrationDragsThePictureFromExplorerAndTheDocumen
     EXPECT_FALSE(Exists(".//open_pic.ini"));
 }
 
+// The learner's hand arriving while the demonstration's pointer travels to
+// the picture Explorer shows selected: the drag never starts (no press
+// after the hand-over, no drag in the editor) and the step runs again.
+TEST_F(FileDialogSteps, AnExplorerDragTakenOverOnTheWayPressesNothingAndRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartFileScene("open_drag_taken_over", folder_.c_str()));
+    ShowWindow(dialog_, SW_HIDE);
+    WriteLesson({"M,S,打开", std::string("M,LB,DI,10,") + kPicture + ",0,0,"});
+    Demonstrate();
+    PressTakeover takeover(1, PressTakeover::At::Move);
+    ASSERT_TRUE(takeover.Installed());
+    const std::string log = RunStep(1);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    EXPECT_FALSE(editor_.LogHas(std::string("explorer drag ") + kPicture)) << EditorLog();
+    EXPECT_EQ(0, g_DocumentList.Get().GetSize()) << log;
+    FreeTheNextDemonstration();
+}
+
 TEST_F(FileDialogSteps, TheLearnerDragsThePictureOntoTheDropZoneAndAClickElsewhereDoesNotEndTheStep)
 {
     ASSERT_TRUE(StartFileScene("open_drag_guided", folder_.c_str()));

@@ -27,6 +27,7 @@
 #include "file_dialogs/material_steps.h"
 #include "material_folder_scene.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
@@ -216,6 +217,24 @@ TEST_F(MaterialSteps, TheDemonstrationDragsThePictureFromExplorerAndRecordsThePl
     EXPECT_STREQ("60", g_CurrentToolId.Get());
     EXPECT_EQ(0, g_PlacingMaterial.load());
     EXPECT_FALSE(Exists(".//open_pic.ini")) << "a demonstration writes no marker";
+}
+
+// The learner's hand arriving while the demonstration's pointer travels to
+// the selected picture: nothing is pressed after the hand-over, no layer is
+// placed, and the step runs again.
+TEST_F(MaterialSteps, ADemonstratedDragTakenOverOnTheWayPressesNothingAndRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartPlaceScene("insert_explorer_taken_over"));
+    Demonstrate();
+    PressTakeover takeover(1, PressTakeover::At::Move);
+    ASSERT_TRUE(takeover.Installed());
+    const std::string log = RunStep({"M,S_INSERT,0,0,海滩,0,0,置入"});
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    EXPECT_FALSE(editor_.LogHas(std::string("explorer drag ") + kPicture)) << EditorLog();
+    EXPECT_EQ((std::vector<std::string>{"背景"}), Stack()) << log;
+    EXPECT_EQ(0, g_PlacingMaterial.load());
+    FreeTheNextDemonstration();
 }
 
 TEST_F(MaterialSteps, TheLearnerDragsThePictureIntoTheGreenFrameAndAClickElsewhereDoesNotEndTheStep)
