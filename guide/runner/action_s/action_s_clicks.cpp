@@ -95,8 +95,7 @@ bool FrameRightClick(ActionS& s, const CString& place, CString& text)
 // it over: nothing more is sent.
 bool DemoRightClick(POINT at)
 {
-    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(at.x, at.y)) return false;
     return SimulateRightClick() != 2 && !TakenOver();
 }
 
@@ -157,9 +156,7 @@ RunnerState ActionSDoubleClick(ActionS& s)
         if (TakenOver()) return RunnerState::RedoStep;
         // Between the eye column and the label, 6 px inside the frame's
         // left edge rather than on its line (eye x + 34).
-        if (MoveCursorHumanlike(eye.x + 40, labelY) == 2) return RunnerState::RedoStep;
-        StepPause(300);
-        if (TakenOver()) return RunnerState::RedoStep;
+        if (!DemoMoveTo(eye.x + 40, labelY)) return RunnerState::RedoStep;
         StepPause(300);
         if (SimulateLeftClick() == 2 || SimulateLeftClick() == 2 || TakenOver()) return RunnerState::RedoStep;
     } else if (WaitFrameHidden(FrameWait::RedoCheckOnly)) {

@@ -212,8 +212,7 @@ void PresentTarget(const SelectionClick& c)
 bool ClickTarget(const SelectionClick& c)
 {
     if (g_bRadio) {
-        if (TakenOver() || MoveCursorHumanlike(c.eyeX + kDemoBesideEye, c.at.y) == 2) return false;
-        StepPause(300);
+        if (!DemoMoveTo(c.eyeX + kDemoBesideEye, c.at.y)) return false;
         if (c.intersect && TakenOver()) return false;
         return DemoClickHoldingKeys(c.kind->keys) && !TakenOver();
     }

@@ -119,9 +119,7 @@ RunnerState RunOffsetDoubleClick(LessonRunner& runner)
         if (g_bRadio) {
             // A takeover during the move has rewound the step already (a
             // check after it would pass): nothing is clicked.
-            if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return RunnerState::RedoStep;
-            StepPause(300);
-            if (TakenOver()) return RunnerState::RedoStep;
+            if (!DemoMoveTo(at.x, at.y)) return RunnerState::RedoStep;
             SimulateDoubleClick();
             DemoTakeoverCheck();
         } else if (WaitLearnerAtPoint(at)) {

@@ -58,8 +58,7 @@ RunnerState RunToolboxSwatchClick(LessonRunner& runner)
         if (g_bRadio) {
             if (TakenOver()) return RunnerState::RedoStep;
             StepPause(300);
-            if (MoveCursorHumanlike(place.click.x, place.click.y) == 2) return RunnerState::RedoStep;
-            StepPause(300);
+            if (!DemoMoveTo(place.click.x, place.click.y)) return RunnerState::RedoStep;
             if (SimulateLeftClick(1) == 2) return RunnerState::RedoStep;
             if (place.foreground && TakenOver()) return RunnerState::RedoStep;
         } else {

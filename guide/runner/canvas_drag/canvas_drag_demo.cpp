@@ -78,8 +78,7 @@ bool TakeoverSeen() { return DemoTakeoverCheck() == 2; }
 bool StraightDrag(POINT s, POINT e)
 {
     if (TakeoverSeen()) return false;
-    if (MoveCursorHumanlike(s.x, s.y) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(s.x, s.y)) return false;
     SimulateLeftDown();
     StepPause(333);
     WarpCursor(e.x, e.y);  // a jump, not a humanlike move
@@ -107,8 +106,7 @@ std::vector<POINT> PathScreenPoints(const RecordedPath& path, const RulerOrigin&
 bool PathDrag(const std::vector<POINT>& points, POINT s, POINT e)
 {
     if (TakeoverSeen()) return false;
-    if (MoveCursorHumanlike(s.x, s.y) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(s.x, s.y)) return false;
     SimulateLeftDown();
     StepPause(333);
     for (const POINT& p : points) {
@@ -159,8 +157,7 @@ bool TypeParagraphText(int number)
     CString text = line.data();
     text.TrimRight("\r\n");
     // Taken over: the step was rewound (the text box is gone); nothing is typed.
-    if (MoveCursorHumanlike(g_ScreenWidth / 2, g_ScreenHeight / 2) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(g_ScreenWidth / 2, g_ScreenHeight / 2)) return false;
     if (SimulateLeftClick(0) == 2) return false;
     StepPause(300);
     VARIANT vx, vy;

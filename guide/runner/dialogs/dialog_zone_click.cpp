@@ -94,9 +94,7 @@ RunnerState DemonstrateZoneClick(ZoneStep& step)
     POINT to = at;
     if (at.x > step.window.right) to.x = step.window.right - 3;
     else if (at.y > step.window.bottom) to.y = step.window.bottom - 3;
-    if (MoveCursorHumanlike(to.x, to.y) == 2) return RunnerState::RedoStep;
-    StepPause(300);
-    if (TakenOver()) return RunnerState::RedoStep;
+    if (!DemoMoveTo(to.x, to.y)) return RunnerState::RedoStep;
     SimulateLeftDown();
     StepPause(333);
     SimulateLeftUp();

@@ -172,10 +172,7 @@ RunnerState DemonstrateDialogClick(DialogClick& d)
     if (TakenOver()) return RunnerState::RedoStep;
     WriteRoundRect(at.x, at.y);
     StepPause(300);
-    if (TakenOver()) return RunnerState::RedoStep;
-    if (MoveCursorHumanlike(at.x, at.y) == 2) return RunnerState::RedoStep;
-    StepPause(300);
-    if (TakenOver()) return RunnerState::RedoStep;
+    if (!DemoMoveTo(at.x, at.y)) return RunnerState::RedoStep;
     if (SimulateLeftClick(0) == 2 || TakenOver()) return RunnerState::RedoStep;
     if (WaitInheritedVoice(d.number)) return RunnerState::RedoStep;
     g_StepVoiceOn = 1;
@@ -251,8 +248,7 @@ bool PassContinueMessage()
     int x = 0, y = 0;
     if (!FindDialogText(r, "继续", x, y)) return true;
     if (g_bRadio) {
-        if (MoveCursorHumanlike(r.left + 100, r.top + 100) == 2) return false;
-        StepPause(300);
+        if (!DemoMoveTo(r.left + 100, r.top + 100)) return false;
         if (SimulateLeftClick(1) == 2) return false;
         StepPause(300);
     } else {

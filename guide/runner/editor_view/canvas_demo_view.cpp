@@ -94,8 +94,7 @@ bool FitDemonstrationZoom(double scale)
     if (ZoomBoxShows(scale)) return true;
     const CRect ps = g_PhotoshopRect.Get();
     // A takeover rewinds the step: nothing more of the zoom is typed.
-    if (TakenOver() || MoveCursorHumanlike(ps.left + 60, ps.bottom - 15) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(ps.left + 60, ps.bottom - 15)) return false;
     if (SimulateLeftClick(1) == 2) return false;
     StepPause(500);
     for (int i = 0; i < 9; ++i) {

@@ -139,8 +139,7 @@ bool DemonstrateDrag(const Tabs& t)
     const int cx = g_ScreenWidth / 2, cy = g_ScreenHeight / 2;
     StartVoiceThread(DemoVoice("S_DRAG1"));
     StepPause(2000);
-    if (MoveCursorHumanlike(cx, cy) == 2) return false;
-    StepPause(1000);
+    if (!DemoMoveTo(cx, cy, 1000)) return false;
     SimulateLeftDown();
     StepPause(1000);
     bool ours = MoveCursorHumanlike(t.activeX + 50, 80) != 2;

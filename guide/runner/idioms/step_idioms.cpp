@@ -206,8 +206,7 @@ bool WaitFrameHidden(FrameWait order)
 
 bool DemoClick(int x, int y)
 {
-    if (MoveCursorHumanlike(x, y) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(x, y)) return false;
     if (SimulateLeftClick(1) == 2) return false;
     StepPause(300);
     return true;
@@ -221,9 +220,7 @@ POINT DemoTargetBeside(int foundX, int foundY, int yOffset)
 
 bool DemoClickAt(int x, int y, DemoClickKind kind, DWORD pauseMs, int foundY, bool nudge)
 {
-    if (DemoTakeoverCheck() == 2 || MoveCursorHumanlike(x, y) == 2) return false;
-    StepPause(300);
-    if (DemoTakeoverCheck() == 2) return false;
+    if (!DemoMoveTo(x, y)) return false;
     bool clicked = true;
     switch (kind) {
     case DemoClickKind::Left: clicked = SimulateLeftClick(1) != 2; break;
@@ -241,19 +238,16 @@ bool TakenOver()
     return g_bRadio != 0 && DemoTakeoverCheck() == 2;
 }
 
-bool DemoMoveTo(int x, int y)
+bool DemoMoveTo(int x, int y, DWORD restMs)
 {
     if (TakenOver() || MoveCursorHumanlike(x, y) == 2) return false;
-    StepPause(300);
+    StepPause(restMs);
     return !TakenOver();
 }
 
 bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY)
 {
-    if (TakenOver()) return false;
-    // The move's own checks see a takeover first; it has rewound the step.
-    if (MoveCursorHumanlike(at.x, at.y) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(at.x, at.y)) return false;
     if (SimulateLeftClick(1) == 2) return false;
     StepPause(500);
     if (TakenOver()) return false;

@@ -100,11 +100,11 @@ bool WaitFrameHidden(FrameWait order);
 
 // ---- The teacher's demonstration --------------------------------------------
 
-// The demonstration's cursor moved there (humanlike) and resting 300 ms, as
+// The demonstration's cursor moved there (humanlike) and resting restMs, as
 // a hand does before it presses. false when the learner took the
 // demonstration over before the move, on the way or in that moment (the
 // step is rewound; nothing more of it may be sent).
-bool DemoMoveTo(int x, int y);
+bool DemoMoveTo(int x, int y, DWORD restMs = 300);
 
 // The cursor moved there (humanlike), 300 ms, a left click, 300 ms. false
 // when the learner took the demonstration over (the input stopped there; the

@@ -142,8 +142,7 @@ bool AwaitWatchedRows(const LayerDragStep& s, bool withTarget, int& sourceRowY, 
 
 bool DemoLayerDrag(POINT from, POINT to, bool altHeld)
 {
-    if (MoveCursorHumanlike(from.x, from.y) == 2) return false;
-    StepPause(kDragDemoPauseMs);
+    if (!DemoMoveTo(from.x, from.y, kDragDemoPauseMs)) return false;
     if (altHeld) KeyDown(kAltKey);
     SimulateLeftDown();
     StepPause(kDragDemoPauseMs);

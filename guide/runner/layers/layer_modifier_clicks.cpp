@@ -159,8 +159,7 @@ void WaitFrameClickedNoRedo()
 // false when the learner took the demonstration over (nothing clicked).
 bool DemoClickHolding(int vk, int x, int y)
 {
-    if (TakenOver() || MoveCursorHumanlike(x, y) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(x, y)) return false;
     KeyDown(vk);
     StepPause(300);
     // Taken over: the hand-over has let go of the key; nothing more is sent.

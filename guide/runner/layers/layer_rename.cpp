@@ -97,8 +97,7 @@ bool DemonstrateRename(const Rename& r)
     StepPause(300);
     KeyDown(VK_CONTROL);
     StepPause(300);
-    if (MoveCursorHumanlike(r.at.x + 7, r.at.y + 7) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(r.at.x + 7, r.at.y + 7)) return false;
     KeyUp(VK_CONTROL);
     if (r.newName.IsEmpty() || TakenOver()) return true;
     SimulateDoubleClick();

@@ -46,8 +46,7 @@ bool ReplayAltStroke(const RecordedStroke& stroke, POINT start, POINT end)
     if (DemoTakeoverCheck() == 2) return false;
     KeyDown(VK_MENU);
     StepPause(100);
-    if (MoveCursorHumanlike(start.x, start.y) == 2) return false;
-    StepPause(200);
+    if (!DemoMoveTo(start.x, start.y, 200)) return false;
     SimulateLeftDown();
     StepPause(333);
     for (const StrokePoint& p : stroke.points) {
@@ -73,8 +72,7 @@ bool AltStraightPaintDrag(POINT start, POINT end)
     if (DemoTakeoverCheck() == 2) return false;
     KeyDown(VK_MENU);
     StepPause(100);
-    if (MoveCursorHumanlike(start.x, start.y) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(start.x, start.y)) return false;
     SimulateLeftDown();
     StepPause(333);
     WarpCursor(end.x, end.y);

@@ -258,8 +258,7 @@ bool DemoDrag(const HeldKeys& keys, POINT start, POINT end)
     if (DemoTakeoverCheck() == 2) return false;
     for (int i = 0; i < count; ++i) KeyDown(keys.demoKeys[i]);
     StepPause(500);
-    if (MoveCursorHumanlike(start.x, start.y) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(start.x, start.y)) return false;
     SimulateLeftDown();
     StepPause(333);
     WarpCursor(end.x, end.y);  // one jump, no points between

@@ -98,8 +98,7 @@ ItemChoice DemonstrateItemClick(const DropDownStep& s, int y)
     if (TakenOver()) return ItemChoice::Redo;
     // A takeover during the move has rewound the step already (a check after
     // it would pass): the item is not pressed.
-    if (MoveCursorHumanlike(left + 19, y + 8) == 2) return ItemChoice::Redo;
-    StepPause(300);
+    if (!DemoMoveTo(left + 19, y + 8)) return ItemChoice::Redo;
     if (TakenOver() || SimulateLeftClick(0) == 2) return ItemChoice::Redo;
     StepPause(500);
     if (y < 100) MoveR(0, 100);  // off the options bar

@@ -93,8 +93,7 @@ void ShowBubbleAndSpeak(const DropDownStep& s, int number, POINT bubble)
 bool DemonstrateControlClick(POINT at)
 {
     WaitOverlaysSettled();
-    if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2 || TakenOver()) return true;
-    StepPause(300);
+    if (!DemoMoveTo(at.x, at.y)) return true;
     if (SimulateLeftClick(0) == 2) return true;
     StepPause(kControlOpensMs);
     return TakenOver();
@@ -279,8 +278,7 @@ bool ApplyDropDownStep(int number)
     const DropDownPlaces at = PlaceDropDown(s, CRect(g_PhotoshopRect).left, markerY);
     // The runner presses the control and chooses the item itself, in either
     // mode; a learner taking a demonstration over ends the replay of it.
-    if (MoveCursorHumanlike(at.demoClick.x, at.demoClick.y) == 2) return TakenOverReplay(key);
-    StepPause(300);
+    if (!DemoMoveTo(at.demoClick.x, at.demoClick.y)) return TakenOverReplay(key);
     if (SimulateLeftClick(0) == 2) return TakenOverReplay(key);
     StepPause(kControlOpensMs);
     if (dialogButton) {

@@ -144,8 +144,7 @@ bool DemonstrateButtonClick(const OptionsBarMenuPlaces& at)
 {
     g_KeepTipOnClick = 0;
     WaitOverlaysSettled();
-    if (TakenOver() || MoveCursorHumanlike(at.demoClick.x, at.demoClick.y) == 2) return true;
-    StepPause(300);
+    if (!DemoMoveTo(at.demoClick.x, at.demoClick.y)) return true;
     if (SimulateLeftClick() == 2) return true;
     StepPause(kMenuOpensMs);
     return TakenOver();
@@ -161,8 +160,7 @@ bool DemonstrateEntryClick(LessonRunner& r, const CString& entry)
     if (found) {
         WriteMenuItemRect(x, y, entry, r.highlight_rect_text);
         StepPause(kBeforeEntryClickMs);
-        if (MoveCursorHumanlike(x, y) == 2) return false;
-        StepPause(300);
+        if (!DemoMoveTo(x, y)) return false;
         if (SimulateLeftClick() == 2) return false;
     }
     StepPause(kAfterEntryClickMs);

@@ -83,9 +83,8 @@ RunnerState RunFloatingPanelClick(LessonRunner& runner)
     RECT panel;
     if (!FindPanelUnder(n, kPanelMarker, panel)) return DispatchMoreActions(runner);
     if (TakenOver()) return RunnerState::RedoStep;
-    if (MoveCursorHumanlike(panel.left + dx, panel.top + dy) == 2) return RunnerState::RedoStep;
-    StepPause(kDemoPauseMs);
-    if (TakenOver() || SimulateLeftClick(0) == 2) return RunnerState::RedoStep;
+    if (!DemoMoveTo(panel.left + dx, panel.top + dy, kDemoPauseMs)) return RunnerState::RedoStep;
+    if (SimulateLeftClick(0) == 2) return RunnerState::RedoStep;
     return DispatchMoreActions(runner);
 }
 
@@ -102,9 +101,7 @@ RunnerState RunFloatingPanelDrag(LessonRunner& runner)
     StepPause(kDemoPauseMs);
     if (TakenOver()) return RunnerState::RedoStep;
     const POINT start = PanelDragStart(panel, offsets[0], offsets[1]);
-    if (MoveCursorHumanlike(start.x, start.y) == 2) return RunnerState::RedoStep;
-    StepPause(kDemoPauseMs);
-    if (TakenOver()) return RunnerState::RedoStep;
+    if (!DemoMoveTo(start.x, start.y, kDemoPauseMs)) return RunnerState::RedoStep;
     SimulateLeftDown();
     StepPause(kDragHoldMs);
     const POINT end = {panel.left + offsets[2], panel.top + offsets[3]};

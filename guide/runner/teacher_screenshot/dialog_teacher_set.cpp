@@ -87,13 +87,11 @@ bool ChooseUnit(const RECT& r, int number)
     g_LogFile.Log("step %d: the dialog shows the unit \"%s\", the lesson wants \"%s\"", number, shown.GetString(),
                   wanted.GetString());
     if (!itemY) return true;
-    if (MoveCursorHumanlike(r.left + 340, r.top + 139) == 2) return false;
-    StepPause(500);
-    if (TakenOver() || SimulateLeftClick() == 2) return false;  // the list opens
+    if (!DemoMoveTo(r.left + 340, r.top + 139, 500)) return false;
+    if (SimulateLeftClick() == 2) return false;  // the list opens
     StepPause(1000);
-    if (MoveCursorHumanlike(r.left + 340, r.top + itemY) == 2) return false;
-    StepPause(500);
-    return !TakenOver() && SimulateLeftClick() != 2;
+    if (!DemoMoveTo(r.left + 340, r.top + itemY, 500)) return false;
+    return SimulateLeftClick() != 2;
 }
 
 // The demonstration's value: the unit, then the value typed into its box.

@@ -48,9 +48,7 @@ bool CentreUnderPointer(POINT& centre)
 // button and rewound the step, nothing more is sent, the step runs again.
 bool DemonstratePictureMove(POINT from, POINT to)
 {
-    if (TakenOver() || MoveCursorHumanlike(from.x, from.y) == 2) return false;
-    StepPause(kFrameShowsMs);
-    if (TakenOver()) return false;
+    if (!DemoMoveTo(from.x, from.y, kFrameShowsMs)) return false;
     SimulateLeftDownDelayed();
     StepPause(kPressSettlesMs);
     WarpCursor(to.x, to.y);  // at once, and known as ours to the mouse hook

@@ -109,8 +109,7 @@ bool ClickMenuText(LessonRunner& runner, int number, const CString& first, POINT
     StepPause(200);
     if (g_NewbieMode) PlayDuringTip(number, PlaceBesideActiveDialog, PositionParse::NumberOnly);
     if (g_bRadio) {
-        if (TakenOver() || MoveCursorHumanlike(at.x, at.y) == 2) return false;
-        StepPause(300);
+        if (!DemoMoveTo(at.x, at.y)) return false;
         if (TakenOver() || SimulateLeftClick(0) == 2 || TakenOver()) return false;
         StepPause(500);
         return true;
@@ -160,13 +159,11 @@ CString WantedUnit(int number)
 // learner took a demonstrated click over.
 bool ClickNewDocUnit(const RECT& r, int itemY)
 {
-    if (MoveCursorHumanlike(r.left + 340, r.top + 139) == 2) return false;
-    StepPause(500);
-    if (TakenOver() || SimulateLeftClick(0) == 2) return false;  // the unit list opens
+    if (!DemoMoveTo(r.left + 340, r.top + 139, 500)) return false;
+    if (SimulateLeftClick(0) == 2) return false;  // the unit list opens
     StepPause(1000);
-    if (MoveCursorHumanlike(r.left + 340, r.top + itemY) == 2) return false;
-    StepPause(500);
-    return !TakenOver() && SimulateLeftClick(0) != 2;
+    if (!DemoMoveTo(r.left + 340, r.top + itemY, 500)) return false;
+    return SimulateLeftClick(0) != 2;
 }
 
 // The New dialog's unit: switched to the wanted one when it shows another.
@@ -198,8 +195,7 @@ bool ChooseNewDocUnit(int number, const RECT& r)
 // the step has been rewound and nothing more is sent.
 bool TypeNewDocValue(POINT box, const CString& value)
 {
-    if (TakenOver() || MoveCursorHumanlike(box.x, box.y) == 2) return false;
-    StepPause(300);
+    if (!DemoMoveTo(box.x, box.y)) return false;
     if (TakenOver() || SimulateLeftClick(0) == 2) return false;
     for (int i = 0; i < 8; ++i) {
         if (TakenOver()) return false;
