@@ -15,7 +15,9 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "adjust_picture/adjust_picture_request.h"
@@ -24,8 +26,10 @@
 #include "dialogs/generic_dialog_click.h"
 #include "globals.h"
 #include "idioms/new_document_unit.h"
+#include "idioms/step_idioms.h"
 #include "overlay_access.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "overlay_requests.h"
 #include "watchers.h"
@@ -183,6 +187,35 @@ TEST_F(DialogClickSteps, NoDialogPassesTheStep)
 // Guided: the teacher's screenshot beside the dialog; a click elsewhere in
 // the dialog leaves the step waiting, the learner's OK closes the dialog and
 // with it the comparison, and the lesson goes on after the dialog's steps.
+// Undoing a demonstrated dialog step presses the dialog's reset button, the
+// cancel button under Alt. The learner's hand arriving while the pointer
+// travels there: the button is not pressed, nothing more is sent.
+TEST_F(DialogClickSteps, AnUndoTakenOverOnItsWayToTheResetButtonPressesNothing)
+{
+    ASSERT_TRUE(StartEditor("undo_reset_taken_over",
+                            "[main]\ncolour=282828\n[windows]\ncount=1\n0=PSFloatC,高斯模糊,300,200,400,300,535353,hidden\n"
+                            "[texts]\ncount=2\n0=600,440,c5c5c5,16,WenQuanYi Micro Hei,取消\n"
+                            "1=320,440,c5c5c5,16,WenQuanYi Micro Hei,复位\n"));
+    ASSERT_TRUE(UseDictionary("取消复位"));
+    Demonstrate();  // the pointer mid-screen: the way to the button is travelled in steps
+    editor_.ClearLog();
+    PressTakeover takeover(1, PressTakeover::At::Move);
+    ASSERT_TRUE(takeover.Installed());
+    std::atomic<bool> undone{false};
+    CString window;
+    std::thread undo([&] {
+        window = UndoDemonstration(1);
+        undone = true;
+    });
+    const bool ended = PumpClassLibraryUntil([&] { return undone.load(); }, 30000);
+    undo.join();
+    ASSERT_TRUE(ended);
+    EXPECT_STREQ("PSFloatC", window);
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    EXPECT_FALSE(editor_.LogHas("lbuttondown")) << EditorLog();
+    FreeTheNextDemonstration();
+}
+
 TEST_F(DialogClickSteps, GuidedLearnerSetsTheDialogAfterTheTeachersScreenshot)
 {
     WriteLesson({"M,LB,DI,120,80,,,1.高斯模糊", "M,LB,DI,150,90,,,", "M,MOVE_DI,1,10,10,50,10,", "M,S,图层,,,,,2.图层"});
