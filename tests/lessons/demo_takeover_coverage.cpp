@@ -1,8 +1,10 @@
 // The demonstration takeover coverage run (its own suite entry,
 // LUMORA_FUZZ_TAKEOVER=1): a demonstrated lesson of the step kinds the
 // stand-in editor shows (menu title and item, a row, a picture, a shortcut,
-// an eye, a Ctrl click on a row, a canvas drag), an off-screen drag, a step
-// whose dialog never opens and a missing picture. The scripted learner takes
+// an eye, a Ctrl click on a row, Alt, Ctrl and Alt+Shift drags, a rename, a
+// canvas drag), an off-screen drag, steps whose dialog never opens (a
+// confirmation, a dialog's fields, a teacher's-screenshot press, the Open
+// flow's picture) and a missing picture. The scripted learner takes
 // every step over once, by a real mouse move, during the demonstration's own
 // input (once the editor has logged the step's first input; a step that
 // sends none is taken over a while after its start), and lets the rerun
@@ -16,7 +18,7 @@
 //    rewind's keys, until its rerun starts;
 //  - no button or modifier key held at any step's end;
 //  - every key the editor gets goes to its main window, the only window
-//    these steps name.
+//    these steps name, or in a rename to the row's name field.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -57,7 +59,7 @@ struct CoverageStep {
     Trigger trigger;
 };
 
-// The scene: a menu bar, the Layers panel, two pictures and a History panel
+// The scene: a menu bar, the Layers panel, two pictures, a canvas and a History panel
 // of many states (each rewind that undoes goes one state back).
 struct CoverageScene {
     int panelLeft = 0, panelTop = 0;
@@ -87,13 +89,16 @@ CoverageScene MakeScene()
     scene.scenario += "[history]\nleft=" + std::to_string(width - 320) + "\ntop=" + std::to_string(height - 330) +
                       "\nwidth=300\nheight=300\nrowheight=24\nfont=" + kFont + "\nfontsize=16\nentries=" + history +
                       "\nselected=" + std::to_string(kHistoryStates - 1) + "\n";
+    // A white canvas below the pictures, where the modifier drags find the
+    // canvas's origin.
+    scene.scenario += "[windows]\ncount=1\n0=PSViewC,,40,600,500,300,ffffff,child\n";
     scene.scenario += "[pictures]\ncount=2\n0=findpic\\22.bmp,300,300\n1=findpic\\23.bmp,500,520\n";
     scene.dictionary = "文件新建打开存储为编辑拷贝粘贴图层复制删除";
     for (const std::string& row : kRows) scene.dictionary += row;
     return scene;
 }
 
-// The lesson: every kind once, the three that find nothing last but one.
+// The lesson: every kind once, those that find nothing last but one.
 std::vector<CoverageStep> CoverageSteps()
 {
     return {
@@ -106,6 +111,13 @@ std::vector<CoverageStep> CoverageSteps()
         {"M,YAN,图层1,1", Trigger::Press},                         // a layer's eye
         {"M,S_DI,确定,LB,50,50,厘米,图层1", Trigger::Quiet},        // a dialog that never opens
         {"M,CTRL+LA,图层1,,1", Trigger::Press},                    // a Ctrl click on a row
+        {"M,DRAW_MOVE_ALT,10,50|1,40,250,150,图层1", Trigger::Press},  // an Alt drag
+        {"M,DRAW_MOVE_CTRL,60,50|1,40,250,150,图层1", Trigger::Press},  // a Ctrl drag
+        {"M,DRAW_MOVE_ALT_SHIFT_befor,10,50|1,40,250,150,图层1", Trigger::Press},  // an Alt+Shift drag
+        {"M,LS|LS,图层2|sky,图层2", Trigger::Press},               // a rename
+        {"M,DIALOG_EDIT,2|1,100,50", Trigger::Quiet},              // a dialog's fields, no dialog
+        {"M,MOVE_DI_STAY,,40,30", Trigger::Quiet},                 // a teacher's-screenshot press, no dialog
+        {"M,LB,DI,10,海滩.jpg,0,0,", Trigger::Quiet},              // the Open flow's picture, no folder
         {"M,M,26,LB,,,1,控件26", Trigger::Quiet},                  // a picture nowhere on the screen
         {"M,DRAW_MOVE,10,300|1,600,520,650,图层1", Trigger::Press},  // a drag on the canvas
     };
@@ -195,13 +207,17 @@ protected:
     }
 
     // Nothing of the step reached the editor after the hand-over but the
-    // rewind's keys and the release of a button it held.
+    // rewind's keys and the release of a button it held. The rewind ends
+    // with Ctrl+D: what follows it is the rerun's (its keys may come before
+    // the test reads the rerun's start).
     bool QuietSinceHandOver(const Followed& step)
     {
         const std::vector<std::string> lines = EditorLinesFrom(step.editorFrom);
         for (const std::string& line : lines) {
             const DWORD tick = LineTick(line);
             if (!tick || (LONG)(tick - (step.takenOverAt + kHandOverGraceMs)) < 0) continue;
+            int vk = 0;
+            if (sscanf(line.c_str(), "keydown %d", &vk) == 1 && vk == 'D') break;
             if (IsInput(line) && !IsRewindKey(line))
                 return Fail(step.number, "the editor got \"" + line + "\" after the step was handed over, before its rerun");
         }
@@ -388,7 +404,9 @@ protected:
             }
             int vk = 0;
             char window[64] = "";
-            if (sscanf(log[i].c_str(), "keydown %d %63s", &vk, window) == 2 && strcmp(window, "Photoshop") != 0)
+            const bool renames = step >= 1 && steps[step - 1].record.find(",LS|LS,") != std::string::npos;
+            if (sscanf(log[i].c_str(), "keydown %d %63s", &vk, window) == 2 && strcmp(window, "Photoshop") != 0 &&
+                !(renames && strcmp(window, "Edit") == 0))
                 return Fail(step, "key " + std::to_string(vk) + " went to the editor's " + window +
                                       ", a window the step does not name");
         }
