@@ -126,6 +126,23 @@ protected:
         return StartEditor(name, scenario);
     }
 
+    // Step 0 demonstrated, the learner's hand arriving at the first event of
+    // `at`: the step runs again, nothing pressed after the hand-over, no
+    // stroke on the canvas.
+    void ExpectTakenOverStepPressesNothing(PressTakeover::At at)
+    {
+        editor_.ClearLog();
+        PressTakeover takeover(1, at);
+        ASSERT_TRUE(takeover.Installed());
+        const std::streamoff logFrom = ClientLogSize();
+        StartStep(0);
+        ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
+        EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+        EXPECT_TRUE(Strokes().empty()) << EditorLog();
+        FreeTheNextDemonstration();
+    }
+
     // The canvas's strokes in the editor's log, in order.
     std::vector<Stroke> Strokes() const { return CanvasStrokes(editor_.LogLines()); }
     std::vector<Stroke> AwaitStrokes(size_t count)
@@ -384,17 +401,8 @@ TEST_F(CanvasDragSteps, APanTakenOverOnTheWayPressesNothingAndRunsTheStepAgain)
     Demonstrate();
     WarpCursor(100, ScreenHeight() - 100);  // far from the window's middle: the move travels in steps
     PumpClassLibraryFor(300);
-    editor_.ClearLog();
-    PressTakeover takeover(1, PressTakeover::At::Move);
-    ASSERT_TRUE(takeover.Installed());
-    const std::streamoff logFrom = ClientLogSize();
-    StartStep(0);
-    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
-    EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
-    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    ExpectTakenOverStepPressesNothing(PressTakeover::At::Move);
     EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
-    EXPECT_TRUE(Strokes().empty()) << EditorLog();
-    FreeTheNextDemonstration();
 }
 
 // Under the refine-edge panel, which takes no Enter, the zoom is committed
@@ -415,17 +423,8 @@ TEST_F(CanvasDragSteps, AZoomCommitTakenOverOnTheWayPressesNothingAndRunsTheStep
         [&] { return GetWindowRect(editor_.MainWindow(), &ps) && ps.bottom <= ScreenHeight() / 2 + ps.top; }, 3000));
     WriteLesson({"M,DRAW_MOVE,10,100|1,50,300,200,"});
     Demonstrate();
-    editor_.ClearLog();
-    PressTakeover takeover(1, PressTakeover::At::MoveAfterPress);  // the zoom box's click, then the travel
-    ASSERT_TRUE(takeover.Installed());
-    const std::streamoff logFrom = ClientLogSize();
-    StartStep(0);
-    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
-    EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
-    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
-    EXPECT_TRUE(Strokes().empty()) << EditorLog();
+    ExpectTakenOverStepPressesNothing(PressTakeover::At::MoveAfterPress);  // the zoom box's click, then the travel
     DestroyWindow(refine);
-    FreeTheNextDemonstration();
 }
 
 TEST_F(CanvasDragSteps, APathFromTheSectionBeforeAfterAStepThatWasNotADrag)
