@@ -336,6 +336,34 @@ TEST_F(TeacherOnScreen, PageListOpenedForALessonLetsTheUiThreadsQueueRunEmpty)
     DetachUiThread();
 }
 
+// With no teacher's picture at all (not the one asked for, not the label's,
+// no course result) the comparison window is not shown: it would stand blank
+// over the editor's dialog whose button the step asks for.
+TEST_F(TeacherOnScreen, NoTeacherPictureAtAllShowsNoBlankWindow)
+{
+    ASSERT_TRUE(AttachUiThread());
+    ASSERT_TRUE(DeleteFileA((ScreenshotFolder() + "xresult.jpg").c_str()));
+    ComparisonRequest request;
+    request.picture = TeacherPagePicture(9, "图像大小");
+    request.recordNo = 3;
+    ASSERT_TRUE(OpenComparisonWindow(request));
+    std::atomic<bool> handled{false};
+    ASSERT_TRUE(PostToUiThread([&] { handled = true; }));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return handled.load(); }, 10000));
+    EXPECT_FALSE(ComparisonRun::Shadow());
+    EXPECT_FALSE(ComparisonRun::Picture());
+    EXPECT_EQ(nullptr, g_ComparisonWnd.load());
+
+    // A picture that loads is shown as before.
+    WriteCourse();
+    request.picture = ScreenshotFolder().c_str() + CString("xresult.jpg");
+    ASSERT_TRUE(OpenComparisonWindow(request));
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return ComparisonRun::Picture() && IsWindowVisible(ComparisonRun::Picture()); }, 10000));
+    DestroyComparisonWindow();
+    EXPECT_TRUE(PumpClassLibraryUntil([] { return !ComparisonRun::Shadow() && !ComparisonRun::Picture(); }, 5000));
+    DetachUiThread();
+}
+
 TEST_F(TeacherOnScreen, PictureMessagesFromTheWatcherChooseThePicture)
 {
     ComparisonRun run([](CShadow& s) {

@@ -4,6 +4,7 @@
 #include "log_file.h"
 #include "overlay_resource_ids.h"
 #include "teacher/shadow.h"
+#include "teacher/teacher_pictures.h"
 #include "ui_thread.h"
 
 namespace {
@@ -36,6 +37,17 @@ void Open(const ComparisonRequest& request)
     shadow->m_strPageName = request.pageName;
     shadow->m_bStyleList = request.styleList;
     shadow->m_nStep = request.recordNo;
+    // With no teacher's picture to show (the one asked for, the label's, the
+    // course's result) the window would stand blank over the editor, where
+    // it may hide the very button the step's bubble asks for.
+    shadow->ResolvePicPath();
+    if (!request.styleList && !PictureLoads(shadow->m_strPicPath)) {
+        g_LogFile.Log("comparison window: no teacher picture for %s (nor the step label's nor the course's result); "
+                      "not shown",
+                      request.picture.GetString());
+        delete shadow;
+        return;
+    }
     if (!shadow->Create(IDD_SHADOW, owner)) {
         g_LogFile.Log("comparison window: could not be made for %s", request.picture.GetString());
         delete shadow;
