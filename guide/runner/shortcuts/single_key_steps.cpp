@@ -9,7 +9,6 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "idioms/step_idioms.h"
-#include "keyboard_layouts.h"
 #include "log_file.h"
 #include "models/shortcut_layer_model.h"
 #include "overlay_access.h"
@@ -83,16 +82,6 @@ void PressUntilValue(int key, const CString& target)
         }
     }
     UseDict(1);
-}
-
-void SwitchToChineseLayout()
-{
-    CKeyboardLayoutList layouts;
-    layouts.Load();
-    char current[100] = "";
-    CKeyboardLayoutList::GetCurrentKlid(current);
-    layouts.Activate(layouts.Find("00000804"));
-    layouts.Clear();
 }
 
 }  // namespace
@@ -215,7 +204,7 @@ RunnerState RunSingleKeyStep(LessonRunner& runner, const ShortcutRecord& step, C
         }
         StepPause(100);
         FocusWindowAtCursor();
-        SwitchToChineseLayout();
+        SwitchKeyboardLayout("00000804");
         if (key != 0) KeyPress(key);
         StepPause(100);
         FocusWindowAtCursor();
