@@ -698,26 +698,6 @@ void KeepMaximisedInWorkArea(HWND wnd, MINMAXINFO& info)
     info.ptMaxSize = {work.right - work.left, work.bottom - work.top};
 }
 
-// Windows keeps a window's owned windows above it whatever brings it to the
-// front. Wine's desktop raises the main window above its shown panels and
-// dialogs when the learner presses it or one of its controls, a while after
-// the press and with no message to the window, and the next press meant for
-// a panel went to the main window. A timer puts each owned window found below
-// the main window back just above it, their order kept.
-const UINT_PTR kKeepOwnedAboveTimer = 0x4B00;
-const UINT kKeepOwnedAboveMs = 100;
-void KeepOwnedAboveMain()
-{
-    std::vector<HWND> below;
-    for (HWND w = GetWindow(g_Main, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
-        if (IsWindowVisible(w) && GetWindow(w, GW_OWNER) == g_Main) below.push_back(w);
-    for (HWND w : below) {
-        HWND above = GetWindow(g_Main, GW_HWNDPREV);
-        if (above && (GetWindowLongA(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) above = nullptr;
-        SetWindowPos(w, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-}
-
 LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     LogInput(wnd, msg, wp, lp);
@@ -779,10 +759,6 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         if (wp < g_Reactions.size()) RunEffects(g_Reactions[wp]);
         return 0;
     case WM_TIMER:
-        if (wnd == g_Main && wp == kKeepOwnedAboveTimer) {
-            KeepOwnedAboveMain();
-            return 0;
-        }
         if (RunLaterEffects(wp)) return 0;
         break;
     case WM_OPEN_MENU_TITLE:
@@ -1232,7 +1208,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         g_Canvas.Attach(g_Windows[g_Canvas.WindowIndex()].wnd, g_Main, instance);
     SetForegroundWindow(g_Main);
     SetFocus(g_Main);
-    SetTimer(g_Main, kKeepOwnedAboveTimer, kKeepOwnedAboveMs, nullptr);
     RepaintAll();
     LogDisplayDpi();
     Log("ready %d", (int)GetCurrentProcessId());
