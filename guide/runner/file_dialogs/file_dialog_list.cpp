@@ -31,22 +31,6 @@ HWND FindFolderList(HWND dialog)
     return g_DialogListView;
 }
 
-struct ButtonSearch {
-    const char* caption;
-    HWND found;
-};
-
-BOOL CALLBACK FindButtonProc(HWND wnd, LPARAM lp)
-{
-    ButtonSearch* search = (ButtonSearch*)lp;
-    char cls[16] = "", text[64] = "";
-    GetClassNameA(wnd, cls, sizeof cls);
-    GetWindowTextA(wnd, text, sizeof text);
-    if (lstrcmpiA(cls, "Button") || strncmp(text, search->caption, strlen(search->caption))) return TRUE;
-    search->found = wnd;
-    return FALSE;
-}
-
 }  // namespace
 
 bool FindListViewItem(HWND dialog, const CString& name, ListMatch match, RECT& rect)
@@ -95,13 +79,6 @@ void SetFileNameText(HWND edit, const CString& text)
 }
 
 HWND FindFileDialog(const char* title) { return FindEditorDialog(title); }
-
-HWND FindDialogButton(HWND dialog, const char* caption)
-{
-    ButtonSearch search = {caption, nullptr};
-    if (dialog) EnumChildWindows(dialog, FindButtonProc, (LPARAM)&search);
-    return search.found;
-}
 
 namespace {
 

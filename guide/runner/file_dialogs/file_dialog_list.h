@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "cstring.h"
+#include "idioms/dialog_step_idioms.h"
 
 enum class ListMatch { Equal, Contains };
 
@@ -26,9 +27,7 @@ void SetFileNameText(HWND edit, const CString& text);
 // editor's dialogs); null when none.
 HWND FindFileDialog(const char* title);
 
-// The dialog's push button whose caption starts with the text ("保存" for
-// "保存(&S)"); null when none.
-HWND FindDialogButton(HWND dialog, const char* caption);
+// FindDialogButton is dialog_step_idioms.h's.
 
 // How the folder's path goes into a file dialog's name box: the pause between
 // the parts, how long Ctrl is held for the paste and the pause after it, and

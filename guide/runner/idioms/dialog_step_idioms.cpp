@@ -49,3 +49,30 @@ HWND LayerStyleFront(HWND layerStyle)
     if (HWND message = FindShownWindow("#32770", "Adobe Photoshop")) return message;
     return layerStyle;
 }
+
+namespace {
+
+struct ButtonSearch {
+    const char* caption;
+    HWND found;
+};
+
+BOOL CALLBACK FindButtonProc(HWND wnd, LPARAM lp)
+{
+    ButtonSearch* search = (ButtonSearch*)lp;
+    char cls[16] = "", text[64] = "";
+    GetClassNameA(wnd, cls, sizeof cls);
+    GetWindowTextA(wnd, text, sizeof text);
+    if (lstrcmpiA(cls, "Button") || strncmp(text, search->caption, strlen(search->caption))) return TRUE;
+    search->found = wnd;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND FindDialogButton(HWND dialog, const char* caption)
+{
+    ButtonSearch search = {caption, nullptr};
+    if (dialog) EnumChildWindows(dialog, FindButtonProc, (LPARAM)&search);
+    return search.found;
+}

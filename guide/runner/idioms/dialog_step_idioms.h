@@ -56,3 +56,7 @@ bool WaitFrameClosed();
 // contour or gradient editor, Photoshop's own message; else the Layer Style
 // dialog itself.
 HWND LayerStyleFront(HWND layerStyle);
+
+// The dialog's push button whose caption starts with the text ("保存" for
+// "保存(&S)"); null when none.
+HWND FindDialogButton(HWND dialog, const char* caption);

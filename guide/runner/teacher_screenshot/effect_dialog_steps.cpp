@@ -5,7 +5,6 @@
 
 #include "bubble_placers.h"
 #include "dialog_children.h"
-#include "file_dialogs/file_dialog_list.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "idioms/dialog_step_idioms.h"
