@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include "cstring.h"
-#include "idioms/dialog_step_idioms.h"
 
 enum class ListMatch { Equal, Contains };
 
@@ -26,8 +25,6 @@ void SetFileNameText(HWND edit, const CString& text);
 // A visible top-level "#32770" window of another process titled so (the
 // editor's dialogs); null when none.
 HWND FindFileDialog(const char* title);
-
-// FindDialogButton is dialog_step_idioms.h's.
 
 // How the folder's path goes into a file dialog's name box: the pause between
 // the parts, how long Ctrl is held for the paste and the pause after it, and

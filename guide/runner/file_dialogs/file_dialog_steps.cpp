@@ -4,6 +4,7 @@
 #include "file_dialog_list.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "idioms/dialog_step_idioms.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "loop/left_click_step.h"

@@ -14,6 +14,7 @@
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
+#include "idioms/dialog_step_idioms.h"
 #include "idioms/material_folder.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"

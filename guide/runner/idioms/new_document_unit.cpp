@@ -1,5 +1,6 @@
 #include "new_document_unit.h"
 
+#include "simulated_input.h"
 #include "step_idioms.h"
 
 std::atomic<int> g_NewDocUnitChosen(0);
@@ -40,4 +41,13 @@ CString WantedNewDialogUnit(int number)
             return StepField(n, 6);
     }
     return StepField(number + 28, 6);
+}
+
+bool DemoPickNewDialogUnit(const RECT& r, int itemY)
+{
+    if (!DemoMoveTo(r.left + 340, r.top + 139, 500)) return false;
+    if (SimulateLeftClick() == 2) return false;  // the unit list opens
+    StepPause(1000);
+    if (!DemoMoveTo(r.left + 340, r.top + itemY, 500)) return false;
+    return SimulateLeftClick() != 2;
 }

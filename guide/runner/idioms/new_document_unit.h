@@ -3,6 +3,8 @@
 // value is typed.
 #pragma once
 
+#include <windows.h>
+
 #include <atomic>
 
 #include "cstring.h"
@@ -24,3 +26,7 @@ int NewDialogUnitItemY(const CString& unit);
 // number - 1 to number + 28 whose label ends in "新建", else field 6 of step
 // number + 28.
 CString WantedNewDialogUnit(int number);
+// The demonstration opens the New dialog's unit list (the dialog at r) and
+// clicks the item at itemY from the dialog's top. false when the learner
+// took it over (the step is rewound; nothing more is sent).
+bool DemoPickNewDialogUnit(const RECT& r, int itemY);

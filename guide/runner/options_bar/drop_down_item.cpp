@@ -95,11 +95,10 @@ ItemChoice DemonstrateItemClick(const DropDownStep& s, int y)
     if (TakenOver()) return ItemChoice::Redo;
     WriteMenuRect(left + 8, y - 2, s.right - s.left, 20, 0);
     StepPause(1000);
-    if (TakenOver()) return ItemChoice::Redo;
-    // A takeover during the move has rewound the step already (a check after
-    // it would pass): the item is not pressed.
+    // A takeover before the move, on the way or in the rest after it: the
+    // item is not pressed.
     if (!DemoMoveTo(left + 19, y + 8)) return ItemChoice::Redo;
-    if (TakenOver() || SimulateLeftClick(0) == 2) return ItemChoice::Redo;
+    if (SimulateLeftClick(0) == 2) return ItemChoice::Redo;
     StepPause(500);
     if (y < 100) MoveR(0, 100);  // off the options bar
     return ItemChoice::Chosen;

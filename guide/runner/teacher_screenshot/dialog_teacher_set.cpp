@@ -86,12 +86,7 @@ bool ChooseUnit(const RECT& r, int number)
     const int itemY = NewDialogUnitItemY(wanted);
     g_LogFile.Log("step %d: the dialog shows the unit \"%s\", the lesson wants \"%s\"", number, shown.GetString(),
                   wanted.GetString());
-    if (!itemY) return true;
-    if (!DemoMoveTo(r.left + 340, r.top + 139, 500)) return false;
-    if (SimulateLeftClick() == 2) return false;  // the list opens
-    StepPause(1000);
-    if (!DemoMoveTo(r.left + 340, r.top + itemY, 500)) return false;
-    return SimulateLeftClick() != 2;
+    return !itemY || DemoPickNewDialogUnit(r, itemY);
 }
 
 // The demonstration's value: the unit, then the value typed into its box.

@@ -4,7 +4,7 @@
 
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
-#include "idioms/new_document_unit.h"  // g_NewDocUnitChosen
+#include "idioms/new_document_unit.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
@@ -110,7 +110,7 @@ bool ClickMenuText(LessonRunner& runner, int number, const CString& first, POINT
     if (g_NewbieMode) PlayDuringTip(number, PlaceBesideActiveDialog, PositionParse::NumberOnly);
     if (g_bRadio) {
         if (!DemoMoveTo(at.x, at.y)) return false;
-        if (TakenOver() || SimulateLeftClick(0) == 2 || TakenOver()) return false;
+        if (SimulateLeftClick(0) == 2 || TakenOver()) return false;
         StepPause(500);
         return true;
     }
@@ -142,30 +142,6 @@ bool PutValueIntoSelectedBox(const CString& value)
 
 // ---- "LB|TS" -----------------------------------------------------------------------
 
-// The unit the lesson's New step wants: field 6 of the first "S_DI" step
-// labelled "...新建" among the 30 around this one, else of the last read.
-CString WantedUnit(int number)
-{
-    CString unit;
-    for (int n = number - 1; n <= number + 28; ++n) {
-        const CString label = StepField(n, 7);
-        unit = StepField(n, 6);
-        if (StepField(n, 1) == "S_DI" && label.GetLength() >= 4 && label.Right(4) == "新建") break;
-    }
-    return unit;
-}
-
-// The unit list opened and the item at itemY clicked; false when the
-// learner took a demonstrated click over.
-bool ClickNewDocUnit(const RECT& r, int itemY)
-{
-    if (!DemoMoveTo(r.left + 340, r.top + 139, 500)) return false;
-    if (SimulateLeftClick(0) == 2) return false;  // the unit list opens
-    StepPause(1000);
-    if (!DemoMoveTo(r.left + 340, r.top + itemY, 500)) return false;
-    return SimulateLeftClick(0) != 2;
-}
-
 // The New dialog's unit: switched to the wanted one when it shows another.
 // False when the learner took a demonstrated click over.
 bool ChooseNewDocUnit(int number, const RECT& r)
@@ -178,12 +154,12 @@ bool ChooseNewDocUnit(int number, const RECT& r)
         shown = Ocr(r.left + 240, r.top + 120, r.left + 329, r.top + 159, kPanelText, 1.0);
     }
     if (!shown.IsEmpty()) {
-        const CString wanted = WantedUnit(number);
+        const CString wanted = WantedNewDialogUnit(number);
         if (wanted != shown) {
             g_NewDocUnitChosen = 1;
             g_LogFile.Log("step %d: the New dialog shows \"%s\"; the unit \"%s\" is chosen", number,
                           shown.GetString(), wanted.GetString());
-            if (const int itemY = NewDocUnitItemY(wanted)) chosen = ClickNewDocUnit(r, itemY);
+            if (const int itemY = NewDialogUnitItemY(wanted)) chosen = DemoPickNewDialogUnit(r, itemY);
         }
     }
     UseDict(1);
@@ -196,7 +172,7 @@ bool ChooseNewDocUnit(int number, const RECT& r)
 bool TypeNewDocValue(POINT box, const CString& value)
 {
     if (!DemoMoveTo(box.x, box.y)) return false;
-    if (TakenOver() || SimulateLeftClick(0) == 2) return false;
+    if (SimulateLeftClick(0) == 2) return false;
     for (int i = 0; i < 8; ++i) {
         if (TakenOver()) return false;
         KeyPress(VK_DELETE);
@@ -214,17 +190,6 @@ bool TypeNewDocValue(POINT box, const CString& value)
 }
 
 }  // namespace
-
-bool InNewDocValueRows(int y) { return (y > 124 && y < 147) || (y > 154 && y < 178); }
-
-int NewDocUnitItemY(const CString& unit)
-{
-    struct Item { const char* unit; int y; };
-    static const Item kItems[] = {{"像素", 159}, {"厘米", 190}, {"英寸", 175}};
-    for (const Item& item : kItems)
-        if (unit == item.unit) return item.y;
-    return 0;
-}
 
 int KeyForValueByte(char byte)
 {
@@ -273,7 +238,7 @@ RunnerState RunClickDialogAfterTeacher(LessonRunner& runner)
         if (!IsDecimalNumber(xText, 5, true) || !IsDecimalNumber(yText, 5, true)) {
             g_LogFile.Log("step %d: record %s: the box's offset \"%s\",\"%s\" is no number; nothing is typed", number,
                           StepRecordKey(number).GetString(), xText.Left(40).GetString(), yText.Left(40).GetString());
-        } else if (!g_NewDocUnitChosen && InNewDocValueRows(atoi(yText))) {
+        } else if (!g_NewDocUnitChosen && NewDialogValueRow(atoi(yText))) {
             if (value.GetLength() > kMaxValueBytes)
                 g_LogFile.Log("step %d: record %s: the value is %d bytes long; its first %d are typed", number,
                               StepRecordKey(number).GetString(), value.GetLength(), kMaxValueBytes);

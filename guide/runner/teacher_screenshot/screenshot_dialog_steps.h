@@ -23,11 +23,6 @@ RunnerState RunClickDialogAfterTeacher(LessonRunner& runner);  // "LB|TS"
 
 // ---- Rules (pure) ---------------------------------------------------------------
 
-// The New dialog's two value rows: y strictly inside (124, 147) or (154, 178).
-bool InNewDocValueRows(int y);
-// The y of a unit's entry in the New dialog's opened unit list, from the
-// dialog's top ("像素" 159, "厘米" 190, "英寸" 175); 0 for another unit.
-int NewDocUnitItemY(const CString& unit);
 // The virtual key that types a byte of a value: digits and capital letters
 // are their own codes, small letters their capital's, '.' and '-' the main
 // keyboard's; 0 for a byte no key types.

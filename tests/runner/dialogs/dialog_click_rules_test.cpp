@@ -6,6 +6,7 @@
 
 #include "dialogs/adjustment_panel_step.h"
 #include "dialogs/generic_dialog_click.h"
+#include "idioms/new_document_unit.h"
 #include "idioms/step_idioms.h"
 #include "idioms/teacher_screenshot_wait.h"
 #include "teacher_screenshot/screenshot_dialog_steps.h"
@@ -50,12 +51,12 @@ TEST(NewDialogRules, UnitListValueRowsAndUnitEntries)
         bool value;
     } rows[] = {{124, false}, {125, true}, {146, true}, {147, false}, {150, false}, {154, false},
                 {155, true}, {177, true}, {178, false}};
-    for (const Row& r : rows) EXPECT_EQ(r.value, InNewDocValueRows(r.y)) << r.y;
-    EXPECT_EQ(159, NewDocUnitItemY("像素"));
-    EXPECT_EQ(190, NewDocUnitItemY("厘米"));
-    EXPECT_EQ(175, NewDocUnitItemY("英寸"));
-    EXPECT_EQ(0, NewDocUnitItemY("毫米"));
-    EXPECT_EQ(0, NewDocUnitItemY(""));
+    for (const Row& r : rows) EXPECT_EQ(r.value, NewDialogValueRow(r.y)) << r.y;
+    EXPECT_EQ(159, NewDialogUnitItemY("像素"));
+    EXPECT_EQ(190, NewDialogUnitItemY("厘米"));
+    EXPECT_EQ(175, NewDialogUnitItemY("英寸"));
+    EXPECT_EQ(0, NewDialogUnitItemY("毫米"));
+    EXPECT_EQ(0, NewDialogUnitItemY(""));
 }
 
 TEST(NewDialogRules, EachByteOfAValueHasItsKey)
