@@ -184,9 +184,6 @@ TEST_F(DialogClickSteps, NoDialogPassesTheStep)
     EXPECT_NE(std::string::npos, log.find("no dialog is open")) << log;
 }
 
-// Guided: the teacher's screenshot beside the dialog; a click elsewhere in
-// the dialog leaves the step waiting, the learner's OK closes the dialog and
-// with it the comparison, and the lesson goes on after the dialog's steps.
 // Undoing a demonstrated dialog step presses the dialog's reset button, the
 // cancel button under Alt. The learner's hand arriving while the pointer
 // travels there: the button is not pressed, nothing more is sent.
@@ -216,6 +213,9 @@ TEST_F(DialogClickSteps, AnUndoTakenOverOnItsWayToTheResetButtonPressesNothing)
     FreeTheNextDemonstration();
 }
 
+// Guided: the teacher's screenshot beside the dialog; a click elsewhere in
+// the dialog leaves the step waiting, the learner's OK closes the dialog and
+// with it the comparison, and the lesson goes on after the dialog's steps.
 TEST_F(DialogClickSteps, GuidedLearnerSetsTheDialogAfterTheTeachersScreenshot)
 {
     WriteLesson({"M,LB,DI,120,80,,,1.高斯模糊", "M,LB,DI,150,90,,,", "M,MOVE_DI,1,10,10,50,10,", "M,S,图层,,,,,2.图层"});
