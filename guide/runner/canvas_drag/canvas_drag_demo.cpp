@@ -12,6 +12,7 @@
 #include "editor_view/canvas_drag_model.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "idioms/demo_pointer.h"
 #include "idioms/step_idioms.h"
 #include "ini_fields.h"
 #include "log_file.h"
@@ -81,9 +82,7 @@ bool StraightDrag(POINT s, POINT e)
     if (!DemoMoveTo(s.x, s.y)) return false;
     SimulateLeftDown();
     StepPause(333);
-    WarpCursor(e.x, e.y);  // a jump, not a humanlike move
-    StepPause(333);
-    SimulateLeftUp();
+    if (!DemoStrokeTo(e, 333)) return false;
     return !TakeoverSeen();
 }
 
@@ -116,9 +115,7 @@ bool PathDrag(const std::vector<POINT>& points, POINT s, POINT e)
         if (TakeoverSeen()) return false;
     }
     StepPause(333);
-    WarpCursor(e.x, e.y);  // a jump, not a humanlike move
-    StepPause(333);
-    SimulateLeftUp();
+    if (!DemoStrokeTo(e, 333)) return false;
     return !TakeoverSeen();
 }
 

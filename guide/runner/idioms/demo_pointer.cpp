@@ -12,6 +12,7 @@
 #include "overlay_access.h"
 #include "overlay_requests.h"
 #include "simulated_input.h"
+#include "step_idioms.h"
 
 const DWORD kOverlaySettleMs = 3000;
 
@@ -23,6 +24,16 @@ bool MovePointerBy(int dx, int dy)
     POINT at = {0, 0};
     GetCursorPos(&at);
     return MoveCursorHumanlike(at.x + dx, at.y + dy) != 2 && !(g_bRadio && DemoTakeoverCheck() == 2);
+}
+
+bool DemoStrokeTo(POINT end, DWORD pauseMs)
+{
+    if (TakenOver()) return false;
+    WarpCursor(end.x, end.y);  // one jump, as the teacher's release
+    StepPause(pauseMs);
+    if (TakenOver()) return false;
+    SimulateLeftUp();
+    return true;
 }
 
 // Waits (at most ms) until the UI thread has run a marker posted now, with

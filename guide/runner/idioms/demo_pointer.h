@@ -13,6 +13,12 @@ extern const DWORD kOverlaySettleMs;
 // The pointer moved by (dx, dy) from where it is. false when the learner took
 // the demonstration over (the step was rewound; nothing more may be sent).
 bool MovePointerBy(int dx, int dy);
+// The end of a demonstration's stroke, its left button held: a takeover
+// check, one jump to `end`, pauseMs, a check, the button up. The learner's
+// hand arriving while the button is held is handed over there and then:
+// false, the hand-over has let go of the button where the stroke stood and
+// of the keys the demonstration holds, and nothing more may be sent.
+bool DemoStrokeTo(POINT end, DWORD pauseMs);
 // Waits until the frame and the bubble just asked for are on the screen
 // (at most kOverlaySettleMs): a demonstration's press while the UI thread still
 // lays them out is lost under Wine.

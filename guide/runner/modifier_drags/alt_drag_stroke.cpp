@@ -6,6 +6,7 @@
 #include "demo_takeover.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "idioms/demo_pointer.h"
 #include "idioms/step_idioms.h"
 #include "ini_fields.h"
 #include "log_file.h"
@@ -59,9 +60,7 @@ bool ReplayAltStroke(const RecordedStroke& stroke, POINT start, POINT end)
         StepPause(10);
     }
     StepPause(133);
-    WarpCursor(end.x, end.y);  // a jump, as the teacher's release
-    StepPause(133);
-    SimulateLeftUp();
+    if (!DemoStrokeTo(end, 133)) return false;
     StepPause(200);
     KeyUp(VK_MENU);
     return true;
@@ -75,9 +74,7 @@ bool AltStraightPaintDrag(POINT start, POINT end)
     if (!DemoMoveTo(start.x, start.y)) return false;
     SimulateLeftDown();
     StepPause(333);
-    WarpCursor(end.x, end.y);
-    StepPause(333);
-    SimulateLeftUp();
+    if (!DemoStrokeTo(end, 333)) return false;
     StepPause(500);
     KeyUp(VK_MENU);
     return true;

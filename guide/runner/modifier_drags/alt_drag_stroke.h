@@ -40,7 +40,8 @@ POINT StrokeScreenPoint(int x, int y);
 // along the stroke when there is one (the humanlike move to the start, the
 // button down, a humanlike move to each point with 10 ms after it, the jump
 // to the end, the button up), else straight from start to end. Takeover
-// checks come before the drag and before each point. A redo request or the
+// checks come before the drag, before each point and on either side of the
+// jump to the end. A redo request or the
 // lesson's stop cuts the stroke short; the button and the key are released
 // in every case. A takeover stops the demonstration's input at once (the
 // hand-over has let go of the button and the key): false, the step is to

@@ -12,6 +12,7 @@
 #include "editor_view/options_bar.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "idioms/demo_pointer.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "loop/lesson_runner.h"
@@ -261,9 +262,7 @@ bool DemoDrag(const HeldKeys& keys, POINT start, POINT end)
     if (!DemoMoveTo(start.x, start.y)) return false;
     SimulateLeftDown();
     StepPause(333);
-    WarpCursor(end.x, end.y);  // one jump, no points between
-    StepPause(333);
-    SimulateLeftUp();
+    if (!DemoStrokeTo(end, 333)) return false;  // one jump, no points between
     StepPause(500);
     for (int i = count - 1; i >= 0; --i) KeyUp(keys.demoKeys[i]);
     return DemoTakeoverCheck() != 2;

@@ -219,7 +219,8 @@ bool ReadPolygonSides(const ShapeModeReading& mode, int& sides);
 
 // The teacher's drag: takeover check, the keys down, 500 ms, a humanlike
 // move to start, 300 ms, the left button down, 333 ms, a jump to end, 333 ms,
-// the button up, 500 ms, the keys up in reverse, takeover check. A takeover
+// the button up, 500 ms, the keys up in reverse, takeover check; the button
+// held, takeover checks on either side of the jump. A takeover
 // stops the demonstration's input at once (the hand-over has let go of the
 // keys and the button, and undone the step): false, the step is to run
 // again.

@@ -22,6 +22,7 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,6 +34,7 @@
 #include "idioms/step_idioms.h"
 #include "overlay_pictures.h"
 #include "picture_click_scene.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "shortcut/shortcut_key.h"
 #include "shortcuts/shortcut_steps.h"
@@ -407,6 +409,54 @@ TEST_F(ModifierDragSteps, TheDemonstrationTablePointsKeysAndTheReferencePoint)
         } else {
             EXPECT_EQ(c.reference.x, g_standard_x.load()) << "known: kept";
         }
+    }
+}
+
+// The learner's hand arriving while the teacher's drag holds the button
+// (at its press): the hand-over lets go of the button where the drag holds
+// it, then of the key, before the rewind's keys; the drag never reaches its
+// end, nothing is pressed after it and the step runs again.
+TEST_F(ModifierDragSteps, ADragTakenOverWhileTheButtonIsHeldLetsGoThereAndRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartCanvasScene("modifier_drag_taken_over"));
+    const struct {
+        const char* record;
+        int key;
+        const char* mods;
+    } cases[] = {{"M,DRAW_MOVE_SHIFT,10,100,50,300,200,", VK_SHIFT, "shift"},
+                 {"M,DRAW_MOVE_CTRL,60,100,50,300,200,", VK_CONTROL, "ctrl"}};
+    const POINT start = Plus(kCanvas, 100, 50), end = Plus(kCanvas, 300, 200);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        HideStepBubble();
+        HideShortcutHint();
+        g_standard_x = kCanvas.x;
+        g_standard_y = kCanvas.y;
+        WriteLesson({c.record});
+        Demonstrate();
+        editor_.ClearLog();
+        PressTakeover takeover(1, PressTakeover::At::Press);
+        ASSERT_TRUE(takeover.Installed());
+        const std::streamoff logFrom = ClientLogSize();
+        StartStep(0);
+        ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
+        EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+        const std::vector<Stroke> strokes = AwaitStrokes(1);
+        ASSERT_EQ(1u, strokes.size()) << EditorLog();
+        EXPECT_TRUE(SamePoint(start, strokes[0].down)) << Text(strokes[0].down);
+        EXPECT_TRUE(SamePoint(start, strokes[0].up)) << "let go where it was held: " << Text(strokes[0].up);
+        EXPECT_FALSE(StrokePassesNear(strokes[0], end, 2)) << "the drag went on to its end: " << EditorLog();
+        EXPECT_EQ(c.mods, strokes[0].upMods) << "the button is let go before the key";
+        // The key's release comes before the rewind's own keys.
+        const std::vector<std::string> keys = Keys();
+        const auto up = std::find(keys.begin(), keys.end(), "up " + std::to_string(c.key));
+        const auto rewind = std::find(keys.begin(), keys.end(), "down " + std::to_string('Z'));
+        EXPECT_TRUE(up != keys.end() && up < rewind) << EditorLog();
+        EXPECT_EQ(0, GetAsyncKeyState(c.key) & 0x8000);
+        EXPECT_EQ(0, GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+        EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("demonstration of step 1 rewound (undone)"));
+        FreeTheNextDemonstration();
     }
 }
 
