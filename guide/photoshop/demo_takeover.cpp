@@ -30,6 +30,8 @@ const DWORD kMenuCloseWaitMs = 1000;
 // last rewind), and our own press of the left button.
 std::atomic<int> s_ActedStep{-1};
 std::atomic<bool> s_OwnLeftDown{false};
+// Scopes of input that changes only the editor's view (ViewOnlyInput).
+std::atomic<int> s_ViewOnly{0};
 // The keys our demonstration holds down, in the order pressed.
 std::vector<long> s_OwnKeys;
 CLockCS s_OwnKeysLock;
@@ -146,7 +148,7 @@ void ReleaseHeldInput()
         POINT held;
         if (LastOwnPointerPlace(held)) WarpCursor(held.x, held.y);
         mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-        s_ActedStep = g_CurrentStep.load();
+        if (s_ViewOnly == 0) s_ActedStep = g_CurrentStep.load();
     }
     const std::vector<long> keys = TakeOwnKeys();
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) KeyUp(*key);
@@ -191,8 +193,11 @@ int DemoTakeoverCheck()
 
 void NoteDemonstrationInput()
 {
-    if (g_bRadio && g_DemoMayRun) s_ActedStep = g_CurrentStep.load();
+    if (g_bRadio && g_DemoMayRun && s_ViewOnly == 0) s_ActedStep = g_CurrentStep.load();
 }
+
+ViewOnlyInput::ViewOnlyInput() { ++s_ViewOnly; }
+ViewOnlyInput::~ViewOnlyInput() { --s_ViewOnly; }
 
 void NoteOwnKey(long vk, bool down)
 {

@@ -17,7 +17,7 @@
 //    loop would take the keys) and one Ctrl+Alt+Z undoes the step (nothing
 //    of the learner's earlier steps is undone otherwise), then Ctrl+D drops
 //    a selection the demonstration made; a click counts as acting from its
-//    press on;
+//    press on, input that changes only the view (ViewOnlyInput) never;
 //  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver
 //    is set;
 //  - the demonstration may run again (g_DemoMayRun set): a caller that
@@ -38,6 +38,19 @@ int DemoTakeoverCheck();
 // has changed Photoshop (the plug-in's key and button calls and the
 // simulated clicks call it). Ignored outside a running demonstration.
 void NoteDemonstrationInput();
+
+// Input that changes the editor's view and no state of the document (the
+// zoom box's click and typing, the hand tool's pan) is no work of the step's
+// while a scope of this lives: the editor's History has no state of it, so a
+// takeover then must step nothing back (one step back would undo the
+// learner's own last state).
+class ViewOnlyInput {
+public:
+    ViewOnlyInput();
+    ~ViewOnlyInput();
+    ViewOnlyInput(const ViewOnlyInput&) = delete;
+    ViewOnlyInput& operator=(const ViewOnlyInput&) = delete;
+};
 
 // Whether the left button is held by a press of our own (SimulateLeftDown),
 // and the marks that keep it.

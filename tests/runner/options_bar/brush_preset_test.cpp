@@ -220,6 +220,27 @@ TEST_F(BrushPresetSteps, ADemonstrationTakenOverOnItsWayToTheWheelRunsTheStepAga
     FreeTheNextDemonstration();
 }
 
+// The learner's hand arriving on the demonstration's first move, its travel
+// to a preset in sight (the first move after the step's start), from the
+// screen's far corner: the step runs again and nothing is pressed.
+TEST_F(BrushPresetSteps, ADemonstrationTakenOverOnItsWayToThePresetRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartPicker("brush_preset_pick_taken_over"));
+    WriteLesson({"M,M_HUABI,画笔,画笔预设器\\12"});
+    Demonstrate();
+    editor_.ClearLog();
+    WarpCursor(1240, 980);
+    PressTakeover takeover(2, PressTakeover::At::Move);
+    ASSERT_TRUE(takeover.Installed());
+    StartStep(0);
+    ASSERT_TRUE(Finished(60000));
+    EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    EXPECT_TRUE(Presses().empty()) << EditorLog();
+    EXPECT_TRUE(Presses("lbuttondblclk").empty()) << EditorLog();
+    FreeTheNextDemonstration();
+}
+
 // ---- The picker closed -----------------------------------------------------------------
 
 TEST_F(BrushPresetSteps, AClosedPickerSendsTheLessonBackToTheStepThatOpensIt)
