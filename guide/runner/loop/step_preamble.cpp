@@ -26,6 +26,7 @@
 #include "marks/rect_other.h"
 #include "novice_steps.h"
 #include "overlay_access.h"
+#include "photoshop_process.h"
 #include "plugin_wrappers.h"
 #include "result_picture.h"
 #include "shortcut/shortcut_key.h"
@@ -76,12 +77,16 @@ bool ClickMessageBoxButton(int x, int y, const char* tip, std::initializer_list<
 }
 
 // A Photoshop message box in front when the step begins. False when the
-// learner took its demonstrated click over: nothing more is clicked.
+// learner took its demonstrated click over: nothing more is clicked. The
+// main window bears the editor's name too, but is no box: a "确定" seen
+// over it is another window's.
 bool ClearMessageBox()
 {
     HWND front = GetForegroundWindow();
     char title[100] = "";
-    if (!front || !GetWindowTextA(front, title, sizeof title) || !strstr(title, "Adobe Photoshop")) return true;
+    if (!front || front == FindPhotoshopWindow() || !GetWindowTextA(front, title, sizeof title) ||
+        !strstr(title, "Adobe Photoshop"))
+        return true;
     RECT area;
     GetWindowRect(front, &area);
     int x = 0, y = 0;

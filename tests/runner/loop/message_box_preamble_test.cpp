@@ -50,6 +50,41 @@ protected:
     }
 };
 
+// The editor's main window, which bears the same name, in front with a
+// dialog of the editor's over it: the dialog's 确定 is no box's, and the
+// preamble clicks nothing.
+TEST_F(MessageBoxPreamble, TheMainWindowInFrontIsNoBoxAndNothingOverItIsClicked)
+{
+    const std::string scenario = MainSection() + "[windows]\ncount=1\n0=#32770,新建,440,330,340,110\n[window0]\n"
+                                 "buttons=确定|取消\ncloseon=确定|取消\nlook=editor\n";
+    ASSERT_TRUE(StartEditor("message_box_main_window", scenario));
+    HWND main = editor_.MainWindow();
+    SetForegroundWindow(main);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == main; }, 5000));
+    char title[100] = "";
+    GetWindowTextA(main, title, sizeof title);
+    ASSERT_EQ(kBoxTitle, std::string(title)) << "the main window bears the box's name";
+    HWND dialog = nullptr;
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return (dialog = FindShownWindow("#32770", "新建")) != nullptr; }, 5000));
+    SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const POINT inside = {600, 385};
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetAncestor(WindowFromPoint(inside), GA_ROOT) == dialog; }, 5000))
+        << "the dialog stands over the main window";
+    ASSERT_EQ(main, GetForegroundWindow());
+    PumpClassLibraryFor(300);  // painted, so a search could read its captions
+    SaveScreenshot("message_box_main_window", CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+    WriteLesson({"M"});
+    editor_.ClearLog();
+    Demonstrate();
+    StartStep(0);
+    ASSERT_TRUE(Finished(30000)) << "the step did not end";
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    PumpClassLibraryFor(1000);  // a click sent late lands within this
+    for (const std::string& line : editor_.LogLines())
+        EXPECT_EQ(std::string::npos, line.find("button ")) << "clicked: " << line;
+    editor_.Stop();
+}
+
 TEST_F(MessageBoxPreamble, ADemonstrationClicksTheBoxsButtonFoundInOneLookWhereverTheBoxStands)
 {
     struct Case {
