@@ -11,6 +11,7 @@
 #include "lock.h"
 #include "log_file.h"
 #include "overlay_access.h"
+#include "photoshop_process.h"
 #include "plugin_wrappers.h"
 #include "popup_menus.h"
 #include "simulated_input.h"
@@ -121,20 +122,38 @@ void CloseMenusTheStepOpened(int step)
     }
 }
 
+// A dialog of the editor's in front: a standard one (a file dialog, a
+// message box), or any window of the editor's while its main window is
+// disabled behind it (modal). A floating panel is not one.
+bool EditorDialogInFront()
+{
+    const HWND popUp = PhotoshopPopUpOf(GetForegroundWindow());
+    if (!popUp) return false;
+    const HWND main = FindPhotoshopWindow();
+    return WindowIs(popUp, "#32770") || (main && !IsWindowEnabled(main));
+}
+
 // Puts Photoshop and the lesson back to the start of the demonstrated step.
+// A dialog of the editor's in front holds what the step's input did: the
+// History has no state of it until the dialog is confirmed, so nothing is
+// stepped back (that would bring the main window forward and undo the
+// learner's own last state), and no Ctrl+D goes into the dialog's box; the
+// rerun finds the dialog as the step left it.
 void RewindStep()
 {
     const int step = g_CurrentStep;
-    const bool acted = s_ActedStep == step;
+    const bool inDialog = EditorDialogInFront();
+    const bool acted = s_ActedStep == step && !inDialog;
     if (acted) {
         CloseMenusTheStepOpened(step);
         PressStepBackward();
     }
     StepPause(100);
-    PressCtrlD();
+    if (!inDialog) PressCtrlD();
     s_ActedStep = -1;  // our own rewind keys are no step's work
     g_CurrentStep = step;
-    g_LogFile.Log("demonstration of step %d rewound (%s)", step + 1, acted ? "undone" : "nothing to undo");
+    g_LogFile.Log("demonstration of step %d rewound (%s)", step + 1,
+                  acted ? "undone" : inDialog ? "nothing to undo in the editor's dialog in front" : "nothing to undo");
 }
 
 // Lets go of what the demonstration holds, before anything else reaches the

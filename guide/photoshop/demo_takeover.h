@@ -16,7 +16,9 @@
 //    of the editor's still open is closed (Escape, a level at a time: its
 //    loop would take the keys) and one Ctrl+Alt+Z undoes the step (nothing
 //    of the learner's earlier steps is undone otherwise), then Ctrl+D drops
-//    a selection the demonstration made; a click counts as acting from its
+//    a selection the demonstration made (neither while a dialog of the
+//    editor's is in front: what the step did there is in the dialog, not
+//    yet in the History); a click counts as acting from its
 //    press on, input that changes only the view (ViewOnlyInput) never;
 //  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver
 //    is set;

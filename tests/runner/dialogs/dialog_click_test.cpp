@@ -15,6 +15,8 @@
 
 #include <windows.h>
 
+#include <stdio.h>
+
 #include <atomic>
 #include <string>
 #include <thread>
@@ -394,6 +396,42 @@ TEST_F(DialogClickSteps, NewDialogValueIsRetypedOnlyInItsRows)
         EXPECT_EQ(c.typed ? "640" : "500", std::string(text)) << EditorLog();
         EXPECT_EQ(c.typed, editor_.LogHas("edit 200 6")) << "typed after the old value was cleared";
     }
+}
+
+// The learner's hand arriving while the demonstration retypes the New
+// dialog's value (at its third key): what the step did is in the dialog,
+// which the History knows nothing of until it is confirmed. The rewind
+// steps nothing back and types nothing, the dialog stays in front with its
+// box as the step left it, and the step runs again.
+TEST_F(DialogClickSteps, ANewDialogValueTakenOverLeavesTheDialogAndStepsNothingBack)
+{
+    ASSERT_TRUE(StartEditor("dlg_new_taken_over", NewDialogScenario()));
+    HWND dialog = FindWindowA("#32770", "新建");
+    WriteLesson({"M,LB|TS,宽度|640,170,135,,,"});
+    g_NewDocUnitChosen = 0;
+    SetDlgItemTextA(dialog, 200, "500");
+    SetForegroundWindow(dialog);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == dialog; }, 3000));
+    Demonstrate();
+    editor_.ClearLog();
+    PressTakeover takeover(3, PressTakeover::At::Key);
+    ASSERT_TRUE(takeover.Installed());
+    const std::streamoff logFrom = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
+    const std::string log = ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound (nothing to undo in the editor's dialog"))
+        << log;
+    for (const std::string& line : editor_.LogLines()) {
+        int vk = 0;
+        if (sscanf(line.c_str(), "keydown %d", &vk) != 1) continue;
+        EXPECT_TRUE(vk == VK_DELETE || vk == VK_BACK) << "a key besides the step's own three: " << EditorLog();
+        EXPECT_EQ(std::string::npos, line.find("Photoshop")) << "a key to the main window: " << EditorLog();
+    }
+    EXPECT_EQ(dialog, GetForegroundWindow()) << "the dialog stays in front for the rerun";
+    FreeTheNextDemonstration();
 }
 
 // Guided "LB|TS": the comparison stands beside the New dialog until the
