@@ -2,7 +2,10 @@
 // LUMORA_FUZZ_TAKEOVER=1): a demonstrated lesson of the step kinds the
 // stand-in editor shows (menu title and item, a row, a picture, a shortcut,
 // an eye, a Ctrl click on a row, Alt, Ctrl and Alt+Shift drags, a rename, a
-// canvas drag), an off-screen drag, steps whose dialog never opens (a
+// canvas drag; the New dialog's value after the teacher and the Save As
+// dialog's folder and Save, each dialog opened by its menu item; a
+// drop-down's item, a button that opens a dialog, the brush panel's value
+// boxes), an off-screen drag, steps whose dialog never opens (a
 // confirmation, a dialog's fields, a teacher's-screenshot press, the Open
 // flow's picture) and a missing picture. The scripted learner takes
 // every step over once, by a real mouse move, during the demonstration's own
@@ -17,8 +20,8 @@
 //  - nothing of a step reaches the editor after its hand-over but the
 //    rewind's keys, until its rerun starts;
 //  - no button or modifier key held at any step's end;
-//  - every key the editor gets goes to its main window, the only window
-//    these steps name, or in a rename to the row's name field.
+//  - every key the editor gets goes to its main window, or to the box the
+//    step types into (a row's name field, a dialog's or a panel's box).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -36,6 +39,7 @@
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "lesson_run_support.h"
+#include "material_folder_scene.h"
 
 // A namespace of its own: the lesson fuzz's file, built with this one, has
 // helpers of these names.
@@ -51,13 +55,72 @@ const int kHistoryStates = 30;
 
 // When the learner takes the step over: once the editor has logged the
 // step's first press or key; once the demonstration's pointer has set off (a
-// menu's item, whose press the editor's menu takes without a log line); or,
-// for a step that sends nothing, as soon as it starts.
-enum class Trigger { Press, Move, Quiet };
+// menu's item, whose press the editor's menu takes without a log line, or
+// the Save As step, whose typing the file dialog logs as its own); as soon
+// as it starts, though it sends input (a menu title the pointer travels to
+// from afar: Wine reports the plug-in's relative moves to other programs
+// only at their end, and its press ends the step soon after); or, for a
+// step that sends nothing, as soon as it starts.
+enum class Trigger { Press, Move, Start, Quiet };
 struct CoverageStep {
     std::string record;
     Trigger trigger;
+    // The editor's windows up while the step runs ("新建,画笔"): one the step
+    // before opened stays, one of a panel is shown at its start; the others
+    // the test handles are hidden then.
+    const char* windowsUp = "";
+    // The box the step types into besides the main window ("Edit": a row's
+    // name field, a dialog's or a panel's box), or null.
+    const char* keysTo = nullptr;
 };
+
+// The dialogs' part of the scene: the New dialog with its width box, the
+// Save As dialog the menu's 存储为 opens and the confirmation its Save
+// brings, the options bar's drop-down and the button that opens the
+// gradient editor, and the brush panel with its value boxes. The windows
+// a lesson's earlier step would have opened are hidden until their step.
+const char kListEntries[] = "正常|溶解|变暗|正片叠底";
+const char kDialogChars[] = "正常溶解变暗片叠底模式确定保存宽度大小硬度";
+const char* const kShownByTheTest[] = {"新建", "渐变编辑器", "画笔"};
+// Apart from each other: the New dialog stays open beside the panel.
+const RECT kBrushPanel = {240, 150, 540, 480};
+
+std::string EditPlace(int index, int x, int y, int w, int h)
+{
+    return "editat" + std::to_string(index) + "=" + std::to_string(x) + "," + std::to_string(y) + "," +
+           std::to_string(w) + "," + std::to_string(h) + "\n";
+}
+
+std::string DialogWindows()
+{
+    std::string w = "1=#32770,新建,560,40,380,200,hidden\n2=#32770,存储为,320,120,620,520,hidden\n"
+                    "3=#32770,Adobe Photoshop,300,300,300,150,hidden\n";
+    w += std::string("4=ComboBox,") + kListEntries + ",304,31,126,200\n5=#32770,渐变编辑器,600,560,300,200,hidden\n";
+    w += "6=#32770,画笔," + std::to_string(kBrushPanel.left) + "," + std::to_string(kBrushPanel.top) + "," +
+         std::to_string(kBrushPanel.right - kBrushPanel.left) + "," + std::to_string(kBrushPanel.bottom - kBrushPanel.top) +
+         ",hidden\n";
+    w += "[window1]\nbuttons=确定|取消\ncloseon=确定\nlook=editor\nedits=1\nedit0=500\n" + EditPlace(0, 140, 125, 80, 22);
+    w += "[window2]\nfiledialog=save\nformats=PSD|JPEG\nname=未标题-1\n";
+    w += "[window3]\nbuttons=确定\ncloseon=确定\n";
+    w += "[window5]\nbuttons=确定|取消\ncloseon=确定|取消\nlook=editor\n";
+    // The brush panel's boxes where the value steps read them: 大小 and
+    // 硬度 11 and 61 px below its top, boxes A and B further down.
+    w += "[window6]\nlook=editor\nscene=1\nedittext=light\nedits=4\nedit0=10\nedit1=0\nedit2=1\nedit3=5\n" +
+         EditPlace(0, 60, 10, 60, 20) + EditPlace(1, 60, 60, 60, 20) + EditPlace(2, 50, 254, 81, 21) +
+         EditPlace(3, 50, 285, 81, 23);
+    return w;
+}
+
+// The options bar's marker, the gradient button and the brush panel's sign.
+std::string DialogPictures()
+{
+    return "2=findpic\\小工具栏左边标识0.bmp,4,30\n3=findpic\\渐变按钮.bmp,525,36\n4=findpic\\小面板标志1.bmp,490,170\n";
+}
+
+std::vector<std::string> DialogReactions()
+{
+    return {"command 新建: front 1", "command 存储为: front 2", "button 保存: front 3", "click 520 30 572 62: front 5"};
+}
 
 // The scene: a menu bar, the Layers panel, two pictures, a canvas and a History panel
 // of many states (each rewind that undoes goes one state back).
@@ -79,7 +142,8 @@ CoverageScene MakeScene()
     for (size_t i = 0; i < kRows.size(); ++i) rows += (i ? "|" : "") + kRows[i];
     for (int i = 0; i < kHistoryStates; ++i) history += i ? "|画笔工具" : "打开";
     scene.scenario = "[main]\nleft=0\ntop=0\nwidth=" + std::to_string(width) + "\nheight=" + std::to_string(height) +
-                     "\ncolour=282828\nmenufont=" + kFont + "\nmenufontsize=16\nlogtimes=1\n";
+                     "\ncolour=282828\nmenufont=" + kFont + "\nmenufontsize=16\nlogtimes=1\nlistfont=" + kFont +
+                     "\nlistfontsize=16\nlistrowheight=22\n";
     scene.scenario += std::string("[menubar]\ntitles=文件|编辑|图层\ntop=0\nheight=24\nleft=30\ngap=30\nfont=") + kFont +
                       "\nfontsize=16\ncolour=c5c5c5\nmenu0=新建|打开|存储为\nmenu1=拷贝|粘贴\nmenu2=复制图层|删除图层\n";
     scene.scenario += "[layers]\nleft=" + std::to_string(scene.panelLeft) + "\ntop=" + std::to_string(scene.panelTop) +
@@ -91,12 +155,20 @@ CoverageScene MakeScene()
                       "\nselected=" + std::to_string(kHistoryStates - 1) + "\n";
     // A white canvas below the pictures, where the modifier drags find the
     // canvas's origin.
-    scene.scenario += "[windows]\ncount=1\n0=PSViewC,,40,600,500,300,ffffff,child\n";
-    scene.scenario += "[pictures]\ncount=2\n0=findpic\\22.bmp,300,300\n1=findpic\\23.bmp,500,520\n";
-    scene.dictionary = "文件新建打开存储为编辑拷贝粘贴图层复制删除";
+    scene.scenario += "[windows]\ncount=7\n0=PSViewC,,40,600,500,300,ffffff,child\n" + DialogWindows();
+    scene.scenario += "[pictures]\ncount=5\n0=findpic\\22.bmp,300,300\n1=findpic\\23.bmp,500,520\n" + DialogPictures();
+    scene.scenario += Reactions(DialogReactions());
+    scene.dictionary = std::string("文件新建打开存储为编辑拷贝粘贴图层复制删除") + kDialogChars;
     for (const std::string& row : kRows) scene.dictionary += row;
     return scene;
 }
+
+// The windows up once the gradient editor has opened. A window hidden at
+// the start of a step the learner takes over can hold the learner's move
+// back in the editor (hidden as the foreground window, it moves Wine's
+// focus) until the step has ended: the test shows a window at a quiet
+// step's start and hides none after the dialog steps.
+const char kLaterWindows[] = "新建,画笔,渐变编辑器";
 
 // The lesson: every kind once, those that find nothing last but one.
 std::vector<CoverageStep> CoverageSteps()
@@ -114,12 +186,23 @@ std::vector<CoverageStep> CoverageSteps()
         {"M,DRAW_MOVE_ALT,10,50|1,40,250,150,图层1", Trigger::Press},  // an Alt drag
         {"M,DRAW_MOVE_CTRL,60,50|1,40,250,150,图层1", Trigger::Press},  // a Ctrl drag
         {"M,DRAW_MOVE_ALT_SHIFT_befor,10,50|1,40,250,150,图层1", Trigger::Press},  // an Alt+Shift drag
-        {"M,LS|LS,图层2|sky,图层2", Trigger::Press},               // a rename
+        {"M,LS|LS,图层2|sky,图层2", Trigger::Press, "", "Edit"},   // a rename
         {"M,DIALOG_EDIT,2|1,100,50", Trigger::Quiet},              // a dialog's fields, no dialog
         {"M,MOVE_DI_STAY,,40,30", Trigger::Quiet},                 // a teacher's-screenshot press, no dialog
         {"M,LB,DI,10,海滩.jpg,0,0,", Trigger::Quiet},              // the Open flow's picture, no folder
         {"M,M,26,LB,,,1,控件26", Trigger::Quiet},                  // a picture nowhere on the screen
-        {"M,DRAW_MOVE,10,300|1,600,520,650,图层1", Trigger::Press},  // a drag on the canvas
+        {"M,S,文件,-1,,,,文件", Trigger::Start},                   // a menu title, taken over at its start
+        {"M,S,新建,-1,,,,新建", Trigger::Move},                    // its item: the New dialog opens
+        {"M,LB|TS,宽度|640,170,135,,,", Trigger::Press, "新建", "Edit"},  // the New dialog's value after the teacher
+        // The New dialog stays open behind Save As, as a learner may leave it.
+        {"M,S,文件,-1,,,,文件", Trigger::Start, "新建"},           // a menu title, taken over at its start
+        {"M,S,存储为,-1,,,,存储为", Trigger::Move, "新建"},        // its item: Save As opens
+        {"M,LB,DI,10,10,0,0,", Trigger::Move, "新建", "Edit"},     // the Save As dialog's folder and Save
+        {"M,S_DI,保存,0,成品,0,0,", Trigger::Quiet, "新建,画笔"},  // its name's record, the dialog gone
+        {"M,RECT_S,溶解,,300,420,模式", Trigger::Press, "新建,画笔"},  // a drop-down's item
+        {"M,RECT_DIA_PIC,,,520,552,渐变编辑器", Trigger::Press, kLaterWindows},  // a button that opens a dialog
+        {"BOX_NAME_VALUE,大小|25,硬度|80", Trigger::Press, kLaterWindows, "Edit"},  // the brush panel's value boxes
+        {"M,DRAW_MOVE,10,300|1,600,520,650,图层1", Trigger::Press, kLaterWindows},  // a drag on the canvas
     };
 }
 
@@ -153,6 +236,9 @@ protected:
         PictureClickScene::SetUpTestSuite();
         UseSlotFolder();
         WriteLayerRowTemplates();
+        WriteTemplateBmp("findpic\\小工具栏左边标识0.bmp", 20, 16, 361);
+        WriteTemplateBmp("findpic\\渐变按钮.bmp", 24, 20, 371);
+        WriteTemplateBmp("findpic\\小面板标志1.bmp", 20, 16, 421);
     }
     void SetUp() override
     {
@@ -192,6 +278,27 @@ protected:
     {
         const std::vector<std::string> all = editor_.LogLines();
         return from < all.size() ? std::vector<std::string>(all.begin() + from, all.end()) : std::vector<std::string>();
+    }
+
+    // The editor's windows the step works in up, the others the test
+    // handles hidden (what the steps before opened is left as it is).
+    static void ShowTheStepsWindows(const CoverageStep& step)
+    {
+        const std::string up = std::string(",") + step.windowsUp + ",";
+        for (const char* title : kShownByTheTest) {
+            HWND wnd = FindWindowA("#32770", title);
+            if (!wnd) continue;
+            const bool wanted = up.find(std::string(",") + title + ",") != std::string::npos;
+            if (wanted == (IsWindowVisible(wnd) != FALSE)) continue;
+            // Above the editor's main window, as its panels stand, not
+            // activated; asked without a wait, so that the test follows the
+            // step while the editor's thread is busy.
+            if (wanted)
+                SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_ASYNCWINDOWPOS);
+            else
+                ShowWindowAsync(wnd, SW_HIDE);
+        }
     }
 
     // The learner's move: somewhere the pointer is not, away from the scene's controls.
@@ -242,7 +349,12 @@ protected:
             return Fail(step.number, "the step's rerun sent the editor nothing: it did not do the step again");
         if (line.empty()) return true;  // ended by the next step's start: its input may be held now
         const std::string held = HeldInput();
-        if (!held.empty()) return Fail(step.number, held + " held at the step's end");
+        // The tail's line may be read a while late: once the next step has
+        // started (its start is logged before its first input) what is held
+        // may be that step's.
+        const std::string next = "]step " + std::to_string(step.number + 1) + " runs:";
+        if (!held.empty() && ClientLogSince(logStart_).find(next) == std::string::npos)
+            return Fail(step.number, held + " held at the step's end");
         int number = 0, took = 0, paused = 0, learner = 0, own = 0;
         const size_t at = line.find("]step ");
         if (at == std::string::npos ||
@@ -267,6 +379,10 @@ protected:
         WriteTemplateBmp("findpic\\23.bmp", 20, 16, 323);
         WriteTemplateBmp("findpic\\26.bmp", 20, 16, 326);  // searched, never painted
         if (!UseDictionary(scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made");
+        // Light text is read with dictionary 1, dark with 0: the same here.
+        if (SetDict(1, DictionaryPath().c_str()) != 1) return Fail(0, "the dictionary could not be set");
+        // Save As goes to the course's material folder.
+        UseCourseMaterial(folder_ + "\\data", "课程A", "海滩.jpg");
         UseLayersPanelGeometry(scene.panelLeft, scene.panelTop);
         g_ContextMenuOpened = 0;
         g_ListJustOpened = 0;
@@ -293,7 +409,14 @@ protected:
         bool carried = false;  // the step before ended with its takeover not yet seen
         std::streamoff read = logStart_;
         std::string pending;
+        // Where the pointer stood at the poll before: a step's start is read
+        // a poll late, when its pointer may have set off already (under load,
+        // most of the way), so its travel is measured from there.
+        POINT polledBefore;
+        GetCursorPos(&polledBefore);
         const auto follow = [&]() -> bool {
+            POINT polledNow;
+            GetCursorPos(&polledNow);
             const std::string fresh = ClientLogSince(read);
             read += (std::streamoff)fresh.size();
             pending += fresh;
@@ -349,13 +472,17 @@ protected:
                 current.number = n;
                 current.startedAt = GetTickCount();
                 current.editorFrom = editor_.LogLines().size();
-                GetCursorPos(&current.pointerFrom);
+                if (n <= (int)steps.size()) ShowTheStepsWindows(steps[n - 1]);
+                current.pointerFrom = polledBefore;
                 stepStarts.push_back({current.editorFrom, n});
                 // A step that finds nothing may be over within a few
                 // hundredths of a second: the learner's hand comes at its
                 // start, before the lines after it are read.
-                if (n <= (int)steps.size() && steps[n - 1].trigger == Trigger::Quiet) TakeOver(current);
+                if (n <= (int)steps.size() &&
+                    (steps[n - 1].trigger == Trigger::Quiet || steps[n - 1].trigger == Trigger::Start))
+                    TakeOver(current);
             }
+            polledBefore = polledNow;
             if (done_) return true;
             if (current.number <= 0 || current.number > (int)steps.size()) return false;
             if (GetTickCount() - current.startedAt > kStepBoundMs)
@@ -404,9 +531,9 @@ protected:
             }
             int vk = 0;
             char window[64] = "";
-            const bool renames = step >= 1 && steps[step - 1].record.find(",LS|LS,") != std::string::npos;
+            const char* box = step >= 1 ? steps[step - 1].keysTo : nullptr;
             if (sscanf(log[i].c_str(), "keydown %d %63s", &vk, window) == 2 && strcmp(window, "Photoshop") != 0 &&
-                !(renames && strcmp(window, "Edit") == 0))
+                !(box && strcmp(window, box) == 0))
                 return Fail(step, "key " + std::to_string(vk) + " went to the editor's " + window +
                                       ", a window the step does not name");
         }
