@@ -187,6 +187,9 @@ RunnerState ActionSFinish(ActionS& s)
     if (RedoOrStop()) return RunnerState::RedoStep;
     ForgetRetreats(s.runner);
     StepPause(500);
+    // The learner's hand while the frame went or in the pause is still this
+    // step's: it is rewound and run again, not left to the next step.
+    if (TakenOver()) return RunnerState::RedoStep;
     if (FinishAfterTip(s)) return RunnerState::RedoStep;
     return RunnerState::NextStep;
 }

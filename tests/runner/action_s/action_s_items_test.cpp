@@ -293,6 +293,29 @@ TEST_F(ActionSItems, TheDemonstrationClicksTheMenuTitle)
     EXPECT_TRUE(LayerLockFree());
 }
 
+// The learner's hand once the demonstration's click on the title is over,
+// while the step pauses before it ends: still this step's takeover, so it
+// runs again rather than leaving the hand to the next step.
+TEST_F(ActionSItems, ADemonstrationTakenOverAfterItsClickOnTheTitleRunsTheStepAgain)
+{
+    ASSERT_TRUE(Start("items_title_after_click", MenuBarScene()));
+    WriteLesson({"M,S,文件,-1,,,,文件", "M,S,新建,-1,,,,新建"});
+    g_DemoMayRun = 1;
+    g_bRadio = 1;
+    StartStep(0);
+    ASSERT_TRUE(editor_.WaitForLog("menu open")) << "the runner's own click on the title";
+    // A person's hand some 450 ms after the menu opened: past the click's
+    // own pause (333 ms from its press), within the step's 500 ms after it.
+    PumpClassLibraryFor(450);
+    g_DemoMayRun = 0;  // the learner's hand, as the guide's hook notes it
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_EQ(RunnerState::RedoStep, end_) << "client log:\n" << ClientLogSince(0);
+    EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+    g_bRadio = 0;
+    FreeTheNextDemonstration();
+    EXPECT_TRUE(LayerLockFree());
+}
+
 // ---- An item of the open menu ---------------------------------------------------
 
 TEST_F(ActionSItems, AnItemOfTheOpenMenuIsFramedAndTheLearnersClickRunsItsCommand)
