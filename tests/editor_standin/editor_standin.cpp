@@ -26,6 +26,7 @@
 #include "standin_common.h"
 #include "standin_file_dialogs.h"
 #include "standin_panels.h"
+#include "standin_stacking.h"
 
 using namespace standin;
 
@@ -469,7 +470,8 @@ const UINT_PTR kLaterTimerBase = 0x4C00;
 // window, as the editor's own do. Shown without activation it keeps its
 // place in the window order, and that is below the main window once the
 // main window was brought to the front (or maximised) while it was hidden:
-// in Wine's own desktop a press on it then went to the main window.
+// in Wine's own desktop a press on it then went to the main window. There
+// the screen keeps that place too, unless it is raised as BringToTop does.
 void ShowAboveMain(const Window& w)
 {
     if (w.child) {
@@ -477,6 +479,7 @@ void ShowAboveMain(const Window& w)
         return;
     }
     SetWindowPos(w.wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    if (InWinesOwnDesktop()) BringToTop(w.wnd);
 }
 
 void RunEffectsFrom(const Reaction& r, size_t from)
@@ -1206,6 +1209,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     CreateWindows(instance);
     if (g_Canvas.WindowIndex() >= 0 && g_Canvas.WindowIndex() < (int)g_Windows.size())
         g_Canvas.Attach(g_Windows[g_Canvas.WindowIndex()].wnd, g_Main, instance);
+    KeepOwnedWindowsAboveOnFocus();
     SetForegroundWindow(g_Main);
     SetFocus(g_Main);
     RepaintAll();
