@@ -2,6 +2,7 @@
 // and a frame serves another request only as screen_capture.cpp allows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine_images.h"
@@ -33,8 +34,13 @@ TEST(ScreenCapture, FramesHoldTheScreensPixelsOfTheArea)
     TestWindow wnd(500, 400, 160, 120);
     wnd.State().picture = picture;
     wnd.Redraw();
-    // The same size twice (the kept surface again), then another size.
-    for (const PixelRect& r : {Rect(510, 410, 649, 509), Rect(510, 410, 649, 509), Rect(500, 400, 659, 519)}) {
+    const PixelRect window = Rect(500, 400, 659, 519);
+    // The same size twice (the kept surface again), another size, and areas
+    // the width of the screen, copied in several bands (the window's rows
+    // fall into the middle of one, or across two).
+    const int right = ScreenWidth() - 1;
+    for (const PixelRect& r : {Rect(510, 410, 649, 509), Rect(510, 410, 649, 509), Rect(500, 400, 659, 519),
+                               Rect(0, 200, right, 799), Rect(0, 399, right, 650), Rect(3, 0, right - 5, ScreenHeight() - 1)}) {
         auto frame = CaptureScreen(r, FrameReuse::FreshOnly);
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->area.left, r.left);
@@ -42,8 +48,8 @@ TEST(ScreenCapture, FramesHoldTheScreensPixelsOfTheArea)
         ASSERT_EQ(frame->image.width, r.Width());
         ASSERT_EQ(frame->image.height, r.Height());
         int wrong = 0;
-        for (int y = r.top; y <= r.bottom; ++y)
-            for (int x = r.left; x <= r.right; ++x)
+        for (int y = std::max(r.top, window.top); y <= std::min(r.bottom, window.bottom); ++y)
+            for (int x = std::max(r.left, window.left); x <= std::min(r.right, window.right); ++x)
                 wrong += frame->image.pixels[(size_t)(y - r.top) * r.Width() + (x - r.left)] !=
                          picture.At(x - 500, y - 400);
         EXPECT_EQ(wrong, 0) << r.left << "," << r.top << " - " << r.right << "," << r.bottom;

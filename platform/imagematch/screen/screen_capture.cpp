@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -181,18 +182,54 @@ FramePool& Pool()
     return pool;
 }
 
+// How a capture is copied (measured under Wine on Xvfb, 1280x1024):
+// Wine's X11 driver reads the screen with one X request per BitBlt, into
+// buffers its C library allocates for the request and frees after it. A
+// buffer above its limit for reused memory (at most 512 KB for a 32-bit
+// process) is fresh pages each time, paged in and zeroed: one BitBlt of the
+// whole screen took about 12 ms, the same screen in bands of 380 KB about
+// 4 ms. So the screen is copied in bands of at most kBandBytes, each masked
+// into the frame while its pixels are still in the cache. The C library
+// raises that limit only once it gives back a buffer bigger than the limit
+// so far: the process's first capture copies one band of kPrimerBytes
+// first, so that two bands' buffers fit the memory it keeps.
+// (On Windows the bands cost a few more calls, no more copying.)
+constexpr size_t kBandBytes = 320 * 1024;
+constexpr size_t kPrimerBytes = 500 * 1024;
+
+// Once per process: one copy of kPrimerBytes (into a surface of its own).
+void PrimeCaptureBuffers(HDC screen)
+{
+    static std::once_flag primed;
+    std::call_once(primed, [screen] {
+        const int w = ScreenWidth() > 0 ? ScreenWidth() : 1;
+        const int rows = (int)(kPrimerBytes / ((size_t)w * 4)) + 1;
+        CaptureSurface scratch;
+        if (rows <= ScreenHeight() && scratch.Fit(screen, w, rows)) {
+            BitBlt(scratch.Dc(), 0, 0, w, rows, screen, 0, 0, SRCCOPY | CAPTUREBLT);
+            GdiFlush();
+        }
+    });
+}
+
 bool CopyScreenInto(KeptFrame& f, const PixelRect& area)
 {
     const int w = area.Width(), h = area.Height();
     ScopedGetDC screen(nullptr);
     if (!screen || !f.surface.Fit(screen, w, h)) return false;
-    if (!BitBlt(f.surface.Dc(), 0, 0, w, h, screen, area.left, area.top, SRCCOPY | CAPTUREBLT)) return false;
-    GdiFlush();
+    const int bandRows = std::max(1, (int)(kBandBytes / ((size_t)w * 4)));
+    if (h > bandRows) PrimeCaptureBuffers(screen);
     if (f.image.width != w || f.image.height != h) f.image = PixelImage(w, h);
-    const uint32_t* from = f.surface.Bits();
-    uint32_t* to = f.image.pixels.data();
-    const size_t n = (size_t)w * h;
-    for (size_t i = 0; i < n; ++i) to[i] = from[i] & 0xFFFFFF;
+    for (int top = 0; top < h; top += bandRows) {
+        const int rows = std::min(bandRows, h - top);
+        if (!BitBlt(f.surface.Dc(), 0, top, w, rows, screen, area.left, area.top + top, SRCCOPY | CAPTUREBLT))
+            return false;
+        GdiFlush();
+        const size_t from = (size_t)top * w, n = (size_t)rows * w;
+        const uint32_t* in = f.surface.Bits() + from;
+        uint32_t* out = f.image.pixels.data() + from;
+        for (size_t i = 0; i < n; ++i) out[i] = in[i] & 0xFFFFFF;
+    }
     return true;
 }
 
