@@ -49,22 +49,29 @@ void NoteWarpPoint(POINT pt)
     s_NextWarp = (s_NextWarp + 1) % kWarps;
 }
 
-// Where the system puts the cursor for a move to (x, y): on the screen, at
-// its nearest edge for a point beyond it.
-POINT ClampedToScreen(int x, int y)
+// The virtual screen's rectangle (right and bottom inclusive). Read once per
+// move and handed down: under Wine each of its four metrics took about
+// 0.15 ms, and a humanlike move asked for them 88 times.
+RECT VirtualScreen()
 {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int right = left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1;
-    const int bottom = top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1;
-    POINT pt = {x < left ? left : x > right ? right : x, y < top ? top : y > bottom ? bottom : y};
+    return RECT{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1, top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
+}
+
+// Where the system puts the cursor for a move to (x, y): on the screen, at
+// its nearest edge for a point beyond it.
+POINT ClampedToScreen(const RECT& screen, int x, int y)
+{
+    POINT pt = {x < screen.left ? screen.left : x > screen.right ? screen.right : x,
+                y < screen.top ? screen.top : y > screen.bottom ? screen.bottom : y};
     return pt;
 }
 
 // A move aimed off the screen comes back at the screen's edge, where the
 // system stopped the cursor: that point is ours too.
-void NoteOwnWarp(int x, int y)
+void NoteOwnWarp(const RECT& screen, int x, int y)
 {
-    const POINT reached = ClampedToScreen(x, y);
+    const POINT reached = ClampedToScreen(screen, x, y);
     if (reached.x != x || reached.y != y) NoteWarpPoint({x, y});
     NoteWarpPoint(reached);
 }
@@ -72,13 +79,13 @@ void NoteOwnWarp(int x, int y)
 // A relative move through the plug-in. Wine moves the pointer of the X server
 // for it too, and the server's report comes back as a plain move: both the
 // expected and the reached point are noted as ours.
-void MoveRelativeOwn(int dx, int dy)
+void MoveRelativeOwn(const RECT& screen, int dx, int dy)
 {
     POINT before = CursorNow();
-    NoteOwnWarp(before.x + dx, before.y + dy);
+    NoteOwnWarp(screen, before.x + dx, before.y + dy);
     MoveR(dx, dy);
     POINT after = CursorNow();
-    NoteOwnWarp(after.x, after.y);
+    NoteOwnWarp(screen, after.x, after.y);
 }
 
 // Wine keeps the cursor's place twice: its own, where a press goes, and the
@@ -137,7 +144,7 @@ void Button(DWORD flags)
 
 void WarpCursor(int x, int y)
 {
-    NoteOwnWarp(x, y);
+    NoteOwnWarp(VirtualScreen(), x, y);
     SetCursorPos(x, y);
 }
 
@@ -152,7 +159,7 @@ bool IsOwnCursorWarp(POINT pt)
 
 bool CursorCanReach(POINT pt)
 {
-    const POINT reached = ClampedToScreen(pt.x, pt.y);
+    const POINT reached = ClampedToScreen(VirtualScreen(), pt.x, pt.y);
     return reached.x == pt.x && reached.y == pt.y;
 }
 
@@ -184,6 +191,7 @@ int MoveCursorHumanlike(int x, int y)
     // Each stage measures from where the cursor really is, so pointer
     // acceleration on relative moves cannot carry it off course.
     const int kStages = 11, kFirstPart = 6;
+    const RECT screen = VirtualScreen();
     for (int stage = 0; stage < kStages; ++stage) {
         if (DemoTakeoverCheck() == 2) return 2;
         POINT now = CursorNow();
@@ -202,7 +210,7 @@ int MoveCursorHumanlike(int x, int y)
             sy = dy / left;
             pause = 200;
         }
-        if (sx || sy) MoveRelativeOwn(sx, sy);
+        if (sx || sy) MoveRelativeOwn(screen, sx, sy);
         StepPause(1 + RandomBelow(pause));
     }
     // The pointer of the X server too: under Wine relative moves leave it
@@ -293,6 +301,6 @@ void SimulateDoubleClick()
 int SimulateMoveRelative(int dx, int dy)
 {
     if (DemoTakeoverCheck() == 2) return 2;
-    MoveRelativeOwn(dx, dy);
+    MoveRelativeOwn(VirtualScreen(), dx, dy);
     return DemoTakeoverCheck();
 }
