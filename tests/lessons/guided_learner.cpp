@@ -1,8 +1,10 @@
 #include "guided_learner.h"
 
+#include <algorithm>
+
 namespace {
 
-const char kValueBox[] = "a value typed and confirmed: the scene paints no options bar or panel box for it";
+const char kValueBox[] = "a value typed and confirmed: the scene paints no options bar or panel box where the step reads it";
 const char kDialog[] = "a dialog of the editor's: the scene opens none to fill in and confirm";
 const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the learner does not drag yet";
 const char kModifierDrag[] = "a drag with keys held: the learner does not drag yet";
@@ -13,7 +15,6 @@ const char kOtherPanel[] = "a panel or picker the scene does not paint (History,
 
 const std::vector<UntakenKind> kUntaken = {
     {"BOX_NAME_VALUE2", kValueBox},
-    {"BOX_NAME_VALUE", kValueBox},
     {"LB_MOVE_DI", kCanvasDrag},
     {"HUABI_EDIT_PROPER_1", kValueBox},
     {"HUABI_EDIT_PROPER_2", kValueBox},
@@ -32,7 +33,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,S_DRAG", kCanvasDrag},
     {"M,S_ZHIHUAN", "a file dialog: the scene opens none"},
     {"M,GZ_BTN", kOtherPanel},
-    {"M,S_DI", kDialog},
     {"M,YAN_LI", "the eye of a line inside a layer (a smart filter's): the scene's rows have no such lines"},
     {"M,2S|S", "a two-level menu: the coverage menus have no submenus"},
     {"M,2S|S|TS", "a two-level menu: the coverage menus have no submenus"},
@@ -124,18 +124,37 @@ std::string RightClickInput(int x, int y, bool atOnce)
     return MoveTo({x, y}) + (atOnce ? " click 3" : " sleep 0.3 click 3");
 }
 
-std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values,
-                            ScreenPoint confirm, bool atOnce)
+namespace {
+
+// Each field clicked, emptied and its value typed, `after` (key names) after
+// each field's value but the last's, `last` after the last's.
+std::string TypedFields(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values, bool atOnce,
+                        const std::string& after = "", const std::string& last = "")
 {
     // A field's value is at most three digits: four backspaces from its end empty it.
     const std::string empty = "End BackSpace BackSpace BackSpace BackSpace ";
     std::string input;
-    for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+    const size_t n = std::min(fields.size(), values.size());
+    for (size_t i = 0; i < n; ++i) {
         if (i) input += atOnce ? " " : " sleep 0.4 ";
+        const std::string& then = i + 1 < n ? after : last;
         input += MoveTo(fields[i]) + (atOnce ? " click 1 key --delay 10 " : " sleep 0.3 click 1 sleep 0.3 key --delay 120 ") +
-                 empty + KeyNames(values[i]);
+                 empty + KeyNames(values[i]) + (then.empty() ? "" : " " + then);
     }
-    return input + " " + MoveTo(confirm) + " click 1";  // right after the last key
+    return input;
+}
+
+}  // namespace
+
+std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values,
+                            ScreenPoint confirm, bool atOnce)
+{
+    return TypedFields(fields, values, atOnce) + " " + MoveTo(confirm) + " click 1";  // right after the last key
+}
+
+std::string ValueBoxesInput(const std::vector<ScreenPoint>& boxes, const std::vector<std::string>& values, bool atOnce)
+{
+    return TypedFields(boxes, values, atOnce, "Tab", "Return");
 }
 
 std::string WrongFieldInput(ScreenPoint field) { return MoveTo(field) + " click 1 key 0"; }

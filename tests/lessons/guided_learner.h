@@ -26,6 +26,10 @@ std::string RightClickInput(int x, int y, bool atOnce);
 // it within 200 ms.
 std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values,
                             ScreenPoint confirm, bool atOnce);
+// Value boxes filled: each clicked, emptied and its value typed, Tab after
+// each but the last, Enter after it. At a person's pace with a person's
+// pauses; at once all of it within 200 ms.
+std::string ValueBoxesInput(const std::vector<ScreenPoint>& boxes, const std::vector<std::string>& values, bool atOnce);
 // The wrong value a learner types first: a 0 into the field, left there.
 std::string WrongFieldInput(ScreenPoint field);
 

@@ -56,11 +56,13 @@
 #include <vector>
 
 #include "client_log.h"
+#include "comparison_windows.h"
 #include "files/whole_file.h"
 #include "globals.h"
 #include "guided_learner.h"
 #include "layers_panel_scene.h"
 #include "lesson_generator.h"
+#include "overlay_pictures.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "web_test_support.h"
@@ -317,6 +319,16 @@ std::vector<std::string> TimingFreeInput(const std::vector<std::string>& log)
     return input;
 }
 
+// The teacher's screenshot of a dialog: a grey title band over a light
+// face with a red mark where the value to set lies; small enough to stand
+// beside the scene's dialog.
+bool WriteTeacherScreenshot(const std::string& path)
+{
+    return WritePicture(path, 240, 90, [](int x, int y) -> DWORD {
+        return 0xFF000000 | (y < 20 ? 0x505050 : x > 20 && x < 220 && y > 40 && y < 70 ? 0xE02020 : 0xDCE4EE);
+    });
+}
+
 }  // namespace
 
 class LessonFuzz : public PictureClickScene {
@@ -326,6 +338,10 @@ protected:
         PictureClickScene::SetUpTestSuite();
         UseSlotFolder();
         WriteLayerRowTemplates();
+        // The comparison window's frame and buttons, for the teacher's
+        // screenshots of the dialog steps.
+        WriteShadowPieces();
+        WriteTeacherButtonPictures();
         CreateDirectoryA("lesson_fuzz", nullptr);
     }
     void SetUp() override
@@ -429,6 +445,9 @@ private:
         logStart_ = ClientLogSize();
         for (const SceneTemplate& t : lesson.scene.templates)
             WriteTemplateBmp("findpic\\" + t.file, 20, 16, t.pattern);
+        for (const GeneratedStep& s : lesson.steps)
+            if (!s.teacherPicture.empty() && !WriteTeacherScreenshot(runner_.screenshot_dir.GetString() + s.teacherPicture))
+                return Fail(0, "the teacher's screenshot " + s.teacherPicture + " could not be written", "");
         if (!UseDictionary(lesson.scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made", "");
         UseLayersPanelGeometry(lesson.scene.panelLeft, lesson.scene.panelTop);
         ResetLessonGlobals();
@@ -676,6 +695,8 @@ private:
         if (s.learner == LearnerAction::ClickFrameHolding) return LearnHolding(s, step, v);
         if (s.learner == LearnerAction::RightClickCanvas) return LearnRightClick(s, step, v);
         if (s.learner == LearnerAction::FillDialog) return LearnFillDialog(s, step, v);
+        if (s.learner == LearnerAction::ConfirmBesideTeacher) return LearnBesideTeacher(s, step, v);
+        if (s.learner == LearnerAction::TypeValues) return LearnTypeValues(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -800,6 +821,68 @@ private:
                                 FillFieldsInput(s.fields, s.values, s.confirm, true),
                                 FillFieldsInput(s.fields, s.values, s.confirm, false));
     }
+    // The value boxes: a wrong value typed into the first (the step waits
+    // on), then each box's value typed, Tab after it, Enter after the last.
+    bool LearnTypeValues(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        return LearnAtTheBubble(s, step, v, WrongFieldInput(s.fields[0]), ValueBoxesInput(s.fields, s.values, true),
+                                ValueBoxesInput(s.fields, s.values, false));
+    }
+    // The dialog set after the teacher's screenshot: once the screenshot
+    // stands beside the dialog, whole and clear of it, a wrong click on a
+    // bare place of the dialog (the screenshot and the bubble stay), then
+    // its "确定".
+    bool LearnBesideTeacher(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return ComparisonShown() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no teacher's screenshot beside the dialog", runs);
+        if (StepMovedOn(step)) return true;
+        const std::string placed = ComparisonPlaceBroken();
+        if (!placed.empty()) return Broke(v, step.number, placed, runs);
+        const std::string wrong = "mousemove " + std::to_string(s.wrongAt.x) + " " + std::to_string(s.wrongAt.y) + " click 1";
+        const std::string right = "mousemove " + std::to_string(s.confirm.x) + " " + std::to_string(s.confirm.y) +
+                                  (atOnce_ ? " click 1" : " sleep 0.3 click 1");
+        if (atOnce_) {
+            LearnerInput(s.wrongActions ? wrong + " " + right : right);
+        } else {
+            PumpClassLibraryFor(500 + s.learnerDelayMs);
+            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+            for (int i = 0; i < s.wrongActions; ++i) {
+                LearnerInput(wrong);
+                PumpClassLibraryFor(1200);
+                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
+                if (!BubbleShown()) return Broke(v, step.number, "a wrong action of the learner took the bubble away", runs);
+                if (!ComparisonShown())
+                    return Broke(v, step.number, "a wrong action of the learner took the teacher's screenshot away", runs);
+            }
+            LearnerInput(right);
+        }
+        step.actedAt = GetTickCount();
+        return true;
+    }
+    static bool ComparisonShown()
+    {
+        const HWND window = FindComparisonWindow();
+        return window && IsWindowVisible(window);
+    }
+    // What is wrong with the teacher's screenshot's place, or "": the
+    // picture lies whole on the screen and covers no part of the editor's
+    // dialog it stands beside (its drop shadow, mostly clear, may reach past
+    // the screen's edge).
+    std::string ComparisonPlaceBroken() const
+    {
+        RECT shot, dialog, overlap;
+        if (!GetWindowRect(FindReferencePicture(), &shot)) return "the teacher's screenshot has no picture window";
+        const std::string at = " (the picture at " + std::to_string(shot.left) + "," + std::to_string(shot.top) + " " +
+                               std::to_string(shot.right - shot.left) + "x" + std::to_string(shot.bottom - shot.top) + ")";
+        if (shot.left < 0 || shot.top < 0 || shot.right > ScreenWidth() || shot.bottom > ScreenHeight())
+            return "the teacher's screenshot does not lie whole on the screen" + at;
+        const HWND floating = FindWindowA(kSceneDialogClass, nullptr);
+        if (floating && GetWindowRect(floating, &dialog) && IntersectRect(&overlap, &shot, &dialog))
+            return "the teacher's screenshot covers part of the dialog it stands beside" + at;
+        return "";
+    }
     // As soon as the frame or hint is up: the wrong action and the right
     // one in one go, the keys typed and let go within 200 ms.
     bool LearnAtOnce(const GeneratedStep& s, int number)
@@ -900,6 +983,8 @@ private:
                      : s.learner == LearnerAction::ClickFrameHolding ? " learner clicks the frame holding " + s.keys
                      : s.learner == LearnerAction::RightClickCanvas ? " learner right-clicks the canvas"
                      : s.learner == LearnerAction::FillDialog ? " learner fills the dialog's fields and confirms"
+                     : s.learner == LearnerAction::ConfirmBesideTeacher ? " learner confirms the dialog beside the teacher's screenshot"
+                     : s.learner == LearnerAction::TypeValues ? " learner types the values into their boxes"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"

@@ -23,6 +23,17 @@ const char kDialogFields[] = "[window0]\nedits=4\nedit0=\neditat0=60,42,60,22\ne
 const char kContextMenu[] = "复制图层|删除图层";
 const int kDialogWidth = 360, kDialogHeight = 200;
 const int kDialogOkX = 290, kDialogOkY = 20;
+// The brush panel of the value-box steps (a dialog of the editor's look,
+// below the Layers panel): its sign picture, which the steps find it by, and
+// its boxes of 大小 and 硬度 (client coordinates, a one-pixel border) in the
+// bands the steps read them in.
+const char kBrushPanelTitle[] = "画笔";
+const char kBrushPanelSign[] = "小面板标志1.bmp";
+const unsigned kBrushPanelSignPattern = 421;
+const int kBrushPanelWidth = 280, kBrushPanelHeight = 110;
+const ScreenPoint kBrushSignAt = {10, 80};
+const ScreenPoint kBrushSizeBox = {100, 10}, kBrushHardnessBox = {100, 60};
+const int kBrushBoxWidth = 60, kBrushBoxHeight = 22;
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 
@@ -274,8 +285,11 @@ public:
         // Menu items after the title or right click that opened their menu:
         // a wrong click would close it.
         const size_t contextItem = AddRightClickSteps();
-        const std::vector<size_t> dialogItems = AddDialogEditSteps();
+        std::vector<size_t> dialogItems = AddDialogEditSteps();
+        if (const size_t confirmItem = AddDialogConfirmStep()) dialogItems.push_back(confirmItem);
         for (const Shortcut& s : kShortcuts) AddShortcut(s, false);
+        // Last: the learner's clicks into the brush panel give it the keyboard.
+        AddValueBoxStep();
         for (size_t i = 0; i < lesson_.steps.size(); ++i) {
             GeneratedStep& step = lesson_.steps[i];
             const bool item =
@@ -362,13 +376,16 @@ private:
         for (size_t i = 0; i < menus_.size(); ++i)
             s += "menu" + std::to_string(i) + "=" + Join(menus_[i].items, '|') + (i == 0 && hasDialog_ ? std::string("|") + kDialogOpener : "") + "\n";
         s += "[layers]\nleft=" + std::to_string(panelLeft_) + "\ntop=" + std::to_string(panelTop_) +
-             "\nwidth=" + std::to_string(panelWidth_) + "\nheight=" + std::to_string(40 + 36 * (int)rows_.size() + 8) +
+             "\nwidth=" + std::to_string(panelWidth_) + "\nheight=" + std::to_string(LayersPanelHeight()) +
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
              "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n";
-        s += "[pictures]\ncount=" + std::to_string(pictures_.size()) + "\n";
+        s += "[pictures]\ncount=" + std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0)) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
+        if (brushPanel_)
+            s += std::to_string(pictures_.size()) + "=findpic\\" + kBrushPanelSign + "," +
+                 std::to_string(brushLeft_ + kBrushSignAt.x) + "," + std::to_string(brushTop_ + kBrushSignAt.y) + "\n";
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
         // A right click on the canvas side opens the editor's context menu.
@@ -382,6 +399,7 @@ private:
         lesson_.scene.scenario = s;
         for (const PlacedPicture& p : pictures_)
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
+        if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
         std::string chars;
         for (const Menu& m : menus_) {
             chars += m.title;
@@ -414,11 +432,31 @@ private:
         reactions.push_back(std::string("command ") + kDialogOpener + ": showtext 0; front 0");
         reactions.push_back("click " + std::to_string(okX - 4) + " " + std::to_string(okY - 4) + " " +
                             std::to_string(okX + 40) + " " + std::to_string(okY + 22) + ": hidewin 0; hidetext 0");
-        return std::string("[windows]\ncount=1\n0=") + kSceneDialogClass + "," + kDialogOpener + "," +
-               std::to_string(dialogLeft_) + "," + std::to_string(dialogTop_) + "," + std::to_string(kDialogWidth) +
-               "," + std::to_string(kDialogHeight) + ",535353,hidden\n" + "[texts]\ncount=1\n0=" +
-               std::to_string(okX) + "," + std::to_string(okY) + ",c5c5c5,16," + kFont + "," + kDialogOk +
-               "\nhidden=0\n" + (dialogEdits_ ? kDialogFields : "");
+        return std::string("[windows]\ncount=") + (brushPanel_ ? "2" : "1") + "\n0=" + kSceneDialogClass + "," +
+               kDialogOpener + "," + std::to_string(dialogLeft_) + "," + std::to_string(dialogTop_) + "," +
+               std::to_string(kDialogWidth) + "," + std::to_string(kDialogHeight) + ",535353,hidden\n" +
+               (brushPanel_ ? BrushPanelWindow() : "") + "[texts]\ncount=1\n0=" + std::to_string(okX) + "," +
+               std::to_string(okY) + ",c5c5c5,16," + kFont + "," + kDialogOk + "\nhidden=0\n" +
+               (dialogEdits_ ? kDialogFields : "") + (brushPanel_ ? BrushPanelBoxes() : "");
+    }
+    // The brush panel, window 1: shown from the start, the scene's pictures
+    // (its sign) painted over it; its boxes empty.
+    std::string BrushPanelWindow() const
+    {
+        return std::string("1=#32770,") + kBrushPanelTitle + "," + std::to_string(brushLeft_) + "," +
+               std::to_string(brushTop_) + "," + std::to_string(kBrushPanelWidth) + "," +
+               std::to_string(kBrushPanelHeight) + "\n";
+    }
+    static std::string BrushPanelBoxes()
+    {
+        std::string s = "[window1]\nlook=editor\nscene=1\nedittext=light\nedits=2\n";
+        int i = 0;
+        for (const ScreenPoint box : {kBrushSizeBox, kBrushHardnessBox}) {
+            s += "editat" + std::to_string(i) + "=" + std::to_string(box.x) + "," + std::to_string(box.y) + "," +
+                 std::to_string(kBrushBoxWidth) + "," + std::to_string(kBrushBoxHeight) + "\n";
+            ++i;
+        }
+        return s;
     }
 
     // ---- The steps -------------------------------------------------------
@@ -608,6 +646,54 @@ private:
         }
         return items;
     }
+    // "S_DI" guided: the dialog opened through its menu (the learner clicks
+    // the title's and the item's frames), the teacher's screenshot of it
+    // beside it, the learner's wrong click on a bare place of the dialog,
+    // then its "确定". The screenshot is named after the step's label, as a
+    // course's are. The menu item's index (0 when the scene has no dialog).
+    size_t AddDialogConfirmStep()
+    {
+        if (!hasDialog_) return 0;
+        AddDialogOpener();
+        const size_t item = lesson_.steps.size() - 1;
+        for (size_t i = item - 1; i <= item; ++i) lesson_.steps[i].learner = LearnerAction::ClickFrame;
+        GeneratedStep step = Step("M,S_DI", std::string("M,S_DI,") + kDialogOk + ",LB,,,1," + kDialogOpener);
+        step.onScreen = true;
+        step.namesDialog = true;
+        step.learner = LearnerAction::ConfirmBesideTeacher;
+        step.confirm = {dialogLeft_ + kDialogOkX + 12, dialogTop_ + kDialogOkY + 8};
+        step.wrongAt = {dialogLeft_ + 30, dialogTop_ + kDialogHeight - 30};
+        step.teacherPicture = std::string(kDialogOpener) + "_compare.jpg";
+        step.editorSees = "effect hidewin 0";
+        Push(step, false);
+        return item;
+    }
+    // "BOX_NAME_VALUE": the brush panel's size and hardness, which the
+    // learner types into its boxes (a wrong 0 into the first before).
+    void AddValueBoxStep()
+    {
+        if (!hasDialog_ || !PlaceBrushPanel()) return;  // the panel is the scene's second window
+        const std::string size = std::to_string(dice_.Between(20, 99)), hardness = std::to_string(dice_.Between(20, 99));
+        GeneratedStep step = Step("BOX_NAME_VALUE", "BOX_NAME_VALUE,大小|" + size + ",硬度|" + hardness);
+        step.onScreen = true;
+        step.learner = LearnerAction::TypeValues;
+        for (const ScreenPoint box : {kBrushSizeBox, kBrushHardnessBox})
+            step.fields.push_back({brushLeft_ + 1 + box.x + kBrushBoxWidth / 2, brushTop_ + 1 + box.y + kBrushBoxHeight / 2});
+        step.values = {size, hardness};
+        step.editorSees = "edit 201 " + hardness;  // the panel's second box
+        Push(step, false);
+    }
+    // The brush panel below the Layers panel, its sign left of the screen's
+    // last 300 pixels (the steps look for it there). false: no room.
+    bool PlaceBrushPanel()
+    {
+        brushLeft_ = std::min(panelLeft_, width_ - 340);
+        brushTop_ = panelTop_ + LayersPanelHeight() + 30;
+        if (brushTop_ + kBrushPanelHeight > height_ - 40) return false;
+        brushPanel_ = true;
+        return true;
+    }
+    int LayersPanelHeight() const { return 40 + 36 * (int)rows_.size() + 8; }
     void AddPictureStep(bool bad)
     {
         const PlacedPicture& p = pictures_[dice_.Below((int)pictures_.size())];
@@ -738,6 +824,8 @@ private:
     bool hasDialog_ = false;
     bool dialogEdits_ = false;     // the dialog has the two fields of a type-3 DIALOG_EDIT
     bool rightClickMenu_ = false;  // the scene opens a context menu at a right click on the canvas side
+    bool brushPanel_ = false;      // the scene shows the brush panel of the value-box steps
+    int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
 

@@ -23,8 +23,21 @@ enum class LessonMode { Demonstration, Guided };
 // on the framed layer name, the new name typed and Enter, or (once the key
 // hint is up) the key held, the frame that then comes clicked and the key
 // let go, or (once the bubble is up) a right click on the canvas, or the open dialog's
-// fields filled and its "确定" clicked.
-enum class LearnerAction { None, ClickFrame, PressKeys, RenameFramed, ClickFrameHolding, RightClickCanvas, FillDialog };
+// fields filled and its "确定" clicked, or (once the teacher's screenshot
+// stands beside the open dialog) the dialog's "确定" clicked, or (once the
+// bubble is up) each value box clicked and its value typed, Tab after each
+// but the last, Enter after it.
+enum class LearnerAction {
+    None,
+    ClickFrame,
+    PressKeys,
+    RenameFramed,
+    ClickFrameHolding,
+    RightClickCanvas,
+    FillDialog,
+    ConfirmBesideTeacher,
+    TypeValues
+};
 
 // A point on the screen.
 struct ScreenPoint {
@@ -50,11 +63,17 @@ struct GeneratedStep {
     // reached the control the record names ("rename 0 sky"), or "".
     std::string editorSees;
     int atX = 0, atY = 0;  // where RightClickCanvas clicks
-    // FillDialog's fields (their points and values) and the button that
-    // confirms them.
+    // FillDialog's and TypeValues' fields (their points and values) and the
+    // button that confirms them.
     std::vector<ScreenPoint> fields;
     std::vector<std::string> values;
     ScreenPoint confirm;
+    // Where the learner's wrong click lands when the step names a place of
+    // its own for it (a bare place of the open dialog).
+    ScreenPoint wrongAt;
+    // The teacher's screenshot the step shows beside its dialog: a file of
+    // the lesson's screenshot folder (截图\vesk), written before the lesson.
+    std::string teacherPicture;
     int wrongActions = 0;  // the learner's wrong actions before the right one
     int learnerDelayMs = 0;  // how long the learner reads the bubble first
     // In a demonstration the learner moves the mouse while the step runs.
