@@ -99,7 +99,7 @@ void RefreshFrames(void* context)
     r.sourceX = source.x;
     r.sourceY = source.y;
     WriteDragRowFrame(ReorderSourceFrame(r), d.highlight);
-    WriteDragDropFrame(ReorderDropFrame(r, true, d.step.dropFlag, d.step.target), d.highlight);
+    WriteDragDropFrame(ReorderDropFrame(r, d.intoGroup, d.step.dropFlag, d.step.target), d.highlight);
 }
 
 // Where the demonstration lets go: 7 px right of the target text, at the

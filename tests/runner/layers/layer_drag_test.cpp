@@ -2,7 +2,8 @@
 // per-step preamble as the runner runs it, with the plug-in's searches, the
 // real frames and the learner's mouse (xdotool):
 //  - a row dragged to another place and into a group: guided, the learner's
-//    drag onto the dashed place ends the step and a click elsewhere does not;
+//    drag onto the dashed place ends the step and a click elsewhere or a drop
+//    elsewhere does not (the frames come back where they were);
 //    the demonstration drags the row itself;
 //  - a layer's mask dragged onto another layer, with Alt copying it;
 //  - a row dragged onto the panel's delete, new-layer and new-group buttons,
@@ -181,7 +182,7 @@ protected:
 const char kFourRows[] = "图层3|图层2|图层1|背景";
 std::vector<Layer_info> FourLayers() { return {Layer("背景", 0), Layer("图层1", 1), Layer("图层2", 2), Layer("图层3", 3)}; }
 
-TEST_F(LayerDrags, TheLearnerDragsARowOntoTheDashedPlaceAndAClickElsewhereDoesNotEndTheStep)
+TEST_F(LayerDrags, TheLearnerDragsARowOntoTheDashedPlaceAndAClickOrDropElsewhereDoesNotEndTheStep)
 {
     ASSERT_TRUE(StartPanel("layer_drag_reorder", kFourRows));
     SetModel(FourLayers());
@@ -199,6 +200,18 @@ TEST_F(LayerDrags, TheLearnerDragsARowOntoTheDashedPlaceAndAClickElsewhereDoesNo
     ASSERT_TRUE(ClickAt(Label(1).x + 10, Label(1).y + 7));
     EXPECT_FALSE(Finished(1500)) << "a click elsewhere leaves the step waiting";
     EXPECT_TRUE(OtherFrameShown());
+
+    // The row dropped on the canvas: the frames come back where they were,
+    // the dashed place still over 图层3's top.
+    const CRect dashed = OtherFrame();
+    ASSERT_TRUE(LearnerDrag(POINT{source.x + 7, source.y + 7}, POINT{200, 600}));
+    ASSERT_TRUE(WaitForEvent("drag row 2 nowhere none")) << Events();
+    ASSERT_TRUE(WaitForFrames()) << "the frames are up again after the drop elsewhere";
+    EXPECT_FALSE(Finished(1000)) << "a drop elsewhere leaves the step waiting";
+    const CRect back = OtherFrame();
+    EXPECT_EQ(dashed, back) << "the dashed place of a reorder, not the line into a group: at " << back.left << ","
+                            << back.top << " " << back.Width() << "x" << back.Height() << ", first at " << dashed.left
+                            << "," << dashed.top << " " << dashed.Width() << "x" << dashed.Height();
 
     const CPoint drop = OtherFrame().CenterPoint();
     ASSERT_TRUE(LearnerDrag(POINT{source.x + 7, source.y + 7}, POINT{drop.x, drop.y}));
