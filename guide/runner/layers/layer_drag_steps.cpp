@@ -175,7 +175,14 @@ bool WaitForLayerDrop(void (*refresh)(void*), void* context, DWORD settleMs)
         }
         StepPause(100);
         if (!OverlayShown(dropFrame)) break;
+        // Pressed again meanwhile (a quick hand's next drag): the frames are
+        // not rewritten under it, or the row's frame would stand again for a
+        // press already made and the drop would go unseen.
+        if (g_LeftButtonDown) continue;
         if (refresh) refresh(context);
+        // A press during the rewrite came before the row's frame was back:
+        // it counts as the press on the row, as the hook would have taken it.
+        if (g_LeftButtonDown) HideOverlay(rowFrame);
         StepPause(kDragPollMs);
     }
     StepPause(settleMs);

@@ -3,7 +3,8 @@
 // real frames and the learner's mouse (xdotool):
 //  - a row dragged to another place and into a group: guided, the learner's
 //    drag onto the dashed place ends the step and a click elsewhere or a drop
-//    elsewhere does not (the frames come back where they were);
+//    elsewhere does not (the frames come back where they were), also when the
+//    right drag follows the drop elsewhere at once;
 //    the demonstration drags the row itself;
 //  - a layer's mask dragged onto another layer, with Alt copying it;
 //  - a row dragged onto the panel's delete, new-layer and new-group buttons,
@@ -222,6 +223,35 @@ TEST_F(LayerDrags, TheLearnerDragsARowOntoTheDashedPlaceAndAClickOrDropElsewhere
     const CLayerInfoArray selected = g_SelectedLayers;
     ASSERT_EQ(1, selected.GetSize());
     EXPECT_STREQ("图层1", selected[0].current_name) << "the dragged layer is the selected one";
+}
+
+// A quick hand: the row dropped on the canvas and at once dragged again onto
+// the dashed place, the second press while the step has not yet framed the
+// row again. The drop ends the step.
+TEST_F(LayerDrags, ADropElsewhereAndAtOnceTheRightDragEndTheStep)
+{
+    ASSERT_TRUE(StartPanel("layer_drag_quick", kFourRows));
+    SetModel(FourLayers());
+    WriteLesson({"M,MOVE_LA,图层1,图层3,1,3,1,调整图层顺序"});
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrames());
+    const POINT source = Label(2);
+    const CPoint drop = OtherFrame().CenterPoint();
+    // Each drag pressed a few pixels from the other's press: two presses at
+    // one pixel in the double-click time are a double click, no drag.
+    const auto drag = [](POINT from, POINT to) {
+        std::string d = "mousemove " + Xy(from) + " mousedown 1";
+        for (int step = 1; step <= 6; ++step)
+            d += " sleep 0.02 mousemove " + Xy(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
+        return d + " mouseup 1";
+    };
+    ASSERT_TRUE(LearnerInput(drag(POINT{source.x + 7, source.y + 3}, POINT{200, 600}) + " " +
+                             drag(POINT{source.x + 7, source.y + 9}, POINT{drop.x, drop.y})));
+    ASSERT_TRUE(WaitForEvent("rows 图层1|图层3|图层2|背景")) << Events();
+    ASSERT_TRUE(Finished(20000)) << "the drop onto the dashed place ends the step; " << Events();
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_TRUE(LayerLockFree());
 }
 
 TEST_F(LayerDrags, TheDemonstrationDragsARowIntoPlaceAndIntoAGroup)
