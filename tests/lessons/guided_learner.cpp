@@ -83,10 +83,8 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,CTRL+SHIFT+ALT", kLayerModifierClick},
     {"M,MOVE_LA_MB", kLayerMove},
     {"M,MOVE_LA_MB_ALT", kLayerMove},
-    {"M,MOVE_LA", kLayerMove},
     {"M,MOVE_LA_IN_GROUP", kLayerMove},
     {"M,MOVE_LA_D", kLayerMove},
-    {"M,MOVE_LA_C", kLayerMove},
     {"M,MOVE_LA_C_GROUP", kLayerMove},
     {"M,MOVE_LA_C_MASK", kLayerMove},
     {"M,LS", "a layer's double click: the style dialog it opens is not in the scene"},
@@ -155,6 +153,16 @@ std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::v
 std::string ValueBoxesInput(const std::vector<ScreenPoint>& boxes, const std::vector<std::string>& values, bool atOnce)
 {
     return TypedFields(boxes, values, atOnce, "Tab", "Return");
+}
+
+std::string DragInput(ScreenPoint from, ScreenPoint to, bool atOnce)
+{
+    std::string drag = MoveTo(from) + (atOnce ? " mousedown 1" : " sleep 0.3 mousedown 1");
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i)
+        drag += std::string(atOnce ? " sleep 0.02 " : " sleep 0.08 ") +
+                MoveTo({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    return drag + (atOnce ? " mouseup 1" : " sleep 0.3 mouseup 1");
 }
 
 std::string WrongFieldInput(ScreenPoint field) { return MoveTo(field) + " click 1 key 0"; }

@@ -30,6 +30,10 @@ std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::v
 // each but the last, Enter after it. At a person's pace with a person's
 // pauses; at once all of it within 200 ms.
 std::string ValueBoxesInput(const std::vector<ScreenPoint>& boxes, const std::vector<std::string>& values, bool atOnce);
+// A drag with the left button from `from` to `to`: pressed, moved there in
+// steps, let go; at a person's pace with a rest before the press and before
+// letting go, at once within 200 ms.
+std::string DragInput(ScreenPoint from, ScreenPoint to, bool atOnce);
 // The wrong value a learner types first: a 0 into the field, left there.
 std::string WrongFieldInput(ScreenPoint field);
 

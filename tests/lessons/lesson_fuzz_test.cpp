@@ -28,7 +28,8 @@
 //  - the Layers-panel lock free when each step's tail has logged its time
 //    and once the lesson has ended;
 //  - in the guided coverage run, the web service's journal holds the lesson
-//    end's signed report of process=100, each step is dispatched once, and
+//    end's signed report of process=100, each step is dispatched once, no
+//    step the learner was to take ends before the learner's right action, and
 //    a screenshot of each step as the learner first reads it is kept
 //    (person's pace);
 //  - with LUMORA_FUZZ_SOAK=n, the program's memory and window objects flat
@@ -492,6 +493,12 @@ private:
                 return false;
             }
             const GeneratedStep& s = lesson.steps[ended - 1];
+            // A coverage step waits for the learner: one that ends before the
+            // learner's right action passed over what the learner was to do.
+            if (!reportUid_.empty() && s.learner != LearnerAction::None && s.bad.empty() && !current.actedAt) {
+                v = Fail(ended, "the step ended before the learner's right action", "step " + std::to_string(ended) + " runs");
+                return false;
+            }
             if (current.actedAt && !s.editorSees.empty()) {
                 const std::vector<std::string> log = editor_.LogLines();
                 if (std::find(log.begin() + std::min(current.editorLines, log.size()), log.end(), s.editorSees) == log.end()) {
@@ -586,7 +593,7 @@ private:
                     GetTickCount() - current.actedAt > (DWORD)kRightActionEndsStepMs) {
                     v = Fail(current.number,
                              "the step still waits " + std::to_string(kRightActionEndsStepMs / 1000) +
-                                 " s after the learner's right action",
+                                 " s after the learner's right action (" + OverlaysNow() + ")",
                              "step " + std::to_string(current.number) + " runs");
                     ok = false;
                     return true;
@@ -697,6 +704,7 @@ private:
         if (s.learner == LearnerAction::FillDialog) return LearnFillDialog(s, step, v);
         if (s.learner == LearnerAction::ConfirmBesideTeacher) return LearnBesideTeacher(s, step, v);
         if (s.learner == LearnerAction::TypeValues) return LearnTypeValues(s, step, v);
+        if (s.learner == LearnerAction::DragFrame) return LearnDragFrame(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -828,6 +836,42 @@ private:
         return LearnAtTheBubble(s, step, v, WrongFieldInput(s.fields[0]), ValueBoxesInput(s.fields, s.values, true),
                                 ValueBoxesInput(s.fields, s.values, false));
     }
+    // A row dragged onto its framed drop place (the dashed place between
+    // rows, a panel button): once both frames are up, a wrong drag of the
+    // framed row onto a bare place of the canvas (the step goes on waiting
+    // with its frames and bubble back up), then the right drag.
+    bool LearnDragFrame(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        const auto framesUp = [&] { return FramePlaced() && OtherFrameShown(); };
+        if (!PumpClassLibraryUntil([&] { return framesUp() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no frames on the row and its drop place", runs);
+        if (StepMovedOn(step)) return true;
+        const auto point = [](const CPoint& p) { return ScreenPoint{p.x, p.y}; };
+        const ScreenPoint bare = {20, ScreenHeight() - 60};
+        if (atOnce_) {
+            // The wrong drag pressed a few pixels off the right one's press:
+            // two presses at one pixel within the double-click time are a
+            // double click, no drag.
+            const ScreenPoint from = point(Frame().CenterPoint()), to = point(OtherFrame().CenterPoint());
+            const ScreenPoint wrongFrom = {from.x, from.y - 6};
+            LearnerInput(s.wrongActions ? DragInput(wrongFrom, bare, true) + " " + DragInput(from, to, true)
+                                        : DragInput(from, to, true));
+        } else {
+            PumpClassLibraryFor(500 + s.learnerDelayMs);
+            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+            for (int i = 0; i < s.wrongActions; ++i) {
+                LearnerInput(DragInput(point(Frame().CenterPoint()), bare, false));
+                PumpClassLibraryUntil([&] { return framesUp() || StepMovedOn(step); }, 5000);
+                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
+                if (!framesUp()) return Broke(v, step.number, "the frames did not come back after a wrong drag", runs);
+                if (!BubbleShown()) return Broke(v, step.number, "a wrong action of the learner took the bubble away", runs);
+            }
+            LearnerInput(DragInput(point(Frame().CenterPoint()), point(OtherFrame().CenterPoint()), false));
+        }
+        step.actedAt = GetTickCount();
+        return true;
+    }
     // The dialog set after the teacher's screenshot: once the screenshot
     // stands beside the dialog, whole and clear of it, a wrong click on a
     // bare place of the dialog (the screenshot and the bubble stay), then
@@ -860,6 +904,14 @@ private:
         }
         step.actedAt = GetTickCount();
         return true;
+    }
+    // What the guide shows now and what it keeps, for a step that waits on.
+    std::string OverlaysNow()
+    {
+        return std::string("frame ") + (FrameShown() ? "shown" : "hidden") + ", other frame " +
+               (OtherFrameShown() ? "shown" : "hidden") + ", bubble " + (BubbleShown() ? "shown" : "hidden") +
+               ", the bubble kept on clicks " + std::to_string(g_KeepTipOnClick.load()) + ", left button " +
+               (g_LeftButtonDown ? "down" : "up");
     }
     static bool ComparisonShown()
     {
@@ -985,6 +1037,7 @@ private:
                      : s.learner == LearnerAction::FillDialog ? " learner fills the dialog's fields and confirms"
                      : s.learner == LearnerAction::ConfirmBesideTeacher ? " learner confirms the dialog beside the teacher's screenshot"
                      : s.learner == LearnerAction::TypeValues ? " learner types the values into their boxes"
+                     : s.learner == LearnerAction::DragFrame ? " learner drags the framed row onto its drop place"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"

@@ -34,6 +34,9 @@ const int kBrushPanelWidth = 280, kBrushPanelHeight = 110;
 const ScreenPoint kBrushSignAt = {10, 80};
 const ScreenPoint kBrushSizeBox = {100, 10}, kBrushHardnessBox = {100, 60};
 const int kBrushBoxWidth = 60, kBrushBoxHeight = 22;
+// The Layers panel's new-layer button below its rows, the layer copy's drop.
+const char kNewLayerButton[] = "0.bmp";
+const unsigned kNewLayerButtonPattern = 48;
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 
@@ -278,6 +281,8 @@ public:
         }
         const size_t rest = lesson_.steps.size();
         for (int i = 0; i < 2; ++i) AddRowStep(false);
+        const std::vector<std::string> shownRows = rows_;  // the scene's, before the move
+        AddLayerMoveStep();
         AddRenameSteps();
         AddEyeStep();
         AddHeldKeyRowSteps();
@@ -288,8 +293,10 @@ public:
         std::vector<size_t> dialogItems = AddDialogEditSteps();
         if (const size_t confirmItem = AddDialogConfirmStep()) dialogItems.push_back(confirmItem);
         for (const Shortcut& s : kShortcuts) AddShortcut(s, false);
-        // Last: the learner's clicks into the brush panel give it the keyboard.
+        // After the shortcuts: the learner's clicks into the brush panel give
+        // it the keyboard.
         AddValueBoxStep();
+        AddLayerCopyStep();
         for (size_t i = 0; i < lesson_.steps.size(); ++i) {
             GeneratedStep& step = lesson_.steps[i];
             const bool item =
@@ -297,6 +304,7 @@ public:
             if (i >= rest) step.wrongActions = step.learner == LearnerAction::None || item ? 0 : 1;
             step.learnerDelayMs = atOnce ? 0 : 800;
         }
+        rows_ = shownRows;
         WriteScenario();
         return lesson_;
     }
@@ -378,7 +386,8 @@ private:
         s += "[layers]\nleft=" + std::to_string(panelLeft_) + "\ntop=" + std::to_string(panelTop_) +
              "\nwidth=" + std::to_string(panelWidth_) + "\nheight=" + std::to_string(LayersPanelHeight()) +
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
-             "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n";
+             "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n" +
+             (newLayerButton_ ? std::string("newbutton=findpic\\") + kNewLayerButton + "\n" : "");
         s += "[pictures]\ncount=" + std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0)) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
@@ -400,6 +409,7 @@ private:
         for (const PlacedPicture& p : pictures_)
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
         if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
+        if (newLayerButton_) lesson_.scene.templates.push_back({kNewLayerButton, kNewLayerButtonPattern});
         std::string chars;
         for (const Menu& m : menus_) {
             chars += m.title;
@@ -668,6 +678,32 @@ private:
         Push(step, false);
         return item;
     }
+    // "MOVE_LA": the second row dragged above the first; the steps after it
+    // find the rows where the move left them.
+    void AddLayerMoveStep()
+    {
+        if (rows_.size() < 3) return;
+        const int rows = (int)rows_.size();
+        GeneratedStep step = Step("M,MOVE_LA", "M,MOVE_LA," + rows_[1] + "," + rows_[0] + "," + std::to_string(rows - 2) +
+                                                   "," + std::to_string(rows - 1) + ",1,调整图层顺序");
+        step.onScreen = true;
+        step.learner = LearnerAction::DragFrame;
+        step.editorSees = "drag row 1 to 0 none";
+        Push(step, false);
+        std::swap(rows_[0], rows_[1]);
+    }
+    // "MOVE_LA_C": the bottom row dragged onto the panel's new-layer button,
+    // which copies it above itself.
+    void AddLayerCopyStep()
+    {
+        const int index = (int)rows_.size() - 1;
+        GeneratedStep step = Step("M,MOVE_LA_C", "M,MOVE_LA_C," + rows_[index] + ",,0,,,复制图层");
+        step.onScreen = true;
+        step.learner = LearnerAction::DragFrame;
+        step.editorSees = "drag row " + std::to_string(index) + " button new none";
+        newLayerButton_ = true;
+        Push(step, false);
+    }
     // "BOX_NAME_VALUE": the brush panel's size and hardness, which the
     // learner types into its boxes (a wrong 0 into the first before).
     void AddValueBoxStep()
@@ -825,6 +861,7 @@ private:
     bool dialogEdits_ = false;     // the dialog has the two fields of a type-3 DIALOG_EDIT
     bool rightClickMenu_ = false;  // the scene opens a context menu at a right click on the canvas side
     bool brushPanel_ = false;      // the scene shows the brush panel of the value-box steps
+    bool newLayerButton_ = false;  // the Layers panel shows its new-layer button
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };

@@ -26,7 +26,8 @@ enum class LessonMode { Demonstration, Guided };
 // fields filled and its "确定" clicked, or (once the teacher's screenshot
 // stands beside the open dialog) the dialog's "确定" clicked, or (once the
 // bubble is up) each value box clicked and its value typed, Tab after each
-// but the last, Enter after it.
+// but the last, Enter after it, or (once the framed row and its drop place
+// are up) the framed row dragged onto the drop place.
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -36,7 +37,8 @@ enum class LearnerAction {
     RightClickCanvas,
     FillDialog,
     ConfirmBesideTeacher,
-    TypeValues
+    TypeValues,
+    DragFrame
 };
 
 // A point on the screen.
