@@ -43,7 +43,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,M_HUABI", kOtherPanel},
     {"M,KONGBAI", kPointClick},
     {"M,RECT_DIA_PIC", kDialog},
-    {"M,RECT_S", kDialog},
     {"M,RECT_E", kDialog},
     {"M,RECT_TC_S", kDialog},
     {"M,RECT_TC_E", kDialog},

@@ -705,6 +705,7 @@ private:
         if (s.learner == LearnerAction::ConfirmBesideTeacher) return LearnBesideTeacher(s, step, v);
         if (s.learner == LearnerAction::TypeValues) return LearnTypeValues(s, step, v);
         if (s.learner == LearnerAction::DragFrame) return LearnDragFrame(s, step, v);
+        if (s.learner == LearnerAction::ChooseFromList) return LearnChooseFromList(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -869,6 +870,50 @@ private:
             }
             LearnerInput(DragInput(point(Frame().CenterPoint()), point(OtherFrame().CenterPoint()), false));
         }
+        step.actedAt = GetTickCount();
+        return true;
+    }
+    // A drop-down: once its frame is up, a wrong click on a bare place of
+    // the editor (the frame stays; the press may close the bubble, as with
+    // every framed click), a click on the frame, and
+    // once the list is open and its item framed, a click on that frame.
+    bool LearnChooseFromList(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return (FramePlaced() && BubbleShown()) || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no frame and bubble on the drop-down", runs);
+        if (StepMovedOn(step)) return true;
+        const std::string bare = "mousemove 20 " + std::to_string(ScreenHeight() - 60) + " click 1";
+        const auto frameClick = [&](const char* rest) {
+            const CPoint at = Frame().CenterPoint();
+            return "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + rest + " click 1";
+        };
+        if (atOnce_) {
+            LearnerInput(s.wrongActions ? bare + " " + frameClick("") : frameClick(""));
+        } else {
+            PumpClassLibraryFor(500 + s.learnerDelayMs);
+            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+            for (int i = 0; i < s.wrongActions; ++i) {
+                LearnerInput(bare);
+                PumpClassLibraryFor(1200);
+                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
+                if (!FrameShown()) return Broke(v, step.number, "a wrong action of the learner took the frame away", runs);
+            }
+            LearnerInput(frameClick(" sleep 0.3"));
+        }
+        // The list opens under the pointer; its item's row is framed then.
+        HWND list = nullptr;
+        const auto itemFramed = [&] {
+            list = FindWindowA("ComboLBox", nullptr);
+            CRect l, f = Frame();
+            return list && IsWindowVisible(list) && GetWindowRect(list, &l) && FramePlaced() && f.top >= l.top - 4 &&
+                   f.bottom <= l.bottom + 4;
+        };
+        if (!PumpClassLibraryUntil([&] { return itemFramed() || StepMovedOn(step); }, 15000))
+            return Broke(v, step.number, "no frame on the item in the drop-down's open list", runs);
+        if (StepMovedOn(step)) return true;
+        if (!atOnce_) PumpClassLibraryFor(400);
+        LearnerInput(frameClick(atOnce_ ? "" : " sleep 0.3"));
         step.actedAt = GetTickCount();
         return true;
     }
@@ -1038,6 +1083,7 @@ private:
                      : s.learner == LearnerAction::ConfirmBesideTeacher ? " learner confirms the dialog beside the teacher's screenshot"
                      : s.learner == LearnerAction::TypeValues ? " learner types the values into their boxes"
                      : s.learner == LearnerAction::DragFrame ? " learner drags the framed row onto its drop place"
+                     : s.learner == LearnerAction::ChooseFromList ? " learner opens the drop-down and chooses its item"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"

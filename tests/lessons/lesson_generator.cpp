@@ -37,6 +37,18 @@ const int kBrushBoxWidth = 60, kBrushBoxHeight = 22;
 // The Layers panel's new-layer button below its rows, the layer copy's drop.
 const char kNewLayerButton[] = "0.bmp";
 const unsigned kNewLayerButtonPattern = 48;
+// The options bar's drop-down of the "RECT_S" step: its marker picture at
+// the bar's left end below the menu bar, the combo box across the record's
+// ends (the step frames it from left + 17, the marker's top + 5, on Photoshop's
+// left edge), its entries, the item the learner chooses.
+const char kOptionsBarMarker[] = "小工具栏左边标识0.bmp";
+const unsigned kOptionsBarMarkerPattern = 361;
+const int kOptionsBarY = 30;
+const int kDropDownLeft = 300, kDropDownRight = 420;
+const char kDropDownEntries[] = "正常|溶解|变暗|正片叠底";
+const char kDropDownItem[] = "溶解";
+const int kDropDownItemRow = 1;
+const char kDropDownName[] = "模式";
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 
@@ -294,8 +306,10 @@ public:
         if (const size_t confirmItem = AddDialogConfirmStep()) dialogItems.push_back(confirmItem);
         for (const Shortcut& s : kShortcuts) AddShortcut(s, false);
         // After the shortcuts: the learner's clicks into the brush panel give
-        // it the keyboard.
+        // it the keyboard. Before the drop-down and the layer copy: after
+        // either the stand-in's brush panel no longer takes the clicks.
         AddValueBoxStep();
+        AddDropDownStep();
         AddLayerCopyStep();
         for (size_t i = 0; i < lesson_.steps.size(); ++i) {
             GeneratedStep& step = lesson_.steps[i];
@@ -376,7 +390,8 @@ private:
     void WriteScenario()
     {
         std::string s = "[main]\nleft=0\ntop=0\nwidth=" + std::to_string(width_) + "\nheight=" + std::to_string(height_) +
-                        "\ncolour=" + colour_ + "\nmenufont=" + kFont + "\nmenufontsize=16\n";
+                        "\ncolour=" + colour_ + "\nmenufont=" + kFont + "\nmenufontsize=16\n" +
+                        (dropDown_ ? std::string("listfont=") + kFont + "\nlistfontsize=16\nlistrowheight=22\n" : "");
         s += "[menubar]\ntitles=";
         for (size_t i = 0; i < menus_.size(); ++i) s += (i ? "|" : "") + menus_[i].title;
         s += "\ntop=0\nheight=24\nleft=" + std::to_string(barLeft_) + "\ngap=" + std::to_string(barGap_) +
@@ -388,13 +403,16 @@ private:
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
              "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n" +
              (newLayerButton_ ? std::string("newbutton=findpic\\") + kNewLayerButton + "\n" : "");
-        s += "[pictures]\ncount=" + std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0)) + "\n";
+        s += "[pictures]\ncount=" + std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0) + (dropDown_ ? 1 : 0)) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
         if (brushPanel_)
             s += std::to_string(pictures_.size()) + "=findpic\\" + kBrushPanelSign + "," +
                  std::to_string(brushLeft_ + kBrushSignAt.x) + "," + std::to_string(brushTop_ + kBrushSignAt.y) + "\n";
+        if (dropDown_)
+            s += std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0)) + "=findpic\\" + kOptionsBarMarker + ",4," +
+                 std::to_string(kOptionsBarY) + "\n";
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
         // A right click on the canvas side opens the editor's context menu.
@@ -410,6 +428,7 @@ private:
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
         if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
         if (newLayerButton_) lesson_.scene.templates.push_back({kNewLayerButton, kNewLayerButtonPattern});
+        if (dropDown_) lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
         std::string chars;
         for (const Menu& m : menus_) {
             chars += m.title;
@@ -418,6 +437,7 @@ private:
         for (const std::string& row : rows_) chars += row;
         if (rightClickMenu_)
             for (const std::string& item : Split(kContextMenu, '|')) chars += item;
+        if (dropDown_) chars += std::string(kDropDownEntries) + kDropDownName;
         if (hasDialog_) {
             chars += std::string(kDialogOpener) + kDialogOk;
             lesson_.scene.dialogTitle = kDialogOpener;
@@ -442,10 +462,11 @@ private:
         reactions.push_back(std::string("command ") + kDialogOpener + ": showtext 0; front 0");
         reactions.push_back("click " + std::to_string(okX - 4) + " " + std::to_string(okY - 4) + " " +
                             std::to_string(okX + 40) + " " + std::to_string(okY + 22) + ": hidewin 0; hidetext 0");
-        return std::string("[windows]\ncount=") + (brushPanel_ ? "2" : "1") + "\n0=" + kSceneDialogClass + "," +
-               kDialogOpener + "," + std::to_string(dialogLeft_) + "," + std::to_string(dialogTop_) + "," +
-               std::to_string(kDialogWidth) + "," + std::to_string(kDialogHeight) + ",535353,hidden\n" +
-               (brushPanel_ ? BrushPanelWindow() : "") + "[texts]\ncount=1\n0=" + std::to_string(okX) + "," +
+        return std::string("[windows]\ncount=") + std::to_string(1 + (brushPanel_ ? 1 : 0) + (dropDown_ ? 1 : 0)) +
+               "\n0=" + kSceneDialogClass + "," + kDialogOpener + "," + std::to_string(dialogLeft_) + "," +
+               std::to_string(dialogTop_) + "," + std::to_string(kDialogWidth) + "," + std::to_string(kDialogHeight) +
+               ",535353,hidden\n" + (brushPanel_ ? BrushPanelWindow() : "") + (dropDown_ ? DropDownWindow() : "") +
+               "[texts]\ncount=1\n0=" + std::to_string(okX) + "," +
                std::to_string(okY) + ",c5c5c5,16," + kFont + "," + kDialogOk + "\nhidden=0\n" +
                (dialogEdits_ ? kDialogFields : "") + (brushPanel_ ? BrushPanelBoxes() : "");
     }
@@ -456,6 +477,14 @@ private:
         return std::string("1=#32770,") + kBrushPanelTitle + "," + std::to_string(brushLeft_) + "," +
                std::to_string(brushTop_) + "," + std::to_string(kBrushPanelWidth) + "," +
                std::to_string(kBrushPanelHeight) + "\n";
+    }
+    // The drop-down, the window after the dialog and the brush panel: a
+    // combo box inside the frame the step draws across the record's ends.
+    std::string DropDownWindow() const
+    {
+        return std::to_string(brushPanel_ ? 2 : 1) + "=ComboBox," + kDropDownEntries + "," +
+               std::to_string(kDropDownLeft + 4) + "," + std::to_string(kOptionsBarY + 1) + "," +
+               std::to_string(kDropDownRight - kDropDownLeft + 6) + ",200\n";
     }
     static std::string BrushPanelBoxes()
     {
@@ -692,6 +721,19 @@ private:
         Push(step, false);
         std::swap(rows_[0], rows_[1]);
     }
+    // "RECT_S": the options bar's drop-down opened and its item chosen.
+    void AddDropDownStep()
+    {
+        if (!hasDialog_) return;  // the combo box is one of the scene's windows after the dialog
+        GeneratedStep step = Step("M,RECT_S", std::string("M,RECT_S,") + kDropDownItem + ",," +
+                                                  std::to_string(kDropDownLeft) + "," + std::to_string(kDropDownRight) +
+                                                  "," + kDropDownName);
+        step.onScreen = true;
+        step.learner = LearnerAction::ChooseFromList;
+        step.editorSees = "list " + std::to_string(kDropDownItemRow) + " " + kDropDownItem;
+        dropDown_ = true;
+        Push(step, false);
+    }
     // "MOVE_LA_C": the bottom row dragged onto the panel's new-layer button,
     // which copies it above itself.
     void AddLayerCopyStep()
@@ -862,6 +904,7 @@ private:
     bool rightClickMenu_ = false;  // the scene opens a context menu at a right click on the canvas side
     bool brushPanel_ = false;      // the scene shows the brush panel of the value-box steps
     bool newLayerButton_ = false;  // the Layers panel shows its new-layer button
+    bool dropDown_ = false;        // the options bar shows its marker and a drop-down
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };

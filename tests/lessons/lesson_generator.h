@@ -27,7 +27,8 @@ enum class LessonMode { Demonstration, Guided };
 // stands beside the open dialog) the dialog's "确定" clicked, or (once the
 // bubble is up) each value box clicked and its value typed, Tab after each
 // but the last, Enter after it, or (once the framed row and its drop place
-// are up) the framed row dragged onto the drop place.
+// are up) the framed row dragged onto the drop place, or the framed
+// drop-down clicked and then its framed item in the list it opens.
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -38,7 +39,8 @@ enum class LearnerAction {
     FillDialog,
     ConfirmBesideTeacher,
     TypeValues,
-    DragFrame
+    DragFrame,
+    ChooseFromList
 };
 
 // A point on the screen.
