@@ -6,9 +6,9 @@ namespace {
 
 const char kValueBox[] = "a value typed and confirmed: the scene paints no options bar or panel box where the step reads it";
 const char kDialog[] = "a dialog of the editor's: the scene opens none to fill in and confirm";
-const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the learner does not drag yet";
-const char kModifierDrag[] = "a drag with keys held: the learner does not drag yet";
-const char kLayerMove[] = "a row dragged in the Layers panel: the learner does not drag yet";
+const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the scene has no canvas window (PSViewC) for it";
+const char kModifierDrag[] = "a canvas drag with keys held: the scene has no canvas window (PSViewC) and no step panel's Done for it";
+const char kLayerMove[] = "a row or mask dragged into a group, onto a mask or onto the delete, group or mask button: the scene's rows have no groups or masks and its panel only the new-layer button";
 const char kLayerModifierClick[] = "a row clicked with keys held: the learner does not hold keys while clicking yet";
 const char kPointClick[] = "a click at a point the bubble names: the learner clicks frames only";
 const char kOtherPanel[] = "a panel or picker the scene does not paint (History, brushes, gradients, swatches)";
