@@ -77,10 +77,13 @@ BubblePlace BesidePhotoshopEdge()
     return place;
 }
 
-BubblePlace BesideWindow(HWND wnd)
+// Right of the window, which the bubble keeps clear of where the screen's
+// edge turns it.
+BubblePlace BesideWindow(HWND wnd, RECT& beside)
 {
     RECT r = {};
     GetWindowRect(wnd, &r);
+    beside = r;
     BubblePlace place;
     place.x = r.right;
     place.y = r.top + 100;
@@ -96,14 +99,14 @@ HWND ShownWindowOfClass(const char* cls)
 
 // A shown floating dialog or filter window comes first: in front may be
 // the editor's main window, whose right edge is the screen's.
-BubblePlace BesidePhotoshopDialog()
+BubblePlace BesidePhotoshopDialog(RECT& beside)
 {
-    if (HWND panel = ShownWindowOfClass("PSFloatC")) return BesideWindow(panel);
-    if (HWND plugin = ShownWindowOfClass("StandardMultiplugin_WindowClass")) return BesideWindow(plugin);
+    if (HWND panel = ShownWindowOfClass("PSFloatC")) return BesideWindow(panel, beside);
+    if (HWND plugin = ShownWindowOfClass("StandardMultiplugin_WindowClass")) return BesideWindow(plugin, beside);
     HWND front = GetForegroundWindow();
     CString cls = WindowClassOf(front);
     if (front && (cls.Find("Adobe Photoshop") >= 0 || WindowTitleOf(front).Find("Adobe Photoshop") >= 0 || cls == "#32770")) {
-        return BesideWindow(front);
+        return BesideWindow(front, beside);
     }
     return BesidePhotoshopEdge();
 }
@@ -211,10 +214,12 @@ void ShowLineTipType2(int x, int y, CString text, CString title)
     if (BubbleWanted()) Show(nullptr, BesidePhotoshopEdge(), text, title, Front::Give);
 }
 
-void ShowLineTipType4(int x, int y, CString text, CString title)
+void ShowLineTipType4(int x, int y, CString text, CString title) { ShowLineTipType4(x, y, text, title, RECT{}); }
+
+void ShowLineTipType4(int x, int y, CString text, CString title, const RECT& target)
 {
     Record(x, y, 4, text, title);
-    if (BubbleWanted()) Show(nullptr, BubblePlace{x, y, 3}, text, title, Front::Give);
+    if (BubbleWanted()) Show(nullptr, BubblePlace{x, y, 3}, text, title, Front::Give, target);
 }
 
 void ShowLineTipWhenPhotoshopActive(int, int, CString text, CString title)
@@ -235,7 +240,10 @@ void ShowLineTipAtFloatPanel(int x, int y, CString text, CString title)
 void ShowLineTipAtPhotoshopDialog(int x, int y, CString text, CString title)
 {
     Record(x, y, kTipTypeOwned, text, title);
-    if (BubbleWanted()) Show(Owner(), BesidePhotoshopDialog(), text, title, Front::Give);
+    if (!BubbleWanted()) return;
+    RECT dialog = {};
+    const BubblePlace place = BesidePhotoshopDialog(dialog);
+    Show(Owner(), place, text, title, Front::Give, dialog);
 }
 
 void ShowLineTipOwnedDir2(int x, int y, CString text, CString title) { ShowLineTipOwnedDir2(x, y, text, title, RECT{}); }

@@ -45,8 +45,11 @@ void ShowLineTipType3(int x, int y, CString text, CString title);
 // Type 2: at 622 px left of Photoshop's right edge, half the screen down,
 // direction 2; the point is only recorded.
 void ShowLineTipType2(int x, int y, CString text, CString title);
-// Type 4: at (x, y), direction 3.
+// Type 4: at (x, y), direction 3; with the target its line points at (the
+// item framed right of the tip), the bubble cut at the left edge of the
+// screen goes right of the target instead, never over it.
 void ShowLineTipType4(int x, int y, CString text, CString title);
+void ShowLineTipType4(int x, int y, CString text, CString title, const RECT& target);
 // Type 8: brings Photoshop to the front, waits 300 ms and places the bubble
 // itself: beside the floating dialog when "确定" is on the screen (its left +
 // 50, top - 140), else 300 px left of and 150 px above the centre of
@@ -58,7 +61,8 @@ void ShowLineTipAtFloatPanel(int x, int y, CString text, CString title);
 // Type 22, owned, direction 2, beside the dialog in front: the foreground
 // window when its class or title holds "Adobe Photoshop" or its class is
 // "#32770", else the plug-in window, else the floating panel (right edge, top
-// + 100), else as type 2. The point is only recorded.
+// + 100), else as type 2. The point is only recorded. Cut at the screen's
+// right edge, the bubble beside a window goes left of it, never over it.
 void ShowLineTipAtPhotoshopDialog(int x, int y, CString text, CString title);
 // Type 22, owned: direction 2 at (x, y), direction 3 at (x - 450, y), or
 // direction 4 at (x - 450, y - 200) (above and left of a target low on the

@@ -58,6 +58,20 @@ bool Covers(int x, int y, int width, int height, const RECT& keepClear)
     return IntersectRect(&both, &window, &keepClear) != FALSE;
 }
 
+// The span whose tip lies as far beyond the rectangle's other side as the
+// asked tip lies beyond this one, the window turned away from it: a bubble
+// right of its target goes left of it, its line pointing back at it.
+Span BeyondOtherSide(Span asked, int length, int clearLo, int clearHi)
+{
+    const int tip = asked.tipAtStart ? asked.start : asked.start + length;
+    if (asked.tipAtStart) {
+        const int mirrored = clearLo - (tip - clearHi);
+        return {mirrored - length, false};
+    }
+    const int mirrored = clearHi + (clearLo - tip);
+    return {mirrored, true};
+}
+
 OverlayPlace Placed(const Span& x, const Span& y)
 {
     OverlayPlace place;
@@ -99,7 +113,18 @@ OverlayPlace FitInWorkArea(int width, int height, const OverlayPlace& asked, con
             return Placed(x, y);
         }
     }
-    // No side keeps the tip and the target clear: moved along inside, where
+    // No side of the tip fits clear of the target: the tip goes to the
+    // target's other side, as far from it, where that fits.
+    if (target) {
+        const Span beyond = BeyondOtherSide(xs[0], width, keepClear.left, keepClear.right);
+        for (const Span& y : ys) {
+            if (!Inside(y.start, height, work.top, work.bottom)) continue;
+            if (!Inside(beyond.start, width, work.left, work.right)) continue;
+            if (Covers(beyond.start, y.start, width, height, keepClear)) continue;
+            return Placed(beyond, y);
+        }
+    }
+    // No side keeps the target clear: moved along inside, where
     // that leaves the target and the tip's point uncovered; else the tip
     // keeps its horizontal place (cut rather than over the target, where a
     // demonstrated click would land on the bubble).

@@ -8,12 +8,16 @@
 // other side of the tip: above it instead of below (or the reverse) and,
 // where the caller names the rectangle it must leave clear (the target, or
 // the dialog button the line points at), left of it instead of right (or the
-// reverse); a side over that rectangle is not taken. Where no side fits, it
-// moves along inside the area if that leaves the target and the tip's point
-// uncovered; else it keeps its horizontal place and takes the roomier
-// vertical side, moved inside. Without a rectangle it keeps its horizontal
-// place: the target may lie anywhere beyond the tip. An overlay without a tip moves inside on both axes. One that lies
-// whole, clear of the target, stays exactly where it was asked.
+// reverse); a side over that rectangle is not taken. Where neither side of
+// the tip fits, the tip goes to the rectangle's other side, as far from it
+// as asked, the overlay turned away from it (a bubble right of a dialog at
+// the screen's right edge goes left of the dialog). Where that does not fit
+// either, it moves along inside the area if that leaves the target and the
+// tip's point uncovered; else it keeps its horizontal place and takes the
+// roomier vertical side, moved inside. Without a rectangle it keeps its
+// horizontal place: the target may lie anywhere beyond the tip. An overlay
+// without a tip moves inside on both axes. One that lies whole, clear of the
+// target, stays exactly where it was asked.
 #pragma once
 
 #include <windows.h>

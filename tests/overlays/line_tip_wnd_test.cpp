@@ -11,10 +11,12 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "bubble/line_tip_layout.h"
+#include "bubble_placers.h"
 #include "bubble/line_tip_wnd.h"
 #include "bubble/lishi_wnd.h"
 #include "control.h"
@@ -236,6 +238,69 @@ TEST_F(SkinnedOverlays, BubbleAtAButtonByTheSideEdgesFlipsClearOfTheButton)
                        shot);
         DestroyWindow(button);
     }
+}
+
+// The placers that point by a place on the screen, with the target or the
+// window their bubble stands beside near the left or right edge: the bubble
+// whole inside the work area and off the target, its line toward it.
+TEST_F(SkinnedOverlays, PlacersBubbleNearTheSideEdgesStaysWholeAndOffItsTarget)
+{
+    const int screenW = GetSystemMetrics(SM_CXSCREEN);
+    const int hints = g_HintsEnabled, voice = g_StepVoiceOn;
+    g_HintsEnabled = 1;  // the placers show the bubble
+    g_StepVoiceOn = 1;
+    const CString text = "在历史记录面板中点击左侧的方框，设置历史记录画笔的源";
+    struct Case {
+        const char* what;
+        RECT target;  // the point, the framed item or the window beside
+        const char* windowClass;  // a window standing at the target, else none
+        std::function<void(const RECT&)> place;
+    };
+    const Case cases[] = {
+        {"450 left of a point near the top-left corner", {300, 60, 301, 61}, nullptr,
+         [&](const RECT& t) { ShowLineTipOwnedDir3(t.left, t.top, text, "步骤"); }},
+        {"left of a framed item near the left edge", {120, 300, 217, 362}, nullptr,
+         [&](const RECT& t) { ShowLineTipType4(t.left - 431, t.top + 4, text, "", t); }},
+        {"right of a dialog at the right edge", {screenW - 520, 250, screenW - 20, 650}, nullptr,
+         [&](const RECT& t) { ShowLineTipOwnedDir2(t.right, t.bottom - 200, text, "", t); }},
+        {"right of the floating dialog at the right edge", {screenW - 460, 200, screenW - 60, 560}, "PSFloatC",
+         [&](const RECT&) { ShowLineTipAtPhotoshopDialog(1, 1, text, ""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND standing = nullptr;
+        if (c.windowClass) {
+            WNDCLASSA wc = {};
+            wc.lpfnWndProc = DefWindowProcA;
+            wc.hInstance = GetModuleHandleA(nullptr);
+            wc.lpszClassName = c.windowClass;
+            wc.hbrBackground = (HBRUSH)GetStockObject(GRAY_BRUSH);
+            RegisterClassA(&wc);
+            standing = CreateWindowExA(WS_EX_TOOLWINDOW, c.windowClass, "", WS_POPUP | WS_VISIBLE, c.target.left,
+                                       c.target.top, c.target.right - c.target.left, c.target.bottom - c.target.top,
+                                       nullptr, nullptr, wc.hInstance, nullptr);
+            ASSERT_TRUE(standing);
+        }
+        c.place(c.target);
+        const HWND w = bubble().GetHWND();
+        ASSERT_TRUE(Shown(w));
+        RECT r, inside, over;
+        GetWindowRect(w, &r);
+        const RECT work = WorkAreaAround(POINT{c.target.left, c.target.top});
+        IntersectRect(&inside, &r, &work);
+        ExpectRect(r, inside, "whole inside the work area");
+        EXPECT_FALSE(IntersectRect(&over, &r, &c.target)) << "over the target";
+        // The line's tip on the target's side of the bubble.
+        const POINT tip = TipOf(r, bubble().Direction());
+        EXPECT_TRUE(tip.x == r.left ? c.target.right <= r.left : c.target.left >= r.right) << "the line points away";
+        PumpUntil([] { return false; }, 300);  // let the layered window paint once
+        SaveScreenshot(std::string("line_tip_placer_side_") + std::to_string(&c - cases),
+                       RECT{r.left < c.target.left ? r.left - 20 : c.target.left - 20, r.top - 40,
+                            r.right > c.target.right ? r.right + 20 : c.target.right + 20, r.bottom + 40});
+        if (standing) DestroyWindow(standing);
+    }
+    g_HintsEnabled = hints;
+    g_StepVoiceOn = voice;
 }
 
 TEST_F(SkinnedOverlays, LearnersClickOnNextHidesTheBubbleForTheWaitingRunner)

@@ -64,8 +64,8 @@ TEST(WorkAreaFit, TheSidesThatWouldCoverTheTargetAreNotTaken)
         {"whole, clear of the button: left where asked", kScreen, {800, 700, 1}, {800, 700, 1}},
         {"whole but over the button: the other side of the tip", kScreen, {800, 850, 2}, {400, 850, 3}},
         {"above-left of the button's corner, tip on it: left where asked", kScreen, {780, 780, 4}, {780, 780, 4}},
-        {"low in the corner, no side clear of the button: flipped up only, cut at the right", kScreen,
-         {1255, 963, 2}, {1255, 803, 1}},
+        {"low in the corner, no side of the tip clear of the button: up and left of the button", kScreen,
+         {1255, 963, 2}, {780, 803, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,6 +76,40 @@ TEST(WorkAreaFit, TheSidesThatWouldCoverTheTargetAreNotTaken)
         const RECT window = {got.x, got.y, got.x + 400, got.y + 160};
         RECT both;
         EXPECT_FALSE(IntersectRect(&both, &window, &button)) << "over the button";
+    }
+}
+
+// Where neither side of the tip fits clear of the target, the tip goes to
+// the target's other side, as far from it as asked.
+TEST(WorkAreaFit, NoSideOfTheTipClearOfTheTargetTurnsToTheTargetsOtherSide)
+{
+    const struct {
+        const char* what;
+        RECT target;
+        OverlayPlace asked, want;
+    } cases[] = {
+        {"a point near the left edge, the bubble 450 left of it: above and right of its tip", {300, 400, 301, 401},
+         {-150, 400, 3}, {250, 240, 1}},
+        {"a point near the top-left corner, the bubble 450 left of it: right of it", {300, 100, 301, 101},
+         {-150, 100, 3}, {351, 100, 2}},
+        {"a point below the tip: the other side of the tip leaves it clear", {200, 600, 201, 601},
+         {-250, 400, 4}, {150, 400, 1}},
+        {"beside a dialog at the right edge: left of the dialog", {700, 200, 1250, 700}, {1250, 300, 2},
+         {300, 300, 3}},
+        {"beside a dialog at the left edge: right of the dialog", {20, 200, 600, 700}, {-390, 300, 3},
+         {610, 300, 2}},
+        {"beside a dialog low at the right edge: left of it and flipped up", {700, 400, 1250, 1000},
+         {1250, 950, 2}, {300, 790, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OverlayPlace got = FitInWorkArea(400, 160, c.asked, kScreen, c.target);
+        EXPECT_EQ(c.want.x, got.x);
+        EXPECT_EQ(c.want.y, got.y);
+        EXPECT_EQ(c.want.direction, got.direction);
+        const RECT window = {got.x, got.y, got.x + 400, got.y + 160};
+        RECT both;
+        EXPECT_FALSE(IntersectRect(&both, &window, &c.target)) << "over the target";
     }
 }
 

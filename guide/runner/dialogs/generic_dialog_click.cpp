@@ -252,7 +252,7 @@ bool PassContinueMessage()
         if (SimulateLeftClick(1) == 2) return false;
         StepPause(300);
     } else {
-        ShowLineTipOwnedDir2(r.right, r.top + 20, "点击继续按钮", "");
+        ShowLineTipOwnedDir2(r.right, r.top + 20, "点击继续按钮", "", r);
         SpeakPhrases({"点击", "继续", "按钮"});
         WaitBubbleHidden(10, false);
     }

@@ -244,7 +244,7 @@ bool WaitPhotoshopConfirm()
         StepPause(kConfirmPauseMs);
         return true;
     }
-    ShowLineTipOwnedDir2(r.right + 10, r.top + 10, kConfirmText, "");
+    ShowLineTipOwnedDir2(r.right + 10, r.top + 10, kConfirmText, "", r);
     SpeakPhrases({kConfirmText});
     while (OverlayShown(FindStepBubble()) && !RedoOrStop()) StepPause(kFinderPollMs);
     StepPause(kAfterConfirmMs);

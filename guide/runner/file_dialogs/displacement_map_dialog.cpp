@@ -54,7 +54,7 @@ RunnerState GuideDisplacementMapDialog(LessonRunner& runner)
             StepPause(100);
         }
         ShowLineTipOwnedDir2(r.right, r.bottom - 200, "选择刚刚保存的PSD文件，然后点击【打开】按钮",
-                             TipField(TipKind::During, number, 6));
+                             TipField(TipKind::During, number, 6), r);
         g_GuidedVoiceOn = 1;
         SpeakPhrases({"选择刚刚保存的PSD文件"});
         StepPause(g_PromptPauseMs);

@@ -198,12 +198,12 @@ Outcome PlaceThroughDialog(const Placing& p)
     const RECT frame = PlaceEntryFrame(r, entry, g_DisplayScalePercent);
     WriteMenuRectBmp8(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
     g_GuidedVoiceOn = 1;
-    ShowLineTipType4(r.left + entry.left - 319, r.top + entry.top + 74, "单击红框提示图片", kPlaceTitle);
+    ShowLineTipType4(r.left + entry.left - 319, r.top + entry.top + 74, "单击红框提示图片", kPlaceTitle, frame);
     SpeakPhrases({"单击", "红框提示图片"});
     Outcome waited = WaitWhileShown(FindMenuFrame(), true);
     if (waited != Outcome::Done) return waited;
     if (IsWindowVisible(dialog)) {
-        ShowLineTipOwnedDir2(r.right, r.bottom - 200, "点击【置入】按钮", kPlaceTitle);
+        ShowLineTipOwnedDir2(r.right, r.bottom - 200, "点击【置入】按钮", kPlaceTitle, r);
         g_GuidedVoiceOn = 1;
         SpeakPhrases({"点击", "置入", "按钮"});
     }

@@ -211,8 +211,9 @@ bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic, bool& t
     }
     RECT item = {};
     FindListViewItem(dialog, pic.name, ListMatch::Contains, item);
-    WriteMenuRectBmp8(d.left + item.left + 107, d.top + item.top + 67, 445, 35);
-    ShowLineTipType4(d.left + item.left - 319, d.top + item.top + 74, "单击红框提示图片", "");
+    const RECT frame = {d.left + item.left + 107, d.top + item.top + 67, d.left + item.left + 552, d.top + item.top + 102};
+    WriteMenuRectBmp8(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+    ShowLineTipType4(d.left + item.left - 319, d.top + item.top + 74, "单击红框提示图片", "", frame);
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"单击", "红框提示图片"});
     if (g_bRadio) {
@@ -223,7 +224,7 @@ bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic, bool& t
         return false;
     }
     HideOverlay(FindMenuFrame());
-    ShowLineTipOwnedDir2(d.right, d.bottom - 100, "点击【打开】按钮", "");
+    ShowLineTipOwnedDir2(d.right, d.bottom - 100, "点击【打开】按钮", "", d);
     SpeakPhrases({"点击", "打开", "按钮"});
     if (g_bRadio && DemoClickDialogButton(dialog, kOpenDialogTitle) == ButtonClick::TakenOver) {
         takenOver = true;

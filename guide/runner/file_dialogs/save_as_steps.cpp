@@ -57,15 +57,23 @@ bool ClickFramed(int x, int y, bool twice)
 
 
 // The frame around a list item: the row form for list rows, the icon form
-// around icons.
-void FrameListItem(const RECT& dialog, const RECT& item, bool byHeight)
+// around icons. Gives the framed rectangle on the screen.
+RECT FrameListItem(const RECT& dialog, const RECT& item, bool byHeight)
 {
+    RECT frame;
     if (byHeight && item.bottom - item.top < 30) {
-        WriteMenuRect(dialog.left + item.left + 107, dialog.top + item.top + 67, 445, 35, 14);
-        return;
+        frame.left = dialog.left + item.left + 107;
+        frame.top = dialog.top + item.top + 67;
+        frame.right = frame.left + 445;
+        frame.bottom = frame.top + 35;
+    } else {
+        frame.left = dialog.left + item.left + 110;
+        frame.top = dialog.top + item.top + 70;
+        frame.right = frame.left + item.right - item.left + 17;
+        frame.bottom = frame.top + item.bottom - item.top + 15;
     }
-    WriteMenuRect(dialog.left + item.left + 110, dialog.top + item.top + 70, item.right - item.left + 17,
-                  item.bottom - item.top + 15, 14);
+    WriteMenuRect(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, 14);
+    return frame;
 }
 
 bool InBand(const RECT& item, int bottomLimit) { return item.top >= -10 && item.bottom <= bottomLimit; }
@@ -92,8 +100,9 @@ bool OpenListFolder(HWND dlg, const char* name, ListMatch match, int bottomLimit
     RECT dialog, item = {};
     GetWindowRect(dlg, &dialog);
     FindListViewItem(dlg, name, match, item);
+    RECT frame = {};
     if (!bottomLimit || InBand(item, bottomLimit)) {
-        FrameListItem(dialog, item, byHeight);
+        frame = FrameListItem(dialog, item, byHeight);
     } else {
         ScrollHint(dialog, item, bottomLimit);
         title = "拖动滚动条";
@@ -101,12 +110,12 @@ bool OpenListFolder(HWND dlg, const char* name, ListMatch match, int bottomLimit
             if (SleepUnlessStopped(10)) return false;
             FindListViewItem(dlg, name, match, item);
             if (item.top > -10 && item.bottom < bottomLimit) {
-                FrameListItem(dialog, item, true);
+                frame = FrameListItem(dialog, item, true);
                 if (!(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) break;
             }
         }
     }
-    ShowLineTipType4(dialog.left + item.left - 319, dialog.top + item.top + 74, "双击红框提示位置", title);
+    ShowLineTipType4(dialog.left + item.left - 319, dialog.top + item.top + 74, "双击红框提示位置", title, frame);
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"双击", "红框提示位置"});
     if (!ClickFramed(dialog.left + item.left + 121, dialog.top + item.top + 84, true)) return false;
@@ -128,8 +137,9 @@ bool WalkToMaterialFolder(HWND dlg, CString& title)
 {
     RECT dialog;
     GetWindowRect(dlg, &dialog);
-    ShowLineTipType4(dialog.left - 411, dialog.top + 131, "单击红框提示位置", "");
-    WriteMenuRectBmp8(dialog.left + 20, dialog.top + 127, 97, 62);
+    const RECT desktop = {dialog.left + 20, dialog.top + 127, dialog.left + 117, dialog.top + 189};
+    ShowLineTipType4(dialog.left - 411, dialog.top + 131, "单击红框提示位置", "", desktop);
+    WriteMenuRectBmp8(desktop.left, desktop.top, desktop.right - desktop.left, desktop.bottom - desktop.top);
     SpeakPhrases({"单击", "红框提示位置"});
     if (!ClickFramed(dialog.left + 30, dialog.top + 141, false)) return false;
     HideStepBubble();
@@ -210,7 +220,7 @@ void PointAtSave(HWND dlg, const RECT& dialog, const CString& text, const CStrin
     RECT save;
     HWND button = FindDialogButton(dlg, "保存");
     if (!button || !GetWindowRect(button, &save)) {
-        ShowLineTipOwnedDir2(dialog.right, dialog.bottom - 280, text, title);
+        ShowLineTipOwnedDir2(dialog.right, dialog.bottom - 280, text, title, dialog);
         return;
     }
     WriteMenuRectBmp8(save.left, save.top, save.right - save.left, save.bottom - save.top);
