@@ -216,7 +216,8 @@ TEST_F(SkinnedOverlays, ArrowPointsDownAndUpAtItsPlace)
         char title[32] = "";
         GetWindowTextA(wnd, title, sizeof(title));
         EXPECT_STREQ("LishiWnd", title);
-        const RECT expected = {c.x, c.y, c.x + 124, c.y + 144};
+        // The window takes the picture's size: the arrow alone in the shipped skin.
+        const RECT expected = {c.x, c.y, c.x + c.pictureWidth, c.y + c.pictureHeight};
         EXPECT_EQ(Text(expected), Text(WindowRect(wnd)));
         EXPECT_TRUE(GetWindowLong(wnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
         CControlUI* picture = arrow->m_Manager.FindControl("picbtn");
@@ -238,6 +239,53 @@ TEST_F(SkinnedOverlays, ArrowPointsDownAndUpAtItsPlace)
     EXPECT_TRUE(ScreenShows(300 + 60, 200 + 10, kArrowUpRgb));
 }
 
+// Near the screen's edges the arrow stays whole inside the work area: where
+// only the window beside the down arrow would be cut it stays where asked,
+// a cut arrow moves inside; one parked off the screen stays there.
+TEST_F(SkinnedOverlays, ArrowNearTheScreensEdgesStaysWholeUnlessParked)
+{
+    ASSERT_TRUE(StartEditor("arrow_edges"));
+    CJiantouWnd* arrow = CJiantouWnd::Instance();
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoA(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    const RECT work = monitor.rcWork;
+    const struct {
+        const char* what;
+        int x, y, direction;
+        int wantX, wantY;
+    } cases[] = {
+        {"down, by the right edge: where asked", work.right - 60, 300, 0, work.right - 60, 300},
+        {"down, cut at the right edge: moved inside", work.right - 30, 300, 0, work.right - 52, 300},
+        {"up, cut at the left edge: moved inside", work.left - 40, 200, 1, work.left, 200},
+        {"down, cut at the bottom: moved up", 400, work.bottom - 100, 0, 400, work.bottom - 144},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        arrow->ShowAt(nullptr, "箭头", "箭头", c.x, c.y, c.direction);
+        const HWND wnd = arrow->GetHWND();
+        ASSERT_TRUE(IsWindowVisible(wnd));
+        const RECT r = WindowRect(wnd);
+        RECT inside;
+        IntersectRect(&inside, &r, &work);
+        EXPECT_EQ(Text(r), Text(inside)) << "whole inside the work area";
+        EXPECT_EQ(c.wantX, r.left);
+        EXPECT_EQ(c.wantY, r.top);
+        const int pictureWidth = c.direction == 0 ? 52 : 124;
+        EXPECT_TRUE(PumpUntil([&] { return ScreenShows(r.left + pictureWidth / 2, r.top + 10,
+                                                       c.direction == 0 ? kArrowDownRgb : kArrowUpRgb); }, 5000));
+        // Taken inside the screen: a picture reaching past it comes out black.
+        const RECT around = {r.left - 40, r.top - 20, r.right + 40, r.bottom + 20}, screen = {
+            0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        RECT shot;
+        IntersectRect(&shot, &around, &screen);
+        SaveScreenshot(std::string("arrow_edge_") + std::to_string(&c - cases), shot);
+    }
+    arrow->ShowAt(nullptr, "箭头", "箭头", 5000, 5000, 0);
+    EXPECT_EQ(5000, WindowRect(arrow->GetHWND()).left) << "parked off the screen, as the main bar does";
+    EXPECT_EQ(5000, WindowRect(arrow->GetHWND()).top);
+}
+
 TEST_F(SkinnedOverlays, ArrowAndVeilAskedFromAWorkerAreBuiltOnTheUiThread)
 {
     ASSERT_TRUE(StartEditor("worker_shows"));
@@ -251,7 +299,7 @@ TEST_F(SkinnedOverlays, ArrowAndVeilAskedFromAWorkerAreBuiltOnTheUiThread)
         ASSERT_TRUE(IsWindowVisible(wnd));
         EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(wnd, nullptr)) << "born on the UI thread";
     }
-    EXPECT_EQ(Text(RECT{400, 250, 524, 394}), Text(WindowRect(CJiantouWnd::Existing()->GetHWND())));
+    EXPECT_EQ(Text(RECT{400, 250, 452, 394}), Text(WindowRect(CJiantouWnd::Existing()->GetHWND())));
     EXPECT_EQ(Text(RECT{600, 500, 900, 620}), Text(WindowRect(KiteTransparentWnd::Existing()->GetHWND())));
     EXPECT_TRUE(ScreenShows(400 + 26, 250 + 10, kArrowDownRgb));
 }
@@ -265,7 +313,7 @@ TEST_F(SkinnedOverlays, ArrowSpeaksOnDialogOkAndEscapeMakesANewWindowNextTime)
     SendMessageA(first, WM_POINT_AT_DIALOG_OK, 0, 0);
     ASSERT_EQ(1u, Prompts().size());
     EXPECT_EQ("点击确定按钮", Prompts()[0]);
-    EXPECT_EQ(Text(RECT{400, 300, 524, 444}), Text(WindowRect(first))) << "the message does not move the arrow";
+    EXPECT_EQ(Text(RECT{400, 300, 452, 444}), Text(WindowRect(first))) << "the message does not move the arrow";
     EXPECT_TRUE(IsWindowVisible(first));
     EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }, 5000))
         << "the editor is brought to the front";
@@ -275,7 +323,7 @@ TEST_F(SkinnedOverlays, ArrowSpeaksOnDialogOkAndEscapeMakesANewWindowNextTime)
     EXPECT_EQ(arrow, CJiantouWnd::Instance()) << "the object stays";
     arrow->ShowAt(nullptr, "箭头", "箭头", 420, 310, 1);
     ASSERT_TRUE(IsWindowVisible(arrow->GetHWND()));
-    EXPECT_EQ(Text(RECT{420, 310, 544, 454}), Text(WindowRect(arrow->GetHWND())));
+    EXPECT_EQ(Text(RECT{420, 310, 544, 443}), Text(WindowRect(arrow->GetHWND())));
     EXPECT_TRUE(ScreenShows(420 + 60, 310 + 10, kArrowUpRgb));
 }
 

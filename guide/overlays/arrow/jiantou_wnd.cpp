@@ -7,6 +7,7 @@
 #include "bubble/skinned_overlay.h"
 #include "control.h"
 #include "overlay_services.h"
+#include "work_area_fit.h"
 
 using namespace KiteLib;
 
@@ -36,6 +37,7 @@ void CJiantouWnd::ShowAt(HWND parent, const char* text, const char* /*unused*/, 
         if (!::IsWindow(GetHWND())) return;
         ::SetWindowPos(GetHWND(), NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         SetArrow(title.c_str(), direction);
+        KeepWholeUnlessParked();
         ShowUnactivated();
     });
     BringPhotoshopToFront();
@@ -50,6 +52,23 @@ void CJiantouWnd::SetArrow(const char* text, int direction)
     picture->SetFixedWidth(kArrows[direction].width);
     picture->SetFixedHeight(kArrows[direction].height);
     picture->SetBkImage(kArrows[direction].image);
+    // The arrow alone takes its picture's size: beside the down arrow the
+    // window would be 72 px of nothing, cut at the screen's right edge where
+    // the arrow itself is whole. A skin with a title keeps its own size.
+    if (Find("MessageTitle") == NULL)
+        ::SetWindowPos(GetHWND(), NULL, 0, 0, kArrows[direction].width, kArrows[direction].height,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CJiantouWnd::KeepWholeUnlessParked()
+{
+    RECT r = {};
+    if (!::GetWindowRect(GetHWND(), &r)) return;
+    const RECT screens = {::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                          ::GetSystemMetrics(SM_XVIRTUALSCREEN) + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                          ::GetSystemMetrics(SM_YVIRTUALSCREEN) + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    RECT seen;
+    if (::IntersectRect(&seen, &r, &screens)) MoveInsideWorkArea(GetHWND());
 }
 
 void CJiantouWnd::InitWindow()

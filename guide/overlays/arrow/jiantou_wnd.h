@@ -17,11 +17,15 @@
 class CJiantouWnd : public CSkinnedOverlayWnd, public CSingleAutoRef<CJiantouWnd> {
 public:
     // Creates the native window when there is none (title "LishiWnd"), moves
-    // it to (x, y) without sizing or activating it, sets the arrow and shows
-    // it; then the editor comes back to the front. `unused` is not read.
+    // it to (x, y) without activating it, sets the arrow and shows it; then
+    // the editor comes back to the front. An arrow cut by its monitor's work
+    // area moves inside it (it then points up to its overshoot beside the
+    // place asked, rather than off the screen); one parked off every screen
+    // stays there. `unused` is not read.
     void ShowAt(HWND parent, const char* text, const char* unused, int x, int y, int direction);
     // Sets the title and the arrow picture by direction (0 down, 1 up, other
-    // values keep the picture). An empty text changes nothing.
+    // values keep the picture); a skin without a title sizes the window to
+    // the picture. An empty text changes nothing.
     void SetArrow(const char* text, int direction);
 
 protected:
@@ -30,4 +34,7 @@ protected:
     void InitWindow() override;
     void OnClick(KiteLib::TNotifyUI& msg) override;
     LRESULT HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+
+private:
+    void KeepWholeUnlessParked();
 };
