@@ -169,7 +169,15 @@ const POINT kRectangleFields[] = {{90, 53}, {210, 53}}, kPolygonFields[] = {{80,
 POINT FieldOn(const RECT& dialog, POINT field) { return {dialog.left + field.x, dialog.top + field.y}; }
 // The canvas the drags draw on (800 x 600 at 100 %), the rulers' marks at
 // its origin, the document's size in the status bar and the zoom box.
-const RECT kCanvas = {80, 130, 880, 730};
+// The canvas from its corner at (80, 130), 800 x 600 where that holds the
+// screen's centre, wider or taller on a larger screen: a document drag
+// presses at the screen's centre, which the editor's document view holds.
+RECT CanvasArea()
+{
+    const int centreX = GetSystemMetrics(SM_CXSCREEN) / 2, centreY = GetSystemMetrics(SM_CYFULLSCREEN) / 2;
+    return {80, 130, std::max(880, centreX + 100), std::max(730, centreY + 100)};
+}
+const RECT kCanvas = CanvasArea();
 const POINT kXRulerMark = {kCanvas.left - 2, 88}, kYRulerMark = {44, kCanvas.top - 2};
 const RECT kZoomBox = {40, kScreenBottom - 25, 100, kScreenBottom - 5};
 // The canvas's origin, from which the modifier drags' points count.
