@@ -97,8 +97,9 @@ const int kSuiteBadPercent = 10;
 const uint32_t kCoverageSeeds[] = {12};
 // A short lesson (ten records) when every record is bad.
 const uint32_t kWhollyBadSeed = 42;
-// The replayed lesson: a short demonstration that opens and confirms a dialog.
-const uint32_t kReplaySeed = 21;
+// The replayed lesson: a short demonstration that opens a dialog through
+// the options bar's button, types two values into its fields and confirms it.
+const uint32_t kReplaySeed = 74;
 
 // The longest a step may run before its tail has logged its time (a step
 // that hangs logs nothing): what its kind's retreats and pauses add up to at
@@ -281,24 +282,61 @@ std::string PressedClass(const std::string& line)
     return "";
 }
 
+// The field of the scene's dialog whose text a line of the editor's log
+// gives ("panelfield 0 <field> <text>"), or -1.
+int DialogFieldOf(const std::string& line)
+{
+    int field = -1;
+    return sscanf(line.c_str(), "panelfield 0 %d", &field) == 1 ? field : -1;
+}
+
+// What a demonstration of a good record left undone, or "": a line of its
+// `demoSees` the editor never logged during the step; for a field's text,
+// one that is not the field's last text then.
+std::string DemoSeesMissing(const std::vector<std::string>& stepLog, const GeneratedStep& s)
+{
+    for (const std::string& want : s.demoSees) {
+        const int field = DialogFieldOf(want);
+        std::string seen;
+        bool found = false;
+        for (const std::string& line : stepLog) {
+            if (field >= 0 && DialogFieldOf(line) == field) seen = line;
+            found = found || line == want;
+        }
+        if (field >= 0 && seen != want)
+            return "the dialog's field " + std::to_string(field) + " does not hold the step's value at its end (\"" +
+                   want + "\" expected, " + (seen.empty() ? std::string("no text typed") : "\"" + seen + "\"") + ")";
+        if (field < 0 && !found) return "the editor never logged \"" + want + "\" during the step";
+    }
+    return "";
+}
+
 // What is wrong with the input the editor got during a step, or "": a press
 // in a step whose control is not on the screen; a press on the scene's
-// dialog in a step whose record does not name it; in a demonstration, a
-// good dialog-confirm record that did not press its dialog (its "确定").
+// dialog, or text typed into its fields, in a step whose record does not
+// name it or is bad (its dialog is not open); in a demonstration, a good
+// dialog-confirm record that did not press its dialog (its "确定"), and a
+// good record of the dialog's fields or button that left them without its
+// values or the dialog unopened.
 std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, const GeneratedStep& s, LessonMode mode)
 {
     bool pressedDialog = false;
     for (const std::string& line : stepLog) {
+        if (DialogFieldOf(line) >= 0 && (!s.namesDialog || !s.onScreen))
+            return "the dialog's fields got text (" + line + ") in a step " +
+                   (s.namesDialog ? "whose bad record has no dialog open" : "that does not name the dialog");
         const std::string cls = PressedClass(line);
         if (cls.empty()) continue;
         if (s.offScreen && line.find("buttondown") != std::string::npos)
             return "the editor got a press (" + line + ") in a step whose control is not on the screen";
         if (cls != kSceneDialogClass) continue;
         if (!s.namesDialog) return "the editor's dialog got input (" + line + ") in a step that does not name it";
+        if (!s.onScreen) return "the editor's dialog got input (" + line + ") in a step whose bad record has no dialog open";
         pressedDialog = pressedDialog || line.compare(0, 12, "lbuttondown ") == 0;
     }
     if (s.kind == "M,S_DI" && s.onScreen && mode == LessonMode::Demonstration && !pressedDialog)
         return "the dialog-confirm step did not press its dialog's \"确定\"";
+    if (s.onScreen && mode == LessonMode::Demonstration) return DemoSeesMissing(stepLog, s);
     return "";
 }
 
@@ -1284,12 +1322,14 @@ TEST_F(LessonFuzz, MemoryAndWindowsStayFlatOverManyLessons)
     EXPECT_LE((long long)last.privateBytes - (long long)first.privateBytes, 8ll << 20);
 }
 
-// The dialog of the scenes: a good dialog-confirm record comes right after
-// the menu item that opens it, a bad one after none; the dialog stands clear
-// of the scene's pictures and of the Layers panel.
+// The dialog of the scenes: a good record of the dialog's kinds is one of
+// its steps as a teacher writes them, the opener (the menu item or the
+// options bar's button) first, the fields' records, the confirmation last;
+// a bad one follows no opener. Most demonstrations confirm the dialog; the
+// dialog stands clear of the scene's pictures and of the Layers panel.
 TEST(LessonGenerator, LeadsGoodDialogRecordsToTheirDialogAndBadOnesNowhere)
 {
-    int good = 0, bad = 0;
+    int good = 0, bad = 0, fields = 0, buttons = 0;
     for (uint32_t seed = 1; seed <= 400; ++seed) {
         const GeneratedLesson lesson = GenerateLesson(seed, LessonMode::Demonstration, 30, 1280, 1024);
         const LessonScene& scene = lesson.scene;
@@ -1308,17 +1348,48 @@ TEST(LessonGenerator, LeadsGoodDialogRecordsToTheirDialogAndBadOnesNowhere)
             RECT both;
             EXPECT_FALSE(IntersectRect(&both, &dialog, &picture)) << "seed " << seed << ": a picture at " << x << "," << y;
         }
-        for (size_t i = 0; i < lesson.steps.size(); ++i) {
-            const GeneratedStep& s = lesson.steps[i];
-            if (s.kind != "M,S_DI") continue;
-            const bool led = i > 0 && lesson.steps[i - 1].record == "M,S," + scene.dialogTitle + ",-1,,,," + scene.dialogTitle;
-            EXPECT_EQ(s.bad.empty(), led) << "seed " << seed << " step " << i + 1 << ": " << s.record;
-            EXPECT_TRUE(s.namesDialog);
+        const std::string item = "M,S," + scene.dialogTitle + ",-1,,,," + scene.dialogTitle;
+        const auto isField = [&](size_t i) {
+            return lesson.steps[i].kind == "M,DIALOG_EDIT" || lesson.steps[i].kind == "M,DIALOG_EDIT_2";
+        };
+        const auto opens = [&](size_t i) {
+            return lesson.steps[i].record == item || (lesson.steps[i].kind == "M,RECT_DIA_PIC" && lesson.steps[i].onScreen);
+        };
+        const std::vector<GeneratedStep>& steps = lesson.steps;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const GeneratedStep& s = steps[i];
+            if (!s.namesDialog) continue;
+            EXPECT_EQ(s.bad.empty(), s.onScreen) << "seed " << seed << " step " << i + 1 << ": " << s.record;
             ++(s.bad.empty() ? good : bad);
+            if (s.kind == "M,RECT_DIA_PIC" && s.onScreen) ++buttons;
+            if (s.kind == "M,RECT_DIA_PIC") continue;  // itself the opener
+            size_t k = i;
+            while (k > 0 && isField(k - 1) && steps[k - 1].onScreen) --k;
+            const bool led = k > 0 && opens(k - 1);
+            EXPECT_EQ(s.bad.empty(), led) << "seed " << seed << " step " << i + 1 << ": " << s.record;
+            if (!isField(i) || !s.onScreen) continue;
+            ++fields;
+            EXPECT_FALSE(s.demoSees.empty()) << "seed " << seed << " step " << i + 1;
+            size_t next = i + 1;
+            while (next < steps.size() && isField(next)) ++next;
+            const bool confirmed = next == steps.size() || (steps[next].kind == "M,S_DI" && steps[next].onScreen);
+            EXPECT_TRUE(confirmed) << "seed " << seed << " step " << i + 1 << ": the dialog's fields are not confirmed";
         }
     }
     EXPECT_GT(good, 0);
     EXPECT_GT(bad, 0);
+    EXPECT_GT(fields, 0);
+    EXPECT_GT(buttons, 0);
+    // The fuzz runs' seeds: most of their demonstrations confirm the dialog.
+    int confirming = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        bool confirms = false;
+        for (const GeneratedStep& s : GenerateLesson(seed, LessonMode::Demonstration, 10, 1280, 1024).steps)
+            confirms = confirms || (s.kind == "M,S_DI" && s.onScreen);
+        confirming += confirms;
+    }
+    printf("%d of seeds 1 to 200 confirm the dialog in a demonstration\n", confirming);
+    EXPECT_GT(confirming, 100);
 }
 
 // A demonstration's drag into another document ends the demonstration: the

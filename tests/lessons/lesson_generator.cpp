@@ -51,6 +51,15 @@ const int kDropDownItemRow = 1;
 const char kDropDownName[] = "模式";
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
+// On the options bar (its marker as the drop-down's), a dialog
+// button whose press opens the scene's dialog, as a "RECT_DIA_PIC" record
+// names it (its ends from the editor's left edge; the step presses 13 px
+// right of its left end, 13 px below the marker's top).
+const int kBarMarkerX = 4, kBarMarkerY = kOptionsBarY;
+const int kDialogButtonLeft = 300, kDialogButtonRight = 332;
+// The share of demonstrations with a dialog that get one opened, filled and
+// confirmed when their draw holds no good dialog-confirm record.
+const int kDialogGroupPercent = 85;
 
 // A generator of its own, so that a seed gives the same lesson with every
 // standard library (the distributions of <random> differ between them).
@@ -260,7 +269,7 @@ std::string Field(const std::string& record, size_t n)
 class Generator {
 public:
     Generator(uint32_t seed, LessonMode mode, int badPercent, int width, int height)
-        : dice_(seed), mode_(mode), badPercent_(badPercent), width_(width), height_(height)
+        : dice_(seed), dialogDice_(seed ^ 0x5D1A106Bu), mode_(mode), badPercent_(badPercent), width_(width), height_(height)
     {
         lesson_.seed = seed;
         lesson_.mode = mode;
@@ -272,6 +281,9 @@ public:
         const int count = dice_.Between(10, 40);
         while ((int)lesson_.steps.size() < count) AddStep();
         lesson_.steps.resize(count);
+        if (lesson_.mode == LessonMode::Demonstration && hasDialog_ && badPercent_ < 100 && !HasGoodConfirm() &&
+            dialogDice_.Percent(kDialogGroupPercent))
+            InsertDialogGroup();
         WriteScenario();
         return lesson_;
     }
@@ -403,16 +415,17 @@ private:
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
              "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n" +
              (newLayerButton_ ? std::string("newbutton=findpic\\") + kNewLayerButton + "\n" : "");
-        s += "[pictures]\ncount=" + std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0) + (dropDown_ ? 1 : 0)) + "\n";
+        const bool barMarker = dropDown_ || dialogButton_;
+        s += "[pictures]\ncount=" + std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0)) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
         if (brushPanel_)
             s += std::to_string(pictures_.size()) + "=findpic\\" + kBrushPanelSign + "," +
                  std::to_string(brushLeft_ + kBrushSignAt.x) + "," + std::to_string(brushTop_ + kBrushSignAt.y) + "\n";
-        if (dropDown_)
-            s += std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0)) + "=findpic\\" + kOptionsBarMarker + ",4," +
-                 std::to_string(kOptionsBarY) + "\n";
+        if (barMarker)
+            s += std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0)) + "=findpic\\" + kOptionsBarMarker + "," +
+                 std::to_string(kBarMarkerX) + "," + std::to_string(kOptionsBarY) + "\n";
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
         // A right click on the canvas side opens the editor's context menu.
@@ -428,7 +441,7 @@ private:
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
         if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
         if (newLayerButton_) lesson_.scene.templates.push_back({kNewLayerButton, kNewLayerButtonPattern});
-        if (dropDown_) lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
+        if (dropDown_ || dialogButton_) lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
         std::string chars;
         for (const Menu& m : menus_) {
             chars += m.title;
@@ -460,6 +473,10 @@ private:
     {
         const int okX = dialogLeft_ + kDialogOkX, okY = dialogTop_ + kDialogOkY;
         reactions.push_back(std::string("command ") + kDialogOpener + ": showtext 0; front 0");
+        if (dialogButton_)
+            reactions.push_back("click " + std::to_string(kDialogButtonLeft) + " " + std::to_string(kBarMarkerY) + " " +
+                                std::to_string(kDialogButtonRight + 20) + " " + std::to_string(kBarMarkerY + 32) +
+                                ": showtext 0; front 0");
         reactions.push_back("click " + std::to_string(okX - 4) + " " + std::to_string(okY - 4) + " " +
                             std::to_string(okX + 40) + " " + std::to_string(okY + 22) + ": hidewin 0; hidetext 0");
         return std::string("[windows]\ncount=") + std::to_string(1 + (brushPanel_ ? 1 : 0) + (dropDown_ ? 1 : 0)) +
@@ -514,14 +531,15 @@ private:
         }
     }
 
-    GeneratedStep Step(const std::string& kind, const std::string& record)
+    GeneratedStep Step(const std::string& kind, const std::string& record) { return Step(kind, record, dice_); }
+    GeneratedStep Step(const std::string& kind, const std::string& record, Dice& dice)
     {
         GeneratedStep step;
         step.kind = kind;
         step.record = record;
-        step.learnerDelayMs = dice_.Between(0, 1500);
-        step.wrongActions = dice_.Percent(40) ? dice_.Between(1, 2) : 0;
-        step.takeover = mode_ == LessonMode::Demonstration && dice_.Percent(15);
+        step.learnerDelayMs = dice.Between(0, 1500);
+        step.wrongActions = dice.Percent(40) ? dice.Between(1, 2) : 0;
+        step.takeover = mode_ == LessonMode::Demonstration && dice.Percent(15);
         step.mode = mode_;
         return step;
     }
@@ -804,12 +822,118 @@ private:
         GeneratedStep step = Step(shape.kind, record);
         step.namesDialog = std::find(kDialogKinds.begin(), kDialogKinds.end(), step.kind) != kDialogKinds.end();
         // A good dialog-confirm record follows the menu item that opens its
-        // dialog; a bad one meets no dialog.
+        // dialog; a good field or dialog-button record is one of the dialog's
+        // steps, opened before and confirmed after; a bad one meets no dialog.
+        if (step.namesDialog && !bad && hasDialog_ && step.kind != "M,S_DI") {
+            AddDialogGroup(step);
+            return;
+        }
         if (step.kind == "M,S_DI" && !bad && hasDialog_) {
             AddDialogOpener();
             step.onScreen = true;
         }
         Push(step, bad);
+    }
+
+    // ---- The dialog's steps (their own dice: the draws of the lesson's
+    // other steps stay as they were) ---------------------------------------
+    bool HasGoodConfirm() const
+    {
+        for (const GeneratedStep& s : lesson_.steps)
+            if (s.kind == "M,S_DI" && s.onScreen) return true;
+        return false;
+    }
+    // A dialog's steps as a teacher writes them: its opener (the menu's
+    // title and item, or the options bar's dialog button), its fields'
+    // records (`step`, a field or button record, or none), its confirmation.
+    void AddDialogGroup(GeneratedStep step)
+    {
+        if (step.kind != "M,RECT_DIA_PIC") {
+            if (dialogDice_.Percent(50))
+                AddDialogOpener();
+            else
+                Push(DialogButtonStep(), false);
+        }
+        if (step.kind == "M,RECT_DIA_PIC") {
+            step = DialogButtonStep();
+        } else if (!step.kind.empty()) {
+            // The demonstration types the values into the fields under the
+            // points the record's type reads (DIALOG_EDIT_2: only the first).
+            dialogEdits_ = true;
+            step.onScreen = true;
+            const bool sides = step.kind == "M,DIALOG_EDIT_2";
+            for (int i = 0; i < (sides ? 1 : 2); ++i)
+                step.demoSees.push_back("panelfield 0 " + std::to_string(sides ? 2 : i) + " " + Field(step.record, 3 + i));
+        }
+        if (!step.kind.empty()) Push(step, false);
+        GeneratedStep confirm = Step("M,S_DI",
+                                     "M,S_DI,确定,LB," + std::to_string(dialogDice_.Between(1, 100)) + "," +
+                                         std::to_string(dialogDice_.Between(1, 100)) + ",厘米," + dialogDice_.Pick(rows_),
+                                     dialogDice_);
+        confirm.namesDialog = true;
+        confirm.onScreen = true;
+        Push(confirm, false);
+    }
+    // The place before step `at` lies between steps that belong together:
+    // a menu's title and its item (the title's menu is open), or a dialog's
+    // steps.
+    bool JoinsSteps(size_t at) const
+    {
+        if (at == 0 || at >= lesson_.steps.size()) return false;
+        const GeneratedStep& before = lesson_.steps[at - 1];
+        if (before.namesDialog || Field(before.record, 2) == kDialogOpener) return true;
+        if (before.kind != "M,S") return false;
+        for (const Menu& menu : menus_)
+            if (Field(before.record, 2) == menu.title) return true;
+        return false;
+    }
+    // The options bar's button that opens the dialog; its press shows it.
+    GeneratedStep DialogButtonStep()
+    {
+        dialogButton_ = true;
+        GeneratedStep step = Step("M,RECT_DIA_PIC",
+                                  "M,RECT_DIA_PIC,,," + std::to_string(kDialogButtonLeft) + "," +
+                                      std::to_string(kDialogButtonRight) + "," + kDialogOpener,
+                                  dialogDice_);
+        step.namesDialog = true;
+        step.onScreen = true;
+        step.demoSees = {"effect front 0"};
+        return step;
+    }
+    // A dialog group put into a drawn demonstration that confirms no dialog:
+    // before its first drag into another document (after which the lesson
+    // is guided), its fields' record one of none, a type-3 DIALOG_EDIT and a
+    // DIALOG_EDIT_2. The lesson keeps to its 40 records.
+    void InsertDialogGroup()
+    {
+        std::vector<GeneratedStep>& steps = lesson_.steps;
+        size_t drag = 0;
+        while (drag < steps.size() && steps[drag].kind != "M,S_DRAG") ++drag;
+        std::vector<size_t> places;
+        for (size_t at = 0; at <= drag; ++at)
+            if (!JoinsSteps(at)) places.push_back(at);
+        const size_t at = dialogDice_.Pick(places);
+        const std::vector<GeneratedStep> tail(steps.begin() + at, steps.end());
+        steps.resize(at);
+        const LessonMode mode = mode_;
+        mode_ = LessonMode::Demonstration;
+        GeneratedStep fields;
+        switch (dialogDice_.Below(3)) {
+        case 1:
+            fields = Step("M,DIALOG_EDIT", "M,DIALOG_EDIT,3," + std::to_string(dialogDice_.Between(1, 100)) + "," +
+                                               std::to_string(dialogDice_.Between(1, 100)), dialogDice_);
+            break;
+        case 2:
+            fields = Step("M,DIALOG_EDIT_2", "M,DIALOG_EDIT_2,79," + std::to_string(dialogDice_.Between(3, 9)) + ",20",
+                          dialogDice_);
+            break;
+        default: break;
+        }
+        fields.namesDialog = !fields.kind.empty();
+        AddDialogGroup(fields);
+        mode_ = mode;
+        steps.insert(steps.end(), tail.begin(), tail.end());
+        if (steps.size() > 40) steps.resize(40);
     }
     // The first menu's title and its last item, which shows the dialog:
     // steps drawn without the dice.
@@ -890,6 +1014,7 @@ private:
         int number = 0, x = 0, y = 0;
     };
     Dice dice_;
+    Dice dialogDice_;  // the dialog groups' draws
     LessonMode mode_;
     int badPercent_, width_, height_;
     GeneratedLesson lesson_;
@@ -901,6 +1026,7 @@ private:
     int barLeft_ = 10, barGap_ = 20, panelLeft_ = 0, panelTop_ = 0, panelWidth_ = 0;
     bool hasDialog_ = false;
     bool dialogEdits_ = false;     // the dialog has the two fields of a type-3 DIALOG_EDIT
+    bool dialogButton_ = false;    // the options bar's marker and its dialog button are on the screen
     bool rightClickMenu_ = false;  // the scene opens a context menu at a right click on the canvas side
     bool brushPanel_ = false;      // the scene shows the brush panel of the value-box steps
     bool newLayerButton_ = false;  // the Layers panel shows its new-layer button

@@ -6,7 +6,9 @@
 // the ranges a lesson holds (missing fields, words for numbers, off-screen
 // points, unknown pictures, GBK names whose trail byte is 0x5C, long texts):
 // their targets are nowhere on the screen. A good dialog-confirm record is
-// led to its dialog by the menu item that opens it; a bad one finds none.
+// led to its dialog by the menu item that opens it, and a good record of the
+// dialog's fields or of its options-bar button is one of the dialog's steps
+// (opened before it, confirmed after it); a bad one finds no dialog.
 // The same seed always gives the
 // same lesson and scene, so a failing seed is replayed exactly.
 #pragma once
@@ -84,6 +86,10 @@ struct GeneratedStep {
     bool takeover = false;
     // The step's record names the editor's dialog: its input may go there.
     bool namesDialog = false;
+    // Lines the editor logs once a demonstration has done the step: a
+    // field of the dialog holding its value at the step's end ("panelfield
+    // 0 1 37": the field's last text then), an effect ("effect front 0").
+    std::vector<std::string> demoSees;
     // The mode the runner runs the step in: the lesson's, but guided after
     // a drag into another document, whose step ends a demonstration (the
     // lessons written for it go on guided).
@@ -103,7 +109,8 @@ struct LessonScene {
     std::string dictionary;  // every character the scene's texts hold
     int panelLeft = 0, panelTop = 0;  // the Layers panel's top-left corner
     // The editor's floating dialog ("PSFloatC", hidden at first): the last
-    // item of the first menu opens it, its "确定" closes it. Empty when the
+    // item of the first menu opens it (and a button on the options bar, in a
+    // lesson that presses it), its "确定" closes it. Empty when the
     // scene has no room for it.
     std::string dialogTitle;
     int dialogLeft = 0, dialogTop = 0, dialogWidth = 0, dialogHeight = 0;
