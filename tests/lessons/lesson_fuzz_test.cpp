@@ -90,8 +90,10 @@ const uint32_t kSuiteGuidedSeeds[] = {12};
 // their own beside the set above (LUMORA_FUZZ_REGRESSION=1), which would
 // not fit the entry's time with them: seed 28 has a drag into another
 // document that ends the demonstration in its second step, seed 60 a
-// lighting step with no filter open to confirm.
-const uint32_t kRegressionDemoSeeds[] = {28, 60};
+// lighting step with no filter open to confirm, seed 15 the dialog opened
+// by the options bar's button and its sides typed by a DIALOG_EDIT_2 (the
+// text once went to the window under a stale pointer, the main window).
+const uint32_t kRegressionDemoSeeds[] = {28, 60, 15};
 const int kSuiteBadPercent = 10;
 // The scenes of the guided coverage run.
 const uint32_t kCoverageSeeds[] = {12};
@@ -166,6 +168,9 @@ struct StepSeen {
     size_t inputFrom = 0;
     std::streamoff logFrom = 0;
     bool ended = false;  // its tail has logged its time
+    // The step runs again after a later step went back to it (a retreat to
+    // the step that opens what it needs): what it did the first time stays.
+    bool again = false;
     int nudges = 0;      // the learner's clicks on a step left waiting
     DWORD actedAt = 0;   // when a guided step got the learner's right action (0: not yet)
 };
@@ -314,11 +319,13 @@ std::string DemoSeesMissing(const std::vector<std::string>& stepLog, const Gener
 // What is wrong with the input the editor got during a step, or "": a press
 // in a step whose control is not on the screen; a press on the scene's
 // dialog, or text typed into its fields, in a step whose record does not
-// name it or is bad (its dialog is not open); in a demonstration, a good
-// dialog-confirm record that did not press its dialog (its "确定"), and a
-// good record of the dialog's fields or button that left them without its
-// values or the dialog unopened.
-std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, const GeneratedStep& s, LessonMode mode)
+// name it or is bad (its dialog is not open); in a demonstration's first run
+// of a step, a good dialog-confirm record that did not press its dialog (its
+// "确定"), and a good record of the dialog's fields or button that left them
+// without its values or the dialog unopened (run again, the step finds its
+// dialog closed by its first run).
+std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, const GeneratedStep& s, LessonMode mode,
+                                    bool again)
 {
     bool pressedDialog = false;
     for (const std::string& line : stepLog) {
@@ -334,9 +341,9 @@ std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, con
         if (!s.onScreen) return "the editor's dialog got input (" + line + ") in a step whose bad record has no dialog open";
         pressedDialog = pressedDialog || line.compare(0, 12, "lbuttondown ") == 0;
     }
-    if (s.kind == "M,S_DI" && s.onScreen && mode == LessonMode::Demonstration && !pressedDialog)
-        return "the dialog-confirm step did not press its dialog's \"确定\"";
-    if (s.onScreen && mode == LessonMode::Demonstration) return DemoSeesMissing(stepLog, s);
+    if (again || mode != LessonMode::Demonstration || !s.onScreen) return "";
+    if (s.kind == "M,S_DI" && !pressedDialog) return "the dialog-confirm step did not press its dialog's \"确定\"";
+    return DemoSeesMissing(stepLog, s);
     return "";
 }
 
@@ -507,6 +514,7 @@ private:
 
         // Follows the lesson from the client's log, checking at each step's start.
         StepSeen current;
+        int highestStarted = 0;  // the highest step number that has started
         std::vector<std::pair<size_t, int>> stepStarts;  // the editor's log lines when each step started
         std::streamoff read = logStart_;
         std::string pending;
@@ -548,8 +556,8 @@ private:
             }
             const std::vector<std::string> log = editor_.LogLines();
             const std::vector<std::string> stepLog(log.begin() + std::min(current.inputFrom, log.size()), log.end());
-            std::string broken = InputOffTheStepsWindows(stepLog, s, s.mode);
-            if (broken.empty() && s.kind == "M,S_DI" && s.onScreen &&
+            std::string broken = InputOffTheStepsWindows(stepLog, s, s.mode, current.again);
+            if (broken.empty() && s.kind == "M,S_DI" && s.onScreen && !current.again &&
                 ClientLogSince(current.logFrom ? current.logFrom : logStart_).find("is not on the screen") != std::string::npos)
                 broken = "a good dialog-confirm record did not find its dialog";
             if (!broken.empty()) {
@@ -593,6 +601,8 @@ private:
                 const bool tailBefore = current.number == 0 || current.ended;
                 current = StepSeen();
                 current.number = n;
+                current.again = n < highestStarted;
+                highestStarted = std::max(highestStarted, n);
                 current.startedAt = GetTickCount();
                 current.editorLines = editor_.LogLines().size();
                 current.inputFrom = tailBefore ? std::min(lastEndLines, current.editorLines) : current.editorLines;

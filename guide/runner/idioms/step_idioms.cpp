@@ -265,11 +265,15 @@ bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY)
     GetCursorPos(&vx, &vy);
     const POINT pointer = {PluginCoord(vx), PluginCoord(vy)};
     cursorY = pointer.y;
-    if (HWND field = WindowFromPoint(pointer))
+    // The text goes to the field pressed, never to the window under the
+    // pointer as read now: under Wine that read can still give the X
+    // server's place from before the last move (the press went to Wine's
+    // own), and the text would land on whatever window lies there.
+    if (HWND field = WindowFromPoint(at))
         SendString(field, text);
     else
-        g_LogFile.Log("demonstration: no window under the pointer at %d,%d to type \"%s\" into", (int)pointer.x,
-                      (int)pointer.y, text.Left(40).GetString());
+        g_LogFile.Log("demonstration: no window at %d,%d to type \"%s\" into", (int)at.x, (int)at.y,
+                      text.Left(40).GetString());
     if (TakenOver()) return false;
     StepPause(333);
     if (enter) KeyPress(VK_RETURN);

@@ -123,7 +123,7 @@ POINT DemoTargetBeside(int foundX, int foundY, int yOffset);
 
 // The demonstration's typing into a field: the pointer moved to it, a click,
 // the old text cleared with eight Backspace and Delete pairs, the text sent to
-// the window under the pointer, Enter when asked, with the pauses between.
+// the window at the field's point, Enter when asked, with the pauses between.
 // cursorY: the pointer's y when the text was sent. false when the learner
 // took the demonstration over (the rest is not typed; the step must run again).
 bool DemoRetypeField(POINT at, const CString& text, bool enter, int& cursorY);
