@@ -101,7 +101,7 @@ const uint32_t kCoverageSeeds[] = {12};
 const uint32_t kWhollyBadSeed = 42;
 // The replayed lesson: a short demonstration that opens a dialog through
 // the options bar's button, types two values into its fields and confirms it.
-const uint32_t kReplaySeed = 74;
+const uint32_t kReplaySeed = 109;
 
 // The longest a step may run before its tail has logged its time (a step
 // that hangs logs nothing): what its kind's retreats and pauses add up to at
@@ -557,9 +557,13 @@ private:
             const std::vector<std::string> log = editor_.LogLines();
             const std::vector<std::string> stepLog(log.begin() + std::min(current.inputFrom, log.size()), log.end());
             std::string broken = InputOffTheStepsWindows(stepLog, s, s.mode, current.again);
-            if (broken.empty() && s.kind == "M,S_DI" && s.onScreen && !current.again &&
-                ClientLogSince(current.logFrom ? current.logFrom : logStart_).find("is not on the screen") != std::string::npos)
-                broken = "a good dialog-confirm record did not find its dialog";
+            if (broken.empty() && s.kind == "M,S_DI" && s.onScreen && !current.again) {
+                // The step's own lines: the log may already hold the next step's.
+                std::string own = ClientLogSince(current.logFrom ? current.logFrom : logStart_);
+                own.erase(std::min(own.size(), own.find("step " + std::to_string(ended) + " took")));
+                if (own.find("is not on the screen") != std::string::npos)
+                    broken = "a good dialog-confirm record did not find its dialog";
+            }
             if (!broken.empty()) {
                 v = Fail(ended, broken, "step " + std::to_string(ended) + " runs");
                 return false;
