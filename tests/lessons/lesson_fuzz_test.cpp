@@ -84,7 +84,7 @@ struct LessonRun {
 // are kept out (see the README's lesson fuzzing). Demonstration seed 3 has a
 // Ctrl drag that starts under the key-cap hint, seed 7 an eye click at the
 // screen's left edge under its own bubble.
-const uint32_t kSuiteDemoSeeds[] = {3, 7, 14, 21};
+const uint32_t kSuiteDemoSeeds[] = {3, 7, 21};
 const uint32_t kSuiteGuidedSeeds[] = {12};
 // More demonstration seeds that found faults now mended, in an entry of
 // their own beside the set above (LUMORA_FUZZ_REGRESSION=1), which would
@@ -92,8 +92,10 @@ const uint32_t kSuiteGuidedSeeds[] = {12};
 // document that ends the demonstration in its second step, seed 60 a
 // lighting step with no filter open to confirm, seed 15 the dialog opened
 // by the options bar's button and its sides typed by a DIALOG_EDIT_2 (the
-// text once went to the window under a stale pointer, the main window).
-const uint32_t kRegressionDemoSeeds[] = {28, 60, 15};
+// text once went to the window under a stale pointer, the main window);
+// seed 14, a short demonstration of the first set, moved here when the
+// dialog's steps put into seed 7 and itself took that set beyond its time.
+const uint32_t kRegressionDemoSeeds[] = {28, 60, 15, 14};
 const int kSuiteBadPercent = 10;
 // The scenes of the guided coverage run.
 const uint32_t kCoverageSeeds[] = {12};
