@@ -436,21 +436,12 @@ TEST_F(CanvasDragSteps, AZoomTypingTakenOverTypesNothingMoreAndRunsTheStepAgain)
 {
     ASSERT_TRUE(StartCanvasScene("canvas_drag_zoom_typing_taken_over", Rulers::AtZero, "50"));
     WriteLesson({"M,DRAW_MOVE,10,100|1,50,300,200,"});
-    Demonstrate();
-    editor_.ClearLog();
-    PressTakeover takeover(3, PressTakeover::At::Key);
-    ASSERT_TRUE(takeover.Installed());
-    const std::streamoff logFrom = ClientLogSize();
-    StartStep(0);
-    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
-    EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
-    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    const std::string log = RunTakenOverStep(3, PressTakeover::At::Key);
     EXPECT_TRUE(LinesStarting("zoom enter").empty()) << EditorLog();
     for (const std::string& line : LinesStarting("zoom text "))
         EXPECT_EQ(std::string::npos, line.find("100")) << "the new scale typed after the hand-over: " << EditorLog();
     EXPECT_TRUE(Strokes().empty()) << EditorLog();
-    EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("demonstration of step 1 rewound (nothing to undo)"))
-        << ClientLogSince(logFrom);
+    EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound (nothing to undo)")) << log;
     FreeTheNextDemonstration();
 }
 
@@ -463,16 +454,7 @@ TEST_F(CanvasDragSteps, AParagraphTextClickTakenOverTypesNothingAndRunsTheStepAg
     ASSERT_TRUE(StartCanvasScene("canvas_drag_type_taken_over"));
     WriteFile("段落文本\\vesk1.txt", "Lumora text\r\n");
     WriteLesson({"M,DRAW_MOVE,6,100|1,50,300,200,"});
-    Demonstrate();
-    editor_.ClearLog();
-    PressTakeover takeover(2, PressTakeover::At::Press);
-    ASSERT_TRUE(takeover.Installed());
-    const std::streamoff logFrom = ClientLogSize();
-    StartStep(0);
-    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
-    const std::string log = ClientLogSince(logFrom);
-    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
-    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    const std::string log = RunTakenOverStep(2, PressTakeover::At::Press);
     for (const std::string& line : LinesStarting("char "))
         EXPECT_EQ("char 4 Photoshop", line.substr(0, 16)) << "typed after the hand-over (the rewind's Ctrl+D aside): "
                                                           << EditorLog();
@@ -487,16 +469,7 @@ TEST_F(CanvasDragSteps, AStraightDragTakenOverWhileTheButtonIsHeldLetsGoThere)
 {
     ASSERT_TRUE(StartCanvasScene("canvas_drag_held_taken_over"));
     WriteLesson({"M,DRAW_MOVE,10,100|1,50,300,200,"});
-    Demonstrate();
-    editor_.ClearLog();
-    PressTakeover takeover(1, PressTakeover::At::Press);
-    ASSERT_TRUE(takeover.Installed());
-    const std::streamoff logFrom = ClientLogSize();
-    StartStep(0);
-    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
-    const std::string log = ClientLogSince(logFrom);
-    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
-    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    const std::string log = RunTakenOverStep(1, PressTakeover::At::Press);
     const std::vector<Stroke> strokes = AwaitStrokes(1);
     ASSERT_EQ(1u, strokes.size()) << EditorLog();
     EXPECT_TRUE(SamePoint(strokes[0].down, strokes[0].up)) << "let go at " << Text(strokes[0].up);

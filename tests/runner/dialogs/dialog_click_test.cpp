@@ -412,16 +412,7 @@ TEST_F(DialogClickSteps, ANewDialogValueTakenOverLeavesTheDialogAndStepsNothingB
     SetDlgItemTextA(dialog, 200, "500");
     SetForegroundWindow(dialog);
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == dialog; }, 3000));
-    Demonstrate();
-    editor_.ClearLog();
-    PressTakeover takeover(3, PressTakeover::At::Key);
-    ASSERT_TRUE(takeover.Installed());
-    const std::streamoff logFrom = ClientLogSize();
-    StartStep(0);
-    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
-    const std::string log = ClientLogSince(logFrom);
-    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
-    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    const std::string log = RunTakenOverStep(3, PressTakeover::At::Key);
     EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound (nothing to undo in the editor's dialog"))
         << log;
     for (const std::string& line : editor_.LogLines()) {

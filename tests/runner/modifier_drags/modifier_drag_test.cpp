@@ -433,15 +433,7 @@ TEST_F(ModifierDragSteps, ADragTakenOverWhileTheButtonIsHeldLetsGoThereAndRunsTh
         g_standard_x = kCanvas.x;
         g_standard_y = kCanvas.y;
         WriteLesson({c.record});
-        Demonstrate();
-        editor_.ClearLog();
-        PressTakeover takeover(1, PressTakeover::At::Press);
-        ASSERT_TRUE(takeover.Installed());
-        const std::streamoff logFrom = ClientLogSize();
-        StartStep(0);
-        ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
-        EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
-        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+        const std::string log = RunTakenOverStep(1, PressTakeover::At::Press);
         const std::vector<Stroke> strokes = AwaitStrokes(1);
         ASSERT_EQ(1u, strokes.size()) << EditorLog();
         EXPECT_TRUE(SamePoint(start, strokes[0].down)) << Text(strokes[0].down);
@@ -455,7 +447,7 @@ TEST_F(ModifierDragSteps, ADragTakenOverWhileTheButtonIsHeldLetsGoThereAndRunsTh
         EXPECT_TRUE(up != keys.end() && up < rewind) << EditorLog();
         EXPECT_EQ(0, GetAsyncKeyState(c.key) & 0x8000);
         EXPECT_EQ(0, GetAsyncKeyState(VK_LBUTTON) & 0x8000);
-        EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("demonstration of step 1 rewound (undone)"));
+        EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound (undone)"));
         FreeTheNextDemonstration();
     }
 }

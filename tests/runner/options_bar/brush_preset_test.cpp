@@ -207,15 +207,7 @@ TEST_F(BrushPresetSteps, ADemonstrationTakenOverOnItsWayToTheWheelRunsTheStepAga
 {
     ASSERT_TRUE(StartPicker("brush_preset_wheel_taken_over", true, "画笔预设器2"));
     WriteLesson({"M,M_HUABI,画笔,70"});
-    Demonstrate();
-    editor_.ClearLog();
-    WarpCursor(1240, 980);
-    PressTakeover takeover(2, PressTakeover::At::Move);
-    ASSERT_TRUE(takeover.Installed());
-    StartStep(0);
-    ASSERT_TRUE(Finished(60000));
-    EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
-    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    RunTakenOverStep(2, PressTakeover::At::Move, {1240, 980});
     EXPECT_EQ(0, EditorLines("mousewheel ")) << EditorLog();
     FreeTheNextDemonstration();
 }
@@ -227,15 +219,7 @@ TEST_F(BrushPresetSteps, ADemonstrationTakenOverOnItsWayToThePresetRunsTheStepAg
 {
     ASSERT_TRUE(StartPicker("brush_preset_pick_taken_over"));
     WriteLesson({"M,M_HUABI,画笔,画笔预设器\\12"});
-    Demonstrate();
-    editor_.ClearLog();
-    WarpCursor(1240, 980);
-    PressTakeover takeover(2, PressTakeover::At::Move);
-    ASSERT_TRUE(takeover.Installed());
-    StartStep(0);
-    ASSERT_TRUE(Finished(60000));
-    EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
-    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    RunTakenOverStep(2, PressTakeover::At::Move, {1240, 980});
     EXPECT_TRUE(Presses().empty()) << EditorLog();
     EXPECT_TRUE(Presses("lbuttondblclk").empty()) << EditorLog();
     FreeTheNextDemonstration();
