@@ -693,6 +693,7 @@ private:
             items.push_back(lesson_.steps.size() - 1);
             for (size_t i = items.back() - 1; i <= items.back(); ++i) lesson_.steps[i].learner = LearnerAction::ClickFrame;
             GeneratedStep step = Step(e.kind, e.record);
+            step.onScreen = true;  // its dialog opened by the two steps before
             step.namesDialog = true;
             step.learner = LearnerAction::FillDialog;
             step.fields = e.fields;
