@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -778,9 +779,9 @@ private:
             if (heldToEnd) step.actedAt = GetTickCount();
             return true;
         }
-        PumpClassLibraryFor(500 + s.learnerDelayMs);  // the step's checker is watching by then
-        // As the learner reads it: a wrong click may close the bubble.
-        if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+        // The step's checker is watching by then; the screenshot as the
+        // learner reads it: a wrong click may close the bubble.
+        ReadTheStep(s, step);
         for (int i = 0; i < s.wrongActions; ++i) {
             if (framed)
                 ClickAt(20, ScreenHeight() - 60);  // a bare place of the editor
@@ -814,8 +815,7 @@ private:
             return Broke(v, step.number, "no key hint", runs);
         if (StepMovedOn(step)) return true;
         if (!atOnce_) {
-            PumpClassLibraryFor(500 + s.learnerDelayMs);
-            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+            ReadTheStep(s, step);
         }
         LearnerInput("keydown " + s.keys);
         if (!PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 30000)) {
@@ -842,6 +842,31 @@ private:
         if (s.bad.empty()) step.actedAt = GetTickCount();
         return true;
     }
+    // At a person's pace, the moment the learner takes to read the step;
+    // the screenshot for the report's run is taken then.
+    void ReadTheStep(const GeneratedStep& s, const StepSeen& step)
+    {
+        PumpClassLibraryFor(500 + s.learnerDelayMs);
+        if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+    }
+    // At a person's pace, the step's wrong inputs one after another: none
+    // may end the step, and after each `gone` names what it took away of
+    // what must stay ("" for nothing). False, the verdict broken, at the
+    // first that does either.
+    bool WrongInputsLeaveTheStep(const GeneratedStep& s, StepSeen& step, Verdict& v, const std::string& input,
+                                 const std::function<const char*()>& gone)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        for (int i = 0; i < s.wrongActions; ++i) {
+            LearnerInput(input);
+            PumpClassLibraryFor(1200);
+            if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
+            const std::string taken = gone();
+            if (!taken.empty())
+                return Broke(v, step.number, "a wrong action of the learner took " + taken + " away", runs);
+        }
+        return true;
+    }
     // A step whose bubble asks for the action: once the bubble is up, the
     // wrong input and then the right one, in one go or at a person's pace;
     // the bubble stays through each wrong input.
@@ -855,14 +880,9 @@ private:
         if (atOnce_) {
             LearnerInput((s.wrongActions ? wrong + " " : "") + rightAtOnce);
         } else {
-            PumpClassLibraryFor(500 + s.learnerDelayMs);
-            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
-            for (int i = 0; i < s.wrongActions; ++i) {
-                LearnerInput(wrong);
-                PumpClassLibraryFor(1200);
-                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
-                if (!BubbleShown()) return Broke(v, step.number, "a wrong action of the learner took the bubble away", runs);
-            }
+            ReadTheStep(s, step);
+            if (!WrongInputsLeaveTheStep(s, step, v, wrong, [&] { return BubbleShown() ? "" : "the bubble"; }))
+                return false;
             LearnerInput(rightPaced);
         }
         if (s.bad.empty()) step.actedAt = GetTickCount();
@@ -913,8 +933,7 @@ private:
             LearnerInput(s.wrongActions ? DragInput(wrongFrom, bare, true) + " " + DragInput(from, to, true)
                                         : DragInput(from, to, true));
         } else {
-            PumpClassLibraryFor(500 + s.learnerDelayMs);
-            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
+            ReadTheStep(s, step);
             for (int i = 0; i < s.wrongActions; ++i) {
                 LearnerInput(DragInput(point(Frame().CenterPoint()), bare, false));
                 PumpClassLibraryUntil([&] { return framesUp() || StepMovedOn(step); }, 5000);
@@ -945,14 +964,9 @@ private:
         if (atOnce_) {
             LearnerInput(s.wrongActions ? bare + " " + frameClick("") : frameClick(""));
         } else {
-            PumpClassLibraryFor(500 + s.learnerDelayMs);
-            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
-            for (int i = 0; i < s.wrongActions; ++i) {
-                LearnerInput(bare);
-                PumpClassLibraryFor(1200);
-                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
-                if (!FrameShown()) return Broke(v, step.number, "a wrong action of the learner took the frame away", runs);
-            }
+            ReadTheStep(s, step);
+            if (!WrongInputsLeaveTheStep(s, step, v, bare, [&] { return FrameShown() ? "" : "the frame"; }))
+                return false;
             LearnerInput(frameClick(" sleep 0.3"));
         }
         // The list opens under the pointer; its item's row is framed then.
@@ -989,16 +1003,11 @@ private:
         if (atOnce_) {
             LearnerInput(s.wrongActions ? wrong + " " + right : right);
         } else {
-            PumpClassLibraryFor(500 + s.learnerDelayMs);
-            if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
-            for (int i = 0; i < s.wrongActions; ++i) {
-                LearnerInput(wrong);
-                PumpClassLibraryFor(1200);
-                if (StepMovedOn(step)) return Broke(v, step.number, "a wrong action of the learner ended the step", runs);
-                if (!BubbleShown()) return Broke(v, step.number, "a wrong action of the learner took the bubble away", runs);
-                if (!ComparisonShown())
-                    return Broke(v, step.number, "a wrong action of the learner took the teacher's screenshot away", runs);
-            }
+            ReadTheStep(s, step);
+            const auto gone = [&] {
+                return !BubbleShown() ? "the bubble" : !ComparisonShown() ? "the teacher's screenshot" : "";
+            };
+            if (!WrongInputsLeaveTheStep(s, step, v, wrong, gone)) return false;
             LearnerInput(right);
         }
         step.actedAt = GetTickCount();
