@@ -50,7 +50,7 @@ TEST(NewDialogRules, UnitListValueRowsAndUnitEntries)
         int y;
         bool value;
     } rows[] = {{124, false}, {125, true}, {146, true}, {147, false}, {150, false}, {154, false},
-                {155, true}, {177, true}, {178, false}};
+                {155, true}, {177, true}, {178, false}, {-5, false}};
     for (const Row& r : rows) EXPECT_EQ(r.value, NewDialogValueRow(r.y)) << r.y;
     EXPECT_EQ(159, NewDialogUnitItemY("像素"));
     EXPECT_EQ(190, NewDialogUnitItemY("厘米"));

@@ -149,26 +149,15 @@ TEST(TeacherScreenshotRecords, SmallPanelToolsAndThePropertiesPanelsGeometry)
     for (const Point& p : points) EXPECT_EQ(p.clip, ClipButtonPoint(p.x, p.y)) << p.x << "," << p.y;
 }
 
-TEST(DialogSetRecords, TheValueItsRowAndTheUnitTheNewDialogIsToShow)
+TEST(DialogSetRecords, TheValueAndTheUnitTheNewDialogIsToShow)
 {
     struct Value {
         const char* field2;
         const char* value;
     } values[] = {{"宽度|800", "800"}, {"宽度|8|00", "8|00"}, {"800", ""}, {"", ""}, {"|", ""}};
     for (const Value& v : values) EXPECT_STREQ(v.value, DialogSetValue(v.field2).GetString()) << v.field2;
-
-    struct Row {
-        int y;
-        bool typed;
-    } rows[] = {{124, false}, {125, true}, {146, true}, {147, false}, {150, false},
-                {154, false}, {155, true}, {177, true}, {178, false}, {-5, false}};
-    for (const Row& r : rows) EXPECT_EQ(r.typed, NewDialogValueRow(r.y)) << r.y;
-
-    EXPECT_EQ(159, NewDialogUnitItemY("像素"));
-    EXPECT_EQ(190, NewDialogUnitItemY("厘米"));
-    EXPECT_EQ(175, NewDialogUnitItemY("英寸"));
-    EXPECT_EQ(0, NewDialogUnitItemY("毫米"));
-    EXPECT_EQ(0, NewDialogUnitItemY(""));
+    // The value's row and the unit's entry are the New dialog's rules
+    // (NewDialogRules.UnitListValueRowsAndUnitEntries).
 
     WorkFolder folder;
     std::vector<std::string> steps(40);
