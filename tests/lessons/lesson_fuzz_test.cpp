@@ -84,8 +84,10 @@ struct LessonRun {
 // suite's time on two cores. Seeds that found faults the product still has
 // are kept out (see the README's lesson fuzzing). Demonstration seed 3 has a
 // Ctrl drag that starts under the key-cap hint, seed 7 an eye click at the
-// screen's left edge under its own bubble.
-const uint32_t kSuiteDemoSeeds[] = {3, 7, 21};
+// screen's left edge under its own bubble: it runs in an entry of its own
+// beside the others (LUMORA_FUZZ_SEEDS=7), since with it the set's entry
+// took more than five minutes.
+const uint32_t kSuiteDemoSeeds[] = {3, 21};
 const uint32_t kSuiteGuidedSeeds[] = {12};
 // More demonstration seeds that found faults now mended, in an entry of
 // their own beside the set above (LUMORA_FUZZ_REGRESSION=1), which would
