@@ -90,13 +90,16 @@ void PresentPoint(int number, POINT at)
     DemoTakeoverCheck();
     WriteRoundRect(at.x, at.y);
     const POINT bubble = {at.x + kBubbleRight, at.y};
+    // Near the screen's right edge the bubble turns to the point's left,
+    // off the disc the learner double-clicks.
+    const RECT disc = {at.x - kReachedRadius, at.y - kReachedRadius, at.x + kReachedRadius, at.y + kReachedRadius};
     // A novice lesson speaks only its own tip; without a text the point
     // stays marked, silently.
     if (g_NewbieMode) {
-        PlayDuringTipAt(number, bubble, true);
+        PlayDuringTipAt(number, bubble, true, disc);
         return;
     }
-    ShowLineTipType4(bubble.x, bubble.y, " 双击红色提示位置 ", "");
+    ShowLineTipType4(bubble.x, bubble.y, " 双击红色提示位置 ", "", disc);
     SpeakPhrases({"双击", "红色提示位置"});
 }
 

@@ -15,6 +15,7 @@ namespace {
 // The point the fixed placers below show the bubble at; the runner thread
 // alone sets it, just before the tip that reads it.
 POINT s_TipPoint = {0, 0};
+RECT s_TipTarget = {0, 0, 0, 0};  // what the type-4 bubble must leave clear, or empty
 
 void PlaceAtTipPoint(int, const CString& text, const CString& title)
 {
@@ -22,7 +23,7 @@ void PlaceAtTipPoint(int, const CString& text, const CString& title)
 }
 void PlaceType4AtTipPoint(int, const CString& text, const CString&)
 {
-    ShowLineTipType4(s_TipPoint.x, s_TipPoint.y, text, "");
+    ShowLineTipType4(s_TipPoint.x, s_TipPoint.y, text, "", s_TipTarget);
 }
 
 }  // namespace
@@ -40,9 +41,10 @@ bool ReadRecordedPoint(int number, int fieldX, int fieldY, const char* what, POI
     return true;
 }
 
-bool PlayDuringTipAt(int number, POINT at, bool type4)
+bool PlayDuringTipAt(int number, POINT at, bool type4, const RECT& target)
 {
     s_TipPoint = at;
+    s_TipTarget = target;
     return PlayDuringTip(number, type4 ? PlaceType4AtTipPoint : PlaceAtTipPoint, PositionParse::WordsOnly);
 }
 

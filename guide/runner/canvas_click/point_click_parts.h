@@ -15,8 +15,9 @@ bool ReadRecordedPoint(int number, int fieldX, int fieldY, const char* what, POI
 
 // The during tip of step `number` (its field 7) with the bubble at `at`
 // whatever its position code, by ShowLineTip, or by ShowLineTipType4 with an
-// empty title (type4). false when the step has none.
-bool PlayDuringTipAt(int number, POINT at, bool type4 = false);
+// empty title (type4), kept clear of `target` where one is given. false when
+// the step has none.
+bool PlayDuringTipAt(int number, POINT at, bool type4 = false, const RECT& target = RECT{});
 
 // The step bubble at `at` with the text and title, the phrases spoken one
 // right after the other.

@@ -545,6 +545,33 @@ TEST_F(PointClicks, GuidedTheStepWaitsUntilTheLearnersPointerReachesTheMarkedPoi
     EXPECT_TRUE(AwaitLine("lbuttondblclk 420 125 PSViewC")) << EditorLog();
 }
 
+// Near the screen's right edge the bubble 200 px right of the point would be
+// cut: it stands whole on the point's other side, off the marked disc.
+TEST_F(PointClicks, GuidedNearTheRightEdgeTheBubbleStandsWholeOffTheMarkedPoint)
+{
+    ASSERT_TRUE(StartWindows("offset_double_click_right_edge"));
+    // The document window at (300, 80): the point 100 px inside the right edge.
+    const int x = GetSystemMetrics(SM_CXSCREEN) - 100;
+    WriteLesson({"M,LBD,," + std::to_string(x - 300) + ",45,0"});
+    StartStep(0);
+    ASSERT_TRUE(WaitTip("双击红色提示位置"));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return RoundShown(); }, 5000));
+    PumpClassLibraryFor(300);
+    RECT bubble, round, work, inside, over;
+    ASSERT_TRUE(GetWindowRect(FindStepBubble(), &bubble));
+    GetWindowRect(round_.m_hWnd, &round);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    IntersectRect(&inside, &bubble, &work);
+    EXPECT_TRUE(EqualRect(&inside, &bubble)) << "whole in the work area: " << bubble.left << "," << bubble.top << ","
+                                             << bubble.right << "," << bubble.bottom;
+    EXPECT_FALSE(IntersectRect(&over, &bubble, &round)) << "the bubble lies over the marked point";
+    EXPECT_LE(bubble.right, x) << "the bubble stands left of the point";
+    SaveScreenshot("point_clicks_double_click_right_edge", WholeScreen());
+    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(x) + " 125"));
+    ASSERT_TRUE(Finished(10000)) << "the pointer on the marked point ends the wait";
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+}
+
 // ---- Bad records ----------------------------------------------------------------------------------
 
 TEST_F(PointClicks, BadRecordsAndMissingTemplatesEndTheStepNamingTheRecord)
