@@ -4,7 +4,6 @@
 
 namespace {
 
-const char kValueBox[] = "a value typed and confirmed: the scene paints no options bar or panel box where the step reads it";
 const char kDialog[] = "a dialog of the editor's: the scene opens none to fill in and confirm";
 const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the scene has no canvas window (PSViewC) for it";
 const char kModifierDrag[] = "a canvas drag with keys held: the scene has no canvas window (PSViewC) and no step panel's Done for it";
@@ -14,15 +13,7 @@ const char kPointClick[] = "a click at a point the bubble names: the learner cli
 const char kOtherPanel[] = "a panel or picker the scene does not paint (History, brushes, gradients, swatches)";
 
 const std::vector<UntakenKind> kUntaken = {
-    {"BOX_NAME_VALUE2", kValueBox},
     {"LB_MOVE_DI", kCanvasDrag},
-    {"HUABI_EDIT_PROPER_1", kValueBox},
-    {"HUABI_EDIT_PROPER_2", kValueBox},
-    {"HUABI_EDIT_PROPER_3", kValueBox},
-    {"HUABI_EDIT_PROPER_6", kValueBox},
-    {"HUABI_EDIT_PROPER_7", kValueBox},
-    {"TEXT_EDIT_PROPER", kValueBox},
-    {"TEXT_EDIT_PROPER_DUAN", kValueBox},
     {"M,WHEEL", "the wheel turned over the canvas: the learner does not turn it yet"},
     {"M,LB_DI", kPointClick},
     {"M,LJ_S", kOtherPanel},

@@ -1068,9 +1068,9 @@ private:
     }
     // The coverage run's screenshot of a step as the learner first reads
     // it: "guided_coverage_07_M_LS_LS".
-    static std::string ShotName(int number, const std::string& kind)
+    std::string ShotName(int number, const std::string& kind) const
     {
-        std::string name = "guided_coverage_" + std::string(number < 10 ? "0" : "") + std::to_string(number) + "_";
+        std::string name = shotPrefix_ + std::string(number < 10 ? "0" : "") + std::to_string(number) + "_";
         for (char c : kind) name += isalnum((unsigned char)c) ? c : '_';
         return name;
     }
@@ -1186,6 +1186,7 @@ protected:
     // for a run without the web service; the coverage run's, which also
     // keeps screenshots of its steps.
     std::string reportUid_;
+    std::string shotPrefix_ = "guided_coverage_";  // the coverage run's screenshots
     std::vector<std::string> editorInput_;  // what the editor got in the last lesson, without its timing
 };
 
@@ -1251,14 +1252,35 @@ TEST_F(LessonFuzz, GuidedCoverageRunsToItsEndAtBothPaces)
     EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
 }
 
-// Every kind of the route tables is either taken by the guided coverage's
-// learner or listed with the reason it is not yet (never both).
+// The second guided coverage run (its own suite entry,
+// LUMORA_FUZZ_VALUES_COVERAGE=1): the value steps, each after a wrong value,
+// at a person's pace and at once.
+TEST_F(LessonFuzz, GuidedValuesCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_VALUES_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_VALUES_COVERAGE=1 runs the guided coverage of the value steps";
+    shotPrefix_ = "guided_values_";
+    int failed = 0;
+    for (uint32_t seed : kCoverageSeeds)
+        for (const bool atOnce : {false, true}) {
+            reportUid_ = "val" + std::to_string(seed) + (atOnce ? "a" : "p");
+            if (!RunLesson(GenerateValuesCoverageLesson(seed, atOnce, ScreenWidth(), ScreenHeight())).passed) ++failed;
+            if (HasFatalFailure()) return;
+        }
+    EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
+}
+
+// Every kind of the route tables is either taken by the learner of one of
+// the guided coverage lessons or listed with the reason it is not yet
+// (never both).
 TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
 {
-    const GeneratedLesson lesson = GenerateCoverageLesson(kCoverageSeeds[0], false, 1280, 1024);
+    const GeneratedLesson lessons[] = {GenerateCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateValuesCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
-        for (const GeneratedStep& s : lesson.steps) taken = taken || (s.kind == kind && s.learner != LearnerAction::None);
+        for (const GeneratedLesson& lesson : lessons)
+            for (const GeneratedStep& s : lesson.steps) taken = taken || (s.kind == kind && s.learner != LearnerAction::None);
         const char* reason = UntakenReason(kind);
         EXPECT_TRUE(taken || reason) << kind << ": neither taken by the learner nor listed as not taken";
         EXPECT_FALSE(taken && reason) << kind << ": taken, yet listed as not taken (" << reason << ")";

@@ -49,6 +49,35 @@ const char kDropDownEntries[] = "正常|溶解|变暗|正片叠底";
 const char kDropDownItem[] = "溶解";
 const int kDropDownItemRow = 1;
 const char kDropDownName[] = "模式";
+// The value panels of the second guided coverage lesson. The brush panel
+// whose two boxes text recognition reads at fixed places (51, 255) and
+// (51, 286) from its corner, box B 2 px taller, its sign near its top right.
+const int kTallBrushPanelWidth = 300, kTallBrushPanelHeight = 330;
+const ScreenPoint kTallBrushSignAt = {250, 20};
+const ScreenPoint kTallBrushBoxA = {51, 255}, kTallBrushBoxB = {51, 286};
+const int kTallBrushBoxWidth = 81, kTallBrushBoxAHeight = 21, kTallBrushBoxBHeight = 23;
+// The brush settings panel (a title-less "OWL.FrameDrawer"): one field per
+// page's property, the record's box 60..170 across, 20 high, 40 apart from
+// y 30; its field under the point 50 px right of and 10 px below the box's
+// corner. The bubble stands 450 px left of the panel.
+const int kBrushPagesWidth = 240, kBrushPagesHeight = 250;
+const int kBrushPageBoxLeft = 60, kBrushPageBoxRight = 170, kBrushPageBoxTop = 30, kBrushPageBoxGap = 40;
+const struct {
+    const char* kind;
+    int selector;  // a number kind of the page's
+} kBrushPages[] = {{"HUABI_EDIT_PROPER_1", 7}, {"HUABI_EDIT_PROPER_2", 1}, {"HUABI_EDIT_PROPER_3", 1},
+                   {"HUABI_EDIT_PROPER_6", 2}, {"HUABI_EDIT_PROPER_7", 1}};
+// The Character panel (docked: a child of the main window), its group's
+// sign at the header's right end, a number box of each kind of type step:
+// the Character panel's size (3) and the Paragraph panel's right indent (2).
+const char kTypePanelSign[] = "面板表标志.bmp";
+const unsigned kTypePanelSignPattern = 391;
+const int kTypePanelWidth = 300, kTypePanelHeight = 200;
+const struct {
+    const char* kind;
+    int property;
+    int top;  // the record's box, 10..120 across, 20 high
+} kTypeBoxes[] = {{"TEXT_EDIT_PROPER", 3, 30}, {"TEXT_EDIT_PROPER_DUAN", 2, 70}};
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -335,6 +364,29 @@ public:
         return lesson_;
     }
 
+    // The value steps, each after a wrong 0 typed into its first box: the
+    // brush panel's two boxes read by text recognition, a property of each
+    // page of the brush settings panel, a Character and a Paragraph box.
+    // The seed's menus and rows; none of its pictures or its dialog.
+    GeneratedLesson MakeValuesCoverage(bool atOnce)
+    {
+        colour_ = "535353";
+        LayOutScene();
+        pictures_.clear();
+        hasDialog_ = false;
+        valuePanels_ = true;
+        lesson_.atOnce = atOnce;
+        AddRecognisedBoxesStep();
+        AddBrushPageSteps();
+        AddTypeBoxSteps();
+        for (GeneratedStep& step : lesson_.steps) {
+            step.wrongActions = 1;
+            step.learnerDelayMs = atOnce ? 0 : 800;
+        }
+        WriteScenario();
+        return lesson_;
+    }
+
 private:
     // ---- The scene -------------------------------------------------------
     void LayOutScene()
@@ -416,7 +468,9 @@ private:
              "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n" +
              (newLayerButton_ ? std::string("newbutton=findpic\\") + kNewLayerButton + "\n" : "");
         const bool barMarker = dropDown_ || dialogButton_;
-        s += "[pictures]\ncount=" + std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0)) + "\n";
+        const std::vector<std::string> signs = valuePanels_ ? ValuePanelSigns() : std::vector<std::string>();
+        s += "[pictures]\ncount=" +
+             std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size()) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
@@ -426,8 +480,10 @@ private:
         if (barMarker)
             s += std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0)) + "=findpic\\" + kOptionsBarMarker + "," +
                  std::to_string(kBarMarkerX) + "," + std::to_string(kOptionsBarY) + "\n";
+        for (size_t i = 0; i < signs.size(); ++i) s += std::to_string(pictures_.size() + i) + "=" + signs[i] + "\n";
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
+        if (valuePanels_) s += ValuePanelSections();
         // A right click on the canvas side opens the editor's context menu.
         if (rightClickMenu_)
             reactions.push_back("rclick 0 100 " + std::to_string(panelLeft_) + " " + std::to_string(height_) +
@@ -442,6 +498,10 @@ private:
         if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
         if (newLayerButton_) lesson_.scene.templates.push_back({kNewLayerButton, kNewLayerButtonPattern});
         if (dropDown_ || dialogButton_) lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
+        if (valuePanels_) {
+            lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
+            lesson_.scene.templates.push_back({kTypePanelSign, kTypePanelSignPattern});
+        }
         std::string chars;
         for (const Menu& m : menus_) {
             chars += m.title;
@@ -790,6 +850,104 @@ private:
         brushPanel_ = true;
         return true;
     }
+    // ---- The value panels' steps (the second coverage lesson) -----------
+    // The brush panel at the top left, the brush settings panel right of it
+    // (its bubble over the brush panel), the Character panel docked at the
+    // right below the Layers panel, as the editor docks it (its bubble then
+    // stands left of it).
+    ScreenPoint TallBrushAt() const { return {40, 110}; }
+    ScreenPoint BrushPagesAt() const { return {490, 110}; }
+    ScreenPoint TypePanelAt() const { return {width_ - kTypePanelWidth - 20, height_ - kTypePanelHeight - 120}; }
+    // "BOX_NAME_VALUE2": size into box A, hardness into box B.
+    void AddRecognisedBoxesStep()
+    {
+        const ScreenPoint at = TallBrushAt();
+        const std::string size = std::to_string(dice_.Between(20, 99)), hardness = std::to_string(dice_.Between(20, 99));
+        GeneratedStep step = Step("BOX_NAME_VALUE2", "BOX_NAME_VALUE2,大小|" + size + ",硬度|" + hardness);
+        step.onScreen = true;
+        step.learner = LearnerAction::TypeValues;
+        step.fields = {{at.x + kTallBrushBoxA.x + kTallBrushBoxWidth / 2, at.y + kTallBrushBoxA.y + kTallBrushBoxAHeight / 2},
+                       {at.x + kTallBrushBoxB.x + kTallBrushBoxWidth / 2, at.y + kTallBrushBoxB.y + kTallBrushBoxBHeight / 2}};
+        step.values = {size, hardness};
+        step.editorSees = "edit 201 " + hardness;
+        Push(step, false);
+    }
+    // A number property of each page of the brush settings panel.
+    void AddBrushPageSteps()
+    {
+        const ScreenPoint at = BrushPagesAt();
+        int i = 0;
+        for (const auto& page : kBrushPages) {
+            const int top = kBrushPageBoxTop + kBrushPageBoxGap * i;
+            const std::string value = std::to_string(dice_.Between(20, 99));
+            GeneratedStep step = Step(page.kind, std::string(page.kind) + "," + std::to_string(page.selector) + "," +
+                                                     value + "," + std::to_string(kBrushPageBoxLeft) + "," +
+                                                     std::to_string(kBrushPageBoxRight) + "," + std::to_string(top) +
+                                                     "," + std::to_string(top + 20));
+            step.onScreen = true;
+            step.learner = LearnerAction::TypeValues;
+            step.fields = {{at.x + kBrushPageBoxLeft + 50, at.y + top + 10}};
+            step.values = {value};
+            step.editorSees = "panelfield 1 " + std::to_string(i) + " " + value;
+            Push(step, false);
+            ++i;
+        }
+    }
+    // The Character panel's size and the Paragraph panel's right indent.
+    void AddTypeBoxSteps()
+    {
+        const ScreenPoint at = TypePanelAt();
+        int i = 0;
+        for (const auto& box : kTypeBoxes) {
+            const std::string value = std::to_string(dice_.Between(20, 99));
+            GeneratedStep step = Step(box.kind, std::string(box.kind) + "," + value + "," + std::to_string(box.property) +
+                                                    ",10,120," + std::to_string(box.top) + "," +
+                                                    std::to_string(box.top + 20));
+            step.onScreen = true;
+            step.learner = LearnerAction::TypeValues;
+            step.fields = {{at.x + 10 + 50, at.y + box.top + 10}};
+            step.values = {value};
+            step.editorSees = "panelfield 2 " + std::to_string(i) + " " + value;
+            Push(step, false);
+            ++i;
+        }
+    }
+    // The panels' windows (0 to 2) and their boxes; their signs are among
+    // the pictures.
+    std::string ValuePanelSections() const
+    {
+        const ScreenPoint brush = TallBrushAt(), pages = BrushPagesAt(), type = TypePanelAt();
+        const auto place = [](ScreenPoint p, int w, int h) {
+            return "," + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(w) + "," + std::to_string(h);
+        };
+        const auto box = [](int i, int x, int y, int w, int h) {
+            return "editat" + std::to_string(i) + "=" + std::to_string(x) + "," + std::to_string(y) + "," +
+                   std::to_string(w) + "," + std::to_string(h) + "\n";
+        };
+        std::string s = "[windows]\ncount=3\n0=#32770," + std::string(kBrushPanelTitle) +
+                        place(brush, kTallBrushPanelWidth, kTallBrushPanelHeight) + "\n1=OWL.FrameDrawer," +
+                        place(pages, kBrushPagesWidth, kBrushPagesHeight) + ",535353\n2=PSPanelC,字符" +
+                        place(type, kTypePanelWidth, kTypePanelHeight) + ",535353,child\n";
+        // One pixel of border: the boxes' screen places are those read.
+        s += "[window0]\nlook=editor\nscene=1\nedittext=light\nedits=2\n" +
+             box(0, kTallBrushBoxA.x - 1, kTallBrushBoxA.y - 1, kTallBrushBoxWidth, kTallBrushBoxAHeight) +
+             box(1, kTallBrushBoxB.x - 1, kTallBrushBoxB.y - 1, kTallBrushBoxWidth, kTallBrushBoxBHeight);
+        s += "[window1]\nedits=" + std::to_string(sizeof kBrushPages / sizeof kBrushPages[0]) + "\n";
+        for (int i = 0; i < (int)(sizeof kBrushPages / sizeof kBrushPages[0]); ++i)
+            s += box(i, kBrushPageBoxLeft + 3, kBrushPageBoxTop + kBrushPageBoxGap * i + 3, 99, 18);
+        s += "[window2]\nedits=2\n";
+        for (int i = 0; i < 2; ++i) s += box(i, 16, kTypeBoxes[i].top + 1, 96, 18);
+        return s;
+    }
+    // The panels' signs, after the scene's other pictures.
+    std::vector<std::string> ValuePanelSigns() const
+    {
+        const ScreenPoint brush = TallBrushAt(), type = TypePanelAt();
+        return {std::string("findpic\\") + kBrushPanelSign + "," + std::to_string(brush.x + kTallBrushSignAt.x) + "," +
+                    std::to_string(brush.y + kTallBrushSignAt.y),
+                std::string("findpic\\") + kTypePanelSign + "," + std::to_string(type.x + kTypePanelWidth - 40) + "," +
+                    std::to_string(type.y + 2)};
+    }
     int LayersPanelHeight() const { return 40 + 36 * (int)rows_.size() + 8; }
     void AddPictureStep(bool bad)
     {
@@ -1032,6 +1190,7 @@ private:
     bool brushPanel_ = false;      // the scene shows the brush panel of the value-box steps
     bool newLayerButton_ = false;  // the Layers panel shows its new-layer button
     bool dropDown_ = false;        // the options bar shows its marker and a drop-down
+    bool valuePanels_ = false;     // the scene shows the value panels of the second coverage lesson
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
@@ -1048,6 +1207,11 @@ GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, i
 GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeCoverage(atOnce);
+}
+
+GeneratedLesson GenerateValuesCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeValuesCoverage(atOnce);
 }
 
 std::string LessonScript(const GeneratedLesson& lesson)

@@ -138,6 +138,12 @@ GeneratedLesson GenerateLesson(uint32_t seed, LessonMode mode, int badPercent, i
 // the layer renames, an eye, a Ctrl and a Shift click on a row), each but a
 // menu's item after one wrong action; at a person's pace, or at once.
 GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+// A second guided lesson, in the seed's menus and rows, of the value steps:
+// the brush panel's boxes read by text recognition, a number property of
+// each page of the brush settings panel and a box each of the Character
+// and the Paragraph panel, each after a wrong value typed into its first
+// box; at a person's pace, or at once.
+GeneratedLesson GenerateValuesCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
