@@ -57,8 +57,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,LB_LJK", kPointClick},
     {"M,MOVE_DI", kCanvasDrag},
     {"M,MOVE_DI_LEAD", kCanvasDrag},
-    {"M,S|TS", "a click then a value typed: the learner does not type values yet"},
-    {"M,LB|TS", "a click then a value typed: the learner does not type values yet"},
     {"M,LB", kPointClick},
     {"M,DRAW_LEAD", kCanvasDrag},
     {"M,DRAW", kCanvasDrag},

@@ -67,6 +67,7 @@
 #include "overlay_pictures.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
+#include "watchers.h"
 #include "web_test_support.h"
 #include "lesson_run_support.h"
 
@@ -402,6 +403,24 @@ protected:
         MakeShortcutHint();
         messageAnswer_ = 2;
     }
+    void TearDown() override
+    {
+        PictureClickScene::TearDown();  // asks the guide's threads to stop
+        if (watcher_) {
+            WaitForSingleObject(watcher_, 5000);
+            CloseHandle(watcher_);
+        }
+    }
+    // The editor's dialog watcher, as the client runs it beside a lesson: it
+    // closes a teacher's screenshot with the dialog it stands beside. A stop
+    // between lessons ends it; the next lesson starts it again.
+    void StartDialogWatcher()
+    {
+        if (watcher_ && WaitForSingleObject(watcher_, 0) == WAIT_TIMEOUT) return;
+        if (watcher_) CloseHandle(watcher_);
+        watcher_ = CreateThread(nullptr, 0, PhotoshopDialogWatcher, nullptr, 0, nullptr);
+    }
+    HANDLE watcher_ = nullptr;
 
     struct Verdict {
         bool passed = true;
@@ -515,6 +534,7 @@ private:
         }
         messages_.clear();
         editor_.ClearLog();
+        StartDialogWatcher();
         StartLessonAt(0);
 
         // Follows the lesson from the client's log, checking at each step's start.
@@ -763,6 +783,7 @@ private:
         if (s.learner == LearnerAction::TypeValues) return LearnTypeValues(s, step, v);
         if (s.learner == LearnerAction::DragFrame) return LearnDragFrame(s, step, v);
         if (s.learner == LearnerAction::ChooseFromList) return LearnChooseFromList(s, step, v);
+        if (s.learner == LearnerAction::ChooseThenSetBesideTeacher) return LearnChooseThenSetBesideTeacher(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -1000,8 +1021,9 @@ private:
         const std::string placed = ComparisonPlaceBroken();
         if (!placed.empty()) return Broke(v, step.number, placed, runs);
         const std::string wrong = "mousemove " + std::to_string(s.wrongAt.x) + " " + std::to_string(s.wrongAt.y) + " click 1";
-        const std::string right = "mousemove " + std::to_string(s.confirm.x) + " " + std::to_string(s.confirm.y) +
-                                  (atOnce_ ? " click 1" : " sleep 0.3 click 1");
+        const std::string right = !s.fields.empty() ? FillFieldsInput(s.fields, s.values, s.confirm, atOnce_)
+                                  : "mousemove " + std::to_string(s.confirm.x) + " " + std::to_string(s.confirm.y) +
+                                        (atOnce_ ? " click 1" : " sleep 0.3 click 1");
         if (atOnce_) {
             LearnerInput(s.wrongActions ? wrong + " " + right : right);
         } else {
@@ -1015,13 +1037,33 @@ private:
         step.actedAt = GetTickCount();
         return true;
     }
+    // A menu item the step frames, whose click opens the dialog set after
+    // the teacher's screenshot: the frame clicked (a wrong click would close
+    // the menu), then the dialog as LearnBesideTeacher sets it.
+    bool LearnChooseThenSetBesideTeacher(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no frame on the menu item", runs);
+        if (StepMovedOn(step)) return true;
+        if (!atOnce_) ReadTheStep(s, step);
+        ClickFrame(Frame());
+        return LearnBesideTeacher(s, step, v);
+    }
     // What the guide shows now and what it keeps, for a step that waits on.
     std::string OverlaysNow()
     {
         return std::string("frame ") + (FrameShown() ? "shown" : "hidden") + ", other frame " +
                (OtherFrameShown() ? "shown" : "hidden") + ", bubble " + (BubbleShown() ? "shown" : "hidden") +
                ", the bubble kept on clicks " + std::to_string(g_KeepTipOnClick.load()) + ", left button " +
-               (g_LeftButtonDown ? "down" : "up");
+               (g_LeftButtonDown ? "down" : "up") + ", in front " + WindowName(GetForegroundWindow());
+    }
+    static std::string WindowName(HWND wnd)
+    {
+        char cls[64] = "", title[128] = "";
+        GetClassNameA(wnd, cls, sizeof cls);
+        GetWindowTextA(wnd, title, sizeof title);
+        return std::string(cls) + " \"" + title + "\"" + (wnd && IsWindowVisible(wnd) ? "" : " (hidden)");
     }
     static bool ComparisonShown()
     {
@@ -1149,6 +1191,8 @@ private:
                      : s.learner == LearnerAction::TypeValues ? " learner types the values into their boxes"
                      : s.learner == LearnerAction::DragFrame ? " learner drags the framed row onto its drop place"
                      : s.learner == LearnerAction::ChooseFromList ? " learner opens the drop-down and chooses its item"
+                     : s.learner == LearnerAction::ChooseThenSetBesideTeacher
+                         ? " learner chooses the framed item and sets its dialog beside the teacher's screenshot"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"

@@ -78,6 +78,13 @@ const struct {
     int property;
     int top;  // the record's box, 10..120 across, 20 high
 } kTypeBoxes[] = {{"TEXT_EDIT_PROPER", 3, 30}, {"TEXT_EDIT_PROPER_DUAN", 2, 70}};
+// The dialog set after the teacher's screenshot (window 3, hidden at
+// first): the first menu's last item opens it, its OK button (a picture the
+// steps look for) closes it; one value box.
+const char kTeacherDialogOk[] = "确定按钮5.bmp";
+const unsigned kTeacherDialogOkPattern = 405;
+const ScreenPoint kTeacherDialogAt = {420, 560};
+const ScreenPoint kTeacherDialogBox = {60, 42};  // 60 x 22
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -379,8 +386,10 @@ public:
         AddRecognisedBoxesStep();
         AddBrushPageSteps();
         AddTypeBoxSteps();
+        AddTeacherDialogSteps();
         for (GeneratedStep& step : lesson_.steps) {
-            step.wrongActions = 1;
+            // A menu's item after its title: a wrong click would close the menu.
+            step.wrongActions = step.kind == "M,S" && Field(step.record, 2) == kDialogOpener ? 0 : 1;
             step.learnerDelayMs = atOnce ? 0 : 800;
         }
         WriteScenario();
@@ -461,7 +470,7 @@ private:
         s += "\ntop=0\nheight=24\nleft=" + std::to_string(barLeft_) + "\ngap=" + std::to_string(barGap_) +
              "\nfont=" + kFont + "\nfontsize=16\ncolour=c5c5c5\n";
         for (size_t i = 0; i < menus_.size(); ++i)
-            s += "menu" + std::to_string(i) + "=" + Join(menus_[i].items, '|') + (i == 0 && hasDialog_ ? std::string("|") + kDialogOpener : "") + "\n";
+            s += "menu" + std::to_string(i) + "=" + Join(menus_[i].items, '|') + (i == 0 && (hasDialog_ || valueDialog_) ? std::string("|") + kDialogOpener : "") + "\n";
         s += "[layers]\nleft=" + std::to_string(panelLeft_) + "\ntop=" + std::to_string(panelTop_) +
              "\nwidth=" + std::to_string(panelWidth_) + "\nheight=" + std::to_string(LayersPanelHeight()) +
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
@@ -484,6 +493,7 @@ private:
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
         if (valuePanels_) s += ValuePanelSections();
+        if (valueDialog_) TeacherDialogReactions(reactions);
         // A right click on the canvas side opens the editor's context menu.
         if (rightClickMenu_)
             reactions.push_back("rclick 0 100 " + std::to_string(panelLeft_) + " " + std::to_string(height_) +
@@ -502,6 +512,7 @@ private:
             lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
             lesson_.scene.templates.push_back({kTypePanelSign, kTypePanelSignPattern});
         }
+        if (valueDialog_) lesson_.scene.templates.push_back({kTeacherDialogOk, kTeacherDialogOkPattern});
         std::string chars;
         for (const Menu& m : menus_) {
             chars += m.title;
@@ -511,6 +522,7 @@ private:
         if (rightClickMenu_)
             for (const std::string& item : Split(kContextMenu, '|')) chars += item;
         if (dropDown_) chars += std::string(kDropDownEntries) + kDropDownName;
+        if (valueDialog_) chars += kDialogOpener;
         if (hasDialog_) {
             chars += std::string(kDialogOpener) + kDialogOk;
             lesson_.scene.dialogTitle = kDialogOpener;
@@ -912,6 +924,66 @@ private:
             ++i;
         }
     }
+    // "S|TS": the first menu's title, then its item framed by the step,
+    // which opens the dialog; "LB|TS": the title and the item again, then
+    // the dialog. In both the learner types the box's value beside the
+    // teacher's screenshot and presses OK. S|TS names its screenshot after
+    // the next label of the steps after it (the title's), LB|TS after its own.
+    void AddTeacherDialogSteps()
+    {
+        valueDialog_ = true;
+        const std::string& title = menus_[0].title;
+        const std::string opened = std::string(kDialogOpener);
+        const std::vector<std::string> values = {std::to_string(dice_.Between(20, 99)), std::to_string(dice_.Between(20, 99))};
+        const struct {
+            const char* kind;
+            std::string record;
+            std::string picture;
+        } steps[] = {
+            {"M,S|TS", "M,S|TS," + opened + "|" + values[0] + ",LB,,,,", title},
+            {"M,LB|TS", "M,LB|TS,宽度|" + values[1] + "," + std::to_string(kTeacherDialogBox.x + 30) + "," +
+                            std::to_string(kTeacherDialogBox.y + 11) + ",,," + opened, opened},
+        };
+        for (int i = 0; i < 2; ++i) {
+            AddMenuTitle(title);
+            if (i == 1) AddMenuTitle(opened);  // LB|TS meets its dialog open
+            GeneratedStep step = Step(steps[i].kind, steps[i].record);
+            step.onScreen = true;
+            step.namesDialog = true;
+            step.learner = i == 0 ? LearnerAction::ChooseThenSetBesideTeacher : LearnerAction::ConfirmBesideTeacher;
+            step.fields = {TeacherDialogPoint(kTeacherDialogBox.x + 30, kTeacherDialogBox.y + 11)};
+            step.values = {values[i]};
+            step.confirm = TeacherDialogPoint(kDialogOkX + 10, kDialogOkY + 8);
+            step.wrongAt = TeacherDialogPoint(30, kDialogHeight - 30);
+            step.teacherPicture = steps[i].picture + "_compare.jpg";
+            step.editorSees = "panelfield 3 0 " + values[i];
+            Push(step, false);
+        }
+    }
+    // A menu title or item the learner clicks.
+    void AddMenuTitle(const std::string& name)
+    {
+        GeneratedStep step = Step("M,S", "M,S," + name + ",-1,,,," + name);
+        step.onScreen = true;
+        step.learner = LearnerAction::ClickFrame;
+        Push(step, false);
+    }
+    ScreenPoint TeacherDialogPoint(int dx, int dy) const { return {kTeacherDialogAt.x + dx, kTeacherDialogAt.y + dy}; }
+    // The dialog's window line, its box, its OK picture's reactions.
+    std::string TeacherDialogWindow() const
+    {
+        return "3=" + std::string(kSceneDialogClass) + "," + kDialogOpener + "," + std::to_string(kTeacherDialogAt.x) +
+               "," + std::to_string(kTeacherDialogAt.y) + "," + std::to_string(kDialogWidth) + "," +
+               std::to_string(kDialogHeight) + ",535353,hidden\n";
+    }
+    void TeacherDialogReactions(std::vector<std::string>& reactions) const
+    {
+        const std::string ok = std::to_string(pictures_.size() + ValuePanelSigns().size() - 1);  // the last picture
+        const ScreenPoint at = TeacherDialogPoint(kDialogOkX, kDialogOkY);
+        reactions.push_back(std::string("command ") + kDialogOpener + ": show " + ok + "; front 3");
+        reactions.push_back("click " + std::to_string(at.x - 4) + " " + std::to_string(at.y - 4) + " " +
+                            std::to_string(at.x + 40) + " " + std::to_string(at.y + 22) + ": hidewin 3; hide " + ok);
+    }
     // The panels' windows (0 to 2) and their boxes; their signs are among
     // the pictures.
     std::string ValuePanelSections() const
@@ -924,10 +996,11 @@ private:
             return "editat" + std::to_string(i) + "=" + std::to_string(x) + "," + std::to_string(y) + "," +
                    std::to_string(w) + "," + std::to_string(h) + "\n";
         };
-        std::string s = "[windows]\ncount=3\n0=#32770," + std::string(kBrushPanelTitle) +
+        std::string s = "[windows]\ncount=" + std::string(valueDialog_ ? "4" : "3") + "\n0=#32770," + std::string(kBrushPanelTitle) +
                         place(brush, kTallBrushPanelWidth, kTallBrushPanelHeight) + "\n1=OWL.FrameDrawer," +
                         place(pages, kBrushPagesWidth, kBrushPagesHeight) + ",535353\n2=PSPanelC,字符" +
                         place(type, kTypePanelWidth, kTypePanelHeight) + ",535353,child\n";
+        if (valueDialog_) s += TeacherDialogWindow();
         // One pixel of border: the boxes' screen places are those read.
         s += "[window0]\nlook=editor\nscene=1\nedittext=light\nedits=2\n" +
              box(0, kTallBrushBoxA.x - 1, kTallBrushBoxA.y - 1, kTallBrushBoxWidth, kTallBrushBoxAHeight) +
@@ -937,16 +1010,23 @@ private:
             s += box(i, kBrushPageBoxLeft + 3, kBrushPageBoxTop + kBrushPageBoxGap * i + 3, 99, 18);
         s += "[window2]\nedits=2\n";
         for (int i = 0; i < 2; ++i) s += box(i, 16, kTypeBoxes[i].top + 1, 96, 18);
+        if (valueDialog_) s += "[window3]\nedits=1\n" + box(0, kTeacherDialogBox.x, kTeacherDialogBox.y, 60, 22);
         return s;
     }
     // The panels' signs, after the scene's other pictures.
     std::vector<std::string> ValuePanelSigns() const
     {
         const ScreenPoint brush = TallBrushAt(), type = TypePanelAt();
-        return {std::string("findpic\\") + kBrushPanelSign + "," + std::to_string(brush.x + kTallBrushSignAt.x) + "," +
-                    std::to_string(brush.y + kTallBrushSignAt.y),
-                std::string("findpic\\") + kTypePanelSign + "," + std::to_string(type.x + kTypePanelWidth - 40) + "," +
-                    std::to_string(type.y + 2)};
+        std::vector<std::string> signs = {
+            std::string("findpic\\") + kBrushPanelSign + "," + std::to_string(brush.x + kTallBrushSignAt.x) + "," +
+                std::to_string(brush.y + kTallBrushSignAt.y),
+            std::string("findpic\\") + kTypePanelSign + "," + std::to_string(type.x + kTypePanelWidth - 40) + "," +
+                std::to_string(type.y + 2)};
+        const ScreenPoint ok = TeacherDialogPoint(kDialogOkX, kDialogOkY);
+        if (valueDialog_)
+            signs.push_back(std::string("findpic\\") + kTeacherDialogOk + "," + std::to_string(ok.x) + "," +
+                            std::to_string(ok.y) + ",hidden");
+        return signs;
     }
     int LayersPanelHeight() const { return 40 + 36 * (int)rows_.size() + 8; }
     void AddPictureStep(bool bad)
@@ -1191,6 +1271,7 @@ private:
     bool newLayerButton_ = false;  // the Layers panel shows its new-layer button
     bool dropDown_ = false;        // the options bar shows its marker and a drop-down
     bool valuePanels_ = false;     // the scene shows the value panels of the second coverage lesson
+    bool valueDialog_ = false;     // and the dialog set after the teacher's screenshot
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };

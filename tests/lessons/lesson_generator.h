@@ -30,7 +30,10 @@ enum class LessonMode { Demonstration, Guided };
 // bubble is up) each value box clicked and its value typed, Tab after each
 // but the last, Enter after it, or (once the framed row and its drop place
 // are up) the framed row dragged onto the drop place, or the framed
-// drop-down clicked and then its framed item in the list it opens.
+// drop-down clicked and then its framed item in the list it opens, or the
+// framed menu item clicked and then its dialog set beside the teacher's
+// screenshot (with `fields`, the boxes' values typed before the "确定", also
+// for ConfirmBesideTeacher).
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -42,7 +45,8 @@ enum class LearnerAction {
     ConfirmBesideTeacher,
     TypeValues,
     DragFrame,
-    ChooseFromList
+    ChooseFromList,
+    ChooseThenSetBesideTeacher
 };
 
 // A point on the screen.
