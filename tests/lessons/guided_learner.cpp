@@ -32,7 +32,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,M_yanse", kOtherPanel},
     {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
     {"M,M_HUABI", kOtherPanel},
-    {"M,KONGBAI", kPointClick},
     {"M,RECT_DIA_PIC", kDialog},
     {"M,RECT_E", kDialog},
     {"M,RECT_TC_S", kDialog},

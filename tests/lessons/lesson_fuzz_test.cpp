@@ -784,6 +784,7 @@ private:
         if (s.learner == LearnerAction::DragFrame) return LearnDragFrame(s, step, v);
         if (s.learner == LearnerAction::ChooseFromList) return LearnChooseFromList(s, step, v);
         if (s.learner == LearnerAction::ChooseThenSetBesideTeacher) return LearnChooseThenSetBesideTeacher(s, step, v);
+        if (s.learner == LearnerAction::ClickBare) return LearnClickBare(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -918,6 +919,13 @@ private:
         const std::string bare = "mousemove 20 " + std::to_string(ScreenHeight() - 60) + " click 1";
         return LearnAtTheBubble(s, step, v, bare, RightClickInput(s.atX, s.atY, true),
                                 RightClickInput(s.atX, s.atY, false));
+    }
+    // A click on a bare place after a stray key (any click there is right).
+    bool LearnClickBare(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string at = "mousemove " + std::to_string(s.atX) + " " + std::to_string(s.atY);
+        return LearnAtTheBubble(s, step, v, HeldAWhile("q"), at + " click 1",
+                                at + " sleep 0.3 click 1");
     }
     // The dialog's fields: a wrong value typed into the first (the step waits
     // on), then every field filled and the dialog confirmed.
@@ -1193,6 +1201,7 @@ private:
                      : s.learner == LearnerAction::ChooseFromList ? " learner opens the drop-down and chooses its item"
                      : s.learner == LearnerAction::ChooseThenSetBesideTeacher
                          ? " learner chooses the framed item and sets its dialog beside the teacher's screenshot"
+                     : s.learner == LearnerAction::ClickBare ? " learner clicks a bare place"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"

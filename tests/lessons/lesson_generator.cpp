@@ -387,6 +387,7 @@ public:
         AddBrushPageSteps();
         AddTypeBoxSteps();
         AddTeacherDialogSteps();
+        AddBareClickStep();
         for (GeneratedStep& step : lesson_.steps) {
             // A menu's item after its title: a wrong click would close the menu.
             step.wrongActions = step.kind == "M,S" && Field(step.record, 2) == kDialogOpener ? 0 : 1;
@@ -959,6 +960,17 @@ private:
             step.editorSees = "panelfield 3 0 " + values[i];
             Push(step, false);
         }
+    }
+    // "KONGBAI": a click on an empty place hides the path; the scene's
+    // empty place is the editor's face between the panels.
+    void AddBareClickStep()
+    {
+        GeneratedStep step = Step("M,KONGBAI", "M,KONGBAI");
+        step.learner = LearnerAction::ClickBare;
+        step.atX = 380;
+        step.atY = 480;
+        step.editorSees = "lbuttondown " + std::to_string(step.atX) + " " + std::to_string(step.atY) + " Photoshop";
+        Push(step, false);
     }
     // A menu title or item the learner clicks.
     void AddMenuTitle(const std::string& name)

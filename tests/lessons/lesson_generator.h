@@ -33,7 +33,8 @@ enum class LessonMode { Demonstration, Guided };
 // drop-down clicked and then its framed item in the list it opens, or the
 // framed menu item clicked and then its dialog set beside the teacher's
 // screenshot (with `fields`, the boxes' values typed before the "确定", also
-// for ConfirmBesideTeacher).
+// for ConfirmBesideTeacher), or (once the bubble is up, after a stray key)
+// a click on a bare place of the editor at (atX, atY).
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -46,7 +47,8 @@ enum class LearnerAction {
     TypeValues,
     DragFrame,
     ChooseFromList,
-    ChooseThenSetBesideTeacher
+    ChooseThenSetBesideTeacher,
+    ClickBare
 };
 
 // A point on the screen.
