@@ -15,7 +15,6 @@ const char kOtherPanel[] = "a panel or picker the scene does not paint (History,
 const std::vector<UntakenKind> kUntaken = {
     {"LB_MOVE_DI", kCanvasDrag},
     {"M,WHEEL", "the wheel turned over the canvas: the learner does not turn it yet"},
-    {"M,LB_DI", kPointClick},
     {"M,LJ_S", kOtherPanel},
     {"M,LB_OWL", kPointClick},
     {"M,MOVE_DI_OWL", kCanvasDrag},

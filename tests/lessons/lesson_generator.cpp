@@ -85,6 +85,14 @@ const char kTeacherDialogOk[] = "确定按钮5.bmp";
 const unsigned kTeacherDialogOkPattern = 405;
 const ScreenPoint kTeacherDialogAt = {420, 560};
 const ScreenPoint kTeacherDialogBox = {60, 42};  // 60 x 22
+// The filter dialog of the "LB_DI" step (window 4, hidden at first): the
+// first menu's item after the dialog's opens it, its "确定" (a text, shown
+// with it) closes it.
+const char kFilterDialogClass[] = "PSFilter_WindowClass";
+const char kFilterOpener[] = "滤镜库";
+const ScreenPoint kFilterDialogAt = {440, 800};
+const int kFilterDialogWidth = 340, kFilterDialogHeight = 150;
+const ScreenPoint kFilterOkAt = {270, 20};
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -388,9 +396,11 @@ public:
         AddTypeBoxSteps();
         AddTeacherDialogSteps();
         AddBareClickStep();
+        AddFilterOkStep();
         for (GeneratedStep& step : lesson_.steps) {
             // A menu's item after its title: a wrong click would close the menu.
-            step.wrongActions = step.kind == "M,S" && Field(step.record, 2) == kDialogOpener ? 0 : 1;
+            const std::string named = Field(step.record, 2);
+            step.wrongActions = step.kind == "M,S" && (named == kDialogOpener || named == kFilterOpener) ? 0 : 1;
             step.learnerDelayMs = atOnce ? 0 : 800;
         }
         WriteScenario();
@@ -471,7 +481,8 @@ private:
         s += "\ntop=0\nheight=24\nleft=" + std::to_string(barLeft_) + "\ngap=" + std::to_string(barGap_) +
              "\nfont=" + kFont + "\nfontsize=16\ncolour=c5c5c5\n";
         for (size_t i = 0; i < menus_.size(); ++i)
-            s += "menu" + std::to_string(i) + "=" + Join(menus_[i].items, '|') + (i == 0 && (hasDialog_ || valueDialog_) ? std::string("|") + kDialogOpener : "") + "\n";
+            s += "menu" + std::to_string(i) + "=" + Join(menus_[i].items, '|') + (i == 0 && (hasDialog_ || valueDialog_) ? std::string("|") + kDialogOpener : "") +
+                 (i == 0 && filterDialog_ ? std::string("|") + kFilterOpener : "") + "\n";
         s += "[layers]\nleft=" + std::to_string(panelLeft_) + "\ntop=" + std::to_string(panelTop_) +
              "\nwidth=" + std::to_string(panelWidth_) + "\nheight=" + std::to_string(LayersPanelHeight()) +
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
@@ -495,6 +506,7 @@ private:
         if (hasDialog_) s += DialogSections(reactions);
         if (valuePanels_) s += ValuePanelSections();
         if (valueDialog_) TeacherDialogReactions(reactions);
+        if (filterDialog_) FilterDialogReactions(reactions);
         // A right click on the canvas side opens the editor's context menu.
         if (rightClickMenu_)
             reactions.push_back("rclick 0 100 " + std::to_string(panelLeft_) + " " + std::to_string(height_) +
@@ -524,6 +536,7 @@ private:
             for (const std::string& item : Split(kContextMenu, '|')) chars += item;
         if (dropDown_) chars += std::string(kDropDownEntries) + kDropDownName;
         if (valueDialog_) chars += kDialogOpener;
+        if (filterDialog_) chars += std::string(kFilterOpener) + kDialogOk;
         if (hasDialog_) {
             chars += std::string(kDialogOpener) + kDialogOk;
             lesson_.scene.dialogTitle = kDialogOpener;
@@ -972,6 +985,43 @@ private:
         step.editorSees = "lbuttondown " + std::to_string(step.atX) + " " + std::to_string(step.atY) + " Photoshop";
         Push(step, false);
     }
+    // "LB_DI" 确定: the filter dialog opened through the first menu, then its
+    // OK clicked once the bubble points at it (after a stray key: any click
+    // takes the bubble away).
+    void AddFilterOkStep()
+    {
+        filterDialog_ = true;
+        AddMenuTitle(menus_[0].title);
+        AddMenuTitle(kFilterOpener);
+        GeneratedStep step = Step("M,LB_DI", std::string("M,LB_DI,") + kFilterOpener + "," + kDialogOk + ",,,," + kFilterOpener);
+        step.learner = LearnerAction::ClickBare;
+        step.atX = kFilterDialogAt.x + kFilterOkAt.x + 12;
+        step.atY = kFilterDialogAt.y + kFilterOkAt.y + 8;
+        // The step ends on the press (the bubble goes with it), before the
+        // editor's dialog has closed.
+        step.editorSees = "lbuttondown " + std::to_string(step.atX) + " " + std::to_string(step.atY) + " " + kFilterDialogClass;
+        Push(step, false);
+    }
+    std::string FilterDialogWindow() const
+    {
+        return "4=" + std::string(kFilterDialogClass) + "," + kFilterOpener + "," + std::to_string(kFilterDialogAt.x) +
+               "," + std::to_string(kFilterDialogAt.y) + "," + std::to_string(kFilterDialogWidth) + "," +
+               std::to_string(kFilterDialogHeight) + ",535353,hidden\n";
+    }
+    // Its OK text, shown with it.
+    std::string FilterDialogTexts() const
+    {
+        return "[texts]\ncount=1\n0=" + std::to_string(kFilterDialogAt.x + kFilterOkAt.x) + "," +
+               std::to_string(kFilterDialogAt.y + kFilterOkAt.y) + ",c5c5c5,16," + kFont + "," + kDialogOk +
+               "\nhidden=0\n";
+    }
+    void FilterDialogReactions(std::vector<std::string>& reactions) const
+    {
+        const int x = kFilterDialogAt.x + kFilterOkAt.x, y = kFilterDialogAt.y + kFilterOkAt.y;
+        reactions.push_back(std::string("command ") + kFilterOpener + ": showtext 0; front 4");
+        reactions.push_back("click " + std::to_string(x - 4) + " " + std::to_string(y - 4) + " " + std::to_string(x + 40) +
+                            " " + std::to_string(y + 22) + ": hidewin 4; hidetext 0");
+    }
     // A menu title or item the learner clicks.
     void AddMenuTitle(const std::string& name)
     {
@@ -1008,11 +1058,13 @@ private:
             return "editat" + std::to_string(i) + "=" + std::to_string(x) + "," + std::to_string(y) + "," +
                    std::to_string(w) + "," + std::to_string(h) + "\n";
         };
-        std::string s = "[windows]\ncount=" + std::string(valueDialog_ ? "4" : "3") + "\n0=#32770," + std::string(kBrushPanelTitle) +
+        std::string s = "[windows]\ncount=" + std::to_string(3 + (valueDialog_ ? 1 : 0) + (filterDialog_ ? 1 : 0)) +
+                        "\n0=#32770," + std::string(kBrushPanelTitle) +
                         place(brush, kTallBrushPanelWidth, kTallBrushPanelHeight) + "\n1=OWL.FrameDrawer," +
                         place(pages, kBrushPagesWidth, kBrushPagesHeight) + ",535353\n2=PSPanelC,字符" +
                         place(type, kTypePanelWidth, kTypePanelHeight) + ",535353,child\n";
         if (valueDialog_) s += TeacherDialogWindow();
+        if (filterDialog_) s += FilterDialogWindow();
         // One pixel of border: the boxes' screen places are those read.
         s += "[window0]\nlook=editor\nscene=1\nedittext=light\nedits=2\n" +
              box(0, kTallBrushBoxA.x - 1, kTallBrushBoxA.y - 1, kTallBrushBoxWidth, kTallBrushBoxAHeight) +
@@ -1023,6 +1075,7 @@ private:
         s += "[window2]\nedits=2\n";
         for (int i = 0; i < 2; ++i) s += box(i, 16, kTypeBoxes[i].top + 1, 96, 18);
         if (valueDialog_) s += "[window3]\nedits=1\n" + box(0, kTeacherDialogBox.x, kTeacherDialogBox.y, 60, 22);
+        if (filterDialog_) s += FilterDialogTexts();
         return s;
     }
     // The panels' signs, after the scene's other pictures.
@@ -1284,6 +1337,7 @@ private:
     bool dropDown_ = false;        // the options bar shows its marker and a drop-down
     bool valuePanels_ = false;     // the scene shows the value panels of the second coverage lesson
     bool valueDialog_ = false;     // and the dialog set after the teacher's screenshot
+    bool filterDialog_ = false;    // and the filter dialog of the OK click
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
