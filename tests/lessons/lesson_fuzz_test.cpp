@@ -445,6 +445,19 @@ protected:
         }
         EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
     }
+    // A coverage lesson of each coverage seed at both paces, each reporting
+    // to the web service as its own user (uid and the pace's letter).
+    void RunCoverage(const std::string& uid, GeneratedLesson (*make)(uint32_t, bool, int, int))
+    {
+        int failed = 0;
+        for (uint32_t seed : kCoverageSeeds)
+            for (const bool atOnce : {false, true}) {
+                reportUid_ = uid + std::to_string(seed) + (atOnce ? "a" : "p");
+                if (!RunLesson(make(seed, atOnce, ScreenWidth(), ScreenHeight())).passed) ++failed;
+                if (HasFatalFailure()) return;
+            }
+        EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
+    }
     Verdict RunLesson(const GeneratedLesson& lesson)
     {
         const uint32_t seed = lesson.seed;
@@ -1295,14 +1308,7 @@ TEST_F(LessonFuzz, GuidedCoverageRunsToItsEndAtBothPaces)
     if (Env("LUMORA_FUZZ_COVERAGE").empty()) GTEST_SKIP() << "LUMORA_FUZZ_COVERAGE=1 runs the guided coverage";
     for (const std::string& kind : GeneratedKinds())
         if (const char* reason = UntakenReason(kind)) printf("guided coverage: %s is not taken: %s\n", kind.c_str(), reason);
-    int failed = 0;
-    for (uint32_t seed : kCoverageSeeds)
-        for (const bool atOnce : {false, true}) {
-            reportUid_ = "cov" + std::to_string(seed) + (atOnce ? "a" : "p");
-            if (!RunLesson(GenerateCoverageLesson(seed, atOnce, ScreenWidth(), ScreenHeight())).passed) ++failed;
-            if (HasFatalFailure()) return;
-        }
-    EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
+    RunCoverage("cov", GenerateCoverageLesson);
 }
 
 // The second guided coverage run (its own suite entry,
@@ -1313,14 +1319,7 @@ TEST_F(LessonFuzz, GuidedValuesCoverageRunsToItsEndAtBothPaces)
     if (Env("LUMORA_FUZZ_VALUES_COVERAGE").empty())
         GTEST_SKIP() << "LUMORA_FUZZ_VALUES_COVERAGE=1 runs the guided coverage of the value steps";
     shotPrefix_ = "guided_values_";
-    int failed = 0;
-    for (uint32_t seed : kCoverageSeeds)
-        for (const bool atOnce : {false, true}) {
-            reportUid_ = "val" + std::to_string(seed) + (atOnce ? "a" : "p");
-            if (!RunLesson(GenerateValuesCoverageLesson(seed, atOnce, ScreenWidth(), ScreenHeight())).passed) ++failed;
-            if (HasFatalFailure()) return;
-        }
-    EXPECT_EQ(0, failed) << "see the lesson-fuzz lines above";
+    RunCoverage("val", GenerateValuesCoverageLesson);
 }
 
 // Every kind of the route tables is either taken by the learner of one of
