@@ -8,7 +8,6 @@ const char kDialog[] = "a dialog of the editor's: the scene opens none to fill i
 const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the scene has no canvas window (PSViewC) for it";
 const char kModifierDrag[] = "a canvas drag with keys held: the scene has no canvas window (PSViewC) and no step panel's Done for it";
 const char kLayerMove[] = "a row or mask dragged into a group, onto a mask or onto the delete, group or mask button: the scene's rows have no groups or masks and its panel only the new-layer button";
-const char kLayerModifierClick[] = "a row clicked with keys held: the learner does not hold keys while clicking yet";
 const char kPointClick[] = "a click at a point the bubble names: the learner clicks frames only";
 const char kOtherPanel[] = "a panel or picker the scene does not paint (History, brushes, gradients, swatches)";
 
@@ -60,13 +59,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,DRAW", kCanvasDrag},
     {"M,MOVE_DI|TS", kCanvasDrag},
     {"M,MOVE_DI_POSITION", kCanvasDrag},
-    {"M,ALT+LA", kLayerModifierClick},
-    {"M,CTRL+SEL", kLayerModifierClick},
-    {"M,CTRL+ALT", kLayerModifierClick},
-    {"M,CTRL+SHIFT", kLayerModifierClick},
-    {"M,CTRL+ALT_CM", kLayerModifierClick},
-    {"M,CTRL+ALT_SM", kLayerModifierClick},
-    {"M,CTRL+SHIFT+ALT", kLayerModifierClick},
     {"M,MOVE_LA_MB", kLayerMove},
     {"M,MOVE_LA_MB_ALT", kLayerMove},
     {"M,MOVE_LA_IN_GROUP", kLayerMove},

@@ -859,6 +859,12 @@ private:
             LearnerInput("keyup " + s.keys);
             return Broke(v, step.number, "no frame once the hint's key is held", runs);
         }
+        if (!atOnce_) {
+            // The frame and the bubble come once the keys are held: the
+            // step as the learner sees it then.
+            PumpClassLibraryFor(500);
+            SaveStepShot(s, step);
+        }
         const std::string bare = "mousemove 20 " + std::to_string(ScreenHeight() - 60) + " click 1";
         const CPoint at = Frame().CenterPoint();
         const std::string right = "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
@@ -884,6 +890,10 @@ private:
     void ReadTheStep(const GeneratedStep& s, const StepSeen& step)
     {
         PumpClassLibraryFor(500 + s.learnerDelayMs);
+        SaveStepShot(s, step);
+    }
+    void SaveStepShot(const GeneratedStep& s, const StepSeen& step)
+    {
         if (!reportUid_.empty()) SaveScreenshot(ShotName(step.number, s.kind), WholeScreen());
     }
     // At a person's pace, the step's wrong inputs one after another: none
@@ -1322,13 +1332,24 @@ TEST_F(LessonFuzz, GuidedValuesCoverageRunsToItsEndAtBothPaces)
     RunCoverage("val", GenerateValuesCoverageLesson);
 }
 
+// The guided coverage of the row clicks with keys held (its own suite entry,
+// LUMORA_FUZZ_KEYS_COVERAGE=1), each after a wrong click, at both paces.
+TEST_F(LessonFuzz, GuidedHeldKeyCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_KEYS_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_KEYS_COVERAGE=1 runs the guided coverage of the row clicks with keys held";
+    shotPrefix_ = "guided_keys_";
+    RunCoverage("key", GenerateHeldKeyCoverageLesson);
+}
+
 // Every kind of the route tables is either taken by the learner of one of
 // the guided coverage lessons or listed with the reason it is not yet
 // (never both).
 TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
 {
     const GeneratedLesson lessons[] = {GenerateCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateValuesCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateValuesCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateHeldKeyCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

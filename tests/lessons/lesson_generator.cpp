@@ -407,6 +407,24 @@ public:
         return lesson_;
     }
 
+    // Every row click with keys held, in the seed's scene: the learner holds
+    // the keys the hint names, makes a wrong click on the editor's bare
+    // face, then clicks the frame (the thumbnail, the label or the
+    // boundary with the row above) and lets the keys go.
+    GeneratedLesson MakeHeldKeyCoverage(bool atOnce)
+    {
+        colour_ = "535353";  // dark row icons, as in the other coverage lesson
+        LayOutScene();
+        lesson_.atOnce = atOnce;
+        AddHeldKeyThumbnailSteps();
+        for (GeneratedStep& step : lesson_.steps) {
+            step.wrongActions = 1;
+            step.learnerDelayMs = atOnce ? 0 : 800;
+        }
+        WriteScenario();
+        return lesson_;
+    }
+
 private:
     // ---- The scene -------------------------------------------------------
     void LayOutScene()
@@ -727,6 +745,28 @@ private:
             step.learner = LearnerAction::ClickFrameHolding;
             step.keys = c.key;
             step.editorSees = "select " + std::to_string(index) + " " + c.key;
+            Push(step, false);
+        }
+    }
+    // The Alt click on a row's label and the clicks of the selection and
+    // clipping-mask family, each with the keys its hint names. The clipping
+    // mask's frame spans the boundary with the row above: not the top row.
+    void AddHeldKeyThumbnailSteps()
+    {
+        const struct {
+            const char* kind;
+            const char* keys;
+        } clicks[] = {{"M,ALT+LA", "alt"},           {"M,CTRL+SEL", "ctrl"},       {"M,CTRL+SHIFT", "ctrl+shift"},
+                      {"M,CTRL+ALT", "ctrl+alt"},    {"M,CTRL+SHIFT+ALT", "ctrl+shift+alt"},
+                      {"M,CTRL+ALT_CM", "alt"},      {"M,CTRL+ALT_SM", "alt"}};
+        for (size_t i = 0; i < sizeof clicks / sizeof clicks[0]; ++i) {
+            const int index = 1 + (int)i % ((int)rows_.size() - 1);
+            const int number = (int)rows_.size() - 1 - index;  // order numbers count from the bottom
+            GeneratedStep step = Step(clicks[i].kind, std::string(clicks[i].kind) + "," + rows_[index] + ",," +
+                                                          std::to_string(number));
+            step.onScreen = true;
+            step.learner = LearnerAction::ClickFrameHolding;
+            step.keys = clicks[i].keys;
             Push(step, false);
         }
     }
@@ -1359,6 +1399,11 @@ GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWid
 GeneratedLesson GenerateValuesCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeValuesCoverage(atOnce);
+}
+
+GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeHeldKeyCoverage(atOnce);
 }
 
 std::string LessonScript(const GeneratedLesson& lesson)

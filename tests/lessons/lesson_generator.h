@@ -150,6 +150,10 @@ GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWid
 // and the Paragraph panel, each after a wrong value typed into its first
 // box; at a person's pace, or at once.
 GeneratedLesson GenerateValuesCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+// A guided lesson, in the seed's scene, of the row clicks with keys held
+// (Alt on a label, the selection and clipping-mask clicks), each after one
+// wrong click.
+GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
