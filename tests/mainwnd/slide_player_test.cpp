@@ -359,16 +359,23 @@ TEST_F(SlidePlayerTest, BeforeTheLessonThumbnailsPagerAndKeysTurnThePagesAndTheL
     ASSERT_TRUE(PumpUntil([&] { return Visible("yindaobtn"); }, 10000));
 
     // The last page's button: the player hides and asks; confirmed, the main
-    // bar is told to restart the lesson.
+    // bar is told to restart the lesson. The editor's window just below the
+    // player keeps out of it until the question is answered: had it taken
+    // the activation, it would take the focus while the question comes (and
+    // stand above the question on the screen in Wine's own desktop).
+    TopLevelWindow editor("EditorBelowThePlayer", "editor");
+    editor.ShowBelow(window_);
     ASSERT_TRUE(ClickClient(window_, Pos(Control("yindaobtn"))));
     HWND box = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (box = FindWindowA("MsgWnd", nullptr)) && IsWindowVisible(box); }, 20000));
-    EXPECT_FALSE(IsWindowVisible(window_));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(window_); }, 10000)) << "the player stays up behind the question";
     auto* dialog = dynamic_cast<WindowImplBase*>(reinterpret_cast<CWindowWnd*>(GetWindowLongPtrA(box, GWLP_USERDATA)));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(ui_->Get<std::string>([&] { return std::string(dialog->m_Manager.FindControl("MessageText")->GetText()); }),
               "Vesk即将带你进入引导模式");
     PumpFor(300);
+    EXPECT_EQ(GetForegroundWindow(), box);
+    EXPECT_FALSE(editor.WasActivated()) << "the window below the player took the activation as the question came";
     RECT boxRect;
     GetWindowRect(box, &boxRect);
     SaveScreenshot("slide_player_hand_over_question", boxRect);

@@ -23,6 +23,13 @@ public:
     TopLevelWindow& operator=(const TopLevelWindow&) = delete;
 
     HWND Handle() const { return window_; }
+    // Shown just below `above` without taking the activation, as the editor's
+    // window stands below the guide's.
+    void ShowBelow(HWND above) {
+        SetWindowPos(window_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    }
+    // Whether the window has been the active window since it was made.
+    bool WasActivated() const { return activated_; }
     // Whether the message reached the window (removes what it finds): still
     // queued, or already dispatched by a pump of the test's thread.
     bool Received(UINT message, WPARAM* wParam = nullptr, LPARAM* lParam = nullptr) {
@@ -43,6 +50,7 @@ public:
 private:
     static LRESULT CALLBACK Record(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* self = reinterpret_cast<TopLevelWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        if (self && message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) self->activated_ = true;
         if (self && message >= WM_USER) {
             MSG msg = {hwnd, message, wParam, lParam};
             self->received_.push_back(msg);
@@ -51,5 +59,6 @@ private:
     }
 
     HWND window_;
+    bool activated_ = false;
     std::vector<MSG> received_;
 };

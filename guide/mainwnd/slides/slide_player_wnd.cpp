@@ -327,10 +327,18 @@ void CCYPlayWnd::HandOver(SlideHandOverButton button)
     // not start inside it.
     if (m_bHandingOver) return;
     m_bHandingOver = true;
-    ::ShowWindow(m_hWnd, SW_HIDE);
-    const SlideHandOverEnd end = HandOverFromSlides(m_nMode, button, [](const char* title, const char* text) {
-        return ShowMsgWndModal(NULL, title, text, 0);
+    // The question is up and active before the player goes. The active window
+    // going hands the activation to the window below it, the editor's, which
+    // then took the focus while the question came: in Wine's own desktop the
+    // window taking the focus comes out on top of the screen, above the
+    // question, and the learner's click reached the editor.
+    const SlideHandOverEnd end = HandOverFromSlides(m_nMode, button, [this](const char* title, const char* text) {
+        CMsgWnd* box = OpenMsgWnd(NULL, title, text, 0);
+        if (box) ::ShowWindow(box->GetHWND(), SW_SHOW);
+        ::ShowWindow(m_hWnd, SW_HIDE);
+        return box ? box->ShowModal() : 0u;  // the window deletes the object as it goes
     });
+    ::ShowWindow(m_hWnd, SW_HIDE);  // also where no question was asked
     // A learner who will not start the lesson leaves the program.
     if (end == SlideHandOverEnd::kAbandoned) EndProcessAfterLessonThreads(0);
     m_bHandingOver = false;
