@@ -50,6 +50,10 @@ std::vector<long> TakeOwnKeys()
 std::atomic<int> s_TakenOverStep{-1};
 std::atomic<int> s_Takeovers{0};
 std::atomic<int> s_RerunOf{-1};
+// Only steps before the taken-over one have started since its last start:
+// its rerun went back for what it needs (an item's menu closed by the
+// rewind, opened again by the title's step).
+std::atomic<bool> s_WentBack{false};
 
 void CountTakeover(int step)
 {
@@ -234,13 +238,20 @@ void ForgetTakeovers()
 {
     s_TakenOverStep = -1;
     s_Takeovers = 0;
+    s_WentBack = false;
 }
 
 void NoteStepStart(int step)
 {
     const bool rerun = s_RerunOf.exchange(-1) == step;
     if (rerun) return;
-    ForgetTakeovers();
+    // A learner's hand on every run of the step still ends in its hand-over
+    // when the rerun goes back through the steps before it and returns.
+    const int taken = s_TakenOverStep;
+    if (taken >= 0 && step < taken)
+        s_WentBack = true;
+    else if (!(step == taken && s_WentBack.exchange(false)))
+        ForgetTakeovers();
     // A move of the learner's before the step began (in a step before that
     // waited for the learner's click, or between two steps) takes over no
     // demonstration of this one: its rewind would undo nothing and press

@@ -68,7 +68,9 @@ void NoteOwnKey(long vk, bool down);
 int TakeoversOfStep(int step);
 void ForgetTakeovers();
 // The runner starts step index `step` (its preamble is about to run). The
-// rerun that a takeover of that step asked for keeps its count; any other
-// start (the next step, a redo request, the lesson coming back to the step)
-// begins the count anew, and forgets a takeover noted before it began.
+// rerun that a takeover of that step asked for keeps its count, and so do
+// the steps before it that the rerun goes back to and its return from them;
+// any other start (the next step, a redo request, the lesson coming back to
+// the step from after it) begins the count anew. Any start but the rerun
+// forgets a takeover noted before it began.
 void NoteStepStart(int step);

@@ -367,8 +367,11 @@ TEST_F(Takeover, TheBarsReplayAndSkipRequestsArePolled)
 }
 
 // The takeovers of a step count across the reruns they ask for (the runner
-// hands the step to the learner after a few), and begin anew whenever the
-// lesson starts the step otherwise: the next step, a redo, coming back to it.
+// hands the step to the learner after a few), and across a rerun's going
+// back to the steps before it and its return (a menu's item whose menu the
+// rewind closed, opened again by the title's step), and begin anew whenever
+// the lesson starts the step otherwise: the next step, a redo, coming back
+// to it from after it.
 TEST_F(Takeover, AStepsTakeoversCountAcrossItsOwnRerunsOnly)
 {
     ForgetTakeovers();
@@ -382,6 +385,18 @@ TEST_F(Takeover, AStepsTakeoversCountAcrossItsOwnRerunsOnly)
     ASSERT_EQ(2, takeOver());
     NoteStepStart(5);
     EXPECT_EQ(2, TakeoversOfStep(5)) << "kept across the reruns";
+
+    // The second rerun goes back to the step before and returns to the step:
+    // the learner's hand on it again is its third takeover.
+    ASSERT_EQ(2, takeOver());
+    NoteStepStart(5);  // the rerun
+    g_CurrentStep = 4;
+    NoteStepStart(4);  // the step before, for what the step needs
+    g_CurrentStep = 5;
+    NoteStepStart(5);
+    EXPECT_EQ(3, TakeoversOfStep(5)) << "kept across the way back";
+    ASSERT_EQ(2, takeOver());
+    EXPECT_EQ(4, TakeoversOfStep(5));
 
     // The rerun was demonstrated to its end; the lesson went on and came back.
     NoteStepStart(6);
