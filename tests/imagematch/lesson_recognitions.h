@@ -21,6 +21,12 @@ struct ClientDictionary {
 constexpr ClientDictionary kClientDictionaries[] = {
     {L"宋体102.txt", 13}, {L"st.txt", 12}, {L"BiShuaDaXiao.txt", 12}};
 
+// A plain area of the screen around the text (the canvas of a document).
+struct ShownPane {
+    int x, y, width, height;
+    uint32_t colour;
+};
+
 struct LessonRecognition {
     const char* what;
     int dict;                    // slot of kClientDictionaries
@@ -30,6 +36,7 @@ struct LessonRecognition {
     const wchar_t* colours;
     const wchar_t* wanted;       // FindStr's texts; nullptr for Ocr
     const wchar_t* answer;       // Ocr: the text read; FindStr: "index,x,y" or "-1"
+    std::vector<ShownPane> panes = {};
 };
 
 constexpr uint32_t kPanelGrey = 0x383838, kPanelInk = 0xc5c5c5, kDialogGrey = 0xf0f0f0;
@@ -119,14 +126,29 @@ inline const std::vector<LessonRecognition>& LessonRecognitions()
          L"c5c5c5-505050",
          L"确定",
          L"0,600,501"},
+        // A layer's name searched over all but the menu bar, as the layer
+        // steps search it, beside a white canvas: light pixels are ink there.
+        {"layer name beside a white canvas",
+         1,
+         1280,
+         924,
+         kPanelInk,
+         kPanelGrey,
+         {{1000, 100, L"图层 通道 路径"}, {1040, 140, L"图层 2"}, {1040, 170, L"图层 1"}, {1040, 200, L"背景"}},
+         L"c5c5c5-505050",
+         L"图层 3|图层 1",
+         L"1,1041,171",
+         {{60, 40, 800, 700, 0xffffff}}},
     };
     return table;
 }
 
 inline PixelImage LessonRecognitionImage(const LessonRecognition& call)
 {
-    return DrawTextLinesImage(call.width, call.height, call.shown, call.ink, call.background,
-                              kClientDictionaries[call.dict].pixelHeight);
+    PixelImage image = DrawTextLinesImage(call.width, call.height, call.shown, call.ink, call.background,
+                                          kClientDictionaries[call.dict].pixelHeight);
+    for (const ShownPane& pane : call.panes) image.FillRect(pane.x, pane.y, pane.width, pane.height, pane.colour);
+    return image;
 }
 
 // The call's answer in the table's form.
