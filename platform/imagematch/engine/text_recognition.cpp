@@ -348,15 +348,12 @@ std::vector<Candidate> PickGlyphs(std::vector<Candidate> cands, int width, int h
 
 namespace {
 
-std::vector<std::vector<GlyphHit>> RecogniseLinesOf(const PixelImage& image, const PixelRect& area,
-                                                    const std::vector<ColourRange>& ranges, const GlyphSet& set,
-                                                    WorkBudget& budget)
+// The glyphs of the set recognised in the ink of the area r (its top-left
+// at r.left, r.top of the searched image), arranged in lines.
+std::vector<std::vector<GlyphHit>> LinesInInk(const InkImage& ink, const PixelRect& r, const GlyphSet& set,
+                                              WorkBudget& budget)
 {
     std::vector<std::vector<GlyphHit>> lines;
-    PixelRect r = ClipRect(area.left, area.top, area.right, area.bottom, image.width, image.height);
-    if (r.Empty()) return lines;
-    InkImage ink(image, r, ranges, budget, set.anyDifferences);
-    if (budget.Spent()) return lines;
     std::vector<Candidate> kept = PickGlyphs(MatchGlyphs(ink, set, budget), ink.Width(), ink.Height(), budget);
     if (budget.Spent()) return lines;
     std::sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) {
@@ -386,6 +383,17 @@ std::vector<std::vector<GlyphHit>> RecogniseLinesOf(const PixelImage& image, con
         lines.push_back(std::move(l.hits));
     }
     return lines;
+}
+
+std::vector<std::vector<GlyphHit>> RecogniseLinesOf(const PixelImage& image, const PixelRect& area,
+                                                    const std::vector<ColourRange>& ranges, const GlyphSet& set,
+                                                    WorkBudget& budget)
+{
+    PixelRect r = ClipRect(area.left, area.top, area.right, area.bottom, image.width, image.height);
+    if (r.Empty()) return {};
+    InkImage ink(image, r, ranges, budget, set.anyDifferences);
+    if (budget.Spent()) return {};
+    return LinesInInk(ink, r, set, budget);
 }
 
 }  // namespace
@@ -430,6 +438,46 @@ std::vector<std::wstring> CharactersOf(const std::wstring& text)
     return chars;
 }
 
+// One of the wanted texts: its place in the list, its characters and the
+// glyphs that may spell them (only those take part, so others cannot crowd
+// the text out).
+struct WantedText {
+    int index;
+    std::vector<std::wstring> chars;
+    GlyphSet glyphs;
+};
+
+// The first place in the line where the text's characters stand as
+// neighbours: the top-left of its first character.
+bool TextInLine(const std::vector<GlyphHit>& line, const std::vector<std::wstring>& chars, WorkBudget& budget,
+                int* x, int* y)
+{
+    if (line.size() < chars.size()) return false;
+    if (!budget.Charge((long long)(line.size() - chars.size() + 1) * chars.size() * kUnitsPerStep)) return false;
+    for (size_t s = 0; s + chars.size() <= line.size(); ++s) {
+        bool match = true;
+        int top = line[s].y;
+        for (size_t k = 0; k < chars.size() && match; ++k) {
+            const GlyphHit& h = line[s + k];
+            match = h.glyph->text == chars[k];
+            if (match && k > 0) {
+                // Neighbours of one text: no wider gap than a character.
+                const GlyphHit& prev = line[s + k - 1];
+                int gap = h.x - (prev.x + prev.glyph->width);
+                int limit = std::max(prev.glyph->height, prev.glyph->width) + 2;
+                match = gap <= limit;
+            }
+            top = std::min(top, h.y);
+        }
+        if (match) {
+            *x = line[s].x;
+            *y = top;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool FindText(const PixelImage& image, const PixelRect& area, const std::wstring& texts,
@@ -441,12 +489,13 @@ bool FindText(const PixelImage& image, const PixelRect& area, const std::wstring
     if (!budget.Charge((long long)dict.Glyphs().size() * kUnitsPerStep)) return false;
     const std::shared_ptr<const CharacterGlyphs> prepared = GlyphsByCharacter(dict);
     const CharacterGlyphs& byCharacter = *prepared;
-    std::vector<std::wstring> wanted = SplitTrimmed(texts, L'|');
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        std::vector<std::wstring> chars = CharactersOf(wanted[i]);
+    const std::vector<std::wstring> listed = SplitTrimmed(texts, L'|');
+    std::vector<WantedText> wanted;
+    bool anyDifferences = false;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        std::vector<std::wstring> chars = CharactersOf(listed[i]);
         if (chars.empty()) continue;
         if (!budget.Charge((long long)chars.size() * kUnitsPerStep)) return false;
-        // Only the glyphs of this text take part, so others cannot crowd it out.
         std::vector<const Glyph*> glyphs;
         std::set<std::wstring> taken;
         bool allKnown = true;
@@ -456,35 +505,24 @@ bool FindText(const PixelImage& image, const PixelRect& area, const std::wstring
             if (!allKnown) break;
             if (taken.insert(ch).second) glyphs.insert(glyphs.end(), known->second.begin(), known->second.end());
         }
-        if (!allKnown) continue;
-        const auto lines = RecogniseLines(image, area, ranges, glyphs, similarity, budget);
+        if (!allKnown) continue;  // no glyph spells it: it cannot be on the screen
+        wanted.push_back({(int)i, std::move(chars), GlyphSet(glyphs, similarity)});
+        anyDifferences = anyDifferences || wanted.back().glyphs.anyDifferences;
+    }
+    const PixelRect r = ClipRect(area.left, area.top, area.right, area.bottom, image.width, image.height);
+    if (wanted.empty() || r.Empty()) return false;
+    // One ink image serves every text of the list: only the glyphs differ.
+    const InkImage ink(image, r, ranges, budget, anyDifferences);
+    if (budget.Spent()) return false;
+    for (const WantedText& text : wanted) {
+        const auto lines = LinesInInk(ink, r, text.glyphs, budget);
         if (budget.Spent()) return false;
         for (const auto& line : lines) {
-            if (line.size() < chars.size()) continue;
-            if (!budget.Charge((long long)(line.size() - chars.size() + 1) * chars.size() * kUnitsPerStep))
-                return false;
-            for (size_t s = 0; s + chars.size() <= line.size(); ++s) {
-                bool match = true;
-                int top = line[s].y;
-                for (size_t k = 0; k < chars.size() && match; ++k) {
-                    const GlyphHit& h = line[s + k];
-                    match = h.glyph->text == chars[k];
-                    if (match && k > 0) {
-                        // Neighbours of one text: no wider gap than a character.
-                        const GlyphHit& prev = line[s + k - 1];
-                        int gap = h.x - (prev.x + prev.glyph->width);
-                        int limit = std::max(prev.glyph->height, prev.glyph->width) + 2;
-                        match = gap <= limit;
-                    }
-                    top = std::min(top, h.y);
-                }
-                if (match) {
-                    *index = (int)i;
-                    *x = line[s].x;
-                    *y = top;
-                    return true;
-                }
+            if (TextInLine(line, text.chars, budget, x, y)) {
+                *index = text.index;
+                return true;
             }
+            if (budget.Spent()) return false;
         }
     }
     return false;
