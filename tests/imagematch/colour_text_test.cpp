@@ -177,6 +177,27 @@ TEST_F(TextOnScreen, FindStrGivesTheIndexAndTopLeftOfTheText)
     EXPECT_EQ(FindStrRequest(source, {0, 40, 319, 79}, L"背景", L"c5c5c5-505050", 1.0, &dict, &q), -1);
 }
 
+TEST_F(TextOnScreen, TextRightBelowALightAreaIsFoundAndTextTouchingItIsNot)
+{
+    // The text's top row below row 64, so the area crosses a column's word.
+    image = DrawTextImage(320, 120, L"图层 背景", 10, 84, 0xc5c5c5, 0x383838);
+    ImagePixelSource source(image);
+    const SearchRect all{0, 0, 319, 119};
+    PicturePoint alone;
+    ASSERT_EQ(FindStrRequest(source, all, L"背景", L"c5c5c5-505050", 1.0, &dict, &alone), 0);
+    ASSERT_GT(alone.y, 66);
+    // A light area (all ink in this colour) ending one blank row above the text.
+    image.FillRect(0, 0, 320, alone.y - 1, 0xffffff);
+    PicturePoint p;
+    EXPECT_EQ(FindStrRequest(source, all, L"路径|背景", L"c5c5c5-505050", 1.0, &dict, &p), 1);
+    EXPECT_EQ(p.x, alone.x);
+    EXPECT_EQ(p.y, alone.y);
+    EXPECT_EQ(OcrRequest(source, {0, alone.y - 2, 319, 119}, L"c5c5c5-505050", 1.0, &dict), L"图层背景");
+    // Touching the text, the area takes it into one larger shape.
+    image.FillRect(0, 0, 320, alone.y, 0xffffff);
+    EXPECT_EQ(FindStrRequest(source, all, L"背景", L"c5c5c5-505050", 1.0, &dict, &p), -1);
+}
+
 // What recognition prepares from a dictionary is kept between calls: a
 // dictionary that changes, or takes another's glyphs, reads with its glyphs
 // as they are now.

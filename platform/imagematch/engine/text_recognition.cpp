@@ -103,6 +103,20 @@ int InkImage::NextInkRow(int x, int y) const
     return word * 64 + __builtin_ctzll(bits);
 }
 
+int InkImage::NextBlankRow(int x, int y) const
+{
+    if (y >= height_) return height_;
+    const uint64_t* col = cols_.data() + (size_t)x * words_;
+    int word = y >> 6;
+    uint64_t blanks = ~col[word] & (~0ull << (y & 63));
+    while (!blanks) {
+        if (++word >= words_) return height_;
+        blanks = ~col[word];
+    }
+    // The last word's bits below the image are blank.
+    return std::min(word * 64 + __builtin_ctzll(blanks), height_);
+}
+
 namespace {
 
 struct Candidate {
@@ -148,6 +162,13 @@ bool MatchExactly(const InkImage& ink, const ExactIndex& index, WorkBudget& budg
                 if (next >= height) break;
                 if (next > y + h - 1) {
                     y = next - h + 1;
+                    continue;
+                }
+                // The row above the box must be blank: within a run of ink
+                // (a light canvas is one) the next box to look at starts
+                // right below the run.
+                if (y > 0 && ink.At(x, y - 1)) {
+                    y = ink.NextBlankRow(x, y) + 1;
                     continue;
                 }
                 ++looked;

@@ -32,6 +32,8 @@ public:
     int InkIn(int x, int y, int w, int h) const;
     // The first ink row of column x at or below row y; Height() when none.
     int NextInkRow(int x, int y) const;
+    // The first blank row of column x at or below row y; Height() when none.
+    int NextBlankRow(int x, int y) const;
 
 private:
     int width_ = 0, height_ = 0, words_ = 0;
