@@ -31,8 +31,8 @@ const DWORD kMenuCloseWaitMs = 1000;
 // last rewind), and our own press of the left button.
 std::atomic<int> s_ActedStep{-1};
 std::atomic<bool> s_OwnLeftDown{false};
-// Scopes of input that changes only the editor's view (ViewOnlyInput).
-std::atomic<int> s_ViewOnly{0};
+// Scopes of input that makes no History state (NoHistoryInput).
+std::atomic<int> s_NoHistory{0};
 // The keys our demonstration holds down, in the order pressed.
 std::vector<long> s_OwnKeys;
 CLockCS s_OwnKeysLock;
@@ -171,7 +171,7 @@ void ReleaseHeldInput()
         POINT held;
         if (LastOwnPointerPlace(held)) WarpCursor(held.x, held.y);
         mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-        if (s_ViewOnly == 0) s_ActedStep = g_CurrentStep.load();
+        if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
     }
     const std::vector<long> keys = TakeOwnKeys();
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) KeyUp(*key);
@@ -216,11 +216,11 @@ int DemoTakeoverCheck()
 
 void NoteDemonstrationInput()
 {
-    if (g_bRadio && g_DemoMayRun && s_ViewOnly == 0) s_ActedStep = g_CurrentStep.load();
+    if (g_bRadio && g_DemoMayRun && s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
 }
 
-ViewOnlyInput::ViewOnlyInput() { ++s_ViewOnly; }
-ViewOnlyInput::~ViewOnlyInput() { --s_ViewOnly; }
+NoHistoryInput::NoHistoryInput() { ++s_NoHistory; }
+NoHistoryInput::~NoHistoryInput() { --s_NoHistory; }
 
 void NoteOwnKey(long vk, bool down)
 {

@@ -19,7 +19,8 @@
 //    a selection the demonstration made (neither while a dialog of the
 //    editor's is in front: what the step did there is in the dialog, not
 //    yet in the History); a click counts as acting from its
-//    press on, input that changes only the view (ViewOnlyInput) never;
+//    press on, input that makes no state in the History (NoHistoryInput)
+//    never;
 //  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver
 //    is set;
 //  - the demonstration may run again (g_DemoMayRun set): a caller that
@@ -41,17 +42,18 @@ int DemoTakeoverCheck();
 // simulated clicks call it). Ignored outside a running demonstration.
 void NoteDemonstrationInput();
 
-// Input that changes the editor's view and no state of the document (the
-// zoom box's click and typing, the hand tool's pan) is no work of the step's
-// while a scope of this lives: the editor's History has no state of it, so a
-// takeover then must step nothing back (one step back would undo the
-// learner's own last state).
-class ViewOnlyInput {
+// Input that makes no state in the editor's History is no work of the
+// step's while a scope of this lives: the zoom box's click and typing and
+// the hand tool's pan change only the view; the Save As dialog's typing, its
+// Save and the confirmation after it write a file. A takeover then must step
+// nothing back (one step back would undo the learner's own last state),
+// also once the dialog the input went to has closed.
+class NoHistoryInput {
 public:
-    ViewOnlyInput();
-    ~ViewOnlyInput();
-    ViewOnlyInput(const ViewOnlyInput&) = delete;
-    ViewOnlyInput& operator=(const ViewOnlyInput&) = delete;
+    NoHistoryInput();
+    ~NoHistoryInput();
+    NoHistoryInput(const NoHistoryInput&) = delete;
+    NoHistoryInput& operator=(const NoHistoryInput&) = delete;
 };
 
 // Whether the left button is held by a press of our own (SimulateLeftDown),

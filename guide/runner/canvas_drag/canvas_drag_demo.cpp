@@ -33,7 +33,7 @@ POINT Shifted(POINT p, POINT by)
 // the demonstration over (on the way there nothing is pressed).
 bool PanCanvas(POINT by)
 {
-    const ViewOnlyInput viewOnly;
+    const NoHistoryInput viewOnly;
     RECT r = {};
     if (HWND ps = FindWindowA("Photoshop", nullptr)) GetWindowRect(ps, &r);
     if (!DemoMoveTo((r.left + r.right) / 2, (r.top + r.bottom) / 2)) return false;

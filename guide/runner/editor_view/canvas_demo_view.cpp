@@ -92,7 +92,7 @@ bool ZoomBoxShows(double scale) { return fabs(ShownViewScale() * 100.0 - scale *
 bool FitDemonstrationZoom(double scale)
 {
     if (ZoomBoxShows(scale)) return true;
-    const ViewOnlyInput viewOnly;
+    const NoHistoryInput viewOnly;
     const CRect ps = g_PhotoshopRect.Get();
     // A takeover rewinds the step: nothing more of the zoom is typed.
     if (!DemoMoveTo(ps.left + 60, ps.bottom - 15)) return false;

@@ -5,6 +5,7 @@
 // generic_dialog_click.cpp.
 #include "dialog_click_routes.h"
 
+#include "demo_takeover.h"
 #include "globals.h"
 #include "idioms/record_text.h"
 #include "idioms/step_idioms.h"
@@ -18,6 +19,10 @@ bool RouteFileDialogOfStepBefore(LessonRunner& runner, bool dialogDrag, RunnerSt
     const CString previousLabel = StepField(runner.step_index, 7);
     const CString course = g_CourseName.Get();
     if (previousItem == "存储为") {
+        // The dialog's typing, its Save and the confirmation write a file:
+        // the editor's History gets no state of them, also once the dialog
+        // is gone and the editor's main window is in front again.
+        const NoHistoryInput saveAs;
         if (course != "1013" && course != "Ps使用环境介绍") {
             end = GuideSaveAsTypedPath(runner);
             return true;

@@ -238,6 +238,30 @@ TEST_F(FileDialogSteps, ADemonstratedPressTakenOverRunsTheStepAgainAndPressesNot
     }
 }
 
+// The learner's hand arriving after the Save As step's Enter, as its
+// pointer sets off for Save, with a click on the document that brings the
+// editor's main window in front: what the dialog did writes a file and
+// makes no History state, so the rewind steps nothing back.
+static HWND s_EditorMain = nullptr;
+TEST_F(FileDialogSteps, SaveAsTakenOverWithTheMainWindowInFrontStepsNothingBack)
+{
+    ASSERT_TRUE(StartFileScene("save_taken_over_main_front", folder_.c_str()));
+    WriteLesson({"M,S,存储为", "M,LB,DI,10,10,0,0,", "M,S_DI,保存,0,成品,0,0,"});
+    SaveDialogInFront();
+    Demonstrate();
+    s_EditorMain = FindWindowA("Photoshop", nullptr);
+    ASSERT_NE(nullptr, s_EditorMain);
+    PressTakeover takeover(1, PressTakeover::At::Move);
+    ASSERT_TRUE(takeover.Installed());
+    takeover.OnFire([] { SetForegroundWindow(s_EditorMain); });
+    const std::string log = RunStep(1);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    EXPECT_TRUE(takeover.Fired()) << log;
+    EXPECT_NE(std::string::npos, log.find("demonstration of step 2 rewound (nothing to undo")) << log;
+    EXPECT_FALSE(editor_.LogHas("keydown 90")) << "a step back reached the editor: " << EditorLog();
+    FreeTheNextDemonstration();
+}
+
 TEST_F(FileDialogSteps, SaveAsWaitsForTheLearnersSaveAndNotForAnyOtherClick)
 {
     ASSERT_TRUE(StartFileScene("save_typed_guided", folder_.c_str()));
