@@ -7,6 +7,7 @@
 #include "loop/dialog_click_routes.h"
 
 #include "bubble_placers.h"
+#include "demo_takeover.h"
 #include "explorer_selection.h"
 #include "file_dialog_list.h"
 #include "file_dialog_steps.h"
@@ -170,13 +171,15 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic, bool& ta
 // ---- Open-dialog form --------------------------------------------------------------------
 
 // Ctrl+O asked for (and pressed in a demonstration), then the Open dialog.
-HWND OpenDialogByShortcut()
+// takenOver: the learner took the demonstration over before its keys.
+HWND OpenDialogByShortcut(bool& takenOver)
 {
     ShowShortcutHintReleased("Ctrl+O", true);
     const bool guided = g_bRadio == 0;
     if (guided) StartShortcutChecker("17,79,0");
     SpeakPhrases({"快捷键", "打开(Ctrl+O)"});
     if (!guided) {
+        if ((takenOver = TakenOver())) return nullptr;
         BringPhotoshopToFront();
         KeyDown(VK_CONTROL);
         KeyPress('O');
@@ -198,8 +201,13 @@ HWND OpenDialogByShortcut()
 // the demonstration over (takenOver: nothing more is pressed).
 bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic, bool& takenOver)
 {
-    HWND dialog = OpenDialogByShortcut();
+    // Ctrl+O, the dialog's typing and its buttons open another document:
+    // the learner's has no History state of them.
+    const NoHistoryInput open;
+    HWND dialog = OpenDialogByShortcut(takenOver);
     if (!dialog) return false;
+    // Taken over meanwhile, the demonstration types nothing into the dialog.
+    if ((takenOver = TakenOver())) return false;
     HWND edit = FindFileNameEdit(dialog);
     RECT d;
     GetWindowRect(dialog, &d);
@@ -208,6 +216,7 @@ bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic, bool& t
     if (edit && !g_OpenDlgLocated) {
         const DWORD p = form.typingPauseMs;
         TypeFolderIntoDialog(dialog, edit, pic.folder, FolderTypingPace{p, p, p, false});
+        if ((takenOver = TakenOver())) return false;
     }
     RECT item = {};
     FindListViewItem(dialog, pic.name, ListMatch::Contains, item);

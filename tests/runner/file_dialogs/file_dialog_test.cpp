@@ -18,6 +18,7 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -566,6 +567,34 @@ TEST_F(FileDialogSteps, TheOpenDialogFormDemonstratedTypesTheFolderOnceAndOpensT
 
 // A busy editor shows the opened picture a while after its dialog has gone:
 // the picture has arrived all the same.
+// The learner's hand arriving at the Open dialog form's Ctrl+O: nothing is
+// typed into the dialog after it (the folder's path with Ctrl+V and Enter),
+// and the rewind steps nothing back, as Ctrl+O made no state of the
+// learner's document.
+TEST_F(FileDialogSteps, TheOpenDialogFormTakenOverAtItsCtrlOTypesNothingMore)
+{
+    ASSERT_TRUE(StartFileScene("open_dialog_taken_over", folder_.c_str()));
+    ShowWindow(dialog_, SW_HIDE);
+    WritePrivateProfileStringA("open_pic", "open_pic", "1", ".//open_pic.ini");
+    WriteLesson({"M,S,打开", std::string("M,LB,DI,10,") + kPicture + ",0,0,"});
+    Demonstrate();
+    PressTakeover takeover(2, PressTakeover::At::Key);  // Ctrl, then O
+    ASSERT_TRUE(takeover.Installed());
+    const std::string log = RunStep(1);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    EXPECT_TRUE(takeover.Fired()) << log;
+    std::vector<std::string> afterO = editor_.LogLines();
+    const auto o = std::find_if(afterO.begin(), afterO.end(),
+                                [](const std::string& line) { return line.compare(0, 11, "keydown 79 ") == 0; });
+    ASSERT_NE(afterO.end(), o) << EditorLog();
+    afterO.erase(afterO.begin(), o + 1);
+    EXPECT_EQ("", KeyBesidesTheRewind(afterO)) << "typed after the hand-over: " << EditorLog();
+    EXPECT_FALSE(editor_.LogHas("opendialog name")) << "typed into the dialog after the hand-over: " << EditorLog();
+    EXPECT_FALSE(editor_.LogHas("keydown 90")) << "a step back reached the editor: " << EditorLog();
+    if (HWND open = FindWindowA("#32770", "打开")) ShowWindow(open, SW_HIDE);
+    FreeTheNextDemonstration();
+}
+
 TEST_F(FileDialogSteps, APictureTheEditorShowsLateCountsAsOpened)
 {
     ASSERT_TRUE(StartFileScene("open_dialog_late", folder_.c_str(), Arrival::Late));
