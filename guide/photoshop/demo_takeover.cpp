@@ -102,14 +102,17 @@ void PressCtrlD()
     KeyUp(VK_CONTROL);
 }
 
+bool ShownByTheEditor(HWND wnd)
+{
+    DWORD pid = 0;
+    return wnd && IsWindowVisible(wnd) && GetWindowThreadProcessId(wnd, &pid) && pid != GetCurrentProcessId();
+}
+
 // The editor's pop-up menu in front, not one of ours.
 HWND EditorMenuInFront()
 {
     HWND menu = FrontPopupMenu();
-    DWORD pid = 0;
-    if (!menu || !IsWindowVisible(menu) || !GetWindowThreadProcessId(menu, &pid) || pid == GetCurrentProcessId())
-        return nullptr;
-    return menu;
+    return ShownByTheEditor(menu) ? menu : nullptr;
 }
 
 // A menu of the editor's that the step's own press opened takes every key
@@ -124,6 +127,19 @@ void CloseMenusTheStepOpened(int step)
         KeyPress(VK_ESCAPE);
         for (DWORD waited = 0; EditorMenuInFront() == menu && waited < kMenuCloseWaitMs; waited += 20) StepPause(20);
     }
+}
+
+// A drop-down list of the editor's left open (a drop-down step opens and
+// chooses in one step, so it is this step's): its rerun would press the
+// control shut and find no item. Escape closes it.
+void CloseListTheStepOpened(int step)
+{
+    HWND list = FindWindowExA(nullptr, nullptr, "ComboLBox", nullptr);
+    while (list && !ShownByTheEditor(list)) list = FindWindowExA(nullptr, list, "ComboLBox", nullptr);
+    if (!list) return;
+    g_LogFile.Log("demonstration of step %d: the list its input opened is closed", step + 1);
+    KeyPress(VK_ESCAPE);
+    for (DWORD waited = 0; IsWindowVisible(list) && waited < kMenuCloseWaitMs; waited += 20) StepPause(20);
 }
 
 // A dialog of the editor's in front: a standard one (a file dialog, a
@@ -148,6 +164,7 @@ void RewindStep()
     const int step = g_CurrentStep;
     const bool inDialog = EditorDialogInFront();
     const bool acted = s_ActedStep == step && !inDialog;
+    if (!inDialog) CloseListTheStepOpened(step);
     if (acted) {
         CloseMenusTheStepOpened(step);
         PressStepBackward();

@@ -92,6 +92,8 @@ void ShowBubbleAndSpeak(const DropDownStep& s, int number, POINT bubble)
 // demonstration over (the lesson was rolled back).
 bool DemonstrateControlClick(POINT at)
 {
+    // Opening the list makes no state: the item chosen in it does.
+    const NoHistoryInput opening;
     WaitOverlaysSettled();
     if (!DemoMoveTo(at.x, at.y)) return true;
     if (SimulateLeftClick(0) == 2) return true;

@@ -356,6 +356,30 @@ TEST_F(DropDownSteps, DemonstrationPressesTheControlAndTheItem)
     }
 }
 
+// The learner's hand arriving while the list the demonstration opened waits
+// for its item: opening the list made no state, so nothing is stepped back
+// (the keys went into the list, and one step back would have undone the
+// learner's own last state), and the list is closed for the rerun to open.
+TEST_F(DropDownSteps, ADemonstrationTakenOverWithItsListOpenStepsNothingBackAndClosesIt)
+{
+    ASSERT_TRUE(StartBar("drop_down_list_taken_over"));
+    WriteLesson({ListRecord("变暗")});
+    Demonstrate();
+    editor_.ClearLog();
+    const std::streamoff from = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(PumpClassLibraryUntil([] { return OpenList() != nullptr; }, 15000)) << EditorLog();
+    g_DemoMayRun = 0;  // the learner's hand, as the guide's hook notes it
+    ASSERT_TRUE(Finished(30000)) << EditorLog();
+    const std::string log = ClientLogSince(from);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound (nothing to undo)")) << log;
+    EXPECT_FALSE(OpenList()) << log;
+    EXPECT_FALSE(editor_.LogHas("list ")) << "an item was chosen: " << EditorLog();
+    CloseList();
+    FreeTheNextDemonstration();
+}
+
 // ---- The after tip --------------------------------------------------------------------------
 
 TEST_F(DropDownSteps, TheAfterTipStandsAtItsPosition)
