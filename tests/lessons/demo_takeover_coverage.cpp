@@ -3,20 +3,26 @@
 // stand-in editor shows (menu title and item, a row, a picture, a shortcut,
 // an eye, a Ctrl click on a row, Alt, Ctrl and Alt+Shift drags, a rename, a
 // canvas drag; the New dialog's value after the teacher and the Save As
-// dialog's folder and Save, each dialog opened by its menu item; a
-// drop-down's item, a button that opens a dialog, the brush panel's value
-// boxes), an off-screen drag, steps whose dialog never opens (a
+// dialog's folder and Save, each dialog opened by its menu item, a menu
+// item that opens the New dialog and puts its value in after the teacher,
+// the Open flow over the Open dialog; a drop-down's
+// item, a button that opens a dialog, the brush panel's value boxes read by
+// their controls and by text recognition, a page entry and four properties
+// of the brush settings panel), an off-screen drag, steps whose dialog never opens (a
 // confirmation, a dialog's fields, a teacher's-screenshot press, the Open
 // flow's picture) and a missing picture. The scripted learner takes
 // every step over once, by a real mouse move, during the demonstration's own
 // input (once the editor has logged the step's first input; a step that
 // sends none is taken over a while after its start), and lets the rerun
-// finish. Checked:
+// finish; the menu title and item before the Open flow, which the runner
+// passes over (the flow opens its dialog with Ctrl+O), are not taken over.
+// Checked:
 //  - the lesson reaches its end message, each step within its bound (the
 //    runner's own cost in it within 20 s);
 //  - each taken-over step is rewound before it goes on (its rewind's log
 //    line), and the editor's History panel goes back one state for each
-//    rewind that undid something;
+//    rewind that undid something; a step that makes no History state (the
+//    Save As and Open dialogs') undoes nothing;
 //  - nothing of a step reaches the editor after its hand-over but the
 //    rewind's keys, until its rerun starts;
 //  - no button or modifier key held at any step's end;
@@ -35,10 +41,12 @@
 #include <vector>
 
 #include "client_log.h"
+#include "editor_view/material_screen.h"
 #include "layers_panel_scene.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "lesson_run_support.h"
+#include "loop/dialog_click_routes.h"
 #include "material_folder_scene.h"
 
 // A namespace of its own: the lesson fuzz's file, built with this one, has
@@ -60,8 +68,9 @@ const int kHistoryStates = 30;
 // as it starts, though it sends input (a menu title the pointer travels to
 // from afar: Wine reports the plug-in's relative moves to other programs
 // only at their end, and its press ends the step soon after); or, for a
-// step that sends nothing, as soon as it starts.
-enum class Trigger { Press, Move, Start, Quiet };
+// step that sends nothing, as soon as it starts. A step the runner passes
+// over is not taken over.
+enum class Trigger { Press, Move, Start, Quiet, PassedOver };
 struct CoverageStep {
     std::string record;
     Trigger trigger;
@@ -72,18 +81,43 @@ struct CoverageStep {
     // The box the step types into besides the main window ("Edit": a row's
     // name field, a dialog's or a panel's box), or null.
     const char* keysTo = nullptr;
+    // Nothing the step does makes a History state of the learner's document
+    // (a file dialog's typing and buttons): its rewind must undo nothing.
+    bool makesNoState = false;
 };
 
 // The dialogs' part of the scene: the New dialog with its width box, the
 // Save As dialog the menu's 存储为 opens and the confirmation its Save
-// brings, the options bar's drop-down and the button that opens the
-// gradient editor, and the brush panel with its value boxes. The windows
-// a lesson's earlier step would have opened are hidden until their step.
+// brings, the Open dialog Ctrl+O opens, the options bar's drop-down
+// and the button that opens the gradient editor, the brush panel with its
+// value boxes and the brush settings panel with its property boxes. The
+// windows a lesson's earlier step would have opened are hidden until their
+// step.
 const char kListEntries[] = "正常|溶解|变暗|正片叠底";
 const char kDialogChars[] = "正常溶解变暗片叠底模式确定保存宽度大小硬度";
-const char* const kShownByTheTest[] = {"新建", "渐变编辑器", "画笔"};
-// Apart from each other: the New dialog stays open beside the panel.
+// The windows the test shows and hides: the name a step's windowsUp gives,
+// the window's class and title.
+struct ShownWindow {
+    const char* name;
+    const char* cls;
+    const char* title;
+};
+const ShownWindow kShownByTheTest[] = {{"新建", "#32770", "新建"},
+                                       {"渐变编辑器", "#32770", "渐变编辑器"},
+                                       {"画笔", "#32770", "画笔"},
+                                       {"笔刷设置", "OWL.FrameDrawer", nullptr}};
+// Apart from each other: the New dialog stays open beside the panels.
 const RECT kBrushPanel = {240, 150, 540, 480};
+const RECT kBrushSettingsPanel = {600, 250, 900, 530};
+// The brush settings panel's property boxes, 40 px apart from its top.
+const int kPropertyBoxes = 4;
+const int kPropertyBoxX = 90, kPropertyBoxTop = 20, kPropertyBoxGap = 40;
+
+std::string PlaceOf(const RECT& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "," +
+           std::to_string(r.bottom - r.top);
+}
 
 std::string EditPlace(int index, int x, int y, int w, int h)
 {
@@ -96,9 +130,8 @@ std::string DialogWindows()
     std::string w = "1=#32770,新建,560,40,380,200,hidden\n2=#32770,存储为,320,120,620,520,hidden\n"
                     "3=#32770,Adobe Photoshop,300,300,300,150,hidden\n";
     w += std::string("4=ComboBox,") + kListEntries + ",304,31,126,200\n5=#32770,渐变编辑器,600,560,300,200,hidden\n";
-    w += "6=#32770,画笔," + std::to_string(kBrushPanel.left) + "," + std::to_string(kBrushPanel.top) + "," +
-         std::to_string(kBrushPanel.right - kBrushPanel.left) + "," + std::to_string(kBrushPanel.bottom - kBrushPanel.top) +
-         ",hidden\n";
+    w += "6=#32770,画笔," + PlaceOf(kBrushPanel) + ",hidden\n7=#32770,打开,320,120,620,520,hidden\n";
+    w += "8=OWL.FrameDrawer,," + PlaceOf(kBrushSettingsPanel) + ",hidden\n";
     w += "[window1]\nbuttons=确定|取消\ncloseon=确定\nlook=editor\nedits=1\nedit0=500\n" + EditPlace(0, 140, 125, 80, 22);
     w += "[window2]\nfiledialog=save\nformats=PSD|JPEG\nname=未标题-1\n";
     w += "[window3]\nbuttons=确定\ncloseon=确定\n";
@@ -108,18 +141,27 @@ std::string DialogWindows()
     w += "[window6]\nlook=editor\nscene=1\nedittext=light\nedits=4\nedit0=10\nedit1=0\nedit2=1\nedit3=5\n" +
          EditPlace(0, 60, 10, 60, 20) + EditPlace(1, 60, 60, 60, 20) + EditPlace(2, 50, 254, 81, 21) +
          EditPlace(3, 50, 285, 81, 23);
+    w += "[window7]\nfiledialog=open\n";
+    w += "[window8]\nedits=" + std::to_string(kPropertyBoxes) + "\n";
+    for (int i = 0; i < kPropertyBoxes; ++i)
+        w += "edit" + std::to_string(i) + "=0\n" + EditPlace(i, kPropertyBoxX, kPropertyBoxTop + kPropertyBoxGap * i, 80, 22);
     return w;
 }
 
-// The options bar's marker, the gradient button and the brush panel's sign.
+// The options bar's marker, the gradient button and the brush panel's sign;
+// the opened picture's selected layer row (below the Layers panel's rows)
+// and its document's sign, shown once it is opened.
 std::string DialogPictures()
 {
-    return "2=findpic\\小工具栏左边标识0.bmp,4,30\n3=findpic\\渐变按钮.bmp,525,36\n4=findpic\\小面板标志1.bmp,490,170\n";
+    return "2=findpic\\小工具栏左边标识0.bmp,4,30\n3=findpic\\渐变按钮.bmp,525,36\n4=findpic\\小面板标志1.bmp,490,170\n"
+           "5=findpic\\被选中图层状态.bmp," + std::to_string(ScreenWidth() - 200) + ",400,hidden\n"
+           "6=findpic\\0.bmp,700,920,hidden\n";
 }
 
 std::vector<std::string> DialogReactions()
 {
-    return {"command 新建: front 1", "command 存储为: front 2", "button 保存: front 3", "click 520 30 572 62: front 5"};
+    return {"command 新建: front 1", "command 存储为: front 2", "button 保存: front 3", "click 520 30 572 62: front 5",
+            "key 79: front 7", "opened: show 5; show 6"};
 }
 
 // The scene: a menu bar, the Layers panel, two pictures, a canvas and a History panel
@@ -155,8 +197,8 @@ CoverageScene MakeScene()
                       "\nselected=" + std::to_string(kHistoryStates - 1) + "\n";
     // A white canvas below the pictures, where the modifier drags find the
     // canvas's origin.
-    scene.scenario += "[windows]\ncount=7\n0=PSViewC,,40,600,500,300,ffffff,child\n" + DialogWindows();
-    scene.scenario += "[pictures]\ncount=5\n0=findpic\\22.bmp,300,300\n1=findpic\\23.bmp,500,520\n" + DialogPictures();
+    scene.scenario += "[windows]\ncount=9\n0=PSViewC,,40,600,500,300,ffffff,child\n" + DialogWindows();
+    scene.scenario += "[pictures]\ncount=7\n0=findpic\\22.bmp,300,300\n1=findpic\\23.bmp,500,520\n" + DialogPictures();
     scene.scenario += Reactions(DialogReactions());
     scene.dictionary = std::string("文件新建打开存储为编辑拷贝粘贴图层复制删除") + kDialogChars;
     for (const std::string& row : kRows) scene.dictionary += row;
@@ -169,6 +211,7 @@ CoverageScene MakeScene()
 // focus) until the step has ended: the test shows a window at a quiet
 // step's start and hides none after the dialog steps.
 const char kLaterWindows[] = "新建,画笔,渐变编辑器";
+const char kWithBrushSettings[] = "新建,画笔,渐变编辑器,笔刷设置";
 
 // The lesson: every kind once, those that find nothing last but one.
 std::vector<CoverageStep> CoverageSteps()
@@ -196,12 +239,27 @@ std::vector<CoverageStep> CoverageSteps()
         {"M,LB|TS,宽度|640,170,135,,,", Trigger::Press, "新建", "Edit"},  // the New dialog's value after the teacher
         // The New dialog stays open behind Save As, as a learner may leave it.
         {"M,S,文件,-1,,,,文件", Trigger::Start, "新建"},           // a menu title, taken over at its start
+        {"M,S|TS,新建|640,LB,,,,新建", Trigger::Move, "新建"},     // its item after the teacher, the value put in
+        {"M,S,文件,-1,,,,文件", Trigger::Start, "新建"},           // a menu title, taken over at its start
         {"M,S,存储为,-1,,,,存储为", Trigger::Move, "新建"},        // its item: Save As opens
-        {"M,LB,DI,10,10,0,0,", Trigger::Move, "新建", "Edit"},     // the Save As dialog's folder and Save
+        {"M,LB,DI,10,10,0,0,", Trigger::Move, "新建", "Edit", true},  // the Save As dialog's folder and Save
         {"M,S_DI,保存,0,成品,0,0,", Trigger::Quiet, "新建,画笔"},  // its name's record, the dialog gone
+        // The Open flow: its menu title and item passed over, Ctrl+O opens
+        // the Open dialog, the folder typed, the picture and 打开.
+        {"M,S,文件,-1,,,,文件", Trigger::PassedOver, "新建,画笔"},
+        {"M,S,打开,-1,,,,打开", Trigger::PassedOver, "新建,画笔"},
+        {"M,LB,DI,10,海滩.jpg,0,0,", Trigger::Move, "新建,画笔", "Edit", true},
         {"M,RECT_S,溶解,,300,420,模式", Trigger::Press, "新建,画笔"},  // a drop-down's item
         {"M,RECT_DIA_PIC,,,520,552,渐变编辑器", Trigger::Press, kLaterWindows},  // a button that opens a dialog
         {"BOX_NAME_VALUE,大小|25,硬度|80", Trigger::Press, kLaterWindows, "Edit"},  // the brush panel's value boxes
+        // The brush settings panel comes up a step before its own: its steps look for it at once.
+        {"BOX_NAME_VALUE2,大小|30,硬度|70", Trigger::Press, kWithBrushSettings, "Edit"},  // its places read by text
+        // The brush settings panel: a property typed on pages 1, 3, 6 and 7, page 2's entry clicked.
+        {"HUABI_EDIT_PROPER_1,7,50,60,180,15,45,笔刷", Trigger::Press, kWithBrushSettings, "Edit"},
+        {"HUABI_EDIT_PROPER_2,0,,60,180,175,200,笔刷", Trigger::Press, kWithBrushSettings},
+        {"HUABI_EDIT_PROPER_3,2,钢笔压力,60,180,55,85,笔刷", Trigger::Press, kWithBrushSettings, "Edit"},
+        {"HUABI_EDIT_PROPER_6,2,20,60,180,95,125,笔刷", Trigger::Press, kWithBrushSettings, "Edit"},
+        {"HUABI_EDIT_PROPER_7,1,30,60,180,135,165,笔刷", Trigger::Press, kWithBrushSettings, "Edit"},
         {"M,DRAW_MOVE,10,300|1,600,520,650,图层1", Trigger::Press, kLaterWindows},  // a drag on the canvas
     };
 }
@@ -239,6 +297,9 @@ protected:
         WriteTemplateBmp("findpic\\小工具栏左边标识0.bmp", 20, 16, 361);
         WriteTemplateBmp("findpic\\渐变按钮.bmp", 24, 20, 371);
         WriteTemplateBmp("findpic\\小面板标志1.bmp", 20, 16, 421);
+        // Dark: text recognition over the Layers panel reads no part of it.
+        WriteTemplateBmp("findpic\\被选中图层状态.bmp", 30, 16, 71, 0x3f3f3f);
+        WriteTemplateBmp("findpic\\0.bmp", 24, 24, 72);
     }
     void SetUp() override
     {
@@ -285,10 +346,10 @@ protected:
     static void ShowTheStepsWindows(const CoverageStep& step)
     {
         const std::string up = std::string(",") + step.windowsUp + ",";
-        for (const char* title : kShownByTheTest) {
-            HWND wnd = FindWindowA("#32770", title);
+        for (const ShownWindow& shown : kShownByTheTest) {
+            HWND wnd = FindWindowA(shown.cls, shown.title);
             if (!wnd) continue;
-            const bool wanted = up.find(std::string(",") + title + ",") != std::string::npos;
+            const bool wanted = up.find(std::string(",") + shown.name + ",") != std::string::npos;
             if (wanted == (IsWindowVisible(wnd) != FALSE)) continue;
             // Above the editor's main window, as its panels stand, not
             // activated; asked without a wait, so that the test follows the
@@ -341,6 +402,8 @@ protected:
 
     bool OnStepEnd(const Followed& step, const CoverageStep& kind, const std::string& line)
     {
+        if (kind.trigger == Trigger::PassedOver)
+            return step.takenOver ? Fail(step.number, "a step the runner passes over was taken over") : true;
         if (!step.takenOver) return Fail(step.number, "the step ended before the learner could take it over");
         if (!step.rewound && kind.trigger != Trigger::Quiet)
             return Fail(step.number, "the step went on to its end after the learner took it over");
@@ -383,6 +446,9 @@ protected:
         if (SetDict(1, DictionaryPath().c_str()) != 1) return Fail(0, "the dictionary could not be set");
         // Save As goes to the course's material folder.
         UseCourseMaterial(folder_ + "\\data", "课程A", "海滩.jpg");
+        // The Open flow goes through the Open dialog, its folder typed.
+        WritePrivateProfileStringA("open_pic", "open_pic", "1", kOpenPicMarker);
+        g_OpenDlgLocated = 0;
         UseLayersPanelGeometry(scene.panelLeft, scene.panelTop);
         g_ContextMenuOpened = 0;
         g_ListJustOpened = 0;
@@ -440,6 +506,8 @@ protected:
                         return !Fail(current.number, "step " + std::to_string(rewound) +
                                                          " was rewound while the learner had not taken it over");
                     current.rewound = true;
+                    if (!strncmp(how, "undone", 6) && steps[current.number - 1].makesNoState)
+                        return !Fail(current.number, "the rewind stepped the History back, though the step makes no state");
                     if (!strncmp(how, "undone", 6)) ++undoneRewinds;
                     continue;
                 }
@@ -570,4 +638,5 @@ TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
     }
     LearnerInput("keyup shift keyup ctrl keyup alt keyup space mouseup 1");
     editor_.Stop();
+    DeleteFileA(kOpenPicMarker);
 }
