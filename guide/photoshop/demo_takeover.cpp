@@ -260,6 +260,10 @@ void ForgetTakeovers()
 
 void NoteStepStart(int step)
 {
+    // What a run before this one did is in the History now, the learner's
+    // to keep: only this run's own input is undone at a takeover (a step the
+    // lesson comes back to would otherwise undo a state it never made).
+    s_ActedStep = -1;
     const bool rerun = s_RerunOf.exchange(-1) == step;
     if (rerun) return;
     // A learner's hand on every run of the step still ends in its hand-over

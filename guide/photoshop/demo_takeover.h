@@ -74,5 +74,6 @@ void ForgetTakeovers();
 // the steps before it that the rerun goes back to and its return from them;
 // any other start (the next step, a redo request, the lesson coming back to
 // the step from after it) begins the count anew. Any start but the rerun
-// forgets a takeover noted before it began.
+// forgets a takeover noted before it began. Every start forgets the input of
+// the runs before: a takeover undoes only the running one's.
 void NoteStepStart(int step);

@@ -367,6 +367,9 @@ TEST_F(DropDownSteps, ADemonstrationTakenOverWithItsListOpenStepsNothingBackAndC
     Demonstrate();
     editor_.ClearLog();
     const std::streamoff from = ClientLogSize();
+    // As the loop does at the step's start: what the cases before did in
+    // this step's runs is no work of this run's.
+    NoteStepStart(0);
     StartStep(0);
     ASSERT_TRUE(PumpClassLibraryUntil([] { return OpenList() != nullptr; }, 15000)) << EditorLog();
     g_DemoMayRun = 0;  // the learner's hand, as the guide's hook notes it
