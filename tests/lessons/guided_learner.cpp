@@ -30,7 +30,7 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,M_yanse", kOtherPanel},
     {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
     {"M,M_HUABI", kOtherPanel},
-    {"M,RECT_DIA_PIC", kDialog},
+    {"M,RECT_DIA_PIC", "the options bar's dialog button: the coverage opens its dialog through the menu (generated guided lessons press it)"},
     {"M,RECT_E", kDialog},
     {"M,RECT_TC_S", kDialog},
     {"M,RECT_TC_E", kDialog},
@@ -122,10 +122,15 @@ std::string TypedFields(const std::vector<ScreenPoint>& fields, const std::vecto
 
 }  // namespace
 
+std::string FieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values, bool atOnce)
+{
+    return TypedFields(fields, values, atOnce);
+}
+
 std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values,
                             ScreenPoint confirm, bool atOnce)
 {
-    return TypedFields(fields, values, atOnce) + " " + MoveTo(confirm) + " click 1";  // right after the last key
+    return FieldsInput(fields, values, atOnce) + " " + MoveTo(confirm) + " click 1";  // right after the last key
 }
 
 std::string ValueBoxesInput(const std::vector<ScreenPoint>& boxes, const std::vector<std::string>& values, bool atOnce)

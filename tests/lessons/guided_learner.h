@@ -24,6 +24,8 @@ std::string RightClickInput(int x, int y, bool atOnce);
 // key (as quick hands do: the step takes values that stay a moment in an
 // open dialog). At a person's pace with a person's pauses; at once all of
 // it within 200 ms.
+// The same without the confirming click: the dialog stays open.
+std::string FieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values, bool atOnce);
 std::string FillFieldsInput(const std::vector<ScreenPoint>& fields, const std::vector<std::string>& values,
                             ScreenPoint confirm, bool atOnce);
 // Value boxes filled: each clicked, emptied and its value typed, Tab after

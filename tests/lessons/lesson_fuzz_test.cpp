@@ -326,12 +326,13 @@ std::string DemoSeesMissing(const std::vector<std::string>& stepLog, const Gener
 // in a step whose control is not on the screen; a press on the scene's
 // dialog, or text typed into its fields, in a step whose record does not
 // name it or is bad (its dialog is not open); in a demonstration's first run
-// of a step, a good dialog-confirm record that did not press its dialog (its
-// "确定"), and a good record of the dialog's fields or button that left them
-// without its values or the dialog unopened (run again, the step finds its
-// dialog closed by its first run).
+// of a step, and in a guided step the learner acted in, a good
+// dialog-confirm record that did not press its dialog (its "确定"), and a
+// good record of the dialog's fields or button that left them without its
+// values or the dialog unopened (run again, the step finds its dialog
+// closed by its first run).
 std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, const GeneratedStep& s, LessonMode mode,
-                                    bool again)
+                                    bool again, bool learnerActed)
 {
     bool pressedDialog = false;
     for (const std::string& line : stepLog) {
@@ -347,10 +348,9 @@ std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, con
         if (!s.onScreen) return "the editor's dialog got input (" + line + ") in a step whose bad record has no dialog open";
         pressedDialog = pressedDialog || line.compare(0, 12, "lbuttondown ") == 0;
     }
-    if (again || mode != LessonMode::Demonstration || !s.onScreen) return "";
+    if (again || !s.onScreen || (mode != LessonMode::Demonstration && !learnerActed)) return "";
     if (s.kind == "M,S_DI" && !pressedDialog) return "the dialog-confirm step did not press its dialog's \"确定\"";
     return DemoSeesMissing(stepLog, s);
-    return "";
 }
 
 // The editor's input log as a replay must repeat it: without the lines that
@@ -594,7 +594,7 @@ private:
             }
             const std::vector<std::string> log = editor_.LogLines();
             const std::vector<std::string> stepLog(log.begin() + std::min(current.inputFrom, log.size()), log.end());
-            std::string broken = InputOffTheStepsWindows(stepLog, s, s.mode, current.again);
+            std::string broken = InputOffTheStepsWindows(stepLog, s, s.mode, current.again, current.actedAt != 0);
             if (broken.empty() && s.kind == "M,S_DI" && s.onScreen && !current.again) {
                 // The step's own lines: the log may already hold the next step's.
                 std::string own = ClientLogSince(current.logFrom ? current.logFrom : logStart_);
@@ -792,6 +792,7 @@ private:
         if (s.learner == LearnerAction::ClickFrameHolding) return LearnHolding(s, step, v);
         if (s.learner == LearnerAction::RightClickCanvas) return LearnRightClick(s, step, v);
         if (s.learner == LearnerAction::FillDialog) return LearnFillDialog(s, step, v);
+        if (s.learner == LearnerAction::FillFields) return LearnFillFields(s, step, v);
         if (s.learner == LearnerAction::ConfirmBesideTeacher) return LearnBesideTeacher(s, step, v);
         if (s.learner == LearnerAction::TypeValues) return LearnTypeValues(s, step, v);
         if (s.learner == LearnerAction::DragFrame) return LearnDragFrame(s, step, v);
@@ -957,6 +958,12 @@ private:
         return LearnAtTheBubble(s, step, v, WrongFieldInput(s.fields[0]),
                                 FillFieldsInput(s.fields, s.values, s.confirm, true),
                                 FillFieldsInput(s.fields, s.values, s.confirm, false));
+    }
+    // The same, the dialog left open for the confirmation step after it.
+    bool LearnFillFields(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        return LearnAtTheBubble(s, step, v, WrongFieldInput(s.fields[0]), FieldsInput(s.fields, s.values, true),
+                                FieldsInput(s.fields, s.values, false));
     }
     // The value boxes: a wrong value typed into the first (the step waits
     // on), then each box's value typed, Tab after it, Enter after the last.
@@ -1218,6 +1225,7 @@ private:
                      : s.learner == LearnerAction::ClickFrameHolding ? " learner clicks the frame holding " + s.keys
                      : s.learner == LearnerAction::RightClickCanvas ? " learner right-clicks the canvas"
                      : s.learner == LearnerAction::FillDialog ? " learner fills the dialog's fields and confirms"
+                     : s.learner == LearnerAction::FillFields ? " learner fills the dialog's fields"
                      : s.learner == LearnerAction::ConfirmBesideTeacher ? " learner confirms the dialog beside the teacher's screenshot"
                      : s.learner == LearnerAction::TypeValues ? " learner types the values into their boxes"
                      : s.learner == LearnerAction::DragFrame ? " learner drags the framed row onto its drop place"
@@ -1447,71 +1455,80 @@ TEST_F(LessonFuzz, MemoryAndWindowsStayFlatOverManyLessons)
 // The dialog of the scenes: a good record of the dialog's kinds is one of
 // its steps as a teacher writes them, the opener (the menu item or the
 // options bar's button) first, the fields' records, the confirmation last;
-// a bad one follows no opener. Most demonstrations confirm the dialog; the
-// dialog stands clear of the scene's pictures and of the Layers panel.
+// a bad one follows no opener; in a guided lesson the learner acts in each
+// good one, opener included. Most lessons of either mode confirm the dialog;
+// the dialog stands clear of the scene's pictures and of the Layers panel.
 TEST(LessonGenerator, LeadsGoodDialogRecordsToTheirDialogAndBadOnesNowhere)
 {
-    int good = 0, bad = 0, fields = 0, buttons = 0;
-    for (uint32_t seed = 1; seed <= 400; ++seed) {
-        const GeneratedLesson lesson = GenerateLesson(seed, LessonMode::Demonstration, 30, 1280, 1024);
-        const LessonScene& scene = lesson.scene;
-        if (scene.dialogTitle.empty()) continue;
-        const RECT dialog = {scene.dialogLeft, scene.dialogTop, scene.dialogLeft + scene.dialogWidth,
-                             scene.dialogTop + scene.dialogHeight};
-        EXPECT_LT(dialog.right, scene.panelLeft) << "seed " << seed;
-        for (size_t at = scene.scenario.find("=findpic\\"); at != std::string::npos;
-             at = scene.scenario.find("=findpic\\", at + 1)) {
-            int x = 0, y = 0;
-            const size_t comma = scene.scenario.find_first_of(",\n", at);
-            if (comma == std::string::npos || scene.scenario[comma] != ',' ||
-                sscanf(scene.scenario.c_str() + comma, ",%d,%d", &x, &y) != 2)
-                continue;  // a panel's icon
-            const RECT picture = {x, y, x + 20, y + 16};
-            RECT both;
-            EXPECT_FALSE(IntersectRect(&both, &dialog, &picture)) << "seed " << seed << ": a picture at " << x << "," << y;
+    for (const LessonMode mode : {LessonMode::Demonstration, LessonMode::Guided}) {
+        SCOPED_TRACE(ModeName(mode));
+        int good = 0, bad = 0, fields = 0, buttons = 0;
+        for (uint32_t seed = 1; seed <= 400; ++seed) {
+            const GeneratedLesson lesson = GenerateLesson(seed, mode, 30, 1280, 1024);
+            const LessonScene& scene = lesson.scene;
+            if (scene.dialogTitle.empty()) continue;
+            const RECT dialog = {scene.dialogLeft, scene.dialogTop, scene.dialogLeft + scene.dialogWidth,
+                                 scene.dialogTop + scene.dialogHeight};
+            EXPECT_LT(dialog.right, scene.panelLeft) << "seed " << seed;
+            for (size_t at = scene.scenario.find("=findpic\\"); at != std::string::npos;
+                 at = scene.scenario.find("=findpic\\", at + 1)) {
+                int x = 0, y = 0;
+                const size_t comma = scene.scenario.find_first_of(",\n", at);
+                if (comma == std::string::npos || scene.scenario[comma] != ',' ||
+                    sscanf(scene.scenario.c_str() + comma, ",%d,%d", &x, &y) != 2)
+                    continue;  // a panel's icon
+                const RECT picture = {x, y, x + 20, y + 16};
+                RECT both;
+                EXPECT_FALSE(IntersectRect(&both, &dialog, &picture)) << "seed " << seed << ": a picture at " << x << "," << y;
+            }
+            const std::string item = "M,S," + scene.dialogTitle + ",-1,,,," + scene.dialogTitle;
+            const auto isField = [&](size_t i) {
+                return lesson.steps[i].kind == "M,DIALOG_EDIT" || lesson.steps[i].kind == "M,DIALOG_EDIT_2";
+            };
+            const auto opens = [&](size_t i) {
+                return lesson.steps[i].record == item || (lesson.steps[i].kind == "M,RECT_DIA_PIC" && lesson.steps[i].onScreen);
+            };
+            const std::vector<GeneratedStep>& steps = lesson.steps;
+            for (size_t i = 0; i < steps.size(); ++i) {
+                const GeneratedStep& s = steps[i];
+                if (!s.namesDialog) continue;
+                EXPECT_EQ(s.bad.empty(), s.onScreen) << "seed " << seed << " step " << i + 1 << ": " << s.record;
+                ++(s.bad.empty() ? good : bad);
+                if (s.kind == "M,RECT_DIA_PIC" && s.onScreen) ++buttons;
+                if (s.kind == "M,RECT_DIA_PIC") continue;  // itself the opener
+                size_t k = i;
+                while (k > 0 && isField(k - 1) && steps[k - 1].onScreen) --k;
+                const bool led = k > 0 && opens(k - 1);
+                EXPECT_EQ(s.bad.empty(), led) << "seed " << seed << " step " << i + 1 << ": " << s.record;
+                if (mode == LessonMode::Guided && led && s.mode == LessonMode::Guided) {
+                    for (size_t j = k - 1 - (steps[k - 1].kind == "M,RECT_DIA_PIC" ? 0 : 1); j <= i; ++j) {
+                        EXPECT_NE(LearnerAction::None, steps[j].learner) << "seed " << seed << " step " << j + 1;
+                    }
+                }
+                if (!isField(i) || !s.onScreen) continue;
+                ++fields;
+                EXPECT_FALSE(s.demoSees.empty()) << "seed " << seed << " step " << i + 1;
+                size_t next = i + 1;
+                while (next < steps.size() && isField(next)) ++next;
+                const bool confirmed = next == steps.size() || (steps[next].kind == "M,S_DI" && steps[next].onScreen);
+                EXPECT_TRUE(confirmed) << "seed " << seed << " step " << i + 1 << ": the dialog's fields are not confirmed";
+            }
         }
-        const std::string item = "M,S," + scene.dialogTitle + ",-1,,,," + scene.dialogTitle;
-        const auto isField = [&](size_t i) {
-            return lesson.steps[i].kind == "M,DIALOG_EDIT" || lesson.steps[i].kind == "M,DIALOG_EDIT_2";
-        };
-        const auto opens = [&](size_t i) {
-            return lesson.steps[i].record == item || (lesson.steps[i].kind == "M,RECT_DIA_PIC" && lesson.steps[i].onScreen);
-        };
-        const std::vector<GeneratedStep>& steps = lesson.steps;
-        for (size_t i = 0; i < steps.size(); ++i) {
-            const GeneratedStep& s = steps[i];
-            if (!s.namesDialog) continue;
-            EXPECT_EQ(s.bad.empty(), s.onScreen) << "seed " << seed << " step " << i + 1 << ": " << s.record;
-            ++(s.bad.empty() ? good : bad);
-            if (s.kind == "M,RECT_DIA_PIC" && s.onScreen) ++buttons;
-            if (s.kind == "M,RECT_DIA_PIC") continue;  // itself the opener
-            size_t k = i;
-            while (k > 0 && isField(k - 1) && steps[k - 1].onScreen) --k;
-            const bool led = k > 0 && opens(k - 1);
-            EXPECT_EQ(s.bad.empty(), led) << "seed " << seed << " step " << i + 1 << ": " << s.record;
-            if (!isField(i) || !s.onScreen) continue;
-            ++fields;
-            EXPECT_FALSE(s.demoSees.empty()) << "seed " << seed << " step " << i + 1;
-            size_t next = i + 1;
-            while (next < steps.size() && isField(next)) ++next;
-            const bool confirmed = next == steps.size() || (steps[next].kind == "M,S_DI" && steps[next].onScreen);
-            EXPECT_TRUE(confirmed) << "seed " << seed << " step " << i + 1 << ": the dialog's fields are not confirmed";
+        EXPECT_GT(good, 0);
+        EXPECT_GT(bad, 0);
+        EXPECT_GT(fields, 0);
+        EXPECT_GT(buttons, 0);
+        // The fuzz runs' seeds: most of their lessons confirm the dialog.
+        int confirming = 0;
+        for (uint32_t seed = 1; seed <= 200; ++seed) {
+            bool confirms = false;
+            for (const GeneratedStep& s : GenerateLesson(seed, mode, 10, 1280, 1024).steps)
+                confirms = confirms || (s.kind == "M,S_DI" && s.onScreen);
+            confirming += confirms;
         }
+        printf("%d of seeds 1 to 200 confirm the dialog in a %s lesson\n", confirming, ModeName(mode));
+        EXPECT_GT(confirming, 100);
     }
-    EXPECT_GT(good, 0);
-    EXPECT_GT(bad, 0);
-    EXPECT_GT(fields, 0);
-    EXPECT_GT(buttons, 0);
-    // The fuzz runs' seeds: most of their demonstrations confirm the dialog.
-    int confirming = 0;
-    for (uint32_t seed = 1; seed <= 200; ++seed) {
-        bool confirms = false;
-        for (const GeneratedStep& s : GenerateLesson(seed, LessonMode::Demonstration, 10, 1280, 1024).steps)
-            confirms = confirms || (s.kind == "M,S_DI" && s.onScreen);
-        confirming += confirms;
-    }
-    printf("%d of seeds 1 to 200 confirm the dialog in a demonstration\n", confirming);
-    EXPECT_GT(confirming, 100);
 }
 
 // A demonstration's drag into another document ends the demonstration: the

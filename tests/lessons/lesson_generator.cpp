@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -102,8 +103,12 @@ const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIA
 const int kBarMarkerX = 4, kBarMarkerY = kOptionsBarY;
 const int kDialogButtonLeft = 300, kDialogButtonRight = 332;
 // The share of demonstrations with a dialog that get one opened, filled and
-// confirmed when their draw holds no good dialog-confirm record.
+// confirmed when their draw holds no good dialog-confirm record, and of
+// guided lessons with a dialog that get such a group for the learner.
 const int kDialogGroupPercent = 85;
+// The share of guided lessons with bad values that also get a bad record of
+// the dialog's kinds (no dialog open for it).
+const int kGuidedBadDialogPercent = 40;
 
 // A generator of its own, so that a seed gives the same lesson with every
 // standard library (the distributions of <random> differ between them).
@@ -313,7 +318,7 @@ std::string Field(const std::string& record, size_t n)
 class Generator {
 public:
     Generator(uint32_t seed, LessonMode mode, int badPercent, int width, int height)
-        : dice_(seed), dialogDice_(seed ^ 0x5D1A106Bu), mode_(mode), badPercent_(badPercent), width_(width), height_(height)
+        : dice_(seed), dialogDice_(seed ^ 0x5D1A106Bu), guidedDialogDice_(seed ^ 0x61DEDD1Au), mode_(mode), badPercent_(badPercent), width_(width), height_(height)
     {
         lesson_.seed = seed;
         lesson_.mode = mode;
@@ -328,6 +333,7 @@ public:
         if (lesson_.mode == LessonMode::Demonstration && hasDialog_ && badPercent_ < 100 && !HasGoodConfirm() &&
             dialogDice_.Percent(kDialogGroupPercent))
             InsertDialogGroup();
+        if (lesson_.mode == LessonMode::Guided && hasDialog_ && badPercent_ < 100) InsertGuidedDialogSteps();
         WriteScenario();
         return lesson_;
     }
@@ -799,19 +805,18 @@ private:
     {
         if (!hasDialog_) return {};
         dialogEdits_ = true;
-        const auto at = [&](int dx, int dy) { return ScreenPoint{dialogLeft_ + dx, dialogTop_ + dy}; };
         const std::string v1 = std::to_string(dice_.Between(1, 100)), v2 = std::to_string(dice_.Between(1, 100));
         const std::string sides = std::to_string(dice_.Between(3, 9));
-        // The points the steps read, from the dialog's top-left.
         const struct {
             std::string kind, record;
             std::vector<ScreenPoint> fields;
             std::vector<std::string> values;
             std::string sees;
         } edits[] = {
-            {"M,DIALOG_EDIT", "M,DIALOG_EDIT,3," + v1 + "," + v2, {at(90, 53), at(210, 53)}, {v1, v2}, "panelfield 0 1 " + v2},
-            {"M,DIALOG_EDIT_2", "M,DIALOG_EDIT_2,79," + sides + ",20", {at(80, 90), at(136, 183)}, {sides, "20"},
-             "panelfield 0 3 20"},
+            {"M,DIALOG_EDIT", "M,DIALOG_EDIT,3," + v1 + "," + v2, DialogFieldPoints("M,DIALOG_EDIT"), {v1, v2},
+             "panelfield 0 1 " + v2},
+            {"M,DIALOG_EDIT_2", "M,DIALOG_EDIT_2,79," + sides + ",20", DialogFieldPoints("M,DIALOG_EDIT_2"),
+             {sides, "20"}, "panelfield 0 3 20"},
         };
         std::vector<size_t> items;
         for (const auto& e : edits) {
@@ -824,7 +829,7 @@ private:
             step.learner = LearnerAction::FillDialog;
             step.fields = e.fields;
             step.values = e.values;
-            step.confirm = at(kDialogOkX + 12, kDialogOkY + 8);
+            step.confirm = DialogOkPoint();
             step.editorSees = e.sees;
             Push(step, false);
         }
@@ -841,17 +846,37 @@ private:
         AddDialogOpener();
         const size_t item = lesson_.steps.size() - 1;
         for (size_t i = item - 1; i <= item; ++i) lesson_.steps[i].learner = LearnerAction::ClickFrame;
-        GeneratedStep step = Step("M,S_DI", std::string("M,S_DI,") + kDialogOk + ",LB,,,1," + kDialogOpener);
+        Push(ConfirmBesideTeacherStep(dice_), false);
+        return item;
+    }
+    // A good "S_DI" of the open dialog, guided: the teacher's screenshot of
+    // it beside it (named after the step's label, as a course's are), the
+    // learner's wrong clicks on a bare place of the dialog, then its "确定".
+    GeneratedStep ConfirmBesideTeacherStep(Dice& dice)
+    {
+        GeneratedStep step = Step("M,S_DI", std::string("M,S_DI,") + kDialogOk + ",LB,,,1," + kDialogOpener, dice);
         step.onScreen = true;
         step.namesDialog = true;
         step.learner = LearnerAction::ConfirmBesideTeacher;
-        step.confirm = {dialogLeft_ + kDialogOkX + 12, dialogTop_ + kDialogOkY + 8};
+        step.confirm = DialogOkPoint();
         step.wrongAt = {dialogLeft_ + 30, dialogTop_ + kDialogHeight - 30};
         step.teacherPicture = std::string(kDialogOpener) + "_compare.jpg";
         step.editorSees = "effect hidewin 0";
-        Push(step, false);
-        return item;
+        return step;
     }
+    // Where the learner clicks the dialog's "确定".
+    ScreenPoint DialogOkPoint() const { return {dialogLeft_ + kDialogOkX + 12, dialogTop_ + kDialogOkY + 8}; }
+    // The screen points of the fields a good record of `kind` fills (the
+    // points the step reads, from the dialog's top-left), and the fields'
+    // numbers in the editor's log: a type-3 DIALOG_EDIT's fields 0 and 1,
+    // a DIALOG_EDIT_2's 2 and 3.
+    std::vector<ScreenPoint> DialogFieldPoints(const std::string& kind) const
+    {
+        const auto at = [&](int dx, int dy) { return ScreenPoint{dialogLeft_ + dx, dialogTop_ + dy}; };
+        if (kind == "M,DIALOG_EDIT_2") return {at(80, 90), at(136, 183)};
+        return {at(90, 53), at(210, 53)};
+    }
+    static int FirstDialogField(const std::string& kind) { return kind == "M,DIALOG_EDIT_2" ? 2 : 0; }
     // "MOVE_LA": the second row dragged above the first; the steps after it
     // find the rows where the move left them.
     void AddLayerMoveStep()
@@ -1196,10 +1221,10 @@ private:
             if (dialogDice_.Percent(50))
                 AddDialogOpener();
             else
-                Push(DialogButtonStep(), false);
+                Push(DialogButtonStep(dialogDice_), false);
         }
         if (step.kind == "M,RECT_DIA_PIC") {
-            step = DialogButtonStep();
+            step = DialogButtonStep(dialogDice_);
         } else if (!step.kind.empty()) {
             // The demonstration types the values into the fields under the
             // points the record's type reads (DIALOG_EDIT_2: only the first).
@@ -1232,13 +1257,13 @@ private:
         return false;
     }
     // The options bar's button that opens the dialog; its press shows it.
-    GeneratedStep DialogButtonStep()
+    GeneratedStep DialogButtonStep(Dice& dice)
     {
         dialogButton_ = true;
         GeneratedStep step = Step("M,RECT_DIA_PIC",
                                   "M,RECT_DIA_PIC,,," + std::to_string(kDialogButtonLeft) + "," +
                                       std::to_string(kDialogButtonRight) + "," + kDialogOpener,
-                                  dialogDice_);
+                                  dice);
         step.namesDialog = true;
         step.onScreen = true;
         step.demoSees = {"effect front 0"};
@@ -1278,6 +1303,96 @@ private:
         mode_ = mode;
         steps.insert(steps.end(), tail.begin(), tail.end());
         if (steps.size() > 40) steps.resize(40);
+    }
+    // ---- A guided lesson's dialog steps (dice of their own: the lesson's
+    // other steps, and every demonstration, stay as they were) -------------
+    // In most lessons a group the learner takes as a person would: the
+    // menu's title and item or the options bar's button clicked, the
+    // fields' record (or none) typed into the fields its bubble names, the
+    // dialog confirmed beside the teacher's screenshot. In some lessons with
+    // bad values a bad record of the dialog's kinds, which finds no dialog
+    // open. Each at a place of its own, the lesson kept to its 40 records.
+    void InsertGuidedDialogSteps()
+    {
+        Dice& dice = guidedDialogDice_;
+        if (dice.Percent(kDialogGroupPercent)) InsertAtAFreePlace(dice, [&] { AddGuidedDialogGroup(); });
+        if (badPercent_ > 0 && dice.Percent(kGuidedBadDialogPercent))
+            InsertAtAFreePlace(dice, [&] { AddBadDialogRecord(); });
+    }
+    void AddGuidedDialogGroup()
+    {
+        Dice& dice = guidedDialogDice_;
+        if (dice.Percent(50)) {
+            AddDialogOpener();
+            // A wrong click would close the item's menu: none before it.
+            for (size_t i = lesson_.steps.size() - 2; i < lesson_.steps.size(); ++i) {
+                GeneratedStep& s = lesson_.steps[i];
+                s.learner = LearnerAction::ClickFrame;
+                s.learnerDelayMs = dice.Between(0, 1500);
+                s.wrongActions = Field(s.record, 2) == kDialogOpener ? 0 : dice.Percent(40) ? dice.Between(1, 2) : 0;
+            }
+        } else {
+            GeneratedStep button = DialogButtonStep(dice);
+            button.learner = LearnerAction::ClickFrame;
+            Push(button, false);
+        }
+        const int fieldsKind = dice.Below(3);
+        if (fieldsKind) {
+            const bool sides = fieldsKind == 2;
+            const std::string kind = sides ? "M,DIALOG_EDIT_2" : "M,DIALOG_EDIT";
+            const std::vector<std::string> values =
+                sides ? std::vector<std::string>{std::to_string(dice.Between(3, 9)), "20"}
+                      : std::vector<std::string>{std::to_string(dice.Between(1, 100)), std::to_string(dice.Between(1, 100))};
+            GeneratedStep fields =
+                Step(kind, sides ? "M,DIALOG_EDIT_2,79," + values[0] + ",20" : "M,DIALOG_EDIT,3," + values[0] + "," + values[1],
+                     dice);
+            dialogEdits_ = true;
+            fields.onScreen = true;
+            fields.namesDialog = true;
+            fields.learner = LearnerAction::FillFields;
+            fields.fields = DialogFieldPoints(kind);
+            fields.values = values;
+            for (size_t i = 0; i < values.size(); ++i)
+                fields.demoSees.push_back("panelfield 0 " + std::to_string(FirstDialogField(kind) + (int)i) + " " + values[i]);
+            Push(fields, false);
+        }
+        Push(ConfirmBesideTeacherStep(dice), false);
+    }
+    // A record of the dialog's fields or its confirmation with a bad value.
+    // (A bad dialog button is left out: a frame it still placed would wait
+    // for a learner who takes no action in a bad step.)
+    void AddBadDialogRecord()
+    {
+        Dice& dice = guidedDialogDice_;
+        const std::string v1 = std::to_string(dice.Between(1, 100)), v2 = std::to_string(dice.Between(1, 100));
+        const struct {
+            const char* kind;
+            std::string record;
+        } records[] = {
+            {"M,S_DI", std::string("M,S_DI,") + kDialogOk + ",LB," + v1 + "," + v2 + ",厘米," + dice.Pick(rows_)},
+            {"M,DIALOG_EDIT", "M,DIALOG_EDIT,3," + v1 + "," + v2},
+            {"M,DIALOG_EDIT_2", "M,DIALOG_EDIT_2,79," + std::to_string(dice.Between(3, 9)) + ",20"},
+        };
+        const auto& r = records[dice.Below(3)];
+        GeneratedStep step = Step(r.kind, r.record, dice);
+        step.namesDialog = true;
+        Push(step, true);
+    }
+    // The steps `add` pushes, moved before a step that does not belong to
+    // the one before it (the dice choose which); the lesson is cut first to
+    // keep to its 40 records with them.
+    void InsertAtAFreePlace(Dice& dice, const std::function<void()>& add)
+    {
+        std::vector<GeneratedStep>& steps = lesson_.steps;
+        const size_t before = steps.size();
+        add();
+        const std::vector<GeneratedStep> added(steps.begin() + before, steps.end());
+        steps.resize(std::min(before, 40 - added.size()));
+        std::vector<size_t> places;
+        for (size_t at = 0; at <= steps.size(); ++at)
+            if (!JoinsSteps(at)) places.push_back(at);
+        const size_t at = dice.Pick(places);
+        steps.insert(steps.begin() + at, added.begin(), added.end());
     }
     // The first menu's title and its last item, which shows the dialog:
     // steps drawn without the dice.
@@ -1359,6 +1474,7 @@ private:
     };
     Dice dice_;
     Dice dialogDice_;  // the dialog groups' draws
+    Dice guidedDialogDice_;  // a guided lesson's dialog steps' draws
     LessonMode mode_;
     int badPercent_, width_, height_;
     GeneratedLesson lesson_;

@@ -8,7 +8,8 @@
 // their targets are nowhere on the screen. A good dialog-confirm record is
 // led to its dialog by the menu item that opens it, and a good record of the
 // dialog's fields or of its options-bar button is one of the dialog's steps
-// (opened before it, confirmed after it); a bad one finds no dialog.
+// (opened before it, confirmed after it); a bad one finds no dialog. Guided
+// lessons get such groups too, the learner taking each of their steps.
 // The same seed always gives the
 // same lesson and scene, so a failing seed is replayed exactly.
 #pragma once
@@ -25,7 +26,8 @@ enum class LessonMode { Demonstration, Guided };
 // on the framed layer name, the new name typed and Enter, or (once the key
 // hint is up) the key held, the frame that then comes clicked and the key
 // let go, or (once the bubble is up) a right click on the canvas, or the open dialog's
-// fields filled and its "确定" clicked, or (once the teacher's screenshot
+// fields filled and its "确定" clicked, or (once the bubble is up) the open
+// dialog's fields filled, left for the step after it to confirm, or (once the teacher's screenshot
 // stands beside the open dialog) the dialog's "确定" clicked, or (once the
 // bubble is up) each value box clicked and its value typed, Tab after each
 // but the last, Enter after it, or (once the framed row and its drop place
@@ -43,6 +45,7 @@ enum class LearnerAction {
     ClickFrameHolding,
     RightClickCanvas,
     FillDialog,
+    FillFields,
     ConfirmBesideTeacher,
     TypeValues,
     DragFrame,
