@@ -100,6 +100,11 @@ const uint32_t kSuiteGuidedSeeds[] = {12};
 // seed 14, a short demonstration of the first set, moved here when the
 // dialog's steps put into seed 7 and itself took that set beyond its time.
 const uint32_t kRegressionDemoSeeds[] = {28, 60, 15, 14};
+// Guided seeds that found faults now mended, in an entry of their own
+// (LUMORA_FUZZ_REGRESSION=guided): seed 11 confirms its dialog, whose left
+// edge is nearer the screen's than the teacher's screenshot is wide, beside
+// that screenshot (it once covered the dialog).
+const uint32_t kRegressionGuidedSeeds[] = {11};
 const int kSuiteBadPercent = 10;
 // The scenes of the guided coverage run.
 const uint32_t kCoverageSeeds[] = {12};
@@ -1310,9 +1315,14 @@ TEST_F(LessonFuzz, GeneratedLessonsRunToTheirEnd)
 
 TEST_F(LessonFuzz, RegressionSeedsRunToTheirEnd)
 {
-    if (Env("LUMORA_FUZZ_REGRESSION").empty()) GTEST_SKIP() << "LUMORA_FUZZ_REGRESSION=1 runs the regression seeds";
+    const std::string which = Env("LUMORA_FUZZ_REGRESSION");
+    if (which.empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_REGRESSION=1 runs the demonstration regression seeds, =guided the guided ones";
     std::vector<LessonRun> runs;
-    for (uint32_t s : kRegressionDemoSeeds) runs.push_back({s, LessonMode::Demonstration});
+    if (which == "guided")
+        for (uint32_t s : kRegressionGuidedSeeds) runs.push_back({s, LessonMode::Guided});
+    else
+        for (uint32_t s : kRegressionDemoSeeds) runs.push_back({s, LessonMode::Demonstration});
     RunEach(runs, kSuiteBadPercent);
 }
 

@@ -72,7 +72,10 @@ void CTheTurePic::Place()
         if (dialog) {
             RECT r;
             ::GetWindowRect(dialog, &r);
-            y = r.left >= 150 ? r.top : r.bottom;  // below a dialog that lies at the left edge
+            // Left of the dialog where the picture fits there, else below it:
+            // the learner sets the dialog after the picture, which must not
+            // cover it.
+            y = r.left >= w ? r.top : r.bottom;
         }
         placeAt(&wndTop, 0, y);
     }

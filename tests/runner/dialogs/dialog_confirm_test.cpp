@@ -142,6 +142,16 @@ protected:
         if (!StartEditor(name, scenario)) return false;
         return Front(FindWindowA("PSFloatC", title));
     }
+    // The editor with a dialog of that title at `dialog` in front, its "确定"
+    // at the top right closing it.
+    bool StartDialogAt(const std::string& name, const char* title, const CRect& dialog)
+    {
+        const POINT ok = {dialog.left + 330, dialog.top + 40};
+        const std::string scenario = MainSection() + "[texts]\ncount=1\n" + TextLine(0, ok, "确定") +
+                                     "[windows]\ncount=1\n0=" + WindowLine("PSFloatC", title, dialog) + "\n" +
+                                     Reactions({"click " + Area(ok, 40, 24) + ": hidewin 0; hidetext 0"});
+        return StartEditor(name.c_str(), scenario) && Front(FindWindowA("PSFloatC", title));
+    }
     bool Front(HWND wnd)
     {
         if (!wnd) return false;
@@ -293,6 +303,39 @@ TEST_F(DialogConfirm, GuidedTheTeachersScreenshotStaysBesideTheDialogUntilTheLea
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
     EXPECT_TRUE(PumpClassLibraryUntil([] { return !FindComparisonWindow(); }, 5000)) << "destroyed, not only hidden";
     EXPECT_TRUE(messages_.empty()) << "not a new document: no size check";
+}
+
+// The teacher's screenshot stands left of the dialog where it fits there,
+// else below the dialog: whole on the screen and clear of the dialog the
+// learner sets after it, wherever the dialog stands (one whose left edge is
+// nearer the screen's than the picture is wide was once covered by it).
+TEST_F(DialogConfirm, GuidedTheTeachersScreenshotLeavesTheDialogClearWhereverItStands)
+{
+    WriteShadowPieces();
+    WriteTeacherButtonPictures();
+    ASSERT_TRUE(WriteTeacherScreenshot(folder_ + "\\截图\\vesk\\3.色阶_compare.jpg"));
+    WatchDialogs();
+    for (const int left : {60, 180, 420}) {
+        SCOPED_TRACE("the dialog's left edge at " + std::to_string(left));
+        const CRect dialog(left, 200, left + 420, 500);
+        ASSERT_TRUE(StartDialogAt("dialog_confirm_place_" + std::to_string(left), "色阶", dialog));
+        WriteLesson({"M,S,图像", "M,S,色阶", "M,S_DI,确定,,,,,3.色阶"});
+        StartStep(2);
+        ASSERT_TRUE(PumpClassLibraryUntil([] { return Shown(FindReferencePicture()); }, 20000)) << EditorLog();
+        PumpClassLibraryFor(300);
+        CRect picture, overlap;
+        ASSERT_TRUE(GetWindowRect(FindReferencePicture(), &picture));
+        EXPECT_FALSE(overlap.IntersectRect(&picture, &dialog))
+            << "the picture at " << picture.left << "," << picture.top << " " << picture.Width() << "x" << picture.Height();
+        EXPECT_TRUE(picture.left >= 0 && picture.top >= 0 && picture.right <= ScreenWidth() &&
+                    picture.bottom <= ScreenHeight())
+            << "the picture at " << picture.left << "," << picture.top << " " << picture.Width() << "x" << picture.Height();
+        SaveScreenshot("dialog_confirm_teacher_shot_at_" + std::to_string(left), WholeScreen());
+        ASSERT_TRUE(ClickAt(dialog.left + 340, dialog.top + 48));
+        ASSERT_TRUE(Finished(20000)) << EditorLog();
+        EXPECT_TRUE(PumpClassLibraryUntil([] { return !FindComparisonWindow(); }, 5000));
+        editor_.Stop();
+    }
 }
 
 TEST_F(DialogConfirm, GuidedAMessageBoxOrAFilterDialogGetsTheBubbleOnItsOkButton)
