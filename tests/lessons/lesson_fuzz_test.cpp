@@ -1419,8 +1419,11 @@ TEST_F(LessonFuzz, AWhollyBadLessonEndsWithTheLessonEnd)
 TEST_F(LessonFuzz, AReplayGivesTheEditorTheSameInput)
 {
     if (Env("LUMORA_FUZZ_REPLAY").empty()) GTEST_SKIP() << "LUMORA_FUZZ_REPLAY=1 runs the replay check";
-    GeneratedLesson lesson = GenerateLesson(kReplaySeed, LessonMode::Demonstration, kSuiteBadPercent, ScreenWidth(),
-                                            ScreenHeight());
+    // LUMORA_FUZZ_SEEDS=K replays seed K instead.
+    const std::string asked = Env("LUMORA_FUZZ_SEEDS");
+    const uint32_t seed = asked.empty() ? kReplaySeed : (uint32_t)atoi(asked.c_str());
+    GeneratedLesson lesson =
+        GenerateLesson(seed, LessonMode::Demonstration, kSuiteBadPercent, ScreenWidth(), ScreenHeight());
     for (GeneratedStep& s : lesson.steps) s.takeover = false;
     std::vector<std::string> runs[2];
     for (std::vector<std::string>& input : runs) {
