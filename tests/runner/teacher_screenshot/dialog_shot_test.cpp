@@ -270,9 +270,10 @@ TEST_F(DialogShotSteps, GuidedLayerStyleOfTwoPagesListsThePagesBesideTheDialog)
         ASSERT_TRUE(PumpClassLibraryUntil([] { return FindReferencePicture() && IsWindowVisible(FindReferencePicture()); },
                                           15000))
             << ClientLogSince(logFrom);
-        // The page list: the picture 160 px wider for the page buttons, beside
-        // the dialog (its left edge at 300: level with its top).
-        const CRect picture(0, kDialog.top, 240 + 160, kDialog.top + 240 + 50);
+        // The page list: the picture 160 px wider for the page buttons, below
+        // the dialog at the screen's left edge (its left edge at 300 leaves
+        // too little room left of it: the picture would cover it).
+        const CRect picture(0, kDialog.bottom, 240 + 160, kDialog.bottom + 240 + 50);
         EXPECT_TRUE(PumpClassLibraryUntil([&] { return WindowRectOf(FindReferencePicture()) == picture; }, 5000))
             << WindowRectOf(FindReferencePicture()).Width() << "x" << WindowRectOf(FindReferencePicture()).Height();
         PumpClassLibraryFor(600);
