@@ -209,12 +209,15 @@ bool DecideStepPanel(const LessonRunner& runner, const StepLocals& step)
 // step does, instead of being demonstrated (and undone) again and again.
 const int kMostTakeovers = 3;
 
-// The step left to the learner is over: the demonstration goes on.
-// (g_CurrentStep names the step about to run: runner.step_index follows it
-// only at the end of the preamble.)
+// The step left to the learner is over: the demonstration goes on once a
+// step after it starts. A step before it is the way back to it (a menu's
+// item whose menu had closed goes back to its title), the learner's too: a
+// demonstration of it led straight into the handed step's demonstration,
+// taken over again and again. (g_CurrentStep names the step about to run:
+// runner.step_index follows it only at the end of the preamble.)
 void ResumeDemonstrationAfterHandedStep(LessonRunner& runner)
 {
-    if (runner.handed_to_learner < 0 || runner.handed_to_learner == g_CurrentStep) return;
+    if (runner.handed_to_learner < 0 || g_CurrentStep <= runner.handed_to_learner) return;
     runner.handed_to_learner = -1;
     g_bRadio = 1;
 }

@@ -316,6 +316,34 @@ TEST_F(ActionSItems, ADemonstrationTakenOverAfterItsClickOnTheTitleRunsTheStepAg
     EXPECT_TRUE(LayerLockFree());
 }
 
+// A menu item the learner kept taking over is theirs, guided; its run found
+// the menu closed and goes back to the title: the title is the learner's
+// too, and the demonstration goes on only after the item.
+TEST_F(ActionSItems, TheWayBackFromAHandedItemToItsTitleIsTheLearnersToo)
+{
+    ASSERT_TRUE(Start("items_handed_way_back", MenuBarScene()));
+    WriteLesson({"M,S,文件,-1,,,,文件", "M,S,新建,-1,,,,新建", "M,S,文件,-1,,,,文件"});
+    g_DemoMayRun = 1;
+    g_bRadio = 0;  // as the preamble leaves it when it hands step 2 to the learner
+    runner_.handed_to_learner = 1;
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame()) << "client log:\n" << ClientLogSince(0);
+    EXPECT_FALSE(editor_.WaitForLog("menu open", 1500)) << "the title is not demonstrated";
+    EXPECT_EQ(0, g_bRadio.load());
+    ClickCentreOf(Frame());
+    ASSERT_TRUE(Finished(20000));
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(1, runner_.handed_to_learner) << "the item is still the learner's";
+    // Past the item, the demonstration goes on.
+    StartStep(2);
+    ASSERT_TRUE(Finished(20000));
+    EXPECT_EQ(1, g_bRadio.load()) << "the step after the item is demonstrated";
+    EXPECT_EQ(-1, runner_.handed_to_learner);
+    g_bRadio = 0;
+    FreeTheNextDemonstration();
+    EXPECT_TRUE(LayerLockFree());
+}
+
 // ---- An item of the open menu ---------------------------------------------------
 
 TEST_F(ActionSItems, AnItemOfTheOpenMenuIsFramedAndTheLearnersClickRunsItsCommand)
