@@ -54,6 +54,7 @@
 #include <algorithm>
 #include <memory>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -544,6 +545,7 @@ private:
         const LessonMode mode = lesson.mode;
         atOnce_ = lesson.atOnce;
         lesson_ = &lesson;
+        takenOverSteps_.clear();
         if (mode == LessonMode::Demonstration) {
             Demonstrate();
         } else {
@@ -781,6 +783,9 @@ private:
     {
         const std::string runs = "step " + std::to_string(step.number) + " runs";
         if (s.takeover) {
+            // The learner takes a step over once: its reruns (and the steps
+            // they go back to) are left to the demonstration.
+            if (!takenOverSteps_.insert(step.number).second) return true;
             // The learner moves the mouse while the teacher works; should the
             // step be handed over, the learner clicks its frame.
             PumpClassLibraryFor(400);
@@ -1268,6 +1273,7 @@ private:
     std::streamoff logStart_ = 0;
     bool atOnce_ = false;  // the lesson's learner acts at once
     int takeovers_ = 0;    // the learner's takeovers so far, for a new place each
+    std::set<int> takenOverSteps_;  // the steps of the lesson the learner has taken over
     const GeneratedLesson* lesson_ = nullptr;  // the lesson that runs
 
 protected:
