@@ -100,7 +100,12 @@ const uint32_t kSuiteGuidedSeeds[] = {12};
 // text once went to the window under a stale pointer, the main window);
 // seed 14, a short demonstration of the first set, moved here when the
 // dialog's steps put into seed 7 and itself took that set beyond its time.
-const uint32_t kRegressionDemoSeeds[] = {28, 60, 15, 14};
+// The second entry (LUMORA_FUZZ_REGRESSION=2) holds 15 and 14, and seed
+// 172, whose menu item the learner takes over: the rewind closes its menu,
+// the rerun goes back to the title, and each new start was taken over again
+// and counted anew, for ever.
+const uint32_t kRegressionDemoSeeds[] = {28, 60};
+const uint32_t kRegressionDemoSeeds2[] = {15, 14, 172};
 // Guided seeds that found faults now mended, in an entry of their own
 // (LUMORA_FUZZ_REGRESSION=guided): seed 11 confirms its dialog, whose left
 // edge is nearer the screen's than the teacher's screenshot is wide, beside
@@ -1323,10 +1328,12 @@ TEST_F(LessonFuzz, RegressionSeedsRunToTheirEnd)
 {
     const std::string which = Env("LUMORA_FUZZ_REGRESSION");
     if (which.empty())
-        GTEST_SKIP() << "LUMORA_FUZZ_REGRESSION=1 runs the demonstration regression seeds, =guided the guided ones";
+        GTEST_SKIP() << "LUMORA_FUZZ_REGRESSION=1 or 2 runs demonstration regression seeds, =guided the guided ones";
     std::vector<LessonRun> runs;
     if (which == "guided")
         for (uint32_t s : kRegressionGuidedSeeds) runs.push_back({s, LessonMode::Guided});
+    else if (which == "2")
+        for (uint32_t s : kRegressionDemoSeeds2) runs.push_back({s, LessonMode::Demonstration});
     else
         for (uint32_t s : kRegressionDemoSeeds) runs.push_back({s, LessonMode::Demonstration});
     RunEach(runs, kSuiteBadPercent);
