@@ -95,25 +95,12 @@ void MoveRelativeOwn(const RECT& screen, int dx, int dy)
 // back to the old one while GetCursorPos tells ours: the press would land
 // there. So when the pointer is where our last move put it, that place is
 // set again before a press; when both agree (and on Windows) it does nothing.
-// A pointer told at one of our earlier places is such an old report that
-// GetCursorPos tells too (the X server's pointer left behind by a relative
-// move, taken back when a window came up under it): the press went to the
-// previous step's field. The pointer goes back to our last place then, by a
-// warp beside it and one onto it, since a warp to where Wine's own place
-// already is moves nothing.
 void SetCursorToOwnPlace()
 {
     POINT own;
     if (!LastOwnPointerPlace(own)) return;
     const POINT now = CursorNow();
-    if (now.x == own.x && now.y == own.y) {
-        SetCursorPos(own.x, own.y);
-    } else if (IsOwnPointerPlace(now)) {
-        g_LogFile.Log("the pointer is told at %d, %d, an earlier place of ours: it goes back to %d, %d before the press",
-                      (int)now.x, (int)now.y, (int)own.x, (int)own.y);
-        WarpCursor(own.x > 0 ? own.x - 1 : own.x + 1, own.y);
-        WarpCursor(own.x, own.y);
-    }
+    if (now.x == own.x && now.y == own.y) SetCursorPos(own.x, own.y);
 }
 
 // The guide's overlays no press is meant for: the bubbles, the arrow and the
@@ -285,7 +272,6 @@ void SimulateLeftDown()
 void SimulateLeftDownDelayed()
 {
     StepPause(333);
-    SetCursorToOwnPlace();
     ClearOverlaysUnderPointer();
     NoteOwnLeftButton(true);
     LeftDown();
