@@ -90,32 +90,23 @@ int InkImage::InkIn(int x, int y, int w, int h) const
     return bottom[x + w] - top[x + w] - bottom[x] + top[x];
 }
 
-int InkImage::NextInkRow(int x, int y) const
+int InkImage::NextRowOf(int x, int y, bool ink) const
 {
     if (y >= height_) return height_;
     const uint64_t* col = cols_.data() + (size_t)x * words_;
+    const uint64_t flip = ink ? 0 : ~0ull;
     int word = y >> 6;
-    uint64_t bits = col[word] & (~0ull << (y & 63));
+    uint64_t bits = (col[word] ^ flip) & (~0ull << (y & 63));
     while (!bits) {
         if (++word >= words_) return height_;
-        bits = col[word];
-    }
-    return word * 64 + __builtin_ctzll(bits);
-}
-
-int InkImage::NextBlankRow(int x, int y) const
-{
-    if (y >= height_) return height_;
-    const uint64_t* col = cols_.data() + (size_t)x * words_;
-    int word = y >> 6;
-    uint64_t blanks = ~col[word] & (~0ull << (y & 63));
-    while (!blanks) {
-        if (++word >= words_) return height_;
-        blanks = ~col[word];
+        bits = col[word] ^ flip;
     }
     // The last word's bits below the image are blank.
-    return std::min(word * 64 + __builtin_ctzll(blanks), height_);
+    return std::min(word * 64 + __builtin_ctzll(bits), height_);
 }
+
+int InkImage::NextInkRow(int x, int y) const { return NextRowOf(x, y, true); }
+int InkImage::NextBlankRow(int x, int y) const { return NextRowOf(x, y, false); }
 
 namespace {
 

@@ -36,6 +36,9 @@ public:
     int NextBlankRow(int x, int y) const;
 
 private:
+    // The first row of column x at or below row y that is ink (or blank).
+    int NextRowOf(int x, int y, bool ink) const;
+
     int width_ = 0, height_ = 0, words_ = 0;
     std::vector<uint64_t> cols_;
     std::vector<int> integral_;  // (width + 1) x (height + 1)
