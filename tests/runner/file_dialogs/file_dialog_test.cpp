@@ -565,8 +565,6 @@ TEST_F(FileDialogSteps, TheOpenDialogFormDemonstratedTypesTheFolderOnceAndOpensT
     EXPECT_TRUE(explorerParameters_.empty());
 }
 
-// A busy editor shows the opened picture a while after its dialog has gone:
-// the picture has arrived all the same.
 // The learner's hand arriving at the Open dialog form's Ctrl+O: nothing is
 // typed into the dialog after it (the folder's path with Ctrl+V and Enter),
 // and the rewind steps nothing back, as Ctrl+O made no state of the
@@ -595,6 +593,8 @@ TEST_F(FileDialogSteps, TheOpenDialogFormTakenOverAtItsCtrlOTypesNothingMore)
     FreeTheNextDemonstration();
 }
 
+// A busy editor shows the opened picture a while after its dialog has gone:
+// the picture has arrived all the same.
 TEST_F(FileDialogSteps, APictureTheEditorShowsLateCountsAsOpened)
 {
     ASSERT_TRUE(StartFileScene("open_dialog_late", folder_.c_str(), Arrival::Late));
