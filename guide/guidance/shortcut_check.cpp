@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "globals.h"
@@ -57,17 +58,25 @@ bool IsSingleKey(int vk)
 
 // One look at the keys: each is read once, as a read clears the bit that
 // records a press since the last one. A learner's quick Ctrl+S goes down and
-// up between two looks, and shows only in that bit.
+// up between two looks, and shows only in that bit. A look reads its keys one
+// by one, so a tap that falls between the reads of Ctrl and S shows one of
+// them in this look and the other in the next: the keys seen by that bit
+// alone are carried into the next look.
 class KeyLook {
 public:
+    explicit KeyLook(std::set<int> carried = {}) : carried_(std::move(carried)) {}
     bool Down(int vk) { return (State(vk) & 0x8000) != 0; }
     // A modifier's press is recorded on its left or right key.
     bool DownOrTapped(int vk)
     {
+        if (Down(vk)) return true;
         const int sides = vk == VK_CONTROL ? VK_LCONTROL : vk == VK_SHIFT ? VK_LSHIFT : vk == VK_MENU ? VK_LMENU : 0;
-        if (sides && ((State(sides) | State(sides + 1)) & 0x0001)) return true;
-        return (State(vk) & 0x8001) != 0;
+        const bool tapped = (State(vk) & 0x0001) != 0 || (sides && ((State(sides) | State(sides + 1)) & 0x0001));
+        if (tapped) tapped_.insert(vk);
+        return tapped || carried_.count(vk) > 0;
     }
+    // The keys this look saw only by their press bit.
+    const std::set<int>& Tapped() const { return tapped_; }
 
 private:
     SHORT State(int vk)
@@ -77,6 +86,8 @@ private:
         return it->second;
     }
     std::map<int, SHORT> states_;
+    std::set<int> carried_;
+    std::set<int> tapped_;
 };
 
 // Photoshop's windows, its dialogs and menus, or the lesson material's Explorer.
@@ -177,8 +188,9 @@ DWORD WINAPI ShortcutCheckThread(LPVOID lpParam)
     auto current = [&] { return g_CheckerGeneration.load() == generation && !GuideStopRequested(); };
     // Presses from before the step (the last step's keys) are not its own.
     for (int vk = 1; vk < 256; ++vk) GetAsyncKeyState(vk);
+    std::set<int> carried;  // keys the last look saw tapped, for a chord split between two looks
     while (current()) {
-        KeyLook keys;
+        KeyLook keys(carried);
         CShortcutKey* hint = g_ShortcutKeyWnd.load();
         if (hint) LightHeldCaps(hint, codes, keys);
         bool matches = CombinationMatches([&](int vk) { return keys.DownOrTapped(vk); }, expected);
@@ -191,6 +203,7 @@ DWORD WINAPI ShortcutCheckThread(LPVOID lpParam)
             FlashRemaining(hint, remaining);
         }
         pressed = matches;
+        carried = matches ? std::set<int>() : keys.Tapped();
         SleepUnlessStopped(PhotoshopInFront() ? 10 : 100);
     }
     return 0;

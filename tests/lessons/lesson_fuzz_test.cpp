@@ -577,7 +577,12 @@ private:
         const auto onStepEnd = [&](int ended, bool tailLogged) -> bool {
             // A key or button held now is the step's only while the next
             // step has not started (its own presses come after its start).
-            const std::string held = tailLogged ? HeldInput() : std::string();
+            std::string held = tailLogged ? HeldInput() : std::string();
+            // A step that ends on the learner's own press logs its end while
+            // the release is still on its way: it comes through the editor's
+            // input queue after the hook has answered for the press.
+            if (!held.empty() && current.actedAt)
+                PumpClassLibraryUntil([&] { return (held = HeldInput()).empty() || nextStepStarted(); }, 3000);
             if (!held.empty() && !nextStepStarted()) {
                 v = Fail(ended, held + " held at the step's end", "step " + std::to_string(ended) + " runs");
                 return false;
