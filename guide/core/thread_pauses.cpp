@@ -37,6 +37,25 @@ void StepPause(DWORD ms)
     Sleep(ms);
 }
 
+bool PauseUntil(const std::function<bool()>& done, DWORD boundMs, DWORD pollMs,
+                const std::function<bool(DWORD ms)>& pause)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (done()) return true;
+        const DWORD gone = GetTickCount() - start;
+        if (gone >= boundMs || pause(std::min(pollMs, boundMs - gone))) return false;
+    }
+}
+
+bool PauseUntil(const std::function<bool()>& done, DWORD boundMs, DWORD pollMs)
+{
+    return PauseUntil(done, boundMs, pollMs, [](DWORD ms) {
+        StepPause(ms);
+        return false;
+    });
+}
+
 CountedPause::CountedPause() : start_(Now()) {}
 
 CountedPause::~CountedPause()

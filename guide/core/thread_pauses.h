@@ -7,8 +7,20 @@
 
 #include <windows.h>
 
+#include <functional>
+
 // A pause a step keeps whatever the lesson's stop (Sleep, counted).
 void StepPause(DWORD ms);
+
+// Looks at done() every pollMs, pausing between the looks, until it holds or
+// boundMs of wall time have gone; true when it held. The bound is the
+// clock's, never a count of pauses: a pause overruns on a loaded machine,
+// and a count of 10 ms pauses stretched a 10 s wait to 14 s there.
+bool PauseUntil(const std::function<bool()>& done, DWORD boundMs, DWORD pollMs = 10);
+// The same with the caller's own pause, which ends the wait when it returns
+// true (a stop request).
+bool PauseUntil(const std::function<bool()>& done, DWORD boundMs, DWORD pollMs,
+                const std::function<bool(DWORD ms)>& pause);
 
 // Counts its own lifetime as a pause of the thread (a wait of a pause helper).
 class CountedPause {

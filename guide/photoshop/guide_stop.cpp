@@ -32,6 +32,11 @@ bool SleepUnlessStopped(DWORD ms)
     return WaitForSingleObject(stop, ms) == WAIT_OBJECT_0;
 }
 
+bool PauseUntilUnlessStopped(const std::function<bool()>& done, DWORD boundMs, DWORD pollMs)
+{
+    return PauseUntil(done, boundMs, pollMs, SleepUnlessStopped);
+}
+
 bool PumpUnlessStopped(DWORD ms)
 {
     const CountedPause counted;

@@ -20,6 +20,9 @@ void ResetGuideStop();
 bool GuideStopRequested();
 // Waits up to ms. true when the stop was requested (at once when it already was).
 bool SleepUnlessStopped(DWORD ms);
+// PauseUntil with pauses that end on the stop: false when the bound passed or
+// the stop came first (GuideStopRequested() tells which).
+bool PauseUntilUnlessStopped(const std::function<bool()>& done, DWORD boundMs, DWORD pollMs);
 // Like SleepUnlessStopped, but pumps the calling thread's messages meanwhile
 // (a thread that owns a hook or a window must keep them served).
 bool PumpUnlessStopped(DWORD ms);

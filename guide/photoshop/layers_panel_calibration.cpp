@@ -114,3 +114,14 @@ DWORD WINAPI LayersPanelCalibrationThread(LPVOID)
     FindPhotoshopEdge();
     return 1;
 }
+
+void StartLayersPanelCalibration()
+{
+    if (HANDLE thread = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr)) CloseHandle(thread);
+}
+
+bool AwaitCanvasCorner(DWORD boundMs, const std::function<bool()>& ended)
+{
+    PauseUntil([&] { return g_standard_x != 0 || ended(); }, boundMs);
+    return g_standard_x != 0;
+}

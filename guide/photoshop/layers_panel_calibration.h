@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 // Thread procedure (parameter unused), started by the runner before steps
@@ -13,6 +14,14 @@
 // finds the working area's corner (g_standard_x, g_standard_y). A stop
 // request ends the wait for the panel.
 DWORD WINAPI LayersPanelCalibrationThread(LPVOID);
+
+// Starts that thread, left to end by itself.
+void StartLayersPanelCalibration();
+
+// Waits, at most boundMs of wall time, for the working area's corner that
+// the measuring finds last (g_standard_x); ended() (a redo, the lesson's
+// stop) ends the wait early. true once the corner is known.
+bool AwaitCanvasCorner(DWORD boundMs, const std::function<bool()>& ended);
 
 // Measures [0] (row height) and [1] (name top to row top) of the metrics from
 // the eye icons and the names beside them; the other values stay. false, and

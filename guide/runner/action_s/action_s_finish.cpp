@@ -73,14 +73,8 @@ void CalibrateForOkButton(ActionS& s)
 {
     if (s.field3 != "确定" || g_standard_x != 0) return;
     s.hold.Release();
-    HANDLE thread = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr);
-    if (thread) CloseHandle(thread);
-    DWORD waited = 0;
-    while (g_standard_x == 0 && waited < kCalibrationWaitMs && !RedoOrStop()) {
-        StepPause(10);
-        waited += 10;
-    }
-    if (g_standard_x == 0)
+    StartLayersPanelCalibration();
+    if (!AwaitCanvasCorner(kCalibrationWaitMs, RedoOrStop))
         g_LogFile.Log("step %d: the canvas corner was not measured; the step goes on without it", s.number);
     s.hold.Take();
 }

@@ -250,17 +250,11 @@ bool Demonstrate(DialogConfirm& d, CString& why)
 void WaitCanvasCorner(const DialogConfirm& d)
 {
     if (d.caption == kOkCaption && g_standard_x == 0) {
-        if (HANDLE thread = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr))
-            CloseHandle(thread);
+        StartLayersPanelCalibration();
         StepPause(500);
     }
-    for (DWORD waited = 0; g_standard_x == 0; waited += 10) {
-        if (waited >= kCanvasCornerWaitMs || GuideStopRequested()) {
-            g_LogFile.Log("step %d: the canvas corner was not measured; the step goes on without it", d.number);
-            return;
-        }
-        StepPause(10);
-    }
+    if (!AwaitCanvasCorner(kCanvasCornerWaitMs, GuideStopRequested))
+        g_LogFile.Log("step %d: the canvas corner was not measured; the step goes on without it", d.number);
 }
 
 // The learner led to close the document of the wrong size: its tab's close

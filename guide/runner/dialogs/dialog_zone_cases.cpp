@@ -235,8 +235,8 @@ void RunComparisonWindow(const ComparisonRequest& request, HWND dialog)
 {
     if (!OpenComparisonWindow(request)) return;
     RecordComparedDialog(dialog);
-    for (int waited = 0; !FindComparisonWindow() && waited < 3000; waited += 50)
-        if (SleepUnlessStopped(50)) return;
+    if (!PauseUntilUnlessStopped([] { return FindComparisonWindow() != nullptr; }, 3000, 50) && GuideStopRequested())
+        return;
     while (HWND shadow = FindComparisonWindow()) {
         if (!IsWindowVisible(shadow)) break;
         if (SleepUnlessStopped(100)) return;

@@ -191,8 +191,9 @@ HWND OpenDialogByShortcut(bool& takenOver)
     HideShortcutHint();
     StepPause(500);
     HWND dialog = nullptr;
-    for (DWORD waited = 0; !(dialog = FindFileDialog(kOpenDialogTitle)); waited += 200)
-        if (waited >= kWindowComesWithinMs || SleepUnlessStopped(200)) return nullptr;
+    if (!PauseUntilUnlessStopped([&] { return (dialog = FindFileDialog(kOpenDialogTitle)) != nullptr; },
+                                 kWindowComesWithinMs, 200))
+        return nullptr;
     StepPause(500);
     return dialog;
 }
@@ -256,11 +257,9 @@ enum class OpenCheck { Arrived, RunAgain, Stopped, TakenOver };
 enum class Awaited { Shown, TimedOut, Stopped };
 Awaited AwaitPictureIn(const CRect& area, const CString& pictures, DWORD withinMs, int& x, int& y)
 {
-    for (DWORD waited = 0;; waited += 100) {
-        if (FindPictureIn(area.left, area.top, area.right, area.bottom, pictures, "000000", x, y)) return Awaited::Shown;
-        if (waited >= withinMs) return Awaited::TimedOut;
-        if (SleepUnlessStopped(100)) return Awaited::Stopped;
-    }
+    const auto shown = [&] { return FindPictureIn(area.left, area.top, area.right, area.bottom, pictures, "000000", x, y); };
+    if (PauseUntilUnlessStopped(shown, withinMs, 100)) return Awaited::Shown;
+    return GuideStopRequested() ? Awaited::Stopped : Awaited::TimedOut;
 }
 
 OpenCheck CheckPictureArrived(LessonRunner& runner, const OpenPicture& pic)
@@ -325,9 +324,8 @@ void RecordArrivedPicture(const OpenPicture& pic)
         Ocr(G_tuceng_begin_x - 10, G_tuceng_begin_y - 10, g_ScreenWidth, g_ScreenHeight, "c5c5c5-505050", 1.0);
     if (g_LayerRowMetrics[0] == 0) {
         g_file_name_wenjian = pic.namePart;
-        if (HANDLE t = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr)) CloseHandle(t);
-        for (DWORD waited = 0; g_standard_x == 0 && waited < kDocumentShowsWithinMs; waited += 10)
-            if (SleepUnlessStopped(10)) return;
+        StartLayersPanelCalibration();
+        if (!AwaitCanvasCorner(kDocumentShowsWithinMs, GuideStopRequested) && GuideStopRequested()) return;
     }
     RecordOpenedDocumentInProgram(pic.namePart, top);
     g_LogFile.Log("Open: document \"%s\" recorded with its layer \"%s\"", g_file_name_wenjian.Get().GetString(),

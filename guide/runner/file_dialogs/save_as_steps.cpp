@@ -36,8 +36,7 @@ const DWORD kDialogOpensMs = 3000;  // the dialog the step before opened is look
 HWND WaitSaveDialog()
 {
     HWND dialog = nullptr;
-    for (DWORD waited = 0; !(dialog = FindFileDialog(kSaveDialogTitle)) && waited < kDialogOpensMs; waited += 100)
-        if (SleepUnlessStopped(100)) break;
+    PauseUntilUnlessStopped([&] { return (dialog = FindFileDialog(kSaveDialogTitle)) != nullptr; }, kDialogOpensMs, 100);
     return dialog;
 }
 

@@ -61,11 +61,8 @@ HWND ShownMenuWindow()
 }
 HWND OpenMenuWindow()
 {
-    HWND menu = ShownMenuWindow();
-    for (DWORD waited = 0; !menu && waited < kMenuLateMs && !RedoOrStop(); waited += kMenuPollMs) {
-        StepPause(kMenuPollMs);
-        menu = ShownMenuWindow();
-    }
+    HWND menu = nullptr;
+    PauseUntil([&] { return (menu = ShownMenuWindow()) != nullptr || RedoOrStop(); }, kMenuLateMs, kMenuPollMs);
     return menu;
 }
 

@@ -113,10 +113,11 @@ bool DemonstrateValue(int number, const RECT& r, int x, int y)
 void MeasureEditor(int number)
 {
     if (g_standard_x == 0) {
-        if (HANDLE t = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr)) CloseHandle(t);
-        for (DWORD waited = 0; g_standard_x == 0 && waited < kCalibrationWaitMs; waited += 10)
-            if (SleepUnlessStopped(10)) return;
-        if (g_standard_x == 0) g_LogFile.Log("step %d: the Layers panel was not calibrated; the lesson goes on", number);
+        StartLayersPanelCalibration();
+        if (!AwaitCanvasCorner(kCalibrationWaitMs, GuideStopRequested)) {
+            if (GuideStopRequested()) return;
+            g_LogFile.Log("step %d: the Layers panel was not calibrated; the lesson goes on", number);
+        }
     }
     if (!ReadCanvasSizeWithin(kCanvasSizeTries, 500) && !GuideStopRequested())
         g_LogFile.Log("step %d: the status bar shows no canvas size; the lesson goes on", number);

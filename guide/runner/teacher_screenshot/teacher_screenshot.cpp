@@ -214,8 +214,7 @@ bool FindOnScreen(const CString& pictures, const char* delta, double similarity,
 
 bool WaitWindowUp(HWND (*find)(), HWND beside, DWORD waitUpMs)
 {
-    for (DWORD waited = 0; !find() && waited < waitUpMs; waited += 50)
-        if (SleepUnlessStopped(50)) return true;
+    if (!PauseUntilUnlessStopped([&] { return find() != nullptr; }, waitUpMs, 50) && GuideStopRequested()) return true;
     while (find() && (!beside || IsWindowVisible(beside)))
         if (SleepUnlessStopped(100)) return true;
     return false;

@@ -81,6 +81,24 @@ TEST(StepClock, ManyShortPausesCountWhole)
     EXPECT_GE(cost.pausedMs, 130u) << "the pauses' parts of a millisecond were dropped";
     EXPECT_LE(cost.pausedMs, cost.wallMs);
 }
+
+// A bounded wait ends on the clock: each look here costs 40 ms of work, as
+// a loaded machine stretches every pause and look, and the wait still ends
+// near its bound (a count of its 10 ms pauses would take 2 s for 400 ms).
+TEST(BoundedWait, EndsOnTheClockHoweverLongItsLooksAndPausesTake)
+{
+    int looks = 0;
+    DWORD start = GetTickCount();
+    EXPECT_FALSE(PauseUntil([&] { ++looks; Work(40); return false; }, 400));
+    const DWORD took = GetTickCount() - start;
+    printf("a 400 ms wait with 40 ms looks: %u ms, %d looks\n", (unsigned)took, looks);
+    EXPECT_LT(took, 1000u);
+    EXPECT_GE(took, 400u);
+
+    start = GetTickCount();
+    EXPECT_TRUE(PauseUntil([&] { return GetTickCount() - start >= 100; }, 5000)) << "it ends when its event comes";
+    EXPECT_LT(GetTickCount() - start, 4000u);
+}
 // A window whose thread serves no message for busyMs once it is shown (a
 // busy or hung editor; INFINITE: until the fixture ends), then serves them.
 class BusyWindow : public ::testing::Test {
