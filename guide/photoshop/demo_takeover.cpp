@@ -26,6 +26,7 @@ const int kMagneticLasso = 41;
 const DWORD kLassoCloseWaitMs = 20000;
 const int kMenuLevels = 4;
 const DWORD kMenuCloseWaitMs = 1000;
+const DWORD kKeysUpWaitMs = 1000;
 
 // The step whose demonstration last changed Photoshop (-1: none since the
 // last rewind), and our own press of the left button.
@@ -153,6 +154,25 @@ bool EditorDialogInFront()
     return WindowIs(popUp, "#32770") || (main && !IsWindowEnabled(main));
 }
 
+// The keys of the hand-over and of the rewind are let go of before the step
+// goes on: the release of a key and the step's next press take separate ways
+// through the hooks, and a press that overtook the release of Ctrl would
+// reach the editor with Ctrl held. The system's key state shows a release
+// once it is on its way to the editor; a learner holding one of the keys
+// ends the wait after a while.
+void WaitForRewindKeysUp(int step)
+{
+    const int keys[] = {VK_CONTROL, VK_MENU, VK_SHIFT, VK_SPACE, 'Z', 'D'};
+    const auto held = [&keys] {
+        for (int vk : keys)
+            if (GetAsyncKeyState(vk) & 0x8000) return true;
+        return false;
+    };
+    DWORD waited = 0;
+    for (; held() && waited < kKeysUpWaitMs; waited += 10) StepPause(10);
+    if (held()) g_LogFile.Log("demonstration of step %d: a key of its rewind is still held; the step goes on", step + 1);
+}
+
 // Puts Photoshop and the lesson back to the start of the demonstrated step.
 // A dialog of the editor's in front holds what the step's input did: the
 // History has no state of it until the dialog is confirmed, so nothing is
@@ -171,6 +191,7 @@ void RewindStep()
     }
     StepPause(100);
     if (!inDialog) PressCtrlD();
+    WaitForRewindKeysUp(step);
     s_ActedStep = -1;  // our own rewind keys are no step's work
     g_CurrentStep = step;
     g_LogFile.Log("demonstration of step %d rewound (%s)", step + 1,
@@ -187,6 +208,7 @@ void ReleaseHeldInput()
     if (s_OwnLeftDown.exchange(false)) {
         POINT held;
         if (LastOwnPointerPlace(held)) WarpCursor(held.x, held.y);
+        NoteOwnButton(WM_LBUTTONUP);
         mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
         if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
     }

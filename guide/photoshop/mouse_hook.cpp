@@ -248,17 +248,21 @@ void LearnerTakeover(const MSLLHOOKSTRUCT* info, UINT msg)
 {
     // Our own simulated input arrives injected, and the echoes of our own
     // cursor warps come back at the warped point: only the learner's hand
-    // counts. Wine also reports the pointer anew, not injected, when the
-    // window under it changes (a menu closing, a dialog coming up, our input
-    // going elsewhere): at the place it last had from the learner's hand,
-    // even after our own moves took the cursor elsewhere, or at a place our
-    // own moves left it some moves ago. Neither moved anything the learner
-    // did. A hand on the mouse never reports exactly its old pixel from
-    // elsewhere (its moves go from where the cursor now is), so a move to
-    // the learner's last point, or to one of our recent places, is no new
-    // takeover; a press still is.
-    const bool ours = (info->flags & LLMHF_INJECTED) || IsOwnCursorWarp(info->pt);
-    if (ours) return;
+    // counts. A button of ours now and then comes without the injected flag:
+    // it is known by its place and time (each button we send answers for
+    // one report, injected or not; a press a learner makes where our cursor
+    // stands is the learner's). Wine also reports the pointer anew, not
+    // injected, when the window under it changes (a menu closing, a dialog
+    // coming up, our input going elsewhere): at the place it last had from
+    // the learner's hand, even after our own moves took the cursor
+    // elsewhere, or at a place our own moves left it some moves ago. Neither
+    // moved anything the learner did. A hand on the mouse never reports
+    // exactly its old pixel from elsewhere (its moves go from where the
+    // cursor now is), so a move to the learner's last point, or to one of
+    // our recent places, is no new takeover; a press still is.
+    const bool move = msg == WM_MOUSEMOVE;
+    if (!move && IsOwnButtonReport(msg, info->pt)) return;
+    if ((info->flags & LLMHF_INJECTED) || (move && IsOwnCursorWarp(info->pt))) return;
     const bool moved = !AtLearnersPoint(info->pt);
     s_LearnersPoint = info->pt;
     if (msg == WM_MOUSEMOVE && (!moved || IsOwnPointerPlace(info->pt))) return;

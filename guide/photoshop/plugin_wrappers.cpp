@@ -6,6 +6,7 @@
 
 #include "imagematch_dispids.h"
 #include "plugin_call.h"
+#include "simulated_input.h"
 
 namespace {
 
@@ -120,27 +121,49 @@ long KeyUp(long vk)
 
 long LeftClick()
 {
+    NoteOwnButton(WM_LBUTTONDOWN);
+    NoteOwnButton(WM_LBUTTONUP);
     long result = PluginCall(DISPID_IMAGEMATCH_LEFTCLICK, "LeftClick").RunLong(0);
     NoteDemonstrationInput();
     return result;
 }
 long LeftDown()
 {
+    NoteOwnButton(WM_LBUTTONDOWN);
     long result = PluginCall(DISPID_IMAGEMATCH_LEFTDOWN, "LeftDown").RunLong(0);
     NoteDemonstrationInput();  // the drag it starts is the step's work
     return result;
 }
 long LeftUp()
 {
+    NoteOwnButton(WM_LBUTTONUP);
     long result = PluginCall(DISPID_IMAGEMATCH_LEFTUP, "LeftUp").RunLong(0);
     NoteOwnLeftButton(false);
     NoteDemonstrationInput();
     return result;
 }
-long RightDown() { return PluginCall(DISPID_IMAGEMATCH_RIGHTDOWN, "RightDown").RunLong(0); }
-long RightUp() { return PluginCall(DISPID_IMAGEMATCH_RIGHTUP, "RightUp").RunLong(0); }
-long WheelUp() { return PluginCall(DISPID_IMAGEMATCH_WHEELUP, "WheelUp").RunLong(0); }
-long WheelDown() { return PluginCall(DISPID_IMAGEMATCH_WHEELDOWN, "WheelDown").RunLong(0); }
+// Our buttons are noted before they go: the mouse hook may see them before
+// the plug-in answers.
+long RightDown()
+{
+    NoteOwnButton(WM_RBUTTONDOWN);
+    return PluginCall(DISPID_IMAGEMATCH_RIGHTDOWN, "RightDown").RunLong(0);
+}
+long RightUp()
+{
+    NoteOwnButton(WM_RBUTTONUP);
+    return PluginCall(DISPID_IMAGEMATCH_RIGHTUP, "RightUp").RunLong(0);
+}
+long WheelUp()
+{
+    NoteOwnButton(WM_MOUSEWHEEL);
+    return PluginCall(DISPID_IMAGEMATCH_WHEELUP, "WheelUp").RunLong(0);
+}
+long WheelDown()
+{
+    NoteOwnButton(WM_MOUSEWHEEL);
+    return PluginCall(DISPID_IMAGEMATCH_WHEELDOWN, "WheelDown").RunLong(0);
+}
 
 long MoveR(long dx, long dy)
 {

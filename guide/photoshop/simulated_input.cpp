@@ -37,6 +37,20 @@ Warp s_Warps[kWarps];
 int s_NextWarp = 0;
 CLockCS s_WarpLock;
 
+// Our recent button messages, each with the cursor's place and our last
+// move's place when it was sent (Wine may report either), newest last.
+struct OwnButton {
+    UINT msg;
+    POINT cursor, moved;
+    DWORD tick;
+    bool reported;
+};
+const int kOwnButtons = 32;
+const DWORD kOwnButtonEchoMs = 1000;
+OwnButton s_OwnButtons[kOwnButtons];
+int s_NextOwnButton = 0;
+CLockCS s_OwnButtonLock;
+
 }  // namespace
 
 namespace {
@@ -137,6 +151,15 @@ void Button(DWORD flags)
         SetCursorToOwnPlace();
         ClearOverlaysUnderPointer();
     }
+    const struct {
+        DWORD flag;
+        UINT msg;
+    } buttons[] = {{MOUSEEVENTF_LEFTDOWN, WM_LBUTTONDOWN},
+                   {MOUSEEVENTF_LEFTUP, WM_LBUTTONUP},
+                   {MOUSEEVENTF_RIGHTDOWN, WM_RBUTTONDOWN},
+                   {MOUSEEVENTF_RIGHTUP, WM_RBUTTONUP}};
+    for (const auto& b : buttons)
+        if (flags & b.flag) NoteOwnButton(b.msg);
     mouse_event(flags, 0, 0, 0, 0);
 }
 
@@ -170,6 +193,30 @@ bool LastOwnPointerPlace(POINT& pt)
     if (!last.tick) return false;
     pt = last.pt;
     return true;
+}
+
+void NoteOwnButton(UINT msg)
+{
+    OwnButton b = {msg, CursorNow(), {-32768, -32768}, GetTickCount(), false};
+    LastOwnPointerPlace(b.moved);
+    CAutoLock lock(s_OwnButtonLock);
+    s_OwnButtons[s_NextOwnButton] = b;
+    s_NextOwnButton = (s_NextOwnButton + 1) % kOwnButtons;
+}
+
+bool IsOwnButtonReport(UINT msg, POINT pt)
+{
+    const DWORD now = GetTickCount();
+    const auto at = [pt](POINT p) { return p.x == pt.x && p.y == pt.y; };
+    CAutoLock lock(s_OwnButtonLock);
+    for (int i = 1; i <= kOwnButtons; ++i) {  // the oldest still waiting first
+        OwnButton& b = s_OwnButtons[(s_NextOwnButton + i - 1) % kOwnButtons];
+        if (!b.tick || b.reported || b.msg != msg || now - b.tick > kOwnButtonEchoMs) continue;
+        if (!at(b.cursor) && !at(b.moved)) continue;
+        b.reported = true;
+        return true;
+    }
+    return false;
 }
 
 bool IsOwnPointerPlace(POINT pt)

@@ -22,6 +22,15 @@ bool IsOwnCursorWarp(POINT pt);
 bool IsOwnPointerPlace(POINT pt);
 // Where our last move put the pointer; false before any.
 bool LastOwnPointerPlace(POINT& pt);
+// A button message (WM_LBUTTONDOWN, WM_RBUTTONUP, WM_MOUSEWHEEL, ...) that our
+// own input is about to send where the cursor is now. Under Wine such a
+// press now and then reaches the mouse hook without the injected flag.
+void NoteOwnButton(UINT msg);
+// Whether a button report, injected or not, is one of our own noted
+// buttons: the same message at its place, within a second of its sending.
+// Each noted button answers for one report: a second press there is the
+// learner's. Used by the mouse hook.
+bool IsOwnButtonReport(UINT msg, POINT pt);
 
 // Moves the cursor to (x, y). At 200 px or more on either axis: eleven paced
 // relative moves through the plug-in (six covering most of the way, five

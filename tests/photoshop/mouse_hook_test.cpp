@@ -270,6 +270,64 @@ TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)
     EXPECT_TRUE(PumpUntil([] { return g_DemoMayRun == 0; }, 3000));
 }
 
+// Under Wine our own button now and then reaches the hook without the
+// injected flag. A hook of the test's, called before the guide's, keeps our
+// injected buttons from it (and from the editor); each is handed to the
+// guide's hook as Wine would, flagless. Reported at our place right after we
+// sent it, it is ours, once for each button we sent; any other report is the
+// learner's, also one where our cursor stands.
+std::vector<MSLLHOOKSTRUCT> g_OurButtons;
+HHOOK g_ButtonsKeeper = nullptr;
+LRESULT CALLBACK KeepOurButtons(int code, WPARAM wp, LPARAM lp)
+{
+    const MSLLHOOKSTRUCT* info = (const MSLLHOOKSTRUCT*)lp;
+    if (code != HC_ACTION || !info || !(info->flags & LLMHF_INJECTED) || wp == WM_MOUSEMOVE)
+        return CallNextHookEx(g_ButtonsKeeper, code, wp, lp);
+    MSLLHOOKSTRUCT kept = *info;
+    kept.flags = 0;
+    kept.mouseData = (DWORD)wp;  // the message, for the replay
+    g_OurButtons.push_back(kept);
+    return 1;
+}
+
+TEST_F(MouseHook, OurOwnButtonReportedWithoutTheInjectedFlagIsNoTakeover)
+{
+    PumpFor(300);  // nothing of the learner's still on its way
+    g_OurButtons.clear();
+    g_ButtonsKeeper = SetWindowsHookExA(WH_MOUSE_LL, KeepOurButtons, GetModuleHandleA(nullptr), 0);
+    ASSERT_TRUE(g_ButtonsKeeper);
+    g_bRadio = 1;
+    g_DemoMayRun = 1;
+    // The press comes a while after the move that brought the cursor there,
+    // as after a step's own pause: no echo of that move any more.
+    WarpCursor(515, 432);
+    ASSERT_TRUE(PumpUntil([] { return !IsOwnCursorWarp({515, 432}); }, 5000));
+    SimulateLeftClick(0);
+    UnhookWindowsHookEx(g_ButtonsKeeper);
+    ASSERT_EQ(2u, g_OurButtons.size()) << "our press and release";
+    const auto report = [](UINT msg, POINT at) {
+        MSLLHOOKSTRUCT r = {};
+        r.pt = at;
+        LowLevelMouseProc(HC_ACTION, msg, (LPARAM)&r);
+        const bool ours = g_DemoMayRun == 1;
+        g_DemoMayRun = 1;
+        return ours;
+    };
+    for (MSLLHOOKSTRUCT& ours : g_OurButtons) EXPECT_TRUE(report(ours.mouseData, ours.pt)) << ours.mouseData;
+    const struct {
+        UINT msg;
+        POINT at;
+        const char* what;
+    } learners[] = {
+        {WM_LBUTTONDOWN, {515, 432}, "a second press at our place, where the cursor stands"},
+        {WM_LBUTTONUP, {515, 432}, "a second release there"},
+        {WM_LBUTTONDOWN, {516, 432}, "a press a pixel from our place"},
+        {WM_RBUTTONDOWN, {515, 432}, "a right press, which we never sent"},
+    };
+    for (const auto& l : learners) EXPECT_FALSE(report(l.msg, l.at)) << l.what;
+    g_bRadio = 0;
+}
+
 // A window of ours that records the messages it receives.
 std::vector<UINT> g_Received;
 LRESULT CALLBACK RecordingProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
