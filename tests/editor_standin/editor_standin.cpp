@@ -829,6 +829,27 @@ LRESULT CALLBACK ControlProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     return CallWindowProcA(base, wnd, msg, wp, lp);
 }
 
+// The editor's panel boxes are Unicode windows: a text typed as Unicode
+// characters (an IME's, a program's) arrives whole, whatever the keyboard
+// layout. Their input is reported as the other controls' is.
+WNDPROC g_UnicodeEditProc = nullptr;
+
+LRESULT CALLBACK UnicodeControlProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    LogInput(wnd, msg, wp, lp);
+    return CallWindowProcW(g_UnicodeEditProc, wnd, msg, wp, lp);
+}
+
+HWND CreateUnicodeEdit(HWND parent, const std::string& text, const RECT& box, int id)
+{
+    std::wstring wide(text.size() + 1, L'\0');
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, text.c_str(), (int)text.size(), &wide[0], (int)wide.size()));
+    HWND e = CreateWindowExW(0, L"Edit", wide.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, box.left,
+                             box.top, box.right, box.bottom, parent, (HMENU)(INT_PTR)id, nullptr, nullptr);
+    if (e) g_UnicodeEditProc = (WNDPROC)SetWindowLongPtrW(e, GWLP_WNDPROC, (LONG_PTR)UnicodeControlProc);
+    return e;
+}
+
 const Window* WindowOf(HWND wnd)
 {
     for (const Window& w : g_Windows)
@@ -1087,10 +1108,7 @@ void AddPanelEdits(HWND panel, int index)
         sprintf(key, "editat%d", i);
         sscanf(ReadValue(section, key).c_str(), "%ld,%ld,%ld,%ld", &box.left, &box.top, &box.right, &box.bottom);
         sprintf(key, "edit%d", i);
-        HWND e = CreateWindowExA(0, "Edit", ReadValue(section, key).c_str(),
-                                 WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, box.left, box.top, box.right,
-                                 box.bottom, panel, (HMENU)(INT_PTR)(kPanelEditIds + 10 * index + i), nullptr, nullptr);
-        if (e) g_EditProc = (WNDPROC)SetWindowLongPtrA(e, GWLP_WNDPROC, (LONG_PTR)ControlProc);
+        CreateUnicodeEdit(panel, ReadValue(section, key), box, kPanelEditIds + 10 * index + i);
     }
 }
 

@@ -288,8 +288,9 @@ TEST_F(PropertySteps, AWordInTheFieldEndsTheStepAndARedoRequestEndsTheWait)
 // ---- Demonstrated --------------------------------------------------------------------------
 
 // What the fields hold after the demonstration and what the editor received:
-// the click at the control, and for a number eight Backspace and Delete
-// presses and Enter; a page entry and a button are only clicked.
+// the click at the control, and for a number or a list's entry eight
+// Backspace and Delete presses and Enter; a page entry and a button are only
+// clicked.
 TEST_F(PropertySteps, TheDemonstrationClicksTheControlAndTypesANumber)
 {
     struct Row {
@@ -299,6 +300,7 @@ TEST_F(PropertySteps, TheDemonstrationClicksTheControlAndTypesANumber)
         POINT press;
     } rows[] = {
         {kHardnessStep, 0, "50", kHardnessPoint},
+        {"HUABI_EDIT_PROPER_3,2,钢笔压力,60,170,30,50", 0, "钢笔压力", kHardnessPoint},  // a list's entry, whole
         {kSizeStep, 1, "24", kSizePoint},
         {"TEXT_EDIT_PROPER_DUAN,-12,1,10,120,30,50", 1, "-12", kSizePoint},
         {"HUABI_EDIT_PROPER_2,0,,10,120,100,120", -1, "", {kBrushPanel.left + 60, kBrushPanel.top + 110}},
