@@ -531,6 +531,18 @@ void RunEffectsFrom(const Reaction& r, size_t from)
                 // next waits for the window manager, holding this thread).
                 RedrawWindow(g_Windows[n].wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             }
+        } else if (!strcmp(verb, "focusedit")) {
+            // Window n's first edit box takes the focus with its text all
+            // selected, as a dialog opens with its first value ready to be
+            // typed over.
+            HWND edit = n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd
+                            ? FindWindowExA(g_Windows[n].wnd, nullptr, "Edit", nullptr)
+                            : nullptr;
+            if (edit) {
+                SetFocus(edit);
+                SendMessageA(edit, EM_SETSEL, 0, -1);
+                RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            }
         } else if (!strcmp(verb, "droplist")) {
             // A drop-down list of window n opens, as after a press on it.
             if (n >= 0 && n < (int)g_Windows.size() && g_Windows[n].wnd)

@@ -119,17 +119,32 @@ bool ClickMenuText(LessonRunner& runner, int number, const CString& first, POINT
     return true;
 }
 
+// The colours a selected box's text is marked in: the editor's own, and the
+// system's selection colour, which a box drawn by the system uses (under
+// Wine another blue than the editor's).
+CString SelectionColours()
+{
+    const COLORREF system = GetSysColor(COLOR_HIGHLIGHT);
+    CString colours;
+    colours.Format("3399ff|%02x%02x%02x", GetRValue(system), GetGValue(system), GetBValue(system));
+    return colours;
+}
+
 // The demonstration puts the value into the box the dialog has selected
-// (the editor marks it in its selection colour).
+// (marked in a selection colour). Nothing is put in when no box shows one.
 // False when the learner took the demonstration over on the way.
-bool PutValueIntoSelectedBox(const CString& value)
+bool PutValueIntoSelectedBox(int number, const CString& value)
 {
     RECT front = {};
     GetWindowRect(GetForegroundWindow(), &front);
     VARIANT x, y;
     VariantInit(&x);
     VariantInit(&y);
-    if (FindColor(front.left, front.top, front.right, front.bottom, "3399ff", 1.0, 0, &x, &y) < 0) return true;
+    if (FindColor(front.left, front.top, front.right, front.bottom, SelectionColours(), 1.0, 0, &x, &y) != 1) {
+        g_LogFile.Log("step %d: no selected box in the window in front; the value \"%s\" is not put in", number,
+                      value.Left(kMaxValueBytes).GetString());
+        return true;
+    }
     const POINT at = {PluginCoord(x), PluginCoord(y)};
     HWND box = WindowFromPoint(at);
     if (!box) return true;
@@ -216,7 +231,7 @@ RunnerState RunMenuDialogAfterTeacher(LessonRunner& runner)
         if (!ClickMenuText(runner, number, first, at)) return RunnerState::RedoStep;
     }
     if (SleepUnlessStopped(1000)) return RunnerState::Stopped;
-    if (g_bRadio && !value.IsEmpty() && !PutValueIntoSelectedBox(value)) return RunnerState::RedoStep;
+    if (g_bRadio && !value.IsEmpty() && !PutValueIntoSelectedBox(number, value)) return RunnerState::RedoStep;
     // A skip in free practice has moved step_index back to the guided step.
     if (ClosingAfterTip(number)) FreePracticeWait(runner.step_index);
     return RunnerState::NextStep;

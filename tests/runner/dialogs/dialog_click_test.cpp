@@ -504,6 +504,22 @@ TEST_F(DialogClickSteps, DemonstrationClicksTheMenuItem)
     EXPECT_TRUE(editor_.LogHas("effect front 0")) << EditorLog();
 }
 
+// "S|TS" demonstrated over a dialog that opens with its first box's value
+// selected: the value goes into that box. The box is drawn by the system,
+// its selection in the system's colour (under Wine another blue than the
+// editor's).
+TEST_F(DialogClickSteps, DemonstrationPutsTheValueIntoTheDialogsSelectedBox)
+{
+    WriteLesson({"M,S|TS,高斯模糊|5,LB,,,,"});
+    const std::string box = "[window0]\nedits=1\nedit0=12\neditat0=100,60,80,22\n";
+    ASSERT_TRUE(StartEditor("dlg_menu_value", MenuDialogScenario({"click 90 90 180 125: front 0; focusedit 0"}, false) + box));
+    Demonstrate();
+    editor_.ClearLog();
+    const std::string log = RunToEnd(0);
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_TRUE(editor_.WaitForLog("panelfield 0 0 5")) << "the box holds the value: " << log << EditorLog();
+}
+
 TEST_F(DialogClickSteps, MenuTextNeverOnTheScreenSkipsTheClickAndTheComparison)
 {
     const std::string longText(4000, 'a');
