@@ -20,6 +20,12 @@ void SetNotFound(VARIANT* v)
 
 long WindowArg(HWND wnd) { return (long)(LONG_PTR)wnd; }
 
+long ButtonCall(UINT msg, DISPID id, const char* name)
+{
+    NoteOwnButton(msg);
+    return PluginCall(id, name).RunLong(0);
+}
+
 }  // namespace
 
 long FindPic(long x1, long y1, long x2, long y2, const char* pictures, const char* delta,
@@ -98,7 +104,9 @@ CString GetCursorShape()
 }
 
 // A finished key press or click of a demonstration is noted as the step's
-// work, so that a takeover knows whether there is something to rewind.
+// work, so that a takeover knows whether there is something to rewind. Our
+// buttons are noted as ours before they go: the mouse hook may see them
+// before the plug-in answers.
 long KeyPress(long vk)
 {
     long result = PluginCall(DISPID_IMAGEMATCH_KEYPRESS, "KeyPress").Int(vk).RunLong(0);
@@ -129,41 +137,21 @@ long LeftClick()
 }
 long LeftDown()
 {
-    NoteOwnButton(WM_LBUTTONDOWN);
-    long result = PluginCall(DISPID_IMAGEMATCH_LEFTDOWN, "LeftDown").RunLong(0);
+    long result = ButtonCall(WM_LBUTTONDOWN, DISPID_IMAGEMATCH_LEFTDOWN, "LeftDown");
     NoteDemonstrationInput();  // the drag it starts is the step's work
     return result;
 }
 long LeftUp()
 {
-    NoteOwnButton(WM_LBUTTONUP);
-    long result = PluginCall(DISPID_IMAGEMATCH_LEFTUP, "LeftUp").RunLong(0);
+    long result = ButtonCall(WM_LBUTTONUP, DISPID_IMAGEMATCH_LEFTUP, "LeftUp");
     NoteOwnLeftButton(false);
     NoteDemonstrationInput();
     return result;
 }
-// Our buttons are noted before they go: the mouse hook may see them before
-// the plug-in answers.
-long RightDown()
-{
-    NoteOwnButton(WM_RBUTTONDOWN);
-    return PluginCall(DISPID_IMAGEMATCH_RIGHTDOWN, "RightDown").RunLong(0);
-}
-long RightUp()
-{
-    NoteOwnButton(WM_RBUTTONUP);
-    return PluginCall(DISPID_IMAGEMATCH_RIGHTUP, "RightUp").RunLong(0);
-}
-long WheelUp()
-{
-    NoteOwnButton(WM_MOUSEWHEEL);
-    return PluginCall(DISPID_IMAGEMATCH_WHEELUP, "WheelUp").RunLong(0);
-}
-long WheelDown()
-{
-    NoteOwnButton(WM_MOUSEWHEEL);
-    return PluginCall(DISPID_IMAGEMATCH_WHEELDOWN, "WheelDown").RunLong(0);
-}
+long RightDown() { return ButtonCall(WM_RBUTTONDOWN, DISPID_IMAGEMATCH_RIGHTDOWN, "RightDown"); }
+long RightUp() { return ButtonCall(WM_RBUTTONUP, DISPID_IMAGEMATCH_RIGHTUP, "RightUp"); }
+long WheelUp() { return ButtonCall(WM_MOUSEWHEEL, DISPID_IMAGEMATCH_WHEELUP, "WheelUp"); }
+long WheelDown() { return ButtonCall(WM_MOUSEWHEEL, DISPID_IMAGEMATCH_WHEELDOWN, "WheelDown"); }
 
 long MoveR(long dx, long dy)
 {
