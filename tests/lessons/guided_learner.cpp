@@ -6,7 +6,6 @@ namespace {
 
 const char kDialog[] = "a dialog of the editor's: the scene opens none to fill in and confirm";
 const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the scene has no canvas window (PSViewC) for it";
-const char kModifierDrag[] = "a canvas drag with keys held: the scene has no canvas window (PSViewC) and no step panel's Done for it";
 const char kLayerMove[] = "a row or mask dragged into a group, onto a mask or onto the delete, group or mask button: the scene's rows have no groups or masks and its panel only the new-layer button";
 const char kPointClick[] = "a click at a point the bubble names: the learner clicks frames only";
 const char kOtherPanel[] = "a panel or picker the scene does not paint (History, brushes, gradients, swatches)";
@@ -36,17 +35,7 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,RECT_TC_E", kDialog},
     {"M,RECT_MENU", kDialog},
     {"M,DRAW_MOVE", kCanvasDrag},
-    {"M,DRAW_MOVE_SHIFT", kModifierDrag},
-    {"M,DRAW_MOVE_SHIFT_befor", kModifierDrag},
-    {"M,DRAW_MOVE_CTRL", kModifierDrag},
-    {"M,DRAW_MOVE_SPACE", kModifierDrag},
-    {"M,DRAW_MOVE_ALT", kModifierDrag},
-    {"M,DRAW_MOVE_ALT_befor", kModifierDrag},
-    {"M,DRAW_MOVE_ALT_SHIFT", kModifierDrag},
-    {"M,DRAW_MOVE_ALT_SHIFT_befor", kModifierDrag},
-    {"M,DRAW_MOVE_ALT_befor_SHIFT", kModifierDrag},
-    {"M,DRAW_MOVE_SHIFT_befor_ALT", kModifierDrag},
-    {"M,DRAW_MOVE_ALT_CTRL", kModifierDrag},
+    {"M,DRAW_MOVE_SPACE", "the view dragged with Space: a novice lesson's step, which outside one shows and waits for nothing"},
     {"M,MOVE_PIC", kCanvasDrag},
     {"M,MOVE_DI_STAY", kCanvasDrag},
     {"M,LB_M", kPointClick},

@@ -68,6 +68,7 @@
 #include "overlay_pictures.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
+#include "step_panel/step_panel.h"
 #include "watchers.h"
 #include "web_test_support.h"
 #include "lesson_run_support.h"
@@ -819,6 +820,7 @@ private:
         if (s.learner == LearnerAction::ChooseFromList) return LearnChooseFromList(s, step, v);
         if (s.learner == LearnerAction::ChooseThenSetBesideTeacher) return LearnChooseThenSetBesideTeacher(s, step, v);
         if (s.learner == LearnerAction::ClickBare) return LearnClickBare(s, step, v);
+        if (s.learner == LearnerAction::DragHolding) return LearnDragHolding(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -1026,6 +1028,74 @@ private:
         }
         step.actedAt = GetTickCount();
         return true;
+    }
+    // A canvas drag with keys held: the keys pressed at the key hint that
+    // waits for them (a "before" drag; the second of two with the drag),
+    // else held only for the right drag;
+    // the wrong drag without the keys a few pixels off the right one (or,
+    // the keys held since the hint, on a bare place of the editor); the
+    // right drag from the bubble's place, the keys let go; then the step
+    // panel's Done, which the learner's first press brought up.
+    bool LearnDragHolding(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return HintShown() || BubbleShown() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no key hint or bubble", runs);
+        if (StepMovedOn(step)) return true;
+        const bool hinted = !BubbleShown();
+        if (hinted) {
+            if (!atOnce_) ReadTheStep(s, step);
+            LearnerInput("keydown " + s.hintKeys);
+            if (!PumpClassLibraryUntil([&] { return BubbleShown() || StepMovedOn(step); }, 30000)) {
+                LearnerInput("keyup " + s.keys);
+                return Broke(v, step.number, "no bubble once the hint's keys are held", runs);
+            }
+        }
+        const ScreenPoint from = s.fields[0], to = s.fields[1];
+        const ScreenPoint bare = {20, ScreenHeight() - 60};
+        const std::string wrong = hinted ? DragInput(bare, {bare.x + 40, bare.y + 10}, atOnce_)
+                                         : DragInput({from.x, from.y + 8}, {to.x, to.y + 8}, atOnce_);
+        // The keys the hint did not ask for go down with the drag.
+        const std::string right =
+            (hinted && s.hintKeys == s.keys ? "" : "keydown " + s.keys + " ") + DragInput(from, to, atOnce_) +
+            " keyup " + s.keys;
+        if (atOnce_) {
+            LearnerInput(wrong + " " + right);
+        } else {
+            if (!hinted) ReadTheStep(s, step);
+            LearnerInput(wrong);
+            PumpClassLibraryFor(1200);
+            if (StepMovedOn(step)) {
+                LearnerInput("keyup " + s.keys);
+                return Broke(v, step.number, "a wrong drag of the learner ended the step", runs);
+            }
+            LearnerInput(right);
+        }
+        POINT done{};
+        if (!PumpClassLibraryUntil([&] { return StepPanelDone(done) || StepMovedOn(step); }, 15000))
+            return Broke(v, step.number, "no Done on the step panel after the learner's drag", runs);
+        if (StepMovedOn(step)) return true;  // held as ended before the learner's right action
+        if (!atOnce_) PumpClassLibraryFor(300);
+        StepPanelDone(done);
+        ClickAt(done.x, done.y);
+        step.actedAt = GetTickCount();
+        return true;
+    }
+    // The step panel's Done showing now, at `at` (screen).
+    static bool StepPanelDone(POINT& at)
+    {
+        CXGWnd* panel = CXGWnd::Instance();
+        if (!panel || !panel->GetHWND() || !IsWindowVisible(panel->GetHWND())) return false;
+        for (const char* name : {"bottom_btn_wancheng", "top_btn_wancheng"}) {
+            KiteLib::CControlUI* done = panel->m_Manager.FindControl(name);
+            if (!done || !done->IsVisible()) continue;
+            const RECT r = done->GetPos();
+            if (r.right <= r.left || r.bottom <= r.top) continue;
+            at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            ClientToScreen(panel->GetHWND(), &at);
+            return true;
+        }
+        return false;
     }
     // A drop-down: once its frame is up, a wrong click on a bare place of
     // the editor (the frame stays; the press may close the bubble, as with
@@ -1378,6 +1448,19 @@ TEST_F(LessonFuzz, GuidedHeldKeyCoverageRunsToItsEndAtBothPaces)
     RunCoverage("key", GenerateHeldKeyCoverageLesson);
 }
 
+// The guided coverage of the canvas drags with keys held, each after a
+// wrong drag, at both paces: those with one key and those with two, each in
+// its own suite entry (LUMORA_FUZZ_DRAGS_COVERAGE=1 or 2).
+TEST_F(LessonFuzz, GuidedDragsCoverageRunsToItsEndAtBothPaces)
+{
+    const std::string keys = Env("LUMORA_FUZZ_DRAGS_COVERAGE");
+    if (keys.empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_DRAGS_COVERAGE=1 (one key) or 2 (two keys) runs the guided coverage of the "
+                        "canvas drags with keys held";
+    shotPrefix_ = "guided_drags" + keys + "_";
+    RunCoverage("drg" + keys, keys == "2" ? GenerateTwoKeyDragsCoverageLesson : GenerateDragsCoverageLesson);
+}
+
 // Every kind of the route tables is either taken by the learner of one of
 // the guided coverage lessons or listed with the reason it is not yet
 // (never both).
@@ -1385,7 +1468,9 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
 {
     const GeneratedLesson lessons[] = {GenerateCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateValuesCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateHeldKeyCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateHeldKeyCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateTwoKeyDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

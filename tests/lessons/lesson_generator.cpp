@@ -3,6 +3,7 @@
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <functional>
@@ -413,6 +414,27 @@ public:
         return lesson_;
     }
 
+    // The canvas drags with one key held, or with two: on a white document
+    // view left of the Layers panel, each a rectangular-marquee drag whose
+    // label names its teacher's result picture, so the step panel brings
+    // the Done the step waits for; each after one wrong drag.
+    GeneratedLesson MakeDragsCoverage(bool atOnce, bool twoKeys)
+    {
+        colour_ = "535353";
+        LayOutScene();
+        pictures_.clear();
+        hasDialog_ = false;
+        canvas_ = true;
+        lesson_.atOnce = atOnce;
+        AddModifierDragSteps(twoKeys);
+        for (GeneratedStep& step : lesson_.steps) {
+            step.wrongActions = 1;
+            step.learnerDelayMs = atOnce ? 0 : 800;
+        }
+        WriteScenario();
+        return lesson_;
+    }
+
     // Every row click with keys held, in the seed's scene: the learner holds
     // the keys the hint names, makes a wrong click on the editor's bare
     // face, then clicks the frame (the thumbnail, the label or the
@@ -528,6 +550,7 @@ private:
         for (size_t i = 0; i < signs.size(); ++i) s += std::to_string(pictures_.size() + i) + "=" + signs[i] + "\n";
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
+        if (canvas_) s += CanvasSections();
         if (valuePanels_) s += ValuePanelSections();
         if (valueDialog_) TeacherDialogReactions(reactions);
         if (filterDialog_) FilterDialogReactions(reactions);
@@ -775,6 +798,56 @@ private:
             step.keys = clicks[i].keys;
             Push(step, false);
         }
+    }
+    // The modifier drags of one key or of two: each from a point of the
+    // canvas to another, its keys (xdotool names, joined as the editor logs
+    // the modifiers) held.
+    void AddModifierDragSteps(bool twoKeys)
+    {
+        // The keys of a hint that names the first of two only: the other
+        // comes with the drag.
+        const struct {
+            const char* action;
+            const char* keys;
+            const char* hintKeys;
+        } drags[] = {{"DRAW_MOVE_SHIFT", "shift", ""},
+                     {"DRAW_MOVE_SHIFT_befor", "shift", ""},
+                     {"DRAW_MOVE_CTRL", "ctrl", ""},
+                     {"DRAW_MOVE_ALT", "alt", ""},
+                     {"DRAW_MOVE_ALT_befor", "alt", ""},
+                     {"DRAW_MOVE_ALT_SHIFT", "shift+alt", ""},
+                     {"DRAW_MOVE_ALT_SHIFT_befor", "shift+alt", ""},
+                     {"DRAW_MOVE_ALT_befor_SHIFT", "shift+alt", "alt"},
+                     {"DRAW_MOVE_SHIFT_befor_ALT", "shift+alt", "shift"},
+                     {"DRAW_MOVE_ALT_CTRL", "ctrl+alt", ""}};
+        for (size_t i = 0; i < sizeof drags / sizeof drags[0]; ++i) {
+            if ((strchr(drags[i].keys, '+') != nullptr) != twoKeys) continue;
+            // Points relative to the canvas's top-left corner, its first
+            // white pixel: where the step places its bubble.
+            const ScreenPoint from = {dice_.Between(40, canvasWidth_ / 2 - 40), dice_.Between(40, canvasHeight_ / 2 - 40)};
+            const ScreenPoint to = {from.x + dice_.Between(60, canvasWidth_ / 2 - 20),
+                                    from.y + dice_.Between(40, canvasHeight_ / 2 - 20)};
+            const std::string label = "drag" + std::to_string(lesson_.steps.size() + 1);
+            GeneratedStep step = Step(std::string("M,") + drags[i].action,
+                                      std::string("M,") + drags[i].action + ",10," + std::to_string(from.x) + "," +
+                                          std::to_string(from.y) + "," + std::to_string(to.x) + "," +
+                                          std::to_string(to.y) + "," + label);
+            step.learner = LearnerAction::DragHolding;
+            step.keys = drags[i].keys;
+            step.hintKeys = *drags[i].hintKeys ? drags[i].hintKeys : drags[i].keys;
+            step.fields = {{canvasLeft_ + from.x, canvasTop_ + from.y}, {canvasLeft_ + to.x, canvasTop_ + to.y}};
+            step.teacherPicture = label + "_result.jpg";
+            step.editorSees = "canvas up " + std::to_string(step.fields[1].x) + " " + std::to_string(step.fields[1].y) +
+                              " " + drags[i].keys;
+            Push(step, false);
+        }
+    }
+    // The document view of the drags: a white PSViewC child of the main
+    // window, whose top-left corner the steps take for the canvas's origin.
+    std::string CanvasSections() const
+    {
+        return "[windows]\ncount=1\n0=PSViewC,," + std::to_string(canvasLeft_) + "," + std::to_string(canvasTop_) + "," +
+               std::to_string(canvasWidth_) + "," + std::to_string(canvasHeight_) + ",ffffff\n[canvas]\nwindow=0\n";
     }
     // "RB": the learner's right click on the canvas side, below the
     // pictures and beside the bare place of the wrong clicks; the scene's
@@ -1494,6 +1567,10 @@ private:
     bool valuePanels_ = false;     // the scene shows the value panels of the second coverage lesson
     bool valueDialog_ = false;     // and the dialog set after the teacher's screenshot
     bool filterDialog_ = false;    // and the filter dialog of the OK click
+    bool canvas_ = false;          // the scene shows a document view (the drags' coverage lesson)
+    // The document view: below the menu bar, left of the Layers panel and
+    // the step panel, above the bare place of the wrong clicks.
+    int canvasLeft_ = 100, canvasTop_ = 120, canvasWidth_ = 560, canvasHeight_ = 560;
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
@@ -1515,6 +1592,16 @@ GeneratedLesson GenerateCoverageLesson(uint32_t seed, bool atOnce, int screenWid
 GeneratedLesson GenerateValuesCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeValuesCoverage(atOnce);
+}
+
+GeneratedLesson GenerateDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeDragsCoverage(atOnce, false);
+}
+
+GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeDragsCoverage(atOnce, true);
 }
 
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)

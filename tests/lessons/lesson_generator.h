@@ -36,7 +36,9 @@ enum class LessonMode { Demonstration, Guided };
 // framed menu item clicked and then its dialog set beside the teacher's
 // screenshot (with `fields`, the boxes' values typed before the "确定", also
 // for ConfirmBesideTeacher), or (once the bubble is up, after a stray key)
-// a click on a bare place of the editor at (atX, atY).
+// a click on a bare place of the editor at (atX, atY), or (once the key
+// hint or the bubble is up) the keys held, a drag from `fields[0]` to
+// `fields[1]` and the step panel's Done clicked.
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -51,7 +53,8 @@ enum class LearnerAction {
     DragFrame,
     ChooseFromList,
     ChooseThenSetBesideTeacher,
-    ClickBare
+    ClickBare,
+    DragHolding
 };
 
 // A point on the screen.
@@ -72,14 +75,15 @@ struct GeneratedStep {
     // the step must not press anything.
     bool offScreen = false;
     LearnerAction learner = LearnerAction::None;
-    std::string keys;      // xdotool key names for PressKeys ("ctrl+s"), the key ClickFrameHolding holds
+    std::string keys;      // xdotool key names for PressKeys ("ctrl+s"), the keys ClickFrameHolding and DragHolding hold
+    std::string hintKeys;  // the keys DragHolding holds at the key hint, before the drag
     std::string typed;     // what RenameFramed types (ASCII letters)
     // A line the stand-in editor logs once the learner's right action has
     // reached the control the record names ("rename 0 sky"), or "".
     std::string editorSees;
     int atX = 0, atY = 0;  // where RightClickCanvas clicks
     // FillDialog's and TypeValues' fields (their points and values) and the
-    // button that confirms them.
+    // button that confirms them; DragHolding's start and end.
     std::vector<ScreenPoint> fields;
     std::vector<std::string> values;
     ScreenPoint confirm;
@@ -157,6 +161,14 @@ GeneratedLesson GenerateValuesCoverageLesson(uint32_t seed, bool atOnce, int scr
 // (Alt on a label, the selection and clipping-mask clicks), each after one
 // wrong click.
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+
+// A guided lesson, in the seed's menus and rows and a white document view,
+// of the canvas drags with one key held, each after one wrong drag (without
+// the key, or with the key a hint asked for first, on a bare place): the
+// learner holds the key, drags from the bubble's place and presses the
+// step panel's Done. The same of the drags with two keys held.
+GeneratedLesson GenerateDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
