@@ -34,7 +34,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,RECT_TC_S", kDialog},
     {"M,RECT_TC_E", kDialog},
     {"M,RECT_MENU", kDialog},
-    {"M,DRAW_MOVE", kCanvasDrag},
     {"M,DRAW_MOVE_SPACE", "the view dragged with Space: a novice lesson's step, which outside one shows and waits for nothing"},
     {"M,MOVE_PIC", kCanvasDrag},
     {"M,MOVE_DI_STAY", kCanvasDrag},

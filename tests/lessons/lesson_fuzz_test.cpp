@@ -1033,7 +1033,8 @@ private:
     // waits for them (a "before" drag; the second of two with the drag),
     // else held only for the right drag;
     // the wrong drag without the keys a few pixels off the right one (or,
-    // the keys held since the hint, on a bare place of the editor); the
+    // with no keys or those held since the hint, on a bare place of the
+    // editor); the
     // right drag from the bubble's place, the keys let go; then the step
     // panel's Done, which the learner's first press brought up.
     bool LearnDragHolding(const GeneratedStep& s, StepSeen& step, Verdict& v)
@@ -1046,29 +1047,26 @@ private:
         if (hinted) {
             if (!atOnce_) ReadTheStep(s, step);
             LearnerInput("keydown " + s.hintKeys);
-            if (!PumpClassLibraryUntil([&] { return BubbleShown() || StepMovedOn(step); }, 30000)) {
-                LearnerInput("keyup " + s.keys);
+            // (A broken lesson's keys are let go before the next one.)
+            if (!PumpClassLibraryUntil([&] { return BubbleShown() || StepMovedOn(step); }, 30000))
                 return Broke(v, step.number, "no bubble once the hint's keys are held", runs);
-            }
         }
         const ScreenPoint from = s.fields[0], to = s.fields[1];
         const ScreenPoint bare = {20, ScreenHeight() - 60};
-        const std::string wrong = hinted ? DragInput(bare, {bare.x + 40, bare.y + 10}, atOnce_)
-                                         : DragInput({from.x, from.y + 8}, {to.x, to.y + 8}, atOnce_);
+        const std::string wrong = hinted || s.keys.empty() ? DragInput(bare, {bare.x + 40, bare.y + 10}, atOnce_)
+                                                           : DragInput({from.x, from.y + 8}, {to.x, to.y + 8}, atOnce_);
         // The keys the hint did not ask for go down with the drag.
         const std::string right =
-            (hinted && s.hintKeys == s.keys ? "" : "keydown " + s.keys + " ") + DragInput(from, to, atOnce_) +
-            " keyup " + s.keys;
+            s.keys.empty() ? DragInput(from, to, atOnce_)
+                           : (hinted && s.hintKeys == s.keys ? "" : "keydown " + s.keys + " ") +
+                                 DragInput(from, to, atOnce_) + " keyup " + s.keys;
         if (atOnce_) {
             LearnerInput(wrong + " " + right);
         } else {
             if (!hinted) ReadTheStep(s, step);
             LearnerInput(wrong);
             PumpClassLibraryFor(1200);
-            if (StepMovedOn(step)) {
-                LearnerInput("keyup " + s.keys);
-                return Broke(v, step.number, "a wrong drag of the learner ended the step", runs);
-            }
+            if (StepMovedOn(step)) return Broke(v, step.number, "a wrong drag of the learner ended the step", runs);
             LearnerInput(right);
         }
         POINT done{};
@@ -1448,15 +1446,15 @@ TEST_F(LessonFuzz, GuidedHeldKeyCoverageRunsToItsEndAtBothPaces)
     RunCoverage("key", GenerateHeldKeyCoverageLesson);
 }
 
-// The guided coverage of the canvas drags with keys held, each after a
-// wrong drag, at both paces: those with one key and those with two, each in
-// its own suite entry (LUMORA_FUZZ_DRAGS_COVERAGE=1 or 2).
+// The guided coverage of the canvas drags, each after a wrong drag, at both
+// paces: those with no key or one and those with two, each in its own suite
+// entry (LUMORA_FUZZ_DRAGS_COVERAGE=1 or 2).
 TEST_F(LessonFuzz, GuidedDragsCoverageRunsToItsEndAtBothPaces)
 {
     const std::string keys = Env("LUMORA_FUZZ_DRAGS_COVERAGE");
     if (keys.empty())
-        GTEST_SKIP() << "LUMORA_FUZZ_DRAGS_COVERAGE=1 (one key) or 2 (two keys) runs the guided coverage of the "
-                        "canvas drags with keys held";
+        GTEST_SKIP() << "LUMORA_FUZZ_DRAGS_COVERAGE=1 (no key or one) or 2 (two keys) runs the guided "
+                        "coverage of the canvas drags";
     shotPrefix_ = "guided_drags" + keys + "_";
     RunCoverage("drg" + keys, keys == "2" ? GenerateTwoKeyDragsCoverageLesson : GenerateDragsCoverageLesson);
 }

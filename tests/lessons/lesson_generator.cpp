@@ -414,7 +414,7 @@ public:
         return lesson_;
     }
 
-    // The canvas drags with one key held, or with two: on a white document
+    // The canvas drags with no key or one held, or with two: on a white document
     // view left of the Layers panel, each a rectangular-marquee drag whose
     // label names its teacher's result picture, so the step panel brings
     // the Done the step waits for; each after one wrong drag.
@@ -799,9 +799,9 @@ private:
             Push(step, false);
         }
     }
-    // The modifier drags of one key or of two: each from a point of the
-    // canvas to another, its keys (xdotool names, joined as the editor logs
-    // the modifiers) held.
+    // The canvas drags with no key or one, or with two: each from a point
+    // of the canvas to another, its keys (xdotool names, joined as the
+    // editor logs the modifiers) held.
     void AddModifierDragSteps(bool twoKeys)
     {
         // The keys of a hint that names the first of two only: the other
@@ -810,7 +810,8 @@ private:
             const char* action;
             const char* keys;
             const char* hintKeys;
-        } drags[] = {{"DRAW_MOVE_SHIFT", "shift", ""},
+        } drags[] = {{"DRAW_MOVE", "", ""},
+                     {"DRAW_MOVE_SHIFT", "shift", ""},
                      {"DRAW_MOVE_SHIFT_befor", "shift", ""},
                      {"DRAW_MOVE_CTRL", "ctrl", ""},
                      {"DRAW_MOVE_ALT", "alt", ""},
@@ -838,7 +839,7 @@ private:
             step.fields = {{canvasLeft_ + from.x, canvasTop_ + from.y}, {canvasLeft_ + to.x, canvasTop_ + to.y}};
             step.teacherPicture = label + "_result.jpg";
             step.editorSees = "canvas up " + std::to_string(step.fields[1].x) + " " + std::to_string(step.fields[1].y) +
-                              " " + drags[i].keys;
+                              " " + (*drags[i].keys ? drags[i].keys : "none");
             Push(step, false);
         }
     }

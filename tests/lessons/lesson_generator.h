@@ -163,10 +163,11 @@ GeneratedLesson GenerateValuesCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // A guided lesson, in the seed's menus and rows and a white document view,
-// of the canvas drags with one key held, each after one wrong drag (without
-// the key, or with the key a hint asked for first, on a bare place): the
-// learner holds the key, drags from the bubble's place and presses the
-// step panel's Done. The same of the drags with two keys held.
+// of the canvas drags with no key or one held, each after one wrong drag
+// (without the key, or on a bare place when there is none or a hint asked
+// for it first): the learner holds the key, drags from the bubble's place
+// and presses the step panel's Done. The same of the drags with two keys
+// held.
 GeneratedLesson GenerateDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
