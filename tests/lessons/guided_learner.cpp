@@ -6,19 +6,20 @@ namespace {
 
 const char kDialog[] = "a dialog of the editor's: the scene opens none to fill in and confirm";
 const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the scene has no canvas window (PSViewC) for it";
+const char kDemonstrationOnly[] = "the teacher's own drag or press in a panel: a guided step hands on at once, with nothing for the learner to do";
 const char kLayerMove[] = "a row or mask dragged into a group, onto a mask or onto the delete, group or mask button: the scene's rows have no groups or masks and its panel only the new-layer button";
 const char kPointClick[] = "a click at a point the bubble names: the learner clicks frames only";
 const char kOtherPanel[] = "a panel or picker the scene does not paint (History, brushes, gradients, swatches)";
 
 const std::vector<UntakenKind> kUntaken = {
-    {"LB_MOVE_DI", kCanvasDrag},
+    {"LB_MOVE_DI", "a slider of the filter gallery set until its value box shows the number: the scene opens no filter gallery"},
     {"M,WHEEL", "the wheel turned over the canvas: the learner does not turn it yet"},
     {"M,LJ_S", kOtherPanel},
     {"M,LB_OWL", kPointClick},
-    {"M,MOVE_DI_OWL", kCanvasDrag},
+    {"M,MOVE_DI_OWL", kDemonstrationOnly},
     {"M,M_LISHI", kOtherPanel},
     {"M,S_INSERT", kPointClick},
-    {"M,S_DRAG", kCanvasDrag},
+    {"M,S_DRAG", "the layer dragged onto another document's tab: the coverage scenes have one document and no tab strip"},
     {"M,S_ZHIHUAN", "a file dialog: the scene opens none"},
     {"M,GZ_BTN", kOtherPanel},
     {"M,YAN_LI", "the eye of a line inside a layer (a smart filter's): the scene's rows have no such lines"},
@@ -35,8 +36,8 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,RECT_TC_E", kDialog},
     {"M,RECT_MENU", kDialog},
     {"M,DRAW_MOVE_SPACE", "the view dragged with Space: a novice lesson's step, which outside one shows and waits for nothing"},
-    {"M,MOVE_PIC", kCanvasDrag},
-    {"M,MOVE_DI_STAY", kCanvasDrag},
+    {"M,MOVE_PIC", "a picture moved to where another shows: a guided step shows its bubble and goes on, waiting for nothing"},
+    {"M,MOVE_DI_STAY", kDemonstrationOnly},
     {"M,LB_M", kPointClick},
     {"M,LB_S", kPointClick},
     {"M,LB_LJK", kPointClick},
