@@ -4,7 +4,9 @@
 // document to the front, and lets go in its canvas. The tabs are framed in
 // yellow with an arrow under them; the drag is followed through the mouse
 // hook's left-button flag and checked by the selected layer's name: a new
-// layer, not "背景", must be selected in the target document. A
+// layer, not "背景", must be selected in the target document. A drag let go
+// in the document it started in moved nothing: the tabs are framed again
+// for the next one. A
 // demonstration drags itself and checks the result; it asks nothing after it
 // (a demonstration never waits on a box), and the drag it made stays done.
 #include "material_steps.h"
@@ -98,6 +100,16 @@ CString DemoVoice(const char* name)
     return path;
 }
 
+// The tabs framed in yellow, the arrow under them and, guided, the drag's
+// bubble.
+void FrameTabs(const Tabs& t)
+{
+    const RECT frame = DocumentTabsFrame(t.activeX, t.inactiveX);
+    WriteOtherRectBmp15(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+    ShowArrowAt(t.activeX + 80, 80, 1);
+    if (g_bRadio == 0) ShowLineTipAtFloatPanel(t.inactiveX + 30, 60, kDragText, kDragTitle);
+}
+
 // The announcement, the tabs framed, the arrow and (without the move tool)
 // the held Ctrl. false when no other tab is on the screen.
 bool PresentTabs(int number, Tabs& t)
@@ -113,13 +125,10 @@ bool PresentTabs(int number, Tabs& t)
                       StepRecordKey(number).GetString());
         return false;
     }
-    const RECT frame = DocumentTabsFrame(t.activeX, t.inactiveX);
-    WriteOtherRectBmp15(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
-    ShowArrowAt(t.activeX + 80, 80, 1);
     g_KeepTipOnClick = 1;
     if (atoi(g_CurrentToolId.Get()) != kMoveToolId) ShowShortcutHint("一直按住(Ctrl)", "17,0,0");
+    FrameTabs(t);
     if (g_bRadio == 0) {
-        ShowLineTipAtFloatPanel(t.inactiveX + 30, 60, kDragText, kDragTitle);
         g_StepVoiceOn = 1;
         g_GuidedVoiceOn = 1;
         SpeakPhrases({"在画布里面按住鼠标"});
@@ -164,10 +173,13 @@ bool SelectedIsNewLayer()
 }
 
 // From the learner's press to the release; while the other document is in
-// front the frame gives way to the arrow and the release prompt. true when
-// a redo was asked for (or the lesson stops).
-bool FollowDrag(const Tabs& t)
+// front the frame gives way to the arrow and the release prompt. `reached`
+// tells whether the drag brought the other document to the front: until it
+// has, the selected layer is the source document's and says nothing of the
+// move. true when a redo was asked for (or the lesson stops).
+bool FollowDrag(const Tabs& t, bool& reached)
 {
+    reached = false;
     while (!g_LeftButtonDown)
         if (SleepUnlessStopped(10) || g_RedoStepRequest) return true;
     for (;;) {
@@ -175,6 +187,7 @@ bool FollowDrag(const Tabs& t)
         if (SleepUnlessStopped(200)) return true;
         if (!g_LeftButtonDown) break;
         if (OtherDocumentInFront()) {
+            reached = true;
             CString rect;
             WriteOtherRectToEdgeBmp1(0, 0, "", rect);
             ShowArrowAt(t.activeX + 80, 84, 0);
@@ -182,13 +195,31 @@ bool FollowDrag(const Tabs& t)
             g_GuidedVoiceOn = 1;
             SpeakPhrases({kReleaseText});
         }
-        if (SelectedIsNewLayer()) break;
+        if (reached && SelectedIsNewLayer()) break;
         if (!g_LeftButtonDown || g_RedoStepRequest) break;
     }
     HideArrow();
     CString rect;
     WriteOtherRectToEdgeBmp1(0, 0, "", rect);
+    reached = reached || OtherDocumentInFront();
     return g_RedoStepRequest != 0;
+}
+
+// The learner's drags until one brought the other document to the front: a
+// drag let go in the document it started in moved nothing, so the tabs are
+// framed again for the next. true when a redo was asked for (or the lesson
+// stops).
+bool FollowDragsToOtherDocument(int number, const Tabs& t)
+{
+    for (;;) {
+        bool reached = false;
+        if (FollowDrag(t, reached)) return true;
+        if (reached) return false;
+        g_LogFile.Log("step %d: record %s: the drag never brought the other document to the front; the tabs are "
+                      "framed again for the next drag",
+                      number, StepRecordKey(number).GetString());
+        FrameTabs(t);
+    }
 }
 
 // The content did not arrive as a new layer: the learner is told and, once
@@ -278,7 +309,7 @@ RunnerState RunDragToOtherDocument(LessonRunner& runner)
         g_LogFile.Log("step %d: record %s: the drag was demonstrated; in a demonstration the learner is not asked "
                       "for a go of their own",
                       number, StepRecordKey(number).GetString());
-    } else if (FollowDrag(t)) {
+    } else if (FollowDragsToOtherDocument(number, t)) {
         return GuideStopRequested() ? RunnerState::Stopped : RunnerState::RedoStep;
     }
     RunnerState end;

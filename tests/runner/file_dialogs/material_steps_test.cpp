@@ -179,8 +179,11 @@ protected:
         RECT r = line->GetPos();
         MapWindowPoints(bubble->GetHWND(), nullptr, (POINT*)&r, 2);
         Shot("material_drag_announcement", WholeScreen());
+        // Closed: hidden, or already showing the drag's text (the step may
+        // go on before a look sees it hidden).
+        const CString announcement = "接下来我们将当前图层内容拖动到另外一个文件";
         return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2) &&
-               PumpClassLibraryUntil([] { return !BubbleShown(); }, 5000);
+               PumpClassLibraryUntil([&] { return !BubbleShown() || ReadTipRectIni().str != announcement; }, 5000);
     }
     // The learner's drag from the canvas onto the other tab, then back and
     // let go at `release`.
@@ -380,6 +383,36 @@ TEST_F(MaterialSteps, ALetGoOverTheTabIsToldAndTheStepRunsAgainInTheFirstDocumen
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(-1, runner_.step_index) << "the same step runs next";
     EXPECT_EQ(0, g_DragToOtherDocActive.load());
+}
+
+// A drag let go in the canvas it started in never brought the other
+// document to the front: its content stayed where it was, whatever layer is
+// selected there. The step frames the tabs again and waits for the next drag.
+TEST_F(MaterialSteps, ADragThatStaysInItsDocumentIsNoMoveAndTheStepWaitsForTheNext)
+{
+    ASSERT_TRUE(StartTabsScene("drag_stays"));
+    MakeArrow();
+    WriteLesson({"M,S_DRAG,0,0,0,0,0,拖移"});
+    editor_.ClearLog();
+    const std::streamoff from = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(CloseAnnouncement());
+    ASSERT_TRUE(WaitTip("在画布里面按住鼠标,拖动当前图层内容到黄框提示位置不放", "拖移路径"));
+    const int cx = ScreenWidth() / 2 - 100, cy = ScreenHeight() / 2;
+    ASSERT_TRUE(LearnerInput("mousemove " + Pt(cx, cy) + " sleep 0.3 mousedown 1 sleep 0.3 mousemove " +
+                             Pt(cx + 120, cy + 60) + " sleep 0.3 mouseup 1"));
+    const auto refused = [&] {
+        return ClientLogSince(from).find("never brought the other document to the front") != std::string::npos;
+    };
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return refused() || done_.load(); }, 20000)) << ClientLogSince(from);
+    ASSERT_FALSE(done_.load()) << "a drag that stayed in its document ended the step: " << ClientLogSince(from);
+    ASSERT_TRUE(WaitTip("在画布里面按住鼠标,拖动当前图层内容到黄框提示位置不放", "拖移路径"));
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return OtherFrameShown(); }, 10000)) << "the yellow frame again";
+    ASSERT_TRUE(DragOntoOtherTab(POINT{ScreenWidth() / 2, ScreenHeight() / 2 + 100}));
+    ASSERT_TRUE(Finished(60000));
+    EXPECT_TRUE(editor_.LogHas("into 1")) << EditorLog();
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(MaterialSteps, TheDemonstrationDragsAsksNothingAndKeepsTheDrag)
