@@ -19,7 +19,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,MOVE_DI_OWL", kDemonstrationOnly},
     {"M,M_LISHI", kOtherPanel},
     {"M,S_INSERT", kPointClick},
-    {"M,S_DRAG", "the layer dragged onto another document's tab: the coverage scenes have one document and no tab strip"},
     {"M,S_ZHIHUAN", "a file dialog: the scene opens none"},
     {"M,GZ_BTN", kOtherPanel},
     {"M,YAN_LI", "the eye of a line inside a layer (a smart filter's): the scene's rows have no such lines"},

@@ -69,6 +69,7 @@
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "step_panel/step_panel.h"
+#include "bubble/line_tip_wnd.h"
 #include "watchers.h"
 #include "web_test_support.h"
 #include "lesson_run_support.h"
@@ -821,6 +822,7 @@ private:
         if (s.learner == LearnerAction::ChooseThenSetBesideTeacher) return LearnChooseThenSetBesideTeacher(s, step, v);
         if (s.learner == LearnerAction::ClickBare) return LearnClickBare(s, step, v);
         if (s.learner == LearnerAction::DragHolding) return LearnDragHolding(s, step, v);
+        if (s.learner == LearnerAction::DragToOtherTab) return LearnDragToOtherTab(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -1078,6 +1080,67 @@ private:
         ClickAt(done.x, done.y);
         step.actedAt = GetTickCount();
         return true;
+    }
+    // A drag into the other document: the announcement's next-step line
+    // clicked, Ctrl held at its hint (without the move tool), then once the
+    // tabs are framed a drag let go where it started (it moved nothing), and
+    // the drag onto the other tab, held there a moment as Photoshop wants,
+    // back and let go in the canvas; Ctrl let go.
+    bool LearnDragToOtherTab(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return NextStepLine() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no announcement with its next-step line", runs);
+        if (StepMovedOn(step)) return true;
+        if (!atOnce_) ReadTheStep(s, step);
+        POINT line{};
+        NextStepLine(&line);
+        ClickAt(line.x, line.y);
+        const auto framed = [&] { return OtherFrameShown() && BubbleShown() && !NextStepLine(); };
+        if (!PumpClassLibraryUntil([&] { return HintShown() || framed() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no Ctrl hint or framed tabs after the announcement", runs);
+        if (StepMovedOn(step)) return true;
+        LearnerInput("keydown " + s.keys);
+        if (!PumpClassLibraryUntil([&] { return framed() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no framed tabs once Ctrl is held", runs);
+        if (StepMovedOn(step)) return true;
+        const ScreenPoint from = s.fields[0], tab = s.fields[1], release = s.fields[2];
+        // Pressed away from the right drag's press: two presses at one pixel
+        // within the double-click time are a double click, no drag.
+        const std::string stays = DragInput({from.x + 40, from.y + 40}, {from.x + 120, from.y - 20}, atOnce_);
+        const std::string pace = atOnce_ ? " sleep 0.1 " : " sleep 0.3 ";
+        const auto MoveTo = [](ScreenPoint p) { return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y); };
+        // The other document comes to the front while the pointer rests on
+        // its tab: the step looks for it every 200 ms.
+        const std::string onto = MoveTo(from) + pace + "mousedown 1" + pace + MoveTo({from.x - 100, 300}) + pace +
+                                 MoveTo(tab) + " sleep 1.5 " + MoveTo(release) + pace + "mouseup 1 keyup " + s.keys;
+        LearnerInput(stays);
+        if (!PumpClassLibraryUntil([&] { return LogHasSince(step, "never brought the other document") || StepMovedOn(step); }, 10000) ||
+            StepMovedOn(step))
+            return Broke(v, step.number, "a drag let go where it started ended the step", runs);
+        if (!PumpClassLibraryUntil([&] { return framed() || StepMovedOn(step); }, 10000))
+            return Broke(v, step.number, "the tabs were not framed again after a drag let go where it started", runs);
+        LearnerInput(onto);
+        step.actedAt = GetTickCount();
+        return true;
+    }
+    // The announcement's next-step line showing now, at `at` (screen).
+    static bool NextStepLine(POINT* at = nullptr)
+    {
+        CLineTipWnd* bubble = CLineTipWnd::Instance();
+        if (!bubble || !bubble->GetHWND() || !IsWindowVisible(bubble->GetHWND())) return false;
+        KiteLib::CControlUI* line = bubble->m_Manager.FindControl("next_step_line");
+        if (!line || !line->IsVisible()) return false;
+        const RECT r = line->GetPos();
+        if (at) {
+            *at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            ClientToScreen(bubble->GetHWND(), at);
+        }
+        return true;
+    }
+    bool LogHasSince(const StepSeen& step, const char* text)
+    {
+        return ClientLogSince(step.logFrom ? step.logFrom : logStart_).find(text) != std::string::npos;
     }
     // The step panel's Done showing now, at `at` (screen).
     static bool StepPanelDone(POINT& at)

@@ -10,6 +10,14 @@
 
 namespace {
 
+// The two documents' tabs of the drag into another document, and the
+// pictures of their strip the step looks for.
+const char kTabNames[] = "海报.psd|海滩.psd";
+const char kTabLayer[] = "图层 1";
+const int kTabTop = 58, kTabWidth = 200, kTabHeight = 30;
+const SceneTemplate kTabTemplates[] = {
+    {"2.bmp", 75}, {"2_1.bmp", 76}, {"关闭按钮活动.bmp", 77}, {"关闭按钮非活动.bmp", 78}};
+
 const char kFont[] = "WenQuanYi Micro Hei";
 // The scene's dialog: its title is the menu item that opens it (one no
 // menu of the pool holds, appended to the first menu), its size room for
@@ -427,6 +435,7 @@ public:
         canvas_ = true;
         lesson_.atOnce = atOnce;
         AddModifierDragSteps(twoKeys);
+        if (twoKeys) AddDragToOtherTabStep();
         for (GeneratedStep& step : lesson_.steps) {
             step.wrongActions = 1;
             step.learnerDelayMs = atOnce ? 0 : 800;
@@ -551,6 +560,7 @@ private:
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
         if (canvas_) s += CanvasSections();
+        if (tabs_) s += TabSections();
         if (valuePanels_) s += ValuePanelSections();
         if (valueDialog_) TeacherDialogReactions(reactions);
         if (filterDialog_) FilterDialogReactions(reactions);
@@ -573,6 +583,8 @@ private:
             lesson_.scene.templates.push_back({kTypePanelSign, kTypePanelSignPattern});
         }
         if (valueDialog_) lesson_.scene.templates.push_back({kTeacherDialogOk, kTeacherDialogOkPattern});
+        if (tabs_)
+            for (const SceneTemplate& t : kTabTemplates) lesson_.scene.templates.push_back(t);
         std::string chars;
         for (const Menu& m : menus_) {
             chars += m.title;
@@ -842,6 +854,32 @@ private:
                               " " + (*drags[i].keys ? drags[i].keys : "none");
             Push(step, false);
         }
+    }
+    // "S_DRAG": the layer's content dragged from the canvas onto the other
+    // document's tab and let go in the canvas, after a drag let go where it
+    // started.
+    void AddDragToOtherTabStep()
+    {
+        GeneratedStep step = Step("M,S_DRAG", "M,S_DRAG,0,0,0,0,0,drag");
+        step.learner = LearnerAction::DragToOtherTab;
+        step.keys = "ctrl";
+        const ScreenPoint from = {canvasLeft_ + canvasWidth_ / 2, canvasTop_ + canvasHeight_ / 2};
+        const ScreenPoint release = {from.x + 60, from.y + 80};
+        step.fields = {from, {kTabWidth + kTabWidth / 2, kTabTop + kTabHeight / 2}, release};
+        step.editorSees = "tabs drop " + std::to_string(release.x) + " " + std::to_string(release.y) + " into 1 " +
+                          Split(kTabNames, '|')[1];
+        tabs_ = true;
+        Push(step, false);
+    }
+    // The tab strip of two documents above the canvas, its pictures as the
+    // drag's step looks for them.
+    std::string TabSections() const
+    {
+        return std::string("[tabs]\nnames=") + kTabNames + "\nleft=0\ntop=" + std::to_string(kTabTop) +
+               "\nwidth=" + std::to_string(kTabWidth) + "\nheight=" + std::to_string(kTabHeight) +
+               "\nlayer=" + kTabLayer +
+               "\nactiveclose=findpic\\关闭按钮活动.bmp\ninactiveclose=findpic\\关闭按钮非活动.bmp\n"
+               "divider=findpic\\2.bmp\nsign=findpic\\2_1.bmp\n";
     }
     // The document view of the drags: a white PSViewC child of the main
     // window, whose top-left corner the steps take for the canvas's origin.
@@ -1569,6 +1607,7 @@ private:
     bool valueDialog_ = false;     // and the dialog set after the teacher's screenshot
     bool filterDialog_ = false;    // and the filter dialog of the OK click
     bool canvas_ = false;          // the scene shows a document view (the drags' coverage lesson)
+    bool tabs_ = false;            // and two documents' tabs above it
     // The document view: below the menu bar, left of the Layers panel and
     // the step panel, above the bare place of the wrong clicks.
     int canvasLeft_ = 100, canvasTop_ = 120, canvasWidth_ = 560, canvasHeight_ = 560;

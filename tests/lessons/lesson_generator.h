@@ -38,7 +38,10 @@ enum class LessonMode { Demonstration, Guided };
 // for ConfirmBesideTeacher), or (once the bubble is up, after a stray key)
 // a click on a bare place of the editor at (atX, atY), or (once the key
 // hint or the bubble is up) the keys held, a drag from `fields[0]` to
-// `fields[1]` and the step panel's Done clicked.
+// `fields[1]` and the step panel's Done clicked, or (once the announcement
+// is up) its next-step line clicked, Ctrl held at its hint, and a drag from
+// `fields[0]` onto the other document's tab at `fields[1]` and back, let go
+// at `fields[2]`.
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -54,7 +57,8 @@ enum class LearnerAction {
     ChooseFromList,
     ChooseThenSetBesideTeacher,
     ClickBare,
-    DragHolding
+    DragHolding,
+    DragToOtherTab
 };
 
 // A point on the screen.
