@@ -171,7 +171,8 @@ GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int sc
 // (without the key, or on a bare place when there is none or a hint asked
 // for it first): the learner holds the key, drags from the bubble's place
 // and presses the step panel's Done. The same of the drags with two keys
-// held.
+// held, then the layer dragged into another document (after a drag let go
+// where it started).
 GeneratedLesson GenerateDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
