@@ -1066,9 +1066,8 @@ private:
             LearnerInput(wrong + " " + right);
         } else {
             if (!hinted) ReadTheStep(s, step);
-            LearnerInput(wrong);
-            PumpClassLibraryFor(1200);
-            if (StepMovedOn(step)) return Broke(v, step.number, "a wrong drag of the learner ended the step", runs);
+            // The press takes the bubble away, as every press on the editor.
+            if (!WrongInputsLeaveTheStep(s, step, v, wrong, [] { return ""; })) return false;
             LearnerInput(right);
         }
         POINT done{};
