@@ -229,6 +229,33 @@ apply_screen_options() {
     wineserver -w >/dev/null 2>&1 || true
 }
 
+# A screen of its own for one run, as a learner's (parse_screen_options): a
+# virtual screen of that size and a copy of the prepared prefix (of the test
+# tree LUMORA_LESSON_BUILD when ctest runs it) named for the run and the
+# options, with the scale and the desktop asked for, its server up. Sets
+# WINEPREFIX to the copy; leave_own_screen stops it all and removes the copy.
+enter_own_screen() {  # enter_own_screen <run name>
+    if [ -n "${LUMORA_LESSON_BUILD:-}" ]; then   # the tree ctest runs (the 64-bit twin's own folder)
+        TEST_BUILD=$LUMORA_LESSON_BUILD
+        WINEPREFIX="$TEST_BUILD/wineprefix"
+    fi
+    local base=$WINEPREFIX
+    export WINEPREFIX="$base.screen-$1-$LUMORA_SCREEN_SIZE-$SCREEN_DPI-$SCREEN_DESKTOP"
+    OWN_SCREEN_PREFIX=$WINEPREFIX
+    start_screen
+    if [ ! -f "$base/system.reg" ]; then WINEPREFIX=$base prepare_prefix; fi
+    clone_prefix "$base" "$WINEPREFIX"
+    map_prefix_drives
+    apply_screen_options
+    start_wine_services
+}
+
+OWN_SCREEN_PREFIX=
+leave_own_screen() {
+    stop_all
+    [ -z "$OWN_SCREEN_PREFIX" ] || rm -rf "$OWN_SCREEN_PREFIX"
+}
+
 # Keeps one server for the whole run and starts Wine's own services now, away
 # from ctest's output pipes: a service started by a test inherits its pipe and
 # keeps ctest waiting until the timeout. The desktop takes this DISPLAY.

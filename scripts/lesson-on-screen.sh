@@ -12,26 +12,14 @@ shift || true
 parse_screen_options "$@"
 describe_screen_options
 choose_test_arch
-if [ -n "${LUMORA_LESSON_BUILD:-}" ]; then   # the tree ctest runs (the 64-bit twin's own folder)
-    TEST_BUILD=$LUMORA_LESSON_BUILD
-    WINEPREFIX="$TEST_BUILD/wineprefix"
-fi
-base=$WINEPREFIX
-export WINEPREFIX="$base.screen-$lesson-$LUMORA_SCREEN_SIZE-$SCREEN_DPI-$SCREEN_DESKTOP"
 state=${LUMORA_WEB_STATE:-}
 own_service=0
 finish() {
     [ "$own_service" = 1 ] && python3 "$ROOT/tests/web/server.py" stop --state "$state" >/dev/null 2>&1
-    stop_all
-    rm -rf "$WINEPREFIX"
+    leave_own_screen
 }
 trap finish EXIT
-start_screen
-if [ ! -f "$base/system.reg" ]; then WINEPREFIX=$base prepare_prefix; fi
-clone_prefix "$base" "$WINEPREFIX"
-map_prefix_drives
-apply_screen_options
-start_wine_services
+enter_own_screen "$lesson"
 if [ -z "$state" ]; then
     state="$TEST_BUILD/tests/web/state-$lesson-$LUMORA_SCREEN_SIZE-$SCREEN_DPI-$SCREEN_DESKTOP"
     python3 "$ROOT/tests/web/server.py" start --state "$state" >/dev/null
