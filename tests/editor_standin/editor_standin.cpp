@@ -1239,7 +1239,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     CreateWindows(instance);
     if (g_Canvas.WindowIndex() >= 0 && g_Canvas.WindowIndex() < (int)g_Windows.size())
         g_Canvas.Attach(g_Windows[g_Canvas.WindowIndex()].wnd, g_Main, instance);
-    KeepOwnedWindowsAboveOnFocus();
+    KeepOwnedWindowsAbove();
     SetForegroundWindow(g_Main);
     SetFocus(g_Main);
     RepaintAll();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "standin_common.h"
+
 namespace standin {
 
 bool InWinesOwnDesktop()
@@ -81,6 +83,40 @@ LRESULT CALLBACK OnFocus(int code, WPARAM wp, LPARAM lp)
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
+// A shown window of ours that the window order has above a shown window it
+// owns, or nullptr (topmost ones keep their place).
+HWND OwnerAboveItsWindow()
+{
+    const DWORD thread = GetCurrentThreadId();
+    std::vector<HWND> above;
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (GetWindowThreadProcessId(w, nullptr) != thread || !IsWindowVisible(w)) continue;
+        if (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) continue;
+        for (HWND a : above)
+            if (OwnedBy(w, a)) return a;
+        above.push_back(w);
+    }
+    return nullptr;
+}
+
+// The main window can come out above its owned windows on the screen without
+// taking the focus, too; a move of the pointer over an owned window it covers
+// there then files it above that window. Seen as the move comes in, the owned
+// windows go back above it, on the screen too, before the press after the
+// move ("restack <owner's class>" in the log).
+LRESULT CALLBACK OnMouse(int code, WPARAM wp, LPARAM lp)
+{
+    if (code == HC_ACTION) {
+        if (HWND owner = OwnerAboveItsWindow()) {
+            char cls[64] = "";
+            GetClassNameA(owner, cls, sizeof cls);
+            Log("restack %s", cls);
+            BringAboveOwners(ShownOwnedWindows(owner));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
 }  // namespace
 
 void BringToTop(HWND wnd)
@@ -92,9 +128,11 @@ void BringToTop(HWND wnd)
     }
 }
 
-void KeepOwnedWindowsAboveOnFocus()
+void KeepOwnedWindowsAbove()
 {
-    if (InWinesOwnDesktop()) SetWindowsHookExA(WH_CALLWNDPROC, OnFocus, nullptr, GetCurrentThreadId());
+    if (!InWinesOwnDesktop()) return;
+    SetWindowsHookExA(WH_CALLWNDPROC, OnFocus, nullptr, GetCurrentThreadId());
+    SetWindowsHookExA(WH_MOUSE, OnMouse, nullptr, GetCurrentThreadId());
 }
 
 }  // namespace standin

@@ -20,8 +20,9 @@ void BringToTop(HWND wnd);
 
 // From now on, whenever a window of this thread takes the focus, the shown
 // windows owned by its top-level window are brought back above it, in their
-// order. Only in Wine's own desktop, the only place that raises the owner
-// above them.
-void KeepOwnedWindowsAboveOnFocus();
+// order, and so are those a pointer move finds below their owner in the
+// window order. Only in Wine's own desktop, the only place that raises the
+// owner above them.
+void KeepOwnedWindowsAbove();
 
 }  // namespace standin
