@@ -83,7 +83,11 @@ public:
 
     // The retreats of steps whose target the runner could not find, by step
     // number (RetreatOrEnd, step_outcomes.h).
-    std::map<int, int> retreats;
+    struct StepRetreats {
+        int made = 0;
+        bool replayedOthers = false;  // the last one went back past the step before
+    };
+    std::map<int, StepRetreats> retreats;
     // The recorded start of the last magnetic-lasso click a demonstration
     // made (canvas_click_demo.cpp): a step starting there adds no anchor. A
     // press-drag-release demonstration sets it back to (0, 0).

@@ -32,17 +32,30 @@ RunnerState RedoPreviousStep(LessonRunner& runner)
     return RunnerState::RedoStep;
 }
 
+namespace {
+
+// The 1-based number of the step the loop runs after `next`: the next-step
+// head first moves on by one, the redo head runs step_index itself.
+int StepRunAfter(const LessonRunner& runner, RunnerState next)
+{
+    return runner.step_index + (next == RunnerState::RedoStep ? 1 : 2);
+}
+
+}  // namespace
+
 RunnerState RetreatOrEnd(LessonRunner& runner, RunnerState (*retreat)(LessonRunner&), const CString& why, int most)
 {
     const int number = runner.step_index + 1;
-    int& retreats = runner.retreats[number];
-    if (++retreats >= most) {
+    LessonRunner::StepRetreats& retreats = runner.retreats[number];
+    if (++retreats.made >= most || retreats.replayedOthers) {
         g_LogFile.Log("step %d: record %s: %s, %d times; the step ends", number, StepRecordKey(number).GetString(),
-                      why.GetString(), retreats);
-        retreats = 0;
+                      why.GetString(), retreats.made);
+        runner.retreats.erase(number);
         return RunnerState::CommonStepTail;
     }
-    return retreat(runner);
+    const RunnerState next = retreat(runner);
+    retreats.replayedOthers = StepRunAfter(runner, next) < number - 1;
+    return next;
 }
 
 void ForgetRetreats(LessonRunner& runner) { runner.retreats.erase(runner.step_index + 1); }

@@ -19,7 +19,9 @@ RunnerState RedoPreviousStep(LessonRunner& runner);
 // retreats as `retreat` (BackStep, RepeatStep); after `most` (kMaxRetreats)
 // retreats of the same step, also with other steps run in between, it ends
 // through the common tail instead, logged with `why` and its record, so that
-// no record holds the lesson for ever.
+// no record holds the lesson for ever. A retreat further back than the step
+// before (to the step that opens a panel, say) replays the whole stretch
+// between: it is made once, and the step's next miss ends it.
 const int kMaxRetreats = 10;
 RunnerState RetreatOrEnd(LessonRunner& runner, RunnerState (*retreat)(LessonRunner&), const CString& why,
                          int most = kMaxRetreats);

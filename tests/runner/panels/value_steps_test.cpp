@@ -352,8 +352,9 @@ TEST_F(ValueSteps, BadRecordsEndThroughTheCommonTailLogged)
 }
 
 // The panel's sign never on the screen: the step that opens the panel runs
-// again; without one the learner is told and the step runs again, ten times
-// at most, then the lesson goes on.
+// again, once when other steps lie between (each time they all run again);
+// without one the learner is told and the step runs again, ten times at
+// most, then the lesson goes on.
 TEST_F(ValueSteps, AMissingPanelRunsItsOpeningStepAgainOrIsReportedABoundedNumberOfTimes)
 {
     ASSERT_TRUE(StartScene("brush_panel_missing", false));
@@ -366,8 +367,26 @@ TEST_F(ValueSteps, AMissingPanelRunsItsOpeningStepAgainOrIsReportedABoundedNumbe
     EXPECT_EQ(0, g_CurrentStep.load());
     EXPECT_TRUE(messages_.empty());
 
+    // Through the loop, the opener two steps further back (records its
+    // handler refuses: they end through the common tail at once).
+    WriteLesson({"M,RECT_DIA_PIC,1", "BOX_NAME_VALUE,|25", "BOX_NAME_VALUE,|25", kBoxesStep});
+    runner_.retreats.clear();
+    std::streamoff logFrom = ClientLogSize();
+    StartLessonAt(0);
+    ASSERT_TRUE(Finished(60000)) << ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::LessonEnd, end_);
+    std::string log = ClientLogSince(logFrom);
+    const std::string rerun = "step 4: the brush panel is not on the screen; step 1, which opens it, runs again";
+    const size_t first = log.find(rerun);
+    EXPECT_NE(std::string::npos, first) << log;
+    EXPECT_EQ(std::string::npos, log.find(rerun, first + 1)) << log;
+    EXPECT_NE(std::string::npos,
+              log.find("record vesk4: the brush panel's sign pictures are not on the screen, 2 times; the step ends"))
+        << log;
+    EXPECT_TRUE(runner_.retreats.empty());
+
     WriteLesson({kOcrStep});
-    const std::streamoff logFrom = ClientLogSize();
+    logFrom = ClientLogSize();
     StartLessonAt(0);
     ASSERT_TRUE(Finished(120000));
     EXPECT_EQ(RunnerState::LessonEnd, end_);
