@@ -105,9 +105,13 @@ const uint32_t kSuiteGuidedSeeds[] = {12};
 // The second entry (LUMORA_FUZZ_REGRESSION=2) holds 15 and 14, and seed
 // 172, whose menu item the learner takes over: the rewind closes its menu,
 // the rerun goes back to the title, and each new start was taken over again
-// and counted anew, for ever.
+// and counted anew, for ever. The third (LUMORA_FUZZ_REGRESSION=3) holds
+// seed 61, whose last step, a brush value step with no brush panel on the
+// screen, went back to the step that opens the panel, 18 steps earlier, ten
+// times, past the lesson's 600 s.
 const uint32_t kRegressionDemoSeeds[] = {28, 60};
 const uint32_t kRegressionDemoSeeds2[] = {15, 14, 172};
+const uint32_t kRegressionDemoSeeds3[] = {61};
 // Guided seeds that found faults now mended, in an entry of their own
 // (LUMORA_FUZZ_REGRESSION=guided): seed 11 confirms its dialog, whose left
 // edge is nearer the screen's than the teacher's screenshot is wide, beside
@@ -1463,12 +1467,14 @@ TEST_F(LessonFuzz, RegressionSeedsRunToTheirEnd)
 {
     const std::string which = Env("LUMORA_FUZZ_REGRESSION");
     if (which.empty())
-        GTEST_SKIP() << "LUMORA_FUZZ_REGRESSION=1 or 2 runs demonstration regression seeds, =guided the guided ones";
+        GTEST_SKIP() << "LUMORA_FUZZ_REGRESSION=1, 2 or 3 runs demonstration regression seeds, =guided the guided ones";
     std::vector<LessonRun> runs;
     if (which == "guided")
         for (uint32_t s : kRegressionGuidedSeeds) runs.push_back({s, LessonMode::Guided});
     else if (which == "2")
         for (uint32_t s : kRegressionDemoSeeds2) runs.push_back({s, LessonMode::Demonstration});
+    else if (which == "3")
+        for (uint32_t s : kRegressionDemoSeeds3) runs.push_back({s, LessonMode::Demonstration});
     else
         for (uint32_t s : kRegressionDemoSeeds) runs.push_back({s, LessonMode::Demonstration});
     RunEach(runs, kSuiteBadPercent);
