@@ -574,3 +574,19 @@ TEST_F(DialogShotSteps, BenchmarkTheDialogStepsOwnCost)
     WriteLesson({"M,MOVE_DI|TS,宽度|800,120,135,0,0,", "M,S,图层,0,0,0,0,"});
     BenchmarkOwnCost("dialog set after the screenshot");
 }
+
+TEST_F(DialogShotSteps, BenchmarkTheGuidedDialogSetOwnCost)
+{
+    ASSERT_TRUE(StartDialog("shot_bench_guided", "新建", kDialog, true));
+    ASSERT_TRUE(WriteFlatPicture(Screenshots() + "3_compare.jpg", 320, 240, 0x3070B0));
+    WriteLesson({"M,MOVE_DI|TS,宽度|800,100,130,60,20,3"});
+    BenchmarkGuidedOwnCost(
+        "dialog set after the screenshot", [&] { ShowWindow(dialog_, SW_SHOWNOACTIVATE); },
+        [&] {
+            ASSERT_TRUE(PumpClassLibraryUntil(
+                [] { return FindComparisonWindow() && IsWindowVisible(FindComparisonWindow()) && BubbleShown(); },
+                15000));
+            ASSERT_TRUE(ClickAt(kOkButton.x + kOkWidth / 2, kOkButton.y + kOkHeight / 2));
+        });
+    HideStepBubble();
+}
