@@ -46,13 +46,25 @@ bool FindDialogAndLabel(Presentation& p)
     return true;
 }
 
+// The OK button's pictures, looked for in the dialog first: at the 0.9
+// likeness its four pictures need, a search of the whole screen took over
+// 100 ms, one of the dialog a fraction. The whole screen still follows
+// where the dialog shows none (the OK of a filter's window), and stands
+// alone beside the Properties panel, whose presentation places its bubble
+// by the first OK on the screen.
+bool FindOkPicture(const Presentation& p, POINT& at)
+{
+    const CString ok = AppFindpicList({"确定按钮5.bmp", "确定按钮2.bmp", "确定按钮3.bmp", "确定按钮4.bmp"});
+    if (!FindShownWindow("OWL.FrameDrawer") && FindInWindow(p.dialog, ok, "303030", 0.9, at)) return true;
+    return FindOnScreen(ok, "303030", 0.9, at);
+}
+
 // Step 2: the OK button, else the panel sign (whose screenshot is named by
 // the last label before).
 void FindOkButton(Presentation& p)
 {
     POINT at;
-    const CString ok = AppFindpicList({"确定按钮5.bmp", "确定按钮2.bmp", "确定按钮3.bmp", "确定按钮4.bmp"});
-    if (FindOnScreen(ok, "303030", 0.9, at)) {
+    if (FindOkPicture(p, at)) {
         p.okResult = 0;
         p.lastFound = at;
         return;
@@ -201,15 +213,30 @@ PresentedEnd FinishPresentation(Presentation& p)
 
 }  // namespace
 
-bool FindOnScreen(const CString& pictures, const char* delta, double similarity, POINT& at)
+namespace {
+
+bool FindInArea(const RECT& area, const CString& pictures, const char* delta, double similarity, POINT& at)
 {
     VARIANT x, y;
     VariantInit(&x);
     VariantInit(&y);
-    if (FindPic(0, 0, g_ScreenWidth, g_ScreenHeight + 20, pictures, delta, similarity, 0, &x, &y) < 0) return false;
+    if (FindPic(area.left, area.top, area.right, area.bottom, pictures, delta, similarity, 0, &x, &y) < 0) return false;
     at.x = PluginCoord(x);
     at.y = PluginCoord(y);
     return true;
+}
+
+}  // namespace
+
+bool FindOnScreen(const CString& pictures, const char* delta, double similarity, POINT& at)
+{
+    return FindInArea(RECT{0, 0, g_ScreenWidth, g_ScreenHeight + 20}, pictures, delta, similarity, at);
+}
+
+bool FindInWindow(HWND wnd, const CString& pictures, const char* delta, double similarity, POINT& at)
+{
+    RECT r;
+    return wnd && IsWindowVisible(wnd) && GetWindowRect(wnd, &r) && FindInArea(r, pictures, delta, similarity, at);
 }
 
 bool WaitWindowUp(HWND (*find)(), HWND beside, DWORD waitUpMs)

@@ -45,3 +45,5 @@ bool WaitWindowUp(HWND (*find)(), HWND beside, DWORD waitUpMs = 3000);
 // A plug-in picture search over the whole screen (the height + 20 the editor's
 // dialogs may reach below it); true with the point when found.
 bool FindOnScreen(const CString& pictures, const char* delta, double similarity, POINT& at);
+// The same search over a window's rectangle only.
+bool FindInWindow(HWND wnd, const CString& pictures, const char* delta, double similarity, POINT& at);
