@@ -127,9 +127,14 @@ bool TryReadFieldText(HWND field, CString& text)
 {
     char buffer[100] = "";
     DWORD_PTR copied = 0;
-    if (!field || !SendMessageTimeoutA(field, WM_GETTEXT, sizeof buffer, (LPARAM)buffer, SMTO_ABORTIFHUNG,
-                                       kFieldAnswerMs, &copied))
+    if (!field) return false;
+    // A read the editor leaves unanswered is a wait on the editor, not the
+    // step's work (as AskWindow counts its looks).
+    CountedPause unanswered;
+    if (!SendMessageTimeoutA(field, WM_GETTEXT, sizeof buffer, (LPARAM)buffer, SMTO_ABORTIFHUNG, kFieldAnswerMs,
+                             &copied))
         return false;
+    unanswered.Cancel();
     buffer[sizeof buffer - 1] = 0;
     text = buffer;
     return true;

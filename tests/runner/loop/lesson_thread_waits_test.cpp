@@ -12,6 +12,7 @@
 #include <string>
 
 #include "client_log.h"
+#include "dialogs/dialog_edit_step.h"
 #include "editor_view/canvas_demo_view.h"
 #include "globals.h"
 #include "guide_stop.h"
@@ -176,6 +177,32 @@ TEST_F(BusyWindow, ABusyWindowIsReadOnALaterLook)
     Show(3 * kWindowAnswerMs);  // misses the first looks
     g_PhotoshopRect = CRect(200 - 60, 0, 800, 200 + 15 + 10);
     EXPECT_EQ(ShownViewScale(), 1.0) << "the zoom box's 100 read";
+}
+
+// A dialog field's read waits on the editor only while it goes unanswered:
+// that wait is the step's pause, an answered read none.
+TEST_F(BusyWindow, AnUnansweredFieldReadIsTheStepsWait)
+{
+    Show(INFINITE);
+    StepClock clock;
+    clock.Start(3);
+    LARGE_INTEGER before, after, perSecond;
+    QueryPerformanceCounter(&before);
+    CString text;
+    EXPECT_FALSE(TryReadFieldText(window_, text));
+    QueryPerformanceCounter(&after);
+    QueryPerformanceFrequency(&perSecond);
+    const ULONGLONG waitedMs = (ULONGLONG)((after.QuadPart - before.QuadPart) * 1000 / perSecond.QuadPart);
+    const StepCost silent = clock.Read();
+    EXPECT_GE(silent.pausedMs + 1, waitedMs) << "the wait on the silent field is the step's pause";
+
+    HWND own = CreateWindowExA(0, "EDIT", "8", WS_POPUP, 0, 0, 40, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(TryReadFieldText(own, text));
+    EXPECT_EQ(text, "8");
+    EXPECT_EQ(clock.Read().pausedMs, silent.pausedMs) << "an answered read is no pause";
+    DestroyWindow(own);
+    clock.Stop(false);
 }
 
 BOOL CALLBACK CountOwnDialog(HWND w, LPARAM count)
