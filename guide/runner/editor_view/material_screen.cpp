@@ -39,6 +39,18 @@ HWND WaitForMaterialExplorer(const CString& folder, DWORD withinMs)
     }
 }
 
+void CloseMaterialExplorers(const CString& folder)
+{
+    // A look every 10 ms, not every 1: each look at the window list is a
+    // round trip to the window server, and a hundred of them were some 25 ms
+    // of the step's own cost.
+    const int kLooks = 10;
+    for (int i = 0; i < kLooks; ++i) {
+        StepPause(kExplorerLookMs);
+        if (HWND old = FindMaterialExplorer(folder)) PostMessageA(old, WM_CLOSE, 0, 0);
+    }
+}
+
 CString ProgramPicture(const char* name)
 {
     CString path;

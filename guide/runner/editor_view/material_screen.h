@@ -27,6 +27,9 @@ HWND FindMaterialExplorer(const CString& folder);
 // The same, looked for until it shows, for at most `withinMs` by the clock;
 // null when it did not show or the lesson stops.
 HWND WaitForMaterialExplorer(const CString& folder, DWORD withinMs);
+// Every Explorer window on the folder asked to close, over some 100 ms (one
+// opened a moment ago may show meanwhile).
+void CloseMaterialExplorers(const CString& folder);
 
 // "<program folder>\findpic\<name>".
 CString ProgramPicture(const char* name);

@@ -42,8 +42,6 @@ const char kPlaceDialogTitle[] = "置入";
 // The cursor Photoshop shows while it refuses a file dragged onto it.
 const char kRefusedDropCursor[] = "7162ef6b";
 const DWORD kExplorerComesWithinMs = 15000;
-const int kExplorerCloseLooks = 10;
-const DWORD kExplorerCloseLookMs = 10;
 
 struct Placing {
     int number = 0;
@@ -69,17 +67,6 @@ void RaiseOverExplorer(HWND overlay)
 {
     RECT r;
     if (OverlayShown(overlay) && GetWindowRect(overlay, &r)) PlaceOverlay(overlay, r.left, r.top);
-}
-
-// Every Explorer window on the folder is asked to close, over some 100 ms (one
-// opened a moment ago may show meanwhile); each look at the window list is a
-// round trip to the window server, so one is made every 10 ms, not every 1.
-void CloseMaterialExplorers(const CString& folder)
-{
-    for (int i = 0; i < kExplorerCloseLooks; ++i) {
-        StepPause(kExplorerCloseLookMs);
-        if (HWND old = FindMaterialExplorer(folder)) PostMessageA(old, WM_CLOSE, 0, 0);
-    }
 }
 
 // The selected file scrolled into view when Explorer shows its list with a

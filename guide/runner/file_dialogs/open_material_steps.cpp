@@ -70,10 +70,7 @@ bool PrepareOpen(LessonRunner& runner, const OpenFlowForm& form, OpenPicture& pi
     BringPhotoshopToFront();
     pic.namePart = StepField(number, 4);
     if (!CurrentMaterialFolder(pic.folder, why) || !MaterialFileName(pic.namePart, "field 4", why)) return false;
-    for (int i = 0; i < 100; ++i) {
-        StepPause(1);
-        if (HWND old = FindMaterialExplorer(pic.folder)) PostMessageA(old, WM_CLOSE, 0, 0);
-    }
+    CloseMaterialExplorers(pic.folder);
     if (GetFileAttributesA(pic.folder) == INVALID_FILE_ATTRIBUTES) {
         CString text;
         text.Format("没有找到对应的路径：%s，添加对应的路径和素材之后点击确定。", pic.folder.GetString());
