@@ -177,6 +177,10 @@ extern std::atomic<int> g_ScreenHeight;          // 0; SM_CYFULLSCREEN, set at s
 extern std::atomic<int> g_LayerRowMetrics[4];    // 36, 11, -4, 35
 extern std::atomic<int> g_PhotoshopReady;        // 0; 1 once the start-up thread has prepared Photoshop
 extern std::atomic<int> g_LeftButtonDown;        // 0; 1 while the learner holds the left button (hook)
+// The learner's left double clicks (hook): their count, and where the last
+// one's second press landed (written before the count).
+extern std::atomic<int> g_LeftDoubleClicks;      // 0
+extern std::atomic<int> g_LeftDoubleClickX, g_LeftDoubleClickY;
 extern std::atomic<int> g_FrameClicked;          // 0; 1 when a click ended the menu-frame wait (hook)
 extern std::atomic<int> g_KeepTipOnClick;        // 0; 1: the hook leaves the step bubble up
 extern std::atomic<int> g_TipAwaitsNext;         // 0; 1 while the bubble shows its next-step line

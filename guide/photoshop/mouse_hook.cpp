@@ -1,5 +1,7 @@
 #include "mouse_hook.h"
 
+#include <stdlib.h>
+
 #include "bring_photoshop.h"
 #include "comparison_windows.h"
 #include "globals.h"
@@ -271,6 +273,27 @@ void LearnerTakeover(const MSLLHOOKSTRUCT* info, UINT msg)
                       (int)info->pt.y);
 }
 
+// A left press within the system's double-click time and rectangle of the
+// one before makes a double click (hook thread only); a third press starts
+// the next pair.
+void CountDoubleClick(const MSLLHOOKSTRUCT* info)
+{
+    static bool s_first = false;
+    static DWORD s_time = 0;
+    static POINT s_at = {0, 0};
+    const bool pair = s_first && info->time - s_time <= GetDoubleClickTime() &&
+                      abs(info->pt.x - s_at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                      abs(info->pt.y - s_at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    if (pair) {
+        g_LeftDoubleClickX = info->pt.x;
+        g_LeftDoubleClickY = info->pt.y;
+        ++g_LeftDoubleClicks;
+    }
+    s_first = !pair;
+    s_time = info->time;
+    s_at = info->pt;
+}
+
 }  // namespace
 
 LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
@@ -284,6 +307,7 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
     bool leftPress = msg == WM_LBUTTONDOWN, rightPress = msg == WM_RBUTTONDOWN;
     bool press = leftPress || rightPress;
     if (leftPress) {
+        CountDoubleClick(info);
         g_LeftButtonDown = 1;
         g_FrameClicked = 0;
         g_bAdjustPicUntouched = 0;

@@ -15,6 +15,8 @@
 // hides windows asynchronously and hands slower work to PostHookTask.
 //  - Left press: g_LeftButtonDown = 1, g_FrameClicked = 0, g_bAdjustPicUntouched
 //    = 0; release: g_LeftButtonDown = 0.
+//  - A left press that makes a double click with the one before counts it
+//    in g_LeftDoubleClicks, its place in g_LeftDoubleClickX/Y.
 //  - While g_IgnoreLearnerClicks is set, a press only stops the voice (in
 //    guided mode). While g_KeepTipOnClick is set the same holds for a press.
 //  - Guided mode (g_bRadio 0): every press sets g_StopVoice and clears

@@ -62,22 +62,25 @@ void PlaceDoubleClickAfterTip(int position, const CString& text, const CString& 
     }
 }
 
-// The guided learner's way to the point: the pointer within the round
-// highlight's disc, which also hides itself when the pointer reaches it (a
-// frame an earlier step left up is waited for too). true when the step is to
-// run again.
+// The guided learner's double click on the point: its second press within
+// the round highlight's disc. The highlight hides itself as soon as the
+// pointer reaches it, so a pointer merely passing over the point ends
+// nothing; a frame an earlier step left up is waited for too. true when the
+// step is to run again.
 bool WaitLearnerAtPoint(POINT at)
 {
     CRoundWnd* round = g_RoundWnd;
     const HWND marker = round ? round->GetSafeHwnd() : nullptr;
     const HWND frame = FindMenuFrame();
-    const auto reached = [&] {
-        POINT pointer;
-        if (!::GetCursorPos(&pointer)) return false;
-        const int dx = pointer.x - at.x, dy = pointer.y - at.y;
+    const int before = g_LeftDoubleClicks;
+    const auto doubleClicked = [&] {
+        if (g_LeftDoubleClicks == before) return false;
+        const int dx = g_LeftDoubleClickX - at.x, dy = g_LeftDoubleClickY - at.y;
         return dx * dx + dy * dy <= kReachedRadius * kReachedRadius;
     };
-    while (((marker && OverlayShown(marker)) && !reached()) || OverlayShown(frame)) {
+    // A double click off the point is no answer; the next one's place
+    // replaces its place.
+    while (!doubleClicked() || OverlayShown(frame)) {
         if (SleepUnlessStopped(100)) break;
         if (RedoOrStop()) break;
     }

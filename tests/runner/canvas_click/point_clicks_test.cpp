@@ -523,7 +523,7 @@ TEST_F(PointClicks, APointClickTakenOverOnItsWayRunsTheStepAgain)
     }
 }
 
-TEST_F(PointClicks, GuidedTheStepWaitsUntilTheLearnersPointerReachesTheMarkedPoint)
+TEST_F(PointClicks, GuidedTheStepWaitsForTheLearnersDoubleClickOnTheMarkedPoint)
 {
     ASSERT_TRUE(StartWindows("offset_double_click_guided"));
     WriteLesson({"M,LBD,,120,45,0"});
@@ -535,14 +535,19 @@ TEST_F(PointClicks, GuidedTheStepWaitsUntilTheLearnersPointerReachesTheMarkedPoi
     GetWindowRect(round_.m_hWnd, &round);
     EXPECT_EQ(CRect(408, 113, 458, 163), round) << "the round highlight on the point";
     SaveScreenshot("point_clicks_double_click_guided", WholeScreen());
+    // Neither a click nor a double click elsewhere, nor the pointer passing
+    // over the point, is the double click.
     ASSERT_TRUE(ClickAt(700, 400));
     EXPECT_FALSE(Finished(1500)) << "a click elsewhere does not end the step";
+    ASSERT_TRUE(LearnerInput("mousemove 600 300 click --repeat 2 --delay 80 1"));
+    EXPECT_FALSE(Finished(1500)) << "a double click elsewhere does not end the step";
     ASSERT_TRUE(LearnerInput("mousemove 420 125"));
-    ASSERT_TRUE(Finished(10000)) << "the pointer on the marked point ends the wait";
-    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !RoundShown(); }, 3000));
-    ASSERT_TRUE(LearnerInput("click --repeat 2 --delay 80 1"));
+    EXPECT_FALSE(Finished(1500)) << "the pointer on the point without a double click does not end the step";
+    ASSERT_TRUE(LearnerInput("mousemove 423 127 click --repeat 2 --delay 80 1"));
+    ASSERT_TRUE(Finished(10000)) << "the double click on the marked point ends the wait";
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
-    EXPECT_TRUE(AwaitLine("lbuttondblclk 420 125 PSViewC")) << EditorLog();
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !RoundShown(); }, 3000)) << "the highlight goes with the step";
+    EXPECT_TRUE(AwaitLine("lbuttondblclk 423 127 PSViewC")) << EditorLog();
 }
 
 // Near the screen's right edge the bubble 200 px right of the point would be
@@ -567,8 +572,8 @@ TEST_F(PointClicks, GuidedNearTheRightEdgeTheBubbleStandsWholeOffTheMarkedPoint)
     EXPECT_FALSE(IntersectRect(&over, &bubble, &round)) << "the bubble lies over the marked point";
     EXPECT_LE(bubble.right, x) << "the bubble stands left of the point";
     SaveScreenshot("point_clicks_double_click_right_edge", WholeScreen());
-    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(x) + " 125"));
-    ASSERT_TRUE(Finished(10000)) << "the pointer on the marked point ends the wait";
+    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(x) + " 125 click --repeat 2 --delay 80 1"));
+    ASSERT_TRUE(Finished(10000)) << "the double click on the marked point ends the wait";
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
 }
 
