@@ -8,17 +8,17 @@ const char kDialog[] = "a dialog of the editor's: the scene opens none to fill i
 const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the scene has no canvas window (PSViewC) for it";
 const char kDemonstrationOnly[] = "the teacher's own drag or press in a panel: a guided step hands on at once, with nothing for the learner to do";
 const char kLayerMove[] = "a row or mask dragged into a group, onto a mask or onto the delete, group or mask button: the scene's rows have no groups or masks and its panel only the new-layer button";
-const char kPointClick[] = "a click at a point the bubble names: the learner clicks frames only";
+const char kGallery[] = "a framed click in the filter gallery: the scene paints no gallery window";
 const char kOtherPanel[] = "a panel or picker the scene does not paint (History, brushes, gradients, swatches)";
 
 const std::vector<UntakenKind> kUntaken = {
     {"LB_MOVE_DI", "a slider of the filter gallery set until its value box shows the number: the scene opens no filter gallery"},
     {"M,WHEEL", "the wheel turned over the canvas: the learner does not turn it yet"},
     {"M,LJ_S", kOtherPanel},
-    {"M,LB_OWL", kPointClick},
+    {"M,LB_OWL", "a click in a floating panel that only a demonstration makes: a guided step hands on at once"},
     {"M,MOVE_DI_OWL", kDemonstrationOnly},
     {"M,M_LISHI", kOtherPanel},
-    {"M,S_INSERT", kPointClick},
+    {"M,S_INSERT", "a material picture dragged from an Explorer window or chosen in the Place dialog: the scene opens neither"},
     {"M,S_ZHIHUAN", "a file dialog: the scene opens none"},
     {"M,GZ_BTN", kOtherPanel},
     {"M,YAN_LI", "the eye of a line inside a layer (a smart filter's): the scene's rows have no such lines"},
@@ -37,12 +37,12 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,DRAW_MOVE_SPACE", "the view dragged with Space: a novice lesson's step, which outside one shows and waits for nothing"},
     {"M,MOVE_PIC", "a picture moved to where another shows: a guided step shows its bubble and goes on, waiting for nothing"},
     {"M,MOVE_DI_STAY", kDemonstrationOnly},
-    {"M,LB_M", kPointClick},
-    {"M,LB_S", kPointClick},
-    {"M,LB_LJK", kPointClick},
+    {"M,LB_M", kGallery},
+    {"M,LB_S", kGallery},
+    {"M,LB_LJK", kGallery},
     {"M,MOVE_DI", kCanvasDrag},
     {"M,MOVE_DI_LEAD", kCanvasDrag},
-    {"M,LB", kPointClick},
+    {"M,LB", "a canvas tool click confirmed on the step panel's done button: the scene has no canvas window (PSViewC) with rulers for its point"},
     {"M,DRAW_LEAD", kCanvasDrag},
     {"M,DRAW", kCanvasDrag},
     {"M,MOVE_DI|TS", kCanvasDrag},
@@ -55,7 +55,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,MOVE_LA_C_MASK", kLayerMove},
     {"M,LS", "a layer's double click: the style dialog it opens is not in the scene"},
     {"M,RECT_RECT", kOtherPanel},
-    {"M,LBD", kPointClick},
 };
 
 }  // namespace
@@ -137,6 +136,11 @@ std::string DragInput(ScreenPoint from, ScreenPoint to, bool atOnce)
 }
 
 std::string WrongFieldInput(ScreenPoint field) { return MoveTo(field) + " click 1 key 0"; }
+
+std::string DoubleClickInput(ScreenPoint at, bool atOnce)
+{
+    return atOnce ? MoveTo(at) + " click --repeat 2 --delay 40 1" : "sleep 0.3 " + MoveTo(at) + " click --repeat 2 --delay 80 1";
+}
 
 const std::vector<UntakenKind>& UntakenKinds() { return kUntaken; }
 

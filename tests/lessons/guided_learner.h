@@ -38,6 +38,9 @@ std::string ValueBoxesInput(const std::vector<ScreenPoint>& boxes, const std::ve
 std::string DragInput(ScreenPoint from, ScreenPoint to, bool atOnce);
 // The wrong value a learner types first: a 0 into the field, left there.
 std::string WrongFieldInput(ScreenPoint field);
+// A double click at `at`: at a person's pace after a short rest before the
+// move (the click right on arrival, as a hand that aimed), or at once.
+std::string DoubleClickInput(ScreenPoint at, bool atOnce);
 
 struct UntakenKind {
     const char* kind;  // as GeneratedKinds() names it

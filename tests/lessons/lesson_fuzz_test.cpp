@@ -65,7 +65,9 @@
 #include "guided_learner.h"
 #include "layers_panel_scene.h"
 #include "lesson_generator.h"
+#include "marks/round_wnd.h"
 #include "overlay_pictures.h"
+#include "overlay_resource_ids.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
 #include "step_panel/step_panel.h"
@@ -827,6 +829,7 @@ private:
         if (s.learner == LearnerAction::ClickBare) return LearnClickBare(s, step, v);
         if (s.learner == LearnerAction::DragHolding) return LearnDragHolding(s, step, v);
         if (s.learner == LearnerAction::DragToOtherTab) return LearnDragToOtherTab(s, step, v);
+        if (s.learner == LearnerAction::DoubleClickPoint) return LearnDoubleClickPoint(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -978,6 +981,36 @@ private:
         const std::string at = "mousemove " + std::to_string(s.atX) + " " + std::to_string(s.atY);
         return LearnAtTheBubble(s, step, v, HeldAWhile("q"), at + " click 1",
                                 at + " sleep 0.3 click 1");
+    }
+    // A double click at the point the step marks, after a wrong click on a
+    // bare place: the round highlight and the bubble must stand on the point
+    // the record names (its offset from the view's corner) before the
+    // learner aims. The wrong press takes the bubble away, as any press on
+    // the editor does; the highlight stays on the point.
+    bool LearnDoubleClickPoint(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        const auto marked = [&] {
+            CRoundWnd* round = g_RoundWnd;
+            RECT r;
+            const POINT at = {s.atX, s.atY};
+            return round && round->m_hWnd && IsWindowVisible(round->m_hWnd) && GetWindowRect(round->m_hWnd, &r) &&
+                   PtInRect(&r, at);
+        };
+        if (!PumpClassLibraryUntil([&] { return (marked() && BubbleShown()) || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no round highlight and bubble on the point the record names", runs);
+        if (StepMovedOn(step)) return true;
+        const std::string wrong = "mousemove " + std::to_string(s.wrongAt.x) + " " + std::to_string(s.wrongAt.y) + " click 1";
+        if (atOnce_) {
+            LearnerInput((s.wrongActions ? wrong + " " : "") + DoubleClickInput({s.atX, s.atY}, true));
+        } else {
+            ReadTheStep(s, step);
+            if (!WrongInputsLeaveTheStep(s, step, v, wrong, [&] { return marked() ? "" : "the round highlight"; }))
+                return false;
+            LearnerInput(DoubleClickInput({s.atX, s.atY}, false));
+        }
+        if (s.bad.empty()) step.actedAt = GetTickCount();
+        return true;
     }
     // The dialog's fields: a wrong value typed into the first (the step waits
     // on), then every field filled and the dialog confirmed.
@@ -1527,6 +1560,23 @@ TEST_F(LessonFuzz, GuidedDragsCoverageRunsToItsEndAtBothPaces)
     RunCoverage("drg" + keys, keys == "2" ? GenerateTwoKeyDragsCoverageLesson : GenerateDragsCoverageLesson);
 }
 
+// The guided coverage of the clicks at a point the step marks (its own suite
+// entry, LUMORA_FUZZ_CLICKS_COVERAGE=1), each after a wrong click, at both
+// paces. The runner's round highlight is the client's, made here.
+TEST_F(LessonFuzz, GuidedClicksCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_CLICKS_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_CLICKS_COVERAGE=1 runs the guided coverage of the point clicks";
+    shotPrefix_ = "guided_clicks_";
+    CRoundWnd round;
+    ASSERT_TRUE(round.Create(IDD_ROUND_WND));
+    round.ShowWindow(SW_HIDE);
+    g_RoundWnd = &round;
+    RunCoverage("clk", GenerateClicksCoverageLesson);
+    g_RoundWnd = nullptr;
+    round.DestroyWindow();
+}
+
 // Every kind of the route tables is either taken by the learner of one of
 // the guided coverage lessons or listed with the reason it is not yet
 // (never both).
@@ -1536,7 +1586,8 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
                                        GenerateValuesCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateHeldKeyCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateTwoKeyDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateTwoKeyDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateClicksCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

@@ -101,6 +101,10 @@ const ScreenPoint kTeacherDialogBox = {60, 42};  // 60 x 22
 const char kFilterDialogClass[] = "PSFilter_WindowClass";
 const char kFilterOpener[] = "滤镜库";
 const ScreenPoint kFilterDialogAt = {440, 800};
+// The clicks' lesson's floating document view: left of the Layers panel,
+// below the menu bar.
+const ScreenPoint kViewAt = {60, 120};
+const int kViewWidth = 520, kViewHeight = 380;
 const int kFilterDialogWidth = 340, kFilterDialogHeight = 150;
 const ScreenPoint kFilterOkAt = {270, 20};
 // Steps whose records name the editor's dialog (its edits, its buttons).
@@ -462,6 +466,27 @@ public:
         return lesson_;
     }
 
+    // The clicks at a point the step marks, in the seed's menus and rows and
+    // a floating document view: a click on the view's bare face brings it
+    // in front, then the double click at its marked offset; each after a
+    // wrong action.
+    GeneratedLesson MakeClicksCoverage(bool atOnce)
+    {
+        colour_ = "535353";
+        LayOutScene();
+        pictures_.clear();
+        hasDialog_ = false;
+        documentView_ = true;
+        lesson_.atOnce = atOnce;
+        AddDocumentViewSteps();
+        for (GeneratedStep& step : lesson_.steps) {
+            step.wrongActions = 1;
+            step.learnerDelayMs = atOnce ? 0 : 800;
+        }
+        WriteScenario();
+        return lesson_;
+    }
+
 private:
     // ---- The scene -------------------------------------------------------
     void LayOutScene()
@@ -564,6 +589,7 @@ private:
         if (valuePanels_) s += ValuePanelSections();
         if (valueDialog_) TeacherDialogReactions(reactions);
         if (filterDialog_) FilterDialogReactions(reactions);
+        if (documentView_) s += DocumentViewWindow(reactions);
         // A right click on the canvas side opens the editor's context menu.
         if (rightClickMenu_)
             reactions.push_back("rclick 0 100 " + std::to_string(panelLeft_) + " " + std::to_string(height_) +
@@ -1162,6 +1188,38 @@ private:
         step.editorSees = "lbuttondown " + std::to_string(step.atX) + " " + std::to_string(step.atY) + " Photoshop";
         Push(step, false);
     }
+    // The floating document view, window 0 of the clicks' lesson: a click on
+    // its face brings it in front, as a click on a floating window does.
+    std::string DocumentViewWindow(std::vector<std::string>& reactions) const
+    {
+        const int right = kViewAt.x + kViewWidth, bottom = kViewAt.y + kViewHeight;
+        reactions.push_back("click " + std::to_string(kViewAt.x) + " " + std::to_string(kViewAt.y) + " " +
+                            std::to_string(right) + " " + std::to_string(bottom) + ": front 0");
+        return "[windows]\ncount=1\n0=PSViewC,文档," + std::to_string(kViewAt.x) + "," + std::to_string(kViewAt.y) +
+               "," + std::to_string(kViewWidth) + "," + std::to_string(kViewHeight) + ",ffffff,floating\n";
+    }
+    // "KONGBAI" on the document view's face (it comes in front), then "LBD":
+    // the double click at an offset from the corner of the view in front,
+    // read from the record and the view as a person reads the marked point.
+    void AddDocumentViewSteps()
+    {
+        GeneratedStep bare = Step("M,KONGBAI", "M,KONGBAI");
+        bare.learner = LearnerAction::ClickBare;
+        bare.atX = kViewAt.x + 40;
+        bare.atY = kViewAt.y + kViewHeight - 40;
+        bare.editorSees = "lbuttondown " + std::to_string(bare.atX) + " " + std::to_string(bare.atY) + " PSViewC";
+        Push(bare, false);
+        const ScreenPoint offset = {dice_.Between(60, kViewWidth - 60), dice_.Between(60, kViewHeight - 100)};
+        GeneratedStep step =
+            Step("M,LBD", "M,LBD,," + std::to_string(offset.x) + "," + std::to_string(offset.y) + ",0");
+        step.learner = LearnerAction::DoubleClickPoint;
+        step.atX = kViewAt.x + offset.x;
+        step.atY = kViewAt.y + offset.y;
+        // The wrong click: the view's bare face, well off the marked point.
+        step.wrongAt = {kViewAt.x + 20, kViewAt.y + kViewHeight - 20};
+        step.editorSees = "lbuttondblclk " + std::to_string(step.atX) + " " + std::to_string(step.atY) + " PSViewC";
+        Push(step, false);
+    }
     // "LB_DI" 确定: the filter dialog opened through the first menu, then its
     // OK clicked once the bubble points at it (after a stray key: any click
     // takes the bubble away).
@@ -1611,6 +1669,7 @@ private:
     // The document view: below the menu bar, left of the Layers panel and
     // the step panel, above the bare place of the wrong clicks.
     int canvasLeft_ = 100, canvasTop_ = 120, canvasWidth_ = 560, canvasHeight_ = 560;
+    bool documentView_ = false;    // the scene shows a floating document view (the point clicks' lesson)
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
@@ -1647,6 +1706,11 @@ GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, in
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeHeldKeyCoverage(atOnce);
+}
+
+GeneratedLesson GenerateClicksCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeClicksCoverage(atOnce);
 }
 
 std::string LessonScript(const GeneratedLesson& lesson)

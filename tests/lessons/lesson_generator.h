@@ -41,7 +41,8 @@ enum class LessonMode { Demonstration, Guided };
 // `fields[1]` and the step panel's Done clicked, or (once the announcement
 // is up) its next-step line clicked, Ctrl held at its hint, and a drag from
 // `fields[0]` onto the other document's tab at `fields[1]` and back, let go
-// at `fields[2]`.
+// at `fields[2]`, or (once the bubble is up, after a click at `wrongAt`) a
+// double click at the marked point (atX, atY).
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -58,7 +59,8 @@ enum class LearnerAction {
     ChooseThenSetBesideTeacher,
     ClickBare,
     DragHolding,
-    DragToOtherTab
+    DragToOtherTab,
+    DoubleClickPoint
 };
 
 // A point on the screen.
@@ -165,6 +167,11 @@ GeneratedLesson GenerateValuesCoverageLesson(uint32_t seed, bool atOnce, int scr
 // (Alt on a label, the selection and clipping-mask clicks), each after one
 // wrong click.
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+// A guided lesson, in the seed's menus and rows and a floating document
+// view, of the clicks at a point the step marks: the view's bare face
+// clicked (it comes in front), then the double click at the record's offset
+// from its corner; each after a wrong action.
+GeneratedLesson GenerateClicksCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // A guided lesson, in the seed's menus and rows and a white document view,
 // of the canvas drags with no key or one held, each after one wrong drag
