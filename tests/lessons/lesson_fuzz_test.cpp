@@ -1577,6 +1577,17 @@ TEST_F(LessonFuzz, GuidedClicksCoverageRunsToItsEndAtBothPaces)
     round.DestroyWindow();
 }
 
+// The guided coverage of the steps in the editor's panels and pickers (its
+// own suite entry, LUMORA_FUZZ_PANELS_COVERAGE=1), each after a wrong click
+// on a bare place, at both paces.
+TEST_F(LessonFuzz, GuidedPanelsCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_PANELS_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_PANELS_COVERAGE=1 runs the guided coverage of the panels and pickers";
+    shotPrefix_ = "guided_panels_";
+    RunCoverage("pnl", GeneratePanelsCoverageLesson);
+}
+
 // Every kind of the route tables is either taken by the learner of one of
 // the guided coverage lessons or listed with the reason it is not yet
 // (never both).
@@ -1587,7 +1598,8 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
                                        GenerateHeldKeyCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateTwoKeyDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateClicksCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateClicksCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GeneratePanelsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

@@ -59,6 +59,12 @@ const char kDropDownEntries[] = "正常|溶解|变暗|正片叠底";
 const char kDropDownItem[] = "溶解";
 const int kDropDownItemRow = 1;
 const char kDropDownName[] = "模式";
+// The toolbox's foot of the panels coverage lesson: its marker picture at the
+// left edge, the colour swatches at fixed offsets below it; the background
+// swatch's field 2 is any word but "Befor".
+const char kToolboxMarker[] = "左侧工具栏标识.bmp";
+const unsigned kToolboxMarkerPattern = 45;
+const int kToolboxMarkerX = 10, kToolboxMarkerTop = 150;
 // The value panels of the second guided coverage lesson. The brush panel
 // whose two boxes text recognition reads at fixed places (51, 255) and
 // (51, 286) from its corner, box B 2 px taller, its sign near its top right.
@@ -487,6 +493,26 @@ public:
         return lesson_;
     }
 
+    // The steps in the editor's panels and pickers: the toolbox's two
+    // colour swatches, each after a wrong click on a bare place. The seed's
+    // menus and rows; none of its pictures or its dialog.
+    GeneratedLesson MakePanelsCoverage(bool atOnce)
+    {
+        colour_ = "535353";
+        LayOutScene();
+        pictures_.clear();
+        hasDialog_ = false;
+        toolbox_ = true;
+        lesson_.atOnce = atOnce;
+        AddSwatchSteps();
+        for (GeneratedStep& step : lesson_.steps) {
+            step.wrongActions = 1;
+            step.learnerDelayMs = atOnce ? 0 : 800;
+        }
+        WriteScenario();
+        return lesson_;
+    }
+
 private:
     // ---- The scene -------------------------------------------------------
     void LayOutScene()
@@ -586,6 +612,7 @@ private:
         if (hasDialog_) s += DialogSections(reactions);
         if (canvas_) s += CanvasSections();
         if (tabs_) s += TabSections();
+        if (toolbox_) s += ToolboxSection();
         if (valuePanels_) s += ValuePanelSections();
         if (valueDialog_) TeacherDialogReactions(reactions);
         if (filterDialog_) FilterDialogReactions(reactions);
@@ -611,6 +638,7 @@ private:
         if (valueDialog_) lesson_.scene.templates.push_back({kTeacherDialogOk, kTeacherDialogOkPattern});
         if (tabs_)
             for (const SceneTemplate& t : kTabTemplates) lesson_.scene.templates.push_back(t);
+        if (toolbox_) lesson_.scene.templates.push_back({kToolboxMarker, kToolboxMarkerPattern});
         std::string chars;
         for (const Menu& m : menus_) {
             chars += m.title;
@@ -913,6 +941,26 @@ private:
     {
         return "[windows]\ncount=1\n0=PSViewC,," + std::to_string(canvasLeft_) + "," + std::to_string(canvasTop_) + "," +
                std::to_string(canvasWidth_) + "," + std::to_string(canvasHeight_) + ",ffffff\n[canvas]\nwindow=0\n";
+    }
+    // The toolbox's foot: its marker high enough for the swatches below it
+    // to stay on the screen.
+    int ToolboxMarkerY() const { return std::min(kToolboxMarkerTop, height_ - 640); }
+    std::string ToolboxSection() const
+    {
+        return std::string("[toolbox]\nmarker=findpic\\") + kToolboxMarker + "\nx=" + std::to_string(kToolboxMarkerX) +
+               "\ny=" + std::to_string(ToolboxMarkerY()) + "\nforeground=000000\nbackground=ffffff\n";
+    }
+    // "RECT_RECT": the learner clicks the framed swatch, the foreground's and
+    // then the background's; the editor logs the press on it.
+    void AddSwatchSteps()
+    {
+        for (const bool foreground : {true, false}) {
+            GeneratedStep step = Step("M,RECT_RECT", std::string("M,RECT_RECT,") + (foreground ? "Befor" : "背景"));
+            step.onScreen = true;
+            step.learner = LearnerAction::ClickFrame;
+            step.editorSees = foreground ? "swatch foreground 000000" : "swatch background ffffff";
+            lesson_.steps.push_back(step);
+        }
     }
     // "RB": the learner's right click on the canvas side, below the
     // pictures and beside the bare place of the wrong clicks; the scene's
@@ -1666,6 +1714,7 @@ private:
     bool filterDialog_ = false;    // and the filter dialog of the OK click
     bool canvas_ = false;          // the scene shows a document view (the drags' coverage lesson)
     bool tabs_ = false;            // and two documents' tabs above it
+    bool toolbox_ = false;         // the scene shows the toolbox's foot (the panels' coverage lesson)
     // The document view: below the menu bar, left of the Layers panel and
     // the step panel, above the bare place of the wrong clicks.
     int canvasLeft_ = 100, canvasTop_ = 120, canvasWidth_ = 560, canvasHeight_ = 560;
@@ -1701,6 +1750,11 @@ GeneratedLesson GenerateDragsCoverageLesson(uint32_t seed, bool atOnce, int scre
 GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeDragsCoverage(atOnce, true);
+}
+
+GeneratedLesson GeneratePanelsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakePanelsCoverage(atOnce);
 }
 
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)

@@ -183,6 +183,11 @@ GeneratedLesson GenerateClicksCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
+// A guided lesson, in the seed's menus and rows, of the steps in the
+// editor's panels and pickers (the toolbox's colour swatches), each after
+// one wrong click on a bare place.
+GeneratedLesson GeneratePanelsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
 
