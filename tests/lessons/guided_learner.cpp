@@ -9,7 +9,7 @@ const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the 
 const char kDemonstrationOnly[] = "the teacher's own drag or press in a panel: a guided step hands on at once, with nothing for the learner to do";
 const char kLayerMove[] = "a row or mask dragged into a group, onto a mask or onto the delete, group or mask button: the scene's rows have no groups or masks and its panel only the new-layer button";
 const char kGallery[] = "a framed click in the filter gallery: the scene paints no gallery window";
-const char kOtherPanel[] = "a panel or picker the scene does not paint (History, brushes, gradients, swatches)";
+const char kOtherPanel[] = "a panel or picker the panels coverage scene does not paint yet (History, brush and gradient presets, the filter list, the lighting dialog)";
 
 const std::vector<UntakenKind> kUntaken = {
     {"LB_MOVE_DI", "a slider of the filter gallery set until its value box shows the number: the scene opens no filter gallery"},
@@ -26,7 +26,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,2S|S|TS", "a two-level menu: the coverage menus have no submenus"},
     {"M,JIANBIAN", kOtherPanel},
     {"M,M_JUXING", kDialog},
-    {"M,M_yanse", kOtherPanel},
     {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
     {"M,M_HUABI", kOtherPanel},
     {"M,RECT_DIA_PIC", "the options bar's dialog button: the coverage opens its dialog through the menu (generated guided lessons press it)"},

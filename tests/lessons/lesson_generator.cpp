@@ -65,6 +65,17 @@ const char kDropDownName[] = "模式";
 const char kToolboxMarker[] = "左侧工具栏标识.bmp";
 const unsigned kToolboxMarkerPattern = 45;
 const int kToolboxMarkerX = 10, kToolboxMarkerTop = 150;
+// The small pop-up panel of the swatch step (window 0, a panel of its own
+// left of the Layers panel, not the scene's dialog), its sign picture near
+// its top left corner and the record's point in its grid of swatches (the
+// second column and row). The step takes the window 10 px up and left of the
+// sign for the panel; the stand-in shows the panel some 20 px below its
+// place, so the sign lies lower than the shipped panel's.
+const char kSwatchPanelSign[] = "小面板标志2.bmp";
+const unsigned kSwatchPanelSignPattern = 91;
+const int kSwatchPanelLeft = 300, kSwatchPanelTop = 300, kSwatchPanelWidth = 200, kSwatchPanelHeight = 300;
+const ScreenPoint kSwatchPanelSignAt = {20, 40};
+const ScreenPoint kSwatchGridPoint = {30, 112};
 // The value panels of the second guided coverage lesson. The brush panel
 // whose two boxes text recognition reads at fixed places (51, 255) and
 // (51, 286) from its corner, box B 2 px taller, its sign near its top right.
@@ -494,8 +505,9 @@ public:
     }
 
     // The steps in the editor's panels and pickers: the toolbox's two
-    // colour swatches, each after a wrong click on a bare place. The seed's
-    // menus and rows; none of its pictures or its dialog.
+    // colour swatches and one of the small pop-up panel's, each after a
+    // wrong click on a bare place. The seed's menus and rows; none of its
+    // pictures or its dialog.
     GeneratedLesson MakePanelsCoverage(bool atOnce)
     {
         colour_ = "535353";
@@ -504,6 +516,7 @@ public:
         hasDialog_ = false;
         toolbox_ = true;
         lesson_.atOnce = atOnce;
+        AddPanelSwatchStep();
         AddSwatchSteps();
         for (GeneratedStep& step : lesson_.steps) {
             step.wrongActions = 1;
@@ -596,8 +609,8 @@ private:
              (newLayerButton_ ? std::string("newbutton=findpic\\") + kNewLayerButton + "\n" : "");
         const bool barMarker = dropDown_ || dialogButton_;
         const std::vector<std::string> signs = valuePanels_ ? ValuePanelSigns() : std::vector<std::string>();
-        s += "[pictures]\ncount=" +
-             std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size()) + "\n";
+        const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
+        s += "[pictures]\ncount=" + std::to_string(swatchSign + (toolbox_ ? 1 : 0)) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
@@ -608,6 +621,10 @@ private:
             s += std::to_string(pictures_.size() + (brushPanel_ ? 1 : 0)) + "=findpic\\" + kOptionsBarMarker + "," +
                  std::to_string(kBarMarkerX) + "," + std::to_string(kOptionsBarY) + "\n";
         for (size_t i = 0; i < signs.size(); ++i) s += std::to_string(pictures_.size() + i) + "=" + signs[i] + "\n";
+        if (toolbox_)
+            s += std::to_string(swatchSign) + "=findpic\\" + kSwatchPanelSign + "," +
+                 std::to_string(kSwatchPanelLeft + kSwatchPanelSignAt.x) + "," +
+                 std::to_string(kSwatchPanelTop + kSwatchPanelSignAt.y) + "\n";
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
         if (canvas_) s += CanvasSections();
@@ -638,7 +655,10 @@ private:
         if (valueDialog_) lesson_.scene.templates.push_back({kTeacherDialogOk, kTeacherDialogOkPattern});
         if (tabs_)
             for (const SceneTemplate& t : kTabTemplates) lesson_.scene.templates.push_back(t);
-        if (toolbox_) lesson_.scene.templates.push_back({kToolboxMarker, kToolboxMarkerPattern});
+        if (toolbox_) {
+            lesson_.scene.templates.push_back({kToolboxMarker, kToolboxMarkerPattern});
+            lesson_.scene.templates.push_back({kSwatchPanelSign, kSwatchPanelSignPattern});
+        }
         std::string chars;
         for (const Menu& m : menus_) {
             chars += m.title;
@@ -942,13 +962,16 @@ private:
         return "[windows]\ncount=1\n0=PSViewC,," + std::to_string(canvasLeft_) + "," + std::to_string(canvasTop_) + "," +
                std::to_string(canvasWidth_) + "," + std::to_string(canvasHeight_) + ",ffffff\n[canvas]\nwindow=0\n";
     }
-    // The toolbox's foot: its marker high enough for the swatches below it
-    // to stay on the screen.
+    // The toolbox's foot, its marker high enough for the swatches below it
+    // to stay on the screen, and the small pop-up panel of swatches.
     int ToolboxMarkerY() const { return std::min(kToolboxMarkerTop, height_ - 640); }
     std::string ToolboxSection() const
     {
         return std::string("[toolbox]\nmarker=findpic\\") + kToolboxMarker + "\nx=" + std::to_string(kToolboxMarkerX) +
-               "\ny=" + std::to_string(ToolboxMarkerY()) + "\nforeground=000000\nbackground=ffffff\n";
+               "\ny=" + std::to_string(ToolboxMarkerY()) + "\nforeground=000000\nbackground=ffffff\n" +
+               "[windows]\ncount=1\n0=#32770,," + std::to_string(kSwatchPanelLeft) + "," +
+               std::to_string(kSwatchPanelTop) + "," + std::to_string(kSwatchPanelWidth) + "," +
+               std::to_string(kSwatchPanelHeight) + ",535353\n[window0]\nscene=1\n";
     }
     // "RECT_RECT": the learner clicks the framed swatch, the foreground's and
     // then the background's; the editor logs the press on it.
@@ -961,6 +984,16 @@ private:
             step.editorSees = foreground ? "swatch foreground 000000" : "swatch background ffffff";
             lesson_.steps.push_back(step);
         }
+    }
+    // "M_yanse": the learner clicks the swatch framed in the pop-up panel's
+    // grid.
+    void AddPanelSwatchStep()
+    {
+        GeneratedStep step = Step("M,M_yanse", "M,M_yanse,," + std::to_string(kSwatchGridPoint.x) + "," +
+                                                   std::to_string(kSwatchGridPoint.y));
+        step.onScreen = true;
+        step.learner = LearnerAction::ClickFrame;
+        lesson_.steps.push_back(step);
     }
     // "RB": the learner's right click on the canvas side, below the
     // pictures and beside the bare place of the wrong clicks; the scene's

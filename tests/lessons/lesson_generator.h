@@ -184,7 +184,8 @@ GeneratedLesson GenerateDragsCoverageLesson(uint32_t seed, bool atOnce, int scre
 GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // A guided lesson, in the seed's menus and rows, of the steps in the
-// editor's panels and pickers (the toolbox's colour swatches), each after
+// editor's panels and pickers (the toolbox's colour swatches, a small
+// pop-up panel's swatch), each after
 // one wrong click on a bare place.
 GeneratedLesson GeneratePanelsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
