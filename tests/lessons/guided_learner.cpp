@@ -9,7 +9,7 @@ const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the 
 const char kDemonstrationOnly[] = "the teacher's own drag or press in a panel: a guided step hands on at once, with nothing for the learner to do";
 const char kLayerMove[] = "a row or mask dragged into a group, onto a mask or onto the delete, group or mask button: the scene's rows have no groups or masks and its panel only the new-layer button";
 const char kGallery[] = "a framed click in the filter gallery: the scene paints no gallery window";
-const char kOtherPanel[] = "a panel or picker the panels coverage scene does not paint yet (History, brush and gradient presets, the filter list, the lighting dialog)";
+const char kOtherPanel[] = "a panel or picker the panels coverage scene does not paint yet (History, brush presets, the filter list, the lighting dialog)";
 
 const std::vector<UntakenKind> kUntaken = {
     {"LB_MOVE_DI", "a slider of the filter gallery set until its value box shows the number: the scene opens no filter gallery"},
@@ -24,7 +24,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,YAN_LI", "the eye of a line inside a layer (a smart filter's): the scene's rows have no such lines"},
     {"M,2S|S", "a two-level menu: the coverage menus have no submenus"},
     {"M,2S|S|TS", "a two-level menu: the coverage menus have no submenus"},
-    {"M,JIANBIAN", kOtherPanel},
     {"M,M_JUXING", kDialog},
     {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
     {"M,M_HUABI", kOtherPanel},

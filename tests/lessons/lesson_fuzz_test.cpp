@@ -545,8 +545,16 @@ private:
     Verdict Run(const GeneratedLesson& lesson, const std::string& name)
     {
         logStart_ = ClientLogSize();
-        for (const SceneTemplate& t : lesson.scene.templates)
+        for (const SceneTemplate& t : lesson.scene.templates) {
+            const size_t folder = t.file.rfind('\\');
+            if (folder != std::string::npos) CreateDirectoryA(("findpic\\" + t.file.substr(0, folder)).c_str(), nullptr);
             WriteTemplateBmp("findpic\\" + t.file, 20, 16, t.pattern);
+        }
+        if (lesson.scene.gradientPreset) {
+            WritePrivateProfileStringA("渐变工具2", std::to_string(lesson.scene.gradientPreset).c_str(),
+                                       lesson.scene.gradientPresetName.c_str(), ".\\button_name.ini");
+            WritePrivateProfileStringA(nullptr, nullptr, nullptr, ".\\button_name.ini");
+        }
         for (const GeneratedStep& s : lesson.steps)
             if (!s.teacherPicture.empty() && !WriteTeacherScreenshot(runner_.screenshot_dir.GetString() + s.teacherPicture))
                 return Fail(0, "the teacher's screenshot " + s.teacherPicture + " could not be written", "");

@@ -76,6 +76,13 @@ const unsigned kSwatchPanelSignPattern = 91;
 const int kSwatchPanelLeft = 300, kSwatchPanelTop = 300, kSwatchPanelWidth = 200, kSwatchPanelHeight = 300;
 const ScreenPoint kSwatchPanelSignAt = {20, 40};
 const ScreenPoint kSwatchGridPoint = {30, 112};
+// The gradient preset of the "JIANBIAN" step: its template picture below
+// findpic, painted below the pop-up panel, and its name in button_name.ini.
+const char kGradientPreset[] = "渐变工具2\\3.bmp";
+const unsigned kGradientPresetPattern = 92;
+const int kGradientPresetNumber = 3;
+const char kGradientPresetName[] = "红绿渐变,0";
+const ScreenPoint kGradientPresetAt = {600, 700};
 // The value panels of the second guided coverage lesson. The brush panel
 // whose two boxes text recognition reads at fixed places (51, 255) and
 // (51, 286) from its corner, box B 2 px taller, its sign near its top right.
@@ -505,7 +512,8 @@ public:
     }
 
     // The steps in the editor's panels and pickers: the toolbox's two
-    // colour swatches and one of the small pop-up panel's, each after a
+    // colour swatches, one of the small pop-up panel's and a gradient
+    // preset, each after a
     // wrong click on a bare place. The seed's menus and rows; none of its
     // pictures or its dialog.
     GeneratedLesson MakePanelsCoverage(bool atOnce)
@@ -518,6 +526,7 @@ public:
         lesson_.atOnce = atOnce;
         AddPanelSwatchStep();
         AddSwatchSteps();
+        AddGradientPresetStep();
         for (GeneratedStep& step : lesson_.steps) {
             step.wrongActions = 1;
             step.learnerDelayMs = atOnce ? 0 : 800;
@@ -610,7 +619,7 @@ private:
         const bool barMarker = dropDown_ || dialogButton_;
         const std::vector<std::string> signs = valuePanels_ ? ValuePanelSigns() : std::vector<std::string>();
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
-        s += "[pictures]\ncount=" + std::to_string(swatchSign + (toolbox_ ? 1 : 0)) + "\n";
+        s += "[pictures]\ncount=" + std::to_string(swatchSign + (toolbox_ ? 2 : 0)) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
@@ -624,7 +633,9 @@ private:
         if (toolbox_)
             s += std::to_string(swatchSign) + "=findpic\\" + kSwatchPanelSign + "," +
                  std::to_string(kSwatchPanelLeft + kSwatchPanelSignAt.x) + "," +
-                 std::to_string(kSwatchPanelTop + kSwatchPanelSignAt.y) + "\n";
+                 std::to_string(kSwatchPanelTop + kSwatchPanelSignAt.y) + "\n" + std::to_string(swatchSign + 1) +
+                 "=findpic\\" + kGradientPreset + "," + std::to_string(kGradientPresetAt.x) + "," +
+                 std::to_string(kGradientPresetAt.y) + "\n";
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
         if (canvas_) s += CanvasSections();
@@ -658,6 +669,9 @@ private:
         if (toolbox_) {
             lesson_.scene.templates.push_back({kToolboxMarker, kToolboxMarkerPattern});
             lesson_.scene.templates.push_back({kSwatchPanelSign, kSwatchPanelSignPattern});
+            lesson_.scene.templates.push_back({kGradientPreset, kGradientPresetPattern});
+            lesson_.scene.gradientPreset = kGradientPresetNumber;
+            lesson_.scene.gradientPresetName = kGradientPresetName;
         }
         std::string chars;
         for (const Menu& m : menus_) {
@@ -991,6 +1005,15 @@ private:
     {
         GeneratedStep step = Step("M,M_yanse", "M,M_yanse,," + std::to_string(kSwatchGridPoint.x) + "," +
                                                    std::to_string(kSwatchGridPoint.y));
+        step.onScreen = true;
+        step.learner = LearnerAction::ClickFrame;
+        lesson_.steps.push_back(step);
+    }
+    // "JIANBIAN": the learner clicks the framed preset (the editor's own
+    // picker is not painted: its preset alone is).
+    void AddGradientPresetStep()
+    {
+        GeneratedStep step = Step("M,JIANBIAN", "M,JIANBIAN," + std::to_string(kGradientPresetNumber));
         step.onScreen = true;
         step.learner = LearnerAction::ClickFrame;
         lesson_.steps.push_back(step);

@@ -118,7 +118,7 @@ struct GeneratedStep {
 // The template pictures the scene paints (below findpic, written by the
 // test before the editor starts) and what the recognition must read.
 struct SceneTemplate {
-    std::string file;  // "150.bmp"
+    std::string file;  // "150.bmp", or in a folder of findpic ("渐变工具2\3.bmp")
     unsigned pattern;
 };
 
@@ -127,6 +127,10 @@ struct LessonScene {
     std::vector<SceneTemplate> templates;
     std::string dictionary;  // every character the scene's texts hold
     int panelLeft = 0, panelTop = 0;  // the Layers panel's top-left corner
+    // The gradient preset the scene paints (0: none) and its line of
+    // button_name.ini (the name the step shows), written before the editor starts.
+    int gradientPreset = 0;
+    std::string gradientPresetName;
     // The editor's floating dialog ("PSFloatC", hidden at first): the last
     // item of the first menu opens it (and a button on the options bar, in a
     // lesson that presses it), its "确定" closes it. Empty when the
@@ -185,7 +189,7 @@ GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, in
 
 // A guided lesson, in the seed's menus and rows, of the steps in the
 // editor's panels and pickers (the toolbox's colour swatches, a small
-// pop-up panel's swatch), each after
+// pop-up panel's swatch, a gradient preset), each after
 // one wrong click on a bare place.
 GeneratedLesson GeneratePanelsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
