@@ -456,20 +456,11 @@ public:
     // the Done the step waits for; each after one wrong drag.
     GeneratedLesson MakeDragsCoverage(bool atOnce, bool twoKeys)
     {
-        colour_ = "535353";
-        LayOutScene();
-        pictures_.clear();
-        hasDialog_ = false;
-        canvas_ = true;
-        lesson_.atOnce = atOnce;
-        AddModifierDragSteps(twoKeys);
-        if (twoKeys) AddDragToOtherTabStep();
-        for (GeneratedStep& step : lesson_.steps) {
-            step.wrongActions = 1;
-            step.learnerDelayMs = atOnce ? 0 : 800;
-        }
-        WriteScenario();
-        return lesson_;
+        return MakeOwnSceneCoverage(atOnce, [&] {
+            canvas_ = true;
+            AddModifierDragSteps(twoKeys);
+            if (twoKeys) AddDragToOtherTabStep();
+        });
     }
 
     // Every row click with keys held, in the seed's scene: the learner holds
@@ -496,37 +487,40 @@ public:
     // wrong action.
     GeneratedLesson MakeClicksCoverage(bool atOnce)
     {
-        colour_ = "535353";
-        LayOutScene();
-        pictures_.clear();
-        hasDialog_ = false;
-        documentView_ = true;
-        lesson_.atOnce = atOnce;
-        AddDocumentViewSteps();
-        for (GeneratedStep& step : lesson_.steps) {
-            step.wrongActions = 1;
-            step.learnerDelayMs = atOnce ? 0 : 800;
-        }
-        WriteScenario();
-        return lesson_;
+        return MakeOwnSceneCoverage(atOnce, [&] {
+            documentView_ = true;
+            AddDocumentViewSteps();
+        });
     }
 
     // The steps in the editor's panels and pickers: the toolbox's two
     // colour swatches, one of the small pop-up panel's and a gradient
-    // preset, each after a
-    // wrong click on a bare place. The seed's menus and rows; none of its
-    // pictures or its dialog.
+    // preset, each after a wrong click on a bare place. The seed's menus
+    // and rows; none of its pictures or its dialog.
     GeneratedLesson MakePanelsCoverage(bool atOnce)
+    {
+        return MakeOwnSceneCoverage(atOnce, [&] {
+            toolbox_ = true;
+            AddPanelSwatchStep();
+            AddSwatchSteps();
+            AddGradientPresetStep();
+        });
+    }
+
+private:
+    // A coverage lesson over a scene of its own: the seed's menus and rows on
+    // the dark editor, none of its pictures or its dialog, and the steps
+    // addSteps adds (with the scene's part they need), each after one wrong
+    // action.
+    template <typename AddSteps>
+    GeneratedLesson MakeOwnSceneCoverage(bool atOnce, AddSteps addSteps)
     {
         colour_ = "535353";
         LayOutScene();
         pictures_.clear();
         hasDialog_ = false;
-        toolbox_ = true;
         lesson_.atOnce = atOnce;
-        AddPanelSwatchStep();
-        AddSwatchSteps();
-        AddGradientPresetStep();
+        addSteps();
         for (GeneratedStep& step : lesson_.steps) {
             step.wrongActions = 1;
             step.learnerDelayMs = atOnce ? 0 : 800;
@@ -535,7 +529,6 @@ public:
         return lesson_;
     }
 
-private:
     // ---- The scene -------------------------------------------------------
     void LayOutScene()
     {
