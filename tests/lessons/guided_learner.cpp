@@ -52,7 +52,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,MOVE_LA_C_GROUP", kLayerMove},
     {"M,MOVE_LA_C_MASK", kLayerMove},
     {"M,LS", "a layer's double click: the style dialog it opens is not in the scene"},
-    {"M,RECT_RECT", kOtherPanel},
 };
 
 }  // namespace
