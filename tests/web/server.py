@@ -38,7 +38,11 @@ SLOW_SECONDS = 4
 STALL_SECONDS = 30  # how long a stalled answer holds its connection before it closes
 GATE_SECONDS = 120  # how long a gated file waits for its gate to open at most
 FONT_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9]{0,30}$")
-LIFETIME_SECONDS = 900  # the server ends itself after this, whatever happens
+# The server ends itself after this, whatever happens (a run killed before
+# its fixture's stop leaves no server for ever). It outlives the whole suite:
+# the suite's web tests run over some 30 minutes, and at 900 s the showcase's
+# end report found no server.
+LIFETIME_SECONDS = 2 * 3600
 
 
 # ---- content ----------------------------------------------------------------
