@@ -473,12 +473,7 @@ public:
         LayOutScene();
         lesson_.atOnce = atOnce;
         AddHeldKeyThumbnailSteps();
-        for (GeneratedStep& step : lesson_.steps) {
-            step.wrongActions = 1;
-            step.learnerDelayMs = atOnce ? 0 : 800;
-        }
-        WriteScenario();
-        return lesson_;
+        return FinishCoverage(atOnce);
     }
 
     // The clicks at a point the step marks, in the seed's menus and rows and
@@ -521,6 +516,13 @@ private:
         hasDialog_ = false;
         lesson_.atOnce = atOnce;
         addSteps();
+        return FinishCoverage(atOnce);
+    }
+
+    // Each step after one wrong action, at the lesson's pace; the scene
+    // written.
+    GeneratedLesson FinishCoverage(bool atOnce)
+    {
         for (GeneratedStep& step : lesson_.steps) {
             step.wrongActions = 1;
             step.learnerDelayMs = atOnce ? 0 : 800;
