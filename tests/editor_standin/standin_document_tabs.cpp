@@ -32,6 +32,7 @@ bool DocumentTabs::Load()
     front_ = ReadInt("tabs", "front", 0);
     shown_ = ReadInt("tabs", "hidden", 0) == 0;
     layer_ = ReadValue("tabs", "layer", "图层 1");
+    dropDelayMs_ = ReadInt("tabs", "dropdelay", 0);
     LoadPicture(activeClose_, "activeclose");
     LoadPicture(inactiveClose_, "inactiveclose");
     LoadPicture(divider_, "divider");
@@ -99,8 +100,22 @@ void DocumentTabs::OnRelease(HWND canvas, POINT screen)
         return;
     }
     Log("tabs drop %d %d into %d %s", (int)screen.x, (int)screen.y, front_, names_[front_].c_str());
+    if (dropDelayMs_ > 0)
+        SetTimer(g_Main, reinterpret_cast<UINT_PTR>(this), dropDelayMs_, OnDropTimer);
+    else
+        AddArrivedLayer();
+}
+
+void DocumentTabs::AddArrivedLayer()
+{
     g_Layers.RunEffect("addrow", "0 " + layer_);
     arrived_ = true;
+}
+
+void CALLBACK DocumentTabs::OnDropTimer(HWND wnd, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(wnd, id);
+    reinterpret_cast<DocumentTabs*>(id)->AddArrivedLayer();
 }
 
 void DocumentTabs::OnInput(HWND wnd, HWND canvas, UINT msg, WPARAM wp, LPARAM lp)

@@ -44,6 +44,9 @@ private:
     bool pressed_ = false, ctrl_ = false, alt_ = false;
     int dragFrom_ = -1;   // the document in front when the drag began
     bool arrived_ = false;  // a layer arrived and may be taken back
+    int dropDelayMs_ = 0;   // the editor's time from the release to the new layer
+    void AddArrivedLayer();
+    static void CALLBACK OnDropTimer(HWND wnd, UINT, UINT_PTR id, DWORD);
 };
 
 extern DocumentTabs g_Tabs;

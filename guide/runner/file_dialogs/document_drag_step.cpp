@@ -164,6 +164,9 @@ bool DemonstrateDrag(const Tabs& t)
     return ours;
 }
 
+// How long the dropped content may take to show as the selected layer.
+const DWORD kNewLayerBoundMs = 2000;
+
 // ---- The learner's drag -------------------------------------------------------------------
 
 bool SelectedIsNewLayer()
@@ -229,6 +232,10 @@ bool CheckDragResult(LessonRunner& runner, RunnerState& end)
 {
     CString name;
     ReadSelectedLayerName(name);
+    // The editor makes the dropped layer after the release, and its panel
+    // shows it a paint later: the hook hears the release first.
+    if (name == kBackground && PauseUntilUnlessStopped(SelectedIsNewLayer, kNewLayerBoundMs, 100))
+        ReadSelectedLayerName(name);
     int x = 0;
     if (name == kBackground && FindFrontTabSign(x)) {
         if (x > kOtherDocumentTabX) {

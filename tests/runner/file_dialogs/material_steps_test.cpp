@@ -128,7 +128,8 @@ protected:
     }
     // The editor with two documents' tabs over the canvas and the Layers
     // panel; the drag's content arrives as "图层 1".
-    bool StartTabsScene(const std::string& name, bool withTabs = true)
+    // extraTabs: more lines of the [tabs] section.
+    bool StartTabsScene(const std::string& name, bool withTabs = true, const std::string& extraTabs = "")
     {
         const int sw = ScreenWidth(), sh = ScreenHeight();
         std::string scenario = MainSection();
@@ -138,7 +139,7 @@ protected:
         if (withTabs)
             scenario += "[tabs]\nnames=海报.psd|海滩.psd\nleft=0\ntop=58\nwidth=200\nheight=30\nlayer=图层 1\n"
                         "activeclose=findpic\\关闭按钮活动.bmp\ninactiveclose=findpic\\关闭按钮非活动.bmp\n"
-                        "divider=findpic\\2.bmp\nsign=findpic\\2_1.bmp\n";
+                        "divider=findpic\\2.bmp\nsign=findpic\\2_1.bmp\n" + extraTabs;
         return StartEditor(name, scenario);
     }
 
@@ -330,7 +331,9 @@ TEST_F(MaterialSteps, APlaceDialogThatDoesNotOpenRunsTheSameStepAgain)
 
 TEST_F(MaterialSteps, TheLearnerDragsTheLayerOntoTheOtherTabAndLetsGoInItsCanvas)
 {
-    ASSERT_TRUE(StartTabsScene("drag_guided"));
+    // The editor makes the dropped layer a moment after the release, as a
+    // loaded machine or a big document does.
+    ASSERT_TRUE(StartTabsScene("drag_guided", true, "dropdelay=700\n"));
     MakeArrow();
     WriteLesson({"M,S_DRAG,0,0,0,0,0,拖移"});
     editor_.ClearLog();
