@@ -93,6 +93,13 @@ const Raise kRaises[] = {
     {"raised alone on the screen", RaiseAloneOnScreen, {-1, -1}},
 };
 
+std::string RootClassAt(POINT at)
+{
+    char cls[64] = "";
+    GetClassNameA(GetAncestor(WindowFromPoint(at), GA_ROOT), cls, sizeof cls);
+    return cls;
+}
+
 class StandinStacking : public ::testing::Test {
 protected:
     void SetUp() override
@@ -145,9 +152,11 @@ TEST_F(StandinStacking, PressesOnOwnedWindowsReachThemAfterTheMainWindowComesToT
             if (raise.call) raise.call(editor_);
             if (raise.press.x >= 0) PressLine(raise.press);
             for (const Owned& owned : kOwned) {
-                char cls[64] = "";
-                GetClassNameA(GetAncestor(WindowFromPoint(owned.at), GA_ROOT), cls, sizeof cls);
-                EXPECT_STREQ(owned.cls, cls) << raise.name << ", round " << round << ": the window at the point";
+                // The editor handles the raise on its own thread, after the call
+                // or the press has returned here.
+                std::string cls;
+                PumpUntil([&] { return (cls = RootClassAt(owned.at)) == owned.cls; }, 3000);
+                EXPECT_EQ(owned.cls, cls) << raise.name << ", round " << round << ": the window at the point";
                 EXPECT_EQ(owned.pressed, PressLine(owned.at, owned.pressed).substr(0, owned.pressed.size()))
                     << raise.name << ", round " << round << ": the press";
             }
