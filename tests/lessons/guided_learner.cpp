@@ -7,7 +7,6 @@ namespace {
 const char kDialog[] = "a dialog of the editor's: the scene opens none to fill in and confirm";
 const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the scene has no canvas window (PSViewC) for it";
 const char kDemonstrationOnly[] = "the teacher's own drag or press in a panel: a guided step hands on at once, with nothing for the learner to do";
-const char kLayerMove[] = "a row or mask dragged into a group, onto a mask or onto the delete, group or mask button: the scene's rows have no groups or masks and its panel only the new-layer button";
 const char kGallery[] = "a framed click in the filter gallery: the scene paints no gallery window";
 const char kOtherPanel[] = "a panel or picker the panels coverage scene does not paint yet (History, brush presets, the filter list, the lighting dialog)";
 
@@ -21,7 +20,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,S_INSERT", "a material picture dragged from an Explorer window or chosen in the Place dialog: the scene opens neither"},
     {"M,S_ZHIHUAN", "a file dialog: the scene opens none"},
     {"M,GZ_BTN", kOtherPanel},
-    {"M,YAN_LI", "the eye of a line inside a layer (a smart filter's): the scene's rows have no such lines"},
     {"M,2S|S", "a two-level menu: the coverage menus have no submenus"},
     {"M,2S|S|TS", "a two-level menu: the coverage menus have no submenus"},
     {"M,M_JUXING", kDialog},
@@ -45,13 +43,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,DRAW", kCanvasDrag},
     {"M,MOVE_DI|TS", kCanvasDrag},
     {"M,MOVE_DI_POSITION", kCanvasDrag},
-    {"M,MOVE_LA_MB", kLayerMove},
-    {"M,MOVE_LA_MB_ALT", kLayerMove},
-    {"M,MOVE_LA_IN_GROUP", kLayerMove},
-    {"M,MOVE_LA_D", kLayerMove},
-    {"M,MOVE_LA_C_GROUP", kLayerMove},
-    {"M,MOVE_LA_C_MASK", kLayerMove},
-    {"M,LS", "a layer's double click: the style dialog it opens is not in the scene"},
 };
 
 }  // namespace
@@ -130,6 +121,11 @@ std::string DragInput(ScreenPoint from, ScreenPoint to, bool atOnce)
         drag += std::string(atOnce ? " sleep 0.02 " : " sleep 0.08 ") +
                 MoveTo({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
     return drag + (atOnce ? " mouseup 1" : " sleep 0.3 mouseup 1");
+}
+
+std::string Holding(const std::string& keys, const std::string& input)
+{
+    return keys.empty() ? input : "keydown " + keys + " " + input + " keyup " + keys;
 }
 
 std::string WrongFieldInput(ScreenPoint field) { return MoveTo(field) + " click 1 key 0"; }

@@ -36,6 +36,9 @@ std::string ValueBoxesInput(const std::vector<ScreenPoint>& boxes, const std::ve
 // steps, let go; at a person's pace with a rest before the press and before
 // letting go, at once within 200 ms.
 std::string DragInput(ScreenPoint from, ScreenPoint to, bool atOnce);
+// The input with the keys (xdotool names, "alt") held through it; the
+// input alone when there are none.
+std::string Holding(const std::string& keys, const std::string& input);
 // The wrong value a learner types first: a 0 into the field, left there.
 std::string WrongFieldInput(ScreenPoint field);
 // A double click at `at`: at a person's pace after a short rest before the

@@ -548,7 +548,7 @@ private:
         for (const SceneTemplate& t : lesson.scene.templates) {
             const size_t folder = t.file.rfind('\\');
             if (folder != std::string::npos) CreateDirectoryA(("findpic\\" + t.file.substr(0, folder)).c_str(), nullptr);
-            WriteTemplateBmp("findpic\\" + t.file, 20, 16, t.pattern);
+            WriteTemplateBmp("findpic\\" + t.file, t.width, t.height, t.pattern);
         }
         if (lesson.scene.gradientPreset) {
             WritePrivateProfileStringA("渐变工具2", std::to_string(lesson.scene.gradientPreset).c_str(),
@@ -838,6 +838,7 @@ private:
         if (s.learner == LearnerAction::DragHolding) return LearnDragHolding(s, step, v);
         if (s.learner == LearnerAction::DragToOtherTab) return LearnDragToOtherTab(s, step, v);
         if (s.learner == LearnerAction::DoubleClickPoint) return LearnDoubleClickPoint(s, step, v);
+        if (s.learner == LearnerAction::DoubleClickFrame) return LearnDoubleClickFrame(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -1020,6 +1021,29 @@ private:
         if (s.bad.empty()) step.actedAt = GetTickCount();
         return true;
     }
+    // A double click on the framed place of a row (a style line), after a
+    // wrong double click on a bare place of the editor: the frame stays up
+    // through it.
+    bool LearnDoubleClickFrame(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no frame on the row's place", runs);
+        if (StepMovedOn(step)) return true;
+        const CPoint at = Frame().CenterPoint();
+        const ScreenPoint bare = {20, ScreenHeight() - 60};
+        if (atOnce_) {
+            LearnerInput((s.wrongActions ? DoubleClickInput(bare, true) + " " : "") + DoubleClickInput({at.x, at.y}, true));
+        } else {
+            ReadTheStep(s, step);
+            if (!WrongInputsLeaveTheStep(s, step, v, DoubleClickInput(bare, false),
+                                         [&] { return FramePlaced() ? "" : "the frame"; }))
+                return false;
+            LearnerInput(DoubleClickInput({at.x, at.y}, false));
+        }
+        step.actedAt = GetTickCount();
+        return true;
+    }
     // The dialog's fields: a wrong value typed into the first (the step waits
     // on), then every field filled and the dialog confirmed.
     bool LearnFillDialog(const GeneratedStep& s, StepSeen& step, Verdict& v)
@@ -1041,18 +1065,28 @@ private:
         return LearnAtTheBubble(s, step, v, WrongFieldInput(s.fields[0]), ValueBoxesInput(s.fields, s.values, true),
                                 ValueBoxesInput(s.fields, s.values, false));
     }
-    // A row dragged onto its framed drop place (the dashed place between
-    // rows, a panel button): once both frames are up, a wrong drag of the
-    // framed row onto a bare place of the canvas (the step goes on waiting
-    // with its frames and bubble back up), then the right drag.
+    // A row or mask dragged onto its framed drop place (the dashed place
+    // between rows, a panel button): once both frames are up, a wrong drag of
+    // the framed row onto a bare place of the canvas (the step goes on
+    // waiting with its frames and bubble back up), then the right drag, with
+    // the step's keys held (from the key hint on, when one asks for them).
     bool LearnDragFrame(const GeneratedStep& s, StepSeen& step, Verdict& v)
     {
         const std::string runs = "step " + std::to_string(step.number) + " runs";
         const auto framesUp = [&] { return FramePlaced() && OtherFrameShown(); };
+        // The step's keys asked for by a hint before the frames go down at
+        // the hint and stay down through both drags.
+        const bool hinted = !s.keys.empty() && PumpClassLibraryUntil([&] { return HintShown() || framesUp() || StepMovedOn(step); }, 30000) &&
+                            !framesUp() && !StepMovedOn(step);
+        if (hinted) {
+            if (!atOnce_) ReadTheStep(s, step);
+            LearnerInput("keydown " + s.keys);
+        }
         if (!PumpClassLibraryUntil([&] { return framesUp() || StepMovedOn(step); }, 30000))
             return Broke(v, step.number, "no frames on the row and its drop place", runs);
         if (StepMovedOn(step)) return true;
         const auto point = [](const CPoint& p) { return ScreenPoint{p.x, p.y}; };
+        const auto right = [&](const std::string& drag) { return hinted ? drag + " keyup " + s.keys : Holding(s.keys, drag); };
         const ScreenPoint bare = {20, ScreenHeight() - 60};
         if (atOnce_) {
             // The wrong drag pressed a few pixels off the right one's press:
@@ -1060,8 +1094,8 @@ private:
             // double click, no drag.
             const ScreenPoint from = point(Frame().CenterPoint()), to = point(OtherFrame().CenterPoint());
             const ScreenPoint wrongFrom = {from.x, from.y - 6};
-            LearnerInput(s.wrongActions ? DragInput(wrongFrom, bare, true) + " " + DragInput(from, to, true)
-                                        : DragInput(from, to, true));
+            LearnerInput(s.wrongActions ? DragInput(wrongFrom, bare, true) + " " + right(DragInput(from, to, true))
+                                        : right(DragInput(from, to, true)));
         } else {
             ReadTheStep(s, step);
             for (int i = 0; i < s.wrongActions; ++i) {
@@ -1071,7 +1105,7 @@ private:
                 if (!framesUp()) return Broke(v, step.number, "the frames did not come back after a wrong drag", runs);
                 if (!BubbleShown()) return Broke(v, step.number, "a wrong action of the learner took the bubble away", runs);
             }
-            LearnerInput(DragInput(point(Frame().CenterPoint()), point(OtherFrame().CenterPoint()), false));
+            LearnerInput(right(DragInput(point(Frame().CenterPoint()), point(OtherFrame().CenterPoint()), false)));
         }
         step.actedAt = GetTickCount();
         return true;
@@ -1428,6 +1462,7 @@ private:
                      : s.learner == LearnerAction::ChooseThenSetBesideTeacher
                          ? " learner chooses the framed item and sets its dialog beside the teacher's screenshot"
                      : s.learner == LearnerAction::ClickBare ? " learner clicks a bare place"
+                     : s.learner == LearnerAction::DoubleClickFrame ? " learner double-clicks the frame"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"
@@ -1596,6 +1631,17 @@ TEST_F(LessonFuzz, GuidedPanelsCoverageRunsToItsEndAtBothPaces)
     RunCoverage("pnl", GeneratePanelsCoverageLesson);
 }
 
+// The guided coverage of the drags in the Layers panel (its own suite
+// entry, LUMORA_FUZZ_LAYERS_COVERAGE=1): masks, a row into a group, rows
+// onto the panel's buttons, each after one wrong drag, at both paces.
+TEST_F(LessonFuzz, GuidedLayersCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_LAYERS_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_LAYERS_COVERAGE=1 runs the guided coverage of the Layers-panel drags";
+    shotPrefix_ = "guided_layers_";
+    RunCoverage("lay", GenerateLayersCoverageLesson);
+}
+
 // Every kind of the route tables is either taken by the learner of one of
 // the guided coverage lessons or listed with the reason it is not yet
 // (never both).
@@ -1607,7 +1653,8 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
                                        GenerateDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateTwoKeyDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateClicksCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GeneratePanelsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GeneratePanelsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateLayersCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

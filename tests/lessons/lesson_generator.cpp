@@ -47,6 +47,18 @@ const int kBrushBoxWidth = 60, kBrushBoxHeight = 22;
 // The Layers panel's new-layer button below its rows, the layer copy's drop.
 const char kNewLayerButton[] = "0.bmp";
 const unsigned kNewLayerButtonPattern = 48;
+// The Layers panel's other buttons of the layers coverage lesson: the mask,
+// new-group and delete buttons, with their scene keys.
+const struct {
+    const char* key;
+    const char* file;
+    unsigned pattern;
+} kLayerPanelButtons[] = {{"maskbutton", "25.bmp", 49}, {"newgroupbutton", "1.bmp", 50}, {"deletebutton", "9.bmp", 51}};
+// The icon before each style line of the layers coverage lesson.
+const char kStyleEye[] = "效果眼睛.bmp";
+const unsigned kStyleEyePattern = 52;
+// The style lines the rows' names do not give the text search.
+const char kStyleLines[] = "效果投影";
 // The options bar's drop-down of the "RECT_S" step: its marker picture at
 // the bar's left end below the menu bar, the combo box across the record's
 // ends (the step frames it from left + 17, the marker's top + 5, on Photoshop's
@@ -502,6 +514,15 @@ public:
         });
     }
 
+    // The drags in the Layers panel: a mask onto another row (and with Alt
+    // copied back), a row into a group, rows onto the mask, new-group and
+    // delete buttons; over rows of a group with a member and a masked
+    // layer, each after one wrong drag.
+    GeneratedLesson MakeLayersCoverage(bool atOnce)
+    {
+        return MakeOwnSceneCoverage(atOnce, [&] { AddLayerStackSteps(); });
+    }
+
 private:
     // A coverage lesson over a scene of its own: the seed's menus and rows on
     // the dark editor, none of its pictures or its dialog, and the steps
@@ -611,6 +632,7 @@ private:
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
              "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n" +
              (newLayerButton_ ? std::string("newbutton=findpic\\") + kNewLayerButton + "\n" : "");
+        s += layerStack_;
         const bool barMarker = dropDown_ || dialogButton_;
         const std::vector<std::string> signs = valuePanels_ ? ValuePanelSigns() : std::vector<std::string>();
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
@@ -653,6 +675,10 @@ private:
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
         if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
         if (newLayerButton_) lesson_.scene.templates.push_back({kNewLayerButton, kNewLayerButtonPattern});
+        if (!layerStack_.empty())
+            for (const auto& b : kLayerPanelButtons) lesson_.scene.templates.push_back({b.file, b.pattern});
+        // The icon is as small as the editor's, clear of the line's text.
+        if (!layerStack_.empty()) lesson_.scene.templates.push_back({kStyleEye, kStyleEyePattern, 12, 12});
         if (dropDown_ || dialogButton_) lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
         if (valuePanels_) {
             lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
@@ -674,6 +700,7 @@ private:
             for (const std::string& item : m.items) chars += item;
         }
         for (const std::string& row : rows_) chars += row;
+        if (!layerStack_.empty()) chars += kStyleLines;
         if (rightClickMenu_)
             for (const std::string& item : Split(kContextMenu, '|')) chars += item;
         if (dropDown_) chars += std::string(kDropDownEntries) + kDropDownName;
@@ -1153,6 +1180,48 @@ private:
         newLayerButton_ = true;
         Push(step, false);
     }
+    // The layers coverage lesson's rows: a group with a member, a masked
+    // layer, two plain ones; the panel's four buttons. Then the mask drags,
+    // the drag into the group and those onto the buttons, each step's
+    // record naming the rows where the ones before left them.
+    void AddLayerStackSteps()
+    {
+        rows_ = {"组1", "图层3", "图层2", "图层1", "背景"};
+        layerStack_ = "groups=0\ndepth=0,1,0,0,0\nmasks=2\nstyle3=投影\neffectheight=19\neffecteye=findpic\\" +
+                      std::string(kStyleEye) + "\n";
+        panelRoom_ = 2 * 19 + 36;  // the style's two lines; the row the new group adds
+        for (const auto& b : kLayerPanelButtons) layerStack_ += std::string(b.key) + "=findpic\\" + b.file + "\n";
+        newLayerButton_ = true;
+        const auto drag = [&](const std::string& kind, const std::string& fields, const std::string& keys,
+                              const std::string& editorSees) {
+            GeneratedStep step = Step(kind, kind + "," + fields);
+            step.onScreen = true;
+            step.learner = LearnerAction::DragFrame;
+            step.keys = keys;
+            step.editorSees = editorSees;
+            Push(step, false);
+        };
+        // "LS": the style's first line double-clicked, which opens the
+        // layer's style (the record's offset 0: the search starts at the
+        // panel's first row).
+        GeneratedStep style = Step("M,LS", "M,LS,图层1,效果,,0,L|LBD|YS,添加图层样式");
+        style.onScreen = true;
+        style.learner = LearnerAction::DoubleClickFrame;
+        style.editorSees = "dblclick 3";
+        Push(style, false);
+        // "YAN_LI": the eye of the style's effect line clicked.
+        GeneratedStep eye = Step("M,YAN_LI", "M,YAN_LI,投影,,,0");
+        eye.onScreen = true;
+        eye.learner = LearnerAction::ClickFrame;
+        eye.editorSees = "effect eye 3 1 hidden";
+        Push(eye, false);
+        drag("M,MOVE_LA_MB", "图层2,图层1,2,1,1,调整图层蒙版", "", "drag mask 2 to 3 none");
+        drag("M,MOVE_LA_MB_ALT", "图层1,图层2,1,2,1,复制图层蒙版", "alt", "drag mask 3 to 2 alt");
+        drag("M,MOVE_LA_IN_GROUP", "图层1,组1,1,4,1,移入组", "", "drag row 3 to 1 into none");
+        drag("M,MOVE_LA_C_MASK", "图层3,,2,,,添加图层蒙版", "", "drag row 2 button mask none");
+        drag("M,MOVE_LA_C_GROUP", "图层2,,1,,,新建组", "", "drag row 3 button group none");
+        drag("M,MOVE_LA_D", "背景,,0,,,删除图层", "", "drag row 5 button delete none");
+    }
     // "BOX_NAME_VALUE": the brush panel's size and hardness, which the
     // learner types into its boxes (a wrong 0 into the first before).
     void AddValueBoxStep()
@@ -1427,7 +1496,7 @@ private:
                             std::to_string(ok.y) + ",hidden");
         return signs;
     }
-    int LayersPanelHeight() const { return 40 + 36 * (int)rows_.size() + 8; }
+    int LayersPanelHeight() const { return 40 + 36 * (int)rows_.size() + panelRoom_ + 8; }
     void AddPictureStep(bool bad)
     {
         const PlacedPicture& p = pictures_[dice_.Below((int)pictures_.size())];
@@ -1759,6 +1828,8 @@ private:
     bool rightClickMenu_ = false;  // the scene opens a context menu at a right click on the canvas side
     bool brushPanel_ = false;      // the scene shows the brush panel of the value-box steps
     bool newLayerButton_ = false;  // the Layers panel shows its new-layer button
+    std::string layerStack_;       // the Layers panel's groups, masks and other buttons (the layers coverage lesson)
+    int panelRoom_ = 0;            // px the Layers panel has below its rows (the layers coverage lesson)
     bool dropDown_ = false;        // the options bar shows its marker and a drop-down
     bool valuePanels_ = false;     // the scene shows the value panels of the second coverage lesson
     bool valueDialog_ = false;     // and the dialog set after the teacher's screenshot
@@ -1806,6 +1877,11 @@ GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, in
 GeneratedLesson GeneratePanelsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakePanelsCoverage(atOnce);
+}
+
+GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeLayersCoverage(atOnce);
 }
 
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)

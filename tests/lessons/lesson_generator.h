@@ -60,7 +60,8 @@ enum class LearnerAction {
     ClickBare,
     DragHolding,
     DragToOtherTab,
-    DoubleClickPoint
+    DoubleClickPoint,
+    DoubleClickFrame
 };
 
 // A point on the screen.
@@ -81,7 +82,7 @@ struct GeneratedStep {
     // the step must not press anything.
     bool offScreen = false;
     LearnerAction learner = LearnerAction::None;
-    std::string keys;      // xdotool key names for PressKeys ("ctrl+s"), the keys ClickFrameHolding and DragHolding hold
+    std::string keys;      // xdotool key names for PressKeys ("ctrl+s"), the keys ClickFrameHolding and DragHolding hold (DragFrame: for its right drag)
     std::string hintKeys;  // the keys DragHolding holds at the key hint, before the drag
     std::string typed;     // what RenameFramed types (ASCII letters)
     // A line the stand-in editor logs once the learner's right action has
@@ -120,6 +121,7 @@ struct GeneratedStep {
 struct SceneTemplate {
     std::string file;  // "150.bmp", or in a folder of findpic ("渐变工具2\3.bmp")
     unsigned pattern;
+    int width = 20, height = 16;
 };
 
 struct LessonScene {
@@ -192,6 +194,12 @@ GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, in
 // pop-up panel's swatch, a gradient preset), each after
 // one wrong click on a bare place.
 GeneratedLesson GeneratePanelsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+
+// A guided lesson, in the seed's menus and a Layers panel of a group, a
+// masked layer and the panel's buttons, of the drags in the panel (a mask
+// onto another row, with Alt copied; a row into the group; rows onto the
+// mask, new-group and delete buttons), each after one wrong drag.
+GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
