@@ -57,6 +57,9 @@ const struct {
 // The icon before each style line of the layers coverage lesson.
 const char kStyleEye[] = "效果眼睛.bmp";
 const unsigned kStyleEyePattern = 52;
+// The marker at the right edge of the editor's panels.
+const char kEdgeMarker[] = "右侧对话框标识.bmp";
+const unsigned kEdgeMarkerPattern = 53;
 // The style lines the rows' names do not give the text search.
 const char kStyleLines[] = "效果投影";
 // The options bar's drop-down of the "RECT_S" step: its marker picture at
@@ -636,7 +639,8 @@ private:
         const bool barMarker = dropDown_ || dialogButton_;
         const std::vector<std::string> signs = valuePanels_ ? ValuePanelSigns() : std::vector<std::string>();
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
-        s += "[pictures]\ncount=" + std::to_string(swatchSign + (toolbox_ ? 2 : 0)) + "\n";
+        const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0);
+        s += "[pictures]\ncount=" + std::to_string(edgeMarker + (layerStack_.empty() ? 0 : 1)) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
@@ -653,6 +657,10 @@ private:
                  std::to_string(kSwatchPanelTop + kSwatchPanelSignAt.y) + "\n" + std::to_string(swatchSign + 1) +
                  "=findpic\\" + kGradientPreset + "," + std::to_string(kGradientPresetAt.x) + "," +
                  std::to_string(kGradientPresetAt.y) + "\n";
+        // The marker at the panels' right edge, where the row frames end.
+        if (!layerStack_.empty())
+            s += std::to_string(edgeMarker) + "=findpic\\" + kEdgeMarker + "," +
+                 std::to_string(panelLeft_ + panelWidth_ - 24) + "," + std::to_string(panelTop_ + 6) + "\n";
         std::vector<std::string> reactions;
         if (hasDialog_) s += DialogSections(reactions);
         if (canvas_) s += CanvasSections();
@@ -679,6 +687,7 @@ private:
             for (const auto& b : kLayerPanelButtons) lesson_.scene.templates.push_back({b.file, b.pattern});
         // The icon is as small as the editor's, clear of the line's text.
         if (!layerStack_.empty()) lesson_.scene.templates.push_back({kStyleEye, kStyleEyePattern, 12, 12});
+        if (!layerStack_.empty()) lesson_.scene.templates.push_back({kEdgeMarker, kEdgeMarkerPattern, 12, 16});
         if (dropDown_ || dialogButton_) lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
         if (valuePanels_) {
             lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
