@@ -13,7 +13,6 @@
 #include "bubble_placers.h"
 #include "finders.h"
 #include "globals.h"
-#include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
 #include "idioms/teacher_screenshot_wait.h"
@@ -21,7 +20,6 @@
 #include "log_file.h"
 #include "loop/lesson_runner.h"
 #include "models/current_document.h"
-#include "overlay_access.h"
 #include "overlay_requests.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
@@ -206,9 +204,8 @@ RunnerState RunLayerDoubleClick(LessonRunner& runner)
                     SimulateDoubleClick();
                 }
             } else {
-                const HWND frame = FindMenuFrame();
-                while (OverlayShown(frame))
-                    if (SleepUnlessStopped(100)) break;
+                // A redo asked for meanwhile ends the wait: the step runs again.
+                if (WaitFrameHidden(FrameWait::RedoCheckOnly)) return RunnerState::RedoStep;
                 StepPause(500);
                 if (d.kind.background && d.found) {
                     if (NewLayerDialogShown()) GuideNewLayerDialog(d);

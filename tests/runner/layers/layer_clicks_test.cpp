@@ -333,6 +333,24 @@ TEST_F(LayerClicks, ADoubleClickOnALayerOpensItsStyleDialog)
     EXPECT_TRUE(LayerLockFree());
 }
 
+// A redo asked for while the learner's double click is awaited ends the
+// wait: the step runs again with nothing double-clicked.
+TEST_F(LayerClicks, ARedoEndsTheWaitForTheDoubleClick)
+{
+    ASSERT_TRUE(StartPanel("layer_dblclick_redo"));
+    WriteLesson({"M,LS,图层 2,图层 2,,-20,L|LBD|TC|YS"});
+    editor_.ClearLog();
+    StartStep(0);
+    ASSERT_TRUE(WaitForFrame());
+    EXPECT_FALSE(Finished(800)) << "the step waits for the double click";
+    g_RedoStepRequest = 1;
+    ASSERT_TRUE(Finished(10000)) << "a redo request ends the wait";
+    g_RedoStepRequest = 0;
+    EXPECT_EQ(RunnerState::RedoStep, end_);
+    EXPECT_FALSE(editor_.LogHas("dblclick")) << EditorLog();
+    EXPECT_TRUE(LayerLockFree());
+}
+
 namespace {
 
 // The teacher's screenshot of the New Layer dialog: a light dialog with the
