@@ -1631,13 +1631,14 @@ TEST_F(LessonFuzz, GuidedPanelsCoverageRunsToItsEndAtBothPaces)
     RunCoverage("pnl", GeneratePanelsCoverageLesson);
 }
 
-// The guided coverage of the drags in the Layers panel (its own suite
-// entry, LUMORA_FUZZ_LAYERS_COVERAGE=1): masks, a row into a group, rows
-// onto the panel's buttons, each after one wrong drag, at both paces.
+// The guided coverage of the Layers panel's own steps (its own suite entry,
+// LUMORA_FUZZ_LAYERS_COVERAGE=1): a style line's double click and eye, the
+// mask drags, a row into a group, rows onto the panel's buttons, each after
+// one wrong action, at both paces.
 TEST_F(LessonFuzz, GuidedLayersCoverageRunsToItsEndAtBothPaces)
 {
     if (Env("LUMORA_FUZZ_LAYERS_COVERAGE").empty())
-        GTEST_SKIP() << "LUMORA_FUZZ_LAYERS_COVERAGE=1 runs the guided coverage of the Layers-panel drags";
+        GTEST_SKIP() << "LUMORA_FUZZ_LAYERS_COVERAGE=1 runs the guided coverage of the Layers panel's steps";
     shotPrefix_ = "guided_layers_";
     RunCoverage("lay", GenerateLayersCoverageLesson);
 }

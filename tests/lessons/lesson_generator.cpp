@@ -61,7 +61,7 @@ const unsigned kStyleEyePattern = 52;
 const char kEdgeMarker[] = "右侧对话框标识.bmp";
 const unsigned kEdgeMarkerPattern = 53;
 // The style lines the rows' names do not give the text search.
-const char kStyleLines[] = "效果投影";
+const char kStyleLines[] = "效果智能滤镜高斯模糊";
 // The options bar's drop-down of the "RECT_S" step: its marker picture at
 // the bar's left end below the menu bar, the combo box across the record's
 // ends (the step frames it from left + 17, the marker's top + 5, on Photoshop's
@@ -517,10 +517,11 @@ public:
         });
     }
 
-    // The drags in the Layers panel: a mask onto another row (and with Alt
-    // copied back), a row into a group, rows onto the mask, new-group and
-    // delete buttons; over rows of a group with a member and a masked
-    // layer, each after one wrong drag.
+    // The Layers panel's own steps: a style line's double click and its
+    // eye, a mask dragged onto another row (and with Alt copied back), a row
+    // into a group, rows onto the mask, new-group and delete buttons; over
+    // rows of a group with a member, a masked layer and one with a smart
+    // filter, each after one wrong double click, click or drag.
     GeneratedLesson MakeLayersCoverage(bool atOnce)
     {
         return MakeOwnSceneCoverage(atOnce, [&] { AddLayerStackSteps(); });
@@ -683,11 +684,12 @@ private:
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
         if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
         if (newLayerButton_) lesson_.scene.templates.push_back({kNewLayerButton, kNewLayerButtonPattern});
-        if (!layerStack_.empty())
+        if (!layerStack_.empty()) {
             for (const auto& b : kLayerPanelButtons) lesson_.scene.templates.push_back({b.file, b.pattern});
-        // The icon is as small as the editor's, clear of the line's text.
-        if (!layerStack_.empty()) lesson_.scene.templates.push_back({kStyleEye, kStyleEyePattern, 12, 12});
-        if (!layerStack_.empty()) lesson_.scene.templates.push_back({kEdgeMarker, kEdgeMarkerPattern, 12, 16});
+            // The style line's icon as small as the editor's, clear of the line's text.
+            lesson_.scene.templates.push_back({kStyleEye, kStyleEyePattern, 12, 12});
+            lesson_.scene.templates.push_back({kEdgeMarker, kEdgeMarkerPattern, 12, 16});
+        }
         if (dropDown_ || dialogButton_) lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
         if (valuePanels_) {
             lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
@@ -1190,15 +1192,16 @@ private:
         Push(step, false);
     }
     // The layers coverage lesson's rows: a group with a member, a masked
-    // layer, two plain ones; the panel's four buttons. Then the mask drags,
-    // the drag into the group and those onto the buttons, each step's
-    // record naming the rows where the ones before left them.
+    // layer, one with a smart filter, the Background; the panel's four buttons. Then
+    // the style line's steps, the mask drags, the drag into the group and
+    // those onto the buttons, each step's record naming the rows where the
+    // ones before left them.
     void AddLayerStackSteps()
     {
         rows_ = {"组1", "图层3", "图层2", "图层1", "背景"};
-        layerStack_ = "groups=0\ndepth=0,1,0,0,0\nmasks=2\nstyle3=投影\neffectheight=19\neffecteye=findpic\\" +
+        layerStack_ = "groups=0\ndepth=0,1,0,0,0\nmasks=2\nstyle3=智能滤镜|高斯模糊\neffectheight=19\neffecteye=findpic\\" +
                       std::string(kStyleEye) + "\n";
-        panelRoom_ = 2 * 19 + 36;  // the style's two lines; the row the new group adds
+        panelRoom_ = 3 * 19 + 36;  // the style's three lines; the row the new group adds
         for (const auto& b : kLayerPanelButtons) layerStack_ += std::string(b.key) + "=findpic\\" + b.file + "\n";
         newLayerButton_ = true;
         const auto drag = [&](const std::string& kind, const std::string& fields, const std::string& keys,
@@ -1210,16 +1213,17 @@ private:
             step.editorSees = editorSees;
             Push(step, false);
         };
-        // "LS": the style's first line double-clicked, which opens the
-        // layer's style (the record's offset 0: the search starts at the
-        // panel's first row).
+        // "LS": the style's first line double-clicked, where the editor opens
+        // the layer's style (the record's offset 0: the search starts at
+        // the panel's first row).
         GeneratedStep style = Step("M,LS", "M,LS,图层1,效果,,0,L|LBD|YS,添加图层样式");
         style.onScreen = true;
         style.learner = LearnerAction::DoubleClickFrame;
         style.editorSees = "dblclick 3";
         Push(style, false);
-        // "YAN_LI": the eye of the style's effect line clicked.
-        GeneratedStep eye = Step("M,YAN_LI", "M,YAN_LI,投影,,,0");
+        // "YAN_LI": the eye of the smart filters' line clicked, left of the
+        // filter mask between it and the text.
+        GeneratedStep eye = Step("M,YAN_LI", "M,YAN_LI,智能滤镜,,,0");
         eye.onScreen = true;
         eye.learner = LearnerAction::ClickFrame;
         eye.editorSees = "effect eye 3 1 hidden";
@@ -1837,7 +1841,7 @@ private:
     bool rightClickMenu_ = false;  // the scene opens a context menu at a right click on the canvas side
     bool brushPanel_ = false;      // the scene shows the brush panel of the value-box steps
     bool newLayerButton_ = false;  // the Layers panel shows its new-layer button
-    std::string layerStack_;       // the Layers panel's groups, masks and other buttons (the layers coverage lesson)
+    std::string layerStack_;       // the Layers panel's group, mask, style and other buttons (the layers coverage lesson)
     int panelRoom_ = 0;            // px the Layers panel has below its rows (the layers coverage lesson)
     bool dropDown_ = false;        // the options bar shows its marker and a drop-down
     bool valuePanels_ = false;     // the scene shows the value panels of the second coverage lesson

@@ -196,9 +196,10 @@ GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, in
 GeneratedLesson GeneratePanelsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // A guided lesson, in the seed's menus and a Layers panel of a group, a
-// masked layer and the panel's buttons, of the drags in the panel (a mask
-// onto another row, with Alt copied; a row into the group; rows onto the
-// mask, new-group and delete buttons), each after one wrong drag.
+// masked layer, one with a smart filter and the panel's buttons, of the
+// panel's own steps (the style line's double click, the smart filters' eye;
+// a mask onto another row, with Alt copied; a row into the group; rows onto
+// the mask, new-group and delete buttons), each after one wrong action.
 GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
