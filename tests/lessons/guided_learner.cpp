@@ -5,14 +5,14 @@
 namespace {
 
 const char kDialog[] = "a dialog of the editor's: the scene opens none to fill in and confirm";
-const char kCanvasDrag[] = "a drag on the canvas from the bubble's place to the arrow's: the scene has no canvas window (PSViewC) for it";
+const char kColourSample[] = "a colour sampled at a point of the canvas: a guided step shows its bubble there and goes on after a pause, waiting for nothing";
 const char kDemonstrationOnly[] = "the teacher's own drag or press in a panel: a guided step hands on at once, with nothing for the learner to do";
 const char kGallery[] = "a framed click in the filter gallery: the scene paints no gallery window";
 const char kOtherPanel[] = "a panel or picker the panels coverage scene does not paint yet (History, brush presets, the filter list, the lighting dialog)";
 
 const std::vector<UntakenKind> kUntaken = {
     {"LB_MOVE_DI", "a slider of the filter gallery set until its value box shows the number: the scene opens no filter gallery"},
-    {"M,WHEEL", "the wheel turned over the canvas: the learner does not turn it yet"},
+    {"M,WHEEL", "the wheel turned over the canvas: only a demonstration turns it; a guided step hands on at once"},
     {"M,LJ_S", kOtherPanel},
     {"M,LB_OWL", "a click in a floating panel that only a demonstration makes: a guided step hands on at once"},
     {"M,MOVE_DI_OWL", kDemonstrationOnly},
@@ -36,13 +36,9 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,LB_M", kGallery},
     {"M,LB_S", kGallery},
     {"M,LB_LJK", kGallery},
-    {"M,MOVE_DI", kCanvasDrag},
-    {"M,MOVE_DI_LEAD", kCanvasDrag},
-    {"M,LB", "a canvas tool click confirmed on the step panel's done button: the scene has no canvas window (PSViewC) with rulers for its point"},
-    {"M,DRAW_LEAD", kCanvasDrag},
-    {"M,DRAW", kCanvasDrag},
-    {"M,MOVE_DI|TS", kCanvasDrag},
-    {"M,MOVE_DI_POSITION", kCanvasDrag},
+    {"M,DRAW_LEAD", kColourSample},
+    {"M,DRAW", kColourSample},
+    {"M,MOVE_DI_POSITION", "a dialog dragged aside by an offset: only a demonstration drags it; a guided step shows its after tip and goes on, waiting for nothing"},
 };
 
 }  // namespace

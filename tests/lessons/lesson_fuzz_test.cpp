@@ -1641,6 +1641,15 @@ TEST_F(LessonFuzz, GuidedLayersCoverageRunsToItsEndAtBothPaces)
         GTEST_SKIP() << "LUMORA_FUZZ_LAYERS_COVERAGE=1 runs the guided coverage of the Layers panel's steps";
     shotPrefix_ = "guided_layers_";
     RunCoverage("lay", GenerateLayersCoverageLesson);
+// The guided coverage of the canvas tool clicks and of the drags in a
+// dialog (their own suite entry, LUMORA_FUZZ_CANVAS_COVERAGE=1), each after
+// a wrong click, at both paces.
+TEST_F(LessonFuzz, GuidedCanvasCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_CANVAS_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_CANVAS_COVERAGE=1 runs the guided coverage of the canvas tool clicks";
+    shotPrefix_ = "guided_canvas_";
+    RunCoverage("cnv", GenerateCanvasCoverageLesson);
 }
 
 // Every kind of the route tables is either taken by the learner of one of
@@ -1655,7 +1664,8 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
                                        GenerateTwoKeyDragsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateClicksCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GeneratePanelsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateLayersCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateLayersCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateCanvasCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

@@ -478,6 +478,28 @@ public:
         });
     }
 
+    // The canvas tool click on a white document view left of the Layers
+    // panel: a rectangular-marquee click whose label names its teacher's
+    // result picture, so the step panel brings the Done the step waits for;
+    // after one wrong click on a bare place. Then the dialog drags and the
+    // dialog set as a whole, in the dialog the first menu opens before each:
+    // the learner sets its box after the teacher's screenshot beside it and
+    // confirms, after one wrong click on the dialog's bare face.
+    GeneratedLesson MakeCanvasCoverage(bool atOnce)
+    {
+        GeneratedLesson lesson = MakeOwnSceneCoverage(atOnce, [&] {
+            canvas_ = true;
+            AddCanvasClickStep();
+            AddDialogDragSteps();
+        });
+        // The menu that opens the dialog, taken with wrong actions in the
+        // first coverage lesson, without them here: a wrong click on its
+        // item would close the menu.
+        for (GeneratedStep& step : lesson.steps)
+            if (step.kind == "M,S") step.wrongActions = 0;
+        return lesson;
+    }
+
     // Every row click with keys held, in the seed's scene: the learner holds
     // the keys the hint names, makes a wrong click on the editor's bare
     // face, then clicks the frame (the thumbnail, the label or the
@@ -638,7 +660,7 @@ private:
              (newLayerButton_ ? std::string("newbutton=findpic\\") + kNewLayerButton + "\n" : "");
         s += layerStack_;
         const bool barMarker = dropDown_ || dialogButton_;
-        const std::vector<std::string> signs = valuePanels_ ? ValuePanelSigns() : std::vector<std::string>();
+        const std::vector<std::string> signs = ValuePanelSigns();
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
         const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0);
         s += "[pictures]\ncount=" + std::to_string(edgeMarker + (layerStack_.empty() ? 0 : 1)) + "\n";
@@ -976,6 +998,20 @@ private:
             Push(step, false);
         }
     }
+    // "LB" with the rectangular marquee (tool 10): a click at a point from
+    // the canvas's corner, taken as a drag that ends where it starts.
+    void AddCanvasClickStep()
+    {
+        const ScreenPoint at = {dice_.Between(60, canvasWidth_ - 60), dice_.Between(60, canvasHeight_ - 60)};
+        const std::string label = "click" + std::to_string(lesson_.steps.size() + 1);
+        const std::string x = std::to_string(at.x), y = std::to_string(at.y);
+        GeneratedStep step = Step("M,LB", "M,LB,10," + x + "|1.0," + y + "," + x + "," + y + "," + label);
+        step.learner = LearnerAction::DragHolding;
+        step.fields = {{canvasLeft_ + at.x, canvasTop_ + at.y}, {canvasLeft_ + at.x, canvasTop_ + at.y}};
+        step.teacherPicture = label + "_result.jpg";
+        step.editorSees = "canvas up " + std::to_string(step.fields[1].x) + " " + std::to_string(step.fields[1].y) + " none";
+        Push(step, false);
+    }
     // "S_DRAG": the layer's content dragged from the canvas onto the other
     // document's tab and let go in the canvas, after a drag let go where it
     // started.
@@ -1004,10 +1040,13 @@ private:
     }
     // The document view of the drags: a white PSViewC child of the main
     // window, whose top-left corner the steps take for the canvas's origin.
+    // With the teacher's dialog (hidden) after it.
     std::string CanvasSections() const
     {
-        return "[windows]\ncount=1\n0=PSViewC,," + std::to_string(canvasLeft_) + "," + std::to_string(canvasTop_) + "," +
-               std::to_string(canvasWidth_) + "," + std::to_string(canvasHeight_) + ",ffffff\n[canvas]\nwindow=0\n";
+        const std::string view = "0=PSViewC,," + std::to_string(canvasLeft_) + "," + std::to_string(canvasTop_) + "," +
+                                 std::to_string(canvasWidth_) + "," + std::to_string(canvasHeight_) + ",ffffff\n";
+        return "[windows]\ncount=" + std::string(valueDialog_ ? "2" : "1") + "\n" + view +
+               (valueDialog_ ? TeacherDialogWindow() + TeacherDialogBox() : "") + "[canvas]\nwindow=0\n";
     }
     // The toolbox's foot, its marker high enough for the swatches below it
     // to stay on the screen, and the small pop-up panel of swatches.
@@ -1358,6 +1397,34 @@ private:
             Push(step, false);
         }
     }
+    // "MOVE_DI", "MOVE_DI_LEAD" (a drag along the box's row) and
+    // "MOVE_DI|TS" (the box's value), each in the dialog opened just before.
+    void AddDialogDragSteps()
+    {
+        valueDialog_ = true;
+        const std::string opened = kDialogOpener;
+        const ScreenPoint box = {kTeacherDialogBox.x + 30, kTeacherDialogBox.y + 11};
+        const std::string at = std::to_string(box.x) + "," + std::to_string(box.y);
+        for (const std::string action : {"MOVE_DI", "MOVE_DI_LEAD", "MOVE_DI|TS"}) {
+            AddMenuTitle(menus_[0].title);
+            AddMenuTitle(opened);
+            const std::string value = std::to_string(dice_.Between(20, 99));
+            const std::string fields = action == "MOVE_DI|TS" ? "宽度|" + value + "," + at + ",,,"
+                                                              : "0," + at + "," + std::to_string(box.x + 40) + "," +
+                                                                    std::to_string(box.y) + ",";
+            GeneratedStep step = Step("M," + action, "M," + action + "," + fields + opened);
+            step.onScreen = true;
+            step.namesDialog = true;
+            step.learner = LearnerAction::ConfirmBesideTeacher;
+            step.fields = {TeacherDialogPoint(box.x, box.y)};
+            step.values = {value};
+            step.confirm = TeacherDialogPoint(kDialogOkX + 10, kDialogOkY + 8);
+            step.wrongAt = TeacherDialogPoint(30, kDialogHeight - 30);
+            step.teacherPicture = opened + "_compare.jpg";
+            step.editorSees = "panelfield " + std::to_string(TeacherDialogIndex()) + " 0 " + value;
+            Push(step, false);
+        }
+    }
     // "KONGBAI": a click on an empty place hides the path; the scene's
     // empty place is the editor's face between the panels.
     void AddBareClickStep()
@@ -1447,20 +1514,30 @@ private:
         Push(step, false);
     }
     ScreenPoint TeacherDialogPoint(int dx, int dy) const { return {kTeacherDialogAt.x + dx, kTeacherDialogAt.y + dy}; }
-    // The dialog's window line, its box, its OK picture's reactions.
+    // The dialog's window line, its box, its OK picture's reactions; the
+    // window after the value panels' three, or after the canvas's document
+    // view.
+    int TeacherDialogIndex() const { return valuePanels_ ? 3 : 1; }
     std::string TeacherDialogWindow() const
     {
-        return "3=" + std::string(kSceneDialogClass) + "," + kDialogOpener + "," + std::to_string(kTeacherDialogAt.x) +
-               "," + std::to_string(kTeacherDialogAt.y) + "," + std::to_string(kDialogWidth) + "," +
+        return std::to_string(TeacherDialogIndex()) + "=" + kSceneDialogClass + "," + kDialogOpener + "," +
+               std::to_string(kTeacherDialogAt.x) + "," + std::to_string(kTeacherDialogAt.y) + "," + std::to_string(kDialogWidth) + "," +
                std::to_string(kDialogHeight) + ",535353,hidden\n";
+    }
+    std::string TeacherDialogBox() const
+    {
+        return "[window" + std::to_string(TeacherDialogIndex()) + "]\nedits=1\neditat0=" +
+               std::to_string(kTeacherDialogBox.x) + "," + std::to_string(kTeacherDialogBox.y) + ",60,22\n";
     }
     void TeacherDialogReactions(std::vector<std::string>& reactions) const
     {
         const std::string ok = std::to_string(pictures_.size() + ValuePanelSigns().size() - 1);  // the last picture
         const ScreenPoint at = TeacherDialogPoint(kDialogOkX, kDialogOkY);
-        reactions.push_back(std::string("command ") + kDialogOpener + ": show " + ok + "; front 3");
+        const std::string window = std::to_string(TeacherDialogIndex());
+        reactions.push_back(std::string("command ") + kDialogOpener + ": show " + ok + "; front " + window);
         reactions.push_back("click " + std::to_string(at.x - 4) + " " + std::to_string(at.y - 4) + " " +
-                            std::to_string(at.x + 40) + " " + std::to_string(at.y + 22) + ": hidewin 3; hide " + ok);
+                            std::to_string(at.x + 40) + " " + std::to_string(at.y + 22) + ": hidewin " + window +
+                            "; hide " + ok);
     }
     // The panels' windows (0 to 2) and their boxes; their signs are among
     // the pictures.
@@ -1490,19 +1567,21 @@ private:
             s += box(i, kBrushPageBoxLeft + 3, kBrushPageBoxTop + kBrushPageBoxGap * i + 3, 99, 18);
         s += "[window2]\nedits=2\n";
         for (int i = 0; i < 2; ++i) s += box(i, 16, kTypeBoxes[i].top + 1, 96, 18);
-        if (valueDialog_) s += "[window3]\nedits=1\n" + box(0, kTeacherDialogBox.x, kTeacherDialogBox.y, 60, 22);
+        if (valueDialog_) s += TeacherDialogBox();
         if (filterDialog_) s += FilterDialogTexts();
         return s;
     }
-    // The panels' signs, after the scene's other pictures.
+    // The panels' signs and the teacher dialog's OK, after the scene's other
+    // pictures.
     std::vector<std::string> ValuePanelSigns() const
     {
         const ScreenPoint brush = TallBrushAt(), type = TypePanelAt();
-        std::vector<std::string> signs = {
-            std::string("findpic\\") + kBrushPanelSign + "," + std::to_string(brush.x + kTallBrushSignAt.x) + "," +
-                std::to_string(brush.y + kTallBrushSignAt.y),
-            std::string("findpic\\") + kTypePanelSign + "," + std::to_string(type.x + kTypePanelWidth - 40) + "," +
-                std::to_string(type.y + 2)};
+        std::vector<std::string> signs;
+        if (valuePanels_)
+            signs = {std::string("findpic\\") + kBrushPanelSign + "," + std::to_string(brush.x + kTallBrushSignAt.x) +
+                         "," + std::to_string(brush.y + kTallBrushSignAt.y),
+                     std::string("findpic\\") + kTypePanelSign + "," + std::to_string(type.x + kTypePanelWidth - 40) +
+                         "," + std::to_string(type.y + 2)};
         const ScreenPoint ok = TeacherDialogPoint(kDialogOkX, kDialogOkY);
         if (valueDialog_)
             signs.push_back(std::string("findpic\\") + kTeacherDialogOk + "," + std::to_string(ok.x) + "," +
@@ -1900,6 +1979,11 @@ GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeHeldKeyCoverage(atOnce);
+}
+
+GeneratedLesson GenerateCanvasCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeCanvasCoverage(atOnce);
 }
 
 GeneratedLesson GenerateClicksCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)

@@ -189,6 +189,14 @@ GeneratedLesson GenerateClicksCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 GeneratedLesson GenerateTwoKeyDragsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
+// A guided lesson, in the seed's menus and rows and a white document view,
+// of the canvas tool click (after a wrong click on a bare place, the click
+// at the bubble's place and the step panel's Done), then of the drags in a
+// dialog and its set as a whole: the dialog opened through the first menu,
+// its box set after the teacher's screenshot beside it and "确定" clicked,
+// after one wrong click on its bare face.
+GeneratedLesson GenerateCanvasCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+
 // A guided lesson, in the seed's menus and rows, of the steps in the
 // editor's panels and pickers (the toolbox's colour swatches, a small
 // pop-up panel's swatch, a gradient preset), each after
