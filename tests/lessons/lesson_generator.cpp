@@ -1009,7 +1009,8 @@ private:
         step.learner = LearnerAction::DragHolding;
         step.fields = {{canvasLeft_ + at.x, canvasTop_ + at.y}, {canvasLeft_ + at.x, canvasTop_ + at.y}};
         step.teacherPicture = label + "_result.jpg";
-        step.editorSees = "canvas up " + std::to_string(step.fields[1].x) + " " + std::to_string(step.fields[1].y) + " none";
+        step.editorSees =
+            "canvas up " + std::to_string(step.fields[1].x) + " " + std::to_string(step.fields[1].y) + " none";
         Push(step, false);
     }
     // "S_DRAG": the layer's content dragged from the canvas onto the other
@@ -1521,8 +1522,8 @@ private:
     std::string TeacherDialogWindow() const
     {
         return std::to_string(TeacherDialogIndex()) + "=" + kSceneDialogClass + "," + kDialogOpener + "," +
-               std::to_string(kTeacherDialogAt.x) + "," + std::to_string(kTeacherDialogAt.y) + "," + std::to_string(kDialogWidth) + "," +
-               std::to_string(kDialogHeight) + ",535353,hidden\n";
+               std::to_string(kTeacherDialogAt.x) + "," + std::to_string(kTeacherDialogAt.y) + "," +
+               std::to_string(kDialogWidth) + "," + std::to_string(kDialogHeight) + ",535353,hidden\n";
     }
     std::string TeacherDialogBox() const
     {
