@@ -4,7 +4,6 @@
 
 namespace {
 
-const char kDialog[] = "a dialog of the editor's: the scene opens none to fill in and confirm";
 const char kColourSample[] = "a colour sampled at a point of the canvas: a guided step shows its bubble there and goes on after a pause, waiting for nothing";
 const char kDemonstrationOnly[] = "the teacher's own drag or press in a panel: a guided step hands on at once, with nothing for the learner to do";
 const char kGallery[] = "a framed click in the filter gallery: the scene paints no gallery window";
@@ -22,14 +21,8 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,GZ_BTN", kOtherPanel},
     {"M,2S|S", "a two-level menu: the coverage menus have no submenus"},
     {"M,2S|S|TS", "a two-level menu: the coverage menus have no submenus"},
-    {"M,M_JUXING", kDialog},
     {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
     {"M,M_HUABI", kOtherPanel},
-    {"M,RECT_DIA_PIC", "the options bar's dialog button: the coverage opens its dialog through the menu (generated guided lessons press it)"},
-    {"M,RECT_E", kDialog},
-    {"M,RECT_TC_S", kDialog},
-    {"M,RECT_TC_E", kDialog},
-    {"M,RECT_MENU", kDialog},
     {"M,DRAW_MOVE_SPACE", "the view dragged with Space: a novice lesson's step, which outside one shows and waits for nothing"},
     {"M,MOVE_PIC", "a picture moved to where another shows: a guided step shows its bubble and goes on, waiting for nothing"},
     {"M,MOVE_DI_STAY", kDemonstrationOnly},

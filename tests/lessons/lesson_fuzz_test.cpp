@@ -1259,10 +1259,12 @@ private:
                 return false;
             LearnerInput(frameClick(" sleep 0.3"));
         }
-        // The list opens under the pointer; its item's row is framed then.
+        // The list (or the button's menu) opens under the pointer; its
+        // item's row is framed then.
         HWND list = nullptr;
         const auto itemFramed = [&] {
             list = FindWindowA("ComboLBox", nullptr);
+            if (!list || !IsWindowVisible(list)) list = FindWindowA("#32768", nullptr);
             CRect l, f = Frame();
             return list && IsWindowVisible(list) && GetWindowRect(list, &l) && FramePlaced() && f.top >= l.top - 4 &&
                    f.bottom <= l.bottom + 4;
@@ -1641,6 +1643,8 @@ TEST_F(LessonFuzz, GuidedLayersCoverageRunsToItsEndAtBothPaces)
         GTEST_SKIP() << "LUMORA_FUZZ_LAYERS_COVERAGE=1 runs the guided coverage of the Layers panel's steps";
     shotPrefix_ = "guided_layers_";
     RunCoverage("lay", GenerateLayersCoverageLesson);
+}
+
 // The guided coverage of the canvas tool clicks and of the drags in a
 // dialog (their own suite entry, LUMORA_FUZZ_CANVAS_COVERAGE=1), each after
 // a wrong click, at both paces.
@@ -1650,6 +1654,17 @@ TEST_F(LessonFuzz, GuidedCanvasCoverageRunsToItsEndAtBothPaces)
         GTEST_SKIP() << "LUMORA_FUZZ_CANVAS_COVERAGE=1 runs the guided coverage of the canvas tool clicks";
     shotPrefix_ = "guided_canvas_";
     RunCoverage("cnv", GenerateCanvasCoverageLesson);
+}
+
+// The guided coverage of the steps on the editor's own controls and
+// dialogs (its own suite entry, LUMORA_FUZZ_DIALOGS_COVERAGE=1), each after
+// a wrong click or a wrong value, at both paces.
+TEST_F(LessonFuzz, GuidedDialogsCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_DIALOGS_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_DIALOGS_COVERAGE=1 runs the guided coverage of the editor's controls and dialogs";
+    shotPrefix_ = "guided_dialogs_";
+    RunCoverage("dlg", GenerateDialogsCoverageLesson);
 }
 
 // Every kind of the route tables is either taken by the learner of one of
@@ -1665,7 +1680,8 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
                                        GenerateClicksCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GeneratePanelsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateLayersCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateCanvasCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateCanvasCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateDialogsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

@@ -146,6 +146,37 @@ const ScreenPoint kViewAt = {60, 120};
 const int kViewWidth = 520, kViewHeight = 380;
 const int kFilterDialogWidth = 340, kFilterDialogHeight = 150;
 const ScreenPoint kFilterOkAt = {270, 20};
+// The editor's own controls of the dialogs coverage lesson. A value field
+// of the options bar, an Edit window under the frame its record's edges
+// give (the step frames it from left + 20 on the editor's left edge, below
+// the bar's marker, and reads the window 25 px left of its right end).
+const int kBarFieldLeft = 500, kBarFieldRight = 580;
+const char kBarFieldName[] = "宽度";
+const int kBarFieldX = 522, kBarFieldWidth = 72, kBarFieldHeight = 22;
+// The Layers panel's opacity field and blend-mode list: their records'
+// offsets from the panel's anchor (15 px left of and 22 px below its lock
+// button) and the windows under the frames those give, from the anchor too.
+const char kOpacityRecord[] = "140,40,50,22";
+const ScreenPoint kOpacityBoxAt = {146, 45};
+const int kOpacityBoxWidth = 48, kOpacityBoxHeight = 20;
+const char kBlendRecord[] = "20,100,100,22";
+const ScreenPoint kBlendListAt = {28, 104};
+const int kBlendListWidth = 96;
+const char kBlendItem[] = "正片叠底";
+const int kBlendItemRow = 3;
+// An options-bar button that opens a menu (its edges from the editor's left
+// edge: the step frames it from left + 13), the menu's entries and the one
+// the next record names.
+const int kBarMenuLeft = 620, kBarMenuRight = 680;
+const char kBarMenuButton[] = "形状选项";
+const char kBarMenuEntries[] = "合并形状|减去形状|交叉形状";
+const int kBarMenuEntry = 1;
+// A shape of the shape tool's pop-up panel, as its picture is found; a
+// press on it closes the panel (the picture hidden).
+const char kShapePreset[] = "矩形工具2\\30.bmp";
+const unsigned kShapePresetPattern = 93;
+const int kShapePresetNumber = 30;
+const ScreenPoint kShapePresetAt = {620, 140};
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -549,6 +580,34 @@ public:
         return MakeOwnSceneCoverage(atOnce, [&] { AddLayerStackSteps(); });
     }
 
+    // The steps on the editor's own controls: a value typed into an
+    // options-bar field and into the Layers panel's opacity field (each
+    // after a wrong 0 typed there), the blend-mode list opened and its mode
+    // chosen, a shape of the shape tool's pop-up panel, and the dialog
+    // opened by the options bar's button and confirmed beside the teacher's
+    // screenshot. The seed's menus and rows.
+    GeneratedLesson MakeDialogsCoverage(bool atOnce)
+    {
+        GeneratedLesson lesson = MakeOwnSceneCoverage(atOnce, [&] {
+            editorControls_ = true;
+            AddBarFieldStep();
+            AddLayersControlSteps();
+            AddShapePresetStep();
+            AddBarMenuSteps();
+            PlaceDialog();  // over the scene without pictures: there is room
+            if (!hasDialog_) return;
+            GeneratedStep button = DialogButtonStep(dice_);
+            button.learner = LearnerAction::ClickFrame;
+            Push(button, false);
+            Push(ConfirmBesideTeacherStep(dice_), false);
+        });
+        // The mode's entry, in the list the step before opened: a wrong click
+        // would close it.
+        for (GeneratedStep& step : lesson.steps)
+            if (Field(step.record, 2) == kBlendItem) step.wrongActions = 0;
+        return lesson;
+    }
+
 private:
     // A coverage lesson over a scene of its own: the seed's menus and rows on
     // the dark editor, none of its pictures or its dialog, and the steps
@@ -645,7 +704,7 @@ private:
     {
         std::string s = "[main]\nleft=0\ntop=0\nwidth=" + std::to_string(width_) + "\nheight=" + std::to_string(height_) +
                         "\ncolour=" + colour_ + "\nmenufont=" + kFont + "\nmenufontsize=16\n" +
-                        (dropDown_ ? std::string("listfont=") + kFont + "\nlistfontsize=16\nlistrowheight=22\n" : "");
+                        (dropDown_ || editorControls_ ? std::string("listfont=") + kFont + "\nlistfontsize=16\nlistrowheight=22\n" : "");
         s += "[menubar]\ntitles=";
         for (size_t i = 0; i < menus_.size(); ++i) s += (i ? "|" : "") + menus_[i].title;
         s += "\ntop=0\nheight=24\nleft=" + std::to_string(barLeft_) + "\ngap=" + std::to_string(barGap_) +
@@ -659,10 +718,10 @@ private:
              "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n" +
              (newLayerButton_ ? std::string("newbutton=findpic\\") + kNewLayerButton + "\n" : "");
         s += layerStack_;
-        const bool barMarker = dropDown_ || dialogButton_;
-        const std::vector<std::string> signs = ValuePanelSigns();
+        const bool barMarker = dropDown_ || dialogButton_ || editorControls_;
+        const std::vector<std::string> signs = valuePanels_ ? ValuePanelSigns() : std::vector<std::string>();
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
-        const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0);
+        const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0) + (editorControls_ ? 1 : 0);
         s += "[pictures]\ncount=" + std::to_string(edgeMarker + (layerStack_.empty() ? 0 : 1)) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
@@ -680,6 +739,9 @@ private:
                  std::to_string(kSwatchPanelTop + kSwatchPanelSignAt.y) + "\n" + std::to_string(swatchSign + 1) +
                  "=findpic\\" + kGradientPreset + "," + std::to_string(kGradientPresetAt.x) + "," +
                  std::to_string(kGradientPresetAt.y) + "\n";
+        if (editorControls_)
+            s += std::to_string(ShapePresetPicture()) + "=findpic\\" + kShapePreset + "," +
+                 std::to_string(kShapePresetAt.x) + "," + std::to_string(kShapePresetAt.y) + "\n";
         // The marker at the panels' right edge, where the row frames end.
         if (!layerStack_.empty())
             s += std::to_string(edgeMarker) + "=findpic\\" + kEdgeMarker + "," +
@@ -712,7 +774,9 @@ private:
             lesson_.scene.templates.push_back({kStyleEye, kStyleEyePattern, 12, 12});
             lesson_.scene.templates.push_back({kEdgeMarker, kEdgeMarkerPattern, 12, 16});
         }
-        if (dropDown_ || dialogButton_) lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
+        if (dropDown_ || dialogButton_ || editorControls_)
+            lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
+        if (editorControls_) lesson_.scene.templates.push_back({kShapePreset, kShapePresetPattern});
         if (valuePanels_) {
             lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
             lesson_.scene.templates.push_back({kTypePanelSign, kTypePanelSignPattern});
@@ -737,6 +801,8 @@ private:
         if (rightClickMenu_)
             for (const std::string& item : Split(kContextMenu, '|')) chars += item;
         if (dropDown_) chars += std::string(kDropDownEntries) + kDropDownName;
+        if (editorControls_)
+            for (const char* words : {kDropDownEntries, kBarMenuEntries}) chars += words;
         if (valueDialog_) chars += kDialogOpener;
         if (filterDialog_) chars += std::string(kFilterOpener) + kDialogOk;
         if (hasDialog_) {
@@ -767,10 +833,12 @@ private:
                                 ": showtext 0; front 0");
         reactions.push_back("click " + std::to_string(okX - 4) + " " + std::to_string(okY - 4) + " " +
                             std::to_string(okX + 40) + " " + std::to_string(okY + 22) + ": hidewin 0; hidetext 0");
-        return std::string("[windows]\ncount=") + std::to_string(1 + (brushPanel_ ? 1 : 0) + (dropDown_ ? 1 : 0)) +
+        const std::string controls = editorControls_ ? EditorControlWindows(reactions) : "";
+        return std::string("[windows]\ncount=") +
+               std::to_string(1 + (brushPanel_ ? 1 : 0) + (dropDown_ ? 1 : 0) + (editorControls_ ? 3 : 0)) +
                "\n0=" + kSceneDialogClass + "," + kDialogOpener + "," + std::to_string(dialogLeft_) + "," +
                std::to_string(dialogTop_) + "," + std::to_string(kDialogWidth) + "," + std::to_string(kDialogHeight) +
-               ",535353,hidden\n" + (brushPanel_ ? BrushPanelWindow() : "") + (dropDown_ ? DropDownWindow() : "") +
+               ",535353,hidden\n" + (brushPanel_ ? BrushPanelWindow() : "") + (dropDown_ ? DropDownWindow() : "") + controls +
                "[texts]\ncount=1\n0=" + std::to_string(okX) + "," +
                std::to_string(okY) + ",c5c5c5,16," + kFont + "," + kDialogOk + "\nhidden=0\n" +
                (dialogEdits_ ? kDialogFields : "") + (brushPanel_ ? BrushPanelBoxes() : "");
@@ -1090,6 +1158,107 @@ private:
         step.onScreen = true;
         step.learner = LearnerAction::ClickFrame;
         lesson_.steps.push_back(step);
+    }
+    // ---- The dialogs coverage lesson's steps on the editor's controls ----
+    // The Layers panel's anchor, from which its controls' records count.
+    ScreenPoint LayersAnchor() const { return {panelLeft_ + 25, panelTop_ + 30}; }
+    // "RECT_E": the options bar's field framed; the learner clicks it and
+    // types the value.
+    void AddBarFieldStep()
+    {
+        const std::string value = std::to_string(dice_.Between(10, 99));
+        GeneratedStep step = Step("M,RECT_E", "M,RECT_E," + value + ",12," + std::to_string(kBarFieldLeft) + "," +
+                                                  std::to_string(kBarFieldRight) + "," + kBarFieldName);
+        step.onScreen = true;
+        step.learner = LearnerAction::TypeValues;
+        step.fields = {{kBarFieldX + kBarFieldWidth / 2, kOptionsBarY + 6 + kBarFieldHeight / 2}};
+        step.values = {value};
+        step.editorSees = "field " + std::to_string(EditorControlWindow()) + " " + value;
+        Push(step, false);
+    }
+    // "RECT_TC_E" on the opacity field, its value carried by the next
+    // record's field 3 (a Ctrl+J's second key code, 74, as a shortcut's
+    // record carries it), the learner clicking the field and typing it; then
+    // "RECT_TC_S" on the blend-mode list, which the learner's click opens,
+    // and the mode chosen in it (the menu item step after it).
+    void AddLayersControlSteps()
+    {
+        const ScreenPoint a = LayersAnchor();
+        GeneratedStep opacity = Step("M,RECT_TC_E", std::string("M,RECT_TC_E,") + kOpacityRecord);
+        opacity.onScreen = true;
+        opacity.learner = LearnerAction::TypeValues;
+        opacity.fields = {{a.x + kOpacityBoxAt.x + kOpacityBoxWidth / 2, a.y + kOpacityBoxAt.y + kOpacityBoxHeight / 2}};
+        opacity.values = {"74"};
+        opacity.editorSees = "field " + std::to_string(EditorControlWindow() + 1) + " 74";
+        Push(opacity, false);
+        AddShortcut(kShortcuts[5], false);  // "17,74"
+        GeneratedStep blend = Step("M,RECT_TC_S", std::string("M,RECT_TC_S,") + kBlendRecord);
+        blend.onScreen = true;
+        blend.learner = LearnerAction::ClickFrame;
+        Push(blend, false);
+        GeneratedStep entry = Step("M,S", std::string("M,S,") + kBlendItem + ",-1,,,," + kBlendItem);
+        entry.onScreen = true;
+        entry.learner = LearnerAction::ClickFrame;
+        entry.editorSees = "list " + std::to_string(kBlendItemRow) + " " + kBlendItem;
+        Push(entry, false);
+    }
+    // "M_JUXING": the learner clicks the framed shape, which closes the
+    // pop-up panel.
+    void AddShapePresetStep()
+    {
+        GeneratedStep step = Step("M,M_JUXING", "M,M_JUXING," + std::to_string(kShapePresetNumber) + ",LB,,,1");
+        step.onScreen = true;
+        step.learner = LearnerAction::ClickFrame;
+        step.editorSees = "effect hide " + std::to_string(ShapePresetPicture());
+        Push(step, false);
+    }
+    // "RECT_MENU": the options bar's button framed, the learner's click
+    // opening its menu, then the entry the next record names framed in it
+    // and chosen; the step takes the next record with it.
+    void AddBarMenuSteps()
+    {
+        GeneratedStep step = Step("M,RECT_MENU", "M,RECT_MENU,,," + std::to_string(kBarMenuLeft) + "," +
+                                                     std::to_string(kBarMenuRight) + "," + kBarMenuButton);
+        const std::string entry = Split(kBarMenuEntries, '|')[kBarMenuEntry];
+        step.onScreen = true;
+        step.learner = LearnerAction::ChooseFromList;
+        step.editorSees = "menu " + std::to_string(kBarMenuEntry) + " " + entry;
+        Push(step, false);
+        GeneratedStep named = Step("M,S", "M,S," + entry + ",-1,,,," + entry);
+        named.onScreen = true;
+        Push(named, false);
+    }
+    // The first of the editor's control windows, after the dialog's.
+    int EditorControlWindow() const { return 1 + (brushPanel_ ? 1 : 0) + (dropDown_ ? 1 : 0); }
+    // The shape's picture, after every other picture of the scene.
+    int ShapePresetPicture() const
+    {
+        return (int)pictures_.size() + (brushPanel_ ? 1 : 0) + (dropDown_ || dialogButton_ || editorControls_ ? 1 : 0) +
+               (toolbox_ ? 2 : 0);
+    }
+    // The options-bar field, the opacity field and the blend-mode list: the
+    // main window's windows from EditorControlWindow() on; the shape's
+    // picture closed by its press (reactions added to `reactions`).
+    std::string EditorControlWindows(std::vector<std::string>& reactions) const
+    {
+        const ScreenPoint a = LayersAnchor();
+        const int first = EditorControlWindow();
+        const auto line = [](int index, const std::string& what, int x, int y, int w, int h) {
+            return std::to_string(index) + "=" + what + "," + std::to_string(x) + "," + std::to_string(y) + "," +
+                   std::to_string(w) + "," + std::to_string(h) + "\n";
+        };
+        // The entry's cell around its picture, as the step frames it.
+        reactions.push_back("click " + std::to_string(kShapePresetAt.x - 8) + " " + std::to_string(kShapePresetAt.y - 8) +
+                            " " + std::to_string(kShapePresetAt.x + 36) + " " + std::to_string(kShapePresetAt.y + 32) +
+                            ": hide " + std::to_string(ShapePresetPicture()));
+        reactions.push_back("click " + std::to_string(kBarMenuLeft + 13) + " " + std::to_string(kOptionsBarY) + " " +
+                            std::to_string(kBarMenuRight + 13) + " " + std::to_string(kOptionsBarY + 32) + ": menu " +
+                            kBarMenuEntries);
+        return line(first, "Edit,100", kBarFieldX, kOptionsBarY + 6, kBarFieldWidth, kBarFieldHeight) +
+               line(first + 1, "Edit,100", a.x + kOpacityBoxAt.x, a.y + kOpacityBoxAt.y, kOpacityBoxWidth,
+                    kOpacityBoxHeight) +
+               line(first + 2, std::string("ComboBox,") + kDropDownEntries, a.x + kBlendListAt.x, a.y + kBlendListAt.y,
+                    kBlendListWidth, 200);
     }
     // "RB": the learner's right click on the canvas side, below the
     // pictures and beside the bare place of the wrong clicks; the scene's
@@ -1930,6 +2099,7 @@ private:
     bool canvas_ = false;          // the scene shows a document view (the drags' coverage lesson)
     bool tabs_ = false;            // and two documents' tabs above it
     bool toolbox_ = false;         // the scene shows the toolbox's foot (the panels' coverage lesson)
+    bool editorControls_ = false;  // the options bar's field, the Layers panel's controls and a shape (the dialogs' lesson)
     // The document view: below the menu bar, left of the Layers panel and
     // the step panel, above the bare place of the wrong clicks.
     int canvasLeft_ = 100, canvasTop_ = 120, canvasWidth_ = 560, canvasHeight_ = 560;
@@ -1975,6 +2145,11 @@ GeneratedLesson GeneratePanelsCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeLayersCoverage(atOnce);
+}
+
+GeneratedLesson GenerateDialogsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeDialogsCoverage(atOnce);
 }
 
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)

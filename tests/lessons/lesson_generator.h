@@ -32,7 +32,8 @@ enum class LessonMode { Demonstration, Guided };
 // bubble is up) each value box clicked and its value typed, Tab after each
 // but the last, Enter after it, or (once the framed row and its drop place
 // are up) the framed row dragged onto the drop place, or the framed
-// drop-down clicked and then its framed item in the list it opens, or the
+// drop-down (or menu button) clicked and then its framed item in the list
+// (or menu) it opens, or the
 // framed menu item clicked and then its dialog set beside the teacher's
 // screenshot (with `fields`, the boxes' values typed before the "确定", also
 // for ConfirmBesideTeacher), or (once the bubble is up, after a stray key)
@@ -209,6 +210,14 @@ GeneratedLesson GeneratePanelsCoverageLesson(uint32_t seed, bool atOnce, int scr
 // a mask onto another row, with Alt copied; a row into the group; rows onto
 // the mask, new-group and delete buttons), each after one wrong action.
 GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+
+// A guided lesson, in the seed's menus and rows, of the steps on the
+// editor's own controls and dialogs: a value typed into an options-bar
+// field and into the Layers panel's opacity field, the blend-mode list
+// opened and a mode chosen, a shape of the shape tool's pop-up panel, the
+// options bar's dialog button pressed and its dialog confirmed beside the
+// teacher's screenshot; each after one wrong action.
+GeneratedLesson GenerateDialogsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
