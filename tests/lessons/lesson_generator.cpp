@@ -171,6 +171,10 @@ const int kBarMenuLeft = 620, kBarMenuRight = 680;
 const char kBarMenuButton[] = "形状选项";
 const char kBarMenuEntries[] = "合并形状|减去形状|交叉形状";
 const int kBarMenuEntry = 1;
+// The document window's pasteboard (the editor's 282828 around the canvas),
+// right of the dialog and across the screen's middle row: the corner the
+// steps after a dialog's OK measure there.
+const int kPasteboardLeft = 440, kPasteboardHeight = 200;
 // A shape of the shape tool's pop-up panel, as its picture is found; a
 // press on it closes the panel (the picture hidden).
 const char kShapePreset[] = "矩形工具2\\30.bmp";
@@ -835,7 +839,7 @@ private:
                             std::to_string(okX + 40) + " " + std::to_string(okY + 22) + ": hidewin 0; hidetext 0");
         const std::string controls = editorControls_ ? EditorControlWindows(reactions) : "";
         return std::string("[windows]\ncount=") +
-               std::to_string(1 + (brushPanel_ ? 1 : 0) + (dropDown_ ? 1 : 0) + (editorControls_ ? 3 : 0)) +
+               std::to_string(1 + (brushPanel_ ? 1 : 0) + (dropDown_ ? 1 : 0) + (editorControls_ ? 4 : 0)) +
                "\n0=" + kSceneDialogClass + "," + kDialogOpener + "," + std::to_string(dialogLeft_) + "," +
                std::to_string(dialogTop_) + "," + std::to_string(kDialogWidth) + "," + std::to_string(kDialogHeight) +
                ",535353,hidden\n" + (brushPanel_ ? BrushPanelWindow() : "") + (dropDown_ ? DropDownWindow() : "") + controls +
@@ -1236,16 +1240,18 @@ private:
         return (int)pictures_.size() + (brushPanel_ ? 1 : 0) + (dropDown_ || dialogButton_ || editorControls_ ? 1 : 0) +
                (toolbox_ ? 2 : 0);
     }
-    // The options-bar field, the opacity field and the blend-mode list: the
-    // main window's windows from EditorControlWindow() on; the shape's
-    // picture closed by its press (reactions added to `reactions`).
+    // The options-bar field, the opacity field, the blend-mode list and the
+    // pasteboard: the main window's windows from EditorControlWindow() on;
+    // the shape's picture closed by its press and the menu opened by the
+    // button's (reactions added to `reactions`).
     std::string EditorControlWindows(std::vector<std::string>& reactions) const
     {
         const ScreenPoint a = LayersAnchor();
         const int first = EditorControlWindow();
-        const auto line = [](int index, const std::string& what, int x, int y, int w, int h) {
+        const auto line = [](int index, const std::string& what, int x, int y, int w, int h,
+                             const std::string& flags = "") {
             return std::to_string(index) + "=" + what + "," + std::to_string(x) + "," + std::to_string(y) + "," +
-                   std::to_string(w) + "," + std::to_string(h) + "\n";
+                   std::to_string(w) + "," + std::to_string(h) + flags + "\n";
         };
         // The entry's cell around its picture, as the step frames it.
         reactions.push_back("click " + std::to_string(kShapePresetAt.x - 8) + " " + std::to_string(kShapePresetAt.y - 8) +
@@ -1258,7 +1264,9 @@ private:
                line(first + 1, "Edit,100", a.x + kOpacityBoxAt.x, a.y + kOpacityBoxAt.y, kOpacityBoxWidth,
                     kOpacityBoxHeight) +
                line(first + 2, std::string("ComboBox,") + kDropDownEntries, a.x + kBlendListAt.x, a.y + kBlendListAt.y,
-                    kBlendListWidth, 200);
+                    kBlendListWidth, 200) +
+               line(first + 3, "PSDocC,", kPasteboardLeft, height_ / 2 - kPasteboardHeight / 2,
+                    panelLeft_ - 20 - kPasteboardLeft, kPasteboardHeight, ",282828,child");
     }
     // "RB": the learner's right click on the canvas side, below the
     // pictures and beside the bare place of the wrong clicks; the scene's
