@@ -17,7 +17,7 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,MOVE_DI_OWL", kDemonstrationOnly},
     {"M,M_LISHI", kOtherPanel},
     {"M,S_INSERT", "a material picture dragged from an Explorer window or chosen in the Place dialog: the scene opens neither"},
-    {"M,S_ZHIHUAN", "a file dialog: the scene opens none"},
+    {"M,S_ZHIHUAN", "the displacement map's file dialog: over the stand-in's Open dialog a wrong click inside it takes the step's bubble away (not mended yet)"},
     {"M,GZ_BTN", kOtherPanel},
     {"M,2S|S", "a two-level menu: the coverage menus have no submenus"},
     {"M,2S|S|TS", "a two-level menu: the coverage menus have no submenus"},
