@@ -723,7 +723,7 @@ private:
              (newLayerButton_ ? std::string("newbutton=findpic\\") + kNewLayerButton + "\n" : "");
         s += layerStack_;
         const bool barMarker = dropDown_ || dialogButton_ || editorControls_;
-        const std::vector<std::string> signs = valuePanels_ ? ValuePanelSigns() : std::vector<std::string>();
+        const std::vector<std::string> signs = ValuePanelSigns();
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
         const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0) + (editorControls_ ? 1 : 0);
         s += "[pictures]\ncount=" + std::to_string(edgeMarker + (layerStack_.empty() ? 0 : 1)) + "\n";
