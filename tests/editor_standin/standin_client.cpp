@@ -161,7 +161,8 @@ bool EditorStandin::Start(const std::string& name, const std::string& scenario, 
 void EditorStandin::Stop()
 {
     if (!process_.hProcess) return;
-    if (main_ && IsWindow(main_)) PostMessageA(main_, WM_CLOSE, 0, 0);
+    if (endAtStop_) TerminateProcess(process_.hProcess, 1);
+    else if (main_ && IsWindow(main_)) PostMessageA(main_, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0)
         TerminateProcess(process_.hProcess, 1);
     CloseHandle(process_.hProcess);

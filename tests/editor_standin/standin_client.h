@@ -42,6 +42,12 @@ public:
     bool Start(const std::string& name, const std::string& scenario, DWORD timeoutMs = 15000);
     // Closes the main window and waits for the process; kills it when it hangs.
     void Stop();
+    // From now on Stop ends the process at once. A shown window that closes
+    // waits two seconds for a window manager, which the test screens do not
+    // have (Wine's X11 driver): some four seconds a stop with a dialog up.
+    // Only for tests that do not need the activation to pass on as the
+    // editor's windows close (an ended process leaves the foreground empty).
+    void EndAtStop() { endAtStop_ = true; }
 
     HWND MainWindow() const { return main_; }
     // Posts a key press to the main window (as a scenario "key" trigger) and
@@ -65,6 +71,7 @@ private:
     std::string log_;
     HWND main_ = nullptr;
     PROCESS_INFORMATION process_ = {};
+    bool endAtStop_ = false;
 };
 
 // Learner input from outside the program: runs xdotool under the test's
