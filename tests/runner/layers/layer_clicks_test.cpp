@@ -428,10 +428,14 @@ TEST_F(LayerClicks, TheBackgroundsNewLayerDialogIsSetBesideTheTeachersScreenshot
     EXPECT_STREQ("天空", shadow->m_strPageName) << "the row's new name";
     ASSERT_NE(nullptr, shadow->PictureWindow());
     EXPECT_STREQ("老师参数截屏", CString(shadow->PictureWindow()->m_strTitle));
-    PumpClassLibraryFor(150);
-    CRect picture;
-    GetWindowRect(FindReferencePicture(), &picture);
-    EXPECT_GT(ShareOfColour(picture, kTeacherDialogColour), 0.4) << "the teacher's dialog on the screen";
+    // Shown first, painted a moment later (later still on a busy machine).
+    const auto teacherDialogShare = [] {
+        CRect picture;
+        GetWindowRect(FindReferencePicture(), &picture);
+        return ShareOfColour(picture, kTeacherDialogColour);
+    };
+    PumpClassLibraryUntil([&] { return teacherDialogShare() > 0.4; }, 5000);
+    EXPECT_GT(teacherDialogShare(), 0.4) << "the teacher's dialog on the screen";
     SaveScreenshot("layer_clicks_background_comparison", WholeScreen());
     EXPECT_TRUE(WaitTip("参照左侧老师截屏，设置红框标注参数，然后点确定按钮", "参考老师对话框"));
 
