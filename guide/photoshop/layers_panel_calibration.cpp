@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "finders.h"
 #include "globals.h"
@@ -115,9 +116,29 @@ DWORD WINAPI LayersPanelCalibrationThread(LPVOID)
     return 1;
 }
 
+namespace {
+
+// One measuring at a time: each wait for the canvas corner asks for one, and
+// each would search the whole screen every few milliseconds until the panel
+// shows.
+std::atomic<bool> s_Measuring(false);
+
+DWORD WINAPI SingleCalibrationThread(LPVOID)
+{
+    const DWORD result = LayersPanelCalibrationThread(nullptr);
+    s_Measuring = false;
+    return result;
+}
+
+}  // namespace
+
 void StartLayersPanelCalibration()
 {
-    if (HANDLE thread = CreateThread(nullptr, 0, LayersPanelCalibrationThread, nullptr, 0, nullptr)) CloseHandle(thread);
+    if (s_Measuring.exchange(true)) return;
+    if (HANDLE thread = CreateThread(nullptr, 0, SingleCalibrationThread, nullptr, 0, nullptr))
+        CloseHandle(thread);
+    else
+        s_Measuring = false;
 }
 
 bool AwaitCanvasCorner(DWORD boundMs, const std::function<bool()>& ended)

@@ -15,7 +15,8 @@
 // request ends the wait for the panel.
 DWORD WINAPI LayersPanelCalibrationThread(LPVOID);
 
-// Starts that thread, left to end by itself.
+// Starts that thread, left to end by itself, unless one started here is
+// still running (it measures when the panel shows).
 void StartLayersPanelCalibration();
 
 // Waits, at most boundMs of wall time, for the working area's corner that

@@ -2,6 +2,9 @@
 // panel measured on the stand-in editor's painted Layers panel.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -316,6 +319,34 @@ TEST_F(LayersPanelScene, CalibrationWaitsForThePanelAndEndsOnRequest)
     CloseHandle(thread);
     ResetGuideStop();
     EXPECT_EQ(0, g_LayerRowMetrics[kRowHeight]);  // nothing measured
+}
+
+int ThreadsOfThisProcess()
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    int count = 0;
+    THREADENTRY32 entry = {sizeof entry};
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+    CloseHandle(snapshot);
+    return count;
+}
+
+// Each wait for the canvas corner asks for the measuring: while one waits for
+// the panel, asking again starts no other; once it has ended, asking starts one.
+TEST_F(LayersPanelScene, OneMeasuringWaitsForThePanelHoweverOftenItIsAsked)
+{
+    ASSERT_TRUE(editor_.Start("no_panel_asked_again", MainSection("535353")));
+    const int before = ThreadsOfThisProcess();
+    ASSERT_GT(before, 0);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5; ++i) StartLayersPanelCalibration();
+        EXPECT_EQ(before + 1, ThreadsOfThisProcess()) << "round " << round;
+        RequestGuideStop();
+        EXPECT_TRUE(PumpUntil([&] { return ThreadsOfThisProcess() == before; }, 3000)) << "round " << round;
+        ResetGuideStop();
+    }
 }
 
 TEST_F(LayersPanelScene, AnchorOfEachRowFromTheBackgroundUp)
