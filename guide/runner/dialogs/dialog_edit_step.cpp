@@ -181,14 +181,18 @@ void ReadWatchedFields(HWND dialog, const RECT& window, const std::vector<EditFi
 }
 
 // The fields once the dialog has closed: the editor is busy with the close
-// (its thread may not answer at once), so each field that still exists is
-// asked a few times before its last text stands.
+// (under Wine a window that hides holds its thread for up to two seconds),
+// so each field that still exists is asked until it answers, all within
+// kClosedFieldsAnswerMs, before its last text stands. The learner's last key
+// and the OK can come closer together than two looks.
 void ReadClosedFields(WatchedFields& seen)
 {
-    const int kTries = 10;
+    const DWORD start = GetTickCount();
     for (size_t i = 0; i < seen.windows.size(); ++i)
-        for (int t = 0; t < kTries && seen.windows[i] && IsWindow(seen.windows[i]); ++t)
-            if (TryReadFieldText(seen.windows[i], seen.texts[i])) break;
+        while (seen.windows[i] && IsWindow(seen.windows[i]) && !TryReadFieldText(seen.windows[i], seen.texts[i])) {
+            if (GetTickCount() - start >= kClosedFieldsAnswerMs) return;
+            Sleep(10);
+        }
 }
 
 bool AllHold(const WatchedFields& seen, const std::vector<EditField>& fields)

@@ -37,6 +37,8 @@ void SpeakInstruction(const std::vector<SpokenPiece>& speech);
 // A field's text (WM_GETTEXT, at most 99 bytes; "" from a window that does
 // not answer within kFieldAnswerMs: a busy editor must not hold the watch).
 const UINT kFieldAnswerMs = 100;
+// How long the fields of a dialog that has just closed may take to answer.
+const DWORD kClosedFieldsAnswerMs = 3000;
 CString ReadFieldText(HWND field);
 // The same; false (text unchanged) when there is no window or no answer.
 bool TryReadFieldText(HWND field, CString& text);

@@ -22,6 +22,7 @@
 
 #include "bubble_placers.h"
 #include "client_log.h"
+#include "dialogs/dialog_edit_step.h"
 #include "idioms/step_idioms.h"
 #include "loop/step_outcomes.h"
 #include "picture_click_scene.h"
@@ -307,6 +308,30 @@ TEST_F(DialogEditSteps, GuidedAPopUpClosedBeforeItsValuesRunsTheStepAgain)
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(-1, runner_.step_index) << "the same step again";
     EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("is gone before it holds 100"));
+}
+
+// The learner's last key and the OK close together: the values land as the
+// pop-up closes, and the editor, busy hiding it, answers late.
+TEST_F(DialogEditSteps, GuidedValuesThatLandAsThePopUpClosesCount)
+{
+    const Layout l = LayoutOf("2|1", {"", ""});
+    ASSERT_TRUE(StartScene(l));
+    WriteLesson({"M,DIALOG_EDIT,2|1,100,50"});
+    const std::streamoff logFrom = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(WaitBubble("分别设置宽度为100，高度为50"));
+    const char* values[] = {"100", "50"};
+    for (int i = 0; i < 2; ++i) {
+        HWND field = FieldWindowOf(dialog_, ScreenPoint(l.fields[i]));
+        ASSERT_TRUE(field != nullptr) << i;
+        SendMessageA(field, WM_SETTEXT, 0, (LPARAM)values[i]);
+    }
+    PostMessageA(dialog_, WM_CLOSE, 0, 0);  // the stand-in hides it
+    ASSERT_TRUE(Finished(10000)) << ClientLogSince(logFrom);
+    EXPECT_EQ(RunnerState::NextStep, end_);
+    EXPECT_EQ(0, runner_.step_index) << ClientLogSince(logFrom);
+    EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("the dialog closed holding the step's values"))
+        << ClientLogSince(logFrom);
 }
 
 TEST_F(DialogEditSteps, ABareTypeTwoSpeaksAndEndsAtOnceLeavingTheBubbleUp)
