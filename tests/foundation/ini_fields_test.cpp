@@ -77,3 +77,45 @@ TEST_F(IniFieldsTest, LongValuesAreCutAt10239Bytes)
     EXPECT_EQ(1, ReadIniField(path_, "vesk", "long", out, 1));
     EXPECT_STREQ("", out);  // the byte after the comma was the last one kept
 }
+
+// Values read from a file that has not changed for a while are kept between
+// reads: a rewrite (another length, or the same length) is read anew, and so
+// is a file written just now, whatever its time says.
+TEST_F(IniFieldsTest, AValueRewrittenAfterItWasReadIsReadAnew)
+{
+    const auto settle = [this] {
+        // The file's time a minute back, as a lesson's script unchanged since it was unpacked.
+        HANDLE file = CreateFileA(path_, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        FILETIME now;
+        GetSystemTimeAsFileTime(&now);
+        ULARGE_INTEGER t;
+        t.LowPart = now.dwLowDateTime;
+        t.HighPart = now.dwHighDateTime;
+        t.QuadPart -= 60ULL * 10000000;
+        FILETIME back = {t.LowPart, t.HighPart};
+        EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &back));
+        CloseHandle(file);
+    };
+    struct Case { const char* value; bool settled; const char* field2; } cases[] = {
+        {"S,T_MOVE,图层 3,10", true, "图层 3"},    // the same length as before
+        {"S,T_MOVE,背景图层,10", true, "背景图层"},  // another length
+        {"S,T_MOVE,图层 4,10", false, "图层 4"},    // written just now
+        {"S,T_MOVE,图层 5,10", false, "图层 5"},
+    };
+    settle();
+    CString out;
+    ASSERT_EQ(1, ReadIniField(path_, "vesk", "vesk1", out, 2));
+    EXPECT_STREQ("图层 2", out);
+    for (const auto& c : cases) {
+        Write("vesk", "vesk1", c.value);
+        if (c.settled) settle();
+        for (int read = 0; read < 2; ++read) {
+            ASSERT_EQ(1, ReadIniField(path_, "vesk", "vesk1", out, 2)) << c.value;
+            EXPECT_STREQ(c.field2, out) << c.value;
+        }
+        EXPECT_EQ(1, ReadIniField(path_, "vesk", "_vesk1前", out, 1));
+        EXPECT_STREQ("voice1.mp3", out);
+    }
+}
