@@ -61,7 +61,9 @@ CString ReadProfileValue(const char* path, const char* section, const char* key)
     return CString(buffer.data());
 }
 
-CString ReadValue(const char* path, const char* section, const char* key)
+}  // namespace
+
+CString ReadIniValue(const char* path, const char* section, const char* key)
 {
     std::string fullPath;
     FileStamp stamp;
@@ -84,10 +86,12 @@ CString ReadValue(const char* path, const char* section, const char* key)
     return value;
 }
 
+namespace {
+
 int ReadSeparatedField(const char* path, const char* section, const char* key, CString& out, int n,
                        char separator)
 {
-    const CString value = ReadValue(path, section, key);
+    const CString value = ReadIniValue(path, section, key);
     if (value.IsEmpty()) return 0;
     out = SplitField(value, separator, n);
     return 1;

@@ -12,5 +12,10 @@ int ReadIniField(const char* path, const char* section, const char* key, CString
 // The same with "*" as the separator.
 int ReadIniStarField(const char* path, const char* section, const char* key, CString& out, int n);
 
+// Key's whole value (as read into the same buffer), empty when the file,
+// section or key is missing. Values of a file unchanged for a few seconds
+// are kept between reads, and read anew once its size or time changes.
+CString ReadIniValue(const char* path, const char* section, const char* key);
+
 // Field n of an already read value (empty when it has fewer fields).
 CString SplitField(const CString& value, char separator, int n);

@@ -69,10 +69,8 @@ CString StepField(int number, int field)
 
 CString StepRecordValue(int number)
 {
-    char value[1024] = "";
-    GetPrivateProfileStringA(g_CourseIniSection.Get(), StepRecordKey(number), "", value, sizeof value,
-                             g_CourseIniPath.Get());
-    return value;
+    // Cut as a read into 1024 bytes would cut it.
+    return ReadIniValue(g_CourseIniPath.Get(), g_CourseIniSection.Get(), StepRecordKey(number)).Left(1023);
 }
 
 CString TipField(TipKind kind, int number, int field)
