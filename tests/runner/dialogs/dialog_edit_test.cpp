@@ -218,6 +218,16 @@ protected:
         ASSERT_TRUE(Finished(timeoutMs)) << EditorLog();
     }
 
+    // The guided two-field step (width 100, height 50) over the layout, its
+    // bubble up.
+    ::testing::AssertionResult StartGuidedWidthAndHeight(const Layout& l)
+    {
+        if (!StartScene(l)) return ::testing::AssertionFailure() << "the dialog's scene did not start";
+        WriteLesson({"M,DIALOG_EDIT,2|1,100,50"});
+        StartStep(0);
+        return WaitBubble("分别设置宽度为100，高度为50");
+    }
+
     HWND dialog_ = nullptr;
 };
 
@@ -297,11 +307,8 @@ TEST_F(DialogEditSteps, GuidedNoInputOrARedoRequestDoNotAdvance)
 TEST_F(DialogEditSteps, GuidedAPopUpClosedBeforeItsValuesRunsTheStepAgain)
 {
     const Layout l = LayoutOf("2|1", {"", ""});
-    ASSERT_TRUE(StartScene(l));
-    WriteLesson({"M,DIALOG_EDIT,2|1,100,50"});
     const std::streamoff logFrom = ClientLogSize();
-    StartStep(0);
-    ASSERT_TRUE(WaitBubble("分别设置宽度为100，高度为50"));
+    ASSERT_TRUE(StartGuidedWidthAndHeight(l));
     PostMessageA(dialog_, WM_CLOSE, 0, 0);  // the stand-in hides it
     ASSERT_TRUE(PumpClassLibraryUntil([&] { return !IsWindowVisible(dialog_); }, 5000));
     ASSERT_TRUE(Finished(10000)) << ClientLogSince(logFrom);
@@ -315,11 +322,8 @@ TEST_F(DialogEditSteps, GuidedAPopUpClosedBeforeItsValuesRunsTheStepAgain)
 TEST_F(DialogEditSteps, GuidedValuesThatLandAsThePopUpClosesCount)
 {
     const Layout l = LayoutOf("2|1", {"", ""});
-    ASSERT_TRUE(StartScene(l));
-    WriteLesson({"M,DIALOG_EDIT,2|1,100,50"});
     const std::streamoff logFrom = ClientLogSize();
-    StartStep(0);
-    ASSERT_TRUE(WaitBubble("分别设置宽度为100，高度为50"));
+    ASSERT_TRUE(StartGuidedWidthAndHeight(l));
     const char* values[] = {"100", "50"};
     for (int i = 0; i < 2; ++i) {
         HWND field = FieldWindowOf(dialog_, ScreenPoint(l.fields[i]));
