@@ -20,11 +20,8 @@ void SetNotFound(VARIANT* v)
 
 long WindowArg(HWND wnd) { return (long)(LONG_PTR)wnd; }
 
-// The plug-in presses where the cursor is: it is put where our last move
-// left it first, in case Wine took it back to an older place.
 long ButtonCall(UINT msg, DISPID id, const char* name)
 {
-    CursorToPressPlace();
     NoteOwnButton(msg);
     return PluginCall(id, name).RunLong(0);
 }
@@ -132,7 +129,6 @@ long KeyUp(long vk)
 
 long LeftClick()
 {
-    CursorToPressPlace();
     NoteOwnButton(WM_LBUTTONDOWN);
     NoteOwnButton(WM_LBUTTONUP);
     long result = PluginCall(DISPID_IMAGEMATCH_LEFTCLICK, "LeftClick").RunLong(0);
@@ -159,9 +155,7 @@ long WheelDown() { return ButtonCall(WM_MOUSEWHEEL, DISPID_IMAGEMATCH_WHEELDOWN,
 
 long MoveR(long dx, long dy)
 {
-    long result = PluginCall(DISPID_IMAGEMATCH_MOVER, "MoveR").Int(dx).Int(dy).RunLong(0);
-    NoteOwnMove();
-    return result;
+    return PluginCall(DISPID_IMAGEMATCH_MOVER, "MoveR").Int(dx).Int(dy).RunLong(0);
 }
 
 long SendString(HWND wnd, const char* text)
