@@ -23,6 +23,7 @@ namespace {
 
 const char kDarkText[] = "000000-505050";
 const int kMaxValueBytes = 32;  // a size box holds no longer value
+const DWORD kDialogOpensMs = 3000;  // from the learner's press on the item to its dialog's OK
 
 CString PartAfterBar(const CString& text)
 {
@@ -43,12 +44,18 @@ void PlaceBesideActiveDialog(int, const CString& text, const CString& title)
     if (g_HintsEnabled) ShowLineTipWhenPhotoshopActive(1, 1, text, title);
 }
 
+bool DialogOkShown()
+{
+    return PicturesOnScreen({"确定按钮5.bmp", "确定按钮2.bmp", "确定按钮3.bmp", "确定按钮4.bmp"}, "303030", 0.9);
+}
+
 // The learner sets the dialog after the teacher's screenshot; nothing when a
-// comparison is up already or no OK button shows (no dialog opened).
+// comparison is up already or no OK button shows (no dialog opened). The
+// learner's press on the item hid its frame before the editor opened the
+// dialog, so its OK is awaited a while.
 void TeacherScreenshotWait(LessonRunner& runner, const CString& label)
 {
-    if (g_ComparisonOpen == 1 || !PicturesOnScreen({"确定按钮5.bmp", "确定按钮2.bmp", "确定按钮3.bmp", "确定按钮4.bmp"},
-                                                   "303030", 0.9)) {
+    if (g_ComparisonOpen == 1 || !PauseUntilUnlessStopped(DialogOkShown, kDialogOpensMs, 100)) {
         g_LogFile.Log("step %d: no dialog to set after the teacher's screenshot", runner.step_index + 1);
         return;
     }
