@@ -188,11 +188,13 @@ void ReadWatchedFields(HWND dialog, const RECT& window, const std::vector<EditFi
 void ReadClosedFields(WatchedFields& seen)
 {
     const DWORD start = GetTickCount();
-    for (size_t i = 0; i < seen.windows.size(); ++i)
-        while (seen.windows[i] && IsWindow(seen.windows[i]) && !TryReadFieldText(seen.windows[i], seen.texts[i])) {
-            if (GetTickCount() - start >= kClosedFieldsAnswerMs) return;
-            Sleep(10);
-        }
+    for (size_t i = 0; i < seen.windows.size(); ++i) {
+        const HWND field = seen.windows[i];
+        const DWORD spent = GetTickCount() - start;
+        if (!field || spent >= kClosedFieldsAnswerMs) continue;
+        PauseUntil([&] { return !IsWindow(field) || TryReadFieldText(field, seen.texts[i]); },
+                   kClosedFieldsAnswerMs - spent, 10);
+    }
 }
 
 bool AllHold(const WatchedFields& seen, const std::vector<EditField>& fields)
