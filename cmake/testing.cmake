@@ -63,11 +63,12 @@ function(lumora_windows_unmanaged)
 endfunction()
 
 # lumora_long_tests(<test> <seconds> [<test> <seconds> ...])
-# Programs that take minutes: ctest starts the costliest first (a fresh tree
-# has no times of its own yet), so the short programs run beside them instead
-# of the long ones running last, one after the other, on a small machine. The
-# seconds are rough figures of a full run; only their order matters. Call it
-# in the folder that added the tests.
+# Programs that take forty seconds or more: ctest starts the costliest first (a
+# fresh tree has no times of its own yet), so the short programs run beside
+# them instead of the long ones running last, one after the other, on a small
+# machine; the suite then ends with programs of seconds on every slot. The
+# seconds are rough figures of a full run on two cores; only their order
+# matters. Call it in the folder that added the tests.
 function(lumora_long_tests)
   set(args ${ARGN})
   while(args)

@@ -313,11 +313,12 @@ start_screen() {
 screen_slot_count() {
     # These tests mostly wait (for windows, for Wine, for the paced moves of a
     # lesson), and the suite's time is about the sum of theirs over the slots:
-    # on two cores six slots took it from 29 to 19.5 minutes. So a core runs
-    # three at once, six at most, which keeps the X servers answering.
+    # on two cores six slots took it from 29 to 19.5 minutes (30 since), and
+    # eight to about 24, no test taking longer than beside five others. So a
+    # core runs four at once, eight at most, which keeps the X servers answering.
     local n
-    n=$(( $(usable_cores) * 3 ))
-    if [ "$n" -gt 6 ]; then n=6; fi
+    n=$(( $(usable_cores) * 4 ))
+    if [ "$n" -gt 8 ]; then n=8; fi
     echo "$n"
 }
 
