@@ -46,8 +46,9 @@ public:
     // waits two seconds for a window manager, which the test screens do not
     // have (Wine's X11 driver): some four seconds a stop with a dialog up.
     // Only for tests that do not need the activation to pass on as the
-    // editor's windows close (an ended process leaves the foreground empty).
-    void EndAtStop() { endAtStop_ = true; }
+    // editor's windows close (an ended process leaves the foreground empty);
+    // false gives those back the closing stop.
+    void EndAtStop(bool end = true) { endAtStop_ = end; }
 
     HWND MainWindow() const { return main_; }
     // Posts a key press to the main window (as a scenario "key" trigger) and

@@ -53,6 +53,9 @@ protected:
     void SetUp() override
     {
         PhotoshopScene::SetUp();
+        // The Escape case takes the keyboard by activation, which passes on
+        // as the editor's windows close: an ended editor leaves none.
+        editor_.EndAtStop(false);
         saved_ = GetOverlayServices();
         OverlayServices services;
         services.showRecoveryMessage = [this](HWND, const char* title, const char* text) {

@@ -50,6 +50,9 @@ protected:
 
     void SetUp() override
     {
+        // Each case starts an editor of its own: its stop ends the process
+        // rather than closing its windows, some seconds each on the test screen.
+        editor_.EndAtStop();
         g_ScreenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
         g_ScreenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
         saved_ = g_ImagePlugin;
