@@ -1848,6 +1848,20 @@ void ReportStepCosts(const std::vector<DemoStep>& demo, const std::string& lesso
            w.learnerMs, total / 1000);
 }
 
+namespace {
+
+// The end of the editor's reactions ("effect ...") logged from line at on,
+// before any further input: reactions to the input before them, which can
+// reach the log after the job saw the next step start (a dialog a menu item
+// opens comes to the front a second later on a loaded machine).
+size_t ReactionsEnd(const std::vector<std::string>& editorLog, size_t at)
+{
+    while (at < editorLog.size() && editorLog[at].compare(0, 7, "effect ") == 0) ++at;
+    return at;
+}
+
+}  // namespace
+
 std::string ReportSteps(const std::vector<DemoStep>& demo, const std::vector<StepRecord>& steps,
                         const std::vector<std::string>& editorLog, const std::vector<DWORD>& logTimes,
                         const std::string& lessonLog)
@@ -1889,7 +1903,8 @@ std::string ReportSteps(const std::vector<DemoStep>& demo, const std::vector<Ste
         }
         printf("%s\n", any ? "" : " nothing");
         std::vector<size_t> found;
-        const std::string lacking = FirstMissing(step.received, editorLog, from, to, found);
+        std::string lacking = FirstMissing(step.received, editorLog, from, to, found);
+        if (!lacking.empty()) lacking = FirstMissing(step.received, editorLog, from, ReactionsEnd(editorLog, to), found);
         afterPrevious = lacking.empty() && !found.empty() ? found.back() + 1 : to;
         if (!lacking.empty()) {
             printf("    MISSING: %s\n", lacking.c_str());
