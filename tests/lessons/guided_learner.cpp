@@ -16,7 +16,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,LB_OWL", "a click in a floating panel that only a demonstration makes: a guided step hands on at once"},
     {"M,MOVE_DI_OWL", kDemonstrationOnly},
     {"M,S_INSERT", "a material picture dragged from an Explorer window or chosen in the Place dialog: the scene opens neither"},
-    {"M,S_ZHIHUAN", "the displacement map's file dialog: over the stand-in's Open dialog a wrong click inside it takes the step's bubble away (not mended yet)"},
     {"M,GZ_BTN", kOtherPanel},
     {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
     {"M,M_HUABI", kOtherPanel},

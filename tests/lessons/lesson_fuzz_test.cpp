@@ -75,6 +75,7 @@
 #include "watchers.h"
 #include "web_test_support.h"
 #include "lesson_run_support.h"
+#include "material_folder_scene.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -561,6 +562,11 @@ private:
         if (!UseDictionary(lesson.scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made", "");
         UseLayersPanelGeometry(lesson.scene.panelLeft, lesson.scene.panelTop);
         ResetLessonGlobals();
+        if (!lesson.scene.materialFile.empty()) {
+            char here[MAX_PATH] = "";
+            GetCurrentDirectoryA(MAX_PATH, here);  // the run's own folder
+            UseCourseMaterial(std::string(here) + "\\data", "课程A", lesson.scene.materialFile.c_str());
+        }
         if (!StartEditor("fuzz_" + name, lesson.scene.scenario)) return Fail(0, "the stand-in editor did not start", "");
         WriteLesson(Records(lesson));
         const LessonMode mode = lesson.mode;
@@ -840,6 +846,7 @@ private:
         if (s.learner == LearnerAction::DoubleClickPoint) return LearnDoubleClickPoint(s, step, v);
         if (s.learner == LearnerAction::DoubleClickFrame) return LearnDoubleClickFrame(s, step, v);
         if (s.learner == LearnerAction::ChooseFromSubmenu) return LearnChooseFromSubmenu(s, step, v);
+        if (s.learner == LearnerAction::ChooseFile) return LearnChooseFile(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -1044,6 +1051,18 @@ private:
         }
         step.actedAt = GetTickCount();
         return true;
+    }
+    // A file dialog's file: a wrong click on a bare place of the dialog (the
+    // step waits on, its bubble up), then the file's row clicked and the
+    // dialog's button.
+    bool LearnChooseFile(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const auto click = [](ScreenPoint p, const char* rest) {
+            return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + rest + " click 1";
+        };
+        return LearnAtTheBubble(s, step, v, click(s.wrongAt, ""),
+                                click(s.fields[0], "") + " sleep 0.05 " + click(s.confirm, ""),
+                                click(s.fields[0], " sleep 0.3") + " sleep 0.6 " + click(s.confirm, " sleep 0.3"));
     }
     // A command two levels down the open menu: once the submenu's parent is
     // framed, the pointer rested on the item beside it (the frame and the
@@ -1509,6 +1528,7 @@ private:
                      : s.learner == LearnerAction::ClickBare ? " learner clicks a bare place"
                      : s.learner == LearnerAction::DoubleClickFrame ? " learner double-clicks the frame"
                      : s.learner == LearnerAction::ChooseFromSubmenu ? " learner chooses the command in the submenu"
+                     : s.learner == LearnerAction::ChooseFile ? " learner chooses the file and opens it"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"

@@ -191,17 +191,29 @@ const struct {
 } kSubmenus[] = {{"颜色模式", "灰度,位图", "M,2S|S"}, {"旋转画布", "水平翻转,垂直翻转", "M,2S|S|TS"}};
 const int kMenuItemHeight = 26;
 // The History panel of the menus coverage lesson, painted into the main
-// window: its states, the panels' marker over its header and the history
+// window below the displacement map's dialog: its states, the panels' marker over its header and the history
 // brush's source box in every entry (22 px from its left, as the stand-in
 // paints it). The state the step names; its box is looked for 30 px below
 // its text, in the entry after it, which a press there selects.
-const int kHistoryLeft = 200, kHistoryTop = 320, kHistoryWidth = 260, kHistoryHeight = 160;
+const int kHistoryLeft = 200, kHistoryTop = 680, kHistoryWidth = 260, kHistoryHeight = 160;
 const char kHistoryStates[] = "打开|画笔工具|橡皮擦工具";
 const char kHistoryState[] = "画笔工具";
 const int kHistoryStateEntry = 1;
 const char kSourceBox[] = "历史记录画笔标识.bmp";
 const unsigned kSourceBoxPattern = 394;
 const int kSourceBoxSide = 12, kSourceBoxX = 22;
+// The displacement map's file dialog of the menus coverage lesson (an Open
+// dialog of the editor's, hidden at first), which the first menu's last item
+// opens; the PSD it is to open lies in the course's material folder, where
+// the step points it (the list's first row then), and its 打开 opens it.
+// Points from the dialog's corner.
+const char kDisplaceOpener[] = "置换";
+const char kDisplaceTitle[] = "选取一个置换图";
+const char kDisplaceMap[] = "置换图.psd";
+const ScreenPoint kFileDialogAt = {60, 120};
+const int kFileDialogWidth = 700, kFileDialogHeight = 520;
+const ScreenPoint kFirstFileRow = {167, 81}, kFileDialogBare = {40, 470};
+const ScreenPoint kFileOpenButton = {kFileDialogWidth - 90, kFileDialogHeight - 49};
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -639,10 +651,15 @@ public:
     // rows.
     GeneratedLesson MakeMenusCoverage(bool atOnce)
     {
-        return MakeOwnSceneCoverage(atOnce, [&] {
+        GeneratedLesson lesson = MakeOwnSceneCoverage(atOnce, [&] {
             AddTwoLevelMenuSteps();
+            AddDisplacementMapSteps();
             AddHistorySourceStep();
         });
+        // The dialog's opener after its title: a wrong click would close the menu.
+        for (GeneratedStep& step : lesson.steps)
+            if (step.kind == "M,S" && Field(step.record, 2) == kDisplaceOpener) step.wrongActions = 0;
+        return lesson;
     }
 
 private:
@@ -750,7 +767,8 @@ private:
             s += "menu" + std::to_string(i) + "=" + (i == 0 && submenus_ ? SubmenuItem(0) + "|" : "") +
                  Join(menus_[i].items, '|') + (i == 0 && (hasDialog_ || valueDialog_) ? std::string("|") + kDialogOpener : "") +
                  (i == 0 && filterDialog_ ? std::string("|") + kFilterOpener : "") +
-                 (i == 0 && submenus_ ? "|" + SubmenuItem(1) : "") + "\n";
+                 (i == 0 && submenus_ ? "|" + SubmenuItem(1) : "") +
+                 (i == 0 && displaceDialog_ ? std::string("|") + kDisplaceOpener : "") + "\n";
         s += "[layers]\nleft=" + std::to_string(panelLeft_) + "\ntop=" + std::to_string(panelTop_) +
              "\nwidth=" + std::to_string(panelWidth_) + "\nheight=" + std::to_string(LayersPanelHeight()) +
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
@@ -788,6 +806,7 @@ private:
                  std::to_string(panelLeft_ + panelWidth_ - 24) + "," + std::to_string(panelTop_ + 6) + "\n";
         if (history_) s += HistorySections(historyMarker);
         std::vector<std::string> reactions;
+        if (displaceDialog_) s += DisplaceDialogSections(reactions);
         if (hasDialog_) s += DialogSections(reactions);
         if (canvas_) s += CanvasSections();
         if (tabs_) s += TabSections();
@@ -851,6 +870,7 @@ private:
         if (submenus_)
             for (const auto& m : kSubmenus) chars += std::string(m.parent) + m.items;
         if (history_) chars += kHistoryStates;
+        if (displaceDialog_) chars += kDisplaceOpener;
         if (valueDialog_) chars += kDialogOpener;
         if (filterDialog_) chars += std::string(kFilterOpener) + kDialogOk;
         if (hasDialog_) {
@@ -1348,6 +1368,36 @@ private:
                std::to_string(kHistoryTop) + "\nwidth=" + std::to_string(kHistoryWidth) + "\nheight=" +
                std::to_string(kHistoryHeight) + "\nrowheight=24\nentries=" + kHistoryStates +
                "\nselected=" + std::to_string(kHistoryStateEntry) + "\nsource=findpic\\" + kSourceBox + "\n";
+    }
+    // The displacement map's Open dialog, the scene's only window, and the
+    // first menu's command that brings it in front (its reaction, added to
+    // `reactions`).
+    static std::string DisplaceDialogSections(std::vector<std::string>& reactions)
+    {
+        reactions.push_back(std::string("command ") + kDisplaceOpener + ": front 0");
+        return std::string("[windows]\ncount=1\n0=#32770,") + kDisplaceTitle + "," + std::to_string(kFileDialogAt.x) + "," +
+               std::to_string(kFileDialogAt.y) + "," + std::to_string(kFileDialogWidth) + "," +
+               std::to_string(kFileDialogHeight) + ",hidden\n[window0]\nfiledialog=open\n";
+    }
+    // "S_ZHIHUAN": the first menu's title and its item that opens the
+    // displacement map's file dialog (the learner clicks their frames), then
+    // the step, which points the dialog at the material folder: after a
+    // wrong click on the dialog's bare face the learner chooses the map
+    // there and opens it.
+    void AddDisplacementMapSteps()
+    {
+        displaceDialog_ = true;
+        AddMenuTitle(menus_[0].title);
+        AddMenuTitle(kDisplaceOpener);
+        GeneratedStep step = Step("M,S_ZHIHUAN", std::string("M,S_ZHIHUAN,") + kDisplaceOpener + ",," + kDisplaceMap);
+        step.onScreen = true;
+        step.learner = LearnerAction::ChooseFile;
+        const auto at = [](ScreenPoint p) { return ScreenPoint{kFileDialogAt.x + p.x, kFileDialogAt.y + p.y}; };
+        step.fields = {at(kFirstFileRow)};
+        step.confirm = at(kFileOpenButton);
+        step.wrongAt = at(kFileDialogBare);
+        lesson_.scene.materialFile = kDisplaceMap;
+        Push(step, false);
     }
     // "M_LISHI": the history brush's source set at a state of the History
     // panel, the learner clicking the framed box (the record's x from the
@@ -2208,6 +2258,7 @@ private:
     bool documentView_ = false;    // the scene shows a floating document view (the point clicks' lesson)
     bool submenus_ = false;        // the first menu opens two submenus (the menus' coverage lesson)
     bool history_ = false;         // the scene shows the History panel (the menus' coverage lesson)
+    bool displaceDialog_ = false;  // the first menu's last item opens the displacement map's dialog (the menus' lesson)
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };

@@ -46,7 +46,8 @@ enum class LessonMode { Demonstration, Guided };
 // double click at the marked point (atX, atY), or (once the submenu's parent
 // is framed, after the pointer rested `wrongAt` away from the frame's
 // middle) the pointer rested on the frame and the submenu's framed command
-// clicked.
+// clicked, or (once the bubble is up, after a click at `wrongAt`) the file
+// dialog's row at `fields[0]` clicked and its button at `confirm`.
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -66,7 +67,8 @@ enum class LearnerAction {
     DragToOtherTab,
     DoubleClickPoint,
     DoubleClickFrame,
-    ChooseFromSubmenu
+    ChooseFromSubmenu,
+    ChooseFile
 };
 
 // A point on the screen.
@@ -138,6 +140,9 @@ struct LessonScene {
     // button_name.ini (the name the step shows), written before the editor starts.
     int gradientPreset = 0;
     std::string gradientPresetName;
+    // A file of the course's material folder, made before the editor
+    // starts ("" for none).
+    std::string materialFile;
     // The editor's floating dialog ("PSFloatC", hidden at first): the last
     // item of the first menu opens it (and a button on the options bar, in a
     // lesson that presses it), its "确定" closes it. Empty when the
