@@ -481,6 +481,7 @@ bool HistoryPanel::Load()
     selected_ = ReadInt("history", "selected", (int)entries_.size() - 1);
     LoadPicture(icon_, "history", "icon");
     LoadPicture(mark_, "history", "mark");
+    LoadPicture(source_, "history", "source");
     return true;
 }
 
@@ -497,6 +498,7 @@ void HistoryPanel::Paint(HDC dc, POINT origin) const
         PaintText(dc, rect_.left + 40 - origin.x, top + (rowHeight_ - fontSize_) / 2 - origin.y, entries_[i], font_,
                   fontSize_, i > selected_ ? kDimmedLabel : kLabel);
         if (i == selected_) mark_.Paint(dc, origin, rect_.left + 4, top + (rowHeight_ - mark_.h) / 2);
+        source_.Paint(dc, origin, rect_.left + kSourceBoxX, top + (rowHeight_ - source_.h) / 2);
     }
 }
 

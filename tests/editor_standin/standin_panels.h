@@ -140,7 +140,8 @@ private:
 
 class HistoryPanel {
 public:
-    enum { kHeader = 30 };
+    // The header's height; the x of each entry's history-brush source box.
+    enum { kHeader = 30, kSourceBoxX = 22 };
     bool Load();
     bool Present() const { return present_; }
     void Paint(HDC dc, POINT origin) const;
@@ -158,7 +159,7 @@ private:
     std::string font_;
     std::vector<std::string> entries_;
     int selected_ = 0;
-    Bitmap icon_, mark_;
+    Bitmap icon_, mark_, source_;
 };
 
 extern LayersPanel g_Layers;

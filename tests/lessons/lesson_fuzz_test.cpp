@@ -75,6 +75,7 @@
 #include "watchers.h"
 #include "web_test_support.h"
 #include "lesson_run_support.h"
+#include "material_folder_scene.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -561,6 +562,11 @@ private:
         if (!UseDictionary(lesson.scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made", "");
         UseLayersPanelGeometry(lesson.scene.panelLeft, lesson.scene.panelTop);
         ResetLessonGlobals();
+        if (!lesson.scene.materialFile.empty()) {
+            char here[MAX_PATH] = "";
+            GetCurrentDirectoryA(MAX_PATH, here);  // the run's own folder
+            UseCourseMaterial(std::string(here) + "\\data", "课程A", lesson.scene.materialFile.c_str());
+        }
         if (!StartEditor("fuzz_" + name, lesson.scene.scenario)) return Fail(0, "the stand-in editor did not start", "");
         WriteLesson(Records(lesson));
         const LessonMode mode = lesson.mode;
@@ -839,6 +845,8 @@ private:
         if (s.learner == LearnerAction::DragToOtherTab) return LearnDragToOtherTab(s, step, v);
         if (s.learner == LearnerAction::DoubleClickPoint) return LearnDoubleClickPoint(s, step, v);
         if (s.learner == LearnerAction::DoubleClickFrame) return LearnDoubleClickFrame(s, step, v);
+        if (s.learner == LearnerAction::ChooseFromSubmenu) return LearnChooseFromSubmenu(s, step, v);
+        if (s.learner == LearnerAction::ChooseFile) return LearnChooseFile(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -1041,6 +1049,60 @@ private:
                 return false;
             LearnerInput(DoubleClickInput({at.x, at.y}, false));
         }
+        step.actedAt = GetTickCount();
+        return true;
+    }
+    // A file dialog's file: a wrong click on a bare place of the dialog (the
+    // step waits on, its bubble up), then the file's row clicked and the
+    // dialog's button.
+    bool LearnChooseFile(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const auto click = [](ScreenPoint p, const char* rest) {
+            return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + rest + " click 1";
+        };
+        return LearnAtTheBubble(s, step, v, click(s.wrongAt, ""),
+                                click(s.fields[0], "") + " sleep 0.05 " + click(s.confirm, ""),
+                                click(s.fields[0], " sleep 0.3") + " sleep 0.6 " + click(s.confirm, " sleep 0.3"));
+    }
+    // A command two levels down the open menu: once the submenu's parent is
+    // framed, the pointer rested on the item beside it (the frame and the
+    // bubble stay), then on the frame, which opens the submenu; once the
+    // command is framed there, right of the parent, a click on it.
+    bool LearnChooseFromSubmenu(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return (FramePlaced() && BubbleShown()) || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no frame and bubble on the submenu's parent", runs);
+        if (StepMovedOn(step)) return true;
+        const CRect parent = Frame();
+        const CPoint at = parent.CenterPoint();
+        const std::string wrong = "mousemove " + std::to_string(at.x + s.wrongAt.x) + " " + std::to_string(at.y + s.wrongAt.y);
+        const std::string rest = "mousemove " + std::to_string(at.x) + " " + std::to_string(at.y);
+        if (atOnce_) {
+            LearnerInput(s.wrongActions ? wrong + " " + rest : rest);
+        } else {
+            ReadTheStep(s, step);
+            const auto gone = [&] { return !FramePlaced() ? "the frame" : !BubbleShown() ? "the bubble" : ""; };
+            if (!WrongInputsLeaveTheStep(s, step, v, wrong, gone)) return false;
+            LearnerInput("sleep 0.3 " + rest);
+        }
+        // The submenu opens right of the parent, its frame overlapping the parent's a little.
+        const auto commandFramed = [&] { return FramePlaced() && Frame().CenterPoint().x > parent.right; };
+        if (!PumpClassLibraryUntil([&] { return commandFramed() || StepMovedOn(step); }, 15000)) {
+            const CRect f = Frame();
+            return Broke(v, step.number,
+                         "no frame on the command in the submenu, right of the parent's at " + std::to_string(parent.left) +
+                             "," + std::to_string(parent.top) + "-" + std::to_string(parent.right) + "," +
+                             std::to_string(parent.bottom) + " (the frame at " + std::to_string(f.left) + "," +
+                             std::to_string(f.top) + "-" + std::to_string(f.right) + "," + std::to_string(f.bottom) +
+                             (FramePlaced() ? ", placed; " : ", not placed; ") + OverlaysNow() + ")",
+                         runs);
+        }
+        if (StepMovedOn(step)) return true;
+        if (!atOnce_) PumpClassLibraryFor(400);
+        const CPoint command = Frame().CenterPoint();
+        LearnerInput("mousemove " + std::to_string(command.x) + " " + std::to_string(command.y) +
+                     (atOnce_ ? " click 1" : " sleep 0.3 click 1"));
         step.actedAt = GetTickCount();
         return true;
     }
@@ -1465,6 +1527,8 @@ private:
                          ? " learner chooses the framed item and sets its dialog beside the teacher's screenshot"
                      : s.learner == LearnerAction::ClickBare ? " learner clicks a bare place"
                      : s.learner == LearnerAction::DoubleClickFrame ? " learner double-clicks the frame"
+                     : s.learner == LearnerAction::ChooseFromSubmenu ? " learner chooses the command in the submenu"
+                     : s.learner == LearnerAction::ChooseFile ? " learner chooses the file and opens it"
                                                                 : "") +
                     (s.learner != LearnerAction::None ? " after " + std::to_string(s.wrongActions) + " wrong, " +
                                                             std::to_string(s.learnerDelayMs) + " ms"
@@ -1667,6 +1731,17 @@ TEST_F(LessonFuzz, GuidedDialogsCoverageRunsToItsEndAtBothPaces)
     RunCoverage("dlg", GenerateDialogsCoverageLesson);
 }
 
+// The guided coverage of the commands two levels down a menu and of the
+// History panel's source box (its own suite entry,
+// LUMORA_FUZZ_MENUS_COVERAGE=1), each after a wrong action, at both paces.
+TEST_F(LessonFuzz, GuidedMenusCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_MENUS_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_MENUS_COVERAGE=1 runs the guided coverage of the two-level menus";
+    shotPrefix_ = "guided_menus_";
+    RunCoverage("mnu", GenerateMenusCoverageLesson);
+}
+
 // Every kind of the route tables is either taken by the learner of one of
 // the guided coverage lessons or listed with the reason it is not yet
 // (never both).
@@ -1681,7 +1756,8 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
                                        GeneratePanelsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateLayersCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateCanvasCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateDialogsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateDialogsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateMenusCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

@@ -181,6 +181,39 @@ const char kShapePreset[] = "矩形工具2\\30.bmp";
 const unsigned kShapePresetPattern = 93;
 const int kShapePresetNumber = 30;
 const ScreenPoint kShapePresetAt = {620, 140};
+// The two-level menus of the menus coverage lesson: two items of the first
+// menu, its first and its last, that open submenus, and the command the
+// step names in each; a menu item's height (the menu font's and 10 px).
+const struct {
+    const char* parent;
+    const char* items;  // the submenu's, the named one first
+    const char* kind;
+} kSubmenus[] = {{"颜色模式", "灰度,位图", "M,2S|S"}, {"旋转画布", "水平翻转,垂直翻转", "M,2S|S|TS"}};
+const int kMenuItemHeight = 26;
+// The History panel of the menus coverage lesson, painted into the main
+// window below the displacement map's dialog: its states, the panels' marker over its header and the history
+// brush's source box in every entry (22 px from its left, as the stand-in
+// paints it). The state the step names; its box is looked for 30 px below
+// its text, in the entry after it, which a press there selects.
+const int kHistoryLeft = 200, kHistoryTop = 680, kHistoryWidth = 260, kHistoryHeight = 160;
+const char kHistoryStates[] = "打开|画笔工具|橡皮擦工具";
+const char kHistoryState[] = "画笔工具";
+const int kHistoryStateEntry = 1;
+const char kSourceBox[] = "历史记录画笔标识.bmp";
+const unsigned kSourceBoxPattern = 394;
+const int kSourceBoxSide = 12, kSourceBoxX = 22;
+// The displacement map's file dialog of the menus coverage lesson (an Open
+// dialog of the editor's, hidden at first), which the first menu's last item
+// opens; the PSD it is to open lies in the course's material folder, where
+// the step points it (the list's first row then), and its 打开 opens it.
+// Points from the dialog's corner.
+const char kDisplaceOpener[] = "置换";
+const char kDisplaceTitle[] = "选取一个置换图";
+const char kDisplaceMap[] = "置换图.psd";
+const ScreenPoint kFileDialogAt = {60, 120};
+const int kFileDialogWidth = 700, kFileDialogHeight = 520;
+const ScreenPoint kFirstFileRow = {167, 81}, kFileDialogBare = {40, 470};
+const ScreenPoint kFileOpenButton = {kFileDialogWidth - 90, kFileDialogHeight - 49};
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -612,6 +645,23 @@ public:
         return lesson;
     }
 
+    // The commands two levels down the first menu, each after the pointer
+    // rested on the wrong item first, and the history brush's source at a
+    // state of the History panel, after a wrong click. The seed's menus and
+    // rows.
+    GeneratedLesson MakeMenusCoverage(bool atOnce)
+    {
+        GeneratedLesson lesson = MakeOwnSceneCoverage(atOnce, [&] {
+            AddTwoLevelMenuSteps();
+            AddDisplacementMapSteps();
+            AddHistorySourceStep();
+        });
+        // The dialog's opener after its title: a wrong click would close the menu.
+        for (GeneratedStep& step : lesson.steps)
+            if (step.kind == "M,S" && Field(step.record, 2) == kDisplaceOpener) step.wrongActions = 0;
+        return lesson;
+    }
+
 private:
     // A coverage lesson over a scene of its own: the seed's menus and rows on
     // the dark editor, none of its pictures or its dialog, and the steps
@@ -714,8 +764,11 @@ private:
         s += "\ntop=0\nheight=24\nleft=" + std::to_string(barLeft_) + "\ngap=" + std::to_string(barGap_) +
              "\nfont=" + kFont + "\nfontsize=16\ncolour=c5c5c5\n";
         for (size_t i = 0; i < menus_.size(); ++i)
-            s += "menu" + std::to_string(i) + "=" + Join(menus_[i].items, '|') + (i == 0 && (hasDialog_ || valueDialog_) ? std::string("|") + kDialogOpener : "") +
-                 (i == 0 && filterDialog_ ? std::string("|") + kFilterOpener : "") + "\n";
+            s += "menu" + std::to_string(i) + "=" + (i == 0 && submenus_ ? SubmenuItem(0) + "|" : "") +
+                 Join(menus_[i].items, '|') + (i == 0 && (hasDialog_ || valueDialog_) ? std::string("|") + kDialogOpener : "") +
+                 (i == 0 && filterDialog_ ? std::string("|") + kFilterOpener : "") +
+                 (i == 0 && submenus_ ? "|" + SubmenuItem(1) : "") +
+                 (i == 0 && displaceDialog_ ? std::string("|") + kDisplaceOpener : "") + "\n";
         s += "[layers]\nleft=" + std::to_string(panelLeft_) + "\ntop=" + std::to_string(panelTop_) +
              "\nwidth=" + std::to_string(panelWidth_) + "\nheight=" + std::to_string(LayersPanelHeight()) +
              "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + Join(rows_, '|') +
@@ -726,7 +779,8 @@ private:
         const std::vector<std::string> signs = ValuePanelSigns();
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
         const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0) + (editorControls_ ? 1 : 0);
-        s += "[pictures]\ncount=" + std::to_string(edgeMarker + (layerStack_.empty() ? 0 : 1)) + "\n";
+        const size_t historyMarker = edgeMarker + (layerStack_.empty() ? 0 : 1);
+        s += "[pictures]\ncount=" + std::to_string(historyMarker + (history_ ? 1 : 0)) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
@@ -750,7 +804,9 @@ private:
         if (!layerStack_.empty())
             s += std::to_string(edgeMarker) + "=findpic\\" + kEdgeMarker + "," +
                  std::to_string(panelLeft_ + panelWidth_ - 24) + "," + std::to_string(panelTop_ + 6) + "\n";
+        if (history_) s += HistorySections(historyMarker);
         std::vector<std::string> reactions;
+        if (displaceDialog_) s += DisplaceDialogSections(reactions);
         if (hasDialog_) s += DialogSections(reactions);
         if (canvas_) s += CanvasSections();
         if (tabs_) s += TabSections();
@@ -781,6 +837,10 @@ private:
         if (dropDown_ || dialogButton_ || editorControls_)
             lesson_.scene.templates.push_back({kOptionsBarMarker, kOptionsBarMarkerPattern});
         if (editorControls_) lesson_.scene.templates.push_back({kShapePreset, kShapePresetPattern});
+        if (history_) {
+            lesson_.scene.templates.push_back({kTypePanelSign, kTypePanelSignPattern});
+            lesson_.scene.templates.push_back({kSourceBox, kSourceBoxPattern, kSourceBoxSide, kSourceBoxSide});
+        }
         if (valuePanels_) {
             lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
             lesson_.scene.templates.push_back({kTypePanelSign, kTypePanelSignPattern});
@@ -807,6 +867,10 @@ private:
         if (dropDown_) chars += std::string(kDropDownEntries) + kDropDownName;
         if (editorControls_)
             for (const char* words : {kDropDownEntries, kBarMenuEntries}) chars += words;
+        if (submenus_)
+            for (const auto& m : kSubmenus) chars += std::string(m.parent) + m.items;
+        if (history_) chars += kHistoryStates;
+        if (displaceDialog_) chars += kDisplaceOpener;
         if (valueDialog_) chars += kDialogOpener;
         if (filterDialog_) chars += std::string(kFilterOpener) + kDialogOk;
         if (hasDialog_) {
@@ -1267,6 +1331,86 @@ private:
                     kBlendListWidth, 200) +
                line(first + 3, "PSDocC,", kPasteboardLeft, height_ / 2 - kPasteboardHeight / 2,
                     panelLeft_ - 20 - kPasteboardLeft, kPasteboardHeight, ",282828,child");
+    }
+    // ---- The menus coverage lesson's two-level menu steps ----
+    // The first menu's item that opens submenu i ("颜色模式>灰度,位图").
+    static std::string SubmenuItem(int i) { return std::string(kSubmenus[i].parent) + ">" + kSubmenus[i].items; }
+    // "2S|S" and "2S|S|TS": the first menu's title, the learner clicking its
+    // frame, then the command two levels down: the learner rests the pointer
+    // on the framed parent (after resting it on the item beside it) and
+    // clicks the framed command in the submenu that opens. The first
+    // submenu's parent is the menu's first item, the second's its last.
+    void AddTwoLevelMenuSteps()
+    {
+        submenus_ = true;
+        // The menu's commands in order: the first submenu's, the menu's own,
+        // the second submenu's.
+        const int firstLeaves = (int)Split(kSubmenus[0].items, ',').size();
+        const int commandAt[] = {0, firstLeaves + (int)menus_[0].items.size()};
+        for (int i = 0; i < 2; ++i) {
+            AddMenuTitle(menus_[0].title);
+            const std::string item = Split(kSubmenus[i].items, ',')[0];
+            GeneratedStep step = Step(kSubmenus[i].kind, std::string(kSubmenus[i].kind) + "," + kSubmenus[i].parent +
+                                                             "|" + item + ",,,,," + item);
+            step.onScreen = true;
+            step.learner = LearnerAction::ChooseFromSubmenu;
+            step.wrongAt = {0, i == 0 ? kMenuItemHeight : -kMenuItemHeight};  // the item below or above
+            step.editorSees = "menu " + std::to_string(commandAt[i]) + " " + item;
+            Push(step, false);
+        }
+    }
+    // The History panel's picture line (the marker, picture `marker`) and
+    // its section, its named state selected (the states after it dimmed).
+    static std::string HistorySections(size_t marker)
+    {
+        return std::to_string(marker) + "=findpic\\" + kTypePanelSign + "," + std::to_string(kHistoryLeft + 10) + "," +
+               std::to_string(kHistoryTop + 6) + "\n[history]\nleft=" + std::to_string(kHistoryLeft) + "\ntop=" +
+               std::to_string(kHistoryTop) + "\nwidth=" + std::to_string(kHistoryWidth) + "\nheight=" +
+               std::to_string(kHistoryHeight) + "\nrowheight=24\nentries=" + kHistoryStates +
+               "\nselected=" + std::to_string(kHistoryStateEntry) + "\nsource=findpic\\" + kSourceBox + "\n";
+    }
+    // The displacement map's Open dialog, the scene's only window, and the
+    // first menu's command that brings it in front (its reaction, added to
+    // `reactions`).
+    static std::string DisplaceDialogSections(std::vector<std::string>& reactions)
+    {
+        reactions.push_back(std::string("command ") + kDisplaceOpener + ": front 0");
+        return std::string("[windows]\ncount=1\n0=#32770,") + kDisplaceTitle + "," + std::to_string(kFileDialogAt.x) + "," +
+               std::to_string(kFileDialogAt.y) + "," + std::to_string(kFileDialogWidth) + "," +
+               std::to_string(kFileDialogHeight) + ",hidden\n[window0]\nfiledialog=open\n";
+    }
+    // "S_ZHIHUAN": the first menu's title and its item that opens the
+    // displacement map's file dialog (the learner clicks their frames), then
+    // the step, which points the dialog at the material folder: after a
+    // wrong click on the dialog's bare face the learner chooses the map
+    // there and opens it.
+    void AddDisplacementMapSteps()
+    {
+        displaceDialog_ = true;
+        AddMenuTitle(menus_[0].title);
+        AddMenuTitle(kDisplaceOpener);
+        GeneratedStep step = Step("M,S_ZHIHUAN", std::string("M,S_ZHIHUAN,") + kDisplaceOpener + ",," + kDisplaceMap);
+        step.onScreen = true;
+        step.learner = LearnerAction::ChooseFile;
+        const auto at = [](ScreenPoint p) { return ScreenPoint{kFileDialogAt.x + p.x, kFileDialogAt.y + p.y}; };
+        step.fields = {at(kFirstFileRow)};
+        step.confirm = at(kFileOpenButton);
+        step.wrongAt = at(kFileDialogBare);
+        lesson_.scene.materialFile = kDisplaceMap;
+        Push(step, false);
+    }
+    // "M_LISHI": the history brush's source set at a state of the History
+    // panel, the learner clicking the framed box (the record's x from the
+    // panel's left, the main window's here), which selects the entry it lies in.
+    void AddHistorySourceStep()
+    {
+        history_ = true;
+        const int boxX = kHistoryLeft + kSourceBoxX + kSourceBoxSide / 2;
+        GeneratedStep step = Step("M,M_LISHI", "M,M_LISHI,S," + std::to_string(boxX) + ",0," + kHistoryState);
+        step.onScreen = true;
+        step.learner = LearnerAction::ClickFrame;
+        step.editorSees = "history " + std::to_string(kHistoryStateEntry + 1);
+        Push(step, false);
     }
     // "RB": the learner's right click on the canvas side, below the
     // pictures and beside the bare place of the wrong clicks; the scene's
@@ -2112,6 +2256,9 @@ private:
     // the step panel, above the bare place of the wrong clicks.
     int canvasLeft_ = 100, canvasTop_ = 120, canvasWidth_ = 560, canvasHeight_ = 560;
     bool documentView_ = false;    // the scene shows a floating document view (the point clicks' lesson)
+    bool submenus_ = false;        // the first menu opens two submenus (the menus' coverage lesson)
+    bool history_ = false;         // the scene shows the History panel (the menus' coverage lesson)
+    bool displaceDialog_ = false;  // the first menu's last item opens the displacement map's dialog (the menus' lesson)
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
@@ -2158,6 +2305,11 @@ GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateDialogsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeDialogsCoverage(atOnce);
+}
+
+GeneratedLesson GenerateMenusCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeMenusCoverage(atOnce);
 }
 
 GeneratedLesson GenerateHeldKeyCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)

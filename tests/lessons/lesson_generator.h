@@ -43,7 +43,11 @@ enum class LessonMode { Demonstration, Guided };
 // is up) its next-step line clicked, Ctrl held at its hint, and a drag from
 // `fields[0]` onto the other document's tab at `fields[1]` and back, let go
 // at `fields[2]`, or (once the bubble is up, after a click at `wrongAt`) a
-// double click at the marked point (atX, atY).
+// double click at the marked point (atX, atY), or (once the submenu's parent
+// is framed, after the pointer rested `wrongAt` away from the frame's
+// middle) the pointer rested on the frame and the submenu's framed command
+// clicked, or (once the bubble is up, after a click at `wrongAt`) the file
+// dialog's row at `fields[0]` clicked and its button at `confirm`.
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -62,7 +66,9 @@ enum class LearnerAction {
     DragHolding,
     DragToOtherTab,
     DoubleClickPoint,
-    DoubleClickFrame
+    DoubleClickFrame,
+    ChooseFromSubmenu,
+    ChooseFile
 };
 
 // A point on the screen.
@@ -134,6 +140,9 @@ struct LessonScene {
     // button_name.ini (the name the step shows), written before the editor starts.
     int gradientPreset = 0;
     std::string gradientPresetName;
+    // A file of the course's material folder, made before the editor
+    // starts ("" for none).
+    std::string materialFile;
     // The editor's floating dialog ("PSFloatC", hidden at first): the last
     // item of the first menu opens it (and a button on the options bar, in a
     // lesson that presses it), its "确定" closes it. Empty when the
@@ -218,6 +227,12 @@ GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int scr
 // options bar's dialog button pressed and its dialog confirmed beside the
 // teacher's screenshot; each after one wrong action.
 GeneratedLesson GenerateDialogsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+
+// A guided lesson, in the seed's menus and rows and a History panel, of the
+// commands two levels down the first menu ("2S|S", "2S|S|TS"), each after
+// the learner's pointer rested on the wrong item first, and of the history
+// brush's source box at a state, after a wrong click on a bare place.
+GeneratedLesson GenerateMenusCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);

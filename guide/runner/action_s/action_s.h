@@ -109,6 +109,10 @@ struct ActionS {
 
 // ---- The entry (the "S" route of the action dispatch) -----------------------
 RunnerState RunActionS(LessonRunner& runner);
+// Looks for the step's item on the screen (or in the open pop-up menu or
+// drop-down list): s.search is -1 when it is not there, the found point set
+// otherwise.
+void LocateItem(ActionS& s);
 
 // g_SelectedLayers = the target (and, for a group, every layer of the
 // document whose group_name is the item text), unless several layers are

@@ -156,33 +156,6 @@ bool ForegroundIsFloatingPanel()
     return strcmp(name, "PSFloatC") == 0 && IsWindowVisible(front);
 }
 
-void LocateItem(ActionS& s)
-{
-    s.search = -1;
-    HWND window = FindWindowA("#32768", nullptr);
-    if (window) {
-        s.popup_open = true;
-    } else {
-        if (ForegroundIsFloatingPanel()) window = GetForegroundWindow();
-        if (s.previous_action == "RECT_TC_S") {  // the step before opened a drop-down list
-            window = FindWindowA("ComboLBox", nullptr);
-            s.combo = true;
-        }
-    }
-    if (window) {
-        RECT r = {};
-        GetWindowRect(window, &r);
-        char name[64] = "";
-        GetClassNameA(window, name, sizeof name);
-        s.searched = FormatString("in the window \"%s\" at %d,%d-%d,%d", name, (int)r.left, (int)r.top, (int)r.right,
-                                  (int)r.bottom);
-        SearchInWindow(s, window);
-    } else {
-        s.searched = "in the editor's window";
-        SearchWithoutWindow(s);
-    }
-}
-
 // ---- Copying and pasting a layer style -----------------------------------------
 
 void TrackLayerStyle(ActionS& s)
@@ -431,6 +404,34 @@ RunnerState ActionSPass(ActionS& s)
 }
 
 }  // namespace
+
+void LocateItem(ActionS& s)
+{
+    s.search = -1;
+    s.popup_open = s.combo = false;  // as found now: it may be looked for again
+    HWND window = FindWindowA("#32768", nullptr);
+    if (window) {
+        s.popup_open = true;
+    } else {
+        if (ForegroundIsFloatingPanel()) window = GetForegroundWindow();
+        if (s.previous_action == "RECT_TC_S") {  // the step before opened a drop-down list
+            window = FindWindowA("ComboLBox", nullptr);
+            s.combo = true;
+        }
+    }
+    if (window) {
+        RECT r = {};
+        GetWindowRect(window, &r);
+        char name[64] = "";
+        GetClassNameA(window, name, sizeof name);
+        s.searched = FormatString("in the window \"%s\" at %d,%d-%d,%d", name, (int)r.left, (int)r.top, (int)r.right,
+                                  (int)r.bottom);
+        SearchInWindow(s, window);
+    } else {
+        s.searched = "in the editor's window";
+        SearchWithoutWindow(s);
+    }
+}
 
 // ---- The lock's owner ----------------------------------------------------------------
 

@@ -24,6 +24,12 @@ namespace {
 const DWORD kCalibrationWaitMs = 10000;
 // How long a demonstrated click's frame may stay up.
 const DWORD kDemoFrameWaitMs = 3000;
+// How long an item missing from the screen is looked for again before its
+// step ends, and how often: a menu title hidden for a moment (a menu closing
+// over it, a window passing) shows again within it. The bound is wall time:
+// ten looks one right after the other were over within a second.
+const DWORD kItemShowsAgainMs = 4000;
+const DWORD kItemLookMs = 250;
 
 // The learner's click on the red frame, which the mouse hook hides. A pop-up
 // menu that closes meanwhile (the learner clicked past it) runs the step
@@ -190,6 +196,36 @@ RunnerState ActionSFinish(ActionS& s)
 
 // ---- The item is not on the screen ----------------------------------------------------
 
+namespace {
+
+// The item looked for again every kItemLookMs, without the layer-model lock,
+// until it shows (the step runs again and finds it; a label that keeps
+// coming and going is held to the step's retreats) or kItemShowsAgainMs have
+// gone (the step ends through the common tail).
+RunnerState AwaitItemOnScreen(ActionS& s, const CString& why)
+{
+    s.hold.Release();
+    const DWORD start = GetTickCount();
+    const auto shows = [&] {
+        if (RedoOrStop()) return true;
+        LocateItem(s);
+        return s.search >= 0;
+    };
+    const bool shown = PauseUntil(shows, kItemShowsAgainMs, kItemLookMs);
+    if (RedoOrStop()) return RunnerState::RedoStep;
+    if (shown) {
+        g_LogFile.Log("step %d: \"%s\" shows after %d ms: the step runs again", s.number, s.item.GetString(),
+                      (int)(GetTickCount() - start));
+        return RetreatOrEnd(s.runner, RepeatStep, why);
+    }
+    g_LogFile.Log("step %d: record %s: %s for %d ms; the step ends", s.number, StepRecordKey(s.number).GetString(),
+                  why.GetString(), (int)(GetTickCount() - start));
+    ForgetRetreats(s.runner);
+    return RunnerState::CommonStepTail;
+}
+
+}  // namespace
+
 RunnerState ActionSNotFoundBranch(ActionS& s)
 {
     if (g_ContextMenuOpened) {
@@ -205,11 +241,14 @@ RunnerState ActionSNotFoundBranch(ActionS& s)
 RunnerState ActionSNotFound(ActionS& s)
 {
     // The dialogs of "新建" and "打开" come from the step before: it runs
-    // again. Any other item is looked for again in the same step.
+    // again. A row of a panel is looked for again in the same step, by the
+    // layer's number too; any other item is awaited on the screen first.
     const bool fromStepBefore = s.item == "新建" || s.item == "打开";
     g_LogFile.Log("step %d: \"%s\" was looked for %s", s.number, s.item.GetString(), s.searched.GetString());
-    return RetreatOrEnd(s.runner, fromStepBefore ? BackStep : RepeatStep,
-                        FormatString("\"%s\" is not on the screen", s.item.GetString()));
+    const CString why = FormatString("\"%s\" is not on the screen", s.item.GetString());
+    if (fromStepBefore || s.ModeIs({"L", "M", "Z", "Y", "Right"}))
+        return RetreatOrEnd(s.runner, fromStepBefore ? BackStep : RepeatStep, why);
+    return AwaitItemOnScreen(s, why);
 }
 
 // ---- The novice bubbles ---------------------------------------------------------------

@@ -66,14 +66,16 @@ void FrameMenuItem(const RECT& item, int dpiOffset)
     WriteMenuRectBmp0(CRect(item.left, item.top + dpiOffset, item.right, item.bottom + dpiOffset));
 }
 
-bool CursorInFrame()
+// The pointer rests on the framed item: on the item's own rectangle, moved
+// down as the frame is. The frame window itself moves there only when it
+// paints: until then it stands where an earlier step's frame stood (the
+// menu's title), under a pointer that rested there, and the parent would
+// count as selected by no one; hidden before it painted, it never moved.
+bool CursorOnItem(const RECT& item, int dpiOffset)
 {
-    HWND frame = FindMenuFrame();
-    RECT r;
     POINT p;
-    if (!frame || !GetClientRect(frame, &r) || !::GetCursorPos(&p)) return false;
-    MapWindowPoints(frame, nullptr, (POINT*)&r, 2);
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+    if (!::GetCursorPos(&p)) return false;
+    return p.x >= item.left && p.x < item.right && p.y >= item.top + dpiOffset && p.y < item.bottom + dpiOffset;
 }
 
 // The first-level menu window an earlier pass framed, while it is still open;
@@ -131,7 +133,7 @@ Stage SelectParent(LessonRunner& runner, const MenuPath& path, int dpiOffset, HM
         } else {
             firstMenu = now;
         }
-        if (CursorInFrame()) HideWnd(FindMenuFrame());
+        if (CursorOnItem(rect, dpiOffset)) HideWnd(FindMenuFrame());
         if (SleepUnlessStopped(kParentPollMs)) return EndIn(RunnerState::Stopped);
     }
     return GoOn();

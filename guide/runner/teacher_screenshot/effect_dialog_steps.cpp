@@ -140,6 +140,9 @@ RunnerState RunDisplaceMapStep(LessonRunner& runner)
     if (!ShowFolderInDialog(dialog, folder))
         g_LogFile.Log("step %d: record %s: no displace file dialog with a name box is open", n,
                       StepRecordKey(n).GetString());
+    // The learner works in the dialog, choosing the file: those presses on
+    // the editor's window keep the instruction up until the dialog closes.
+    g_KeepTipOnClick = 1;
     // Never turned over the dialog: its Open button lies below the tip.
     ShowLineTipOwnedDir2(r.right, r.bottom - 200, "选择刚刚保存的PSD文件，然后点击【打开】按钮", "", r);
     g_GuidedVoiceOn = 1;

@@ -5,9 +5,11 @@
 //  - File followed by Open: neither step runs;
 //  - a field-3 keyword other than RB and LBD ends without a frame;
 //  - an item that is not on the screen: "新建" runs the step before again,
-//    another item its own step, and after a few searches the step ends
-//    through the common tail with a log line naming the record; the same
-//    for bad records (a word for a number, a GBK name with the byte 0x5C);
+//    a layer's row its own step, ten times each, any other item is awaited
+//    for a few seconds of wall time; then the step ends through the common
+//    tail with a log line naming the record; the same for bad records (a
+//    word for a number, a GBK name with the byte 0x5C); a label that shows
+//    during the wait is taken;
 //  - an item that cannot be looked for (none, or kilobytes long) is refused
 //    at once, logged;
 //  - a miss right after a context menu runs the step before again once, and
@@ -150,19 +152,25 @@ TEST_F(ActionSEntry, AnotherKeywordInFieldThreeEndsWithoutAFrame)
 }
 
 // The retreat: "新建" is looked for again from the step before (which opens
-// its menu), any other item in its own step; a step whose item never shows
-// ends through the common tail, logged, and the lesson goes on.
+// its menu), a layer's row in its own step, ten times each; any other item
+// is awaited on the screen for a few seconds of wall time (not ten looks one
+// right after the other, over within a second). A step whose item never
+// shows ends through the common tail, logged, and the lesson goes on.
 TEST_F(ActionSEntry, AnItemNotOnTheScreenIsLookedForAgainAFewTimesThenTheStepEnds)
 {
+    const char* const kTenTimes = "is not on the screen, 10 times; the step ends";
+    const char* const kAwaited = "is not on the screen for ";
     struct Case {
         const char* record;
         int previousRuns;  // how often the step before runs again
+        const char* ending;
     } cases[] = {
-        {"M,S,新建,-1,,,,新建", 1},
-        {"M,S,删除图层,-1,,,,删除图层", 0},
-        {"M,S,图层 9,abc,,,,L", 0},                   // a word where a layer number belongs
-        {"M,S,\x95\x5c\xcf\xf1,-1,,,,x", 0},           // a name whose trail byte is 0x5C
-        {"M,S,合并,-1,,,,x,,,,,,,,,,,,,,,,,", 0},       // more fields than any step has
+        {"M,S,新建,-1,,,,新建", 1, kTenTimes},
+        {"M,S,删除图层,-1,,,,删除图层", 0, kAwaited},
+        {"M,S,图层 9,abc,,,L,x", 0, kTenTimes},               // a word where a layer number belongs
+        {"M,S,图层 9,abc,,,,L", 0, kAwaited},                 // the same, no layer mode
+        {"M,S,\x95\x5c\xcf\xf1,-1,,,,x", 0, kAwaited},       // a name whose trail byte is 0x5C
+        {"M,S,合并,-1,,,,x,,,,,,,,,,,,,,,,,", 0, kAwaited},   // more fields than any step has
     };
     ASSERT_TRUE(StartEditor("action_s_missing", MainSection()));
     for (const Case& c : cases) {
@@ -170,16 +178,41 @@ TEST_F(ActionSEntry, AnItemNotOnTheScreenIsLookedForAgainAFewTimesThenTheStepEnd
         // The steps around are of a type without a handler: each run of them is logged.
         WriteLesson({"MARK,x", c.record, "MARK,y"});
         const std::streamoff from = ClientLogSize();
+        const DWORD started = GetTickCount();
         StartLessonAt(1);
         ASSERT_TRUE(Finished(240000));
+        const DWORD took = GetTickCount() - started;
         EXPECT_EQ(RunnerState::LessonEnd, end_) << "the lesson goes on to its end";
         const std::string log = ClientLogSince(from);
-        EXPECT_NE(std::string::npos, log.find("is not on the screen, 10 times; the step ends")) << log;
+        EXPECT_NE(std::string::npos, log.find(c.ending)) << log;
+        if (c.ending == kAwaited) EXPECT_GE(took, 4000u) << "looked for over less than the wait's bound:\n" << log;
         EXPECT_NE(std::string::npos, log.find("vesk2")) << "the log names the record";
         EXPECT_EQ((size_t)(c.previousRuns ? 9 : 0), Count(log, "step 1 runs:"));
         EXPECT_EQ(1u, Count(log, "step 3 runs:"));
         EXPECT_TRUE(LayerLockFree());
     }
+}
+
+// A label hidden for a moment (a menu closing over it) shows again while
+// its step looks for it: the step goes on with it, in a demonstration
+// clicking it, in a lesson that goes on to its end.
+TEST_F(ActionSEntry, AnItemHiddenForAMomentIsFoundOnceItShows)
+{
+    // The label comes two seconds after the key, the editor answering meanwhile.
+    ASSERT_TRUE(StartEditor("action_s_late", MainSection() + "[texts]\ncount=1\n0=300,300,c5c5c5,16," + kFont +
+                                                 ",确定\nhidden=0\n[reactions]\ncount=1\n0=key 65: after 2000; showtext 0\n"));
+    WriteLesson({"MARK,x", "M,S,确定,-1,,,,确定", "MARK,y"});
+    g_bRadio = 1;
+    ASSERT_TRUE(editor_.Trigger('A'));
+    const std::streamoff from = ClientLogSize();
+    StartLessonAt(1);
+    ASSERT_TRUE(Finished(60000));
+    EXPECT_EQ(RunnerState::LessonEnd, end_);
+    const std::string log = ClientLogSince(from);
+    EXPECT_NE(std::string::npos, log.find("\"确定\" shows after")) << log;
+    EXPECT_EQ(std::string::npos, log.find("the step ends")) << log;
+    EXPECT_TRUE(editor_.WaitForLog("lbuttondown 3")) << "the label, once shown, is clicked";
+    EXPECT_TRUE(LayerLockFree());
 }
 
 // An item that cannot be looked for (none, and no layer number in its place;
@@ -227,9 +260,11 @@ TEST_F(ActionSEntry, AMissAfterAContextMenuRunsTheStepBeforeAgainOnce)
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_EQ(-1, runner_.step_index) << "the next step head runs the step before";
     EXPECT_EQ(0, g_ContextMenuOpened.load());
+    const std::streamoff from = ClientLogSize();
     StartStep(1);
     ASSERT_TRUE(Finished(30000));
-    EXPECT_EQ(0, runner_.step_index) << "a second miss looks again in the same step";
+    EXPECT_NE(std::string::npos, ClientLogSince(from).find("\"删除图层\" is not on the screen for"))
+        << "a second miss looks again in the same step:\n" << ClientLogSince(from);
     EXPECT_TRUE(LayerLockFree());
 }
 

@@ -11,6 +11,7 @@
 //    size read from the status bar, a wrong one closed and the lesson sent
 //    back to its "新建" step;
 //  - "S_ZHIHUAN": the displace map's file dialog shown the material folder,
+//    its instruction kept through the learner's clicks in the dialog, and
 //    ended by the learner's opening of the file; a course name that leaves
 //    the material folder refused;
 //  - "GZ_BTN": the lighting teacher picture held until the learner confirms
@@ -462,6 +463,7 @@ TEST_F(DialogConfirm, TheDisplaceDialogShowsTheMaterialFolderUntilTheLearnerOpen
     SaveScreenshot("dialog_confirm_displace", WholeScreen());
     ASSERT_TRUE(ClickAt(box.left + 40, box.bottom - 20));  // beside the list: the dialog stays
     EXPECT_TRUE(StillWaiting(1500));
+    EXPECT_TRUE(BubbleShown()) << "a click in the dialog, where the learner is to work, took the instruction away";
     // The learner names the file (given to the box here: the keyboard cannot
     // type its Chinese name) and presses the dialog's Open button.
     SetWindowTextA(FindWindowExA(dialog, nullptr, "Edit", nullptr), "纹理.psd");
