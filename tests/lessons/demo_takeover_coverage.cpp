@@ -270,7 +270,8 @@ std::vector<CoverageStep> CoverageSteps()
 // first leaves out whose demonstration sends input here (the canvas drags
 // with the other keys, the row clicks with keys held, the Layers panel's
 // row drag, double click and rename of three fields, the right click and
-// the wheel), then a dialog confirmed while it is open.
+// the wheel), then the New dialog dragged aside and confirmed while it is
+// open and a press held in the brush settings panel.
 std::vector<CoverageStep> SecondLessonSteps()
 {
     return {
@@ -281,8 +282,6 @@ std::vector<CoverageStep> SecondLessonSteps()
         {"M,DRAW_MOVE_ALT_befor_SHIFT,10,50|1,40,250,150,图层1", Trigger::Press},
         {"M,DRAW_MOVE_SHIFT_befor_ALT,10,50|1,40,250,150,图层1", Trigger::Press},
         {"M,DRAW_MOVE_ALT_CTRL,10,50|1,40,250,150,图层1", Trigger::Press},
-        // The view panned with Space: the hand tool makes no History state.
-        {"M,DRAW_MOVE_SPACE,10,50|1,40,250,150,图层1", Trigger::Press, "", nullptr, true},
         {"M,SHIFT+LA,图层1,,1", Trigger::Press},
         {"M,ALT+LA,图层2,,2", Trigger::Press},
         {"M,CTRL+SEL,图层1,,1", Trigger::Press},
@@ -298,7 +297,11 @@ std::vector<CoverageStep> SecondLessonSteps()
         {"M,WHEEL,,-3,Left", Trigger::Press},
         {"M,S,文件,-1,,,,文件", Trigger::Start},
         {"M,S,新建,-1,,,,新建", Trigger::Move},
+        // The open New dialog dragged by an offset from where the pointer
+        // stands: a move of a window, no History state.
+        {"M,MOVE_DI_POSITION,0,60,40", Trigger::Press, "新建", nullptr, true},
         {"M,S_DI,确定,LB,50,50,厘米,新建", Trigger::Press, "新建"},  // the open New dialog's OK
+        {"M,MOVE_DI_STAY,,40,30", Trigger::Press, "笔刷设置"},  // a press held in the brush settings panel
     };
 }
 
@@ -335,11 +338,9 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,MOVE_DI_OWL", "not taken over yet: the scene paints no floating panel"},
     {"M,DIALOG_EDIT", kNoDialogOpen},
     {"M,DIALOG_EDIT_2", kNoDialogOpen},
-    {"M,MOVE_DI_STAY", kNoDialogOpen},
     {"M,MOVE_DI", kNoDialogOpen},
     {"M,MOVE_DI_LEAD", kNoDialogOpen},
     {"M,MOVE_DI|TS", kNoDialogOpen},
-    {"M,MOVE_DI_POSITION", kNoDialogOpen},
     {"M,MOVE_PIC", kNoDialogOpen},
     {"M,YAN_LI", kNoRowKind},
     {"M,MOVE_LA_MB", kNoRowKind},
@@ -362,6 +363,7 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,DRAW_LEAD", "not taken over yet: a colour sampled at a point of the canvas"},
     {"M,DRAW", "not taken over yet: a colour sampled at a point of the canvas"},
     {"M,LBD", "not taken over yet: the scene paints no floating document view"},
+    {"M,DRAW_MOVE_SPACE", "sends no input: the view's Space drag is a novice lesson's step, passed in any other"},
 };
 
 // A record's kind as the generator names it: its type, or "M," and its action.
