@@ -291,7 +291,7 @@ std::vector<CoverageStep> SecondLessonSteps()
         {"M,CTRL+ALT_CM,图层1,,1", Trigger::Press},
         {"M,CTRL+ALT_SM,图层2,,2", Trigger::Press},
         {"M,MOVE_LA,图层1,图层2,1,2,1,图层1", Trigger::Press},
-        {"M,LS,图层1,1", Trigger::Press},
+        {"M,LS,图层1,图层1,,0,L|LBD|YS,添加图层样式", Trigger::Press},  // a row's double click: its style
         {"M,LS|LS|LS,图层1|sea,图层1", Trigger::Press, "", "Edit"},
         {"M,RB", Trigger::Press},
         {"M,WHEEL,,-3,Left", Trigger::Press},
