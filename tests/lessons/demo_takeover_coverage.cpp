@@ -269,9 +269,9 @@ std::vector<CoverageStep> CoverageSteps()
 // The second lesson, in the same scene: the kinds of the route tables the
 // first leaves out whose demonstration sends input here (the canvas drags
 // with the other keys, the row clicks with keys held, the Layers panel's
-// row drag, double click and rename of three fields, the right click and
-// the wheel), then the New dialog dragged aside and confirmed while it is
-// open and a press held in the brush settings panel.
+// rename of three fields, row drag and double click, the right click and
+// the wheel), then a drag by an offset and the OK of the New dialog while
+// it is open, and a press held in the brush settings panel.
 std::vector<CoverageStep> SecondLessonSteps()
 {
     return {
@@ -290,17 +290,23 @@ std::vector<CoverageStep> SecondLessonSteps()
         {"M,CTRL+SHIFT+ALT,图层2,,2", Trigger::Press},
         {"M,CTRL+ALT_CM,图层1,,1", Trigger::Press},
         {"M,CTRL+ALT_SM,图层2,,2", Trigger::Press},
-        {"M,MOVE_LA,图层1,图层2,1,2,1,图层1", Trigger::Press},
-        {"M,LS,图层1,图层1,,0,L|LBD|YS,添加图层样式", Trigger::Press},  // a row's double click: its style
+        // Before the row drag and the double click, which leave 图层1 moved or its edit open.
         {"M,LS|LS|LS,图层1|sea,图层1", Trigger::Press, "", "Edit"},
-        {"M,RB", Trigger::Press},
+        {"M,MOVE_LA,sea,图层2,1,2,1,sea", Trigger::Press},
+        {"M,LS,图层2,图层2,,0,L|LBD|YS,添加图层样式", Trigger::Press},  // a row's double click: its style
+        // The right click on the canvas, taken over on the pointer's way: its
+        // press is its last input, a hand after it may come past its last check.
+        {"M,RB", Trigger::Move},
         {"M,WHEEL,,-3,Left", Trigger::Press},
         {"M,S,文件,-1,,,,文件", Trigger::Start},
         {"M,S,新建,-1,,,,新建", Trigger::Move},
-        // The open New dialog dragged by an offset from where the pointer
-        // stands: a move of a window, no History state.
-        {"M,MOVE_DI_POSITION,0,60,40", Trigger::Press, "新建", nullptr, true},
-        {"M,S_DI,确定,LB,50,50,厘米,新建", Trigger::Press, "新建"},  // the open New dialog's OK
+        // A drag by an offset from where the pointer stands, the New dialog
+        // open beside: the learner's hand left the pointer on the canvas.
+        {"M,MOVE_DI_POSITION,0,60,40", Trigger::Press, "新建"},
+        // The open New dialog's OK, taken over on the pointer's way (its
+        // press is the step's last input); the brush settings panel comes up
+        // a step before its own, whose step looks for it at once.
+        {"M,S_DI,确定,LB,50,50,厘米,新建", Trigger::Move, "新建,笔刷设置"},
         {"M,MOVE_DI_STAY,,40,30", Trigger::Press, "笔刷设置"},  // a press held in the brush settings panel
     };
 }
