@@ -265,7 +265,9 @@ void NoteOwnKey(long vk, bool down)
 {
     CAutoLock lock(s_OwnKeysLock);
     s_OwnKeys.erase(std::remove(s_OwnKeys.begin(), s_OwnKeys.end(), vk), s_OwnKeys.end());
-    if (down && g_bRadio && g_DemoMayRun) s_OwnKeys.push_back(vk);
+    // Also a down sent after the learner's move, before the check that hands
+    // over: the hand-over lets it go with the rest.
+    if (down && g_bRadio) s_OwnKeys.push_back(vk);
 }
 
 bool OwnLeftButtonHeld() { return s_OwnLeftDown; }

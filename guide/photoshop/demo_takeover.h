@@ -61,7 +61,9 @@ public:
 bool OwnLeftButtonHeld();
 void NoteOwnLeftButton(bool down);
 // The plug-in's key downs and ups note here which keys a running
-// demonstration holds (a down outside one is not noted; an up always clears).
+// demonstration holds, also one pressed after the learner's move before the
+// hand-over (a down outside a demonstration is not noted; an up always
+// clears).
 void NoteOwnKey(long vk, bool down);
 
 // How many times in a row the learner has taken over the demonstration of

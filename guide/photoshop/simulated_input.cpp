@@ -332,17 +332,21 @@ void SimulateLeftUp()
     StepPause(300);
 }
 
-void SimulateDoubleClick()
+int SimulateDoubleClick()
 {
     Button(MOUSEEVENTF_LEFTDOWN);
     StepPause(33);
     Button(MOUSEEVENTF_LEFTUP);
     StepPause(100);
+    // The learner's hand since the first click: the second would land where
+    // it took the pointer.
+    if (DemoTakeoverCheck() == 2) return 2;
     Button(MOUSEEVENTF_LEFTDOWN);
     StepPause(33);
     Button(MOUSEEVENTF_LEFTUP);
     NoteDemonstrationInput();
     StepPause(300);
+    return DemoTakeoverCheck() == 2 ? 2 : 0;
 }
 
 int SimulateMoveRelative(int dx, int dy)

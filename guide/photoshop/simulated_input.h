@@ -59,8 +59,10 @@ void SimulateLeftDown();
 void SimulateLeftDownDelayed();
 // Left button up, then 300 ms.
 void SimulateLeftUp();
-// Two left clicks (33 ms down to up, 100 ms between them), then 300 ms.
-void SimulateDoubleClick();
+// Two left clicks (33 ms down to up, 100 ms between them), then 300 ms; 2
+// when the learner took over (the second click is not sent after a
+// takeover seen at the first), else 0.
+int SimulateDoubleClick();
 // DemoTakeoverCheck (2 after a takeover: no move); relative move through
 // the plug-in; the result of a second DemoTakeoverCheck.
 int SimulateMoveRelative(int dx, int dy);

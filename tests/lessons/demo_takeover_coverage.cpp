@@ -37,10 +37,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "client_log.h"
+#include "lesson_generator.h"
 #include "editor_view/material_screen.h"
 #include "layers_panel_scene.h"
 #include "picture_click_scene.h"
@@ -264,6 +266,128 @@ std::vector<CoverageStep> CoverageSteps()
     };
 }
 
+// The second lesson, in the same scene: the kinds of the route tables the
+// first leaves out whose demonstration sends input here (the canvas drags
+// with the other keys, the row clicks with keys held, the Layers panel's
+// rename of three fields, row drag and double click, the right click and
+// the wheel), then a drag by an offset and the OK of the New dialog while
+// it is open, and a press held in the brush settings panel.
+std::vector<CoverageStep> SecondLessonSteps()
+{
+    return {
+        {"M,DRAW_MOVE_SHIFT,10,50|1,40,250,150,图层1", Trigger::Press},
+        {"M,DRAW_MOVE_SHIFT_befor,10,50|1,40,250,150,图层1", Trigger::Press},
+        {"M,DRAW_MOVE_ALT_befor,10,50|1,40,250,150,图层1", Trigger::Press},
+        {"M,DRAW_MOVE_ALT_SHIFT,10,50|1,40,250,150,图层1", Trigger::Press},
+        {"M,DRAW_MOVE_ALT_befor_SHIFT,10,50|1,40,250,150,图层1", Trigger::Press},
+        {"M,DRAW_MOVE_SHIFT_befor_ALT,10,50|1,40,250,150,图层1", Trigger::Press},
+        {"M,DRAW_MOVE_ALT_CTRL,10,50|1,40,250,150,图层1", Trigger::Press},
+        {"M,SHIFT+LA,图层1,,1", Trigger::Press},
+        {"M,ALT+LA,图层2,,2", Trigger::Press},
+        {"M,CTRL+SEL,图层1,,1", Trigger::Press},
+        {"M,CTRL+SHIFT,图层2,,2", Trigger::Press},
+        {"M,CTRL+ALT,图层1,,1", Trigger::Press},
+        {"M,CTRL+SHIFT+ALT,图层2,,2", Trigger::Press},
+        {"M,CTRL+ALT_CM,图层1,,1", Trigger::Press},
+        {"M,CTRL+ALT_SM,图层2,,2", Trigger::Press},
+        // Before the row drag and the double click, which leave 图层1 moved or its edit open.
+        {"M,LS|LS|LS,图层1|sea,图层1", Trigger::Press, "", "Edit"},
+        {"M,MOVE_LA,sea,图层2,1,2,1,sea", Trigger::Press},
+        {"M,LS,图层2,图层2,,0,L|LBD|YS,添加图层样式", Trigger::Press},  // a row's double click: its style
+        // The right click on the canvas, taken over on the pointer's way: its
+        // press is its last input, a hand after it may come past its last check.
+        {"M,RB", Trigger::Move},
+        {"M,WHEEL,,-3,Left", Trigger::Press},
+        {"M,S,文件,-1,,,,文件", Trigger::Start},
+        {"M,S,新建,-1,,,,新建", Trigger::Move},
+        // A drag by an offset from where the pointer stands, the New dialog
+        // open beside: the learner's hand left the pointer on the canvas.
+        {"M,MOVE_DI_POSITION,0,60,40", Trigger::Press, "新建"},
+        // The open New dialog's OK, taken over on the pointer's way (its
+        // press is the step's last input); the brush settings panel comes up
+        // a step before its own, whose step looks for it at once.
+        {"M,S_DI,确定,LB,50,50,厘米,新建", Trigger::Move, "新建,笔刷设置"},
+        {"M,MOVE_DI_STAY,,40,30", Trigger::Press, "笔刷设置"},  // a press held in the brush settings panel
+    };
+}
+
+// The kinds of the route tables neither lesson takes over, each with the
+// reason: the gap stays plain.
+struct NotTakenOver {
+    const char* kind;
+    const char* reason;
+};
+const char kNoGallery[] = "not taken over yet: the scene opens no filter gallery";
+const char kNoPanel[] = "not taken over yet: the scene paints no such panel (the Character and Paragraph panels, History's source, the Paths panel, brush presets, shapes, swatches, the toolbox)";
+const char kNoDialogOpen[] = "not taken over yet: the lessons open no dialog of the editor's for the step to drag or set";
+const char kNoRowKind[] = "not taken over yet: the scene's Layers panel holds no group, mask, smart filter or panel button";
+const char kNoOptionsField[] = "not taken over yet: the scene's options bar holds no field or menu button, its Layers panel no blend list";
+const char kNoOtherWindow[] = "not taken over yet: the scene holds no second document, Explorer window, Place or lighting dialog";
+const NotTakenOver kNotTakenOver[] = {
+    {"LB_MOVE_DI", kNoGallery},
+    {"M,LB_M", kNoGallery},
+    {"M,LB_S", kNoGallery},
+    {"M,LB_LJK", kNoGallery},
+    {"M,LB_DI", kNoGallery},
+    {"M,LJ_S", kNoGallery},
+    {"TEXT_EDIT_PROPER", kNoPanel},
+    {"TEXT_EDIT_PROPER_DUAN", kNoPanel},
+    {"M,M_LISHI", kNoPanel},
+    {"M,KONGBAI", kNoPanel},
+    {"M,M_HUABI", kNoPanel},
+    {"M,M_JUXING", kNoPanel},
+    {"M,M_yanse", kNoPanel},
+    {"M,JIANBIAN", kNoPanel},
+    {"M,M_TOP", kNoPanel},
+    {"M,RECT_RECT", kNoPanel},
+    {"M,LB_OWL", "not taken over yet: the scene paints no floating panel"},
+    {"M,MOVE_DI_OWL", "not taken over yet: the scene paints no floating panel"},
+    {"M,DIALOG_EDIT", kNoDialogOpen},
+    {"M,DIALOG_EDIT_2", kNoDialogOpen},
+    {"M,MOVE_DI", kNoDialogOpen},
+    {"M,MOVE_DI_LEAD", kNoDialogOpen},
+    {"M,MOVE_DI|TS", kNoDialogOpen},
+    {"M,MOVE_PIC", kNoDialogOpen},
+    {"M,YAN_LI", kNoRowKind},
+    {"M,MOVE_LA_MB", kNoRowKind},
+    {"M,MOVE_LA_MB_ALT", kNoRowKind},
+    {"M,MOVE_LA_IN_GROUP", kNoRowKind},
+    {"M,MOVE_LA_D", kNoRowKind},
+    {"M,MOVE_LA_C", kNoRowKind},
+    {"M,MOVE_LA_C_GROUP", kNoRowKind},
+    {"M,MOVE_LA_C_MASK", kNoRowKind},
+    {"M,RECT_E", kNoOptionsField},
+    {"M,RECT_MENU", kNoOptionsField},
+    {"M,RECT_TC_S", kNoOptionsField},
+    {"M,RECT_TC_E", kNoOptionsField},
+    {"M,S_INSERT", kNoOtherWindow},
+    {"M,S_DRAG", kNoOtherWindow},
+    {"M,S_ZHIHUAN", kNoOtherWindow},
+    {"M,GZ_BTN", kNoOtherWindow},
+    {"M,2S|S", "not taken over yet: the scene's menus have no submenus"},
+    {"M,2S|S|TS", "not taken over yet: the scene's menus have no submenus"},
+    {"M,DRAW_LEAD", "not taken over yet: a colour sampled at a point of the canvas"},
+    {"M,DRAW", "not taken over yet: a colour sampled at a point of the canvas"},
+    {"M,LBD", "not taken over yet: the scene paints no floating document view"},
+    {"M,DRAW_MOVE_SPACE", "sends no input: the view's Space drag is a novice lesson's step, passed in any other"},
+};
+
+// A record's kind as the generator names it: its type, or "M," and its action.
+std::string KindOf(const std::string& record)
+{
+    const size_t first = record.find(',');
+    const std::string type = record.substr(0, first);
+    if (type != "M" || first == std::string::npos) return type;
+    const size_t second = record.find(',', first + 1);
+    return record.substr(0, second);
+}
+
+// The lesson LUMORA_FUZZ_TAKEOVER names: "2" the second, else the first.
+std::vector<CoverageStep> LessonSteps(const std::string& which)
+{
+    return which == "2" ? SecondLessonSteps() : CoverageSteps();
+}
+
 // An editor log line's tick (logtimes=1: " @<tick>" at its end), or 0.
 DWORD LineTick(const std::string& line)
 {
@@ -434,10 +558,9 @@ protected:
     }
 
     // Runs the lesson; true when every property held (failure_ says which did not).
-    bool RunCoverage()
+    bool RunCoverage(const std::vector<CoverageStep>& steps)
     {
         const CoverageScene scene = MakeScene();
-        const std::vector<CoverageStep> steps = CoverageSteps();
         WriteTemplateBmp("findpic\\22.bmp", 20, 16, 322);
         WriteTemplateBmp("findpic\\23.bmp", 20, 16, 323);
         WriteTemplateBmp("findpic\\26.bmp", 20, 16, 326);  // searched, never painted
@@ -623,9 +746,10 @@ using takeover_coverage::DemoTakeoverCoverage;
 TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
 {
     if (Env("LUMORA_FUZZ_TAKEOVER").empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
-    const bool passed = RunCoverage();
+    const std::vector<takeover_coverage::CoverageStep> steps =
+        takeover_coverage::LessonSteps(Env("LUMORA_FUZZ_TAKEOVER"));
+    const bool passed = RunCoverage(steps);
     if (!passed) {
-        const std::vector<takeover_coverage::CoverageStep> steps = takeover_coverage::CoverageSteps();
         const std::string record =
             failedStep_ > 0 && failedStep_ <= (int)steps.size() ? steps[failedStep_ - 1].record : std::string();
         ADD_FAILURE() << "step " << failedStep_ << " (" << record << "): " << failure_ << "\nthe client's log:\n"
@@ -639,4 +763,28 @@ TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
     LearnerInput("keyup shift keyup ctrl keyup alt keyup space mouseup 1");
     editor_.Stop();
     DeleteFileA(kOpenPicMarker);
+}
+
+// Every kind of the route tables is taken over in a step of the two lessons
+// that sends input (not one that finds nothing or that the runner passes
+// over), or listed with the reason it is not yet (never both).
+TEST(DemoTakeoverKinds, EveryKindIsTakenOverOrListedWhyNot)
+{
+    using namespace takeover_coverage;
+    std::vector<std::string> taken;
+    for (const char* which : {"1", "2"})
+        for (const CoverageStep& step : LessonSteps(which))
+            if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver) taken.push_back(KindOf(step.record));
+    for (const std::string& kind : GeneratedKinds()) {
+        const bool isTaken = std::find(taken.begin(), taken.end(), kind) != taken.end();
+        const NotTakenOver* listed = nullptr;
+        for (const NotTakenOver& n : kNotTakenOver)
+            if (kind == n.kind) listed = &n;
+        EXPECT_TRUE(isTaken || listed) << kind << ": neither taken over nor listed";
+        EXPECT_FALSE(isTaken && listed) << kind << ": taken over, yet listed (" << listed->reason << ")";
+        if (listed) printf("takeover coverage: %s is not taken over: %s\n", kind.c_str(), listed->reason);
+    }
+    for (const NotTakenOver& n : kNotTakenOver)
+        EXPECT_NE(GeneratedKinds().end(), std::find(GeneratedKinds().begin(), GeneratedKinds().end(), n.kind))
+            << n.kind << " is listed but no kind of the generator's";
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "demo_takeover.h"
 #include "focus.h"
 #include "plugin_wrappers.h"
+#include "press_takeover.h"
 #include "scene_fixture.h"
 #include "simulated_input.h"
 
@@ -165,6 +168,26 @@ TEST_F(SimulatedInput, TakeoverBeforeAClickStopsItAndIsReturned)
     EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
                   return l.find("buttondown") != std::string::npos;
               })) << "only the click after the takeovers pressed";
+}
+
+// The learner's hand arriving at a double click's first press: the second
+// click, which would land where the hand took the pointer, is not sent, and
+// the caller learns of the takeover.
+TEST_F(SimulatedInput, TakeoverAtADoubleClicksFirstPressStopsItsSecondClick)
+{
+    PlaceCursor(440, 330);
+    editor().ClearLog();
+    PressTakeover takeover;
+    ASSERT_TRUE(takeover.Installed());
+    std::atomic<int> result{-1};
+    // On a thread of its own: the test's hook runs on this one, which pumps.
+    std::thread click([&] { result = SimulateDoubleClick(); });
+    for (int i = 0; i < 1000 && result.load() < 0; ++i) PumpFor(20);
+    click.join();
+    EXPECT_TRUE(takeover.Fired());
+    EXPECT_EQ(2, result.load());
+    EXPECT_EQ(0, takeover.PressesAfter()) << "a press after the learner's hand";
+    FreeTheNextDemonstration();
 }
 
 TEST_F(SimulatedInput, PluginMouseCallsReachTheEditor)

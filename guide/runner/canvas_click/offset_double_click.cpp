@@ -126,8 +126,7 @@ RunnerState RunOffsetDoubleClick(LessonRunner& runner)
             // A takeover during the move has rewound the step already (a
             // check after it would pass): nothing is clicked.
             if (!DemoMoveTo(at.x, at.y)) return RunnerState::RedoStep;
-            SimulateDoubleClick();
-            DemoTakeoverCheck();
+            if (SimulateDoubleClick() == 2) return RunnerState::RedoStep;
         } else if (WaitLearnerAtPoint(at)) {
             return RunnerState::RedoStep;
         }

@@ -5,6 +5,7 @@
 #include "bubble_placers.h"
 #include "guide_stop.h"
 #include "idioms/record_text.h"
+#include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
@@ -75,6 +76,9 @@ bool DemoClickHoldingKeys(const int (&keys)[3])
 {
     for (int key : keys) {
         if (!key) continue;
+        // Taken over while a key before this one went down: the hand-over
+        // has let go of those; nothing more is sent.
+        if (TakenOver()) return false;
         KeyDown(key);
         StepPause(300);
     }

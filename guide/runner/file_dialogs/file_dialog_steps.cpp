@@ -47,8 +47,7 @@ bool DemoPressAt(int x, int y)
 bool DemoDoubleClickAt(int x, int y)
 {
     if (!DemoMoveTo(x, y)) return false;
-    SimulateDoubleClick();
-    return !TakenOver();
+    return SimulateDoubleClick() != 2;
 }
 
 ButtonClick DemoClickDialogButton(HWND dialog, const char* caption)

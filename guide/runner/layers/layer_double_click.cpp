@@ -201,7 +201,7 @@ RunnerState RunLayerDoubleClick(LessonRunner& runner)
                 if (d.found) {
                     StepPause(300);
                     if (TakenOver()) return RunnerState::RedoStep;
-                    SimulateDoubleClick();
+                    if (SimulateDoubleClick() == 2) return RunnerState::RedoStep;
                 }
             } else {
                 // A redo asked for meanwhile ends the wait: the step runs again.

@@ -146,13 +146,16 @@ bool DemoLayerDrag(POINT from, POINT to, bool altHeld)
     if (altHeld) KeyDown(kAltKey);
     SimulateLeftDown();
     StepPause(kDragDemoPauseMs);
+    // Taken over since the press, or on the way (a short way is one warp,
+    // which asks nothing): the hand-over has let go of the button and Alt
+    // and rewound the step; nothing more is sent.
+    if (TakenOver()) return false;
     // A first small move, so the editor sees the drag begin at the row.
     WarpCursor(from.x, from.y + 4);
     StepPause(50);
-    // Taken over on the way: the hand-over has let go of the button and Alt
-    // and rewound the step; nothing more is sent.
     if (MoveCursorHumanlike(to.x, to.y) == 2) return false;
     StepPause(kDragDemoPauseMs);
+    if (TakenOver()) return false;
     SimulateLeftUp();
     if (altHeld) KeyUp(kAltKey);
     return true;

@@ -89,8 +89,9 @@ void PromptRename(const Rename& r)
 
 // The demonstration goes to the name with Ctrl held, then renames it: a
 // double click opens the name's edit, the new name is typed and Enter
-// commits it. false when the learner took over during the move: the
-// hand-over has rewound the step and let Ctrl go, and nothing more is sent.
+// commits it. false when the learner took over during the move or the
+// double click: the hand-over has rewound the step and let Ctrl go, and
+// nothing more is sent.
 bool DemonstrateRename(const Rename& r)
 {
     if (!r.found) return true;  // nothing to point at
@@ -100,7 +101,7 @@ bool DemonstrateRename(const Rename& r)
     if (!DemoMoveTo(r.at.x + 7, r.at.y + 7)) return false;
     KeyUp(VK_CONTROL);
     if (r.newName.IsEmpty() || TakenOver()) return true;
-    SimulateDoubleClick();
+    if (SimulateDoubleClick() == 2) return false;
     StepPause(500);
     const POINT pointer = {r.at.x + 7, r.at.y + 7};
     if (HWND field = WindowFromPoint(pointer)) SendString(field, r.newName);

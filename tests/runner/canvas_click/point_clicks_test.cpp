@@ -401,14 +401,24 @@ TEST_F(PointClicks, TheDemonstrationChangesTheSelectionAndTheClippingMaskWithThe
 }
 
 // The learner's hand arriving as the demonstration clicks the thumbnail with
-// the keys held: the hand-over lets the keys go, the step runs again and
-// nothing more is pressed.
-TEST_F(PointClicks, ASelectionClickTakenOverAtItsPressLetsTheKeysGoAndRunsAgain)
+// the keys held, or as it presses the first of its keys: the hand-over lets
+// the keys go (none pressed after the hand's move is left held), the step
+// runs again and nothing more is pressed.
+TEST_F(PointClicks, ASelectionClickTakenOverAtItsPressOrKeysLetsTheKeysGoAndRunsAgain)
 {
     ASSERT_TRUE(StartDocument("layer_selection_taken_over"));
-    for (const char* record : {"M,CTRL+SEL,图层 2,,2", "M,CTRL+SHIFT+ALT,图层 3,,3"}) {
-        SCOPED_TRACE(record);
-        PressTakeover takeover;
+    const struct {
+        const char* record;
+        PressTakeover::At at;
+    } cases[] = {{"M,CTRL+SEL,图层 2,,2", PressTakeover::At::Press},
+                 {"M,CTRL+SHIFT+ALT,图层 3,,3", PressTakeover::At::Press},
+                 {"M,CTRL+SHIFT,图层 3,,3", PressTakeover::At::Key},
+                 {"M,CTRL+SHIFT+ALT,图层 3,,3", PressTakeover::At::Key}};
+    for (const auto& c : cases) {
+        const char* record = c.record;
+        SCOPED_TRACE(std::string(record) + (c.at == PressTakeover::At::Key ? " at its first key" : " at its press"));
+        editor_.ClearLog();
+        PressTakeover takeover(1, c.at);
         ASSERT_TRUE(takeover.Installed());
         DemonstrateRecord(record);
         EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@
 #include "layers/layer_drags.h"
 #include "layers_panel_scene.h"
 #include "loop/runner_services.h"
+#include "press_takeover.h"
 #include "runner_step_scene.h"
 #include "screen_capture.h"
 
@@ -84,6 +86,8 @@ protected:
         WriteTemplateBmp("findpic\\0.bmp", 20, 20, 48, 0x3f3f3f);
         WriteTemplateBmp("findpic\\9.bmp", 20, 20, 49, 0x3f3f3f);
     }
+    // DemoLayerDrag from (200, 200) with Alt taken over (see the test).
+    void ExpectTheDragTakenOverSendsNothingMore(POINT to, bool atThePress);
     void SetUp() override
     {
         RunnerStepScene::SetUp();
@@ -372,20 +376,38 @@ TEST_F(LayerDrags, TheMaskIsDraggedOntoAnotherLayerAndAltCopiesIt)
     EXPECT_TRUE(LayerLockFree());
 }
 
-// The learner takes a demonstrated Alt drag over on its way: the hand-over
+// The learner takes a demonstrated Alt drag over on its way, or at its
+// press when the way is short (one warp, which asks nothing): the hand-over
 // lets go of the button and Alt and rewinds the step, and the drag sends
 // nothing after it (no second release of Alt or of the button).
 TEST_F(LayerDrags, ADragTakenOverOnItsWaySendsNothingAfterTheHandOver)
 {
     ASSERT_TRUE(StartPanel("layer_drag_taken_over", "图层2|图层1|背景"));
+    const struct {
+        const char* name;
+        POINT to;
+        bool atThePress;  // the hand comes in the press itself (the test's hook)
+    } cases[] = {{"a long way, the hand on it", {900, 700}, false}, {"a short way, the hand at the press", {200, 260}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectTheDragTakenOverSendsNothingMore(c.to, c.atThePress);
+        FreeTheNextDemonstration();
+    }
+}
+
+void LayerDrags::ExpectTheDragTakenOverSendsNothingMore(POINT to, bool atThePress)
+{
     Demonstrate();
     editor_.ClearLog();
+    std::unique_ptr<PressTakeover> hook(atThePress ? new PressTakeover() : nullptr);
     std::atomic<int> result{-1};
-    std::thread drag([&] { result = DemoLayerDrag({200, 200}, {900, 700}, true) ? 1 : 0; });
-    const bool pressed = editor_.WaitForLog("lbuttondown 200", 20000);
-    if (pressed) LearnerInput("mousemove_relative -- 40 40");
+    std::thread drag([&] { result = DemoLayerDrag({200, 200}, to, true) ? 1 : 0; });
+    // The hook runs on this thread: it is pumped, not blocked in a wait.
+    bool pressed = atThePress || editor_.WaitForLog("lbuttondown 200", 20000);
+    if (pressed && !atThePress) LearnerInput("mousemove_relative -- 40 40");
     PumpClassLibraryUntil([&] { return result.load() >= 0; }, 60000);
     drag.join();
+    if (atThePress) pressed = hook->Fired();
     ASSERT_TRUE(pressed) << Events();
     EXPECT_EQ(0, result.load()) << "taken over";
     ASSERT_TRUE(editor_.WaitForLog("keyup 68", 5000)) << "the rewind's Ctrl+D: " << Events();
