@@ -181,6 +181,15 @@ const char kShapePreset[] = "矩形工具2\\30.bmp";
 const unsigned kShapePresetPattern = 93;
 const int kShapePresetNumber = 30;
 const ScreenPoint kShapePresetAt = {620, 140};
+// The steps that wait for nothing: the floating panel their presses need
+// (an "OWL.FrameDrawer", left of the Layers panel), the picture a picture
+// move goes to, and the points the colour samples mark.
+const ScreenPoint kFloatingPanelAt = {420, 560};
+const int kFloatingPanelWidth = 220, kFloatingPanelHeight = 160;
+const int kMoveTargetPicture = 2;
+const ScreenPoint kMoveTargetAt = {200, 200};
+const ScreenPoint kSamplePoint = {300, 400}, kSecondSamplePoint = {340, 440};
+const char kSpaceDragLabel[] = "viewdrag";
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -612,6 +621,23 @@ public:
         return lesson;
     }
 
+    // The steps that wait for nothing, over a floating panel and the
+    // picture a picture move goes to; those with a bubble after one wrong
+    // click on a bare place.
+    GeneratedLesson MakeGalleryCoverage(bool atOnce)
+    {
+        GeneratedLesson lesson = MakeOwnSceneCoverage(atOnce, [&] {
+            floatingPanel_ = true;
+            pictures_.push_back({kMoveTargetPicture, kMoveTargetAt.x, kMoveTargetAt.y});
+            AddHandOnSteps();
+        });
+        // Only a step with a bubble stays long enough for a hand: the others
+        // hand on within milliseconds.
+        for (GeneratedStep& step : lesson.steps)
+            if (step.learner == LearnerAction::Watch && step.bubbleSays.empty()) step.wrongActions = 0;
+        return lesson;
+    }
+
 private:
     // A coverage lesson over a scene of its own: the seed's menus and rows on
     // the dark editor, none of its pictures or its dialog, and the steps
@@ -759,6 +785,7 @@ private:
         if (valueDialog_) TeacherDialogReactions(reactions);
         if (filterDialog_) FilterDialogReactions(reactions);
         if (documentView_) s += DocumentViewWindow(reactions);
+        if (floatingPanel_) s += FloatingPanelWindow();
         // A right click on the canvas side opens the editor's context menu.
         if (rightClickMenu_)
             reactions.push_back("rclick 0 100 " + std::to_string(panelLeft_) + " " + std::to_string(height_) +
@@ -1646,6 +1673,51 @@ private:
         step.editorSees = "lbuttondblclk " + std::to_string(step.atX) + " " + std::to_string(step.atY) + " PSViewC";
         Push(step, false);
     }
+    // The steps a guided lesson hands on from at once: the teacher's own
+    // click, drag and held press in the floating panel, the wheel, the
+    // dialog's drag by an offset and the Space drag outside a novice lesson
+    // say so in the log; the colour samples and the picture move show their
+    // bubbles. The Space drag comes last: the step panel it brings up keeps
+    // the bubbles of the steps after it from showing in time.
+    void AddHandOnSteps()
+    {
+        const std::string done = "\" is done; it ends through the common tail";
+        const std::string sample = "," + std::to_string(kSamplePoint.x) + "," + std::to_string(kSamplePoint.y) + ",,,取色";
+        const std::string second =
+            "," + std::to_string(kSecondSamplePoint.x) + "," + std::to_string(kSecondSamplePoint.y) + ",,,取色";
+        const struct {
+            const char* kind;
+            std::string record, bubble, log;
+        } steps[] = {
+            {"M,LB_OWL", "M,LB_OWL,,40,30", "", "action \"LB_OWL" + done},
+            {"M,MOVE_DI_OWL", "M,MOVE_DI_OWL,,20,20,120,20", "", "action \"MOVE_DI_OWL" + done},
+            {"M,WHEEL", "M,WHEEL,,-3,Left", "", "action \"WHEEL" + done},
+            {"M,MOVE_DI_STAY", "M,MOVE_DI_STAY,,60,60,0,0,按住", "", ""},
+            {"M,MOVE_DI_POSITION", "M,MOVE_DI_POSITION,0,30,20", "", ""},
+            {"M,DRAW_LEAD", "M,DRAW_LEAD," + sample, "按照提示位置单击完成“取色”操作", ""},
+            {"M,DRAW", "M,DRAW," + second, "点击吸取所需颜色", ""},
+            {"M,MOVE_PIC", "M,MOVE_PIC,,,,,,图层.移动", "参照右侧的缩略图", ""},
+            {"M,DRAW_MOVE_SPACE", "M,DRAW_MOVE_SPACE,10,100,100,200,200," + std::string(kSpaceDragLabel), "",
+             "a Space drag outside a novice lesson is passed"},
+        };
+        for (const auto& s : steps) {
+            GeneratedStep step = Step(s.kind, s.record);
+            step.learner = LearnerAction::Watch;
+            step.bubbleSays = s.bubble;
+            step.logSays = s.log;
+            // A guided drag without its teacher's result picture is passed
+            // over before it runs.
+            if (step.kind == "M,DRAW_MOVE_SPACE") step.teacherPicture = std::string(kSpaceDragLabel) + "_result.jpg";
+            Push(step, false);
+        }
+    }
+    // The floating panel of the teacher's presses, shown from the start.
+    std::string FloatingPanelWindow() const
+    {
+        return "[windows]\ncount=1\n0=OWL.FrameDrawer,," + std::to_string(kFloatingPanelAt.x) + "," +
+               std::to_string(kFloatingPanelAt.y) + "," + std::to_string(kFloatingPanelWidth) + "," +
+               std::to_string(kFloatingPanelHeight) + ",535353\n";
+    }
     // "LB_DI" 确定: the filter dialog opened through the first menu, then its
     // OK clicked once the bubble points at it (after a stray key: any click
     // takes the bubble away).
@@ -2112,6 +2184,7 @@ private:
     // the step panel, above the bare place of the wrong clicks.
     int canvasLeft_ = 100, canvasTop_ = 120, canvasWidth_ = 560, canvasHeight_ = 560;
     bool documentView_ = false;    // the scene shows a floating document view (the point clicks' lesson)
+    bool floatingPanel_ = false;   // the scene shows the floating panel of the steps that wait for nothing
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
@@ -2173,6 +2246,11 @@ GeneratedLesson GenerateCanvasCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateClicksCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeClicksCoverage(atOnce);
+}
+
+GeneratedLesson GenerateGalleryCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeGalleryCoverage(atOnce);
 }
 
 std::string LessonScript(const GeneratedLesson& lesson)

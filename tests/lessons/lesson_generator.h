@@ -44,6 +44,9 @@ enum class LessonMode { Demonstration, Guided };
 // `fields[0]` onto the other document's tab at `fields[1]` and back, let go
 // at `fields[2]`, or (once the bubble is up, after a click at `wrongAt`) a
 // double click at the marked point (atX, atY).
+// Watch: the step waits for nothing and hands on by itself, with its bubble
+// (`bubbleSays`; the learner's wrong click on a bare place once it is up)
+// or its log line (`logSays`).
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -62,7 +65,8 @@ enum class LearnerAction {
     DragHolding,
     DragToOtherTab,
     DoubleClickPoint,
-    DoubleClickFrame
+    DoubleClickFrame,
+    Watch
 };
 
 // A point on the screen.
@@ -101,6 +105,10 @@ struct GeneratedStep {
     // The teacher's screenshot the step shows beside its dialog: a file of
     // the lesson's screenshot folder (截图\vesk), written before the lesson.
     std::string teacherPicture;
+    // What a step that waits for nothing shows while it runs: a part of its
+    // bubble's text, a part of a line of its own in the client's log ("" for
+    // none).
+    std::string bubbleSays, logSays;
     int wrongActions = 0;  // the learner's wrong actions before the right one
     int learnerDelayMs = 0;  // how long the learner reads the bubble first
     // In a demonstration the learner moves the mouse while the step runs.
@@ -218,6 +226,13 @@ GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int scr
 // options bar's dialog button pressed and its dialog confirmed beside the
 // teacher's screenshot; each after one wrong action.
 GeneratedLesson GenerateDialogsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+
+// A guided lesson, in the seed's menus and rows, of the steps that wait for
+// nothing (the teacher's own clicks, drags and presses in a floating panel,
+// the wheel, a dialog dragged by an offset, the Space drag, the colour
+// samples, a picture moved to where another shows), those with a bubble
+// after one wrong click on a bare place.
+GeneratedLesson GenerateGalleryCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
