@@ -593,6 +593,8 @@ private:
         bool learnerDone = false;
         std::vector<int> dispatches(total + 1, 0);  // each step's "runs:" lines
         size_t lastEndLines = 0;  // the editor's log lines when the last step's tail logged its time
+        const bool watchesBubbles = std::any_of(lesson.steps.begin(), lesson.steps.end(),
+                                                [](const GeneratedStep& s) { return !s.bubbleSays.empty(); });
         const auto nextStepStarted = [&] { return (pending + ClientLogSince(read)).find("runs:") != std::string::npos; };
         const auto onStepEnd = [&](int ended, bool tailLogged) -> bool {
             // A key or button held now is the step's only while the next
@@ -690,7 +692,7 @@ private:
                 current.logFrom = read;
                 learnerDone = false;
             }
-            NoteWatchedBubbles(lesson);
+            if (watchesBubbles) NoteWatchedBubbles(lesson);
             if (done_) return true;
             if (current.number > 0 && current.number <= (int)total) {
                 const GeneratedStep& s = lesson.steps[current.number - 1];
@@ -1415,7 +1417,7 @@ private:
             return true;
         }
         const auto bubbleSeen = [&] {
-            if (BubbleSays(s.bubbleSays)) watchedBubbles_.insert(step.number);
+            NoteWatchedBubbles(*lesson_);
             return watchedBubbles_.count(step.number) != 0;
         };
         if (!PumpClassLibraryUntil([&] { return bubbleSeen() || StepMovedOn(step); }, 5000) || StepMovedOn(step))
@@ -1426,11 +1428,6 @@ private:
         }
         if (!StepMovedOn(step)) ClickAt(20, ScreenHeight() - 60);
         return true;
-    }
-    // The step bubble is up with `text` in its record.
-    static bool BubbleSays(const std::string& text)
-    {
-        return BubbleShown() && std::string(ReadTipRectIni().str.GetString()).find(text) != std::string::npos;
     }
     // The steps that wait for nothing whose bubble is up now: the bubble
     // comes as the step hands on, so it is looked for through the lesson.
@@ -1745,15 +1742,15 @@ TEST_F(LessonFuzz, GuidedDialogsCoverageRunsToItsEndAtBothPaces)
 }
 
 // The guided coverage of the steps that wait for nothing (its own suite
-// entry, LUMORA_FUZZ_GALLERY_COVERAGE=1), each after a wrong click, at both
+// entry, LUMORA_FUZZ_HANDON_COVERAGE=1), each after a wrong click, at both
 // paces: each is dispatched once, shows its bubble or logs its line, and
 // hands on without waiting for the learner.
-TEST_F(LessonFuzz, GuidedGalleryCoverageRunsToItsEndAtBothPaces)
+TEST_F(LessonFuzz, GuidedHandOnCoverageRunsToItsEndAtBothPaces)
 {
-    if (Env("LUMORA_FUZZ_GALLERY_COVERAGE").empty())
-        GTEST_SKIP() << "LUMORA_FUZZ_GALLERY_COVERAGE=1 runs the guided coverage of the steps that wait for nothing";
-    shotPrefix_ = "guided_gallery_";
-    RunCoverage("gal", GenerateGalleryCoverageLesson);
+    if (Env("LUMORA_FUZZ_HANDON_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_HANDON_COVERAGE=1 runs the guided coverage of the steps that wait for nothing";
+    shotPrefix_ = "guided_handon_";
+    RunCoverage("hon", GenerateHandOnCoverageLesson);
 }
 
 // Every kind of the route tables is either taken by the learner of one of
@@ -1771,7 +1768,7 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
                                        GenerateLayersCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateCanvasCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateDialogsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateGalleryCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateHandOnCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

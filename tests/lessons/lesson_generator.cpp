@@ -624,7 +624,7 @@ public:
     // The steps that wait for nothing, over a floating panel and the
     // picture a picture move goes to; those with a bubble after one wrong
     // click on a bare place.
-    GeneratedLesson MakeGalleryCoverage(bool atOnce)
+    GeneratedLesson MakeHandOnCoverage(bool atOnce)
     {
         GeneratedLesson lesson = MakeOwnSceneCoverage(atOnce, [&] {
             floatingPanel_ = true;
@@ -2248,9 +2248,9 @@ GeneratedLesson GenerateClicksCoverageLesson(uint32_t seed, bool atOnce, int scr
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeClicksCoverage(atOnce);
 }
 
-GeneratedLesson GenerateGalleryCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+GeneratedLesson GenerateHandOnCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
-    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeGalleryCoverage(atOnce);
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeHandOnCoverage(atOnce);
 }
 
 std::string LessonScript(const GeneratedLesson& lesson)

@@ -232,7 +232,7 @@ GeneratedLesson GenerateDialogsCoverageLesson(uint32_t seed, bool atOnce, int sc
 // the wheel, a dialog dragged by an offset, the Space drag, the colour
 // samples, a picture moved to where another shows), those with a bubble
 // after one wrong click on a bare place.
-GeneratedLesson GenerateGalleryCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+GeneratedLesson GenerateHandOnCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
