@@ -1741,10 +1741,10 @@ TEST_F(LessonFuzz, GuidedDialogsCoverageRunsToItsEndAtBothPaces)
     RunCoverage("dlg", GenerateDialogsCoverageLesson);
 }
 
-// The guided coverage of the steps that wait for nothing (its own suite
-// entry, LUMORA_FUZZ_HANDON_COVERAGE=1), each after a wrong click, at both
-// paces: each is dispatched once, shows its bubble or logs its line, and
-// hands on without waiting for the learner.
+// The guided coverage of the filter gallery's buttons and of the steps that
+// wait for nothing (its own suite entry, LUMORA_FUZZ_HANDON_COVERAGE=1), at
+// both paces: each of the latter is dispatched once, shows its bubble or
+// logs its line, and hands on without waiting for the learner.
 TEST_F(LessonFuzz, GuidedHandOnCoverageRunsToItsEndAtBothPaces)
 {
     if (Env("LUMORA_FUZZ_HANDON_COVERAGE").empty())

@@ -190,6 +190,23 @@ const int kMoveTargetPicture = 2;
 const ScreenPoint kMoveTargetAt = {200, 200};
 const ScreenPoint kSamplePoint = {300, 400}, kSecondSamplePoint = {340, 440};
 const char kSpaceDragLabel[] = "viewdrag";
+// The filter gallery of the effect-layer buttons (shown from the start, below
+// the bubbles' points and clear of the floating panel and the bare place of
+// the wrong clicks), the buttons' pictures at its lower right, and the
+// records' field 3 that names each.
+const char kGalleryTitle[] = "滤镜库";
+const ScreenPoint kGalleryAt = {60, 600};
+const int kGalleryWidth = 340, kGalleryHeight = 300;
+const struct {
+    const char* file;
+    unsigned pattern;
+    ScreenPoint at;
+    const char* field3;
+} kGalleryButtons[] = {{"滤镜库新建图层.bmp", 94, {330, 860}, "新建"}, {"滤镜库删除图层.bmp", 95, {365, 860}, "滤镜库删除"}};
+// A line of text right of the gallery's list, black on its settings' face,
+// below the screen row the text click reads from.
+const char kGalleryLine[] = "纹理化";
+const ScreenPoint kGalleryLineAt = {150, 700};
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -621,14 +638,16 @@ public:
         return lesson;
     }
 
-    // The steps that wait for nothing, over a floating panel and the
-    // picture a picture move goes to; those with a bubble after one wrong
-    // click on a bare place.
+    // The filter gallery's effect-layer buttons, then the steps that wait
+    // for nothing, over a floating panel and the picture a picture move goes
+    // to; each step with a frame or a bubble after one wrong click on a bare
+    // place.
     GeneratedLesson MakeHandOnCoverage(bool atOnce)
     {
         GeneratedLesson lesson = MakeOwnSceneCoverage(atOnce, [&] {
             floatingPanel_ = true;
             pictures_.push_back({kMoveTargetPicture, kMoveTargetAt.x, kMoveTargetAt.y});
+            AddGalleryButtonSteps();
             AddHandOnSteps();
         });
         // Only a step with a bubble stays long enough for a hand: the others
@@ -752,7 +771,12 @@ private:
         const std::vector<std::string> signs = ValuePanelSigns();
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
         const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0) + (editorControls_ ? 1 : 0);
-        s += "[pictures]\ncount=" + std::to_string(edgeMarker + (layerStack_.empty() ? 0 : 1)) + "\n";
+        const size_t galleryButton = edgeMarker + (layerStack_.empty() ? 0 : 1);
+        s += "[pictures]\ncount=" + std::to_string(galleryButton + (floatingPanel_ ? 2 : 0)) + "\n";
+        if (floatingPanel_)
+            for (size_t i = 0; i < 2; ++i)
+                s += std::to_string(galleryButton + i) + "=findpic\\" + kGalleryButtons[i].file + "," +
+                     std::to_string(kGalleryButtons[i].at.x) + "," + std::to_string(kGalleryButtons[i].at.y) + "\n";
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
@@ -798,6 +822,8 @@ private:
         for (const PlacedPicture& p : pictures_)
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
         if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
+        if (floatingPanel_)
+            for (const auto& b : kGalleryButtons) lesson_.scene.templates.push_back({b.file, b.pattern});
         if (newLayerButton_) lesson_.scene.templates.push_back({kNewLayerButton, kNewLayerButtonPattern});
         if (!layerStack_.empty()) {
             for (const auto& b : kLayerPanelButtons) lesson_.scene.templates.push_back({b.file, b.pattern});
@@ -835,6 +861,7 @@ private:
         if (editorControls_)
             for (const char* words : {kDropDownEntries, kBarMenuEntries}) chars += words;
         if (valueDialog_) chars += kDialogOpener;
+        if (floatingPanel_) chars += kGalleryLine;
         if (filterDialog_) chars += std::string(kFilterOpener) + kDialogOk;
         if (hasDialog_) {
             chars += std::string(kDialogOpener) + kDialogOk;
@@ -1711,12 +1738,33 @@ private:
             Push(step, false);
         }
     }
-    // The floating panel of the teacher's presses, shown from the start.
+    // "LB_M": the gallery's new and delete effect-layer buttons, then "LB_S":
+    // a line of text right of its list; each framed for the learner's click.
+    void AddGalleryButtonSteps()
+    {
+        for (const auto& b : kGalleryButtons) {
+            GeneratedStep step = Step("M,LB_M", std::string("M,LB_M,,") + b.field3);
+            step.onScreen = true;
+            step.learner = LearnerAction::ClickFrame;
+            Push(step, false);
+        }
+        // "LB_S": the line of text, framed for the learner's click.
+        GeneratedStep line = Step("M,LB_S", std::string("M,LB_S,,") + kGalleryLine);
+        line.onScreen = true;
+        line.learner = LearnerAction::ClickFrame;
+        Push(line, false);
+    }
+    // The floating panel of the teacher's presses and the filter gallery,
+    // shown from the start.
     std::string FloatingPanelWindow() const
     {
-        return "[windows]\ncount=1\n0=OWL.FrameDrawer,," + std::to_string(kFloatingPanelAt.x) + "," +
+        return "[windows]\ncount=2\n0=OWL.FrameDrawer,," + std::to_string(kFloatingPanelAt.x) + "," +
                std::to_string(kFloatingPanelAt.y) + "," + std::to_string(kFloatingPanelWidth) + "," +
-               std::to_string(kFloatingPanelHeight) + ",535353\n";
+               std::to_string(kFloatingPanelHeight) + ",535353\n1=" + kFilterDialogClass + "," + kGalleryTitle + "," +
+               std::to_string(kGalleryAt.x) + "," + std::to_string(kGalleryAt.y) + "," + std::to_string(kGalleryWidth) +
+               "," + std::to_string(kGalleryHeight) + ",6a6a6a\n[texts]\ncount=1\n0=" +
+               std::to_string(kGalleryLineAt.x) + "," + std::to_string(kGalleryLineAt.y) + ",000000,16," + kFont + "," +
+               kGalleryLine + "\n";
     }
     // "LB_DI" 确定: the filter dialog opened through the first menu, then its
     // OK clicked once the bubble points at it (after a stray key: any click

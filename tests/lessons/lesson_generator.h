@@ -227,8 +227,10 @@ GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int scr
 // teacher's screenshot; each after one wrong action.
 GeneratedLesson GenerateDialogsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
-// A guided lesson, in the seed's menus and rows, of the steps that wait for
-// nothing (the teacher's own clicks, drags and presses in a floating panel,
+// A guided lesson, in the seed's menus and rows and a filter gallery, of its
+// effect-layer buttons (each after one wrong click on a bare place), then of
+// the steps that wait for nothing (the teacher's own clicks, drags and
+// presses in a floating panel,
 // the wheel, a dialog dragged by an offset, the Space drag, the colour
 // samples, a picture moved to where another shows), those with a bubble
 // after one wrong click on a bare place.
