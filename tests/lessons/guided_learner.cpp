@@ -8,7 +8,6 @@ const char kGallery[] = "a framed click in the filter gallery's filter list: the
 const char kOtherPanel[] = "a panel or picker the panels coverage scene does not paint yet (History, brush presets, the filter list, the lighting dialog)";
 
 const std::vector<UntakenKind> kUntaken = {
-    {"LB_MOVE_DI", "a slider of the filter gallery set until its value box shows the number: the hand-on lesson's gallery has no sliders' value boxes, and its steps' clicks leave the editor's main window in front, where the step reads the box"},
     {"M,LJ_S", kOtherPanel},
     {"M,M_LISHI", kOtherPanel},
     {"M,S_INSERT", "a material picture dragged from an Explorer window or chosen in the Place dialog: the scene opens neither"},

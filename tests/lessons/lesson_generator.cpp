@@ -195,8 +195,15 @@ const char kSpaceDragLabel[] = "viewdrag";
 // the wrong clicks), the buttons' pictures at its lower right, and the
 // records' field 3 that names each.
 const char kGalleryTitle[] = "滤镜库";
-const ScreenPoint kGalleryAt = {60, 600};
-const int kGalleryWidth = 340, kGalleryHeight = 300;
+const ScreenPoint kGalleryAt = {60, 120};
+const int kGalleryWidth = 340, kGalleryHeight = 780;
+// A slider's value box of the gallery (its client place, 10 at first) in the
+// band of the glass filter's distortion, and the record's key for it (the
+// step reads the box at 67 px left of the gallery's right edge, key + 20 px
+// above the screen's top).
+const int kSliderBoxLeft = 250, kSliderBoxTop = 20, kSliderBoxWidth = 50, kSliderBoxHeight = 22;
+const char kSliderRecord[] = "LB_MOVE_DI,玻璃,5,,-170";
+const ScreenPoint kSliderPoint = {kGalleryAt.x + kGalleryWidth - 67, 150};
 const struct {
     const char* file;
     unsigned pattern;
@@ -638,8 +645,8 @@ public:
         return lesson;
     }
 
-    // The filter gallery's effect-layer buttons, then the steps that wait
-    // for nothing, over a floating panel and the picture a picture move goes
+    // The filter gallery's effect-layer buttons, a line of text and a
+    // slider's value, then the steps that wait for nothing, over a floating panel and the picture a picture move goes
     // to; each step with a frame or a bubble after one wrong click on a bare
     // place.
     GeneratedLesson MakeHandOnCoverage(bool atOnce)
@@ -809,7 +816,12 @@ private:
         if (valueDialog_) TeacherDialogReactions(reactions);
         if (filterDialog_) FilterDialogReactions(reactions);
         if (documentView_) s += DocumentViewWindow(reactions);
-        if (floatingPanel_) s += FloatingPanelWindow();
+        // The gallery stays in front of the editor, as the modal dialog it
+        // is, when the learner clicks the bare place below it.
+        if (floatingPanel_) {
+            s += FloatingPanelWindow();
+            reactions.push_back("click 0 " + std::to_string(height_ - 100) + " 100 " + std::to_string(height_) + ": front 1");
+        }
         // A right click on the canvas side opens the editor's context menu.
         if (rightClickMenu_)
             reactions.push_back("rclick 0 100 " + std::to_string(panelLeft_) + " " + std::to_string(height_) +
@@ -1753,6 +1765,15 @@ private:
         line.onScreen = true;
         line.learner = LearnerAction::ClickFrame;
         Push(line, false);
+        // "LB_MOVE_DI": the slider's box set to its number, after a wrong 0
+        // typed into it; the gallery is in front after the clicks before.
+        GeneratedStep slider = Step("LB_MOVE_DI", kSliderRecord);
+        slider.onScreen = true;
+        slider.learner = LearnerAction::TypeValues;
+        slider.fields = {kSliderPoint};
+        slider.values = {"5"};
+        slider.editorSees = "panelfield 1 0 5";
+        Push(slider, false);
     }
     // The floating panel of the teacher's presses and the filter gallery,
     // shown from the start.
@@ -1764,7 +1785,9 @@ private:
                std::to_string(kGalleryAt.x) + "," + std::to_string(kGalleryAt.y) + "," + std::to_string(kGalleryWidth) +
                "," + std::to_string(kGalleryHeight) + ",6a6a6a\n[texts]\ncount=1\n0=" +
                std::to_string(kGalleryLineAt.x) + "," + std::to_string(kGalleryLineAt.y) + ",000000,16," + kFont + "," +
-               kGalleryLine + "\n";
+               kGalleryLine + "\n[window1]\nedits=1\nedit0=10\neditat0=" + std::to_string(kSliderBoxLeft) + "," +
+               std::to_string(kSliderBoxTop) + "," + std::to_string(kSliderBoxWidth) + "," +
+               std::to_string(kSliderBoxHeight) + "\n";
     }
     // "LB_DI" 确定: the filter dialog opened through the first menu, then its
     // OK clicked once the bubble points at it (after a stray key: any click
