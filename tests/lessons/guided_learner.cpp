@@ -4,7 +4,6 @@
 
 namespace {
 
-const char kGallery[] = "a framed click in the filter gallery's filter list: the hand-on lesson's gallery is too narrow for its thumbnail columns and paints no list";
 const char kOtherPanel[] = "a panel or picker the panels coverage scene does not paint yet (History, brush presets, the filter list, the lighting dialog)";
 
 const std::vector<UntakenKind> kUntaken = {
@@ -17,7 +16,6 @@ const std::vector<UntakenKind> kUntaken = {
     {"M,2S|S|TS", "a two-level menu: the coverage menus have no submenus"},
     {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
     {"M,M_HUABI", kOtherPanel},
-    {"M,LB_LJK", kGallery},
 };
 
 }  // namespace

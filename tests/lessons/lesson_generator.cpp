@@ -184,24 +184,24 @@ const ScreenPoint kShapePresetAt = {620, 140};
 // The steps that wait for nothing: the floating panel their presses need
 // (an "OWL.FrameDrawer", left of the Layers panel), the picture a picture
 // move goes to, and the points the colour samples mark.
-const ScreenPoint kFloatingPanelAt = {420, 560};
-const int kFloatingPanelWidth = 220, kFloatingPanelHeight = 160;
+const ScreenPoint kFloatingPanelAt = {420, 920};
+const int kFloatingPanelWidth = 220, kFloatingPanelHeight = 80;
 const int kMoveTargetPicture = 2;
 const ScreenPoint kMoveTargetAt = {200, 200};
 const ScreenPoint kSamplePoint = {300, 400}, kSecondSamplePoint = {340, 440};
 const char kSpaceDragLabel[] = "viewdrag";
-// The filter gallery of the effect-layer buttons (shown from the start, below
-// the bubbles' points and clear of the floating panel and the bare place of
-// the wrong clicks), the buttons' pictures at its lower right, and the
-// records' field 3 that names each.
+// The filter gallery (shown from the start, clear of the Layers panel, the
+// floating panel and the bare place of the wrong clicks), its effect-layer
+// buttons' pictures at its lower right, and the records' field 3 that names
+// each.
 const char kGalleryTitle[] = "滤镜库";
 const ScreenPoint kGalleryAt = {60, 120};
-const int kGalleryWidth = 340, kGalleryHeight = 780;
+const int kGalleryWidth = 660, kGalleryHeight = 780;
 // A slider's value box of the gallery (its client place, 10 at first) in the
 // band of the glass filter's distortion, and the record's key for it (the
 // step reads the box at 67 px left of the gallery's right edge, key + 20 px
 // above the screen's top).
-const int kSliderBoxLeft = 250, kSliderBoxTop = 20, kSliderBoxWidth = 50, kSliderBoxHeight = 22;
+const int kSliderBoxLeft = 570, kSliderBoxTop = 20, kSliderBoxWidth = 50, kSliderBoxHeight = 22;
 const char kSliderRecord[] = "LB_MOVE_DI,玻璃,5,,-170";
 const ScreenPoint kSliderPoint = {kGalleryAt.x + kGalleryWidth - 67, 150};
 const struct {
@@ -209,11 +209,18 @@ const struct {
     unsigned pattern;
     ScreenPoint at;
     const char* field3;
-} kGalleryButtons[] = {{"滤镜库新建图层.bmp", 94, {330, 860}, "新建"}, {"滤镜库删除图层.bmp", 95, {365, 860}, "滤镜库删除"}};
+} kGalleryButtons[] = {{"滤镜库新建图层.bmp", 94, {640, 860}, "新建"}, {"滤镜库删除图层.bmp", 95, {675, 860}, "滤镜库删除"}};
 // A line of text right of the gallery's list, black on its settings' face,
 // below the screen row the text click reads from.
 const char kGalleryLine[] = "纹理化";
-const ScreenPoint kGalleryLineAt = {150, 700};
+const ScreenPoint kGalleryLineAt = {460, 700};
+// The gallery's filter list (between 600 and 300 px left of its right
+// edge): a category's name, light on the gallery's face, its folder sign
+// left of it, and a filter's name in the first thumbnail column, black.
+const char kGalleryCategory[] = "扭曲", kGalleryFilter[] = "玻璃";
+const ScreenPoint kGalleryCategoryAt = {200, 300}, kGalleryFolderAt = {172, 300}, kGalleryFilterAt = {175, 420};
+const char kGalleryFolder[] = "滤镜效果2.bmp";
+const unsigned kGalleryFolderPattern = 96;
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -645,8 +652,8 @@ public:
         return lesson;
     }
 
-    // The filter gallery's effect-layer buttons, a line of text and a
-    // slider's value, then the steps that wait for nothing, over a floating panel and the picture a picture move goes
+    // The filter gallery's effect-layer buttons, a line of text, its filter
+    // list and a slider's value, then the steps that wait for nothing, over a floating panel and the picture a picture move goes
     // to; each step with a frame or a bubble after one wrong click on a bare
     // place.
     GeneratedLesson MakeHandOnCoverage(bool atOnce)
@@ -779,11 +786,14 @@ private:
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
         const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0) + (editorControls_ ? 1 : 0);
         const size_t galleryButton = edgeMarker + (layerStack_.empty() ? 0 : 1);
-        s += "[pictures]\ncount=" + std::to_string(galleryButton + (floatingPanel_ ? 2 : 0)) + "\n";
-        if (floatingPanel_)
+        s += "[pictures]\ncount=" + std::to_string(galleryButton + (floatingPanel_ ? 3 : 0)) + "\n";
+        if (floatingPanel_) {
             for (size_t i = 0; i < 2; ++i)
                 s += std::to_string(galleryButton + i) + "=findpic\\" + kGalleryButtons[i].file + "," +
                      std::to_string(kGalleryButtons[i].at.x) + "," + std::to_string(kGalleryButtons[i].at.y) + "\n";
+            s += std::to_string(galleryButton + 2) + "=findpic\\" + kGalleryFolder + "," +
+                 std::to_string(kGalleryFolderAt.x) + "," + std::to_string(kGalleryFolderAt.y) + "\n";
+        }
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
@@ -836,6 +846,7 @@ private:
         if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
         if (floatingPanel_)
             for (const auto& b : kGalleryButtons) lesson_.scene.templates.push_back({b.file, b.pattern});
+        if (floatingPanel_) lesson_.scene.templates.push_back({kGalleryFolder, kGalleryFolderPattern});
         if (newLayerButton_) lesson_.scene.templates.push_back({kNewLayerButton, kNewLayerButtonPattern});
         if (!layerStack_.empty()) {
             for (const auto& b : kLayerPanelButtons) lesson_.scene.templates.push_back({b.file, b.pattern});
@@ -873,7 +884,7 @@ private:
         if (editorControls_)
             for (const char* words : {kDropDownEntries, kBarMenuEntries}) chars += words;
         if (valueDialog_) chars += kDialogOpener;
-        if (floatingPanel_) chars += kGalleryLine;
+        if (floatingPanel_) chars += std::string(kGalleryLine) + kGalleryCategory + kGalleryFilter;
         if (filterDialog_) chars += std::string(kFilterOpener) + kDialogOk;
         if (hasDialog_) {
             chars += std::string(kDialogOpener) + kDialogOk;
@@ -1765,6 +1776,14 @@ private:
         line.onScreen = true;
         line.learner = LearnerAction::ClickFrame;
         Push(line, false);
+        // "LB_LJK": the category's folder, then the filter's thumbnail.
+        for (const std::string& record : {std::string("M,LB_LJK,LEFT_S,") + kGalleryCategory,
+                                          std::string("M,LB_LJK,,") + kGalleryCategory + "," + kGalleryFilter}) {
+            GeneratedStep choice = Step("M,LB_LJK", record);
+            choice.onScreen = true;
+            choice.learner = LearnerAction::ClickFrame;
+            Push(choice, false);
+        }
         // "LB_MOVE_DI": the slider's box set to its number, after a wrong 0
         // typed into it; the gallery is in front after the clicks before.
         GeneratedStep slider = Step("LB_MOVE_DI", kSliderRecord);
@@ -1783,9 +1802,11 @@ private:
                std::to_string(kFloatingPanelAt.y) + "," + std::to_string(kFloatingPanelWidth) + "," +
                std::to_string(kFloatingPanelHeight) + ",535353\n1=" + kFilterDialogClass + "," + kGalleryTitle + "," +
                std::to_string(kGalleryAt.x) + "," + std::to_string(kGalleryAt.y) + "," + std::to_string(kGalleryWidth) +
-               "," + std::to_string(kGalleryHeight) + ",6a6a6a\n[texts]\ncount=1\n0=" +
+               "," + std::to_string(kGalleryHeight) + ",6a6a6a\n[texts]\ncount=3\n0=" +
                std::to_string(kGalleryLineAt.x) + "," + std::to_string(kGalleryLineAt.y) + ",000000,16," + kFont + "," +
-               kGalleryLine + "\n[window1]\nedits=1\nedit0=10\neditat0=" + std::to_string(kSliderBoxLeft) + "," +
+               kGalleryLine + "\n1=" + std::to_string(kGalleryCategoryAt.x) + "," + std::to_string(kGalleryCategoryAt.y) +
+               ",c5c5c5,16," + kFont + "," + kGalleryCategory + "\n2=" + std::to_string(kGalleryFilterAt.x) + "," +
+               std::to_string(kGalleryFilterAt.y) + ",000000,16," + kFont + "," + kGalleryFilter + "\n[window1]\nedits=1\nedit0=10\neditat0=" + std::to_string(kSliderBoxLeft) + "," +
                std::to_string(kSliderBoxTop) + "," + std::to_string(kSliderBoxWidth) + "," +
                std::to_string(kSliderBoxHeight) + "\n";
     }

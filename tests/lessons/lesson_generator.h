@@ -228,8 +228,9 @@ GeneratedLesson GenerateLayersCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateDialogsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // A guided lesson, in the seed's menus and rows and a filter gallery, of its
-// effect-layer buttons and a line of text (each after one wrong click on a
-// bare place) and a slider's value (after a wrong 0 typed), then of
+// effect-layer buttons, a line of text, a category's folder and a filter's
+// thumbnail (each after one wrong click on a bare place) and a slider's
+// value (after a wrong 0 typed), then of
 // the steps that wait for nothing (the teacher's own clicks, drags and
 // presses in a floating panel,
 // the wheel, a dialog dragged by an offset, the Space drag, the colour
