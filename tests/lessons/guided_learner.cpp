@@ -4,30 +4,14 @@
 
 namespace {
 
-const char kColourSample[] = "a colour sampled at a point of the canvas: a guided step shows its bubble there and goes on after a pause, waiting for nothing";
-const char kDemonstrationOnly[] = "the teacher's own drag or press in a panel: a guided step hands on at once, with nothing for the learner to do";
-const char kGallery[] = "a framed click in the filter gallery: the scene paints no gallery window";
 const char kOtherPanel[] = "a panel or picker the panels coverage scene does not paint yet (brush presets, the filter list, the lighting dialog)";
 
 const std::vector<UntakenKind> kUntaken = {
-    {"LB_MOVE_DI", "a slider of the filter gallery set until its value box shows the number: the scene opens no filter gallery"},
-    {"M,WHEEL", "the wheel turned over the canvas: only a demonstration turns it; a guided step hands on at once"},
     {"M,LJ_S", kOtherPanel},
-    {"M,LB_OWL", "a click in a floating panel that only a demonstration makes: a guided step hands on at once"},
-    {"M,MOVE_DI_OWL", kDemonstrationOnly},
     {"M,S_INSERT", "a material picture dragged from an Explorer window or chosen in the Place dialog: the scene opens neither"},
     {"M,GZ_BTN", kOtherPanel},
     {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
     {"M,M_HUABI", kOtherPanel},
-    {"M,DRAW_MOVE_SPACE", "the view dragged with Space: a novice lesson's step, which outside one shows and waits for nothing"},
-    {"M,MOVE_PIC", "a picture moved to where another shows: a guided step shows its bubble and goes on, waiting for nothing"},
-    {"M,MOVE_DI_STAY", kDemonstrationOnly},
-    {"M,LB_M", kGallery},
-    {"M,LB_S", kGallery},
-    {"M,LB_LJK", kGallery},
-    {"M,DRAW_LEAD", kColourSample},
-    {"M,DRAW", kColourSample},
-    {"M,MOVE_DI_POSITION", "a dialog dragged aside by an offset: only a demonstration drags it; a guided step shows its after tip and goes on, waiting for nothing"},
 };
 
 }  // namespace

@@ -182,6 +182,9 @@ std::string CostBroken(const StepCostLine& cost, DWORD seenMs, const GeneratedSt
     if ((long long)seenMs > allowed)
         return "the step ran " + std::to_string(seenMs) + " ms, beyond its pauses, the learner's time and " +
                std::to_string(kOwnCostLimitMs / 1000) + " s" + figures;
+    // A step that waits for nothing never waits for the learner.
+    if (step.learner == LearnerAction::Watch && cost.learnerMs > 0)
+        return "the step waits for nothing, yet counted the learner's time" + figures;
     return "";
 }
 
@@ -573,6 +576,7 @@ private:
         atOnce_ = lesson.atOnce;
         lesson_ = &lesson;
         takenOverSteps_.clear();
+        watchedBubbles_.clear();
         if (mode == LessonMode::Demonstration) {
             Demonstrate();
         } else {
@@ -595,6 +599,8 @@ private:
         bool learnerDone = false;
         std::vector<int> dispatches(total + 1, 0);  // each step's "runs:" lines
         size_t lastEndLines = 0;  // the editor's log lines when the last step's tail logged its time
+        const bool watchesBubbles = std::any_of(lesson.steps.begin(), lesson.steps.end(),
+                                                [](const GeneratedStep& s) { return !s.bubbleSays.empty(); });
         const auto nextStepStarted = [&] { return (pending + ClientLogSince(read)).find("runs:") != std::string::npos; };
         const auto onStepEnd = [&](int ended, bool tailLogged) -> bool {
             // A key or button held now is the step's only while the next
@@ -618,7 +624,8 @@ private:
             const GeneratedStep& s = lesson.steps[ended - 1];
             // A coverage step waits for the learner: one that ends before the
             // learner's right action passed over what the learner was to do.
-            if (!reportUid_.empty() && s.learner != LearnerAction::None && s.bad.empty() && !current.actedAt) {
+            if (!reportUid_.empty() && s.learner != LearnerAction::None && s.learner != LearnerAction::Watch &&
+                s.bad.empty() && !current.actedAt) {
                 v = Fail(ended, "the step ended before the learner's right action", "step " + std::to_string(ended) + " runs");
                 return false;
             }
@@ -635,12 +642,12 @@ private:
             const std::vector<std::string> stepLog(log.begin() + std::min(current.inputFrom, log.size()), log.end());
             std::string broken = InputOffTheStepsWindows(stepLog, s, s.mode, current.again, current.actedAt != 0);
             if (broken.empty() && s.kind == "M,S_DI" && s.onScreen && !current.again) {
-                // The step's own lines: the log may already hold the next step's.
-                std::string own = ClientLogSince(current.logFrom ? current.logFrom : logStart_);
-                own.erase(std::min(own.size(), own.find("step " + std::to_string(ended) + " took")));
-                if (own.find("is not on the screen") != std::string::npos)
+                if (OwnLog(ended).find("is not on the screen") != std::string::npos)
                     broken = "a good dialog-confirm record did not find its dialog";
             }
+            if (broken.empty() && tailLogged && !s.logSays.empty() &&
+                OwnLog(ended).find(s.logSays) == std::string::npos)
+                broken = "the step that waits for nothing did not log \"" + s.logSays + "\"";
             if (!broken.empty()) {
                 v = Fail(ended, broken, "step " + std::to_string(ended) + " runs");
                 return false;
@@ -691,6 +698,7 @@ private:
                 current.logFrom = read;
                 learnerDone = false;
             }
+            if (watchesBubbles) NoteWatchedBubbles(lesson);
             if (done_) return true;
             if (current.number > 0 && current.number <= (int)total) {
                 const GeneratedStep& s = lesson.steps[current.number - 1];
@@ -759,6 +767,25 @@ private:
                 if (dispatches[n] > 1)
                     return Fail((int)n, "the step was dispatched " + std::to_string(dispatches[n]) + " times",
                                 "step " + std::to_string(n) + " runs");
+        // Each step that waits for nothing ran once (none passed over before
+        // it ran), and showed its bubble when it has one.
+        for (size_t n = 1; n <= total; ++n)
+            if (lesson.steps[n - 1].learner == LearnerAction::Watch && dispatches[n] != 1)
+                return Fail((int)n, "the step that waits for nothing was dispatched " + std::to_string(dispatches[n]) + " times",
+                            "step " + std::to_string(n));
+        // The last step's bubble comes as the loop ends.
+        const auto bubblesSeen = [&] {
+            NoteWatchedBubbles(lesson);
+            for (size_t n = 1; n <= total; ++n)
+                if (!lesson.steps[n - 1].bubbleSays.empty() && !watchedBubbles_.count((int)n)) return false;
+            return true;
+        };
+        PumpClassLibraryUntil(bubblesSeen, 3000);
+        for (size_t n = 1; n <= total; ++n)
+            if (!lesson.steps[n - 1].bubbleSays.empty() && !watchedBubbles_.count((int)n))
+                return Fail((int)n, "the step that waits for nothing never showed its bubble \"" +
+                                        lesson.steps[n - 1].bubbleSays + "\"",
+                            "step " + std::to_string(n) + " runs");
         // The lesson end as the runner's thread runs it after the last step,
         // with the launcher's user id when the web service is there to take
         // the report.
@@ -847,6 +874,7 @@ private:
         if (s.learner == LearnerAction::DoubleClickFrame) return LearnDoubleClickFrame(s, step, v);
         if (s.learner == LearnerAction::ChooseFromSubmenu) return LearnChooseFromSubmenu(s, step, v);
         if (s.learner == LearnerAction::ChooseFile) return LearnChooseFile(s, step, v);
+        if (s.learner == LearnerAction::Watch) return LearnWatching(s, step);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -1439,6 +1467,51 @@ private:
         LearnerInput(input);
         return true;
     }
+    // A step that waits for nothing: with a bubble, the learner's one wrong
+    // click on a bare place once the bubble is up (a press on the editor
+    // takes it away), at once or after a person's short pause; without one
+    // nothing (the step hands on within milliseconds, before any hand). At
+    // a person's pace the screenshot shows the step as the learner reads it.
+    bool LearnWatching(const GeneratedStep& s, StepSeen& step)
+    {
+        if (s.bubbleSays.empty()) {
+            if (!atOnce_) SaveStepShot(s, step);
+            return true;
+        }
+        const auto bubbleSeen = [&] {
+            NoteWatchedBubbles(*lesson_);
+            return watchedBubbles_.count(step.number) != 0;
+        };
+        if (!PumpClassLibraryUntil([&] { return bubbleSeen() || StepMovedOn(step); }, 5000) || StepMovedOn(step))
+            return true;
+        if (!atOnce_) {
+            PumpClassLibraryUntil([&] { return StepMovedOn(step); }, 300);
+            SaveStepShot(s, step);
+        }
+        if (!StepMovedOn(step)) ClickAt(20, ScreenHeight() - 60);
+        return true;
+    }
+    // The steps that wait for nothing whose bubble is up now: the bubble
+    // comes as the step hands on, so it is looked for through the lesson.
+    void NoteWatchedBubbles(const GeneratedLesson& lesson)
+    {
+        if (!BubbleShown()) return;
+        const std::string text = ReadTipRectIni().str.GetString();
+        for (size_t i = 0; i < lesson.steps.size(); ++i)
+            if (!lesson.steps[i].bubbleSays.empty() && text.find(lesson.steps[i].bubbleSays) != std::string::npos)
+                watchedBubbles_.insert((int)i + 1);
+    }
+    // The client's log lines of step `number`'s last run so far, from its
+    // start to its time (the log may already hold the next step's; several
+    // quick steps may have come in one read).
+    std::string OwnLog(int number)
+    {
+        std::string own = ClientLogSince(logStart_);
+        const size_t start = own.rfind("]step " + std::to_string(number) + " runs:");
+        own.erase(0, start == std::string::npos ? own.size() : start);
+        own.erase(std::min(own.size(), own.find("]step " + std::to_string(number) + " took")));
+        return own;
+    }
     // The coverage run's screenshot of a step as the learner first reads
     // it: "guided_coverage_07_M_LS_LS".
     std::string ShotName(int number, const std::string& kind) const
@@ -1560,6 +1633,7 @@ private:
     bool atOnce_ = false;  // the lesson's learner acts at once
     int takeovers_ = 0;    // the learner's takeovers so far, for a new place each
     std::set<int> takenOverSteps_;  // the steps of the lesson the learner has taken over
+    std::set<int> watchedBubbles_;  // the steps that wait for nothing whose bubble was seen
     const GeneratedLesson* lesson_ = nullptr;  // the lesson that runs
 
 protected:
@@ -1742,6 +1816,18 @@ TEST_F(LessonFuzz, GuidedMenusCoverageRunsToItsEndAtBothPaces)
     RunCoverage("mnu", GenerateMenusCoverageLesson);
 }
 
+// The guided coverage of the filter gallery's buttons and of the steps that
+// wait for nothing (its own suite entry, LUMORA_FUZZ_HANDON_COVERAGE=1), at
+// both paces: each of the latter is dispatched once, shows its bubble or
+// logs its line, and hands on without waiting for the learner.
+TEST_F(LessonFuzz, GuidedHandOnCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_HANDON_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_HANDON_COVERAGE=1 runs the guided coverage of the steps that wait for nothing";
+    shotPrefix_ = "guided_handon_";
+    RunCoverage("hon", GenerateHandOnCoverageLesson);
+}
+
 // Every kind of the route tables is either taken by the learner of one of
 // the guided coverage lessons or listed with the reason it is not yet
 // (never both).
@@ -1757,7 +1843,8 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
                                        GenerateLayersCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateCanvasCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateDialogsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateMenusCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateMenusCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GenerateHandOnCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

@@ -214,6 +214,46 @@ const ScreenPoint kFileDialogAt = {60, 120};
 const int kFileDialogWidth = 700, kFileDialogHeight = 520;
 const ScreenPoint kFirstFileRow = {167, 81}, kFileDialogBare = {40, 470};
 const ScreenPoint kFileOpenButton = {kFileDialogWidth - 90, kFileDialogHeight - 49};
+// The steps that wait for nothing: the floating panel their presses need
+// (an "OWL.FrameDrawer", left of the Layers panel), the picture a picture
+// move goes to, and the points the colour samples mark.
+const ScreenPoint kFloatingPanelAt = {420, 920};
+const int kFloatingPanelWidth = 220, kFloatingPanelHeight = 80;
+const int kMoveTargetPicture = 2;
+const ScreenPoint kMoveTargetAt = {200, 200};
+const ScreenPoint kSamplePoint = {300, 400}, kSecondSamplePoint = {340, 440};
+const char kSpaceDragLabel[] = "viewdrag";
+// The filter gallery (shown from the start, clear of the Layers panel, the
+// floating panel and the bare place of the wrong clicks), its effect-layer
+// buttons' pictures at its lower right, and the records' field 3 that names
+// each.
+const char kGalleryTitle[] = "滤镜库";
+const ScreenPoint kGalleryAt = {60, 120};
+const int kGalleryWidth = 660, kGalleryHeight = 780;
+// A slider's value box of the gallery (its client place, 10 at first) in the
+// band of the glass filter's distortion, and the record's key for it (the
+// step reads the box at 67 px left of the gallery's right edge, key + 20 px
+// above the screen's top).
+const int kSliderBoxLeft = 570, kSliderBoxTop = 20, kSliderBoxWidth = 50, kSliderBoxHeight = 22;
+const char kSliderRecord[] = "LB_MOVE_DI,玻璃,5,,-170";
+const ScreenPoint kSliderPoint = {kGalleryAt.x + kGalleryWidth - 67, 150};
+const struct {
+    const char* file;
+    unsigned pattern;
+    ScreenPoint at;
+    const char* field3;
+} kGalleryButtons[] = {{"滤镜库新建图层.bmp", 94, {640, 860}, "新建"}, {"滤镜库删除图层.bmp", 95, {675, 860}, "滤镜库删除"}};
+// A line of text right of the gallery's list, black on its settings' face,
+// below the screen row the text click reads from.
+const char kGalleryLine[] = "纹理化";
+const ScreenPoint kGalleryLineAt = {460, 700};
+// The gallery's filter list (between 600 and 300 px left of its right
+// edge): a category's name, light on the gallery's face, its folder sign
+// left of it, and a filter's name in the first thumbnail column, black.
+const char kGalleryCategory[] = "扭曲", kGalleryFilter[] = "玻璃";
+const ScreenPoint kGalleryCategoryAt = {200, 300}, kGalleryFolderAt = {172, 300}, kGalleryFilterAt = {175, 420};
+const char kGalleryFolder[] = "滤镜效果2.bmp";
+const unsigned kGalleryFolderPattern = 96;
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -662,6 +702,25 @@ public:
         return lesson;
     }
 
+    // The filter gallery's effect-layer buttons, a line of text, its filter
+    // list and a slider's value, then the steps that wait for nothing, over a floating panel and the picture a picture move goes
+    // to; each step with a frame or a bubble after one wrong click on a bare
+    // place.
+    GeneratedLesson MakeHandOnCoverage(bool atOnce)
+    {
+        GeneratedLesson lesson = MakeOwnSceneCoverage(atOnce, [&] {
+            floatingPanel_ = true;
+            pictures_.push_back({kMoveTargetPicture, kMoveTargetAt.x, kMoveTargetAt.y});
+            AddGalleryButtonSteps();
+            AddHandOnSteps();
+        });
+        // Only a step with a bubble stays long enough for a hand: the others
+        // hand on within milliseconds.
+        for (GeneratedStep& step : lesson.steps)
+            if (step.learner == LearnerAction::Watch && step.bubbleSays.empty()) step.wrongActions = 0;
+        return lesson;
+    }
+
 private:
     // A coverage lesson over a scene of its own: the seed's menus and rows on
     // the dark editor, none of its pictures or its dialog, and the steps
@@ -780,7 +839,15 @@ private:
         const size_t swatchSign = pictures_.size() + (brushPanel_ ? 1 : 0) + (barMarker ? 1 : 0) + signs.size();
         const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0) + (editorControls_ ? 1 : 0);
         const size_t historyMarker = edgeMarker + (layerStack_.empty() ? 0 : 1);
-        s += "[pictures]\ncount=" + std::to_string(historyMarker + (history_ ? 1 : 0)) + "\n";
+        const size_t galleryButton = historyMarker + (history_ ? 1 : 0);
+        s += "[pictures]\ncount=" + std::to_string(galleryButton + (floatingPanel_ ? 3 : 0)) + "\n";
+        if (floatingPanel_) {
+            for (size_t i = 0; i < 2; ++i)
+                s += std::to_string(galleryButton + i) + "=findpic\\" + kGalleryButtons[i].file + "," +
+                     std::to_string(kGalleryButtons[i].at.x) + "," + std::to_string(kGalleryButtons[i].at.y) + "\n";
+            s += std::to_string(galleryButton + 2) + "=findpic\\" + kGalleryFolder + "," +
+                 std::to_string(kGalleryFolderAt.x) + "," + std::to_string(kGalleryFolderAt.y) + "\n";
+        }
         for (size_t i = 0; i < pictures_.size(); ++i)
             s += std::to_string(i) + "=findpic\\" + std::to_string(pictures_[i].number) + ".bmp," +
                  std::to_string(pictures_[i].x) + "," + std::to_string(pictures_[i].y) + "\n";
@@ -815,6 +882,12 @@ private:
         if (valueDialog_) TeacherDialogReactions(reactions);
         if (filterDialog_) FilterDialogReactions(reactions);
         if (documentView_) s += DocumentViewWindow(reactions);
+        // The gallery stays in front of the editor, as the modal dialog it
+        // is, when the learner clicks the bare place below it.
+        if (floatingPanel_) {
+            s += FloatingPanelWindow();
+            reactions.push_back("click 0 " + std::to_string(height_ - 100) + " 100 " + std::to_string(height_) + ": front 1");
+        }
         // A right click on the canvas side opens the editor's context menu.
         if (rightClickMenu_)
             reactions.push_back("rclick 0 100 " + std::to_string(panelLeft_) + " " + std::to_string(height_) +
@@ -827,6 +900,9 @@ private:
         for (const PlacedPicture& p : pictures_)
             lesson_.scene.templates.push_back({std::to_string(p.number) + ".bmp", 300u + (unsigned)p.number});
         if (brushPanel_) lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
+        if (floatingPanel_)
+            for (const auto& b : kGalleryButtons) lesson_.scene.templates.push_back({b.file, b.pattern});
+        if (floatingPanel_) lesson_.scene.templates.push_back({kGalleryFolder, kGalleryFolderPattern});
         if (newLayerButton_) lesson_.scene.templates.push_back({kNewLayerButton, kNewLayerButtonPattern});
         if (!layerStack_.empty()) {
             for (const auto& b : kLayerPanelButtons) lesson_.scene.templates.push_back({b.file, b.pattern});
@@ -872,6 +948,7 @@ private:
         if (history_) chars += kHistoryStates;
         if (displaceDialog_) chars += kDisplaceOpener;
         if (valueDialog_) chars += kDialogOpener;
+        if (floatingPanel_) chars += std::string(kGalleryLine) + kGalleryCategory + kGalleryFilter;
         if (filterDialog_) chars += std::string(kFilterOpener) + kDialogOk;
         if (hasDialog_) {
             chars += std::string(kDialogOpener) + kDialogOk;
@@ -1790,6 +1867,93 @@ private:
         step.editorSees = "lbuttondblclk " + std::to_string(step.atX) + " " + std::to_string(step.atY) + " PSViewC";
         Push(step, false);
     }
+    // The steps a guided lesson hands on from at once: the teacher's own
+    // click, drag and held press in the floating panel, the wheel, the
+    // dialog's drag by an offset and the Space drag outside a novice lesson
+    // say so in the log; the colour samples and the picture move show their
+    // bubbles. The Space drag comes last: the step panel it brings up keeps
+    // the bubbles of the steps after it from showing in time.
+    void AddHandOnSteps()
+    {
+        const std::string done = "\" is done; it ends through the common tail";
+        const std::string sample = "," + std::to_string(kSamplePoint.x) + "," + std::to_string(kSamplePoint.y) + ",,,取色";
+        const std::string second =
+            "," + std::to_string(kSecondSamplePoint.x) + "," + std::to_string(kSecondSamplePoint.y) + ",,,取色";
+        const struct {
+            const char* kind;
+            std::string record, bubble, log;
+        } steps[] = {
+            {"M,LB_OWL", "M,LB_OWL,,40,30", "", "action \"LB_OWL" + done},
+            {"M,MOVE_DI_OWL", "M,MOVE_DI_OWL,,20,20,120,20", "", "action \"MOVE_DI_OWL" + done},
+            {"M,WHEEL", "M,WHEEL,,-3,Left", "", "action \"WHEEL" + done},
+            {"M,MOVE_DI_STAY", "M,MOVE_DI_STAY,,60,60,0,0,按住", "", ""},
+            {"M,MOVE_DI_POSITION", "M,MOVE_DI_POSITION,0,30,20", "", ""},
+            {"M,DRAW_LEAD", "M,DRAW_LEAD," + sample, "按照提示位置单击完成“取色”操作", ""},
+            {"M,DRAW", "M,DRAW," + second, "点击吸取所需颜色", ""},
+            {"M,MOVE_PIC", "M,MOVE_PIC,,,,,,图层.移动", "参照右侧的缩略图", ""},
+            {"M,DRAW_MOVE_SPACE", "M,DRAW_MOVE_SPACE,10,100,100,200,200," + std::string(kSpaceDragLabel), "",
+             "a Space drag outside a novice lesson is passed"},
+        };
+        for (const auto& s : steps) {
+            GeneratedStep step = Step(s.kind, s.record);
+            step.learner = LearnerAction::Watch;
+            step.bubbleSays = s.bubble;
+            step.logSays = s.log;
+            // A guided drag without its teacher's result picture is passed
+            // over before it runs.
+            if (step.kind == "M,DRAW_MOVE_SPACE") step.teacherPicture = std::string(kSpaceDragLabel) + "_result.jpg";
+            Push(step, false);
+        }
+    }
+    // "LB_M": the gallery's new and delete effect-layer buttons, then "LB_S":
+    // a line of text right of its list; each framed for the learner's click.
+    void AddGalleryButtonSteps()
+    {
+        for (const auto& b : kGalleryButtons) {
+            GeneratedStep step = Step("M,LB_M", std::string("M,LB_M,,") + b.field3);
+            step.onScreen = true;
+            step.learner = LearnerAction::ClickFrame;
+            Push(step, false);
+        }
+        // "LB_S": the line of text, framed for the learner's click.
+        GeneratedStep line = Step("M,LB_S", std::string("M,LB_S,,") + kGalleryLine);
+        line.onScreen = true;
+        line.learner = LearnerAction::ClickFrame;
+        Push(line, false);
+        // "LB_LJK": the category's folder, then the filter's thumbnail.
+        for (const std::string& record : {std::string("M,LB_LJK,LEFT_S,") + kGalleryCategory,
+                                          std::string("M,LB_LJK,,") + kGalleryCategory + "," + kGalleryFilter}) {
+            GeneratedStep choice = Step("M,LB_LJK", record);
+            choice.onScreen = true;
+            choice.learner = LearnerAction::ClickFrame;
+            Push(choice, false);
+        }
+        // "LB_MOVE_DI": the slider's box set to its number, after a wrong 0
+        // typed into it; the gallery is in front after the clicks before.
+        GeneratedStep slider = Step("LB_MOVE_DI", kSliderRecord);
+        slider.onScreen = true;
+        slider.learner = LearnerAction::TypeValues;
+        slider.fields = {kSliderPoint};
+        slider.values = {"5"};
+        slider.editorSees = "panelfield 1 0 5";
+        Push(slider, false);
+    }
+    // The floating panel of the teacher's presses and the filter gallery,
+    // shown from the start.
+    std::string FloatingPanelWindow() const
+    {
+        return "[windows]\ncount=2\n0=OWL.FrameDrawer,," + std::to_string(kFloatingPanelAt.x) + "," +
+               std::to_string(kFloatingPanelAt.y) + "," + std::to_string(kFloatingPanelWidth) + "," +
+               std::to_string(kFloatingPanelHeight) + ",535353\n1=" + kFilterDialogClass + "," + kGalleryTitle + "," +
+               std::to_string(kGalleryAt.x) + "," + std::to_string(kGalleryAt.y) + "," + std::to_string(kGalleryWidth) +
+               "," + std::to_string(kGalleryHeight) + ",6a6a6a\n[texts]\ncount=3\n0=" +
+               std::to_string(kGalleryLineAt.x) + "," + std::to_string(kGalleryLineAt.y) + ",000000,16," + kFont + "," +
+               kGalleryLine + "\n1=" + std::to_string(kGalleryCategoryAt.x) + "," + std::to_string(kGalleryCategoryAt.y) +
+               ",c5c5c5,16," + kFont + "," + kGalleryCategory + "\n2=" + std::to_string(kGalleryFilterAt.x) + "," +
+               std::to_string(kGalleryFilterAt.y) + ",000000,16," + kFont + "," + kGalleryFilter + "\n[window1]\nedits=1\nedit0=10\neditat0=" + std::to_string(kSliderBoxLeft) + "," +
+               std::to_string(kSliderBoxTop) + "," + std::to_string(kSliderBoxWidth) + "," +
+               std::to_string(kSliderBoxHeight) + "\n";
+    }
     // "LB_DI" 确定: the filter dialog opened through the first menu, then its
     // OK clicked once the bubble points at it (after a stray key: any click
     // takes the bubble away).
@@ -2259,6 +2423,7 @@ private:
     bool submenus_ = false;        // the first menu opens two submenus (the menus' coverage lesson)
     bool history_ = false;         // the scene shows the History panel (the menus' coverage lesson)
     bool displaceDialog_ = false;  // the first menu's last item opens the displacement map's dialog (the menus' lesson)
+    bool floatingPanel_ = false;   // the scene shows the floating panel of the steps that wait for nothing
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
@@ -2325,6 +2490,11 @@ GeneratedLesson GenerateCanvasCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateClicksCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeClicksCoverage(atOnce);
+}
+
+GeneratedLesson GenerateHandOnCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeHandOnCoverage(atOnce);
 }
 
 std::string LessonScript(const GeneratedLesson& lesson)

@@ -48,6 +48,9 @@ enum class LessonMode { Demonstration, Guided };
 // middle) the pointer rested on the frame and the submenu's framed command
 // clicked, or (once the bubble is up, after a click at `wrongAt`) the file
 // dialog's row at `fields[0]` clicked and its button at `confirm`.
+// Watch: the step waits for nothing and hands on by itself, with its bubble
+// (`bubbleSays`; the learner's wrong click on a bare place once it is up)
+// or its log line (`logSays`).
 enum class LearnerAction {
     None,
     ClickFrame,
@@ -68,7 +71,8 @@ enum class LearnerAction {
     DoubleClickPoint,
     DoubleClickFrame,
     ChooseFromSubmenu,
-    ChooseFile
+    ChooseFile,
+    Watch
 };
 
 // A point on the screen.
@@ -107,6 +111,10 @@ struct GeneratedStep {
     // The teacher's screenshot the step shows beside its dialog: a file of
     // the lesson's screenshot folder (截图\vesk), written before the lesson.
     std::string teacherPicture;
+    // What a step that waits for nothing shows while it runs: a part of its
+    // bubble's text, a part of a line of its own in the client's log ("" for
+    // none).
+    std::string bubbleSays, logSays;
     int wrongActions = 0;  // the learner's wrong actions before the right one
     int learnerDelayMs = 0;  // how long the learner reads the bubble first
     // In a demonstration the learner moves the mouse while the step runs.
@@ -233,6 +241,17 @@ GeneratedLesson GenerateDialogsCoverageLesson(uint32_t seed, bool atOnce, int sc
 // the learner's pointer rested on the wrong item first, and of the history
 // brush's source box at a state, after a wrong click on a bare place.
 GeneratedLesson GenerateMenusCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+
+// A guided lesson, in the seed's menus and rows and a filter gallery, of its
+// effect-layer buttons, a line of text, a category's folder and a filter's
+// thumbnail (each after one wrong click on a bare place) and a slider's
+// value (after a wrong 0 typed), then of
+// the steps that wait for nothing (the teacher's own clicks, drags and
+// presses in a floating panel,
+// the wheel, a dialog dragged by an offset, the Space drag, the colour
+// samples, a picture moved to where another shows), those with a bubble
+// after one wrong click on a bare place.
+GeneratedLesson GenerateHandOnCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
