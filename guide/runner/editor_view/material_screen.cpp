@@ -5,6 +5,7 @@
 #include "idioms/step_idioms.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
+#include "window_moves.h"
 
 const char kOpenPicMarker[] = ".//open_pic.ini";
 
@@ -15,8 +16,7 @@ const DWORD kExplorerLookMs = 10;
 void DockExplorer(HWND explorer, HWND order)
 {
     const CRect ps = g_PhotoshopRect.Get();
-    SetWindowPos(explorer, order, ps.left + 50, ps.top + 90, 650, 400, SWP_SHOWWINDOW);
-    MoveWindow(explorer, ps.left + 50, ps.top + 90, 650, 400, TRUE);
+    PlaceOtherWindow(explorer, order, {ps.left + 50, ps.top + 90, ps.left + 700, ps.top + 490});
 }
 
 const char kSelectedLayerPictures[] = ".\\findpic\\被选中图层状态.bmp|.\\findpic\\被选中图层状态2.bmp";

@@ -15,7 +15,8 @@ const int kMoveToolId = 60;
 extern const char kOpenPicMarker[];
 
 // Explorer's window docked over Photoshop's left part, in the given z-order
-// (HWND_TOPMOST while the learner drags from it).
+// (HWND_TOPMOST while the learner drags from it). A busy Explorer holds the
+// step at most kWindowAnswerMs; it takes its place when it answers.
 void DockExplorer(HWND explorer, HWND order);
 
 // The selected row of the Layers panel (either look of its mark).
