@@ -123,7 +123,7 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic, bool& ta
     if (SleepUnlessStopped(1000)) return false;
     SetForegroundWindow(explorer);
     DockExplorer(explorer, HWND_TOPMOST);
-    ShowWindow(explorer, SW_SHOW);
+    ShowWindowAsync(explorer, SW_SHOW);  // a busy Explorer holds no step
     DockExplorer(explorer, HWND_TOPMOST);
     const CRect ps = g_PhotoshopRect.Get();
     WriteOtherRectBmp8(ps.left + 10, ps.top + 4, g_ScreenWidth - 20, 60);
