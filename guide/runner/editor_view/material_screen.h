@@ -43,6 +43,11 @@ bool FindPictureIn(int x1, int y1, int x2, int y2, const CString& pictures, cons
 // "303030"), as the material steps search their marks.
 bool FindProgramPictureOnScreen(const char* name, int& x, int& y);
 
+// The sign of the file selected in Explorer (findpic\选中的文件标识.bmp),
+// searched in Explorer's window only (the whole screen when it is gone): its
+// top-left corner in x, y; false when it is not shown.
+bool FindSelectedFileSign(HWND explorer, int& x, int& y);
+
 // The demonstrated drag of the file selected in Explorer, from its mark at
 // (x, y), onto Photoshop's canvas at the drop point (750, 500). false when
 // the learner took the demonstration over (nothing more was sent; the step
