@@ -1,10 +1,13 @@
 #include "material_screen.h"
 
+#include <algorithm>
+
 #include "globals.h"
 #include "guide_stop.h"
 #include "idioms/step_idioms.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
+#include "window_moves.h"
 
 const char kOpenPicMarker[] = ".//open_pic.ini";
 
@@ -15,8 +18,7 @@ const DWORD kExplorerLookMs = 10;
 void DockExplorer(HWND explorer, HWND order)
 {
     const CRect ps = g_PhotoshopRect.Get();
-    SetWindowPos(explorer, order, ps.left + 50, ps.top + 90, 650, 400, SWP_SHOWWINDOW);
-    MoveWindow(explorer, ps.left + 50, ps.top + 90, 650, 400, TRUE);
+    PlaceOtherWindow(explorer, order, {ps.left + 50, ps.top + 90, ps.left + 700, ps.top + 490});
 }
 
 const char kSelectedLayerPictures[] = ".\\findpic\\被选中图层状态.bmp|.\\findpic\\被选中图层状态2.bmp";
@@ -72,6 +74,16 @@ bool FindPictureIn(int x1, int y1, int x2, int y2, const CString& pictures, cons
 bool FindProgramPictureOnScreen(const char* name, int& x, int& y)
 {
     return FindPictureIn(0, 0, g_ScreenWidth, g_ScreenHeight + 20, ProgramPicture(name), "303030", x, y);
+}
+
+bool FindSelectedFileSign(HWND explorer, int& x, int& y)
+{
+    const CString sign = ProgramPicture("选中的文件标识.bmp");
+    RECT r;
+    if (!explorer || !GetWindowRect(explorer, &r))
+        return FindPictureIn(0, 0, g_ScreenWidth, g_ScreenHeight, sign, "303030", x, y);
+    return FindPictureIn(std::max<LONG>(r.left, 0), std::max<LONG>(r.top, 0), std::min<LONG>(r.right, g_ScreenWidth),
+                         std::min<LONG>(r.bottom, g_ScreenHeight), sign, "303030", x, y);
 }
 
 bool ReadSelectedLayerName(CString& name)

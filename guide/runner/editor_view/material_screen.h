@@ -15,7 +15,8 @@ const int kMoveToolId = 60;
 extern const char kOpenPicMarker[];
 
 // Explorer's window docked over Photoshop's left part, in the given z-order
-// (HWND_TOPMOST while the learner drags from it).
+// (HWND_TOPMOST while the learner drags from it). A busy Explorer holds the
+// step at most kWindowAnswerMs; it takes its place when it answers.
 void DockExplorer(HWND explorer, HWND order);
 
 // The selected row of the Layers panel (either look of its mark).
@@ -41,6 +42,11 @@ bool FindPictureIn(int x1, int y1, int x2, int y2, const CString& pictures, cons
 // A program picture anywhere on the screen and 20 px below it (delta
 // "303030"), as the material steps search their marks.
 bool FindProgramPictureOnScreen(const char* name, int& x, int& y);
+
+// The sign of the file selected in Explorer (findpic\选中的文件标识.bmp),
+// searched in Explorer's window only (the whole screen when it is gone): its
+// top-left corner in x, y; false when it is not shown.
+bool FindSelectedFileSign(HWND explorer, int& x, int& y);
 
 // The demonstrated drag of the file selected in Explorer, from its mark at
 // (x, y), onto Photoshop's canvas at the drop point (750, 500). false when

@@ -54,13 +54,16 @@ bool FindListViewItem(HWND dialog, const CString& name, ListMatch match, RECT& r
         TellListError("无法分配内存！");
         return false;
     }
+    // Each read is a round trip to the dialog's process: the texts are read
+    // until one matches, and only the one rectangle that is given.
+    RECT icon;
     for (int item = 0; item < count; ++item) {
-        RECT icon;
         CString text;
+        if (!view.ItemText(item, text) || !(match == ListMatch::Equal ? text == name : text.Find(name) >= 0)) continue;
         if (view.ItemIconRect(item, icon)) rect = icon;
-        if (!view.ItemText(item, text)) continue;
-        if (match == ListMatch::Equal ? text == name : text.Find(name) >= 0) return true;
+        return true;
     }
+    if (count > 0 && view.ItemIconRect(count - 1, icon)) rect = icon;
     return false;
 }
 
@@ -99,6 +102,26 @@ void PutTextOnClipboard(const CString& text)
     CloseClipboard();
 }
 
+// The folder typed where the pace says. Into another process's name box it
+// goes in one message, inserted at the caret as the typed characters would
+// be: a character each was a round trip to the editor, each waited up to a
+// second on a busy one. Sent once, never again: should the box answer late,
+// the text set afterwards still comes after it. Elsewhere (the dialog itself,
+// which has no caret; a box of this process, whose late answer would read a
+// buffer that is gone) it is typed a character at a time.
+void TypeFolderText(HWND target, HWND edit, const CString& folder)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(target, &process);
+    if (target != edit || process == GetCurrentProcessId()) {
+        SendString2(target, folder);
+        return;
+    }
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(edit, EM_REPLACESEL, TRUE, (LPARAM)folder.GetString(), SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                        kWindowAnswerMs, &ignored);
+}
+
 }  // namespace
 
 void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const FolderTypingPace& pace)
@@ -107,7 +130,7 @@ void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const F
     Pause(pace.pauseMs);
     AskWindow(edit, WM_SETFOCUS, 0, 0);
     Pause(pace.pauseMs);
-    SendString2(pace.typeToDialog ? dialog : edit, folder);
+    TypeFolderText(pace.typeToDialog ? dialog : edit, edit, folder);
     Pause(pace.pauseMs);
     KeyDown(VK_CONTROL);
     Pause(pace.pauseMs);

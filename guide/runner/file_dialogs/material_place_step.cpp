@@ -205,11 +205,11 @@ Outcome PlaceThroughDialog(const Placing& p)
 // ---- C. Demonstration, D. the guided check --------------------------------------------------
 
 // false when the learner took the drag over (the step must run again).
-bool DemonstrateDrag()
+bool DemonstrateDrag(HWND explorer)
 {
     StepPause(2000);
     int x = 0, y = 0;
-    if (FindProgramPictureOnScreen("选中的文件标识.bmp", x, y)) {
+    if (FindSelectedFileSign(explorer, x, y)) {
         if (!DragSelectedFileToCanvas(x + 30, y + 30)) return false;
     } else {
         g_LogFile.Log("S_INSERT: no selected-file sign on the screen; nothing is dragged");
@@ -355,7 +355,7 @@ RunnerState RunPlaceMaterialStep(LessonRunner& runner)
         return RefusePeripheryRecord(p.number, why);
     }
     if (g_bRadio) {
-        if (!DemonstrateDrag()) {
+        if (!DemonstrateDrag(p.explorer)) {
             // The rerun shows the picture in a new Explorer window.
             if (p.explorer) PostMessageA(p.explorer, WM_CLOSE, 0, 0);
             return RunnerState::RedoStep;

@@ -123,7 +123,7 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic, bool& ta
     if (SleepUnlessStopped(1000)) return false;
     SetForegroundWindow(explorer);
     DockExplorer(explorer, HWND_TOPMOST);
-    ShowWindow(explorer, SW_SHOW);
+    ShowWindowAsync(explorer, SW_SHOW);  // a busy Explorer holds no step
     DockExplorer(explorer, HWND_TOPMOST);
     const CRect ps = g_PhotoshopRect.Get();
     WriteOtherRectBmp8(ps.left + 10, ps.top + 4, g_ScreenWidth - 20, 60);
@@ -150,7 +150,7 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic, bool& ta
     } else {
         StepPause(2000);
         int x = 0, y = 0;
-        if (FindPictureIn(0, 0, g_ScreenWidth, g_ScreenHeight, ProgramPicture("选中的文件标识.bmp"), "303030", x, y)) {
+        if (FindSelectedFileSign(explorer, x, y)) {
             takenOver = !DragSelectedFileToCanvas(x, y);
         } else {
             g_LogFile.Log("Open: Explorer shows no selected-file sign; nothing is dragged");

@@ -14,6 +14,7 @@
 #include "runner_services.h"
 #include "runner_states.h"
 #include "start_up.h"
+#include "window_moves.h"
 
 #include <stdlib.h>
 
@@ -60,10 +61,12 @@ void CheckPropertiesPanel(LessonRunner& runner)
     if (!photoshop) {
         RunnerShowTitledMessage("Vesk提示", "PS未打开，请先打开PS，然后点击确定按钮");
     } else if (!shown) {
+        // Photoshop's window is another process's: a busy editor holds none
+        // of these calls (its activation is posted to it).
         PostMessageA(photoshop, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-        BringWindowToTop(photoshop);
+        RaiseOtherWindow(photoshop);
         SetForegroundWindow(photoshop);
-        ShowWindow(photoshop, SW_SHOWNORMAL);
+        ShowWindowAsync(photoshop, SW_SHOWNORMAL);
         BringPhotoshopToFront();
     }
 }

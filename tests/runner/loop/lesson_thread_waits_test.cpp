@@ -1,7 +1,7 @@
 // What the lesson thread waits on: the step clock's own cost beside the
 // steps' pauses and the learner's time; a window of another thread that does
-// not answer, asked within its bound; a step's message in a demonstration,
-// which shows no box.
+// not answer, asked within its bound, and moved without waiting on it; a
+// step's message in a demonstration, which shows no box.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,11 +14,13 @@
 #include "client_log.h"
 #include "dialogs/dialog_edit_step.h"
 #include "editor_view/canvas_demo_view.h"
+#include "editor_view/material_screen.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "loop/runner_services.h"
 #include "loop/step_clock.h"
 #include "window_answers.h"
+#include "window_moves.h"
 
 namespace {
 
@@ -202,6 +204,45 @@ TEST_F(BusyWindow, AnUnansweredFieldReadIsTheStepsWait)
     EXPECT_EQ(text, "8");
     EXPECT_EQ(clock.Read().pausedMs, silent.pausedMs) << "an answered read is no pause";
     DestroyWindow(own);
+    clock.Stop(false);
+}
+
+// Explorer docked over the editor by a material step: while its window does
+// not answer, the step waits no longer than the bound, as its pause, and goes
+// on; the window takes its place once it answers, and one that answers is in
+// its place, in the z-order asked, when the docking returns.
+TEST_F(BusyWindow, ExplorerIsDockedWithoutWaitingOnItsThread)
+{
+    const DWORD busyMs = 4000;
+    Show(busyMs);
+    g_PhotoshopRect = CRect(100, 50, 1000, 700);
+    const RECT dock = {150, 140, 800, 540};
+    auto docked = [this, &dock] {
+        RECT r;
+        return GetWindowRect(window_, &r) && EqualRect(&r, &dock);
+    };
+
+    StepClock clock;
+    clock.Start(4);
+    const std::streamoff from = ClientLogSize();
+    const DWORD start = GetTickCount();
+    DockExplorer(window_, HWND_TOPMOST);
+    const DWORD took = GetTickCount() - start;
+    const StepCost cost = clock.Read();
+    printf("Explorer docked while its window does not answer: returned in %u ms (paused %u ms)\n", (unsigned)took,
+           (unsigned)cost.pausedMs);
+    EXPECT_LT(took, busyMs / 2) << "the docking waited on the busy window";
+    EXPECT_FALSE(docked());
+    EXPECT_LT(cost.OwnMs(), cost.pausedMs) << "the wait on the window is the step's pause";
+    EXPECT_NE(ClientLogSince(from).find("did not take its place"), std::string::npos);
+    const DWORD raising = GetTickCount();
+    RaiseOtherWindow(window_);  // the editor's window brought up at the start-up
+    EXPECT_LT(GetTickCount() - raising, busyMs / 2) << "the raise waited on the busy window";
+
+    EXPECT_TRUE(PauseUntil(docked, 4 * busyMs)) << "moved once it answers";
+    DockExplorer(window_, HWND_NOTOPMOST);
+    EXPECT_TRUE(docked());
+    EXPECT_EQ(GetWindowLongA(window_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "out of the topmost band";
     clock.Stop(false);
 }
 

@@ -1,0 +1,18 @@
+// Windows of other threads and processes (Explorer's, the editor's) moved
+// without the lesson thread waiting on them: SetWindowPos and MoveWindow on
+// another thread's window wait until that thread serves its messages, and a
+// busy one held a step for seconds under Wine. The moves are made, in the
+// order asked, by one mover thread the program keeps; the caller waits for
+// its move at most kWindowAnswerMs, as the step's pause, and goes on (logged)
+// when the window has not answered by then: the mover makes the move
+// whenever it does.
+#pragma once
+
+#include <windows.h>
+
+// The window put in the given z-order and shown at `place` (SetWindowPos with
+// SWP_SHOWWINDOW, then MoveWindow). false when it did not take its place
+// within kWindowAnswerMs (or the lesson stopped meanwhile).
+bool PlaceOtherWindow(HWND window, HWND order, const RECT& place);
+// The window brought to the top of its band (BringWindowToTop), the same way.
+bool RaiseOtherWindow(HWND window);
