@@ -146,6 +146,15 @@ void CloseListTheStepOpened(int step)
 // A dialog of the editor's in front: a standard one (a file dialog, a
 // message box), or any window of the editor's while its main window is
 // disabled behind it (modal). A floating panel is not one.
+// A floating window of the editor's (a panel, or a dialog that leaves the
+// main window enabled) in front takes the keys sent now into its own boxes:
+// the deselect is for the document, and none of these holds its selection.
+bool EditorFloatingWindowInFront()
+{
+    const HWND popUp = PhotoshopPopUpOf(GetForegroundWindow());
+    return popUp && WindowIs(popUp, "PSFloatC");
+}
+
 bool EditorDialogInFront()
 {
     const HWND popUp = PhotoshopPopUpOf(GetForegroundWindow());
@@ -178,7 +187,8 @@ void WaitForRewindKeysUp(int step)
 // History has no state of it until the dialog is confirmed, so nothing is
 // stepped back (that would bring the main window forward and undo the
 // learner's own last state), and no Ctrl+D goes into the dialog's box; the
-// rerun finds the dialog as the step left it.
+// rerun finds the dialog as the step left it. Nor does the deselect go into
+// a floating window in front.
 void RewindStep()
 {
     const int step = g_CurrentStep;
@@ -190,7 +200,7 @@ void RewindStep()
         PressStepBackward();
     }
     StepPause(100);
-    if (!inDialog) PressCtrlD();
+    if (!inDialog && !EditorFloatingWindowInFront()) PressCtrlD();
     WaitForRewindKeysUp(step);
     s_ActedStep = -1;  // our own rewind keys are no step's work
     g_CurrentStep = step;

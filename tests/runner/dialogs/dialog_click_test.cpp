@@ -425,6 +425,23 @@ TEST_F(DialogClickSteps, ANewDialogValueTakenOverLeavesTheDialogAndStepsNothingB
     FreeTheNextDemonstration();
 }
 
+// The learner's hand arriving as the demonstration sets off to drag in a
+// floating dialog that leaves the main window enabled: the step made
+// nothing to undo, and the rewind's deselect, meant for the document, must
+// not go into the dialog in front, whose boxes would take it.
+TEST_F(DialogClickSteps, AFloatingDialogsDragTakenOverTypesNothingIntoTheDialog)
+{
+    ASSERT_TRUE(StartEditor("dlg_drag_taken_over", DialogScenario()));
+    HWND dialog = FindWindowA("PSFloatC", "高斯模糊");
+    WriteLesson({"M,MOVE_DI_LEAD,0,340,260,520,260,"});
+    SetForegroundWindow(dialog);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == dialog; }, 3000));
+    const std::string log = RunTakenOverStep(1, PressTakeover::At::Move, {1200, 900});
+    EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound (nothing to undo)")) << log;
+    EXPECT_FALSE(editor_.LogHas("keydown")) << "a key of the rewind reached the editor: " << EditorLog();
+    FreeTheNextDemonstration();
+}
+
 // Guided "LB|TS": the comparison stands beside the New dialog until the
 // learner's OK closes it.
 TEST_F(DialogClickSteps, GuidedNewDialogWaitsForTheLearnersOk)
