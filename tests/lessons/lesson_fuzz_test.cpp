@@ -111,10 +111,12 @@ const uint32_t kSuiteGuidedSeeds[] = {12};
 // and counted anew, for ever. The third (LUMORA_FUZZ_REGRESSION=3) holds
 // seed 61, whose last step, a brush value step with no brush panel on the
 // screen, went back to the step that opens the panel, 18 steps earlier, ten
-// times, past the lesson's 600 s.
+// times, past the lesson's 600 s; and seed 174, whose learner's late hand
+// took over a drag in a floating dialog that leaves the main window enabled:
+// the rewind's Ctrl+D went into the dialog.
 const uint32_t kRegressionDemoSeeds[] = {28, 60};
 const uint32_t kRegressionDemoSeeds2[] = {15, 14, 172};
-const uint32_t kRegressionDemoSeeds3[] = {61};
+const uint32_t kRegressionDemoSeeds3[] = {61, 174};
 // Guided seeds that found faults now mended, in an entry of their own
 // (LUMORA_FUZZ_REGRESSION=guided): seed 11 confirms its dialog, whose left
 // edge is nearer the screen's than the teacher's screenshot is wide, beside
@@ -345,10 +347,16 @@ std::string DemoSeesMissing(const std::vector<std::string>& stepLog, const Gener
     return "";
 }
 
+// A dialog drag drags in the floating dialog that is open, whichever it is
+// (an earlier menu item's may be): its presses there are its own, while its
+// record names no dialog and the lesson opened none for it.
+bool DragsInTheOpenDialog(const GeneratedStep& s) { return s.kind == "M,MOVE_DI" || s.kind == "M,MOVE_DI_LEAD"; }
+
 // What is wrong with the input the editor got during a step, or "": a press
 // in a step whose control is not on the screen; a press on the scene's
 // dialog, or text typed into its fields, in a step whose record does not
-// name it or is bad (its dialog is not open); in a demonstration's first run
+// name it (a dialog drag's presses aside) or is bad (its dialog is not
+// open); in a demonstration's first run
 // of a step, and in a guided step the learner acted in, a good
 // dialog-confirm record that did not press its dialog (its "确定"), and a
 // good record of the dialog's fields or button that left them without its
@@ -367,6 +375,7 @@ std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, con
         if (s.offScreen && line.find("buttondown") != std::string::npos)
             return "the editor got a press (" + line + ") in a step whose control is not on the screen";
         if (cls != kSceneDialogClass) continue;
+        if (DragsInTheOpenDialog(s) && line.find("button") != std::string::npos) continue;
         if (!s.namesDialog) return "the editor's dialog got input (" + line + ") in a step that does not name it";
         if (!s.onScreen) return "the editor's dialog got input (" + line + ") in a step whose bad record has no dialog open";
         pressedDialog = pressedDialog || line.compare(0, 12, "lbuttondown ") == 0;
