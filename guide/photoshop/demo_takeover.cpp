@@ -143,9 +143,6 @@ void CloseListTheStepOpened(int step)
     for (DWORD waited = 0; IsWindowVisible(list) && waited < kMenuCloseWaitMs; waited += 20) StepPause(20);
 }
 
-// A dialog of the editor's in front: a standard one (a file dialog, a
-// message box), or any window of the editor's while its main window is
-// disabled behind it (modal). A floating panel is not one.
 // A floating window of the editor's (a panel, or a dialog that leaves the
 // main window enabled) in front takes the keys sent now into its own boxes:
 // the deselect is for the document, and none of these holds its selection.
@@ -155,6 +152,9 @@ bool EditorFloatingWindowInFront()
     return popUp && WindowIs(popUp, "PSFloatC");
 }
 
+// A dialog of the editor's in front: a standard one (a file dialog, a
+// message box), or any window of the editor's while its main window is
+// disabled behind it (modal). A floating panel is not one.
 bool EditorDialogInFront()
 {
     const HWND popUp = PhotoshopPopUpOf(GetForegroundWindow());
