@@ -1131,6 +1131,11 @@ void CreateWindows(HINSTANCE instance)
         if (w.cls.empty()) continue;
         if (w.cls == "#32770" && IsFileDialog((int)i)) {
             w.wnd = CreateFileDialog(w.title, w.rect, (int)i);
+            // Opened as the editor's own dialogs are (look=editor): shown
+            // first, activated then, with no wait on a window manager.
+            char section[32];
+            sprintf(section, "window%d", (int)i);
+            w.editorLook = ReadValue(section, "look") == "editor";
         } else if (w.cls == "CabinetWClass") {
             w.wnd = CreateExplorerWindow(w.title, w.rect, (int)i);
         } else if (w.cls == "#32770") {

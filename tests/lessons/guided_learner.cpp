@@ -4,15 +4,8 @@
 
 namespace {
 
-const char kOtherPanel[] = "a panel or picker the panels coverage scene does not paint yet (brush presets, the filter list, the lighting dialog)";
-
-const std::vector<UntakenKind> kUntaken = {
-    {"M,LJ_S", kOtherPanel},
-    {"M,S_INSERT", "a material picture dragged from an Explorer window or chosen in the Place dialog: the scene opens neither"},
-    {"M,GZ_BTN", kOtherPanel},
-    {"M,M_TOP", "a toolbox picture: the scene paints no toolbox"},
-    {"M,M_HUABI", kOtherPanel},
-};
+// None at present: every kind is taken by one of the coverage lessons.
+const std::vector<UntakenKind> kUntaken = {};
 
 }  // namespace
 

@@ -60,12 +60,14 @@
 
 #include "client_log.h"
 #include "comparison_windows.h"
+#include "file_dialogs/material_steps.h"
 #include "files/whole_file.h"
 #include "globals.h"
 #include "guided_learner.h"
 #include "layers_panel_scene.h"
 #include "lesson_generator.h"
 #include "marks/round_wnd.h"
+#include "overlay_access.h"
 #include "overlay_pictures.h"
 #include "overlay_resource_ids.h"
 #include "picture_click_scene.h"
@@ -568,6 +570,13 @@ private:
                                        lesson.scene.gradientPresetName.c_str(), ".\\button_name.ini");
             WritePrivateProfileStringA(nullptr, nullptr, nullptr, ".\\button_name.ini");
         }
+        for (const LessonScene::ButtonName& b : lesson.scene.buttonNames)
+            WritePrivateProfileStringA(b.section.c_str(), std::to_string(b.number).c_str(), b.name.c_str(),
+                                       ".\\button_name.ini");
+        if (!lesson.scene.buttonNames.empty()) WritePrivateProfileStringA(nullptr, nullptr, nullptr, ".\\button_name.ini");
+        // The Place dialog's way of placing a picture, for this lesson only.
+        if (lesson.scene.placeByDialog) WritePrivateProfileStringA("open_pic", "open_pic", "1", ".//open_pic.ini");
+        else DeleteFileA(".//open_pic.ini");
         for (const GeneratedStep& s : lesson.steps)
             if (!s.teacherPicture.empty() && !WriteTeacherScreenshot(runner_.screenshot_dir.GetString() + s.teacherPicture))
                 return Fail(0, "the teacher's screenshot " + s.teacherPicture + " could not be written", "");
@@ -884,6 +893,8 @@ private:
         if (s.learner == LearnerAction::ChooseFromSubmenu) return LearnChooseFromSubmenu(s, step, v);
         if (s.learner == LearnerAction::ChooseFile) return LearnChooseFile(s, step, v);
         if (s.learner == LearnerAction::Watch) return LearnWatching(s, step);
+        if (s.learner == LearnerAction::ConfirmBesideLighting) return LearnBesideLighting(s, step, v);
+        if (s.learner == LearnerAction::ChooseFramedThenConfirm) return LearnFramedThenConfirm(s, step, v);
         const bool framed = s.learner == LearnerAction::ClickFrame || s.learner == LearnerAction::RenameFramed;
         if (framed) {
             // A record with a bad value may still name a control on the
@@ -1100,6 +1111,68 @@ private:
         return LearnAtTheBubble(s, step, v, click(s.wrongAt, ""),
                                 click(s.fields[0], "") + " sleep 0.05 " + click(s.confirm, ""),
                                 click(s.fields[0], " sleep 0.3") + " sleep 0.6 " + click(s.confirm, " sleep 0.3"));
+    }
+    // The lighting filter set beside the teacher's picture: once the
+    // picture is up, a click on the filter's other button (the picture
+    // stays), then its "确定", which takes the picture away.
+    bool LearnBesideLighting(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        const auto pictureUp = [] {
+            const HWND picture = FindLightingPicture();
+            return picture && IsWindowVisible(picture);
+        };
+        // The filter's button there: its dialog may come after the picture.
+        const auto buttonUp = [&] {
+            char cls[16] = "";
+            GetClassNameA(WindowFromPoint(POINT{s.confirm.x, s.confirm.y}), cls, sizeof cls);
+            return !strcmp(cls, "Button");
+        };
+        if (!PumpClassLibraryUntil([&] { return (pictureUp() && BubbleShown() && buttonUp()) || StepMovedOn(step); },
+                                   30000))
+            return Broke(v, step.number, "no teacher's picture of the lighting filter, bubble and filter dialog", runs);
+        if (StepMovedOn(step)) return true;
+        const auto click = [](ScreenPoint p, const char* rest) {
+            return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + rest + " click 1";
+        };
+        if (atOnce_) {
+            LearnerInput((s.wrongActions ? click(s.wrongAt, "") + " " : "") + click(s.confirm, ""));
+        } else {
+            ReadTheStep(s, step);
+            if (!WrongInputsLeaveTheStep(s, step, v, click(s.wrongAt, " sleep 0.3"),
+                                         [&] { return pictureUp() ? "" : "the teacher's picture"; }))
+                return false;
+            LearnerInput(click(s.confirm, " sleep 0.3"));
+        }
+        step.actedAt = GetTickCount();
+        return true;
+    }
+    // A framed entry of a dialog and the dialog's button: once the frame is
+    // up, a click on a bare place of the dialog (the frame stays), then the
+    // frame clicked and the button.
+    bool LearnFramedThenConfirm(const GeneratedStep& s, StepSeen& step, Verdict& v)
+    {
+        const std::string runs = "step " + std::to_string(step.number) + " runs";
+        if (!PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 30000))
+            return Broke(v, step.number, "no frame on the dialog's entry", runs);
+        if (StepMovedOn(step)) return true;
+        const auto click = [](ScreenPoint p, const char* rest) {
+            return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + rest + " click 1";
+        };
+        const CPoint framed = Frame().CenterPoint();
+        const ScreenPoint entry = {framed.x, framed.y};
+        if (atOnce_) {
+            LearnerInput((s.wrongActions ? click(s.wrongAt, "") + " " : "") + click(entry, "") + " sleep 0.05 " +
+                         click(s.confirm, ""));
+        } else {
+            ReadTheStep(s, step);
+            if (!WrongInputsLeaveTheStep(s, step, v, click(s.wrongAt, " sleep 0.3"),
+                                         [&] { return FrameShown() ? "" : "the frame"; }))
+                return false;
+            LearnerInput(click(entry, " sleep 0.3") + " sleep 0.6 " + click(s.confirm, " sleep 0.3"));
+        }
+        step.actedAt = GetTickCount();
+        return true;
     }
     // A command two levels down the open menu: once the submenu's parent is
     // framed, the pointer rested on the item beside it (the frame and the
@@ -1636,6 +1709,7 @@ private:
         g_SelectedLayers = CLayerInfoArray();
         runner_.highlight_rect_text = "";
         runner_.handed_to_learner = -1;
+        g_PlaceFolderTyped = 0;  // each lesson's Place dialog is pointed at the material folder
     }
 
     std::streamoff logStart_ = 0;
@@ -1837,6 +1911,20 @@ TEST_F(LessonFuzz, GuidedHandOnCoverageRunsToItsEndAtBothPaces)
     RunCoverage("hon", GenerateHandOnCoverageLesson);
 }
 
+// The guided coverage of the steps in the editor's pop-ups and in the
+// dialogs its filters and commands open (its own suite entry,
+// LUMORA_FUZZ_POPUPS_COVERAGE=1): a brush preset, an options-bar button, a
+// filter dialog's drop-down item, the lighting filter and a picture placed
+// through the Place dialog, each after one wrong click, at both paces.
+TEST_F(LessonFuzz, GuidedPopupsCoverageRunsToItsEndAtBothPaces)
+{
+    if (Env("LUMORA_FUZZ_POPUPS_COVERAGE").empty())
+        GTEST_SKIP() << "LUMORA_FUZZ_POPUPS_COVERAGE=1 runs the guided coverage of the pop-ups and their dialogs";
+    shotPrefix_ = "guided_popups_";
+    RunCoverage("pop", GeneratePopupsCoverageLesson);
+    DeleteFileA(".//open_pic.ini");
+}
+
 // Every kind of the route tables is either taken by the learner of one of
 // the guided coverage lessons or listed with the reason it is not yet
 // (never both).
@@ -1853,7 +1941,8 @@ TEST(LessonGenerator, TheGuidedCoverageTakesEveryKindOrListsWhyNot)
                                        GenerateCanvasCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateDialogsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
                                        GenerateMenusCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
-                                       GenerateHandOnCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
+                                       GenerateHandOnCoverageLesson(kCoverageSeeds[0], false, 1280, 1024),
+                                       GeneratePopupsCoverageLesson(kCoverageSeeds[0], false, 1280, 1024)};
     for (const std::string& kind : GeneratedKinds()) {
         bool taken = false;
         for (const GeneratedLesson& lesson : lessons)

@@ -254,6 +254,48 @@ const char kGalleryCategory[] = "扭曲", kGalleryFilter[] = "玻璃";
 const ScreenPoint kGalleryCategoryAt = {200, 300}, kGalleryFolderAt = {172, 300}, kGalleryFilterAt = {175, 420};
 const char kGalleryFolder[] = "滤镜效果2.bmp";
 const unsigned kGalleryFolderPattern = 96;
+// The pop-ups' coverage lesson. The brush preset picker, open from the
+// start where the step looks for it (over (140, 140)), its small-panel sign
+// at its top left, seven columns of 32 px cells from 12 px in, the anchor
+// preset's picture 1 px right of and 2 px below its cell's corner; the
+// picked preset's cell in view (115 px below the picker's top at least).
+const ScreenPoint kPickerAt = {100, 100};
+const int kPickerWidth = 300, kPickerHeight = 400, kPickerTopRow = 200;
+const int kPickerAnchor = 31, kPickedPreset = 12;
+const char kPickerAnchorFile[] = "画笔预设器\\31.bmp";
+const unsigned kPickerAnchorPattern = 451;
+// An options-bar button of a tool's picture folder (button 10 selects no
+// tool first), its name in button_name.ini; its press opens the filter
+// dialog of the drop-down list.
+const char kOptionFolder[] = "污点修复画笔工具";
+const int kOptionButton = 10;
+const char kOptionButtonName[] = "内容识别";
+const ScreenPoint kOptionButtonAt = {460, 34};
+const unsigned kOptionButtonPattern = 452;
+// The filter dialog and its drop-down list below it, where the record puts
+// it: 250 px left of the dialog's right edge, 60 px wide less, at y 420 + 10;
+// the item four rows down ("画布纹理" above it reads otherwise first).
+const ScreenPoint kListFilterAt = {420, 150};
+const int kListFilterWidth = 300, kListFilterHeight = 250;
+const char kListFilterTitle[] = "纹理化";
+const char kListRecord[] = "M,LJ_S,,画布,250,420,60";
+const char kFilterListEntries[] = "砖形|画布纹理|粗麻布|画布|砂岩";
+const ScreenPoint kListAt = {472, 430};
+const int kListWidth = 200, kListHeight = 200;
+// The lighting filter's dialog, opened by the list's choice; its buttons in
+// a row from its client corner, 80 x 26 px, 90 px apart.
+const char kLightingTitle[] = "光源";
+const ScreenPoint kLightingAt = {420, 660};
+const int kLightingWidth = 300, kLightingHeight = 100;
+// The Place dialog (Ctrl+Shift+comma opens it), the transform's sign the
+// placed picture shows, and the material picture placed.
+const char kPlaceTitle[] = "置入";
+const ScreenPoint kPlaceAt = {320, 120};
+const int kPlaceWidth = 620, kPlaceHeight = 520;
+const char kTransformSign[] = "88.bmp";
+const unsigned kTransformSignPattern = 453;
+const ScreenPoint kTransformSignAt = {600, 700};
+const char kPlacedName[] = "海滩";
 // Steps whose records name the editor's dialog (its edits, its buttons).
 const std::vector<std::string> kDialogKinds = {"M,S_DI", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,RECT_DIA_PIC"};
 // On the options bar (its marker as the drop-down's), a dialog
@@ -721,6 +763,20 @@ public:
         return lesson;
     }
 
+    // The steps in the editor's pop-ups and in the dialogs its filters and
+    // commands open: a preset of the brush preset picker, an options-bar
+    // button (its press opens a filter dialog), the item of that dialog's
+    // drop-down list (its choice opens the lighting filter), the lighting
+    // filter confirmed beside the teacher's picture, and a material picture
+    // placed through the Place dialog; each after one wrong click.
+    GeneratedLesson MakePopupsCoverage(bool atOnce)
+    {
+        return MakeOwnSceneCoverage(atOnce, [&] {
+            popups_ = true;
+            AddPopupSteps();
+        });
+    }
+
 private:
     // A coverage lesson over a scene of its own: the seed's menus and rows on
     // the dark editor, none of its pictures or its dialog, and the steps
@@ -840,7 +896,9 @@ private:
         const size_t edgeMarker = swatchSign + (toolbox_ ? 2 : 0) + (editorControls_ ? 1 : 0);
         const size_t historyMarker = edgeMarker + (layerStack_.empty() ? 0 : 1);
         const size_t galleryButton = historyMarker + (history_ ? 1 : 0);
-        s += "[pictures]\ncount=" + std::to_string(galleryButton + (floatingPanel_ ? 3 : 0)) + "\n";
+        popupPicture_ = galleryButton + (floatingPanel_ ? 3 : 0);
+        s += "[pictures]\ncount=" + std::to_string(popupPicture_ + (popups_ ? 4 : 0)) + "\n";
+        if (popups_) s += PopupPictures();
         if (floatingPanel_) {
             for (size_t i = 0; i < 2; ++i)
                 s += std::to_string(galleryButton + i) + "=findpic\\" + kGalleryButtons[i].file + "," +
@@ -882,6 +940,7 @@ private:
         if (valueDialog_) TeacherDialogReactions(reactions);
         if (filterDialog_) FilterDialogReactions(reactions);
         if (documentView_) s += DocumentViewWindow(reactions);
+        if (popups_) s += PopupWindows(reactions);
         // The gallery stays in front of the editor, as the modal dialog it
         // is, when the learner clicks the bare place below it.
         if (floatingPanel_) {
@@ -949,6 +1008,10 @@ private:
         if (displaceDialog_) chars += kDisplaceOpener;
         if (valueDialog_) chars += kDialogOpener;
         if (floatingPanel_) chars += std::string(kGalleryLine) + kGalleryCategory + kGalleryFilter;
+        if (popups_) {
+            chars += std::string(kFilterListEntries) + kPlacedName;
+            AddPopupTemplates();
+        }
         if (filterDialog_) chars += std::string(kFilterOpener) + kDialogOk;
         if (hasDialog_) {
             chars += std::string(kDialogOpener) + kDialogOk;
@@ -1938,6 +2001,101 @@ private:
         slider.editorSees = "panelfield 1 0 5";
         Push(slider, false);
     }
+    // ---- The pop-ups' steps -------------------------------------------------
+    ScreenPoint PickerCell(int preset) const
+    {
+        return {kPickerAt.x + 12 + 32 * ((preset - 1) % 7), kPickerTopRow + 32 * ((preset - 1) / 7)};
+    }
+    // A point of a dialog's client area on the screen (one pixel of border).
+    static ScreenPoint InDialog(ScreenPoint dialog, int x, int y) { return {dialog.x + 1 + x, dialog.y + 1 + y}; }
+    void AddPopupSteps()
+    {
+        GeneratedStep preset = Step("M,M_HUABI", "M,M_HUABI,画笔,画笔预设器\\" + std::to_string(kPickedPreset));
+        preset.onScreen = true;
+        preset.learner = LearnerAction::ClickFrame;
+        Push(preset, false);
+        GeneratedStep button = Step("M,M_TOP", std::string("M,M_TOP,.\\findpic2\\") + kOptionFolder + "\\" +
+                                                   std::to_string(kOptionButton) + ",LB,,,1");
+        button.onScreen = true;
+        button.learner = LearnerAction::ClickFrame;
+        Push(button, false);
+        GeneratedStep list = Step("M,LJ_S", kListRecord);
+        list.onScreen = true;
+        list.learner = LearnerAction::ChooseFromList;
+        list.editorSees = "list 3 画布";
+        Push(list, false);
+        // The teacher's picture of the lighting filter: the step's number names it.
+        GeneratedStep lighting = Step("M,GZ_BTN", "M,GZ_BTN");
+        lighting.learner = LearnerAction::ConfirmBesideLighting;
+        lighting.wrongAt = InDialog(kLightingAt, 140, 23);  // 取消: the filter stays open
+        lighting.confirm = InDialog(kLightingAt, 50, 23);
+        lighting.teacherPicture = std::to_string(lesson_.steps.size() + 1) + ".光照效果_step_compare_mianban.jpg";
+        Push(lighting, false);
+        GeneratedStep place = Step("M,S_INSERT", std::string("M,S_INSERT,0,0,") + kPlacedName + ",0,0," + kPlaceTitle);
+        place.learner = LearnerAction::ChooseFramedThenConfirm;
+        place.wrongAt = InDialog(kPlaceAt, 60, 460);  // a bare place of the dialog
+        place.confirm = InDialog(kPlaceAt, kPlaceWidth - 90, kPlaceHeight - 49);  // 置入
+        Push(place, false);
+    }
+    // The picker, the filter dialog with its list, the lighting dialog and
+    // the Place dialog (hidden at first), and the reactions that open them;
+    // their pictures from index `first` of the [pictures] section.
+    std::string PopupWindows(std::vector<std::string>& reactions) const
+    {
+        const auto place = [](ScreenPoint at, int w, int h) {
+            return "," + std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(w) + "," +
+                   std::to_string(h);
+        };
+        const ScreenPoint preset = PickerCell(kPickedPreset);
+        reactions.push_back("click " + std::to_string(preset.x) + " " + std::to_string(preset.y) + " " +
+                            std::to_string(preset.x + 32) + " " + std::to_string(preset.y + 32) + ": hidewin 0; hide " +
+                            std::to_string(popupPicture_) + "; hide " + std::to_string(popupPicture_ + 1));
+        reactions.push_back("click " + std::to_string(kOptionButtonAt.x) + " " + std::to_string(kOptionButtonAt.y) +
+                            " " + std::to_string(kOptionButtonAt.x + 20) + " " + std::to_string(kOptionButtonAt.y + 16) +
+                            ": front 1");
+        // A press on the open list's rows below its box chooses an entry; the
+        // lighting filter comes once the list has closed with it.
+        reactions.push_back("once click " + std::to_string(kListAt.x) + " " + std::to_string(kListAt.y + 40) + " " +
+                            std::to_string(kListAt.x + kListWidth) + " " + std::to_string(kListAt.y + kListHeight + 30) +
+                            ": after 500; front 3");
+        // The lighting filter's "确定" closes the filter dialog with it.
+        reactions.push_back(std::string("button 确定 ") + kLightingTitle + ": hidewin 1");
+        // The Place dialog comes once the shortcut's keys are let go.
+        reactions.push_back("key 188: after 300; front 4");
+        reactions.push_back("opened: show " + std::to_string(popupPicture_ + 2) + "; addrow 0 " + kPlacedName);
+        return "[windows]\ncount=5\n0=OWL.FrameDrawer,画笔预设" + place(kPickerAt, kPickerWidth, kPickerHeight) +
+               ",3c3c3c\n1=" + kFilterDialogClass + "," + kListFilterTitle +
+               place(kListFilterAt, kListFilterWidth, kListFilterHeight) + ",6a6a6a,hidden\n2=ComboBox," +
+               kFilterListEntries + place(kListAt, kListWidth, kListHeight) + "\n3=#32770," + kLightingTitle +
+               place(kLightingAt, kLightingWidth, kLightingHeight) + ",535353,hidden\n4=#32770," + kPlaceTitle +
+               place(kPlaceAt, kPlaceWidth, kPlaceHeight) +
+               ",hidden\n[window3]\nlook=editor\nbuttons=确定|取消\ncloseon=确定\n[window4]\nfiledialog=place\nlook=editor\n";
+    }
+    // The picker's sign and anchor, the options-bar button and the
+    // transform's sign (hidden until a picture is placed).
+    std::string PopupPictures() const
+    {
+        const ScreenPoint anchor = PickerCell(kPickerAnchor);
+        const std::string first = std::to_string(popupPicture_);
+        return first + "=findpic\\" + kBrushPanelSign + "," + std::to_string(kPickerAt.x + 10) + "," +
+               std::to_string(kPickerAt.y + 6) + "\n" + std::to_string(popupPicture_ + 1) + "=findpic\\" +
+               kPickerAnchorFile + "," + std::to_string(anchor.x + 1) + "," + std::to_string(anchor.y + 2) + "\n" +
+               std::to_string(popupPicture_ + 2) + "=findpic\\" + kTransformSign + "," +
+               std::to_string(kTransformSignAt.x) + "," + std::to_string(kTransformSignAt.y) + ",hidden\n" +
+               std::to_string(popupPicture_ + 3) + "=findpic\\" + kOptionFolder + "\\" + std::to_string(kOptionButton) +
+               ".bmp," + std::to_string(kOptionButtonAt.x) + "," + std::to_string(kOptionButtonAt.y) + "\n";
+    }
+    void AddPopupTemplates()
+    {
+        lesson_.scene.templates.push_back({kBrushPanelSign, kBrushPanelSignPattern});
+        lesson_.scene.templates.push_back({kPickerAnchorFile, kPickerAnchorPattern, 29, 29});
+        lesson_.scene.templates.push_back({kTransformSign, kTransformSignPattern, 24, 24});
+        lesson_.scene.templates.push_back(
+            {std::string(kOptionFolder) + "\\" + std::to_string(kOptionButton) + ".bmp", kOptionButtonPattern});
+        lesson_.scene.buttonNames.push_back({kOptionFolder, kOptionButton, kOptionButtonName});
+        lesson_.scene.materialFile = std::string(kPlacedName) + ".jpg";
+        lesson_.scene.placeByDialog = true;
+    }
     // The floating panel of the teacher's presses and the filter gallery,
     // shown from the start.
     std::string FloatingPanelWindow() const
@@ -2424,6 +2582,8 @@ private:
     bool history_ = false;         // the scene shows the History panel (the menus' coverage lesson)
     bool displaceDialog_ = false;  // the first menu's last item opens the displacement map's dialog (the menus' lesson)
     bool floatingPanel_ = false;   // the scene shows the floating panel of the steps that wait for nothing
+    bool popups_ = false;          // the scene shows the pop-ups' coverage lesson's picker and dialogs
+    size_t popupPicture_ = 0;      // their first picture
     int brushLeft_ = 0, brushTop_ = 0;
     int dialogLeft_ = 0, dialogTop_ = 0;
 };
@@ -2495,6 +2655,11 @@ GeneratedLesson GenerateClicksCoverageLesson(uint32_t seed, bool atOnce, int scr
 GeneratedLesson GenerateHandOnCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
 {
     return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakeHandOnCoverage(atOnce);
+}
+
+GeneratedLesson GeneratePopupsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight)
+{
+    return Generator(seed, LessonMode::Guided, 0, screenWidth, screenHeight).MakePopupsCoverage(atOnce);
 }
 
 std::string LessonScript(const GeneratedLesson& lesson)

@@ -48,6 +48,11 @@ enum class LessonMode { Demonstration, Guided };
 // middle) the pointer rested on the frame and the submenu's framed command
 // clicked, or (once the bubble is up, after a click at `wrongAt`) the file
 // dialog's row at `fields[0]` clicked and its button at `confirm`.
+// ConfirmBesideLighting: once the teacher's picture of the lighting filter
+// is up, a click on the filter dialog's other button at `wrongAt` (the
+// picture stays), then its "确定" at `confirm`. ChooseFramedThenConfirm:
+// once the frame is up, a click at `wrongAt` (the frame stays), then the
+// frame clicked and the dialog's button at `confirm`.
 // Watch: the step waits for nothing and hands on by itself, with its bubble
 // (`bubbleSays`; the learner's wrong click on a bare place once it is up)
 // or its log line (`logSays`).
@@ -72,7 +77,9 @@ enum class LearnerAction {
     DoubleClickFrame,
     ChooseFromSubmenu,
     ChooseFile,
-    Watch
+    Watch,
+    ConfirmBesideLighting,
+    ChooseFramedThenConfirm
 };
 
 // A point on the screen.
@@ -151,6 +158,16 @@ struct LessonScene {
     // A file of the course's material folder, made before the editor
     // starts ("" for none).
     std::string materialFile;
+    // Lines of button_name.ini (section, key, the button's name) and
+    // whether a placed picture is chosen in the Place dialog (the marker
+    // .\open_pic.ini there through the lesson).
+    struct ButtonName {
+        std::string section;
+        int number;
+        std::string name;
+    };
+    std::vector<ButtonName> buttonNames;
+    bool placeByDialog = false;
     // The editor's floating dialog ("PSFloatC", hidden at first): the last
     // item of the first menu opens it (and a button on the options bar, in a
     // lesson that presses it), its "确定" closes it. Empty when the
@@ -252,6 +269,14 @@ GeneratedLesson GenerateMenusCoverageLesson(uint32_t seed, bool atOnce, int scre
 // samples, a picture moved to where another shows), those with a bubble
 // after one wrong click on a bare place.
 GeneratedLesson GenerateHandOnCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
+
+// A guided lesson, in the seed's menus and rows, of the steps in the
+// editor's pop-ups and in the dialogs its filters and commands open: a
+// brush preset in its picker, an options-bar button, a filter dialog's
+// drop-down item, the lighting filter confirmed beside the teacher's
+// picture, a material picture placed through the Place dialog; each after
+// one wrong click.
+GeneratedLesson GeneratePopupsCoverageLesson(uint32_t seed, bool atOnce, int screenWidth, int screenHeight);
 
 // The lesson script: section [vesk], records vesk1.. and veskNUM (GBK, CRLF).
 std::string LessonScript(const GeneratedLesson& lesson);
