@@ -311,6 +311,40 @@ std::vector<CoverageStep> SecondLessonSteps()
     };
 }
 
+// The fifth lesson, in a scene of its own: the demonstrated steps in the
+// editor's pop-ups, a preset of the brush preset picker (open from the
+// start, where the step looks for it) and an options-bar button.
+std::vector<CoverageStep> PopupLessonSteps()
+{
+    return {
+        {"M,M_HUABI,画笔,画笔预设器\\12", Trigger::Press},
+        {"M,M_TOP,.\\findpic2\\污点修复画笔工具\\10,LB,,,1", Trigger::Press},
+    };
+}
+
+// Its scene: the menu bar, the Layers and History panels as in the other
+// lessons' scene, the picker with its small-panel sign and one anchor
+// preset (seven columns of 32 px cells from 12 px in, the anchor's picture
+// 1 px right of and 2 px below its cell's corner), and the options-bar
+// button with its name.
+CoverageScene MakePopupScene()
+{
+    CoverageScene scene = MakeScene();
+    const size_t windows = scene.scenario.find("[windows]");
+    scene.scenario.erase(windows);
+    WriteTemplateBmp("findpic\\小面板标志1.bmp", 20, 16, 421);
+    CreateDirectoryA("findpic\\画笔预设器", nullptr);
+    WriteTemplateBmp("findpic\\画笔预设器\\31.bmp", 29, 29, 451);
+    CreateDirectoryA("findpic\\污点修复画笔工具", nullptr);
+    WriteTemplateBmp("findpic\\污点修复画笔工具\\10.bmp", 20, 16, 452);
+    WritePrivateProfileStringA("污点修复画笔工具", "10", "内容识别", ".\\button_name.ini");
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, ".\\button_name.ini");
+    scene.scenario += "[windows]\ncount=1\n0=OWL.FrameDrawer,画笔预设,100,100,300,400,3c3c3c\n";
+    scene.scenario += "[pictures]\ncount=3\n0=findpic\\小面板标志1.bmp,110,106\n1=findpic\\画笔预设器\\31.bmp,177,330\n"
+                      "2=findpic\\污点修复画笔工具\\10.bmp,460,34\n";
+    return scene;
+}
+
 // The kinds of the route tables neither lesson takes over, each with the
 // reason: the gap stays plain.
 struct NotTakenOver {
@@ -329,16 +363,14 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,LB_S", kNoGallery},
     {"M,LB_LJK", kNoGallery},
     {"M,LB_DI", kNoGallery},
-    {"M,LJ_S", kNoGallery},
+    {"M,LJ_S", "the learner's own step in a demonstration too: the runner frames the list and its item and sends nothing"},
     {"TEXT_EDIT_PROPER", kNoPanel},
     {"TEXT_EDIT_PROPER_DUAN", kNoPanel},
     {"M,M_LISHI", kNoPanel},
     {"M,KONGBAI", kNoPanel},
-    {"M,M_HUABI", kNoPanel},
     {"M,M_JUXING", kNoPanel},
     {"M,M_yanse", kNoPanel},
     {"M,JIANBIAN", kNoPanel},
-    {"M,M_TOP", kNoPanel},
     {"M,RECT_RECT", kNoPanel},
     {"M,LB_OWL", "not taken over yet: the scene paints no floating panel"},
     {"M,MOVE_DI_OWL", "not taken over yet: the scene paints no floating panel"},
@@ -360,10 +392,10 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,RECT_MENU", kNoOptionsField},
     {"M,RECT_TC_S", kNoOptionsField},
     {"M,RECT_TC_E", kNoOptionsField},
-    {"M,S_INSERT", kNoOtherWindow},
+    {"M,S_INSERT", "not taken over yet: the takeover scenes open no Explorer window on the material folder for the demonstrated drag"},
     {"M,S_DRAG", kNoOtherWindow},
     {"M,S_ZHIHUAN", kNoOtherWindow},
-    {"M,GZ_BTN", kNoOtherWindow},
+    {"M,GZ_BTN", "the learner's own step in a demonstration too: the runner shows the teacher's picture and sends nothing"},
     {"M,2S|S", "not taken over yet: the scene's menus have no submenus"},
     {"M,2S|S|TS", "not taken over yet: the scene's menus have no submenus"},
     {"M,DRAW_LEAD", "not taken over yet: a colour sampled at a point of the canvas"},
@@ -382,10 +414,10 @@ std::string KindOf(const std::string& record)
     return record.substr(0, second);
 }
 
-// The lesson LUMORA_FUZZ_TAKEOVER names: "2" the second, else the first.
+// The lesson LUMORA_FUZZ_TAKEOVER names: "2" the second, "5" the pop-ups', else the first.
 std::vector<CoverageStep> LessonSteps(const std::string& which)
 {
-    return which == "2" ? SecondLessonSteps() : CoverageSteps();
+    return which == "2" ? SecondLessonSteps() : which == "5" ? PopupLessonSteps() : CoverageSteps();
 }
 
 // An editor log line's tick (logtimes=1: " @<tick>" at its end), or 0.
@@ -558,9 +590,8 @@ protected:
     }
 
     // Runs the lesson; true when every property held (failure_ says which did not).
-    bool RunCoverage(const std::vector<CoverageStep>& steps)
+    bool RunCoverage(const std::vector<CoverageStep>& steps, const CoverageScene& scene)
     {
-        const CoverageScene scene = MakeScene();
         WriteTemplateBmp("findpic\\22.bmp", 20, 16, 322);
         WriteTemplateBmp("findpic\\23.bmp", 20, 16, 323);
         WriteTemplateBmp("findpic\\26.bmp", 20, 16, 326);  // searched, never painted
@@ -748,7 +779,8 @@ TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
     if (Env("LUMORA_FUZZ_TAKEOVER").empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
     const std::vector<takeover_coverage::CoverageStep> steps =
         takeover_coverage::LessonSteps(Env("LUMORA_FUZZ_TAKEOVER"));
-    const bool passed = RunCoverage(steps);
+    const std::string which = Env("LUMORA_FUZZ_TAKEOVER");
+    const bool passed = RunCoverage(steps, which == "5" ? takeover_coverage::MakePopupScene() : takeover_coverage::MakeScene());
     if (!passed) {
         const std::string record =
             failedStep_ > 0 && failedStep_ <= (int)steps.size() ? steps[failedStep_ - 1].record : std::string();
@@ -772,7 +804,7 @@ TEST(DemoTakeoverKinds, EveryKindIsTakenOverOrListedWhyNot)
 {
     using namespace takeover_coverage;
     std::vector<std::string> taken;
-    for (const char* which : {"1", "2"})
+    for (const char* which : {"1", "2", "5"})
         for (const CoverageStep& step : LessonSteps(which))
             if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver) taken.push_back(KindOf(step.record));
     for (const std::string& kind : GeneratedKinds()) {
