@@ -405,6 +405,12 @@ std::vector<std::string> TimingFreeInput(const std::vector<std::string>& log)
     return input;
 }
 
+// The pointer moved to `p`, `rest` (a rest: " sleep 0.3"), a left click.
+std::string ClickInput(ScreenPoint p, const char* rest)
+{
+    return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + rest + " click 1";
+}
+
 // The teacher's screenshot of a dialog: a grey title band over a light
 // face with a red mark where the value to set lies; small enough to stand
 // beside the scene's dialog.
@@ -1105,12 +1111,9 @@ private:
     // dialog's button.
     bool LearnChooseFile(const GeneratedStep& s, StepSeen& step, Verdict& v)
     {
-        const auto click = [](ScreenPoint p, const char* rest) {
-            return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + rest + " click 1";
-        };
-        return LearnAtTheBubble(s, step, v, click(s.wrongAt, ""),
-                                click(s.fields[0], "") + " sleep 0.05 " + click(s.confirm, ""),
-                                click(s.fields[0], " sleep 0.3") + " sleep 0.6 " + click(s.confirm, " sleep 0.3"));
+        return LearnAtTheBubble(s, step, v, ClickInput(s.wrongAt, ""),
+                                ClickInput(s.fields[0], "") + " sleep 0.05 " + ClickInput(s.confirm, ""),
+                                ClickInput(s.fields[0], " sleep 0.3") + " sleep 0.6 " + ClickInput(s.confirm, " sleep 0.3"));
     }
     // The lighting filter set beside the teacher's picture: once the
     // picture is up, a click on the filter's other button (the picture
@@ -1132,17 +1135,14 @@ private:
                                    30000))
             return Broke(v, step.number, "no teacher's picture of the lighting filter, bubble and filter dialog", runs);
         if (StepMovedOn(step)) return true;
-        const auto click = [](ScreenPoint p, const char* rest) {
-            return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + rest + " click 1";
-        };
         if (atOnce_) {
-            LearnerInput((s.wrongActions ? click(s.wrongAt, "") + " " : "") + click(s.confirm, ""));
+            LearnerInput((s.wrongActions ? ClickInput(s.wrongAt, "") + " " : "") + ClickInput(s.confirm, ""));
         } else {
             ReadTheStep(s, step);
-            if (!WrongInputsLeaveTheStep(s, step, v, click(s.wrongAt, " sleep 0.3"),
+            if (!WrongInputsLeaveTheStep(s, step, v, ClickInput(s.wrongAt, " sleep 0.3"),
                                          [&] { return pictureUp() ? "" : "the teacher's picture"; }))
                 return false;
-            LearnerInput(click(s.confirm, " sleep 0.3"));
+            LearnerInput(ClickInput(s.confirm, " sleep 0.3"));
         }
         step.actedAt = GetTickCount();
         return true;
@@ -1156,20 +1156,17 @@ private:
         if (!PumpClassLibraryUntil([&] { return FramePlaced() || StepMovedOn(step); }, 30000))
             return Broke(v, step.number, "no frame on the dialog's entry", runs);
         if (StepMovedOn(step)) return true;
-        const auto click = [](ScreenPoint p, const char* rest) {
-            return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + rest + " click 1";
-        };
         const CPoint framed = Frame().CenterPoint();
         const ScreenPoint entry = {framed.x, framed.y};
         if (atOnce_) {
-            LearnerInput((s.wrongActions ? click(s.wrongAt, "") + " " : "") + click(entry, "") + " sleep 0.05 " +
-                         click(s.confirm, ""));
+            LearnerInput((s.wrongActions ? ClickInput(s.wrongAt, "") + " " : "") + ClickInput(entry, "") + " sleep 0.05 " +
+                         ClickInput(s.confirm, ""));
         } else {
             ReadTheStep(s, step);
-            if (!WrongInputsLeaveTheStep(s, step, v, click(s.wrongAt, " sleep 0.3"),
+            if (!WrongInputsLeaveTheStep(s, step, v, ClickInput(s.wrongAt, " sleep 0.3"),
                                          [&] { return FrameShown() ? "" : "the frame"; }))
                 return false;
-            LearnerInput(click(entry, " sleep 0.3") + " sleep 0.6 " + click(s.confirm, " sleep 0.3"));
+            LearnerInput(ClickInput(entry, " sleep 0.3") + " sleep 0.6 " + ClickInput(s.confirm, " sleep 0.3"));
         }
         step.actedAt = GetTickCount();
         return true;
