@@ -2029,17 +2029,19 @@ private:
         lighting.learner = LearnerAction::ConfirmBesideLighting;
         lighting.wrongAt = InDialog(kLightingAt, 140, 23);  // 取消: the filter stays open
         lighting.confirm = InDialog(kLightingAt, 50, 23);
+        lighting.editorSees = std::string("button 确定 ") + kLightingTitle;
         lighting.teacherPicture = std::to_string(lesson_.steps.size() + 1) + ".光照效果_step_compare_mianban.jpg";
         Push(lighting, false);
         GeneratedStep place = Step("M,S_INSERT", std::string("M,S_INSERT,0,0,") + kPlacedName + ",0,0," + kPlaceTitle);
         place.learner = LearnerAction::ChooseFramedThenConfirm;
         place.wrongAt = InDialog(kPlaceAt, 60, 460);  // a bare place of the dialog
         place.confirm = InDialog(kPlaceAt, kPlaceWidth - 90, kPlaceHeight - 49);  // 置入
+        place.editorSees = "button 置入";
         Push(place, false);
     }
     // The picker, the filter dialog with its list, the lighting dialog and
-    // the Place dialog (hidden at first), and the reactions that open them;
-    // their pictures from index `first` of the [pictures] section.
+    // the Place dialog (hidden at first), and the reactions that open them
+    // (the pictures' indices from popupPicture_ on).
     std::string PopupWindows(std::vector<std::string>& reactions) const
     {
         const auto place = [](ScreenPoint at, int w, int h) {
