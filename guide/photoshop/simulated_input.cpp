@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "demo_takeover.h"
+#include "globals.h"
 #include "lock.h"
 #include "log_file.h"
 #include "overlay_access.h"
@@ -281,6 +282,25 @@ void MoveCursorJitter(int x, int y)
     WarpCursor(x, y);
 }
 
+namespace {
+
+// One press and release of ours at the pointer. The learner's hand during
+// the press (the hook has seen it) takes the pointer away: the release goes
+// where the press went (let go at the learner's point it would end a drag
+// there), and the check after it hands over. Without a hand the pointer is
+// left alone: under Wine its place may read late.
+void OwnLeftClick()
+{
+    const POINT pressed = CursorNow();
+    Button(MOUSEEVENTF_LEFTDOWN);
+    StepPause(33);
+    const POINT now = CursorNow();
+    if (!g_DemoMayRun && (now.x != pressed.x || now.y != pressed.y)) WarpCursor(pressed.x, pressed.y);
+    Button(MOUSEEVENTF_LEFTUP);
+}
+
+}  // namespace
+
 int SimulateLeftClick(int flag)
 {
     // A takeover has rewound the step: nothing more of it reaches the editor.
@@ -289,9 +309,7 @@ int SimulateLeftClick(int flag)
     // Noted before the press: a takeover during the press finds it the
     // step's work, to be rewound.
     NoteDemonstrationInput();
-    Button(MOUSEEVENTF_LEFTDOWN);
-    StepPause(33);
-    Button(MOUSEEVENTF_LEFTUP);
+    OwnLeftClick();
     if (DemoTakeoverCheck() == 2) return 2;
     StepPause(300);
     return 0;
@@ -334,17 +352,14 @@ void SimulateLeftUp()
 
 int SimulateDoubleClick()
 {
-    Button(MOUSEEVENTF_LEFTDOWN);
-    StepPause(33);
-    Button(MOUSEEVENTF_LEFTUP);
+    // The step's work from the first press on: a takeover after it rewinds it.
+    NoteDemonstrationInput();
+    OwnLeftClick();
     StepPause(100);
     // The learner's hand since the first click: the second would land where
     // it took the pointer.
     if (DemoTakeoverCheck() == 2) return 2;
-    Button(MOUSEEVENTF_LEFTDOWN);
-    StepPause(33);
-    Button(MOUSEEVENTF_LEFTUP);
-    NoteDemonstrationInput();
+    OwnLeftClick();
     StepPause(300);
     return DemoTakeoverCheck() == 2 ? 2 : 0;
 }

@@ -44,7 +44,9 @@ int MoveCursorHumanlike(int x, int y);
 // pause of 100 or 300 ms (at random) after each, then the remainder.
 void MoveCursorJitter(int x, int y);
 
-// DemoTakeoverCheck; left button down; 33 ms; up; DemoTakeoverCheck; 300 ms.
+// DemoTakeoverCheck; left button down; 33 ms; up (where the press went,
+// should the learner's hand have taken the pointer away meanwhile);
+// DemoTakeoverCheck; 300 ms.
 // A non-zero flag only reads the cursor position first. 2 when a check
 // reported a takeover (the step was rewound: a takeover before the press
 // stops the click there, the caller sends nothing more and runs the step
@@ -59,7 +61,8 @@ void SimulateLeftDown();
 void SimulateLeftDownDelayed();
 // Left button up, then 300 ms.
 void SimulateLeftUp();
-// Two left clicks (33 ms down to up, 100 ms between them), then 300 ms; 2
+// Two left clicks (33 ms down to up, each up where its press went, 100 ms
+// between them), then 300 ms; the step's work from the first press on. 2
 // when the learner took over (the second click is not sent after a
 // takeover seen at the first), else 0.
 int SimulateDoubleClick();

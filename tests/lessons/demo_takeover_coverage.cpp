@@ -166,6 +166,18 @@ std::vector<std::string> DialogReactions()
             "key 79: front 7", "opened: show 5; show 6"};
 }
 
+// The History panel of many states at the screen's lower right, `height`
+// px high, its last selected.
+std::string HistorySection(int height)
+{
+    std::string history;
+    for (int i = 0; i < kHistoryStates; ++i) history += i ? "|画笔工具" : "打开";
+    return "[history]\nleft=" + std::to_string(ScreenWidth() - 320) + "\ntop=" +
+           std::to_string(ScreenHeight() - 30 - height) + "\nwidth=300\nheight=" + std::to_string(height) +
+           "\nrowheight=24\nfont=" + kFont + "\nfontsize=16\nentries=" + history +
+           "\nselected=" + std::to_string(kHistoryStates - 1) + "\n";
+}
+
 // The scene: a menu bar, the Layers panel, two pictures, a canvas and a History panel
 // of many states (each rewind that undoes goes one state back).
 struct CoverageScene {
@@ -182,9 +194,8 @@ CoverageScene MakeScene()
     const int width = ScreenWidth(), height = ScreenHeight();
     scene.panelLeft = width - 320;
     scene.panelTop = 150;
-    std::string rows, history;
+    std::string rows;
     for (size_t i = 0; i < kRows.size(); ++i) rows += (i ? "|" : "") + kRows[i];
-    for (int i = 0; i < kHistoryStates; ++i) history += i ? "|画笔工具" : "打开";
     scene.scenario = "[main]\nleft=0\ntop=0\nwidth=" + std::to_string(width) + "\nheight=" + std::to_string(height) +
                      "\ncolour=282828\nmenufont=" + kFont + "\nmenufontsize=16\nlogtimes=1\nlistfont=" + kFont +
                      "\nlistfontsize=16\nlistrowheight=22\n";
@@ -194,9 +205,7 @@ CoverageScene MakeScene()
                       "\nwidth=280\nheight=" + std::to_string(40 + 36 * (int)kRows.size() + 8) +
                       "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + rows +
                       "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n";
-    scene.scenario += "[history]\nleft=" + std::to_string(width - 320) + "\ntop=" + std::to_string(height - 330) +
-                      "\nwidth=300\nheight=300\nrowheight=24\nfont=" + kFont + "\nfontsize=16\nentries=" + history +
-                      "\nselected=" + std::to_string(kHistoryStates - 1) + "\n";
+    scene.scenario += HistorySection(300);
     // A white canvas below the pictures, where the modifier drags find the
     // canvas's origin.
     scene.scenario += "[windows]\ncount=9\n0=PSViewC,,40,600,500,300,ffffff,child\n" + DialogWindows();
@@ -345,35 +354,139 @@ CoverageScene MakePopupScene()
     return scene;
 }
 
+
+// ---- The third lesson: the kinds whose controls the guided coverage scenes paint ----
+// Its parts, each over the scene of a guided coverage lesson (seed 12, at a
+// person's pace) with a History panel of many states added: the steps of
+// the kinds a part names, in the order of the lesson they are taken from
+// (the part's own, or another whose records point into this scene too).
+// Gallery and floating panel: a slider's box of the filter gallery typed
+// into, a click and a drag in the floating panel; the toolbox's swatches, a
+// pop-up panel's swatch and a gradient preset; a shape of the shape tool's
+// pop-up panel; a Character and a Paragraph box typed into; the double click
+// in the floating document view and the colour samples on its white face.
+using MakeLesson = GeneratedLesson (*)(uint32_t, bool, int, int);
+struct PartKind {
+    const char* kind;
+    Trigger trigger;
+    const char* keysTo = nullptr;
+    MakeLesson recordsFrom = nullptr;  // null: the part's own lesson
+};
+// A picture a part adds to its scene: a marker a demonstration looks for
+// that the guided lesson, which only shows the step, needs none of.
+struct AddedPicture {
+    const char* file;  // below findpic
+    unsigned pattern;
+    int width, height;
+    ScreenPoint at;
+};
+struct LessonPart {
+    const char* name;
+    MakeLesson scene;
+    std::vector<PartKind> kinds;
+    std::vector<AddedPicture> pictures;
+    // A bare place the learner clicks before the lesson starts, leaving its
+    // window in front, as the guided lesson's steps before leave it ({0, 0}:
+    // none).
+    ScreenPoint frontAt;
+    // The class of a window of the scene the part keeps hidden, or null.
+    const char* hidden = nullptr;
+};
+const uint32_t kPartSeed = 12;
+
+const std::vector<LessonPart>& ThirdLessonParts()
+{
+    // A single click taken over on the pointer's way: its press is its last
+    // input, a hand after it may come past its last check.
+    static const std::vector<LessonPart> parts = {
+        // The floating panel (220 x 80 at 420, 920) with the markers its
+        // click and its drag find it by, the filter gallery closed (the
+        // editor's is modal: no panel takes a click while it is open); then
+        // the gallery, in front.
+        {"floating_panel", GenerateHandOnCoverageLesson,
+         {{"M,LB_OWL", Trigger::Move}, {"M,MOVE_DI_OWL", Trigger::Press}},
+         {{"面板表标志.bmp", 391, 20, 16, {610, 925}}, {"历史记录画笔标识.bmp", 394, 12, 12, {615, 975}}},
+         {},
+         "PSFilter_WindowClass"},
+        {"gallery", GenerateHandOnCoverageLesson, {{"LB_MOVE_DI", Trigger::Press, "Edit"}}, {}, {100, 860}},
+        // The toolbox's swatches lie 20 px apart: the pointer's way to the
+        // second is too short to be seen, the hand comes at each one's start.
+        {"pickers", GeneratePanelsCoverageLesson,
+         {{"M,M_yanse", Trigger::Move}, {"M,RECT_RECT", Trigger::Start}, {"M,JIANBIAN", Trigger::Move}}},
+        {"shape", GenerateDialogsCoverageLesson, {{"M,M_JUXING", Trigger::Move}}},
+        {"type", GenerateValuesCoverageLesson,
+         {{"TEXT_EDIT_PROPER", Trigger::Press, "Edit"}, {"TEXT_EDIT_PROPER_DUAN", Trigger::Press, "Edit"}}},
+        // The floating document view comes in front at a press on it: the
+        // rewind's keys go to it, the document's window.
+        {"view", GenerateClicksCoverageLesson,
+         {{"M,LBD", Trigger::Press, "PSViewC"},
+          {"M,DRAW_LEAD", Trigger::Press, "PSViewC", GenerateHandOnCoverageLesson},
+          {"M,DRAW", Trigger::Press, "PSViewC", GenerateHandOnCoverageLesson}}},
+    };
+    return parts;
+}
+
+GeneratedLesson PartLesson(MakeLesson make) { return make(kPartSeed, false, ScreenWidth(), ScreenHeight()); }
+
+// The part's scene: its lesson's, with the part's pictures added.
+LessonScene PartScene(const LessonPart& part)
+{
+    LessonScene scene = PartLesson(part.scene).scene;
+    if (part.hidden) {
+        const size_t line = scene.scenario.find(std::string("=") + part.hidden + ",");
+        if (line != std::string::npos) scene.scenario.insert(scene.scenario.find('\n', line), ",hidden");
+    }
+    if (part.pictures.empty()) return scene;
+    const std::string key = "[pictures]\ncount=";
+    size_t at = scene.scenario.find(key);
+    if (at == std::string::npos) {
+        scene.scenario += key + "0\n";
+        at = scene.scenario.find(key);
+    }
+    at += key.size();
+    const size_t end = scene.scenario.find('\n', at);
+    const int count = atoi(scene.scenario.substr(at, end - at).c_str());
+    std::string lines = std::to_string(count + (int)part.pictures.size()) + "\n";
+    for (size_t i = 0; i < part.pictures.size(); ++i) {
+        const AddedPicture& p = part.pictures[i];
+        lines += std::to_string(count + (int)i) + "=findpic\\" + p.file + "," + std::to_string(p.at.x) + "," +
+                 std::to_string(p.at.y) + "\n";
+        scene.templates.push_back({p.file, p.pattern, p.width, p.height});
+    }
+    scene.scenario.replace(at, end + 1 - at, lines);
+    return scene;
+}
+
+// A part's steps: for each of its kinds in turn, every step of that kind in
+// the lesson its records come from.
+std::vector<CoverageStep> PartSteps(const LessonPart& part)
+{
+    std::vector<CoverageStep> steps;
+    for (const PartKind& k : part.kinds)
+        for (const GeneratedStep& s : PartLesson(k.recordsFrom ? k.recordsFrom : part.scene).steps)
+            if (s.kind == k.kind) steps.push_back({s.record, k.trigger, "", k.keysTo});
+    return steps;
+}
+
 // The kinds of the route tables neither lesson takes over, each with the
 // reason: the gap stays plain.
 struct NotTakenOver {
     const char* kind;
     const char* reason;
 };
-const char kNoGallery[] = "not taken over yet: the scene opens no filter gallery";
-const char kNoPanel[] = "not taken over yet: the scene paints no such panel (the Character and Paragraph panels, History's source, the Paths panel, brush presets, shapes, swatches, the toolbox)";
+const char kLearnerClicks[] = "sends no input: the learner clicks the framed place in both modes, the demonstration waits for it";
 const char kNoDialogOpen[] = "not taken over yet: the lessons open no dialog of the editor's for the step to drag or set";
 const char kNoRowKind[] = "not taken over yet: the scene's Layers panel holds no group, mask, smart filter or panel button";
 const char kNoOptionsField[] = "not taken over yet: the scene's options bar holds no field or menu button, its Layers panel no blend list";
 const char kNoOtherWindow[] = "not taken over yet: the scene holds no second document, Explorer window, Place or lighting dialog";
 const NotTakenOver kNotTakenOver[] = {
-    {"LB_MOVE_DI", kNoGallery},
-    {"M,LB_M", kNoGallery},
-    {"M,LB_S", kNoGallery},
-    {"M,LB_LJK", kNoGallery},
-    {"M,LB_DI", kNoGallery},
+    {"M,LB_M", kLearnerClicks},
+    {"M,LB_S", kLearnerClicks},
+    {"M,LB_LJK", kLearnerClicks},
+    {"M,LB_DI", kLearnerClicks},
     {"M,LJ_S", "the learner's own step in a demonstration too: the runner frames the list and its item and sends nothing"},
-    {"TEXT_EDIT_PROPER", kNoPanel},
-    {"TEXT_EDIT_PROPER_DUAN", kNoPanel},
-    {"M,M_LISHI", kNoPanel},
-    {"M,KONGBAI", kNoPanel},
-    {"M,M_JUXING", kNoPanel},
-    {"M,M_yanse", kNoPanel},
-    {"M,JIANBIAN", kNoPanel},
-    {"M,RECT_RECT", kNoPanel},
-    {"M,LB_OWL", "not taken over yet: the scene paints no floating panel"},
-    {"M,MOVE_DI_OWL", "not taken over yet: the scene paints no floating panel"},
+    {"M,M_LISHI", kLearnerClicks},
+    {"M,KONGBAI", kLearnerClicks},
     {"M,DIALOG_EDIT", kNoDialogOpen},
     {"M,DIALOG_EDIT_2", kNoDialogOpen},
     {"M,MOVE_DI", kNoDialogOpen},
@@ -398,9 +511,6 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,GZ_BTN", "the learner's own step in a demonstration too: the runner shows the teacher's picture and sends nothing"},
     {"M,2S|S", "not taken over yet: the scene's menus have no submenus"},
     {"M,2S|S|TS", "not taken over yet: the scene's menus have no submenus"},
-    {"M,DRAW_LEAD", "not taken over yet: a colour sampled at a point of the canvas"},
-    {"M,DRAW", "not taken over yet: a colour sampled at a point of the canvas"},
-    {"M,LBD", "not taken over yet: the scene paints no floating document view"},
     {"M,DRAW_MOVE_SPACE", "sends no input: the view's Space drag is a novice lesson's step, passed in any other"},
 };
 
@@ -414,9 +524,16 @@ std::string KindOf(const std::string& record)
     return record.substr(0, second);
 }
 
-// The lesson LUMORA_FUZZ_TAKEOVER names: "2" the second, "5" the pop-ups', else the first.
+// The lesson LUMORA_FUZZ_TAKEOVER names: "2" the second, "3" the third's
+// parts one after the other, "5" the pop-ups', else the first.
 std::vector<CoverageStep> LessonSteps(const std::string& which)
 {
+    if (which == "3") {
+        std::vector<CoverageStep> steps;
+        for (const LessonPart& part : ThirdLessonParts())
+            for (const CoverageStep& s : PartSteps(part)) steps.push_back(s);
+        return steps;
+    }
     return which == "2" ? SecondLessonSteps() : which == "5" ? PopupLessonSteps() : CoverageSteps();
 }
 
@@ -473,6 +590,7 @@ protected:
         POINT pointerFrom = {0, 0};
         bool takenOver = false;   // the learner's move was made
         DWORD takenOverAt = 0;
+        POINT learnerAt = {-1, -1};  // where the learner's move took the pointer
         bool rewound = false;     // its rewind was logged
         bool rerun = false;       // and its rerun has started
         size_t rerunFrom = 0;     // the editor's log lines then
@@ -526,6 +644,7 @@ protected:
         const int x = now.x > ScreenWidth() / 2 ? ScreenWidth() / 3 : ScreenWidth() / 2 + 40;
         const int y = ScreenHeight() / 2 + 40 * (step.number % 5);
         step.takenOverAt = GetTickCount();
+        step.learnerAt = {x, y};
         LearnerInput("mousemove " + std::to_string(x) + " " + std::to_string(y));
         step.takenOver = true;
     }
@@ -537,6 +656,16 @@ protected:
     bool QuietSinceHandOver(const Followed& step)
     {
         const std::vector<std::string> lines = EditorLinesFrom(step.editorFrom);
+        // A button the demonstration held let go where the learner's hand
+        // took the pointer (at once after the move, maybe within the grace)
+        // would end a drag there. Held to the third lesson's steps: of the
+        // first two's, a press held in a panel and a canvas drag are let go
+        // there yet.
+        const std::string learnerUp =
+            "lbuttonup " + std::to_string(step.learnerAt.x) + " " + std::to_string(step.learnerAt.y) + " ";
+        for (const std::string& line : lines)
+            if (!ownScene_ && line.compare(0, learnerUp.size(), learnerUp) == 0)
+                return Fail(step.number, "the editor got \"" + line + "\": a button the step held was let go where the learner took the pointer");
         for (const std::string& line : lines) {
             const DWORD tick = LineTick(line);
             if (!tick || (LONG)(tick - (step.takenOverAt + kHandOverGraceMs)) < 0) continue;
@@ -564,6 +693,10 @@ protected:
         if (!step.rewound && kind.trigger != Trigger::Quiet)
             return Fail(step.number, "the step went on to its end after the learner took it over");
         if (!step.rewound && !QuietSinceHandOver(step)) return false;
+        // The third lesson's kinds all run again after their rewind (of the
+        // first two's some go on to their end, the row clicks with a key held).
+        if (!ownScene_ && step.rewound && !step.rerun && kind.trigger != Trigger::Quiet)
+            return Fail(step.number, "the step went on to its end after its rewind, without running again");
         if (step.rerun && kind.trigger != Trigger::Quiet && !EditorGotWorkSince(step.rerunFrom))
             return Fail(step.number, "the step's rerun sent the editor nothing: it did not do the step again");
         if (line.empty()) return true;  // ended by the next step's start: its input may be held now
@@ -589,9 +722,46 @@ protected:
         return true;
     }
 
-    // Runs the lesson; true when every property held (failure_ says which did not).
-    bool RunCoverage(const std::vector<CoverageStep>& steps, const CoverageScene& scene)
+    // The scene of a guided coverage lesson, its templates and its gradient
+    // preset's name written, with the editor's log lines timed and the
+    // History panel added.
+    static CoverageScene GeneratedScene(const LessonScene& generated)
     {
+        for (const SceneTemplate& t : generated.templates) {
+            const size_t folder = t.file.rfind('\\');
+            if (folder != std::string::npos) CreateDirectoryA(("findpic\\" + t.file.substr(0, folder)).c_str(), nullptr);
+            WriteTemplateBmp("findpic\\" + t.file, t.width, t.height, t.pattern);
+        }
+        if (generated.gradientPreset) {
+            WritePrivateProfileStringA("渐变工具2", std::to_string(generated.gradientPreset).c_str(),
+                                       generated.gradientPresetName.c_str(), ".\\button_name.ini");
+            WritePrivateProfileStringA(nullptr, nullptr, nullptr, ".\\button_name.ini");
+        }
+        CoverageScene scene;
+        scene.panelLeft = generated.panelLeft;
+        scene.panelTop = generated.panelTop;
+        scene.scenario = generated.scenario;
+        const size_t main = scene.scenario.find("[main]\n");
+        if (main != std::string::npos) scene.scenario.insert(main + 7, "logtimes=1\n");
+        // Low, below the panels the guided coverage scenes paint at the
+        // lower right (the Character panel's).
+        scene.scenario += HistorySection(100);
+        scene.dictionary = generated.dictionary;
+        return scene;
+    }
+
+    // Runs the lesson, in a generated scene, in the one given, or in the
+    // test's own; true when every property held (failure_ says which did not).
+    bool RunCoverage(const std::vector<CoverageStep>& steps, const LessonScene* generated = nullptr,
+                     const CoverageScene* own = nullptr)
+    {
+        const CoverageScene scene = generated ? GeneratedScene(*generated) : own ? *own : MakeScene();
+        ownScene_ = generated == nullptr;
+        // A part's lesson enters the loop at its head, as each step of a
+        // lesson, whose clock starts there: its first step's tail logs its
+        // time too (a part may be of one step).
+        loop_entry_ = ownScene_ ? RunnerState::RedoStep : RunnerState::StepLoopTest;
+        if (!ownScene_) runner_.first_pass = 0;
         WriteTemplateBmp("findpic\\22.bmp", 20, 16, 322);
         WriteTemplateBmp("findpic\\23.bmp", 20, 16, 323);
         WriteTemplateBmp("findpic\\26.bmp", 20, 16, 326);  // searched, never painted
@@ -616,6 +786,12 @@ protected:
         if (!StartEditor("takeover_coverage", scene.scenario)) return Fail(0, "the stand-in editor did not start");
         std::vector<std::string> records;
         for (const CoverageStep& s : steps) records.push_back(s.record);
+        if (frontAt_.x || frontAt_.y) {
+            const std::string press = "lbuttondown " + std::to_string(frontAt_.x) + " " + std::to_string(frontAt_.y) + " ";
+            LearnerInput("mousemove " + std::to_string(frontAt_.x) + " " + std::to_string(frontAt_.y) + " click 1");
+            if (!PumpClassLibraryUntil([&] { return EditorLog().find(press) != std::string::npos; }, 10000))
+                return Fail(0, "the learner's click at " + press.substr(12) + "did not reach the editor");
+        }
         WriteLesson(records);
         Demonstrate();
         messages_.clear();
@@ -679,7 +855,7 @@ protected:
                     current.rerunFrom = editor_.LogLines().size();
                     // What the learner sees as a rerun starts: the menu the
                     // step opened closed, its bubble and frame gone.
-                    if (n == 1) SaveScreenshot("takeover_coverage_first_rerun", WholeScreen());
+                    if (n == 1) SaveScreenshot(shotName_, WholeScreen());
                     continue;
                 }
                 if (n == current.number) continue;
@@ -694,7 +870,7 @@ protected:
                 current.number = n;
                 current.startedAt = GetTickCount();
                 current.editorFrom = editor_.LogLines().size();
-                if (n <= (int)steps.size()) ShowTheStepsWindows(steps[n - 1]);
+                if (n <= (int)steps.size() && ownScene_) ShowTheStepsWindows(steps[n - 1]);
                 current.pointerFrom = polledBefore;
                 stepStarts.push_back({current.editorFrom, n});
                 // A step that finds nothing may be over within a few
@@ -767,7 +943,35 @@ protected:
         return true;
     }
 
+    // Runs the lesson (a part of one, named) and reports a failure with the
+    // logs; the guide and the editor stopped after it.
+    bool RunAndReport(const std::vector<CoverageStep>& steps, const LessonScene* scene, const std::string& part,
+                      const CoverageScene* own = nullptr)
+    {
+        const bool passed = RunCoverage(steps, scene, own);
+        if (!passed) {
+            const std::string record =
+                failedStep_ > 0 && failedStep_ <= (int)steps.size() ? steps[failedStep_ - 1].record : std::string();
+            ADD_FAILURE() << (part.empty() ? "" : "part " + part + ", ") << "step " << failedStep_ << " (" << record
+                          << "): " << failure_ << "\nthe client's log:\n" << ClientLogSince(logStart_).substr(0, 20000)
+                          << "\nthe editor's log:\n" << EditorLog();
+        }
+        if (!done_) {
+            RequestGuideStop();
+            PumpClassLibraryUntil([&] { return done_.load(); }, 60000);
+            ResetGuideStop();
+        }
+        LearnerInput("keyup shift keyup ctrl keyup alt keyup space mouseup 1");
+        editor_.Stop();
+        DeleteFileA(kOpenPicMarker);
+        return passed;
+    }
+
     std::streamoff logStart_ = 0;
+    // The scene is the test's own: it shows and hides the windows the steps name.
+    bool ownScene_ = true;
+    std::string shotName_ = "takeover_coverage_first_rerun";
+    ScreenPoint frontAt_;  // the learner's click before the lesson starts ({0, 0}: none)
 };
 
 }  // namespace takeover_coverage
@@ -776,35 +980,30 @@ using takeover_coverage::DemoTakeoverCoverage;
 
 TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
 {
-    if (Env("LUMORA_FUZZ_TAKEOVER").empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
-    const std::vector<takeover_coverage::CoverageStep> steps =
-        takeover_coverage::LessonSteps(Env("LUMORA_FUZZ_TAKEOVER"));
+    using namespace takeover_coverage;
     const std::string which = Env("LUMORA_FUZZ_TAKEOVER");
-    const bool passed = RunCoverage(steps, which == "5" ? takeover_coverage::MakePopupScene() : takeover_coverage::MakeScene());
-    if (!passed) {
-        const std::string record =
-            failedStep_ > 0 && failedStep_ <= (int)steps.size() ? steps[failedStep_ - 1].record : std::string();
-        ADD_FAILURE() << "step " << failedStep_ << " (" << record << "): " << failure_ << "\nthe client's log:\n"
-                      << ClientLogSince(logStart_).substr(0, 20000) << "\nthe editor's log:\n" << EditorLog();
+    if (which.empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
+    if (which != "3") {
+        const CoverageScene popups = which == "5" ? MakePopupScene() : CoverageScene();
+        RunAndReport(LessonSteps(which), nullptr, "", which == "5" ? &popups : nullptr);
+        return;
     }
-    if (!done_) {
-        RequestGuideStop();
-        PumpClassLibraryUntil([&] { return done_.load(); }, 60000);
-        ResetGuideStop();
+    for (const LessonPart& part : ThirdLessonParts()) {
+        const LessonScene scene = PartScene(part);
+        shotName_ = std::string("takeover_coverage3_") + part.name + "_first_rerun";
+        frontAt_ = part.frontAt;
+        if (!RunAndReport(PartSteps(part), &scene, part.name)) break;
     }
-    LearnerInput("keyup shift keyup ctrl keyup alt keyup space mouseup 1");
-    editor_.Stop();
-    DeleteFileA(kOpenPicMarker);
 }
 
-// Every kind of the route tables is taken over in a step of the two lessons
+// Every kind of the route tables is taken over in a step of the lessons
 // that sends input (not one that finds nothing or that the runner passes
 // over), or listed with the reason it is not yet (never both).
 TEST(DemoTakeoverKinds, EveryKindIsTakenOverOrListedWhyNot)
 {
     using namespace takeover_coverage;
     std::vector<std::string> taken;
-    for (const char* which : {"1", "2", "5"})
+    for (const char* which : {"1", "2", "3", "5"})
         for (const CoverageStep& step : LessonSteps(which))
             if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver) taken.push_back(KindOf(step.record));
     for (const std::string& kind : GeneratedKinds()) {

@@ -190,6 +190,40 @@ TEST_F(SimulatedInput, TakeoverAtADoubleClicksFirstPressStopsItsSecondClick)
     FreeTheNextDemonstration();
 }
 
+// The learner's hand arriving at a click's press takes the pointer away:
+// the release still goes where the press went (let go at the learner's
+// point it would end a drag there), and the press is the step's work, which
+// the hand-over's rewind undoes (Ctrl+Alt+Z); a double click's from its
+// first press.
+TEST_F(SimulatedInput, AClickTakenOverAtItsPressIsLetGoWhereItPressedAndUndone)
+{
+    const struct {
+        const char* what;
+        int (*click)();
+    } clicks[] = {{"a click", [] { return SimulateLeftClick(0); }}, {"a double click", SimulateDoubleClick}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        PlaceCursor(450, 340);
+        editor().ClearLog();
+        PressTakeover takeover;
+        ASSERT_TRUE(takeover.Installed());
+        takeover.OnFire([] { SetCursorPos(760, 610); });
+        g_bRadio = 1;  // a demonstration's input: its presses are its step's work
+        std::atomic<int> result{-1};
+        std::thread click([&] { result = c.click(); });
+        for (int i = 0; i < 1000 && result.load() < 0; ++i) PumpFor(20);
+        click.join();
+        g_bRadio = 0;
+        EXPECT_TRUE(takeover.Fired());
+        EXPECT_EQ(2, result.load());
+        EXPECT_TRUE(editor().WaitForLog("lbuttonup 450 340 Photoshop"));
+        EXPECT_TRUE(editor().WaitForLog("keydown 90 Photoshop")) << "the rewind undid nothing";
+        for (const std::string& line : editor().LogLines())
+            EXPECT_EQ(std::string::npos, line.find("lbuttonup 760 610")) << "let go where the learner took the pointer";
+        FreeTheNextDemonstration();
+    }
+}
+
 TEST_F(SimulatedInput, PluginMouseCallsReachTheEditor)
 {
     SKIP_WITHOUT_PLUGIN();

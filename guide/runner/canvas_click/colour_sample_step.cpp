@@ -30,16 +30,18 @@ bool SamplePoint(int number, POINT& at)
 }
 
 // The press held a moment, as a hand takes a colour. false when the learner
-// took over before the press (during the move too, which has rewound the
-// step already): nothing is pressed and the step runs again.
+// took over (during the move too, which has rewound the step already): the
+// step runs again. A hand during the hold has the hand-over let go of the
+// button where it is held (released at the learner's point it would end a
+// drag there) and rewind the sample.
 bool DemoSample(POINT at)
 {
     if (!DemoMoveTo(at.x, at.y)) return false;
     SimulateLeftDown();
     StepPause(333);
+    if (DemoTakeoverCheck() == 2) return false;
     SimulateLeftUp();  // never left held
-    DemoTakeoverCheck();
-    return true;
+    return DemoTakeoverCheck() != 2;
 }
 
 // Guided: a frame still up from an earlier step is waited for, then the
