@@ -102,6 +102,7 @@ std::atomic<int> g_ScreenHeight(0);
 std::atomic<int> g_LayerRowMetrics[4] = {{36}, {11}, {-4}, {35}};
 std::atomic<int> g_PhotoshopReady(0);
 std::atomic<int> g_LeftButtonDown(0);
+std::atomic<int> g_LeftPresses(0);
 std::atomic<int> g_LeftDoubleClicks(0);
 std::atomic<int> g_LeftDoubleClickX(0), g_LeftDoubleClickY(0);
 std::atomic<int> g_FrameClicked(0);

@@ -177,6 +177,9 @@ extern std::atomic<int> g_ScreenHeight;          // 0; SM_CYFULLSCREEN, set at s
 extern std::atomic<int> g_LayerRowMetrics[4];    // 36, 11, -4, 35
 extern std::atomic<int> g_PhotoshopReady;        // 0; 1 once the start-up thread has prepared Photoshop
 extern std::atomic<int> g_LeftButtonDown;        // 0; 1 while the learner holds the left button (hook)
+// The learner's left presses the hook has seen: a press that came and went
+// while a window's thread was busy is still counted.
+extern std::atomic<int> g_LeftPresses;           // 0
 // The learner's left double clicks (hook): their count, and where the last
 // one's second press landed (written before the count).
 extern std::atomic<int> g_LeftDoubleClicks;      // 0

@@ -309,6 +309,7 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
     if (leftPress) {
         CountDoubleClick(info);
         g_LeftButtonDown = 1;
+        ++g_LeftPresses;
         g_FrameClicked = 0;
         g_bAdjustPicUntouched = 0;
     } else if (msg == WM_LBUTTONUP) {

@@ -13,8 +13,8 @@
 // It never waits for another thread: it reads only what needs no message
 // (class names, titles as the system keeps them, rectangles, visibility),
 // hides windows asynchronously and hands slower work to PostHookTask.
-//  - Left press: g_LeftButtonDown = 1, g_FrameClicked = 0, g_bAdjustPicUntouched
-//    = 0; release: g_LeftButtonDown = 0.
+//  - Left press: g_LeftButtonDown = 1, g_LeftPresses counts it, g_FrameClicked
+//    = 0, g_bAdjustPicUntouched = 0; release: g_LeftButtonDown = 0.
 //  - A left press that makes a double click with the one before counts it
 //    in g_LeftDoubleClicks, its place in g_LeftDoubleClickX/Y.
 //  - While g_IgnoreLearnerClicks is set, a press only stops the voice (in

@@ -18,6 +18,7 @@
 #include "full_path.h"
 #include "globals.h"
 #include "message_pump.h"
+#include "mouse_hook.h"
 #include "overlay_pictures.h"
 #include "paint_manager.h"
 #include "prerequisite.h"
@@ -314,6 +315,26 @@ TEST_F(StepPanel, FirstPressRevealsDoneWithTheExplanationAndDoneReleasesTheRunne
     EXPECT_EQ(1, g_StepConfirmed.load());
     EXPECT_EQ(1, g_go_next_step.load());
     EXPECT_EQ(1, g_b_make_i_to_add.load());
+}
+
+// A quick click while the panel's thread is busy (Photoshop slow to take
+// the foreground, say) is over before the panel's timer comes round again:
+// the mouse hook, which sees every press, still has the panel reveal Done.
+TEST_F(StepPanel, QuickPressWhileThePanelIsBusyRevealsDone)
+{
+    REQUIRE_PREREQUISITE(LearnerInputAvailable(), "xdotool");
+    ASSERT_TRUE(InstallMouseHook());
+    UpdateFromRunner();
+    ASSERT_TRUE(PanelShown());
+    const RECT r = WindowRect(PanelWindow());
+    ASSERT_TRUE(LearnerInput("mousemove " + std::to_string(r.left + 150) + " " + std::to_string(r.bottom - 12) +
+                             " click 1"));
+    // This thread serves neither the hook nor the timer until the click is over.
+    while (!LastLearnerInputEnded()) Sleep(50);
+    const bool revealed = PumpFrameworkUntil([] { return Visible("bottom_btn_wancheng"); });
+    EXPECT_TRUE(RemoveMouseHook());
+    EXPECT_TRUE(revealed);
+    EXPECT_EQ(1, g_DoneButtonsShown.load());
 }
 
 TEST_F(StepPanel, ConfirmedExplanationIsNotShownAgain)

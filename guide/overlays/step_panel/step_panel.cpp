@@ -135,6 +135,7 @@ void CXGWnd::PlaceAtSavedPosition(int height, int defaultX)
 void CXGWnd::InitWindow()
 {
     ::SetTimer(GetHWND(), kPanelTimer, 10, nullptr);
+    m_pressesSeen = g_LeftPresses.load();  // presses before the panel are no action on it
     for (const char* name : {"top_btn_yaoshi", "bottom_btn_yaoshi", "top_label_title", "bottom_label_title"})
         SetControlVisible(name, false);
 }
@@ -214,8 +215,13 @@ LRESULT CXGWnd::OnTimer(UINT, WPARAM, LPARAM, BOOL& handled)
             g_PanelPreviewShown = 0;
         }
     }
+    // A quick press while this thread was busy is over by the next tick: the
+    // hook's count still shows it.
+    const int presses = g_LeftPresses.load();
+    const bool pressed = KeyDown(VK_LBUTTON) || presses != m_pressesSeen;
+    m_pressesSeen = presses;
     if (visible) {
-        if (KeyDown(VK_LBUTTON)) {
+        if (pressed) {
             if (g_DoneButtonsShown == 0) RevealDoneButtons();
         } else if (KeyDown(VK_UP) || KeyDown(VK_DOWN) || KeyDown(VK_LEFT) || KeyDown(VK_RIGHT)) {
             RevealDoneButtons();

@@ -4,9 +4,10 @@
 // picture window while the cursor rests on it or when it is clicked, folds to
 // its title strip and opens again, and carries the Done buttons. It reveals
 // them at the learner's first action (a left-button press or an arrow key,
-// anywhere on the screen) and then explains in the tip bubble, until the
-// learner has confirmed that once, why Done must be pressed. Done reaches the
-// lesson runner only through the shared flags.
+// anywhere on the screen; a press the mouse hook counted though it was over
+// before the panel's timer came round) and then explains in the tip bubble,
+// until the learner has confirmed that once, why Done must be pressed. Done
+// reaches the lesson runner only through the shared flags.
 //
 // One panel per process (CSingleAutoRef<CXGWnd>::Instance); its window lives
 // on the UI thread, and UpdateStepPanel, called by the runner and the
@@ -66,6 +67,8 @@ private:
     void RevealDoneButtons();
     void ShowPreview();
     bool Visible() const { return HasWindow() && ::IsWindowVisible(GetHWND()); }
+
+    int m_pressesSeen = 0;  // g_LeftPresses at the timer's last tick
 };
 
 // The teacher's result picture of a step label: "%s\截图\%s\%s_result.jpg"

@@ -31,6 +31,9 @@ const DWORD kAnswerLandsMs = 2000;   // a press on the message's button closes i
 const DWORD kDialogPollMs = 10;      // Photoshop's dialog answered
 const DWORD kDialogDrawnMs = 1000;   // Photoshop's dialog has drawn its buttons by then
 const DWORD kAfterDialogMs = 500;
+// The step starts over when the submenu is not in front (not open yet, or the
+// learner's pointer went to another item): after this many passes it ends.
+const int kMostPasses = 5;
 
 // What the step's records name.
 struct MenuPath {
@@ -135,6 +138,7 @@ Stage SelectParent(LessonRunner& runner, const MenuPath& path, int dpiOffset, HM
         }
         if (CursorOnItem(rect, dpiOffset)) HideWnd(FindMenuFrame());
         if (SleepUnlessStopped(kParentPollMs)) return EndIn(RunnerState::Stopped);
+        if (g_RedoStepRequest) return EndIn(RunnerState::RedoStep);
     }
     return GoOn();
 }
@@ -174,6 +178,7 @@ Stage ClickItem(LessonRunner& runner, const MenuPath& path, int dpiOffset, HMENU
         }
         if (front != submenu) return StartOver();  // another submenu came to the front
         if (SleepUnlessStopped(kItemPollMs)) return EndIn(RunnerState::Stopped);
+        if (g_RedoStepRequest) return EndIn(RunnerState::RedoStep);
     }
     g_OpenMenuWnd = nullptr;
     g_LogFile.Log("step %d: \"%s\" was clicked", number, path.item.GetString());
@@ -278,6 +283,14 @@ RunnerState GuideTwoLevelMenu(LessonRunner& runner)
     for (int pass = 0; stage.kind == Stage::StartOver; ++pass) {
         if (pass == 1)
             g_LogFile.Log("step %d: the submenu is not in front: the step starts over", runner.step_index + 1);
+        if (pass == kMostPasses) {
+            HideWnd(FindMenuFrame());
+            HideStepBubble();
+            g_OpenMenuWnd = nullptr;
+            g_LogFile.Log("step %d: record %s: the submenu was not in front in %d passes; the step ends",
+                          runner.step_index + 1, StepRecordKey(runner.step_index + 1).GetString(), kMostPasses);
+            return RunnerState::CommonStepTail;
+        }
         if (SleepUnlessStopped(kSettleMs)) return RunnerState::Stopped;
         const int dpiOffset = MenuFrameDpiOffset(g_DisplayScalePercent);
         if (SleepUnlessStopped(kSettleMs)) return RunnerState::Stopped;

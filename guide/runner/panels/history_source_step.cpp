@@ -1,7 +1,7 @@
 // "M_LISHI": the learner sets the history brush's source in the History
 // panel, a click into the small box at the left of the document's snapshot
 // ("TOP") or of a named history state ("S"). The panel is found by its
-// marker, the row by its text, the box by its picture near the row; the red
+// marker (awaited a few seconds: the step before may have just opened it), the row by its text, the box by its picture near the row; the red
 // frame goes over the box. A row out of sight has the learner enlarge or
 // scroll the panel while the step keeps looking. There is no demonstration:
 // in both modes the learner clicks.
@@ -32,6 +32,8 @@ const DWORD kSearchPassMs = 10;
 const DWORD kFrameShowsMs = 300;
 const DWORD kAfterSourceClickMs = 500;
 const DWORD kFramePollMs = 10;
+const DWORD kMarkerShowsMs = 4000;  // the panel the step before opened may still be drawing
+const DWORD kMarkerLookMs = 250;
 
 // The bubble of the search loop, at the target point shifted by dx.
 struct LoopBubble {
@@ -55,6 +57,14 @@ bool FindHistoryPanel(RECT& panel)
     if (!FindScreenPic(kPanelMarker, x, y)) return false;
     HWND under = WindowFromPoint(POINT{x, y});
     return under && GetWindowRect(under, &panel);
+}
+
+// The panel's marker looked for every kMarkerLookMs until it shows, a redo
+// or the lesson's stop comes, or kMarkerShowsMs have gone.
+bool AwaitHistoryPanel(RECT& panel)
+{
+    return PauseUntil([&] { return RedoOrStop() || FindHistoryPanel(panel); }, kMarkerShowsMs, kMarkerLookMs) &&
+           !RedoOrStop();
 }
 
 // The row's text in the panel (FindStr for the snapshot's first look, else
@@ -264,9 +274,11 @@ RunnerState RunHistoryBrushSourceAction(LessonRunner& runner)
     }
     CString why;
     if (!ReadHistorySource(s, why)) return RefusePeripheryRecord(s.number, why);
-    if (!FindHistoryPanel(s.panel)) {
-        g_LogFile.Log("step %d: record %s: the History panel's marker %s is not on the screen", s.number,
-                      StepRecordKey(s.number).GetString(), kPanelMarker);
+    const DWORD lookedFrom = GetTickCount();
+    if (!AwaitHistoryPanel(s.panel)) {
+        if (RedoOrStop()) return RunnerState::RedoStep;
+        g_LogFile.Log("step %d: record %s: the History panel's marker %s is not on the screen for %d ms", s.number,
+                      StepRecordKey(s.number).GetString(), kPanelMarker, (int)(GetTickCount() - lookedFrom));
         return HistorySourceTail(runner, s);
     }
     s.target = POINT{s.panel.left + s.panelDx, s.panel.top + s.panelDy};

@@ -71,6 +71,8 @@ const int kGreyStep = 2;        // 模式|灰度
 const int kRgbStep = 4;         // 2S|S|TS, 模式|RGB颜色
 const int kBitmapStep = 6;      // 模式|位图
 const int kUnlistedStep = 8;    // 变换|灰度: 变换 is not in the menu list
+const int kNoSubmenuStep = 10;  // 复制|灰度: 复制 opens no submenu
+const int kCopyPosition = 3;    // 复制 in 图像
 
 const char kLesson[] = "[vesk]\r\n"
                        "vesk1=M,2S|S,模式|灰度\r\n"
@@ -82,7 +84,9 @@ const char kLesson[] = "[vesk]\r\n"
                        "vesk7=M,2S|S,模式|位图\r\n"
                        "vesk8=M,S,图像\r\n"
                        "vesk9=M,2S|S,变换|灰度\r\n"
-                       "veskNUM=9\r\n";
+                       "vesk10=M,S,图像\r\n"
+                       "vesk11=M,2S|S,复制|灰度\r\n"
+                       "veskNUM=11\r\n";
 
 const char kMenuList[] = "[图像]\r\n0=调整\r\n1=\r\n2=模式\r\n3=复制\r\n"
                          "[调整]\r\n0=亮度\r\n1=色阶\r\n"
@@ -161,7 +165,7 @@ protected:
         previousVoice_ = SetVoiceDevice(&voice_);
         previousMeasure_ = SetMenuItemMeasure(&measure_);
         WarpCursor(5, 1000);
-        runner_.step_count = 9;
+        runner_.step_count = 11;
     }
 
     void TearDown() override
@@ -697,6 +701,51 @@ TEST_F(TwoLevelMenuSteps, StopEndsEveryWait)
         EXPECT_EQ(RunnerState::Stopped, end_);
         editor_.Stop();
     }
+}
+
+// A redo request ends each wait for the learner's pointer or click.
+TEST_F(TwoLevelMenuSteps, RedoEndsEveryWait)
+{
+    ASSERT_TRUE(StartEditor());
+    for (bool itemFramed : {false, true}) {
+        SCOPED_TRACE(itemFramed ? "the item framed" : "the parent framed");
+        ASSERT_TRUE(OpenImageMenu());
+        StartStep(kGreyStep);
+        RECT parent, item;
+        ASSERT_TRUE(WaitParentFramed(parent));
+        if (itemFramed) {
+            ASSERT_TRUE(RestOnParentUntilItemFramed(parent, item));
+        }
+        g_RedoStepRequest = 1;
+        const bool ended = Finished(5000);
+        g_RedoStepRequest = 0;
+        ASSERT_TRUE(ended) << "the redo ends the wait";
+        EXPECT_EQ(RunnerState::RedoStep, end_);
+        ASSERT_TRUE(LearnerKeysTo(editor_.MainWindow(), "key Escape key Escape"));
+        ASSERT_TRUE(MenusClosed());
+    }
+}
+
+// A parent whose submenu never comes to the front (the editor's 复制 opens
+// none) under the learner's resting pointer: the step starts over a few
+// times, then ends through the common tail with one line in the log.
+TEST_F(TwoLevelMenuSteps, SubmenuNeverInFrontEndsTheStepAfterAFewPasses)
+{
+    ASSERT_TRUE(StartEditor());
+    ASSERT_TRUE(OpenImageMenu());
+    const std::streamoff logBefore = ClientLogSize();
+    StartStep(kNoSubmenuStep);
+    RECT parent;
+    ASSERT_TRUE(WaitFrameOver(ShownMenus()[0], kCopyPosition, parent));
+    ASSERT_TRUE(PointerTo(CentreOf(parent)));
+    ASSERT_TRUE(Finished(30000)) << ClientLogSince(logBefore);
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    const std::string log = ClientLogSince(logBefore);
+    EXPECT_NE(std::string::npos, log.find("the submenu was not in front in 5 passes; the step ends")) << log;
+    EXPECT_FALSE(FrameShown());
+    EXPECT_EQ(nullptr, g_OpenMenuWnd.load());
+    ASSERT_TRUE(LearnerKeysTo(editor_.MainWindow(), "key Escape"));
+    EXPECT_TRUE(MenusClosed());
 }
 
 // A Photoshop too busy to answer for its menu (here the editor's thread

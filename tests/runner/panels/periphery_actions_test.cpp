@@ -464,6 +464,22 @@ TEST_F(PeripheryActions, TheSourceBoxOfTheSnapshotOrAStateIsFramedUntilTheLearne
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(kTipRectIniPath));
 }
 
+// The History panel drawn a while after the step starts (opened by the step
+// before, say): the step waits for its marker and frames the source box.
+TEST_F(PeripheryActions, TheHistoryPanelShownAWhileAfterTheStepStartsIsFound)
+{
+    ASSERT_TRUE(StartPanel("history_late", {"key 65: after 2000; show 0"}, "0"));
+    WriteLesson({kSnapshotRecord});
+    ASSERT_TRUE(editor_.Trigger('A'));
+    const std::streamoff logFrom = ClientLogSize();
+    StartStep(0);
+    ASSERT_TRUE(WaitFramedAt(kSnapshotBox.x + 8, kSnapshotBox.y, 20, 5)) << ClientLogSince(logFrom);
+    ASSERT_TRUE(ClickFrame(Frame()));
+    ASSERT_TRUE(Finished(15000)) << EditorLog();
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_EQ(std::string::npos, ClientLogSince(logFrom).find("is not on the screen"));
+}
+
 TEST_F(PeripheryActions, AShortPanelIsEnlargedAndAStateOutOfSightScrolledIntoView)
 {
     struct Case {
