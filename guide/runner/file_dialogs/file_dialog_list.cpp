@@ -9,6 +9,7 @@
 #include "plugin_wrappers.h"
 #include "remote_list_view.h"
 #include "window_answers.h"
+#include "window_moves.h"
 
 namespace {
 
@@ -102,17 +103,27 @@ void PutTextOnClipboard(const CString& text)
     CloseClipboard();
 }
 
-// The folder typed where the pace says. Into another process's name box it
-// goes in one message, inserted at the caret as the typed characters would
-// be: a character each was a round trip to the editor, each waited up to a
-// second on a busy one. Sent once, never again: should the box answer late,
-// the text set afterwards still comes after it. Elsewhere (the dialog itself,
-// which has no caret; a box of this process, whose late answer would read a
-// buffer that is gone) it is typed a character at a time.
+}  // namespace
+
+// A character each was a round trip to the editor, each waited up to a
+// second on a busy one. Into another process's name box the folder goes in
+// one message, inserted at the caret as the typed characters would be; sent
+// once, never again: should the box answer late, the text set afterwards
+// still comes after it. The dialog itself, which has no caret, gets the
+// characters from the window mover, so the step waits on those round trips
+// no longer than kWindowAnswerMs in all and the dialog gets the same
+// characters in the same order. A box of this process (whose late answer
+// would read a buffer that is gone) and a window of this thread get them
+// typed here.
 void TypeFolderText(HWND target, HWND edit, const CString& folder)
 {
     DWORD process = 0;
-    GetWindowThreadProcessId(target, &process);
+    const DWORD thread = GetWindowThreadProcessId(target, &process);
+    if (target != edit && thread != GetCurrentThreadId()) {
+        const CString text = folder;
+        AskOfOtherWindow(target, [target, text] { SendString2(target, text); }, "took no typed folder");
+        return;
+    }
     if (target != edit || process == GetCurrentProcessId()) {
         SendString2(target, folder);
         return;
@@ -121,8 +132,6 @@ void TypeFolderText(HWND target, HWND edit, const CString& folder)
     SendMessageTimeoutA(edit, EM_REPLACESEL, TRUE, (LPARAM)folder.GetString(), SMTO_ABORTIFHUNG | SMTO_BLOCK,
                         kWindowAnswerMs, &ignored);
 }
-
-}  // namespace
 
 void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const FolderTypingPace& pace)
 {

@@ -35,6 +35,10 @@ struct FolderTypingPace {
     DWORD afterPasteMs;
     bool typeToDialog;
 };
+// The folder's characters typed into target, the dialog or its name box
+// edit: a window of another thread waited on no longer than kWindowAnswerMs
+// (logged when it did not answer by then).
+void TypeFolderText(HWND target, HWND edit, const CString& folder);
 // Points the dialog at the folder: the path put on the clipboard, typed into
 // the name box and pasted there, then set as its text, the dialog in front
 // and Enter, after which the dialog shows the folder (1.5 s allowed).
