@@ -2,12 +2,16 @@
 
 #include <string.h>
 
+#include <string>
+
 #include "dialog_children.h"
+#include "globals.h"
 #include "guide_stop.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
 #include "remote_list_view.h"
+#include "ui_thread.h"
 #include "window_answers.h"
 #include "window_moves.h"
 
@@ -15,10 +19,17 @@ namespace {
 
 const char kErrorTitle[] = "错误！";
 
+// The learner is told in a message box the UI thread shows; the step goes on
+// at once (it needs no answer), so the box never holds the lesson's thread or
+// its clock. A demonstration's box leaves the foreground where the
+// demonstration's input goes.
 void TellListError(const char* text)
 {
     g_LogFile.Log("file dialog list: %s", text);
-    MessageBoxA(nullptr, text, kErrorTitle, MB_OK | MB_SETFOREGROUND);
+    const std::string shown = text;
+    const UINT style = g_bRadio ? MB_OK : MB_OK | MB_SETFOREGROUND;
+    if (!PostToUiThread([shown, style] { MessageBoxA(nullptr, shown.c_str(), kErrorTitle, style); }))
+        g_LogFile.Log("file dialog list: no UI thread to show the message on");
 }
 
 HWND FindFolderList(HWND dialog)

@@ -2,7 +2,7 @@
 // steps' pauses and the learner's time; a window of another thread that does
 // not answer, asked within its bound, and moved, scrolled or typed into
 // without waiting on it; a step's message in a demonstration, which shows no
-// box.
+// box, and the file dialog list's box, which the UI thread shows.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -26,6 +26,7 @@
 #include "loop/runner_services.h"
 #include "loop/step_clock.h"
 #include "prerequisite.h"
+#include "ui_thread.h"
 #include "window_answers.h"
 #include "window_moves.h"
 
@@ -338,6 +339,64 @@ TEST_F(BusyWindow, ThePlaceDialogsTypingWaitsNoLongerThanItsBound)
     clock.Stop(false);
     DestroyWindow(edit);
     g_ImagePlugin = saved;
+}
+
+// A message box the file dialog steps show (a list that is not there) is
+// shown by the UI thread, in either mode: the lesson's thread goes on at once.
+TEST(FileDialogList, AMissingListIsToldInABoxOfTheUiThread)
+{
+    static std::atomic<bool> returned{false};
+    struct Threads {
+        static DWORD WINAPI Ui(LPVOID ready)
+        {
+            const BOOL attached = AttachUiThread();
+            SetEvent(ready);
+            MSG msg;
+            while (attached && GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+            if (attached) DetachUiThread();
+            return 0;
+        }
+        // Closes the box once it shows: the thread that shows it, and whether
+        // the list's search had returned by then.
+        static DWORD WINAPI Closer(LPVOID seen)
+        {
+            for (int i = 0; i < 400; ++i) {
+                if (HWND box = FindWindowA("#32770", "错误！")) {
+                    *(DWORD*)seen = GetWindowThreadProcessId(box, nullptr) | (returned ? 0x80000000u : 0);
+                    PostMessageA(box, WM_COMMAND, IDOK, 0);
+                    return 0;
+                }
+                Sleep(25);
+            }
+            return 0;
+        }
+    };
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    DWORD uiId = 0;
+    HANDLE ui = CreateThread(nullptr, 0, Threads::Ui, ready, 0, &uiId);
+    ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0);
+    for (int demonstration : {0, 1}) {
+        SCOPED_TRACE(demonstration ? "demonstration" : "guided");
+        g_bRadio = demonstration;
+        returned = false;
+        DWORD seen = 0;
+        HANDLE closer = CreateThread(nullptr, 0, Threads::Closer, &seen, 0, nullptr);
+        const std::streamoff from = ClientLogSize();
+        RECT rect = {1, 2, 3, 4};
+        EXPECT_FALSE(FindListViewItem(nullptr, "海滩", ListMatch::Contains, rect));
+        returned = true;
+        WaitForSingleObject(closer, 20000);
+        CloseHandle(closer);
+        EXPECT_EQ(seen & 0x7fffffffu, uiId) << "the box is the UI thread's";
+        EXPECT_TRUE(seen & 0x80000000u) << "the search waited on the box";
+        EXPECT_NE(ClientLogSince(from).find("file dialog list: [打开对话框] 尚未显示！"), std::string::npos);
+        EXPECT_TRUE(PauseUntil([] { return FindWindowA("#32770", "错误！") == nullptr; }, 10000));
+    }
+    g_bRadio = 0;
+    PostThreadMessageA(uiId, WM_QUIT, 0, 0);
+    WaitForSingleObject(ui, 10000);
+    CloseHandle(ui);
+    CloseHandle(ready);
 }
 
 BOOL CALLBACK CountOwnDialog(HWND w, LPARAM count)
