@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 #include "guide_stop.h"
 #include "log_file.h"
@@ -12,9 +13,7 @@ namespace {
 
 struct Move {
     HWND window;
-    HWND order;
-    RECT place;
-    bool raiseOnly;  // BringWindowToTop: no place, no order
+    std::function<void()> work;
 };
 
 // The moves asked and not yet made, and how many of them have been made
@@ -50,21 +49,10 @@ private:
             WaitForSingleObject(wake_, INFINITE);
             Move move;
             while (Next(move)) {
-                Make(move);
+                move.work();
                 ++made_;
             }
         }
-    }
-    static void Make(const Move& move)
-    {
-        if (move.raiseOnly) {
-            BringWindowToTop(move.window);
-            return;
-        }
-        const RECT& r = move.place;
-        const int w = r.right - r.left, h = r.bottom - r.top;
-        SetWindowPos(move.window, move.order, r.left, r.top, w, h, SWP_SHOWWINDOW);
-        MoveWindow(move.window, r.left, r.top, w, h, TRUE);
     }
     bool Next(Move& move)
     {
@@ -94,15 +82,14 @@ WindowMover& Mover()
 // The window that last did not take its place in time, so it is logged once.
 std::atomic<HWND> g_LastUnmoved{nullptr};
 
-// The move asked of the mover and awaited within the bound; an unmade one
+// The work asked of the mover and awaited within the bound; an undone one
 // is logged once per window.
 bool AwaitMove(const Move& move, const char* what)
 {
     const unsigned number = Mover().Ask(move);
     if (PauseUntilUnlessStopped([number] { return Mover().Made(number); }, kWindowAnswerMs, 1)) return true;
     if (!GuideStopRequested() && g_LastUnmoved.exchange(move.window) != move.window)
-        g_LogFile.Log("window %d did not take its place (%s) within %d ms; the step goes on and the window is moved "
-                      "when it answers",
+        g_LogFile.Log("window %d %s within %d ms; the step goes on and that is done when it answers",
                       (int)(INT_PTR)move.window, what, (int)kWindowAnswerMs);
     return false;
 }
@@ -111,10 +98,24 @@ bool AwaitMove(const Move& move, const char* what)
 
 bool PlaceOtherWindow(HWND window, HWND order, const RECT& place)
 {
-    char what[64];
-    wsprintfA(what, "%d,%d %dx%d", (int)place.left, (int)place.top, (int)(place.right - place.left),
-              (int)(place.bottom - place.top));
-    return AwaitMove({window, order, place, false}, what);
+    char what[96];
+    wsprintfA(what, "did not take its place (%d,%d %dx%d)", (int)place.left, (int)place.top,
+              (int)(place.right - place.left), (int)(place.bottom - place.top));
+    return AwaitMove({window,
+                      [window, order, place] {
+                          const int w = place.right - place.left, h = place.bottom - place.top;
+                          SetWindowPos(window, order, place.left, place.top, w, h, SWP_SHOWWINDOW);
+                          MoveWindow(window, place.left, place.top, w, h, TRUE);
+                      }},
+                     what);
 }
 
-bool RaiseOtherWindow(HWND window) { return AwaitMove({window, nullptr, {}, true}, "on top"); }
+bool RaiseOtherWindow(HWND window)
+{
+    return AwaitMove({window, [window] { BringWindowToTop(window); }}, "did not come on top");
+}
+
+bool AskOfOtherWindow(HWND window, std::function<void()> work, const char* what)
+{
+    return AwaitMove({window, std::move(work)}, what);
+}

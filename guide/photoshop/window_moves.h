@@ -5,10 +5,13 @@
 // order asked, by one mover thread the program keeps; the caller waits for
 // its move at most kWindowAnswerMs, as the step's pause, and goes on (logged)
 // when the window has not answered by then: the mover makes the move
-// whenever it does.
+// whenever it does. Other work that waits on such a window (a scroll bar
+// set, characters sent) goes through the mover the same way.
 #pragma once
 
 #include <windows.h>
+
+#include <functional>
 
 // The window put in the given z-order and shown at `place` (SetWindowPos with
 // SWP_SHOWWINDOW, then MoveWindow). false when it did not take its place
@@ -16,3 +19,8 @@
 bool PlaceOtherWindow(HWND window, HWND order, const RECT& place);
 // The window brought to the top of its band (BringWindowToTop), the same way.
 bool RaiseOtherWindow(HWND window);
+// Any other work that waits on the window (its scroll bar set, characters
+// sent to it), done by the mover the same way, in order with the moves; what
+// says what went undone in the log ("was not scrolled"). The work runs on
+// the mover's thread: it holds what it needs by value.
+bool AskOfOtherWindow(HWND window, std::function<void()> work, const char* what);

@@ -361,6 +361,9 @@ INT_PTR CALLBACK FileDialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp)
     case WM_CLOSE:
         ShowWindow(dlg, SW_HIDE);
         return TRUE;
+    case WM_CHAR:  // typed at the dialog itself, which does nothing with it
+        Log("%s char %d", d.save ? "savedialog" : "opendialog", (int)wp);
+        return FALSE;
     }
     return FALSE;
 }

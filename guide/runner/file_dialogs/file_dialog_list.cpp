@@ -2,22 +2,34 @@
 
 #include <string.h>
 
+#include <string>
+
 #include "dialog_children.h"
+#include "globals.h"
 #include "guide_stop.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
 #include "remote_list_view.h"
+#include "ui_thread.h"
 #include "window_answers.h"
+#include "window_moves.h"
 
 namespace {
 
 const char kErrorTitle[] = "错误！";
 
+// The learner is told in a message box the UI thread shows; the step goes on
+// at once (it needs no answer), so the box never holds the lesson's thread or
+// its clock. A demonstration's box leaves the foreground where the
+// demonstration's input goes.
 void TellListError(const char* text)
 {
     g_LogFile.Log("file dialog list: %s", text);
-    MessageBoxA(nullptr, text, kErrorTitle, MB_OK | MB_SETFOREGROUND);
+    const std::string shown = text;
+    const UINT style = g_bRadio ? MB_OK : MB_OK | MB_SETFOREGROUND;
+    if (!PostToUiThread([shown, style] { MessageBoxA(nullptr, shown.c_str(), kErrorTitle, style); }))
+        g_LogFile.Log("file dialog list: no UI thread to show the message on");
 }
 
 HWND FindFolderList(HWND dialog)
@@ -102,17 +114,27 @@ void PutTextOnClipboard(const CString& text)
     CloseClipboard();
 }
 
-// The folder typed where the pace says. Into another process's name box it
-// goes in one message, inserted at the caret as the typed characters would
-// be: a character each was a round trip to the editor, each waited up to a
-// second on a busy one. Sent once, never again: should the box answer late,
-// the text set afterwards still comes after it. Elsewhere (the dialog itself,
-// which has no caret; a box of this process, whose late answer would read a
-// buffer that is gone) it is typed a character at a time.
+}  // namespace
+
+// A character each was a round trip to the editor, each waited up to a
+// second on a busy one. Into another process's name box the folder goes in
+// one message, inserted at the caret as the typed characters would be; sent
+// once, never again: should the box answer late, the text set afterwards
+// still comes after it. The dialog itself, which has no caret, gets the
+// characters from the window mover, so the step waits on those round trips
+// no longer than kWindowAnswerMs in all and the dialog gets the same
+// characters in the same order. A box of this process (whose late answer
+// would read a buffer that is gone) and a window of this thread get them
+// typed here.
 void TypeFolderText(HWND target, HWND edit, const CString& folder)
 {
     DWORD process = 0;
-    GetWindowThreadProcessId(target, &process);
+    const DWORD thread = GetWindowThreadProcessId(target, &process);
+    if (target != edit && thread != GetCurrentThreadId()) {
+        const CString text = folder;
+        AskOfOtherWindow(target, [target, text] { SendString2(target, text); }, "took no typed folder");
+        return;
+    }
     if (target != edit || process == GetCurrentProcessId()) {
         SendString2(target, folder);
         return;
@@ -121,8 +143,6 @@ void TypeFolderText(HWND target, HWND edit, const CString& folder)
     SendMessageTimeoutA(edit, EM_REPLACESEL, TRUE, (LPARAM)folder.GetString(), SMTO_ABORTIFHUNG | SMTO_BLOCK,
                         kWindowAnswerMs, &ignored);
 }
-
-}  // namespace
 
 void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const FolderTypingPace& pace)
 {

@@ -13,7 +13,8 @@ enum class ListMatch { Equal, Contains };
 // coordinates. When no item matches, rect is the last item's; with no list
 // or no items it is left as it was. A missing list, a list that does not
 // answer, and a process whose memory cannot be reached are told in a message
-// box ("错误！") that the learner closes. true when an item matched.
+// box ("错误！") that the UI thread shows, not waited on. true when an item
+// matched.
 bool FindListViewItem(HWND dialog, const CString& name, ListMatch match, RECT& rect);
 
 // The dialog's file name box: its first "Edit" child; null when none.
@@ -35,6 +36,10 @@ struct FolderTypingPace {
     DWORD afterPasteMs;
     bool typeToDialog;
 };
+// The folder's characters typed into target, the dialog or its name box
+// edit: a window of another thread waited on no longer than kWindowAnswerMs
+// (logged when it did not answer by then).
+void TypeFolderText(HWND target, HWND edit, const CString& folder);
 // Points the dialog at the folder: the path put on the clipboard, typed into
 // the name box and pasted there, then set as its text, the dialog in front
 // and Enter, after which the dialog shows the folder (1.5 s allowed).

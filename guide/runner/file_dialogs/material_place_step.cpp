@@ -30,6 +30,7 @@
 #include "loop/runner_services.h"
 #include "idioms/scale_shifts.h"
 #include "simulated_input.h"
+#include "window_moves.h"
 #include "idioms/step_idioms.h"
 #include "loop/step_outcomes.h"
 
@@ -67,22 +68,6 @@ void RaiseOverExplorer(HWND overlay)
 {
     RECT r;
     if (OverlayShown(overlay) && GetWindowRect(overlay, &r)) PlaceOverlay(overlay, r.left, r.top);
-}
-
-// The selected file scrolled into view when Explorer shows its list with a
-// scroll bar of its own.
-void ScrollSelectedIntoView(HWND explorer, const CString& path)
-{
-    g_ExplorerScrollBar = nullptr;
-    g_ScrollBarCount = 0;
-    EnumChildWindows(explorer, FindSecondScrollBarProc, 0);
-    HWND bar = g_ExplorerScrollBar;
-    if (g_ScrollBarCount != 2 || !bar) return;
-    int low = 0, high = 0, position = 0;
-    GetScrollRange(bar, SB_CTL, &low, &high);
-    ComputeOpenDialogScroll(path, low, high, position);
-    SetScrollPos(bar, SB_CTL, position, TRUE);
-    PostMessageA(bar, WM_VSCROLL, SB_THUMBPOSITION, 0);
 }
 
 // Explorer on the folder with the picture selected, docked over Photoshop,
@@ -309,6 +294,25 @@ RunnerState LeaveEarly(LessonRunner& runner, Outcome outcome, const CString& why
 }
 
 }  // namespace
+
+bool ScrollSelectedIntoView(HWND explorer, const CString& path)
+{
+    g_ExplorerScrollBar = nullptr;
+    g_ScrollBarCount = 0;
+    EnumChildWindows(explorer, FindSecondScrollBarProc, 0);
+    HWND bar = g_ExplorerScrollBar;
+    if (g_ScrollBarCount != 2 || !bar) return true;
+    // The bar's range and position are asked of Explorer's thread, which may
+    // be busy: the mover asks, the step waits for it within its bound.
+    const CString file = path;
+    return AskOfOtherWindow(bar, [bar, file] {
+        int low = 0, high = 0, position = 0;
+        GetScrollRange(bar, SB_CTL, &low, &high);
+        ComputeOpenDialogScroll(file, low, high, position);
+        SetScrollPos(bar, SB_CTL, position, TRUE);
+        PostMessageA(bar, WM_VSCROLL, SB_THUMBPOSITION, 0);
+    }, "was not scrolled to the selected file");
+}
 
 AfterTipForm MaterialAfterTipForm()
 {

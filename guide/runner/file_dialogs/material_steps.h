@@ -30,6 +30,12 @@ RunnerState RunPlaceMaterialStep(LessonRunner& runner);    // "S_INSERT"
 extern std::atomic<int> g_PlaceFolderTyped;
 RunnerState RunDragToOtherDocument(LessonRunner& runner);  // "S_DRAG"
 
+// The selected file (path) scrolled into view when Explorer shows its list
+// with a scroll bar of its own, Explorer's thread waited on within
+// kWindowAnswerMs (logged when it does not answer; the scroll comes when it
+// does). false when it did not answer in time.
+bool ScrollSelectedIntoView(HWND explorer, const CString& path);
+
 // The novice after tip both steps end with: the voice stop cleared first,
 // the position by its number or word, the bubble in both modes, the wait
 // and the hiding guided only.

@@ -296,6 +296,12 @@ TEST_F(MaterialSteps, ThePlaceDialogIsPointedAtTheFolderOnceAndTheLearnerPlacesT
         if (pass == 0) {
             EXPECT_TRUE(editor_.LogHas("opendialog name " + material_)) << "the folder typed: " << EditorLog();
             EXPECT_TRUE(editor_.LogHas("opendialog folder " + material_)) << EditorLog();
+            // The dialog itself gets the folder's characters, in order.
+            std::vector<std::string> typed, expected;
+            for (unsigned char c : material_) expected.push_back("opendialog char " + std::to_string(c));
+            for (const std::string& line : editor_.LogLines())
+                if (line.compare(0, 16, "opendialog char ") == 0) typed.push_back(line);
+            EXPECT_EQ(expected, typed) << EditorLog();
             Shot("material_insert_place_dialog", kPlaceDialog);
         } else {
             EXPECT_FALSE(editor_.LogHas("opendialog name " + material_)) << "typed only once: " << EditorLog();

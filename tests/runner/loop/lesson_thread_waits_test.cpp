@@ -1,7 +1,8 @@
 // What the lesson thread waits on: the step clock's own cost beside the
 // steps' pauses and the learner's time; a window of another thread that does
-// not answer, asked within its bound, and moved without waiting on it; a
-// step's message in a demonstration, which shows no box.
+// not answer, asked within its bound, and moved, scrolled or typed into
+// without waiting on it; a step's message in a demonstration, which shows no
+// box, and the file dialog list's box, which the UI thread shows.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,11 +15,18 @@
 #include "client_log.h"
 #include "dialogs/dialog_edit_step.h"
 #include "editor_view/canvas_demo_view.h"
+#include "dialog_children.h"
 #include "editor_view/material_screen.h"
+#include "file_dialogs/file_dialog_list.h"
+#include "file_dialogs/material_steps.h"
 #include "globals.h"
 #include "guide_stop.h"
+#include "image_plugin.h"
+#include "imagematch_test_support.h"
 #include "loop/runner_services.h"
 #include "loop/step_clock.h"
+#include "prerequisite.h"
+#include "ui_thread.h"
 #include "window_answers.h"
 #include "window_moves.h"
 
@@ -130,6 +138,14 @@ protected:
         auto* t = static_cast<BusyWindow*>(self);
         t->window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "EDIT", "100", WS_POPUP | WS_VISIBLE, 200, 200,
                                      120, 40, nullptr, nullptr, nullptr, nullptr);
+        // Two scroll bars, as Explorer's list shows them, the second at the end.
+        for (int i = 0; i < 2 && t->withScrollBars_; ++i) {
+            HWND bar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, i * 20, 0, 16, 40,
+                                       t->window_, nullptr, nullptr, nullptr);
+            SetScrollRange(bar, SB_CTL, 0, 100, FALSE);
+            SetScrollPos(bar, SB_CTL, 100, FALSE);
+            t->scrollBar_ = bar;
+        }
         SetEvent(t->shown_);
         // Answers nothing until then; the silent one is gone before its thread
         // serves again, so no message that timed out reaches it late (its
@@ -144,6 +160,8 @@ protected:
     HANDLE shown_ = nullptr, release_ = nullptr, thread_ = nullptr;
     DWORD threadId_ = 0;
     std::atomic<HWND> window_{nullptr};
+    bool withScrollBars_ = false;
+    std::atomic<HWND> scrollBar_{nullptr};  // the second of them
 };
 
 TEST_F(BusyWindow, ASilentWindowIsAskedWithinItsBoundAndLoggedOnce)
@@ -244,6 +262,141 @@ TEST_F(BusyWindow, ExplorerIsDockedWithoutWaitingOnItsThread)
     EXPECT_TRUE(docked());
     EXPECT_EQ(GetWindowLongA(window_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "out of the topmost band";
     clock.Stop(false);
+}
+
+// Explorer's list scrolled to the selected file while Explorer does not
+// answer: the step waits no longer than the bound, logged, and the bar is set
+// once it answers.
+TEST_F(BusyWindow, ExplorersListIsScrolledWithoutWaitingOnItsThread)
+{
+    withScrollBars_ = true;
+    const DWORD busyMs = 4000;
+    Show(busyMs);
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    lstrcatA(folder, "scroll_material");
+    CreateDirectoryA(folder, nullptr);
+    std::string selected;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg", "h.jpg", "i.jpg"}) {
+        selected = std::string(folder) + "\\" + name;
+        CloseHandle(CreateFileA(selected.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    }
+    selected = std::string(folder) + "\\c.jpg";
+    int expected = 0;
+    ComputeOpenDialogScroll(selected.c_str(), 0, 100, expected);
+    ASSERT_NE(expected, 100) << "the selected file needs the bar moved";
+
+    StepClock clock;
+    clock.Start(6);
+    const std::streamoff from = ClientLogSize();
+    const DWORD start = GetTickCount();
+    EXPECT_FALSE(ScrollSelectedIntoView(window_, selected.c_str()));
+    const DWORD took = GetTickCount() - start;
+    const StepCost cost = clock.Read();
+    printf("Explorer's list scrolled while it does not answer: returned in %u ms (paused %u ms)\n", (unsigned)took,
+           (unsigned)cost.pausedMs);
+    EXPECT_LT(took, busyMs / 2) << "the scroll waited on the busy window";
+    EXPECT_LT(cost.OwnMs(), cost.pausedMs) << "the wait on the window is the step's pause";
+    EXPECT_NE(ClientLogSince(from).find("was not scrolled to the selected file"), std::string::npos);
+    EXPECT_TRUE(PauseUntil([this, expected] { return GetScrollPos(scrollBar_, SB_CTL) == expected; }, 4 * busyMs))
+        << "scrolled once it answers";
+    clock.Stop(false);
+}
+
+// The plug-in the Place dialog's typing goes through; null when it is not built.
+IImageMatch* TypingPlugin()
+{
+    static IImageMatch* plugin = [] {
+        CoInitialize(nullptr);
+        char dll[MAX_PATH] = "";
+        GetModuleFileNameA(nullptr, dll, MAX_PATH);
+        lstrcpyA(strrchr(dll, '\\') + 1, "tq.dll");
+        return RegisterImageMatchForTests(dll) ? (IImageMatch*)CreateImageMatchForTests() : nullptr;
+    }();
+    return plugin;
+}
+
+// The Place dialog's folder typed, a character a round trip, into a dialog
+// that does not answer: the step waits on it no longer than the bound, as its
+// pause (the plug-in waited a second on the first character).
+TEST_F(BusyWindow, ThePlaceDialogsTypingWaitsNoLongerThanItsBound)
+{
+    REQUIRE_PREREQUISITE(TypingPlugin() != nullptr, "the plug-in server tq.dll has not been built");
+    IImageMatch* saved = g_ImagePlugin;
+    g_ImagePlugin = TypingPlugin();
+    Show(4000);
+    HWND edit = CreateWindowExA(0, "EDIT", "", WS_POPUP, 0, 0, 200, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(edit);
+    StepClock clock;
+    clock.Start(9);
+    const std::streamoff from = ClientLogSize();
+    TypeFolderText(window_, edit, "D:\\Vesk\\PS\\课程\\素材");
+    const StepCost cost = clock.Read();
+    printf("the Place dialog's folder typed while it does not answer: own cost %u ms (paused %u ms)\n",
+           (unsigned)cost.OwnMs(), (unsigned)cost.pausedMs);
+    EXPECT_LT(cost.OwnMs(), 5 * kWindowAnswerMs) << "the typing waited on the busy dialog";
+    EXPECT_NE(ClientLogSince(from).find("took no typed folder"), std::string::npos) << ClientLogSince(from);
+    clock.Stop(false);
+    DestroyWindow(edit);
+    g_ImagePlugin = saved;
+}
+
+// A message box the file dialog steps show (a list that is not there) is
+// shown by the UI thread, in either mode: the lesson's thread goes on at once.
+TEST(FileDialogList, AMissingListIsToldInABoxOfTheUiThread)
+{
+    static std::atomic<bool> returned{false};
+    struct Threads {
+        static DWORD WINAPI Ui(LPVOID ready)
+        {
+            const BOOL attached = AttachUiThread();
+            SetEvent(ready);
+            MSG msg;
+            while (attached && GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+            if (attached) DetachUiThread();
+            return 0;
+        }
+        // Closes the box once it shows: the thread that shows it, and whether
+        // the list's search had returned by then.
+        static DWORD WINAPI Closer(LPVOID seen)
+        {
+            for (int i = 0; i < 400; ++i) {
+                if (HWND box = FindWindowA("#32770", "错误！")) {
+                    *(DWORD*)seen = GetWindowThreadProcessId(box, nullptr) | (returned ? 0x80000000u : 0);
+                    PostMessageA(box, WM_COMMAND, IDOK, 0);
+                    return 0;
+                }
+                Sleep(25);
+            }
+            return 0;
+        }
+    };
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    DWORD uiId = 0;
+    HANDLE ui = CreateThread(nullptr, 0, Threads::Ui, ready, 0, &uiId);
+    ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0);
+    for (int demonstration : {0, 1}) {
+        SCOPED_TRACE(demonstration ? "demonstration" : "guided");
+        g_bRadio = demonstration;
+        returned = false;
+        DWORD seen = 0;
+        HANDLE closer = CreateThread(nullptr, 0, Threads::Closer, &seen, 0, nullptr);
+        const std::streamoff from = ClientLogSize();
+        RECT rect = {1, 2, 3, 4};
+        EXPECT_FALSE(FindListViewItem(nullptr, "海滩", ListMatch::Contains, rect));
+        returned = true;
+        WaitForSingleObject(closer, 20000);
+        CloseHandle(closer);
+        EXPECT_EQ(seen & 0x7fffffffu, uiId) << "the box is the UI thread's";
+        EXPECT_TRUE(seen & 0x80000000u) << "the search waited on the box";
+        EXPECT_NE(ClientLogSince(from).find("file dialog list: [打开对话框] 尚未显示！"), std::string::npos);
+        EXPECT_TRUE(PauseUntil([] { return FindWindowA("#32770", "错误！") == nullptr; }, 10000));
+    }
+    g_bRadio = 0;
+    PostThreadMessageA(uiId, WM_QUIT, 0, 0);
+    WaitForSingleObject(ui, 10000);
+    CloseHandle(ui);
+    CloseHandle(ready);
 }
 
 BOOL CALLBACK CountOwnDialog(HWND w, LPARAM count)
