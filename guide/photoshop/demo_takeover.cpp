@@ -152,6 +152,16 @@ bool EditorFloatingWindowInFront()
     return popUp && WindowIs(popUp, "PSFloatC");
 }
 
+// A text box of the editor's has the keyboard (a field of the options bar or
+// of a panel the step clicked into): the deselect would be typed into it.
+bool EditorTextBoxHasFocus()
+{
+    GUITHREADINFO info = {sizeof info};
+    const HWND front = GetForegroundWindow();
+    if (!front || !GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &info)) return false;
+    return ShownByTheEditor(info.hwndFocus) && WindowIs(info.hwndFocus, "Edit");
+}
+
 // A dialog of the editor's in front: a standard one (a file dialog, a
 // message box), or any window of the editor's while its main window is
 // disabled behind it (modal). A floating panel is not one.
@@ -188,7 +198,8 @@ void WaitForRewindKeysUp(int step)
 // stepped back (that would bring the main window forward and undo the
 // learner's own last state), and no Ctrl+D goes into the dialog's box; the
 // rerun finds the dialog as the step left it. Nor does the deselect go into
-// a floating window in front.
+// a floating window in front, or into a text box of the editor's that has
+// the keyboard.
 void RewindStep()
 {
     const int step = g_CurrentStep;
@@ -200,7 +211,7 @@ void RewindStep()
         PressStepBackward();
     }
     StepPause(100);
-    if (!inDialog && !EditorFloatingWindowInFront()) PressCtrlD();
+    if (!inDialog && !EditorFloatingWindowInFront() && !EditorTextBoxHasFocus()) PressCtrlD();
     WaitForRewindKeysUp(step);
     s_ActedStep = -1;  // our own rewind keys are no step's work
     g_CurrentStep = step;

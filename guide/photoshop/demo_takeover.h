@@ -18,7 +18,8 @@
 //    of the learner's earlier steps is undone otherwise), then Ctrl+D drops
 //    a selection the demonstration made (neither while a dialog of the
 //    editor's is in front: what the step did there is in the dialog, not
-//    yet in the History); a click counts as acting from its
+//    yet in the History; no Ctrl+D while a text box of the editor's has
+//    the keyboard, which would take it as typing); a click counts as acting from its
 //    press on, input that makes no state in the History (NoHistoryInput)
 //    never;
 //  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver
