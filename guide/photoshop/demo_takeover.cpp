@@ -29,8 +29,10 @@ const DWORD kMenuCloseWaitMs = 1000;
 const DWORD kKeysUpWaitMs = 1000;
 
 // The step whose demonstration last changed Photoshop (-1: none since the
-// last rewind), and our own press of the left button.
+// last rewind), the step whose input last reached it (its work or not), and
+// our own press of the left button.
 std::atomic<int> s_ActedStep{-1};
+std::atomic<int> s_SentStep{-1};
 std::atomic<bool> s_OwnLeftDown{false};
 // Scopes of input that makes no History state (NoHistoryInput).
 std::atomic<int> s_NoHistory{0};
@@ -206,14 +208,14 @@ void RewindStep()
     const bool inDialog = EditorDialogInFront();
     const bool acted = s_ActedStep == step && !inDialog;
     if (!inDialog) CloseListTheStepOpened(step);
-    if (acted) {
-        CloseMenusTheStepOpened(step);
-        PressStepBackward();
-    }
+    // Also a menu whose opening made no state: its loop would take the keys.
+    if (s_SentStep == step && !inDialog) CloseMenusTheStepOpened(step);
+    if (acted) PressStepBackward();
     StepPause(100);
     if (!inDialog && !EditorFloatingWindowInFront() && !EditorTextBoxHasFocus()) PressCtrlD();
     WaitForRewindKeysUp(step);
     s_ActedStep = -1;  // our own rewind keys are no step's work
+    s_SentStep = -1;
     g_CurrentStep = step;
     g_LogFile.Log("demonstration of step %d rewound (%s)", step + 1,
                   acted ? "undone" : inDialog ? "nothing to undo in the editor's dialog in front" : "nothing to undo");
@@ -276,7 +278,9 @@ int DemoTakeoverCheck()
 
 void NoteDemonstrationInput()
 {
-    if (g_bRadio && g_DemoMayRun && s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
+    if (!g_bRadio || !g_DemoMayRun) return;
+    s_SentStep = g_CurrentStep.load();
+    if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
 }
 
 NoHistoryInput::NoHistoryInput() { ++s_NoHistory; }
@@ -309,6 +313,7 @@ void NoteStepStart(int step)
     // to keep: only this run's own input is undone at a takeover (a step the
     // lesson comes back to would otherwise undo a state it never made).
     s_ActedStep = -1;
+    s_SentStep = -1;
     const bool rerun = s_RerunOf.exchange(-1) == step;
     if (rerun) return;
     // A learner's hand on every run of the step still ends in its hand-over
