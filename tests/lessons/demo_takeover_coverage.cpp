@@ -71,8 +71,9 @@ const int kHistoryStates = 30;
 // from afar: Wine reports the plug-in's relative moves to other programs
 // only at their end, and its press ends the step soon after); or, for a
 // step that sends nothing, as soon as it starts. A step the runner passes
-// over is not taken over.
-enum class Trigger { Press, Move, Start, Quiet, PassedOver };
+// over is not taken over, nor one the learner leaves to the demonstration
+// (Free: a step that opens what a taken-over one works in).
+enum class Trigger { Press, Move, Start, Quiet, PassedOver, Free };
 struct CoverageStep {
     std::string record;
     Trigger trigger;
@@ -176,15 +177,24 @@ struct CoverageScene {
 
 const std::vector<std::string> kRows = {"文字", "图层2", "图层1", "背景"};
 
+// The History panel of many states at the screen's bottom right, its last selected.
+std::string HistorySection()
+{
+    std::string history;
+    for (int i = 0; i < kHistoryStates; ++i) history += i ? "|画笔工具" : "打开";
+    return "[history]\nleft=" + std::to_string(ScreenWidth() - 320) + "\ntop=" + std::to_string(ScreenHeight() - 330) +
+           "\nwidth=300\nheight=300\nrowheight=24\nfont=" + kFont + "\nfontsize=16\nentries=" + history +
+           "\nselected=" + std::to_string(kHistoryStates - 1) + "\n";
+}
+
 CoverageScene MakeScene()
 {
     CoverageScene scene;
     const int width = ScreenWidth(), height = ScreenHeight();
     scene.panelLeft = width - 320;
     scene.panelTop = 150;
-    std::string rows, history;
+    std::string rows;
     for (size_t i = 0; i < kRows.size(); ++i) rows += (i ? "|" : "") + kRows[i];
-    for (int i = 0; i < kHistoryStates; ++i) history += i ? "|画笔工具" : "打开";
     scene.scenario = "[main]\nleft=0\ntop=0\nwidth=" + std::to_string(width) + "\nheight=" + std::to_string(height) +
                      "\ncolour=282828\nmenufont=" + kFont + "\nmenufontsize=16\nlogtimes=1\nlistfont=" + kFont +
                      "\nlistfontsize=16\nlistrowheight=22\n";
@@ -194,9 +204,7 @@ CoverageScene MakeScene()
                       "\nwidth=280\nheight=" + std::to_string(40 + 36 * (int)kRows.size() + 8) +
                       "\nrowheight=36\nfont=" + kFont + "\nfontsize=16\nrows=" + rows +
                       "\nselected=0\neye=findpic\\图层眼睛图标.bmp\nlock=findpic\\锁定透明像素.bmp\n";
-    scene.scenario += "[history]\nleft=" + std::to_string(width - 320) + "\ntop=" + std::to_string(height - 330) +
-                      "\nwidth=300\nheight=300\nrowheight=24\nfont=" + kFont + "\nfontsize=16\nentries=" + history +
-                      "\nselected=" + std::to_string(kHistoryStates - 1) + "\n";
+    scene.scenario += HistorySection();
     // A white canvas below the pictures, where the modifier drags find the
     // canvas's origin.
     scene.scenario += "[windows]\ncount=9\n0=PSViewC,,40,600,500,300,ffffff,child\n" + DialogWindows();
@@ -319,9 +327,6 @@ struct NotTakenOver {
 };
 const char kNoGallery[] = "not taken over yet: the scene opens no filter gallery";
 const char kNoPanel[] = "not taken over yet: the scene paints no such panel (the Character and Paragraph panels, History's source, the Paths panel, brush presets, shapes, swatches, the toolbox)";
-const char kNoDialogOpen[] = "not taken over yet: the lessons open no dialog of the editor's for the step to drag or set";
-const char kNoRowKind[] = "not taken over yet: the scene's Layers panel holds no group, mask, smart filter or panel button";
-const char kNoOptionsField[] = "not taken over yet: the scene's options bar holds no field or menu button, its Layers panel no blend list";
 const char kNoOtherWindow[] = "not taken over yet: the scene holds no second document, Explorer window, Place or lighting dialog";
 const NotTakenOver kNotTakenOver[] = {
     {"LB_MOVE_DI", kNoGallery},
@@ -342,30 +347,15 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,RECT_RECT", kNoPanel},
     {"M,LB_OWL", "not taken over yet: the scene paints no floating panel"},
     {"M,MOVE_DI_OWL", "not taken over yet: the scene paints no floating panel"},
-    {"M,DIALOG_EDIT", kNoDialogOpen},
-    {"M,DIALOG_EDIT_2", kNoDialogOpen},
-    {"M,MOVE_DI", kNoDialogOpen},
-    {"M,MOVE_DI_LEAD", kNoDialogOpen},
-    {"M,MOVE_DI|TS", kNoDialogOpen},
-    {"M,MOVE_PIC", kNoDialogOpen},
-    {"M,YAN_LI", kNoRowKind},
-    {"M,MOVE_LA_MB", kNoRowKind},
-    {"M,MOVE_LA_MB_ALT", kNoRowKind},
-    {"M,MOVE_LA_IN_GROUP", kNoRowKind},
-    {"M,MOVE_LA_D", kNoRowKind},
-    {"M,MOVE_LA_C", kNoRowKind},
-    {"M,MOVE_LA_C_GROUP", kNoRowKind},
-    {"M,MOVE_LA_C_MASK", kNoRowKind},
-    {"M,RECT_E", kNoOptionsField},
-    {"M,RECT_MENU", kNoOptionsField},
-    {"M,RECT_TC_S", kNoOptionsField},
-    {"M,RECT_TC_E", kNoOptionsField},
+    {"M,YAN_LI", "sends no input: the line's icon is the learner's to click, in a demonstration too"},
+    {"M,2S|S", "sends no input: the submenu's command is the learner's to choose, in a demonstration too"},
+    {"M,2S|S|TS", "sends no input: the submenu's command is the learner's to choose, in a demonstration too"},
+    {"M,MOVE_DI|TS", "not taken over yet: in the scene's dialog, left open by the drags before it, its demonstration finds no value row at the record's point and sends nothing"},
+    {"M,MOVE_PIC", "not taken over yet: its scene's filter gallery leaves the stand-in's main window enabled, unlike the editor's, and the rewind's keys went into it"},
+    {"M,S_DRAG", "not taken over yet: rewound and run again in its scene, but the drag ends the demonstration and its step's tail logs no time there"},
+    {"M,S_ZHIHUAN", "the map is the learner's to choose in the file dialog, in a demonstration too: the step only points the dialog at the folder"},
     {"M,S_INSERT", kNoOtherWindow},
-    {"M,S_DRAG", kNoOtherWindow},
-    {"M,S_ZHIHUAN", kNoOtherWindow},
     {"M,GZ_BTN", kNoOtherWindow},
-    {"M,2S|S", "not taken over yet: the scene's menus have no submenus"},
-    {"M,2S|S|TS", "not taken over yet: the scene's menus have no submenus"},
     {"M,DRAW_LEAD", "not taken over yet: a colour sampled at a point of the canvas"},
     {"M,DRAW", "not taken over yet: a colour sampled at a point of the canvas"},
     {"M,LBD", "not taken over yet: the scene paints no floating document view"},
@@ -386,6 +376,117 @@ std::string KindOf(const std::string& record)
 std::vector<CoverageStep> LessonSteps(const std::string& which)
 {
     return which == "2" ? SecondLessonSteps() : CoverageSteps();
+}
+
+// ---- The fourth lesson (LUMORA_FUZZ_TAKEOVER=4) ----
+// The kinds whose windows the test's own scene does not paint, each taken
+// over in the scene of the guided coverage lesson that holds it, over that
+// lesson's own records: the dialog's fields and drags; the Layers panel's
+// masks, group and buttons; the options bar's field and menu button, the
+// panel's opacity field and blend list. Each taken-over step comes after
+// the menu steps that open what it works in, and before the record it
+// reads after it; those are left to the demonstration.
+const uint32_t kGuidedCoverageSeed = 12;  // the guided coverage run's scenes
+const size_t kMostOpeners = 2;            // a menu's title and its item
+
+// One lesson run of the takeover coverage: over a guided coverage lesson's
+// scene (generated), else over the test's own.
+struct TakeoverPart {
+    std::vector<CoverageStep> steps;
+    GeneratedLesson lesson;
+    bool generated = false;
+};
+
+struct GuidedScenePart {
+    GeneratedLesson (*make)(uint32_t, bool, int, int);
+    std::vector<std::string> taken;
+};
+
+// The box a kind types its value into, besides the main window.
+const char* TypedInto(const std::string& kind)
+{
+    for (const char* typing : {"M,RECT_E", "M,RECT_TC_E", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,MOVE_DI|TS"})
+        if (kind == typing) return "Edit";
+    return nullptr;
+}
+
+// The kind needs the record after it: the opacity's value is the next
+// record's, the list and the menu it opens are chosen from by the next.
+bool NeedsTheNextRecord(const std::string& kind)
+{
+    return kind == "M,RECT_TC_E" || kind == "M,RECT_TC_S" || kind == "M,RECT_MENU";
+}
+
+TakeoverPart PartOver(const GuidedScenePart& scene)
+{
+    TakeoverPart part;
+    part.generated = true;
+    part.lesson = scene.make(kGuidedCoverageSeed, false, ScreenWidth(), ScreenHeight());
+    const std::vector<GeneratedStep> all = part.lesson.steps;
+    std::vector<bool> kept(all.size(), false), taken(all.size(), false), passed(all.size(), false),
+        afterField(all.size(), false);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (std::find(scene.taken.begin(), scene.taken.end(), all[i].kind) == scene.taken.end()) continue;
+        taken[i] = kept[i] = true;
+        for (size_t back = 1; back <= kMostOpeners && back <= i && all[i - back].kind == "M,S"; ++back) kept[i - back] = true;
+        if (NeedsTheNextRecord(all[i].kind) && i + 1 < all.size()) kept[i + 1] = true;
+        // The options bar's menu step chooses the entry itself: the runner passes its record over.
+        if (all[i].kind == "M,RECT_MENU" && i + 1 < all.size()) passed[i + 1] = true;
+        // The Layers panel's opacity field keeps the keyboard after its
+        // Enter: the shortcut after it goes there (left open here).
+        if (all[i].kind == "M,RECT_TC_E" && i + 1 < all.size()) afterField[i + 1] = true;
+    }
+    part.lesson.steps.clear();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!kept[i]) continue;
+        part.lesson.steps.push_back(all[i]);
+        CoverageStep step{all[i].record, taken[i] ? Trigger::Press : passed[i] ? Trigger::PassedOver : Trigger::Free};
+        if (taken[i]) step.keysTo = TypedInto(all[i].kind);
+        if (afterField[i]) step.keysTo = "Edit";
+        part.steps.push_back(step);
+    }
+    return part;
+}
+
+std::vector<TakeoverPart> FourthLessonParts()
+{
+    const GuidedScenePart scenes[] = {
+        {GenerateCoverageLesson, {"M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,MOVE_LA_C"}},
+        {GenerateLayersCoverageLesson,
+         {"M,MOVE_LA_MB", "M,MOVE_LA_MB_ALT", "M,MOVE_LA_IN_GROUP", "M,MOVE_LA_C_MASK", "M,MOVE_LA_C_GROUP",
+          "M,MOVE_LA_D"}},
+        {GenerateDialogsCoverageLesson, {"M,RECT_E", "M,RECT_TC_E", "M,RECT_TC_S", "M,RECT_MENU"}},
+        {GenerateCanvasCoverageLesson, {"M,MOVE_DI", "M,MOVE_DI_LEAD"}},
+    };
+    std::vector<TakeoverPart> parts;
+    for (const GuidedScenePart& scene : scenes) parts.push_back(PartOver(scene));
+    return parts;
+}
+
+// A guided coverage lesson's scenario as the takeover run needs it: the
+// editor's input logged with its times, and the History panel of many
+// states in place of the scene's own (if any).
+std::string TakeoverScenario(std::string scenario)
+{
+    const std::string main = "[main]\n";
+    const size_t at = scenario.find(main);
+    if (at != std::string::npos) scenario.insert(at + main.size(), "logtimes=1\n");
+    const size_t history = scenario.find("[history]\n");
+    if (history != std::string::npos) {
+        const size_t next = scenario.find("\n[", history);
+        scenario.erase(history, next == std::string::npos ? std::string::npos : next + 1 - history);
+    }
+    return scenario + HistorySection();
+}
+
+// The runs LUMORA_FUZZ_TAKEOVER names: "4" the fourth lesson's, else one
+// over the test's own scene.
+std::vector<TakeoverPart> LessonParts(const std::string& which)
+{
+    if (which == "4") return FourthLessonParts();
+    TakeoverPart own;
+    own.steps = LessonSteps(which);
+    return {own};
 }
 
 // An editor log line's tick (logtimes=1: " @<tick>" at its end), or 0.
@@ -528,10 +629,13 @@ protected:
     {
         if (kind.trigger == Trigger::PassedOver)
             return step.takenOver ? Fail(step.number, "a step the runner passes over was taken over") : true;
-        if (!step.takenOver) return Fail(step.number, "the step ended before the learner could take it over");
-        if (!step.rewound && kind.trigger != Trigger::Quiet)
+        // A step left to the demonstration is held to the rest.
+        const bool free = kind.trigger == Trigger::Free;
+        if (free && step.takenOver) return Fail(step.number, "a step left to the demonstration was taken over");
+        if (!free && !step.takenOver) return Fail(step.number, "the step ended before the learner could take it over");
+        if (!free && !step.rewound && kind.trigger != Trigger::Quiet)
             return Fail(step.number, "the step went on to its end after the learner took it over");
-        if (!step.rewound && !QuietSinceHandOver(step)) return false;
+        if (!free && !step.rewound && !QuietSinceHandOver(step)) return false;
         if (step.rerun && kind.trigger != Trigger::Quiet && !EditorGotWorkSince(step.rerunFrom))
             return Fail(step.number, "the step's rerun sent the editor nothing: it did not do the step again");
         if (line.empty()) return true;  // ended by the next step's start: its input may be held now
@@ -558,17 +662,37 @@ protected:
     }
 
     // Runs the lesson; true when every property held (failure_ says which did not).
-    bool RunCoverage(const std::vector<CoverageStep>& steps)
+    // A guided coverage lesson's scene, its template pictures and the
+    // teacher's screenshots its steps show written as its own run writes
+    // them.
+    CoverageScene GeneratedScene(const GeneratedLesson& lesson)
     {
-        const CoverageScene scene = MakeScene();
-        WriteTemplateBmp("findpic\\22.bmp", 20, 16, 322);
-        WriteTemplateBmp("findpic\\23.bmp", 20, 16, 323);
-        WriteTemplateBmp("findpic\\26.bmp", 20, 16, 326);  // searched, never painted
+        WriteSceneTemplates(lesson.scene);
+        for (const GeneratedStep& s : lesson.steps)
+            if (!s.teacherPicture.empty()) WriteTeacherScreenshot(runner_.screenshot_dir.GetString() + s.teacherPicture);
+        CoverageScene scene;
+        scene.scenario = TakeoverScenario(lesson.scene.scenario);
+        scene.dictionary = lesson.scene.dictionary;
+        scene.panelLeft = lesson.scene.panelLeft;
+        scene.panelTop = lesson.scene.panelTop;
+        return scene;
+    }
+
+    // Over a guided coverage lesson's scene when `over` is given, else the test's own.
+    bool RunCoverage(const std::vector<CoverageStep>& steps, const GeneratedLesson* over = nullptr)
+    {
+        const CoverageScene scene = over ? GeneratedScene(*over) : MakeScene();
+        if (!over) {
+            WriteTemplateBmp("findpic\\22.bmp", 20, 16, 322);
+            WriteTemplateBmp("findpic\\23.bmp", 20, 16, 323);
+            WriteTemplateBmp("findpic\\26.bmp", 20, 16, 326);  // searched, never painted
+        }
         if (!UseDictionary(scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made");
         // Light text is read with dictionary 1, dark with 0: the same here.
         if (SetDict(1, DictionaryPath().c_str()) != 1) return Fail(0, "the dictionary could not be set");
         // Save As goes to the course's material folder.
-        UseCourseMaterial(folder_ + "\\data", "课程A", "海滩.jpg");
+        const bool ownMaterial = over && !over->scene.materialFile.empty();
+        UseCourseMaterial(folder_ + "\\data", "课程A", ownMaterial ? over->scene.materialFile.c_str() : "海滩.jpg");
         // The Open flow goes through the Open dialog, its folder typed.
         WritePrivateProfileStringA("open_pic", "open_pic", "1", kOpenPicMarker);
         g_OpenDlgLocated = 0;
@@ -698,7 +822,9 @@ protected:
         if (end_ != RunnerState::LessonEnd)
             return Fail(current.number, std::string("the loop ended at ") + RunnerStateName(end_));
         if (!current.ended) return Fail(current.number, "the last step's tail logged no time");
-        if (current.number != (int)steps.size()) return Fail(current.number, "the lesson ended before its last step");
+        size_t last = steps.size();  // the last step that runs
+        while (last > 1 && steps[last - 1].trigger == Trigger::PassedOver) --last;
+        if (current.number != (int)last) return Fail(current.number, "the lesson ended before its last step");
         messages_.clear();
         if (::LessonEnd(runner_) != RunnerState::Finished) return Fail(0, "the lesson end did not finish");
         if (messages_.size() != 1 || messages_[0].find("引导部分结束") == std::string::npos)
@@ -746,35 +872,39 @@ using takeover_coverage::DemoTakeoverCoverage;
 TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
 {
     if (Env("LUMORA_FUZZ_TAKEOVER").empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
-    const std::vector<takeover_coverage::CoverageStep> steps =
-        takeover_coverage::LessonSteps(Env("LUMORA_FUZZ_TAKEOVER"));
-    const bool passed = RunCoverage(steps);
-    if (!passed) {
-        const std::string record =
-            failedStep_ > 0 && failedStep_ <= (int)steps.size() ? steps[failedStep_ - 1].record : std::string();
-        ADD_FAILURE() << "step " << failedStep_ << " (" << record << "): " << failure_ << "\nthe client's log:\n"
-                      << ClientLogSince(logStart_).substr(0, 20000) << "\nthe editor's log:\n" << EditorLog();
+    for (const takeover_coverage::TakeoverPart& part : takeover_coverage::LessonParts(Env("LUMORA_FUZZ_TAKEOVER"))) {
+        const std::vector<takeover_coverage::CoverageStep>& steps = part.steps;
+        const bool passed = RunCoverage(steps, part.generated ? &part.lesson : nullptr);
+        if (!passed) {
+            const std::string record =
+                failedStep_ > 0 && failedStep_ <= (int)steps.size() ? steps[failedStep_ - 1].record : std::string();
+            ADD_FAILURE() << "step " << failedStep_ << " (" << record << "): " << failure_ << "\nthe client's log:\n"
+                          << ClientLogSince(logStart_).substr(0, 20000) << "\nthe editor's log:\n" << EditorLog();
+        }
+        if (!done_) {
+            RequestGuideStop();
+            PumpClassLibraryUntil([&] { return done_.load(); }, 60000);
+            ResetGuideStop();
+        }
+        LearnerInput("keyup shift keyup ctrl keyup alt keyup space mouseup 1");
+        editor_.Stop();
+        DeleteFileA(kOpenPicMarker);
+        if (!passed) break;
     }
-    if (!done_) {
-        RequestGuideStop();
-        PumpClassLibraryUntil([&] { return done_.load(); }, 60000);
-        ResetGuideStop();
-    }
-    LearnerInput("keyup shift keyup ctrl keyup alt keyup space mouseup 1");
-    editor_.Stop();
-    DeleteFileA(kOpenPicMarker);
 }
 
-// Every kind of the route tables is taken over in a step of the two lessons
+// Every kind of the route tables is taken over in a step of the lessons
 // that sends input (not one that finds nothing or that the runner passes
 // over), or listed with the reason it is not yet (never both).
 TEST(DemoTakeoverKinds, EveryKindIsTakenOverOrListedWhyNot)
 {
     using namespace takeover_coverage;
     std::vector<std::string> taken;
-    for (const char* which : {"1", "2"})
-        for (const CoverageStep& step : LessonSteps(which))
-            if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver) taken.push_back(KindOf(step.record));
+    for (const char* which : {"1", "2", "4"})
+        for (const TakeoverPart& part : LessonParts(which))
+            for (const CoverageStep& step : part.steps)
+                if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver && step.trigger != Trigger::Free)
+                    taken.push_back(KindOf(step.record));
     for (const std::string& kind : GeneratedKinds()) {
         const bool isTaken = std::find(taken.begin(), taken.end(), kind) != taken.end();
         const NotTakenOver* listed = nullptr;
