@@ -23,7 +23,7 @@
 
 #include "bubble_placers.h"
 #include "client_log.h"
-#include "demo_takeover.h"  // ForgetTakeovers, NoteStepStart
+#include "demo_takeover.h"  // ForgetTakeovers
 #include "dialogs/dialog_edit_step.h"
 #include "idioms/step_idioms.h"
 #include "loop/step_outcomes.h"
@@ -568,10 +568,7 @@ TEST_F(DialogEditSteps, ATakeoverInAFloatingDialogLeavesItInFrontForTheRerun)
         Demonstrate();
         editor_.ClearLog();
         std::streamoff logFrom = ClientLogSize();
-        NoteStepStart(0);  // as the loop starts it: what the runs before did is not its work
-        StartStep(0);
-        ASSERT_TRUE(PumpClassLibraryUntil([&] { return editor_.LogHas("lbuttondown "); }, 30000)) << EditorLog();
-        ASSERT_TRUE(LearnerInput("mousemove 700 600"));
+        ASSERT_TRUE(StartStepTakenOverAtItsPress(0)) << EditorLog();
         ASSERT_TRUE(Finished(30000));
         EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
         EXPECT_FALSE(editor_.LogHas("keydown 90")) << "no step back: " << EditorLog();

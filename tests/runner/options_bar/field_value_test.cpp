@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "client_log.h"
-#include "demo_takeover.h"  // ForgetTakeovers, NoteStepStart
+#include "demo_takeover.h"  // ForgetTakeovers
 #include "loop/step_outcomes.h"
 #include "option_replay_run.h"
 #include "options_bar/field_value_step.h"
@@ -345,10 +345,7 @@ TEST_F(FieldValueSteps, ADemonstrationTakenOverInItsFieldStepsNothingBackAndType
         Demonstrate();
         editor_.ClearLog();
         const std::streamoff logFrom = ClientLogSize();
-        NoteStepStart(0);  // as the loop starts it: what the runs before did is not its work
-        StartStep(0);
-        ASSERT_TRUE(PumpClassLibraryUntil([&] { return editor_.LogHas("lbuttondown "); }, 30000)) << EditorLog();
-        ASSERT_TRUE(LearnerInput("mousemove 700 600"));
+        ASSERT_TRUE(StartStepTakenOverAtItsPress(0)) << EditorLog();
         ASSERT_TRUE(Finished(30000));
         EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
         EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("rewound (nothing to undo)")) << ClientLogSince(logFrom);
