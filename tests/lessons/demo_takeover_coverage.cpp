@@ -772,7 +772,7 @@ protected:
                     current.rerunFrom = editor_.LogLines().size();
                     // What the learner sees as a rerun starts: the menu the
                     // step opened closed, its bubble and frame gone.
-                    if (n == 1) SaveScreenshot("takeover_coverage_first_rerun", WholeScreen());
+                    if (n == 1) SaveScreenshot("takeover_coverage_first_rerun" + shotSuffix_, WholeScreen());
                     continue;
                 }
                 if (n == current.number) continue;
@@ -863,6 +863,7 @@ protected:
     }
 
     std::streamoff logStart_ = 0;
+    std::string shotSuffix_;  // the run's part of the lesson, in its screenshot's name
 };
 
 }  // namespace takeover_coverage
@@ -872,8 +873,10 @@ using takeover_coverage::DemoTakeoverCoverage;
 TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
 {
     if (Env("LUMORA_FUZZ_TAKEOVER").empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
-    for (const takeover_coverage::TakeoverPart& part : takeover_coverage::LessonParts(Env("LUMORA_FUZZ_TAKEOVER"))) {
+    const std::vector<takeover_coverage::TakeoverPart> parts = takeover_coverage::LessonParts(Env("LUMORA_FUZZ_TAKEOVER"));
+    for (const takeover_coverage::TakeoverPart& part : parts) {
         const std::vector<takeover_coverage::CoverageStep>& steps = part.steps;
+        shotSuffix_ = parts.size() > 1 ? "_" + std::to_string(&part - &parts[0] + 1) : "";
         const bool passed = RunCoverage(steps, part.generated ? &part.lesson : nullptr);
         if (!passed) {
             const std::string record =
