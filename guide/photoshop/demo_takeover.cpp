@@ -29,8 +29,10 @@ const DWORD kMenuCloseWaitMs = 1000;
 const DWORD kKeysUpWaitMs = 1000;
 
 // The step whose demonstration last changed Photoshop (-1: none since the
-// last rewind), and our own press of the left button.
+// last rewind), the step whose input last reached it (its work or not), and
+// our own press of the left button.
 std::atomic<int> s_ActedStep{-1};
+std::atomic<int> s_SentStep{-1};
 std::atomic<bool> s_OwnLeftDown{false};
 // Scopes of input that makes no History state (NoHistoryInput).
 std::atomic<int> s_NoHistory{0};
@@ -152,6 +154,16 @@ bool EditorFloatingWindowInFront()
     return popUp && WindowIs(popUp, "PSFloatC");
 }
 
+// A text box of the editor's has the keyboard (a field of the options bar or
+// of a panel the step clicked into): the deselect would be typed into it.
+bool EditorTextBoxHasFocus()
+{
+    GUITHREADINFO info = {sizeof info};
+    const HWND front = GetForegroundWindow();
+    if (!front || !GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &info)) return false;
+    return ShownByTheEditor(info.hwndFocus) && WindowIs(info.hwndFocus, "Edit");
+}
+
 // A dialog of the editor's in front: a standard one (a file dialog, a
 // message box), or any window of the editor's while its main window is
 // disabled behind it (modal). A floating panel is not one.
@@ -188,21 +200,22 @@ void WaitForRewindKeysUp(int step)
 // stepped back (that would bring the main window forward and undo the
 // learner's own last state), and no Ctrl+D goes into the dialog's box; the
 // rerun finds the dialog as the step left it. Nor does the deselect go into
-// a floating window in front.
+// a floating window in front, or into a text box of the editor's that has
+// the keyboard.
 void RewindStep()
 {
     const int step = g_CurrentStep;
     const bool inDialog = EditorDialogInFront();
     const bool acted = s_ActedStep == step && !inDialog;
     if (!inDialog) CloseListTheStepOpened(step);
-    if (acted) {
-        CloseMenusTheStepOpened(step);
-        PressStepBackward();
-    }
+    // Also a menu whose opening made no state: its loop would take the keys.
+    if (s_SentStep == step && !inDialog) CloseMenusTheStepOpened(step);
+    if (acted) PressStepBackward();
     StepPause(100);
-    if (!inDialog && !EditorFloatingWindowInFront()) PressCtrlD();
+    if (!inDialog && !EditorFloatingWindowInFront() && !EditorTextBoxHasFocus()) PressCtrlD();
     WaitForRewindKeysUp(step);
     s_ActedStep = -1;  // our own rewind keys are no step's work
+    s_SentStep = -1;
     g_CurrentStep = step;
     g_LogFile.Log("demonstration of step %d rewound (%s)", step + 1,
                   acted ? "undone" : inDialog ? "nothing to undo in the editor's dialog in front" : "nothing to undo");
@@ -265,7 +278,9 @@ int DemoTakeoverCheck()
 
 void NoteDemonstrationInput()
 {
-    if (g_bRadio && g_DemoMayRun && s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
+    if (!g_bRadio || !g_DemoMayRun) return;
+    s_SentStep = g_CurrentStep.load();
+    if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
 }
 
 NoHistoryInput::NoHistoryInput() { ++s_NoHistory; }
@@ -298,6 +313,7 @@ void NoteStepStart(int step)
     // to keep: only this run's own input is undone at a takeover (a step the
     // lesson comes back to would otherwise undo a state it never made).
     s_ActedStep = -1;
+    s_SentStep = -1;
     const bool rerun = s_RerunOf.exchange(-1) == step;
     if (rerun) return;
     // A learner's hand on every run of the step still ends in its hand-over

@@ -12,13 +12,14 @@
 //    closed by the learner after a spoken hint to double-click the canvas;
 //  - the overlays (bubble, frames, arrow, markers, shortcut hint) and the
 //    step panel are hidden; the teacher bar stays, for the learner to go on;
-//  - Photoshop is rewound: when our input acted in the step, a pop-up menu
-//    of the editor's still open is closed (Escape, a level at a time: its
-//    loop would take the keys) and one Ctrl+Alt+Z undoes the step (nothing
+//  - Photoshop is rewound: when our input reached it in the step, a pop-up
+//    menu of the editor's still open is closed (Escape, a level at a time:
+//    its loop would take the keys); when it acted, one Ctrl+Alt+Z undoes the step (nothing
 //    of the learner's earlier steps is undone otherwise), then Ctrl+D drops
 //    a selection the demonstration made (neither while a dialog of the
 //    editor's is in front: what the step did there is in the dialog, not
-//    yet in the History); a click counts as acting from its
+//    yet in the History; no Ctrl+D while a text box of the editor's has
+//    the keyboard, which would take it as typing); a click counts as acting from its
 //    press on, input that makes no state in the History (NoHistoryInput)
 //    never;
 //  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver

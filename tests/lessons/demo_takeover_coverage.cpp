@@ -71,8 +71,9 @@ const int kHistoryStates = 30;
 // from afar: Wine reports the plug-in's relative moves to other programs
 // only at their end, and its press ends the step soon after); or, for a
 // step that sends nothing, as soon as it starts. A step the runner passes
-// over is not taken over.
-enum class Trigger { Press, Move, Start, Quiet, PassedOver };
+// over is not taken over, nor one the learner leaves to the demonstration
+// (Free: a step that opens what a taken-over one works in).
+enum class Trigger { Press, Move, Start, Quiet, PassedOver, Free };
 struct CoverageStep {
     std::string record;
     Trigger trigger;
@@ -184,6 +185,7 @@ struct CoverageScene {
     int panelLeft = 0, panelTop = 0;
     std::string scenario;
     std::string dictionary;
+    std::string materialFile = "海滩.jpg";  // the course's material, where Save As goes
 };
 
 const std::vector<std::string> kRows = {"文字", "图层2", "图层1", "背景"};
@@ -210,6 +212,9 @@ CoverageScene MakeScene()
     // canvas's origin.
     scene.scenario += "[windows]\ncount=9\n0=PSViewC,,40,600,500,300,ffffff,child\n" + DialogWindows();
     scene.scenario += "[pictures]\ncount=7\n0=findpic\\22.bmp,300,300\n1=findpic\\23.bmp,500,520\n" + DialogPictures();
+    WriteTemplateBmp("findpic\\22.bmp", 20, 16, 322);
+    WriteTemplateBmp("findpic\\23.bmp", 20, 16, 323);
+    WriteTemplateBmp("findpic\\26.bmp", 20, 16, 326);  // searched, never painted
     scene.scenario += Reactions(DialogReactions());
     scene.dictionary = std::string("文件新建打开存储为编辑拷贝粘贴图层复制删除") + kDialogChars;
     for (const std::string& row : kRows) scene.dictionary += row;
@@ -475,10 +480,6 @@ struct NotTakenOver {
     const char* reason;
 };
 const char kLearnerClicks[] = "sends no input: the learner clicks the framed place in both modes, the demonstration waits for it";
-const char kNoDialogOpen[] = "not taken over yet: the lessons open no dialog of the editor's for the step to drag or set";
-const char kNoRowKind[] = "not taken over yet: the scene's Layers panel holds no group, mask, smart filter or panel button";
-const char kNoOptionsField[] = "not taken over yet: the scene's options bar holds no field or menu button, its Layers panel no blend list";
-const char kNoOtherWindow[] = "not taken over yet: the scene holds no second document, Explorer window, Place or lighting dialog";
 const NotTakenOver kNotTakenOver[] = {
     {"M,LB_M", kLearnerClicks},
     {"M,LB_S", kLearnerClicks},
@@ -487,30 +488,15 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,LJ_S", "the learner's own step in a demonstration too: the runner frames the list and its item and sends nothing"},
     {"M,M_LISHI", kLearnerClicks},
     {"M,KONGBAI", kLearnerClicks},
-    {"M,DIALOG_EDIT", kNoDialogOpen},
-    {"M,DIALOG_EDIT_2", kNoDialogOpen},
-    {"M,MOVE_DI", kNoDialogOpen},
-    {"M,MOVE_DI_LEAD", kNoDialogOpen},
-    {"M,MOVE_DI|TS", kNoDialogOpen},
-    {"M,MOVE_PIC", kNoDialogOpen},
-    {"M,YAN_LI", kNoRowKind},
-    {"M,MOVE_LA_MB", kNoRowKind},
-    {"M,MOVE_LA_MB_ALT", kNoRowKind},
-    {"M,MOVE_LA_IN_GROUP", kNoRowKind},
-    {"M,MOVE_LA_D", kNoRowKind},
-    {"M,MOVE_LA_C", kNoRowKind},
-    {"M,MOVE_LA_C_GROUP", kNoRowKind},
-    {"M,MOVE_LA_C_MASK", kNoRowKind},
-    {"M,RECT_E", kNoOptionsField},
-    {"M,RECT_MENU", kNoOptionsField},
-    {"M,RECT_TC_S", kNoOptionsField},
-    {"M,RECT_TC_E", kNoOptionsField},
+    {"M,MOVE_DI|TS", "not taken over yet: in the scene's dialog, left open by the drags before it, its demonstration finds no value row at the record's point and sends nothing"},
+    {"M,MOVE_PIC", "not taken over yet: its scene's filter gallery leaves the stand-in's main window enabled, unlike the editor's, and the rewind's keys went into it"},
+    {"M,YAN_LI", "sends no input: the line's icon is the learner's to click, in a demonstration too"},
     {"M,S_INSERT", "not taken over yet: the takeover scenes open no Explorer window on the material folder for the demonstrated drag"},
-    {"M,S_DRAG", kNoOtherWindow},
-    {"M,S_ZHIHUAN", kNoOtherWindow},
+    {"M,S_DRAG", "not taken over yet: rewound and run again in its scene, but the drag ends the demonstration and its step's tail logs no time there"},
+    {"M,S_ZHIHUAN", "the map is the learner's to choose in the file dialog, in a demonstration too: the step only points the dialog at the folder"},
     {"M,GZ_BTN", "the learner's own step in a demonstration too: the runner shows the teacher's picture and sends nothing"},
-    {"M,2S|S", "not taken over yet: the scene's menus have no submenus"},
-    {"M,2S|S|TS", "not taken over yet: the scene's menus have no submenus"},
+    {"M,2S|S", "sends no input: the submenu's command is the learner's to choose, in a demonstration too"},
+    {"M,2S|S|TS", "sends no input: the submenu's command is the learner's to choose, in a demonstration too"},
     {"M,DRAW_MOVE_SPACE", "sends no input: the view's Space drag is a novice lesson's step, passed in any other"},
 };
 
@@ -535,6 +521,104 @@ std::vector<CoverageStep> LessonSteps(const std::string& which)
         return steps;
     }
     return which == "2" ? SecondLessonSteps() : which == "5" ? PopupLessonSteps() : CoverageSteps();
+}
+
+// ---- The fourth lesson (LUMORA_FUZZ_TAKEOVER=4) ----
+// The kinds whose windows the test's own scene does not paint, each taken
+// over in the scene of the guided coverage lesson that holds it, over that
+// lesson's own records: the dialog's fields and drags; the Layers panel's
+// masks, group and buttons; the options bar's field and menu button, the
+// panel's opacity field and blend list. Each taken-over step comes after
+// the menu steps that open what it works in, and before the record it
+// reads after it; those are left to the demonstration.
+const uint32_t kGuidedCoverageSeed = 12;  // the guided coverage run's scenes
+const size_t kMostOpeners = 2;            // a menu's title and its item
+
+// One run of the fourth lesson: steps over a guided coverage lesson's scene.
+struct TakeoverPart {
+    std::vector<CoverageStep> steps;
+    GeneratedLesson lesson;
+};
+
+struct GuidedScenePart {
+    GeneratedLesson (*make)(uint32_t, bool, int, int);
+    std::vector<std::string> taken;
+};
+
+// The box a kind types its value into, besides the main window.
+const char* TypedInto(const std::string& kind)
+{
+    for (const char* typing : {"M,RECT_E", "M,RECT_TC_E", "M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,MOVE_DI|TS"})
+        if (kind == typing) return "Edit";
+    return nullptr;
+}
+
+// The kind needs the record after it: the opacity's value is the next
+// record's, the list and the menu it opens are chosen from by the next.
+bool NeedsTheNextRecord(const std::string& kind)
+{
+    return kind == "M,RECT_TC_E" || kind == "M,RECT_TC_S" || kind == "M,RECT_MENU";
+}
+
+TakeoverPart PartOver(const GuidedScenePart& scene)
+{
+    TakeoverPart part;
+    part.lesson = scene.make(kGuidedCoverageSeed, false, ScreenWidth(), ScreenHeight());
+    const std::vector<GeneratedStep> all = part.lesson.steps;
+    std::vector<bool> kept(all.size(), false), taken(all.size(), false), passed(all.size(), false),
+        afterField(all.size(), false);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (std::find(scene.taken.begin(), scene.taken.end(), all[i].kind) == scene.taken.end()) continue;
+        taken[i] = kept[i] = true;
+        for (size_t back = 1; back <= kMostOpeners && back <= i && all[i - back].kind == "M,S"; ++back) kept[i - back] = true;
+        if (NeedsTheNextRecord(all[i].kind) && i + 1 < all.size()) kept[i + 1] = true;
+        // The options bar's menu step chooses the entry itself: the runner passes its record over.
+        if (all[i].kind == "M,RECT_MENU" && i + 1 < all.size()) passed[i + 1] = true;
+        // The Layers panel's opacity field keeps the keyboard after its
+        // Enter: the shortcut after it goes there (left open here).
+        if (all[i].kind == "M,RECT_TC_E" && i + 1 < all.size()) afterField[i + 1] = true;
+    }
+    part.lesson.steps.clear();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!kept[i]) continue;
+        part.lesson.steps.push_back(all[i]);
+        CoverageStep step{all[i].record, taken[i] ? Trigger::Press : passed[i] ? Trigger::PassedOver : Trigger::Free};
+        if (taken[i]) step.keysTo = TypedInto(all[i].kind);
+        if (afterField[i]) step.keysTo = "Edit";
+        part.steps.push_back(step);
+    }
+    return part;
+}
+
+std::vector<TakeoverPart> FourthLessonParts()
+{
+    const GuidedScenePart scenes[] = {
+        {GenerateCoverageLesson, {"M,DIALOG_EDIT", "M,DIALOG_EDIT_2", "M,MOVE_LA_C"}},
+        {GenerateLayersCoverageLesson,
+         {"M,MOVE_LA_MB", "M,MOVE_LA_MB_ALT", "M,MOVE_LA_IN_GROUP", "M,MOVE_LA_C_MASK", "M,MOVE_LA_C_GROUP",
+          "M,MOVE_LA_D"}},
+        {GenerateDialogsCoverageLesson, {"M,RECT_E", "M,RECT_TC_E", "M,RECT_TC_S", "M,RECT_MENU"}},
+        {GenerateCanvasCoverageLesson, {"M,MOVE_DI", "M,MOVE_DI_LEAD"}},
+    };
+    std::vector<TakeoverPart> parts;
+    for (const GuidedScenePart& scene : scenes) parts.push_back(PartOver(scene));
+    return parts;
+}
+
+// A guided coverage lesson's scenario as the takeover run needs it: the
+// editor's input logged with its times, and the History panel of many
+// states in place of the scene's own (if any).
+std::string TakeoverScenario(std::string scenario, int historyHeight)
+{
+    const std::string main = "[main]\n";
+    const size_t at = scenario.find(main);
+    if (at != std::string::npos) scenario.insert(at + main.size(), "logtimes=1\n");
+    const size_t history = scenario.find("[history]\n");
+    if (history != std::string::npos) {
+        const size_t next = scenario.find("\n[", history);
+        scenario.erase(history, next == std::string::npos ? std::string::npos : next + 1 - history);
+    }
+    return scenario + HistorySection(historyHeight);
 }
 
 // An editor log line's tick (logtimes=1: " @<tick>" at its end), or 0.
@@ -689,10 +773,13 @@ protected:
     {
         if (kind.trigger == Trigger::PassedOver)
             return step.takenOver ? Fail(step.number, "a step the runner passes over was taken over") : true;
-        if (!step.takenOver) return Fail(step.number, "the step ended before the learner could take it over");
-        if (!step.rewound && kind.trigger != Trigger::Quiet)
+        // A step left to the demonstration is held to the rest.
+        const bool free = kind.trigger == Trigger::Free;
+        if (free && step.takenOver) return Fail(step.number, "a step left to the demonstration was taken over");
+        if (!free && !step.takenOver) return Fail(step.number, "the step ended before the learner could take it over");
+        if (!free && !step.rewound && kind.trigger != Trigger::Quiet)
             return Fail(step.number, "the step went on to its end after the learner took it over");
-        if (!step.rewound && !QuietSinceHandOver(step)) return false;
+        if (!free && !step.rewound && !QuietSinceHandOver(step)) return false;
         // The third lesson's kinds all run again after their rewind (of the
         // first two's some go on to their end, the row clicks with a key held).
         if (!ownScene_ && step.rewound && !step.rerun && kind.trigger != Trigger::Quiet)
@@ -722,54 +809,50 @@ protected:
         return true;
     }
 
-    // The scene of a guided coverage lesson, its templates and its gradient
-    // preset's name written, with the editor's log lines timed and the
-    // History panel added.
-    static CoverageScene GeneratedScene(const LessonScene& generated)
+    // The scene of a guided coverage lesson: its templates, its gradient
+    // preset's name and the teacher's screenshots of `steps` written as its
+    // own run writes them, the editor's log lines timed and a History panel
+    // of many states `historyHeight` high at the screen's bottom right.
+    CoverageScene GeneratedScene(const LessonScene& generated, int historyHeight,
+                                 const std::vector<GeneratedStep>& steps = {})
     {
-        for (const SceneTemplate& t : generated.templates) {
-            const size_t folder = t.file.rfind('\\');
-            if (folder != std::string::npos) CreateDirectoryA(("findpic\\" + t.file.substr(0, folder)).c_str(), nullptr);
-            WriteTemplateBmp("findpic\\" + t.file, t.width, t.height, t.pattern);
-        }
+        WriteSceneTemplates(generated);
         if (generated.gradientPreset) {
             WritePrivateProfileStringA("渐变工具2", std::to_string(generated.gradientPreset).c_str(),
                                        generated.gradientPresetName.c_str(), ".\\button_name.ini");
             WritePrivateProfileStringA(nullptr, nullptr, nullptr, ".\\button_name.ini");
         }
+        for (const GeneratedStep& s : steps)
+            if (!s.teacherPicture.empty()) WriteTeacherScreenshot(runner_.screenshot_dir.GetString() + s.teacherPicture);
         CoverageScene scene;
         scene.panelLeft = generated.panelLeft;
         scene.panelTop = generated.panelTop;
-        scene.scenario = generated.scenario;
-        const size_t main = scene.scenario.find("[main]\n");
-        if (main != std::string::npos) scene.scenario.insert(main + 7, "logtimes=1\n");
-        // Low, below the panels the guided coverage scenes paint at the
-        // lower right (the Character panel's).
-        scene.scenario += HistorySection(100);
+        scene.scenario = TakeoverScenario(generated.scenario, historyHeight);
         scene.dictionary = generated.dictionary;
+        if (!generated.materialFile.empty()) scene.materialFile = generated.materialFile;
         return scene;
     }
 
-    // Runs the lesson, in a generated scene, in the one given, or in the
+    // Runs the lesson, in a generated scene (a part of the third lesson, its
+    // windows left as its steps leave them), in the one given, or in the
     // test's own; true when every property held (failure_ says which did not).
     bool RunCoverage(const std::vector<CoverageStep>& steps, const LessonScene* generated = nullptr,
                      const CoverageScene* own = nullptr)
     {
-        const CoverageScene scene = generated ? GeneratedScene(*generated) : own ? *own : MakeScene();
+        // Low, below the panels the guided coverage scenes paint at the
+        // lower right (the Character panel's).
+        const CoverageScene scene = generated ? GeneratedScene(*generated, 100) : own ? *own : MakeScene();
         ownScene_ = generated == nullptr;
         // A part's lesson enters the loop at its head, as each step of a
         // lesson, whose clock starts there: its first step's tail logs its
         // time too (a part may be of one step).
         loop_entry_ = ownScene_ ? RunnerState::RedoStep : RunnerState::StepLoopTest;
         if (!ownScene_) runner_.first_pass = 0;
-        WriteTemplateBmp("findpic\\22.bmp", 20, 16, 322);
-        WriteTemplateBmp("findpic\\23.bmp", 20, 16, 323);
-        WriteTemplateBmp("findpic\\26.bmp", 20, 16, 326);  // searched, never painted
         if (!UseDictionary(scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made");
         // Light text is read with dictionary 1, dark with 0: the same here.
         if (SetDict(1, DictionaryPath().c_str()) != 1) return Fail(0, "the dictionary could not be set");
         // Save As goes to the course's material folder.
-        UseCourseMaterial(folder_ + "\\data", "课程A", "海滩.jpg");
+        UseCourseMaterial(folder_ + "\\data", "课程A", scene.materialFile.c_str());
         // The Open flow goes through the Open dialog, its folder typed.
         WritePrivateProfileStringA("open_pic", "open_pic", "1", kOpenPicMarker);
         g_OpenDlgLocated = 0;
@@ -905,7 +988,9 @@ protected:
         if (end_ != RunnerState::LessonEnd)
             return Fail(current.number, std::string("the loop ended at ") + RunnerStateName(end_));
         if (!current.ended) return Fail(current.number, "the last step's tail logged no time");
-        if (current.number != (int)steps.size()) return Fail(current.number, "the lesson ended before its last step");
+        size_t last = steps.size();  // the last step that runs
+        while (last > 1 && steps[last - 1].trigger == Trigger::PassedOver) --last;
+        if (current.number != (int)last) return Fail(current.number, "the lesson ended before its last step");
         messages_.clear();
         if (::LessonEnd(runner_) != RunnerState::Finished) return Fail(0, "the lesson end did not finish");
         if (messages_.size() != 1 || messages_[0].find("引导部分结束") == std::string::npos)
@@ -983,6 +1068,17 @@ TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
     using namespace takeover_coverage;
     const std::string which = Env("LUMORA_FUZZ_TAKEOVER");
     if (which.empty()) GTEST_SKIP() << "LUMORA_FUZZ_TAKEOVER=1 runs the takeover coverage";
+    if (which == "4") {
+        // Over the guided coverage lessons' scenes, their windows shown and
+        // hidden as the steps name them, like the test's own.
+        const std::vector<TakeoverPart> parts = FourthLessonParts();
+        for (const TakeoverPart& part : parts) {
+            const CoverageScene scene = GeneratedScene(part.lesson.scene, 300, part.lesson.steps);
+            shotName_ = "takeover_coverage4_" + std::to_string(&part - &parts[0] + 1) + "_first_rerun";
+            if (!RunAndReport(part.steps, nullptr, "", &scene)) break;
+        }
+        return;
+    }
     if (which != "3") {
         const CoverageScene popups = which == "5" ? MakePopupScene() : CoverageScene();
         RunAndReport(LessonSteps(which), nullptr, "", which == "5" ? &popups : nullptr);
@@ -1006,6 +1102,10 @@ TEST(DemoTakeoverKinds, EveryKindIsTakenOverOrListedWhyNot)
     for (const char* which : {"1", "2", "3", "5"})
         for (const CoverageStep& step : LessonSteps(which))
             if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver) taken.push_back(KindOf(step.record));
+    for (const TakeoverPart& part : FourthLessonParts())
+        for (const CoverageStep& step : part.steps)
+            if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver && step.trigger != Trigger::Free)
+                taken.push_back(KindOf(step.record));
     for (const std::string& kind : GeneratedKinds()) {
         const bool isTaken = std::find(taken.begin(), taken.end(), kind) != taken.end();
         const NotTakenOver* listed = nullptr;

@@ -411,16 +411,6 @@ std::string ClickInput(ScreenPoint p, const char* rest)
     return "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + rest + " click 1";
 }
 
-// The teacher's screenshot of a dialog: a grey title band over a light
-// face with a red mark where the value to set lies; small enough to stand
-// beside the scene's dialog.
-bool WriteTeacherScreenshot(const std::string& path)
-{
-    return WritePicture(path, 240, 90, [](int x, int y) -> DWORD {
-        return 0xFF000000 | (y < 20 ? 0x505050 : x > 20 && x < 220 && y > 40 && y < 70 ? 0xE02020 : 0xDCE4EE);
-    });
-}
-
 }  // namespace
 
 class LessonFuzz : public PictureClickScene {
@@ -566,11 +556,7 @@ private:
     Verdict Run(const GeneratedLesson& lesson, const std::string& name)
     {
         logStart_ = ClientLogSize();
-        for (const SceneTemplate& t : lesson.scene.templates) {
-            const size_t folder = t.file.rfind('\\');
-            if (folder != std::string::npos) CreateDirectoryA(("findpic\\" + t.file.substr(0, folder)).c_str(), nullptr);
-            WriteTemplateBmp("findpic\\" + t.file, t.width, t.height, t.pattern);
-        }
+        WriteSceneTemplates(lesson.scene);
         if (lesson.scene.gradientPreset) {
             WritePrivateProfileStringA("渐变工具2", std::to_string(lesson.scene.gradientPreset).c_str(),
                                        lesson.scene.gradientPresetName.c_str(), ".\\button_name.ini");

@@ -1,6 +1,6 @@
 // What the lesson runs of this folder share: their environment settings, the
-// client log's step lines, the input left held, and the working folder of a
-// run's own.
+// client log's step lines, the input left held, the working folder of a
+// run's own, and the files a generated scene needs.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,10 @@
 #include <string.h>
 
 #include <string>
+
+#include "lesson_generator.h"
+#include "overlay_pictures.h"
+#include "standin_client.h"
 
 inline std::string Env(const char* name)
 {
@@ -54,4 +58,25 @@ inline void UseSlotFolder()
     SetCurrentDirectoryA(folder.c_str());
     CreateDirectoryA("findpic", nullptr);
     CreateDirectoryA("findpic\\图层", nullptr);
+}
+
+// A generated scene's template pictures, under findpic (in their folders),
+// as the stand-in editor paints them and the searches look for them.
+inline void WriteSceneTemplates(const LessonScene& scene)
+{
+    for (const SceneTemplate& t : scene.templates) {
+        const size_t folder = t.file.rfind('\\');
+        if (folder != std::string::npos) CreateDirectoryA(("findpic\\" + t.file.substr(0, folder)).c_str(), nullptr);
+        WriteTemplateBmp("findpic\\" + t.file, t.width, t.height, t.pattern);
+    }
+}
+
+// The teacher's screenshot of a dialog: a grey title band over a light
+// face with a red mark where the value to set lies; small enough to stand
+// beside the scene's dialog.
+inline bool WriteTeacherScreenshot(const std::string& path)
+{
+    return WritePicture(path, 240, 90, [](int x, int y) -> DWORD {
+        return 0xFF000000 | (y < 20 ? 0x505050 : x > 20 && x < 220 && y > 40 && y < 70 ? 0xE02020 : 0xDCE4EE);
+    });
 }

@@ -4,6 +4,7 @@
 #include "dialog_edit_step.h"
 
 #include "bubble_placers.h"
+#include "demo_takeover.h"
 #include "dialog_edit_tips.h"
 #include "globals.h"
 #include "guide_stop.h"
@@ -58,6 +59,9 @@ RunnerState RunDialogEdit2(LessonRunner& runner)
 
     if (g_bRadio) {
         g_KeepTipOnClick = 0;
+        // The dialog's value, no History state until its OK (as the other
+        // geometry fields' typing): its Enter comes after the last check.
+        const NoHistoryInput inTheDialog;
         if (TakenOver()) return RunnerState::RedoStep;  // rewound: the step runs again
         // Only the first value is typed; the dialog's others stay as they are.
         int cursorY = 100;

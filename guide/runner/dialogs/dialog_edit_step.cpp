@@ -1,6 +1,7 @@
 #include "dialog_edit_step.h"
 
 #include "bubble_placers.h"
+#include "demo_takeover.h"
 #include "dialog_edit_tips.h"
 #include "globals.h"
 #include "guide_stop.h"
@@ -59,6 +60,11 @@ PopUpSearch LookForPopUp(const DialogEditPlan& plan, HWND& popUp)
 // false when the learner took the demonstration over.
 bool DemonstrateGeometryFields(const RECT& window, const std::vector<EditField>& fields)
 {
+    // The values are the dialog's until its OK, no History state: a
+    // takeover steps nothing back (nor brings the main window in front of a
+    // floating dialog), and the rerun finds the dialog as the typing left
+    // it. Every takeover check here comes before the last value's Enter.
+    const NoHistoryInput inTheDialog;
     g_KeepTipOnClick = 0;
     // A takeover seen here has rewound the step: it runs again, and nothing
     // more is typed (the learner may have closed the dialog meanwhile).

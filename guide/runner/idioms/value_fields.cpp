@@ -2,6 +2,7 @@
 
 #include "bubble_placers.h"
 #include "demo_pointer.h"
+#include "demo_takeover.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "log_file.h"
@@ -49,7 +50,15 @@ void PlaceValueAfterTip(int position, const CString& text, const CString& title)
 bool TypeIntoFieldDemo(int x, int y, const CString& text, int& cursorY)
 {
     g_KeepTipOnClick = 0;
-    if (!DemoRetypeField({x, y}, text, true, cursorY)) return false;
+    {
+        // Until its Enter the value is the field's, no History state: a
+        // takeover while it is typed steps nothing back (that would undo the
+        // learner's own last state). Every takeover check there comes before
+        // the Enter, which commits the value and may make one.
+        const NoHistoryInput typing;
+        if (!DemoRetypeField({x, y}, text, true, cursorY)) return false;
+    }
+    NoteDemonstrationInput();
     return cursorY >= 100 || MovePointerBy(0, 100);  // off the field, so the pointer hides no digit
 }
 

@@ -151,7 +151,12 @@ RunnerState Run(LessonRunner& runner)
 
     if (g_bRadio) {
         const POINT from = {d.row.x + 7, d.row.y + 7}, to = {d.dropAt.x + 7, d.dropAt.y + 7};
-        if (!DemoLayerDrag(from, to, false)) g_LogFile.Log("step %d: the learner took the drag over", d.step.number);
+        // Taken over: the hand-over has rewound the step, which runs again
+        // (the model follows no drag).
+        if (!DemoLayerDrag(from, to, false)) {
+            HideArrow();
+            return RunnerState::RedoStep;
+        }
     } else if (WaitForLayerDrop(RefreshFrames, &d, 0)) {
         HideArrow();
         return RunnerState::RedoStep;

@@ -63,7 +63,8 @@ void WriteDragRowFrame(const RowFramePlan& plan, CString& out);
 void WriteDragDropFrame(const DropFramePlan& plan, CString& out);
 
 // The demonstration's drag: pressed at from, moved humanlike to `to` (Alt
-// held while altHeld), let go. false when the learner took it over.
+// held while altHeld), let go. false when the learner took it over: the
+// hand-over has let go and rewound the step, and the caller runs it again.
 bool DemoLayerDrag(POINT from, POINT to, bool altHeld);
 
 // The guided wait for the drop: until the learner has let go over the drop

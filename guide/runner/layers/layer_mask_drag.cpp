@@ -115,7 +115,7 @@ RowsFound FindRows(MaskDrag& d, int pass)
 }
 
 // The frames, the bubble and the drag itself (demonstration) or the wait for
-// it. true when a redo was asked for.
+// it. true when a redo was asked for or the demonstration was taken over.
 bool GuideDrag(MaskDrag& d)
 {
     if (d.rows.watchers && !AwaitWatchedRows(d.step, true, d.rows.sourceRowY, d.rows.targetRowY))
@@ -126,8 +126,8 @@ bool GuideDrag(MaskDrag& d)
     Present(d);
     if (g_bRadio) {
         const POINT to = {d.rows.targetX + 7, d.rows.targetY + 7};
-        if (!DemoLayerDrag(MaskGrip(d.rows), to, d.alt)) g_LogFile.Log("step %d: the learner took the drag over", d.step.number);
-        return false;
+        // Taken over: the hand-over has rewound the step, which runs again.
+        return !DemoLayerDrag(MaskGrip(d.rows), to, d.alt);
     }
     return WaitForLayerDrop(RefreshFrames, &d, kSettleMs);
 }

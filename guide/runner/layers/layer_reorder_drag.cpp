@@ -179,6 +179,8 @@ bool LongDrag(ReorderDrag& d)
     return false;
 }
 
+// The frames, the bubble and the drag itself (demonstration) or the wait for
+// it. true when a redo was asked for or the demonstration was taken over.
 bool NormalDrag(ReorderDrag& d)
 {
     if (d.rows.watchers && !AwaitWatchedRows(d.step, true, d.rows.sourceRowY, d.rows.targetRowY))
@@ -189,9 +191,8 @@ bool NormalDrag(ReorderDrag& d)
     Present(d, kText, {"按住鼠标拖动", "红框提示图层", "到虚线处", "", "然后", "释放鼠标", "", "以调整图层顺序"}, true);
     if (g_bRadio) {
         const POINT from = {d.rows.sourceX + 7, d.rows.sourceY + 7};
-        if (!DemoLayerDrag(from, DropPoint(drop), false))
-            g_LogFile.Log("step %d: the learner took the drag over", d.step.number);
-        return false;
+        // Taken over: the hand-over has rewound the step, which runs again.
+        return !DemoLayerDrag(from, DropPoint(drop), false);
     }
     return WaitForLayerDrop(RefreshFrames, &d, kSettleMs);
 }

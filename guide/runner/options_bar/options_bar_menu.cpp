@@ -139,6 +139,8 @@ MenuChoice GuideMenuChoice(LessonRunner& r, int number, const OptionsBarMenuStep
 // demonstration over (the lesson was rolled back).
 bool DemonstrateButtonClick(const OptionsBarMenuPlaces& at)
 {
+    // Opening the menu makes no state: the entry chosen in it does.
+    const NoHistoryInput opening;
     g_KeepTipOnClick = 0;
     WaitOverlaysSettled();
     if (!DemoMoveTo(at.demoClick.x, at.demoClick.y)) return true;

@@ -5,6 +5,7 @@
 
 #include "bubble_placers.h"
 #include "click_guidance.h"
+#include "demo_takeover.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
@@ -118,6 +119,8 @@ bool DemonstrateControl(const LayersBlendPass& p)
 {
     const POINT at = LayersControlClick(p.control, p.anchor);
     if (p.control.blendList) {
+        // Opening the list makes no state: the mode chosen from it does.
+        const NoHistoryInput opening;
         g_KeepTipOnClick = 0;
         return DemoClickAt(at.x, at.y, DemoClickKind::Left, 500, at.y, at.y < 100) && !TakenOver();
     }

@@ -11,6 +11,7 @@
 //  - the tip records around both: the during tip that turns the lesson into
 //    a demonstration or counts as absent, the novice after tip's bubble and
 //    its wait;
+//  - a takeover in a floating dialog: nothing stepped back, the rerun types;
 //  - records they refuse, a template never on the screen, and the benchmarks.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 
 #include "bubble_placers.h"
 #include "client_log.h"
+#include "demo_takeover.h"  // ForgetTakeovers
 #include "dialogs/dialog_edit_step.h"
 #include "idioms/step_idioms.h"
 #include "loop/step_outcomes.h"
@@ -53,6 +55,9 @@ struct Layout {
     std::vector<FieldAt> fields;
     bool okButton;
     bool closesOnOk = false;  // OK (and so Enter) hides the window
+    // A modal dialog's class; the editor's floating dialogs ("PSFloatC")
+    // leave its main window enabled.
+    const char* windowClass = "#32770";
 };
 
 // The fields a type code reads, with their first texts.
@@ -140,7 +145,7 @@ protected:
         if (!withPopUp) return StartEditor("dialog_edit", scenario);
         if (*l.picture)
             scenario += Pictures({Picture(0, l.picture, {kLeft + l.pictureDx, kTop + kPictureDy})});
-        scenario += "[windows]\ncount=1\n0=#32770," + std::string(l.title) + "," + Number(kLeft) + "," +
+        scenario += "[windows]\ncount=1\n0=" + std::string(l.windowClass) + "," + l.title + "," + Number(kLeft) + "," +
                     Number(kTop) + "," + Number(kWidth) + "," + Number(kHeight) + "\n";
         scenario += "[window0]\nlook=editor\nscene=1\nedits=" + Number((long)l.fields.size()) + "\n";
         if (l.okButton) scenario += "buttons=确定\n";
@@ -153,7 +158,7 @@ protected:
             scenario += "edit" + Number((long)i) + "=" + f.text + "\n";
         }
         if (!StartEditor("dialog_edit", scenario)) return false;
-        dialog_ = FindWindowA("#32770", l.title);
+        dialog_ = FindWindowA(l.windowClass, l.title);
         if (!dialog_) return false;
         if (l.okButton) {
             SetForegroundWindow(dialog_);
@@ -536,6 +541,47 @@ TEST_F(DialogEditSteps, ARerunAfterATakeoverTypesNothingIntoTheMainWindow)
     EXPECT_TRUE(Presses().empty()) << EditorLog();
     const std::vector<std::string> keys = editor_.KeyEvents();
     EXPECT_TRUE(keys.empty()) << keys.size() << " key events, the first " << keys[0];
+}
+
+// The learner takes the demonstration over at its press into a field of a
+// floating dialog that leaves the main window enabled: what the step did is
+// in the dialog, not in the History, so the rewind steps nothing back (that
+// would undo the learner's own last state and bring the main window in
+// front), and the rerun finds the dialog in front and types the values.
+TEST_F(DialogEditSteps, ATakeoverInAFloatingDialogLeavesItInFrontForTheRerun)
+{
+    struct Case {
+        const char* record;
+        const char* code;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"M,DIALOG_EDIT,3,640,480", "3", {"640", "480"}},
+        {"M,DIALOG_EDIT_2,79,6,50", "79", {"6", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        Layout l = LayoutOf(c.code, {"", ""});
+        l.windowClass = "PSFloatC";
+        l.okButton = true;  // in front
+        ASSERT_TRUE(StartScene(l));
+        WriteLesson({c.record});
+        Demonstrate();
+        editor_.ClearLog();
+        std::streamoff logFrom = ClientLogSize();
+        ASSERT_TRUE(StartStepTakenOverAtItsPress(0)) << EditorLog();
+        ASSERT_TRUE(Finished(30000));
+        EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
+        EXPECT_FALSE(editor_.LogHas("keydown 90")) << "no step back: " << EditorLog();
+        EXPECT_EQ(dialog_, GetForegroundWindow()) << "the dialog stays in front";
+
+        logFrom = ClientLogSize();
+        g_DemoMayRun = 1;
+        StartStep(0);  // as the redo head runs it
+        ASSERT_TRUE(Finished(60000));
+        EXPECT_EQ(RunnerState::NextStep, end_) << ClientLogSince(logFrom);
+        for (size_t i = 0; i < l.fields.size(); ++i) EXPECT_EQ(c.after[i], FieldText(l.fields[i])) << "field " << i;
+        ForgetTakeovers();
+    }
 }
 
 // ---- DIALOG_EDIT_2 --------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 //  - a row dragged onto the panel's delete, new-layer and new-group buttons,
 //    with the layer model following; a button never on the screen asks the
 //    learner to uncover it and runs the step again, a bounded number of times;
+//  - a demonstration of each drag taken over on its way is rewound and runs
+//    again;
 //  - bad records end through the common tail, logged with the record;
 //  - after every ending another thread can take the layer-model lock;
 //  - the benchmark of a demonstrated reorder's own cost beyond its pauses.
@@ -426,6 +428,53 @@ void LayerDrags::ExpectTheDragTakenOverSendsNothingMore(POINT to, bool atThePres
     EXPECT_FALSE(OwnLeftButtonHeld());
     EXPECT_EQ(0, GetAsyncKeyState(VK_MENU) & 0x8000) << "Alt is not held";
     EXPECT_EQ(0, GetAsyncKeyState(VK_LBUTTON) & 0x8000) << "the button is not held";
+}
+
+// The learner's hand arriving on the way of each drag kind's demonstration:
+// the hand-over lets go and rewinds, and the step runs again (as every
+// other taken-over step does) instead of going on with the drag undone; the
+// layer model does not follow a drag that was not made.
+TEST_F(LayerDrags, EachDragTakenOverOnItsWayIsRewoundAndRunsAgain)
+{
+    struct Case {
+        const char* record;
+        const char* extra;
+    } cases[] = {
+        {"M,MOVE_LA,图层1,图层3,1,3,1,调整图层顺序", ""},
+        {"M,MOVE_LA_MB_ALT,图层2,图层1,2,1,1,复制蒙版", "masks=1\n"},
+        {"M,MOVE_LA_C,图层1,,1,,,复制图层", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        ASSERT_TRUE(StartPanel("layer_drag_rerun", kFourRows, c.extra));
+        SetModel(FourLayers());
+        WriteLesson({c.record});
+        editor_.ClearLog();
+        Demonstrate();
+        const std::streamoff logFrom = ClientLogSize();
+        StartStep(0);
+        ASSERT_TRUE(PumpClassLibraryUntil([&] { return editor_.LogHas("lbuttondown "); }, 30000)) << Events();
+        ASSERT_TRUE(LearnerInput("mousemove_relative -- 40 40"));
+        ASSERT_TRUE(Finished(60000)) << Events();
+        const std::string log = ClientLogSince(logFrom);
+        EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+        EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound (undone)")) << log;
+        PumpClassLibraryFor(1000);  // what the old drag sent came within this
+        const std::vector<std::string> lines = editor_.LogLines();
+        size_t rewound = 0;  // the rewind's Ctrl+D
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].compare(0, 10, "keydown 68") == 0) rewound = i;
+        ASSERT_NE(0u, rewound) << Events();
+        for (size_t i = rewound; i < lines.size(); ++i)
+            EXPECT_NE(0, lines[i].compare(0, 7, "lbutton")) << "pressed or let go after the hand-over: " << lines[i];
+        EXPECT_EQ(FourLayers().size(), ModelNames().size()) << "the model follows no drag";
+        EXPECT_FALSE(OwnLeftButtonHeld());
+        EXPECT_EQ(0, GetAsyncKeyState(VK_MENU) & 0x8000) << "Alt is not held";
+        EXPECT_TRUE(LayerLockFree());
+        editor_.Stop();
+        FreeTheNextDemonstration();
+        g_bRadio = 0;
+    }
 }
 
 // The editor's confirmation box after a drop (a "#32770" titled "Adobe

@@ -8,6 +8,8 @@
 //    click and its mode chosen by the next click;
 //  - demonstrated, what the fields hold afterwards and the keys and presses
 //    the editor received;
+//  - a demonstration taken over in its field: nothing stepped back, no key
+//    of the rewind typed into the field;
 //  - the option replay types a recorded value step again;
 //  - bad records end through the common tail, logged with their record; a
 //    hidden options bar or Layers panel is reported and its step retreats a
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "client_log.h"
+#include "demo_takeover.h"  // ForgetTakeovers
 #include "loop/step_outcomes.h"
 #include "option_replay_run.h"
 #include "options_bar/field_value_step.h"
@@ -319,6 +322,39 @@ TEST_F(FieldValueSteps, TheDemonstrationTypesTheValueIntoTheField)
             EXPECT_GE(cursor.y, 100) << "a click near the top moves the pointer down after Enter";
         }
         editor_.Stop();
+    }
+}
+
+// The learner takes the demonstration over at its press into the field: a
+// value typed there is no History state, so the rewind steps nothing back
+// (the learner's own last state), and its deselect is not typed into the
+// field that has the keyboard; the step runs again.
+TEST_F(FieldValueSteps, ADemonstrationTakenOverInItsFieldStepsNothingBackAndTypesNothingThere)
+{
+    struct Row {
+        std::vector<std::string> lesson;
+        bool layers;
+        RECT field;
+    } rows[] = {
+        {{kWidthStep}, false, kWidthField},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lesson[0]);
+        ASSERT_TRUE(row.layers ? StartLayersPanel("field_value_taken_over") : StartOptionsBar("field_value_taken_over"));
+        WriteLesson(row.lesson);
+        Demonstrate();
+        editor_.ClearLog();
+        const std::streamoff logFrom = ClientLogSize();
+        ASSERT_TRUE(StartStepTakenOverAtItsPress(0)) << EditorLog();
+        ASSERT_TRUE(Finished(30000));
+        EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(logFrom);
+        EXPECT_NE(std::string::npos, ClientLogSince(logFrom).find("rewound (nothing to undo)")) << ClientLogSince(logFrom);
+        PumpClassLibraryFor(500);  // the rewind's keys reach the editor
+        EXPECT_EQ(0u, KeyDowns('Z')) << "no step back: " << EditorLog();
+        EXPECT_EQ(0u, KeyDowns('D')) << "no deselect typed into the field: " << EditorLog();
+        EXPECT_EQ("100", FieldText(row.field));
+        editor_.Stop();
+        ForgetTakeovers();
     }
 }
 

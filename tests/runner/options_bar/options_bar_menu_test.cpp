@@ -287,13 +287,15 @@ TEST_F(OptionsBarSteps, DemonstrationClicksTheButtonAndTheEntry)
 
 // The learner's hand arriving as the demonstration presses the button, or
 // the menu's entry: the step runs again and nothing more is pressed or typed
-// after the hand-over (the rewind's keys aside).
+// after the hand-over (the rewind's keys aside). The menu the button opened
+// is closed; only the entry's press made a state, stepped back.
 TEST_F(OptionsBarSteps, ADemonstratedClickTakenOverAtItsPressRunsTheStepAgain)
 {
     const struct Case {
         const char* what;
-        int press;  // the press the learner takes over
-    } cases[] = {{"the button's press", 1}, {"the entry's press", 2}};
+        int press;    // the press the learner takes over
+        bool undone;  // the rewind steps the History back
+    } cases[] = {{"the button's press", 1, false}, {"the entry's press", 2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(StartBar(0, "粗细|颜色"));
@@ -302,10 +304,15 @@ TEST_F(OptionsBarSteps, ADemonstratedClickTakenOverAtItsPressRunsTheStepAgain)
         editor_.ClearLog();
         PressTakeover takeover(c.press);
         ASSERT_TRUE(takeover.Installed());
+        NoteStepStart(0);  // as the loop starts it: what the runs before did is not its work
         RunStep(0);
         EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
         ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
         EXPECT_EQ("", KeyBesidesTheRewind(editor_.LogLines())) << EditorLog();
+        EXPECT_EQ(c.undone, editor_.LogHas("keydown 90")) << EditorLog();
+        if (!c.undone) {
+            EXPECT_TRUE(editor_.LogHas("menu cancel")) << "the menu closed: " << EditorLog();
+        }
         LearnerInput("key Escape");  // a menu left open
         FreeTheNextDemonstration();
     }
