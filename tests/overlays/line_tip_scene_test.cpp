@@ -172,6 +172,56 @@ TEST_F(BubbleOverEditor, NoviceButtonOfferedWithOneDocumentOpenAndTheLearnersCli
     EXPECT_NE(std::string::npos, ReadText(install + "\\noob_launch.txt").find("35/1011/30/1017#第05课：移动工具#Noob"));
 }
 
+// Wine's task bar, shown in its own desktop only.
+HWND TaskBar()
+{
+    HWND tray = FindWindowA("Shell_TrayWnd", nullptr);
+    return tray && IsWindowVisible(tray) ? tray : nullptr;
+}
+
+// The buttons the task bar shows.
+int TaskBarButtons()
+{
+    HWND tray = TaskBar();
+    int shown = 0;
+    for (HWND child = tray ? GetWindow(tray, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child)) ++shown;
+    return shown;
+}
+
+// A bubble shown while the editor holds the top of the screen stands above
+// the editor's window, and Wine's task bar shows no button for it: it has an
+// owner, hidden, and the shell gives owned windows none.
+TEST_F(BubbleOverEditor, TheBubbleStandsAboveTheEditorWithNoTaskBarButton)
+{
+    ASSERT_TRUE(editor_.Start("top", MainSection()));
+    SetForegroundWindow(editor_.MainWindow());
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }));
+    const int buttons = TaskBarButtons();
+    Bubble().ShowAt(nullptr, 420, 320, 0, "步骤", "选择移动工具", 38);
+    ASSERT_TRUE(Shown());
+    const HWND bubble = Bubble().GetHWND();
+    const HWND owner = GetWindow(bubble, GW_OWNER);
+    EXPECT_TRUE(owner && !IsWindowVisible(owner)) << "a hidden owner";
+    EXPECT_EQ(editor_.MainWindow(), GetForegroundWindow()) << "the editor keeps the keyboard";
+    RECT r;
+    GetWindowRect(bubble, &r);
+    const POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return GetAncestor(WindowFromPoint(centre), GA_ROOT) == bubble; }))
+        << "the bubble above the editor";
+    if (TaskBar()) {
+        // An unowned window shown after the bubble gets its button: once it
+        // is there, the bubble's would be too.
+        HWND witness = CreateWindowExA(WS_EX_NOACTIVATE, "STATIC", "witness", WS_POPUP, 0, 0, 40, 40, nullptr,
+                                       nullptr, nullptr, nullptr);
+        ShowWindow(witness, SW_SHOWNOACTIVATE);
+        EXPECT_TRUE(PumpFrameworkUntil([&] { return TaskBarButtons() > buttons; })) << "the witness's button";
+        EXPECT_EQ(buttons + 1, TaskBarButtons()) << "one button: the witness's, none for the bubble";
+        DestroyWindow(witness);
+    }
+    SaveScreenshot("line_tip_above_editor", RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+}
+
 TEST_F(BubbleOverEditor, PointAtDialogOkPutsTheBubbleBesideTheEditorsFloatingDialog)
 {
     ASSERT_TRUE(editor_.Start("dialog", MainSection() + "[windows]\ncount=1\n0=PSFloatC,图层样式,300,200,400,500,535353\n"));
