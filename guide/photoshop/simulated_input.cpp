@@ -26,6 +26,9 @@ POINT CursorNow()
 
 int RandomBelow(int limit) { return limit > 0 ? rand() % limit : 0; }
 
+// The column beside x where a move ends before its warp onto x.
+int Beside(int x) { return x > 0 ? x - 1 : x + 1; }
+
 // Our recent warps and moves, newest last: enough for the places a few
 // humanlike moves go through (eleven stages each, two places a stage).
 struct Warp {
@@ -284,6 +287,9 @@ int MoveCursorHumanlike(int x, int y)
             pause = stage < 3 ? 100 : 150;
         } else {
             int left = kStages - stage;  // the rest in fifths
+            // The last fifth stops a pixel beside the target, for the warp
+            // onto it below.
+            if (stage == kStages - 1) dx = Beside(x) - now.x;
             sx = dx / left;
             sy = dy / left;
             pause = 200;
@@ -294,9 +300,13 @@ int MoveCursorHumanlike(int x, int y)
     // The pointer of the X server too: under Wine relative moves leave it
     // where it was (and a warp to where the cursor already is does nothing),
     // and Wine takes its place back as the cursor's when a window under it
-    // changes, a move the hook would count as the learner's. A warp beside
-    // the target and one onto it move it there; on Windows it is one pixel.
-    WarpCursor(x > 0 ? x - 1 : x + 1, y);
+    // changes, a move the hook would count as the learner's. One warp from
+    // beside the target moves it there; on Windows it is one pixel. Only a
+    // cursor already on the target is warped beside it first: the X server's
+    // report of that place can come after the warp onto the target and take
+    // the cursor back (Wine's desktop under load), so it is avoided.
+    const POINT end = CursorNow();
+    if (end.x == x && end.y == y) WarpCursor(Beside(x), y);
     WarpCursor(x, y);
     SettleOn(x, y);
     return 0;
