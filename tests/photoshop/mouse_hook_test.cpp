@@ -268,6 +268,21 @@ TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)
     // The learner moves the mouse.
     LearnerInput("mousemove_relative -- -40 -30");
     EXPECT_TRUE(PumpUntil([] { return g_DemoMayRun == 0; }, 3000));
+
+    // The demonstration goes on elsewhere; long after, Wine reports the
+    // pointer at a place of ours and then at the learner's last one, as it
+    // does when windows under them change: neither moved anything.
+    PumpFor(300);  // the learner's move has reached the hook
+    POINT learners;
+    ::GetCursorPos(&learners);
+    g_DemoMayRun = 1;
+    EXPECT_EQ(0, MoveCursorHumanlike(600, 600));
+    PumpFor(1200);
+    for (POINT at : {POINT{600, 600}, learners}) {
+        report.pt = at;
+        LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&report);
+        EXPECT_EQ(1, g_DemoMayRun) << "a report at " << at.x << "," << at.y;
+    }
 }
 
 // Under Wine our own button now and then reaches the hook without the
