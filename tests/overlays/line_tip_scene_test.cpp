@@ -22,6 +22,7 @@
 #include "scene_fixture.h"
 #include "screen_capture.h"
 #include "standin_client.h"
+#include "ui_thread.h"
 
 using namespace KiteLib;
 
@@ -191,9 +192,15 @@ int TaskBarButtons()
 
 // A bubble shown while the editor holds the top of the screen stands above
 // the editor's window, and Wine's task bar shows no button for it: it has an
-// owner, hidden, and the shell gives owned windows none.
+// owner, hidden, and the shell gives owned windows none. As in the guide, the
+// bubble is made on the registered UI thread, which alone has the owner.
 TEST_F(BubbleOverEditor, TheBubbleStandsAboveTheEditorWithNoTaskBarButton)
 {
+    ASSERT_TRUE(AttachUiThread());
+    struct Detach {
+        ~Detach() { DetachUiThread(); }
+    } detach;
+    if (HWND made = Bubble().GetHWND(); made && IsWindow(made)) DestroyWindow(made);  // made before, unowned
     ASSERT_TRUE(editor_.Start("top", MainSection()));
     SetForegroundWindow(editor_.MainWindow());
     ASSERT_TRUE(PumpFrameworkUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }));
