@@ -22,6 +22,7 @@
 #include "scene_fixture.h"
 #include "screen_capture.h"
 #include "standin_client.h"
+#include "task_bar.h"
 #include "ui_thread.h"
 
 using namespace KiteLib;
@@ -171,23 +172,6 @@ TEST_F(BubbleOverEditor, NoviceButtonOfferedWithOneDocumentOpenAndTheLearnersCli
     EXPECT_EQ("Vesk提示|Vesk引导将进入小白模式，当前课程会暂停演示，结束小白模式就会恢复到当前课程", Asked()[0]);
     ASSERT_TRUE(PumpFrameworkUntil([&] { return !ReadText(install + "\\noob_launch.txt").empty(); }, 20000));
     EXPECT_NE(std::string::npos, ReadText(install + "\\noob_launch.txt").find("35/1011/30/1017#第05课：移动工具#Noob"));
-}
-
-// Wine's task bar, shown in its own desktop only.
-HWND TaskBar()
-{
-    HWND tray = FindWindowA("Shell_TrayWnd", nullptr);
-    return tray && IsWindowVisible(tray) ? tray : nullptr;
-}
-
-// The buttons the task bar shows.
-int TaskBarButtons()
-{
-    HWND tray = TaskBar();
-    int shown = 0;
-    for (HWND child = tray ? GetWindow(tray, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
-        if (IsWindowVisible(child)) ++shown;
-    return shown;
 }
 
 // A bubble shown while the editor holds the top of the screen stands above
