@@ -341,8 +341,14 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
 
 BOOL InstallMouseHook()
 {
-    if (!s_MouseHook)
-        s_MouseHook = SetWindowsHookExA(WH_MOUSE_LL, LowLevelMouseProc, GetModuleHandleA(nullptr), 0);
+    if (s_MouseHook) return TRUE;
+    // Where the pointer stands now is where the learner's hand left it (the
+    // click that started the lesson, say): Wine reports that place again,
+    // not injected, at our first move away from it, and that report moved
+    // nothing. The hook runs on this thread.
+    POINT at;
+    if (GetCursorPos(&at)) s_LearnersPoint = at;
+    s_MouseHook = SetWindowsHookExA(WH_MOUSE_LL, LowLevelMouseProc, GetModuleHandleA(nullptr), 0);
     return s_MouseHook != nullptr;
 }
 

@@ -94,21 +94,12 @@ void NoteOwnWarp(const RECT& screen, int x, int y)
     NoteWarpPoint(reached);
 }
 
-// Under Wine a move of ours is reported twice, not injected: at the place
-// the pointer leaves, then at the one it reaches. The place it leaves may be
-// one the hook never saw the learner's hand bring it to (a click before the
-// lesson's hook was there): noted as ours before the move, so that its
-// report is no takeover (the pointer did not move there), and before the
-// place the move reaches, which stays our last.
-void NoteLeftPlace(POINT left) { NoteWarpPoint(left); }
-
 // A relative move through the plug-in. Wine moves the pointer of the X server
 // for it too, and the server's report comes back as a plain move: both the
 // expected and the reached point are noted as ours.
 void MoveRelativeOwn(const RECT& screen, int dx, int dy)
 {
     POINT before = CursorNow();
-    NoteLeftPlace(before);
     NoteOwnWarp(screen, before.x + dx, before.y + dy);
     MoveR(dx, dy);
     POINT after = CursorNow();
@@ -208,7 +199,6 @@ void NoteOwnMove()
 
 void WarpCursor(int x, int y)
 {
-    NoteLeftPlace(CursorNow());
     NoteOwnWarp(VirtualScreen(), x, y);
     SetCursorPos(x, y);
 }

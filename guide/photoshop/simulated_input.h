@@ -8,8 +8,7 @@
 // Moves the cursor at once, like SetCursorPos, and notes the move as ours:
 // under Wine the X server reports a warp back as if the mouse had moved, and
 // the mouse hook must not take that for the learner's hand. A point beyond
-// the screen is noted also where the system stops the cursor, at the edge;
-// the place the cursor leaves is noted too (Wine reports it first).
+// the screen is noted also where the system stops the cursor, at the edge.
 void WarpCursor(int x, int y);
 // Puts the cursor where our last move left it, when Wine took it back to an
 // older place of the X server's pointer: the plug-in presses at the cursor.
