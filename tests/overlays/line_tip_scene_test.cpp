@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bring_photoshop.h"
 #include "bubble/line_tip_wnd.h"
 #include "control.h"
 #include "globals.h"
@@ -211,6 +212,39 @@ TEST_F(BubbleOverEditor, TheBubbleStandsAboveTheEditorWithNoTaskBarButton)
         DestroyWindow(witness);
     }
     SaveScreenshot("line_tip_above_editor", RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+}
+
+// The editor as a normal window with a caption, maximised: the guide brings
+// it to the front, its client area fills the work area below its caption
+// (within its frame), and a bubble over it stands whole above it.
+TEST_F(BubbleOverEditor, TheMaximisedEditorWithACaptionComesInFrontUnderAWholeBubble)
+{
+    if (!TaskBar()) GTEST_SKIP() << "Wine draws a captioned window at once in its own desktop only";
+    ASSERT_TRUE(editor_.Start("captioned", MainSection() + "caption=1\n"));
+    const HWND main = editor_.MainWindow();
+    EXPECT_TRUE(IsZoomed(main));
+    EXPECT_EQ(WS_CAPTION, GetWindowLongA(main, GWL_STYLE) & WS_CAPTION);
+    BringPhotoshopToFront();
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return GetForegroundWindow() == main; }));
+    RECT work, client;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetClientRect(main, &client);
+    MapWindowPoints(main, nullptr, (POINT*)&client, 2);
+    RECT clientInWork;
+    EXPECT_TRUE(IntersectRect(&clientInWork, &client, &work) && EqualRect(&clientInWork, &client))
+        << "the client area inside the work area";
+    EXPECT_LT(work.top, client.top) << "the caption above the client area";
+    EXPECT_GE(client.right - client.left, work.right - work.left - 16) << "the client area as wide as the screen, less the frame";
+    Bubble().ShowAt(nullptr, 420, 320, 0, "步骤", "选择移动工具", 38);
+    ASSERT_TRUE(Shown());
+    RECT r, inWork;
+    GetWindowRect(Bubble().GetHWND(), &r);
+    EXPECT_TRUE(IntersectRect(&inWork, &r, &work) && EqualRect(&inWork, &r)) << "the bubble whole in the work area";
+    const POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return GetAncestor(WindowFromPoint(centre), GA_ROOT) == Bubble().GetHWND(); }))
+        << "the bubble above the editor";
+    SaveScreenshot("line_tip_above_captioned_editor",
+                   RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
 }
 
 TEST_F(BubbleOverEditor, PointAtDialogOkPutsTheBubbleBesideTheEditorsFloatingDialog)
