@@ -5,6 +5,7 @@
 #include "marks/rect_other.h"
 #include "menu_frame/dia_rect_model.h"
 #include "marks/round_wnd.h"
+#include "overlay_owner.h"
 #include "overlay_resource_ids.h"
 #include "shortcut/shortcut_key.h"
 #include "teacher/map_tzjb.h"
@@ -14,13 +15,19 @@
 
 namespace {
 
+// The overlays' owner: no task-bar button for them in Wine's desktop.
+CWnd* Owner()
+{
+    return CWnd::FromHandle(OverlayOwner());
+}
+
 // Creates the dialog from its template, hides it and publishes it.
 template <class Dialog>
 bool CreateHidden(std::atomic<Dialog*>& global, UINT templateId)
 {
     if (global.load()) return true;
     Dialog* dialog = new Dialog(nullptr);
-    if (!dialog->Create(templateId)) {
+    if (!dialog->Create(templateId, Owner())) {
         delete dialog;
         return false;
     }
@@ -41,7 +48,7 @@ bool CreateSharedPicture()
     if (g_TheTurePicWnd.load()) return true;
     CTheTurePic* picture = new CTheTurePic(nullptr);
     SetUpSharedPicture(*picture);
-    if (!picture->Create(IDD_THE_TURE_PIC)) {
+    if (!picture->Create(IDD_THE_TURE_PIC, Owner())) {
         delete picture;
         return false;
     }

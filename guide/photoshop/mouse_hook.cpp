@@ -261,13 +261,16 @@ void LearnerTakeover(const MSLLHOOKSTRUCT* info, UINT msg)
     // moved anything the learner did. A hand on the mouse never reports
     // exactly its old pixel from elsewhere (its moves go from where the
     // cursor now is), so a move to the learner's last point, or to one of
-    // our recent places, is no new takeover; a press still is.
+    // our recent places, is no new takeover; a press still is. A report at
+    // one of our places leaves the learner's point as it was: Wine reports
+    // either place again, in any order.
     const bool move = msg == WM_MOUSEMOVE;
     if (!move && IsOwnButtonReport(msg, info->pt)) return;
     if ((info->flags & LLMHF_INJECTED) || (move && IsOwnCursorWarp(info->pt))) return;
+    if (move && IsOwnPointerPlace(info->pt)) return;
     const bool moved = !AtLearnersPoint(info->pt);
     s_LearnersPoint = info->pt;
-    if (msg == WM_MOUSEMOVE && (!moved || IsOwnPointerPlace(info->pt))) return;
+    if (move && !moved) return;
     if (g_bRadio && g_DemoMayRun.exchange(0))
         g_LogFile.Log("the learner took the demonstration over (mouse message %d at %d, %d)", (int)msg, (int)info->pt.x,
                       (int)info->pt.y);
@@ -339,8 +342,14 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
 
 BOOL InstallMouseHook()
 {
-    if (!s_MouseHook)
-        s_MouseHook = SetWindowsHookExA(WH_MOUSE_LL, LowLevelMouseProc, GetModuleHandleA(nullptr), 0);
+    if (s_MouseHook) return TRUE;
+    // Where the pointer stands now is where the learner's hand left it (the
+    // click that started the lesson, say): Wine reports that place again,
+    // not injected, at our first move away from it, and that report moved
+    // nothing. The hook runs on this thread.
+    POINT at;
+    if (GetCursorPos(&at)) s_LearnersPoint = at;
+    s_MouseHook = SetWindowsHookExA(WH_MOUSE_LL, LowLevelMouseProc, GetModuleHandleA(nullptr), 0);
     return s_MouseHook != nullptr;
 }
 

@@ -20,8 +20,11 @@ void SetNotFound(VARIANT* v)
 
 long WindowArg(HWND wnd) { return (long)(LONG_PTR)wnd; }
 
+// The plug-in presses where the cursor is: it is put where our last move
+// left it first, in case Wine took it back to an older place.
 long ButtonCall(UINT msg, DISPID id, const char* name)
 {
+    CursorToPressPlace();
     NoteOwnButton(msg);
     return PluginCall(id, name).RunLong(0);
 }
@@ -129,6 +132,7 @@ long KeyUp(long vk)
 
 long LeftClick()
 {
+    CursorToPressPlace();
     NoteOwnButton(WM_LBUTTONDOWN);
     NoteOwnButton(WM_LBUTTONUP);
     long result = PluginCall(DISPID_IMAGEMATCH_LEFTCLICK, "LeftClick").RunLong(0);
@@ -155,7 +159,9 @@ long WheelDown() { return ButtonCall(WM_MOUSEWHEEL, DISPID_IMAGEMATCH_WHEELDOWN,
 
 long MoveR(long dx, long dy)
 {
-    return PluginCall(DISPID_IMAGEMATCH_MOVER, "MoveR").Int(dx).Int(dy).RunLong(0);
+    long result = PluginCall(DISPID_IMAGEMATCH_MOVER, "MoveR").Int(dx).Int(dy).RunLong(0);
+    NoteOwnMove();
+    return result;
 }
 
 long SendString(HWND wnd, const char* text)

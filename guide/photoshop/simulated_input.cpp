@@ -6,6 +6,7 @@
 
 #include "demo_takeover.h"
 #include "globals.h"
+#include "input/absolute_pointer.h"
 #include "lock.h"
 #include "log_file.h"
 #include "overlay_access.h"
@@ -25,6 +26,9 @@ POINT CursorNow()
 }
 
 int RandomBelow(int limit) { return limit > 0 ? rand() % limit : 0; }
+
+// The column beside x where a move ends before its warp onto x.
+int Beside(int x) { return x > 0 ? x - 1 : x + 1; }
 
 // Our recent warps and moves, newest last: enough for the places a few
 // humanlike moves go through (eleven stages each, two places a stage).
@@ -103,19 +107,36 @@ void MoveRelativeOwn(const RECT& screen, int dx, int dy)
     NoteOwnWarp(screen, after.x, after.y);
 }
 
-// Wine keeps the cursor's place twice: its own, where a press goes, and the
-// X server's pointer, which GetCursorPos asks once the place has not changed
-// for a while. A report of the pointer from before our last move, handled
-// after it (a window shown under the pointer, say), takes Wine's own place
-// back to the old one while GetCursorPos tells ours: the press would land
-// there. So when the pointer is where our last move put it, that place is
-// set again before a press; when both agree (and on Windows) it does nothing.
-void SetCursorToOwnPlace()
+// Where a press or release of ours is meant to land: where our last move put
+// the pointer (before any, where the cursor is). Wine keeps the cursor's
+// place twice: its own, where a bare press goes, and the X server's pointer,
+// which it takes back as the cursor's when the window under the pointer
+// changes (an overlay hidden there) or the place has not changed for a while.
+// The X pointer can still stand where an earlier move left it, ours or the
+// learner's before the demonstration, and the cursor goes back there. A
+// learner's hand since our move is a takeover, which the callers check
+// before they press. On Windows both are the cursor's place.
+POINT PressPlace()
 {
     POINT own;
-    if (!LastOwnPointerPlace(own)) return;
-    const POINT now = CursorNow();
-    if (now.x == own.x && now.y == own.y) SetCursorPos(own.x, own.y);
+    return LastOwnPointerPlace(own) ? own : CursorNow();
+}
+
+// In Wine's own desktop the X server's report of a warp comes back late,
+// through the desktop's process: the report of an earlier warp can arrive
+// after the last one and take the cursor back there. While the cursor stands
+// at such a place of ours it is put on the target again (a few short rounds
+// at most); a place not ours is the learner's hand, left alone.
+void SettleOn(int x, int y)
+{
+    const int kRounds = 5;
+    const DWORD kReportMs = 30;
+    for (int round = 0; round < kRounds; ++round) {
+        StepPause(kReportMs);
+        const POINT now = CursorNow();
+        if ((now.x == x && now.y == y) || !IsOwnPointerPlace(now)) return;
+        WarpCursor(x, y);
+    }
 }
 
 // The guide's overlays no press is meant for: the bubbles, the arrow and the
@@ -133,7 +154,7 @@ bool IsPassiveOverlay(HWND top)
 // thread. Such an overlay is hidden first, waited for a short while.
 void ClearOverlaysUnderPointer()
 {
-    const POINT at = CursorNow();
+    const POINT at = PressPlace();
     for (int overlays = 0; overlays < 3; ++overlays) {
         HWND top = GetAncestor(WindowFromPoint(at), GA_ROOT);
         DWORD pid = 0;
@@ -146,12 +167,11 @@ void ClearOverlaysUnderPointer()
     }
 }
 
+// The button input carries its place, so it lands there in one input.
 void Button(DWORD flags)
 {
-    if (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN)) {
-        SetCursorToOwnPlace();
-        ClearOverlaysUnderPointer();
-    }
+    if (flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN)) ClearOverlaysUnderPointer();
+    const POINT at = PressPlace();
     const struct {
         DWORD flag;
         UINT msg;
@@ -161,10 +181,22 @@ void Button(DWORD flags)
                    {MOUSEEVENTF_RIGHTUP, WM_RBUTTONUP}};
     for (const auto& b : buttons)
         if (flags & b.flag) NoteOwnButton(b.msg);
-    mouse_event(flags, 0, 0, 0, 0);
+    SendAbsoluteMouse(flags, at.x, at.y);
 }
 
 }  // namespace
+
+void CursorToPressPlace()
+{
+    const POINT at = PressPlace(), now = CursorNow();
+    if (at.x != now.x || at.y != now.y) WarpCursor(at.x, at.y);
+}
+
+void NoteOwnMove()
+{
+    const POINT now = CursorNow();
+    NoteWarpPoint(now);
+}
 
 void WarpCursor(int x, int y)
 {
@@ -228,12 +260,12 @@ bool IsOwnPointerPlace(POINT pt)
     return false;
 }
 
-
 int MoveCursorHumanlike(int x, int y)
 {
     POINT start = CursorNow();
     if (abs(x - start.x) < kFarAway && abs(y - start.y) < kFarAway) {
         WarpCursor(x, y);
+        SettleOn(x, y);
         return 0;
     }
     // Each stage measures from where the cursor really is, so pointer
@@ -254,6 +286,9 @@ int MoveCursorHumanlike(int x, int y)
             pause = stage < 3 ? 100 : 150;
         } else {
             int left = kStages - stage;  // the rest in fifths
+            // The last fifth stops a pixel beside the target, for the warp
+            // onto it below.
+            if (stage == kStages - 1) dx = Beside(x) - now.x;
             sx = dx / left;
             sy = dy / left;
             pause = 200;
@@ -264,10 +299,15 @@ int MoveCursorHumanlike(int x, int y)
     // The pointer of the X server too: under Wine relative moves leave it
     // where it was (and a warp to where the cursor already is does nothing),
     // and Wine takes its place back as the cursor's when a window under it
-    // changes, a move the hook would count as the learner's. A warp beside
-    // the target and one onto it move it there; on Windows it is one pixel.
-    WarpCursor(x > 0 ? x - 1 : x + 1, y);
+    // changes, a move the hook would count as the learner's. One warp from
+    // beside the target moves it there; on Windows it is one pixel. Only a
+    // cursor already on the target is warped beside it first: the X server's
+    // report of that place can come after the warp onto the target and take
+    // the cursor back (Wine's desktop under load), so it is avoided.
+    const POINT end = CursorNow();
+    if (end.x == x && end.y == y) WarpCursor(Beside(x), y);
     WarpCursor(x, y);
+    SettleOn(x, y);
     return 0;
 }
 

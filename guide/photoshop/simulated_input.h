@@ -10,6 +10,12 @@
 // the mouse hook must not take that for the learner's hand. A point beyond
 // the screen is noted also where the system stops the cursor, at the edge.
 void WarpCursor(int x, int y);
+// Puts the cursor where our last move left it, when Wine took it back to an
+// older place of the X server's pointer: the plug-in presses at the cursor.
+void CursorToPressPlace();
+// Notes where the cursor is now as a place our own move put it (after a move
+// through the plug-in): our presses go to our last such place.
+void NoteOwnMove();
 // Whether the cursor can be put on the point: it lies on the screen.
 bool CursorCanReach(POINT pt);
 // Whether a move that arrived without the injected flag is the echo of one of
@@ -36,8 +42,9 @@ bool IsOwnButtonReport(UINT msg, POINT pt);
 // relative moves through the plug-in (six covering most of the way, five
 // covering the rest in fifths), each preceded by DemoTakeoverCheck and
 // followed by a random pause; the cursor ends exactly on the target. Nearer:
-// one SetCursorPos. 2 when a takeover check reported a takeover (the move
-// stops there), else 0.
+// one SetCursorPos. Where Wine takes the cursor back to an earlier place, it
+// is put on the target again, a few short rounds at most. 2 when a takeover
+// check reported a takeover (the move stops there), else 0.
 int MoveCursorHumanlike(int x, int y);
 
 // Moves the cursor to (x, y) in ten steps of a tenth of the distance with a

@@ -36,6 +36,7 @@
 #include "slides/slide_player_wnd.h"
 #include "screen_capture.h"
 #include "standin_client.h"
+#include "task_bar.h"
 #include "user_data_folder.h"
 #include "voice/voice_playback.h"
 #include "web_test_support.h"
@@ -519,6 +520,25 @@ TEST_F(MainBarCommandsTest, EachLessonStartLeavesThePreparedEditorInFrontOfTheMi
         g_GoButton.load()->SetEnabled(true);
         ShowBar();
     }
+}
+
+// In Wine's desktop the minimised bar keeps its button on the task bar, and
+// the learner's click on that button brings the bar back in front.
+TEST_F(MainBarCommandsTest, TheMinimisedBarComesBackByItsTaskBarButton)
+{
+    if (!TaskBar()) GTEST_SKIP() << "no task bar: Wine's own desktop shows one";
+    HWND bar = g_Bar->GetHWND();
+    SendMessageA(bar, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(PumpUntil([&] { return IsIconic(bar) != FALSE; }, kWait, NoteQuit));
+    RECT button = {};
+    ASSERT_TRUE(PumpUntil([&] { return !IsRectEmpty(&(button = TaskBarButtonOf(bar))); }, kWait, NoteQuit))
+        << "the minimised bar has no task-bar button";
+    SaveScreenshot("main_bar_task_bar_button", RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    ClickAt({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    EXPECT_TRUE(PumpUntil([&] { return !IsIconic(bar) && IsWindowVisible(bar) && GetForegroundWindow() == bar; }, kWait,
+                          NoteQuit))
+        << "the click on the bar's button did not bring it back";
+    ShowBar();
 }
 
 // Any program on the desktop can post the bar 1579: only a request of this

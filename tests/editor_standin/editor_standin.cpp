@@ -1236,10 +1236,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     int width = ReadInt("main", "width", GetSystemMetrics(SM_CXSCREEN));
     int height = ReadInt("main", "height", GetSystemMetrics(SM_CYSCREEN));
     std::string title = ReadValue("main", "title", "Adobe Photoshop CS6 Extended");
-    g_Main = CreateWindowExA(0, "Photoshop", title.c_str(), WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX,
-                             left, top, width, height, nullptr, nullptr, instance, nullptr);
+    // caption=1: a normal window with a caption, shown maximised (the scene's
+    // places stay the screen's; the caption covers the band at its top).
+    // Otherwise the caption-less form at the scene's place.
+    const bool caption = ReadInt("main", "caption", 0) != 0;
+    const DWORD style = caption ? WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN
+                                : WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
+    g_Main = CreateWindowExA(0, "Photoshop", title.c_str(), style, left, top, width, height, nullptr, nullptr, instance,
+                             nullptr);
     if (!g_Main) return 1;
-    ShowWindow(g_Main, SW_SHOW);
+    ShowWindow(g_Main, caption ? SW_SHOWMAXIMIZED : SW_SHOW);
     g_Layers.CreateScrollBar(g_Main);
     CreateWindows(instance);
     if (g_Canvas.WindowIndex() >= 0 && g_Canvas.WindowIndex() < (int)g_Windows.size())

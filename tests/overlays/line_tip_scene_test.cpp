@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bring_photoshop.h"
 #include "bubble/line_tip_wnd.h"
 #include "control.h"
 #include "globals.h"
@@ -22,6 +23,8 @@
 #include "scene_fixture.h"
 #include "screen_capture.h"
 #include "standin_client.h"
+#include "task_bar.h"
+#include "ui_thread.h"
 
 using namespace KiteLib;
 
@@ -170,6 +173,78 @@ TEST_F(BubbleOverEditor, NoviceButtonOfferedWithOneDocumentOpenAndTheLearnersCli
     EXPECT_EQ("Vesk提示|Vesk引导将进入小白模式，当前课程会暂停演示，结束小白模式就会恢复到当前课程", Asked()[0]);
     ASSERT_TRUE(PumpFrameworkUntil([&] { return !ReadText(install + "\\noob_launch.txt").empty(); }, 20000));
     EXPECT_NE(std::string::npos, ReadText(install + "\\noob_launch.txt").find("35/1011/30/1017#第05课：移动工具#Noob"));
+}
+
+// A bubble shown while the editor holds the top of the screen stands above
+// the editor's window, and Wine's task bar shows no button for it: it has an
+// owner, hidden, and the shell gives owned windows none. As in the guide, the
+// bubble is made on the registered UI thread, which alone has the owner.
+TEST_F(BubbleOverEditor, TheBubbleStandsAboveTheEditorWithNoTaskBarButton)
+{
+    ASSERT_TRUE(AttachUiThread());
+    struct Detach {
+        ~Detach() { DetachUiThread(); }
+    } detach;
+    if (HWND made = Bubble().GetHWND(); made && IsWindow(made)) DestroyWindow(made);  // made before, unowned
+    ASSERT_TRUE(editor_.Start("top", MainSection()));
+    SetForegroundWindow(editor_.MainWindow());
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return GetForegroundWindow() == editor_.MainWindow(); }));
+    const int buttons = TaskBarButtons();
+    Bubble().ShowAt(nullptr, 420, 320, 0, "步骤", "选择移动工具", 38);
+    ASSERT_TRUE(Shown());
+    const HWND bubble = Bubble().GetHWND();
+    const HWND owner = GetWindow(bubble, GW_OWNER);
+    EXPECT_TRUE(owner && !IsWindowVisible(owner)) << "a hidden owner";
+    EXPECT_EQ(editor_.MainWindow(), GetForegroundWindow()) << "the editor keeps the keyboard";
+    RECT r;
+    GetWindowRect(bubble, &r);
+    const POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return GetAncestor(WindowFromPoint(centre), GA_ROOT) == bubble; }))
+        << "the bubble above the editor";
+    if (TaskBar()) {
+        // An unowned window shown after the bubble gets its button: once it
+        // is there, the bubble's would be too.
+        HWND witness = CreateWindowExA(WS_EX_NOACTIVATE, "STATIC", "witness", WS_POPUP, 0, 0, 40, 40, nullptr,
+                                       nullptr, nullptr, nullptr);
+        ShowWindow(witness, SW_SHOWNOACTIVATE);
+        EXPECT_TRUE(PumpFrameworkUntil([&] { return TaskBarButtons() > buttons; })) << "the witness's button";
+        EXPECT_EQ(buttons + 1, TaskBarButtons()) << "one button: the witness's, none for the bubble";
+        DestroyWindow(witness);
+    }
+    SaveScreenshot("line_tip_above_editor", RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+}
+
+// The editor as a normal window with a caption, maximised: the guide brings
+// it to the front, its client area fills the work area below its caption
+// (within its frame), and a bubble over it stands whole above it.
+TEST_F(BubbleOverEditor, TheMaximisedEditorWithACaptionComesInFrontUnderAWholeBubble)
+{
+    if (!TaskBar()) GTEST_SKIP() << "Wine draws a captioned window at once in its own desktop only";
+    ASSERT_TRUE(editor_.Start("captioned", MainSection() + "caption=1\n"));
+    const HWND main = editor_.MainWindow();
+    EXPECT_TRUE(IsZoomed(main));
+    EXPECT_EQ(WS_CAPTION, GetWindowLongA(main, GWL_STYLE) & WS_CAPTION);
+    BringPhotoshopToFront();
+    ASSERT_TRUE(PumpFrameworkUntil([&] { return GetForegroundWindow() == main; }));
+    RECT work, client;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetClientRect(main, &client);
+    MapWindowPoints(main, nullptr, (POINT*)&client, 2);
+    RECT clientInWork;
+    EXPECT_TRUE(IntersectRect(&clientInWork, &client, &work) && EqualRect(&clientInWork, &client))
+        << "the client area inside the work area";
+    EXPECT_LT(work.top, client.top) << "the caption above the client area";
+    EXPECT_GE(client.right - client.left, work.right - work.left - 16) << "the client area as wide as the screen, less the frame";
+    Bubble().ShowAt(nullptr, 420, 320, 0, "步骤", "选择移动工具", 38);
+    ASSERT_TRUE(Shown());
+    RECT r, inWork;
+    GetWindowRect(Bubble().GetHWND(), &r);
+    EXPECT_TRUE(IntersectRect(&inWork, &r, &work) && EqualRect(&inWork, &r)) << "the bubble whole in the work area";
+    const POINT centre = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    EXPECT_TRUE(PumpFrameworkUntil([&] { return GetAncestor(WindowFromPoint(centre), GA_ROOT) == Bubble().GetHWND(); }))
+        << "the bubble above the editor";
+    SaveScreenshot("line_tip_above_captioned_editor",
+                   RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
 }
 
 TEST_F(BubbleOverEditor, PointAtDialogOkPutsTheBubbleBesideTheEditorsFloatingDialog)

@@ -17,6 +17,7 @@
 #include "arrow/jiantou_wnd.h"
 #include "label/my_label.h"
 #include "message_pump.h"
+#include "overlay_owner.h"
 #include "overlay_pictures.h"
 #include "overlay_services.h"
 #include "paint_manager.h"
@@ -286,19 +287,29 @@ TEST_F(SkinnedOverlays, ArrowNearTheScreensEdgesStaysWholeUnlessParked)
     EXPECT_EQ(5000, WindowRect(arrow->GetHWND()).top);
 }
 
+// Both also have the one hidden owner of the UI thread (no task-bar button in
+// Wine's desktop); a worker is given none: an owner of its own would tie its
+// input to the overlays'.
 TEST_F(SkinnedOverlays, ArrowAndVeilAskedFromAWorkerAreBuiltOnTheUiThread)
 {
     ASSERT_TRUE(StartEditor("worker_shows"));
     ASSERT_TRUE(AttachUiThread());
-    EXPECT_TRUE(RunOnWorkerWhilePumping([] {
+    HWND workersOwner = HWND_BROADCAST;
+    EXPECT_TRUE(RunOnWorkerWhilePumping([&workersOwner] {
         CJiantouWnd::Instance()->ShowAt(nullptr, "箭头", "", 400, 250, 0);
         KiteTransparentWnd::Instance()->ShowAt(nullptr, 600, 500, 300, 120);
+        workersOwner = OverlayOwner();
     }, 15000));
     DetachUiThread();
+    EXPECT_EQ(nullptr, workersOwner) << "no owner for a worker";
+    const HWND owner = GetWindow(Hwnd(CJiantouWnd::Existing()), GW_OWNER);
     for (HWND wnd : {Hwnd(CJiantouWnd::Existing()), Hwnd(KiteTransparentWnd::Existing())}) {
         ASSERT_TRUE(IsWindowVisible(wnd));
         EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(wnd, nullptr)) << "born on the UI thread";
+        EXPECT_EQ(owner, GetWindow(wnd, GW_OWNER)) << "one owner for both";
     }
+    ASSERT_TRUE(owner && !IsWindowVisible(owner)) << "a hidden owner";
+    EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(owner, nullptr)) << "the owner of the UI thread";
     EXPECT_EQ(Text(RECT{400, 250, 452, 394}), Text(WindowRect(CJiantouWnd::Existing()->GetHWND())));
     EXPECT_EQ(Text(RECT{600, 500, 900, 620}), Text(WindowRect(KiteTransparentWnd::Existing()->GetHWND())));
     EXPECT_TRUE(ScreenShows(400 + 26, 250 + 10, kArrowDownRgb));

@@ -268,6 +268,47 @@ TEST_F(MouseHook, OnlyTheLearnersOwnInputTakesOverADemonstration)
     // The learner moves the mouse.
     LearnerInput("mousemove_relative -- -40 -30");
     EXPECT_TRUE(PumpUntil([] { return g_DemoMayRun == 0; }, 3000));
+
+    // The demonstration goes on elsewhere; long after, Wine reports the
+    // pointer at a place of ours and then at the learner's last one, as it
+    // does when windows under them change: neither moved anything.
+    PumpFor(300);  // the learner's move has reached the hook
+    POINT learners;
+    ::GetCursorPos(&learners);
+    g_DemoMayRun = 1;
+    EXPECT_EQ(0, MoveCursorHumanlike(600, 600));
+    PumpFor(1200);
+    for (POINT at : {POINT{600, 600}, learners}) {
+        report.pt = at;
+        LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&report);
+        EXPECT_EQ(1, g_DemoMayRun) << "a report at " << at.x << "," << at.y;
+    }
+}
+
+// A learner's pointer the hook never saw arrive (a click before the lesson's
+// hook was there): our first move away from it is reported, as Wine reports
+// our moves, at the place the pointer leaves and then at ours. Neither is
+// the learner's hand; the learner's next move is.
+TEST_F(MouseHook, OurFirstMoveFromAPlaceTheHookNeverSawTakesNothingOver)
+{
+    RemoveMouseHook();
+    LearnerInput("mousemove 707 681");
+    ASSERT_TRUE(PumpUntil([] { POINT pt; ::GetCursorPos(&pt); return pt.x == 707 && pt.y == 681; }, 3000));
+    PumpFor(300);  // nothing of the learner's still on its way
+    ASSERT_TRUE(InstallMouseHook());
+    g_bRadio = 1;
+    g_DemoMayRun = 1;
+    WarpCursor(300, 300);
+    MSLLHOOKSTRUCT left = {};
+    left.pt = {707, 681};
+    LowLevelMouseProc(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&left);
+    EXPECT_EQ(1, g_DemoMayRun) << "the report of the place the pointer left";
+    EXPECT_EQ(0, MoveCursorHumanlike(900, 700));
+    PumpFor(300);  // the real reports too
+    EXPECT_EQ(1, g_DemoMayRun);
+    LearnerInput("mousemove_relative -- 30 20");
+    EXPECT_TRUE(PumpUntil([] { return g_DemoMayRun == 0; }, 3000)) << "the learner's move";
+    g_bRadio = 0;
 }
 
 // Under Wine our own button now and then reaches the hook without the

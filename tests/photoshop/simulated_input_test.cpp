@@ -10,6 +10,7 @@
 
 #include "demo_takeover.h"
 #include "focus.h"
+#include "input/absolute_pointer.h"
 #include "plugin_wrappers.h"
 #include "press_takeover.h"
 #include "scene_fixture.h"
@@ -18,6 +19,13 @@
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
 namespace {
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
 
 // One editor for the whole suite; each test starts with an empty log and
 // only the main window shown.
@@ -71,9 +79,10 @@ protected:
         ::GetCursorPos(&pt);
         return pt;
     }
+    // Put as the demonstrations put it: noted as our own place.
     void PlaceCursor(int x, int y)
     {
-        SetCursorPos(x, y);
+        WarpCursor(x, y);
         PumpUntil([&] { POINT pt; ::GetCursorPos(&pt); return pt.x == x && pt.y == y; }, 500);
         PumpFor(60);
     }
@@ -83,7 +92,7 @@ TEST_F(SimulatedInput, LeftClickLandsAtTheCursor)
 {
     PlaceCursor(400, 300);
     SimulateLeftClick(1);
-    EXPECT_TRUE(editor().WaitForLog("lbuttondown 400 300 Photoshop"));
+    EXPECT_TRUE(editor().WaitForLog("lbuttondown 400 300 Photoshop")) << Joined(editor().LogLines());
     EXPECT_TRUE(editor().WaitForLog("lbuttonup 400 300 Photoshop"));
 }
 
@@ -105,8 +114,72 @@ TEST_F(SimulatedInput, DragFromPressToRelease)
     EXPECT_EQ(260, Cursor().x);
     EXPECT_EQ(230, Cursor().y);
     SimulateLeftUp();
-    EXPECT_TRUE(editor().WaitForLog("lbuttondown 200 200 Photoshop"));
+    EXPECT_TRUE(editor().WaitForLog("lbuttondown 200 200 Photoshop")) << Joined(editor().LogLines());
     EXPECT_TRUE(editor().WaitForLog("lbuttonup 260 230 Photoshop"));
+}
+
+// An input that carries its place maps back to that very pixel, for every
+// column and row of the screen, whatever its size and scale. (Under Wine the
+// X server's reports of earlier moves can show an older place for a moment:
+// each read waits for the place sent.)
+TEST_F(SimulatedInput, AbsoluteInputLandsOnEveryPixel)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    std::string missed;
+    int misses = 0;
+    const auto check = [&](int x, int y, POINT want) {
+        if (misses >= 5) return;  // the mapping is wrong: no need to wait on every pixel
+        INPUT in = AbsoluteMouseInput(0, x, y);
+        ASSERT_EQ(1u, SendInput(1, &in, sizeof(INPUT)));
+        POINT pt = {-1, -1};
+        if (PumpUntil([&] { return ::GetCursorPos(&pt) && pt.x == want.x && pt.y == want.y; }, 1000)) return;
+        ++misses;
+        missed += std::to_string(x) + "," + std::to_string(y) + " went to " + std::to_string(pt.x) + "," +
+                  std::to_string(pt.y) + "; ";
+    };
+    for (int x = 0; x < w; ++x) check(x, h / 2, {x, h / 2});
+    for (int y = 0; y < h; ++y) check(w / 2, y, {w / 2, y});
+    check(-5, h + 5, {0, h - 1});  // beyond the screen: its nearest corner
+    EXPECT_EQ(0, misses) << "on a screen of " << w << " x " << h << ": " << missed;
+}
+
+// A drag demonstrated right after a move elsewhere, while a window under the
+// pointer comes and goes (as a bubble does): Wine may take its cursor back to
+// where the X pointer stood, and a bare press would land there. The press
+// lands at the drag's start and the release on the panel, near and far.
+TEST_F(SimulatedInput, ADragRightAfterAMoveElsewherePressesAtItsStart)
+{
+    ASSERT_TRUE(editor().Trigger('P'));  // the panel at 900,100, 300 x 400
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "InputTestCover";
+    RegisterClassA(&wc);
+    HWND cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, "", WS_POPUP, 0,
+                                 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_TRUE(cover);
+    struct Case {
+        POINT before, start;
+    } cases[] = {
+        {{695, 271}, {700, 300}},  // a few pixels away: one warp
+        {{150, 800}, {640, 330}},  // far: paced relative moves
+    };
+    for (const Case& c : cases) {
+        editor().ClearLog();
+        ASSERT_EQ(0, MoveCursorHumanlike(c.before.x, c.before.y));
+        SetWindowPos(cover, HWND_TOPMOST, c.start.x - 60, c.start.y - 60, 120, 120, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ASSERT_TRUE(PumpUntil([&] { return WindowFromPoint(c.start) == cover; }, 2000));
+        ASSERT_EQ(0, MoveCursorHumanlike(c.start.x, c.start.y));
+        ShowWindow(cover, SW_HIDE);
+        ASSERT_TRUE(PumpUntil([&] { return WindowFromPoint(c.start) != cover; }, 2000));
+        SimulateLeftDownDelayed();
+        ASSERT_EQ(0, MoveCursorHumanlike(1050, 300));
+        SimulateLeftUp();
+        const std::string at = std::to_string(c.start.x) + " " + std::to_string(c.start.y);
+        EXPECT_TRUE(editor().WaitForLog("lbuttondown " + at + " Photoshop")) << Joined(editor().LogLines());
+        EXPECT_TRUE(editor().WaitForLog("lbuttonup 1050 300 PSFloatC")) << Joined(editor().LogLines());
+    }
+    DestroyWindow(cover);
 }
 
 TEST_F(SimulatedInput, HumanlikeMoveEndsOnTheTarget)

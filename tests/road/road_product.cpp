@@ -9,6 +9,7 @@
 #include "program_install.h"
 #include "road_scene.h"
 #include "standin_client.h"
+#include "task_bar.h"
 
 namespace {
 
@@ -49,9 +50,17 @@ HWND BarFromTaskBar()
 {
     HWND bar = LumoraMainBar();
     if (!bar) return nullptr;
-    ShowWindow(bar, SW_RESTORE);
-    SetForegroundWindow(bar);
-    RaiseOnScreen(bar);
+    const RECT button = TaskBarButtonOf(bar);
+    const auto restored = [bar] { return !IsIconic(bar) && GetForegroundWindow() == bar; };
+    // A minimised bar's button restores it; a bar in front already is
+    // minimised by it (as Windows' task bar does), so only a bar elsewhere
+    // is clicked there.
+    const bool clicked = !IsRectEmpty(&button) && !restored() && ClickMiddle(button) && WaitUntil(restored, 10000);
+    if (!clicked) {
+        ShowWindow(bar, SW_RESTORE);
+        SetForegroundWindow(bar);
+        RaiseOnScreen(bar);
+    }
     WaitUntil([&] { return WindowPainted(bar) && MainBarProblem(true).empty(); }, 10000);
     return bar;
 }

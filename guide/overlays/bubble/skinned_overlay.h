@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "overlay_owner.h"
 #include "overlay_requests.h"
 #include "window_impl_base.h"
 
@@ -34,6 +35,13 @@ protected:
     LRESULT ResponseDefaultKeyEvent(WPARAM key) override;
     LRESULT OnSysCommand(UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
 
+    // The framework's Create, owned by OverlayOwner when no parent is asked:
+    // in Wine's desktop an unowned overlay would get a task-bar button.
+    HWND Create(HWND parent, LPCSTR name, DWORD style, DWORD exStyle, int x = CW_USEDEFAULT, int y = CW_USEDEFAULT,
+                int cx = CW_USEDEFAULT, int cy = CW_USEDEFAULT)
+    {
+        return WindowImplBase::Create(OverlayOwnerOr(parent), name, style, exStyle, x, y, cx, cy);
+    }
     // Escape or a system close has destroyed the native window; the next show builds it again.
     bool HasWindow() const { return GetHWND() && ::IsWindow(GetHWND()); }
     // Shows the native window without activating it: the editor keeps the

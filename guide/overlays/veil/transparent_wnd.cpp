@@ -1,5 +1,6 @@
 #include "veil/transparent_wnd.h"
 
+#include "overlay_owner.h"
 #include "overlay_requests.h"
 
 void KiteTransparentWnd::ShowAt(HWND parent, int x, int y, int width, int height)
@@ -7,7 +8,7 @@ void KiteTransparentWnd::ShowAt(HWND parent, int x, int y, int width, int height
     // Asked from the runner's thread: the window is born and changed on the UI thread.
     RunOverlayWork(GetHWND(), OverlayAfter::Shown, [=] {
         if (!::IsWindow(GetHWND()))
-            Create(parent, "KiteTransparentWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
+            Create(OverlayOwnerOr(parent), "KiteTransparentWnd", WS_POPUP | WS_CAPTION, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
         if (!::IsWindow(GetHWND())) return;
         ::SetWindowPos(GetHWND(), HWND_TOPMOST, x, y, 0, 0, SWP_NOACTIVATE);
         SetTopmostSize(x, y, width, height);

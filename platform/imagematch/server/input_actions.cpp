@@ -1,4 +1,5 @@
 #include "input_actions.h"
+#include "input/absolute_pointer.h"
 #include "text/code_page.h"
 
 #include <vector>
@@ -58,11 +59,15 @@ bool SendMouseButton(MouseButton button, ButtonAction action)
                  : button == MouseButton::Right ? MOUSEEVENTF_RIGHTDOWN
                                                 : MOUSEEVENTF_MIDDLEDOWN;
     DWORD up = down << 1;  // each button's up flag follows its down flag
+    // Each button carries the cursor's place: a report of an older pointer
+    // place that Wine handles in between cannot take the press elsewhere.
+    POINT at = {0, 0};
+    if (!GetCursorPos(&at)) return false;
     std::vector<INPUT> inputs;
     int clicks = action == ButtonAction::DoubleClick ? 2 : 1;
     for (int i = 0; i < clicks; ++i) {
-        if (action != ButtonAction::Up) inputs.push_back(MouseInput(down));
-        if (action != ButtonAction::Down) inputs.push_back(MouseInput(up));
+        if (action != ButtonAction::Up) inputs.push_back(AbsoluteMouseInput(down, at.x, at.y));
+        if (action != ButtonAction::Down) inputs.push_back(AbsoluteMouseInput(up, at.x, at.y));
     }
     return Send(inputs);
 }
@@ -81,13 +86,7 @@ bool MoveCursorTo(long x, long y)
     if (y < 0) y = 0;
     if (x > w - 1) x = w - 1;
     if (y > h - 1) y = h - 1;
-    // Normalised 0..65535 coordinates; rounded up so that the system's
-    // scaling back lands on the intended pixel.
-    INPUT in = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
-    in.mi.dx = (LONG)(((long long)x * 65536 + w - 1) / w);
-    in.mi.dy = (LONG)(((long long)y * 65536 + h - 1) / h);
-    std::vector<INPUT> inputs{in};
-    bool sent = Send(inputs);
+    bool sent = SendAbsoluteMouse(0, x, y);
     POINT now;
     if (GetCursorPos(&now) && (now.x != x || now.y != y)) return SetCursorPos(x, y) != FALSE;
     return sent;
