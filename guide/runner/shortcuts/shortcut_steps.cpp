@@ -43,6 +43,24 @@ bool KeyCodeFieldUsable(const CString& field, bool required)
     return *end == '\0' && code >= 0 && code <= 254;
 }
 
+// The lessons' shortcut names are some 30 bytes long. The hint grows 10 px
+// a byte of its key text past its template, so at this length it is about
+// as wide as a screen already; the name also names the voice pack's prompt.
+const int kLongestShortcutNameBytes = 64;
+
+// The step's shortcut name (field 8, else 7, else 6) is one the hint can show
+// whole; false, with why set, otherwise.
+bool ShortcutNameShowable(const ShortcutRecord& step, CString& why)
+{
+    for (int f = 8; f >= 6; --f) {
+        if (step.field[f].IsEmpty()) continue;
+        if (step.field[f].GetLength() <= kLongestShortcutNameBytes) return true;
+        why = FormatString("field %d is %d bytes long, longer than any shortcut's name", f, step.field[f].GetLength());
+        return false;
+    }
+    return true;
+}
+
 // A DRAW_MOVE step with the move tool (60) as record `number`.
 bool IsMoveToolDrag(int number)
 {
@@ -256,6 +274,8 @@ RunnerState RunShortcutStep(LessonRunner& runner)
     for (int f = 2; f <= lastKeyField; ++f)
         if (!KeyCodeFieldUsable(step.field[f], f == 2))
             return RefusePeripheryRecord(number, FormatString("field %d \"%s\" is no key code", f, step.field[f].Left(20).GetString()));
+    CString why;
+    if (!ShortcutNameShowable(step, why)) return RefusePeripheryRecord(number, why);
     CString name = step.Name(false);
     CString secondKey = step.field[3];
 

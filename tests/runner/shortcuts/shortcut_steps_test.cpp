@@ -7,7 +7,8 @@
 //  - guided: the step waits until the learner presses Ctrl+S for real
 //    (xdotool); a wrong key leaves it waiting. The same for the tool letter
 //    under the test prefix's keyboard layout, which is an input method;
-//  - a record without key codes is refused at once, logged, no hint shown.
+//  - a record without key codes, or with a name longer than any shortcut's,
+//    is refused at once, logged, no hint shown.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -164,36 +165,46 @@ TEST_F(ShortcutStepsOnScreen, GuidedLetterEndsOnItsKeyUnderTheInputMethodLayout)
     EXPECT_TRUE(PumpUntil([&] { return !hint_.IsWindowVisible(); }, 5000));
 }
 
-TEST_F(ShortcutStepsOnScreen, ARecordWithoutKeyCodesIsRefusedAtOnce)
+TEST_F(ShortcutStepsOnScreen, ARecordItCannotTeachIsRefusedAtOnce)
 {
     g_bRadio = 0;
     // Codes out of the keys' range (a huge number, a negative one) or words
     // among a combination's keys name a combination no keyboard makes:
-    // refused too, not waited for.
+    // refused too, not waited for. So is a name of kilobytes, which no hint
+    // shows whole (the arrow step's "Down" replaced by one waited for a key
+    // no learner was asked for).
+    const std::string sevens(2380, '7'), ws(10000, 'W');
     const struct {
-        const char* record;
+        std::string record;
         int field;
+        const char* why;
     } cases[] = {
-        {"K,K", 2},
-        {"K,K,,,,0,,存储(Ctrl+S)", 2},
-        {"K,K,Ctrl,83,,0,,存储(Ctrl+S)", 2},
-        {"K,K,77777777777777777777,,,0,,选框,选框", 2},
-        {"K,K,17,300,,0,,存储,存储", 3},
-        {"K,K,17,83,8321,-4383,,存储,存储", 4},
-        {"K,K,17,83,,-1,,存储,存储", 5},
-        {"K,K,86,WWWWWWWW,,0,,移动,移动", 3},
+        {"K,K", 2, "is no key code"},
+        {"K,K,,,,0,,存储(Ctrl+S)", 2, "is no key code"},
+        {"K,K,Ctrl,83,,0,,存储(Ctrl+S)", 2, "is no key code"},
+        {"K,K,77777777777777777777,,,0,,选框,选框", 2, "is no key code"},
+        {"K,K,17,300,,0,,存储,存储", 3, "is no key code"},
+        {"K,K,17,83,8321,-4383,,存储,存储", 4, "is no key code"},
+        {"K,K,17,83,,-1,,存储,存储", 5, "is no key code"},
+        {"K,K,86,WWWWWWWW,,0,,移动,移动", 3, "is no key code"},
+        {"K,K,40,,,0,,向下," + sevens, 8, "is 2380 bytes long"},
+        {"K,K,17,83,,0,,存储," + ws, 8, "is 10000 bytes long"},
+        {"K,K,66,,,0,," + ws, 7, "is 10000 bytes long"},
     };
     for (const auto& c : cases) {
-        const char* record = c.record;
-        SCOPED_TRACE(record);
-        WritePrivateProfileStringA("vesk", "vesk1", record, g_CourseIniPath.Get());
+        SCOPED_TRACE(c.record.substr(0, 40));
+        WritePrivateProfileStringA("vesk", "vesk1", c.record.c_str(), g_CourseIniPath.Get());
         const std::streamoff from = ClientLogSize();
         StartStep(0);
         ASSERT_TRUE(Finished(10000)) << "refused, not waited for";
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         const std::string log = ClientLogSince(from);
-        EXPECT_NE(std::string::npos, log.find("step 1: record vesk1: field " + std::to_string(c.field) + " ")) << log;
-        EXPECT_NE(std::string::npos, log.find("is no key code")) << log;
+        const std::string line = "step 1: record vesk1: field " + std::to_string(c.field) + " ";
+        const size_t at = log.find(line);
+        ASSERT_NE(std::string::npos, at) << log.substr(0, 2000);
+        EXPECT_EQ(std::string::npos, log.find(line, at + 1)) << "one line";
+        EXPECT_NE(std::string::npos, log.find(c.why, at)) << log.substr(0, 2000);
+        EXPECT_LT(log.size(), 1000u) << "the record's text is not logged whole";
         EXPECT_FALSE(hint_.IsWindowVisible());
     }
 }
