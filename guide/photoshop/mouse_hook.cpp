@@ -76,8 +76,8 @@ void MenuFrameClick(UINT msg, POINT pt)
     if (!ClientRectOnScreen(frame, r)) return;
     bool hit = msg == WM_RBUTTONDOWN ? Within(pt, r, 8, 8, 8, 8) : Within(pt, r, 8, 8, 7, 8);
     if (!hit) return;
+    g_FrameClicked = 1;  // before the hide: a wait that sees the frame go finds why
     HideOverlay(frame);
-    g_FrameClicked = 1;
 }
 
 void OtherFrameRelease(POINT pt)
