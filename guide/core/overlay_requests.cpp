@@ -41,6 +41,17 @@ private:
     HWND wnd_;
 };
 
+// Shows or hides the window. Work made in place (no UI thread takes it) may
+// run on a thread that does not own the window, the mouse hook's say: the
+// change is then left to the window's own thread, not waited for (a hide can
+// make the system report the pointer anew, which waits for the hook).
+void ShowWindowWithoutWaiting(HWND wnd, int show)
+{
+    if (!IsWindow(wnd)) return;
+    if (GetWindowThreadProcessId(wnd, nullptr) == GetCurrentThreadId()) ShowWindow(wnd, show);
+    else ShowWindowAsync(wnd, show);
+}
+
 }  // namespace
 
 void PostOverlayWork(HWND wnd, OverlayAfter after, std::function<void()> work)
@@ -67,18 +78,15 @@ void ShowOverlay(HWND wnd, bool repaint)
 {
     if (!wnd) return;
     PostOverlayWork(wnd, OverlayAfter::Shown, [wnd, repaint] {
-        if (!IsWindow(wnd)) return;
-        if (repaint) InvalidateRect(wnd, nullptr, TRUE);
-        ShowWindow(wnd, SW_SHOWNOACTIVATE);
+        if (repaint && IsWindow(wnd)) InvalidateRect(wnd, nullptr, TRUE);
+        ShowWindowWithoutWaiting(wnd, SW_SHOWNOACTIVATE);
     });
 }
 
 void HideOverlay(HWND wnd)
 {
     if (!OverlayShown(wnd)) return;
-    PostOverlayWork(wnd, OverlayAfter::Hidden, [wnd] {
-        if (IsWindow(wnd)) ShowWindow(wnd, SW_HIDE);
-    });
+    PostOverlayWork(wnd, OverlayAfter::Hidden, [wnd] { ShowWindowWithoutWaiting(wnd, SW_HIDE); });
 }
 
 void PlaceOverlay(HWND wnd, int x, int y)

@@ -17,7 +17,7 @@
 //     before the runner begins (unless the new lesson is stopped first);
 //  4. the previous lesson's hand-over files are deleted;
 //  5. PhotoshopStateWatcher and PhotoshopDialogWatcher start;
-//  6. the low-level mouse hook is installed on the calling thread.
+//  6. the low-level mouse hook is installed on its own thread (once).
 // The result is the hook installer's (TRUE when the hook is in place). The
 // runner ends by itself when its lesson ends, and should end soon after
 // GuideStopRequested() holds; it is awaited by the next lesson's start and by

@@ -2,17 +2,21 @@
 
 #include <stdlib.h>
 
+#include <atomic>
+#include <memory>
+
 #include "bring_photoshop.h"
 #include "comparison_windows.h"
 #include "globals.h"
 #include "hook_tasks.h"
+#include "lock.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "simulated_input.h"
 
 namespace {
 
-HHOOK s_MouseHook = nullptr;
+std::atomic<HHOOK> s_MouseHook{nullptr};
 
 const DWORD kSettleMs = 300;          // a sub-dialog closes, its picture settles
 const DWORD kAfterClickMs = 500;      // a quick editor has closed the dialog a click closed by then
@@ -72,8 +76,8 @@ void MenuFrameClick(UINT msg, POINT pt)
     if (!ClientRectOnScreen(frame, r)) return;
     bool hit = msg == WM_RBUTTONDOWN ? Within(pt, r, 8, 8, 8, 8) : Within(pt, r, 8, 8, 7, 8);
     if (!hit) return;
+    g_FrameClicked = 1;  // before the hide: a wait that sees the frame go finds why
     HideOverlay(frame);
-    g_FrameClicked = 1;
 }
 
 void OtherFrameRelease(POINT pt)
@@ -340,23 +344,85 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(s_MouseHook, code, wParam, lParam);
 }
 
+namespace {
+
+const DWORD kHookThreadMs = 5000;  // the hook thread installs or removes the hook well within this
+
+// The hook's own thread, while there is one (guarded by s_HookThreadLock).
+CLockCS s_HookThreadLock;
+HANDLE s_HookThread = nullptr;
+DWORD s_HookThreadId = 0;
+
+// Told by the hook thread whether the hook went in; shared, since a caller
+// that gave up waiting leaves it to the thread.
+struct HookStart {
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<bool> installed{false};
+    ~HookStart() { CloseHandle(ready); }
+};
+
+// Holds the hook and pumps the messages that carry its calls, nothing else:
+// the system holds the mouse while a low-level hook has not answered, and the
+// UI thread may be busy for seconds painting and moving the overlays.
+DWORD WINAPI MouseHookThread(LPVOID param)
+{
+    std::unique_ptr<std::shared_ptr<HookStart>> owned(static_cast<std::shared_ptr<HookStart>*>(param));
+    std::shared_ptr<HookStart> start = *owned;
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue that the stop's WM_QUIT goes to
+    HHOOK hook = SetWindowsHookExA(WH_MOUSE_LL, LowLevelMouseProc, GetModuleHandleA(nullptr), 0);
+    s_MouseHook = hook;
+    start->installed = hook != nullptr;
+    SetEvent(start->ready);
+    if (!hook) return 1;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+    UnhookWindowsHookEx(hook);
+    s_MouseHook = nullptr;
+    return 0;
+}
+
+// Ends the hook thread, which unhooks first (s_HookThreadLock held).
+bool EndHookThread()
+{
+    PostThreadMessageA(s_HookThreadId, WM_QUIT, 0, 0);
+    if (WaitForSingleObject(s_HookThread, kHookThreadMs) != WAIT_OBJECT_0) {
+        g_LogFile.Log("the mouse hook's thread did not end");
+        return false;
+    }
+    CloseHandle(s_HookThread);
+    s_HookThread = nullptr;
+    s_HookThreadId = 0;
+    return true;
+}
+
+}  // namespace
+
 BOOL InstallMouseHook()
 {
-    if (s_MouseHook) return TRUE;
+    CAutoLock hold(s_HookThreadLock);
+    if (s_HookThread) return s_MouseHook != nullptr;
     // Where the pointer stands now is where the learner's hand left it (the
     // click that started the lesson, say): Wine reports that place again,
     // not injected, at our first move away from it, and that report moved
-    // nothing. The hook runs on this thread.
+    // nothing.
     POINT at;
     if (GetCursorPos(&at)) s_LearnersPoint = at;
-    s_MouseHook = SetWindowsHookExA(WH_MOUSE_LL, LowLevelMouseProc, GetModuleHandleA(nullptr), 0);
-    return s_MouseHook != nullptr;
+    auto start = std::make_shared<HookStart>();
+    auto* param = new std::shared_ptr<HookStart>(start);
+    s_HookThread = CreateThread(nullptr, 0, MouseHookThread, param, 0, &s_HookThreadId);
+    if (!s_HookThread) {
+        delete param;
+        g_LogFile.Log("the mouse hook's thread could not be started");
+        return FALSE;
+    }
+    if (WaitForSingleObject(start->ready, kHookThreadMs) == WAIT_OBJECT_0 && start->installed) return TRUE;
+    g_LogFile.Log("the mouse hook could not be installed");
+    EndHookThread();
+    return FALSE;
 }
 
 BOOL RemoveMouseHook()
 {
-    if (!s_MouseHook) return TRUE;
-    if (!UnhookWindowsHookEx(s_MouseHook)) return FALSE;
-    s_MouseHook = nullptr;
-    return TRUE;
+    CAutoLock hold(s_HookThreadLock);
+    return !s_HookThread || EndHookThread();
 }

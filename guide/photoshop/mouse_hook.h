@@ -9,10 +9,12 @@
 // and rectangle frames, g_hTipWnd2) are found as the other overlays are.
 #include "overlay_access.h"
 
-// The hook procedure; runs on the thread that installed it (the UI thread).
-// It never waits for another thread: it reads only what needs no message
-// (class names, titles as the system keeps them, rectangles, visibility),
-// hides windows asynchronously and hands slower work to PostHookTask.
+// The hook procedure; runs on the hook's own thread, which does nothing else,
+// so a busy UI thread never holds the learner's mouse. It never waits for
+// another thread: it reads only what needs no message (class names, titles
+// as the system keeps them, rectangles, visibility), asks the UI thread to
+// hide the overlays (overlay_requests.h), posts to the other windows and
+// hands slower work to PostHookTask.
 //  - Left press: g_LeftButtonDown = 1, g_LeftPresses counts it, g_FrameClicked
 //    = 0, g_bAdjustPicUntouched = 0; release: g_LeftButtonDown = 0.
 //  - A left press that makes a double click with the one before counts it
@@ -50,8 +52,8 @@
 //    g_DemoMayRun.
 LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam);
 
-// Installs the hook on the calling thread (which must pump messages); TRUE
-// when a hook is installed afterwards.
+// Starts the hook's thread and installs the hook on it, once (again after
+// RemoveMouseHook); TRUE when a hook is installed afterwards.
 BOOL InstallMouseHook();
-// Removes the hook when one is installed; TRUE when none remains.
+// Removes the hook and ends its thread; TRUE when none remains.
 BOOL RemoveMouseHook();

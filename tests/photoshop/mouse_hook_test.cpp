@@ -16,6 +16,7 @@
 #include "scene_fixture.h"
 #include "simulated_input.h"
 #include "test_windows.h"
+#include "ui_thread.h"
 
 IImageMatch* PhotoshopScene::s_Plugin = nullptr;
 
@@ -560,6 +561,46 @@ TEST_F(MouseHook, ClicksAreSeenWhileAWindowOfOursIsBusy)
     CloseHandle(thread);
     CloseHandle(busy.ready);
     CloseHandle(busy.go);
+}
+
+// The thread of the overlays (here the test's) is busy with work of its own
+// that does not pump, as the UI thread is when overlay work piles up: the
+// learner's click still goes through at once, press and release seen by the
+// hook, and the step bubble the press hides goes once the thread runs again.
+// With a UI thread the hook asks it for the hide; without one (a program part
+// on its own) the bubble's thread is left to make it.
+TEST_F(MouseHook, ClicksGoThroughWhileTheUiThreadIsBusy)
+{
+    UnhookWindowsHookEx(g_CounterHook);  // it answers on this thread: it would hold the input itself
+    g_CounterHook = nullptr;
+    int x = 600;
+    for (bool uiThread : {true, false}) {
+        SCOPED_TRACE(uiThread ? "with a UI thread" : "without one");
+        ASSERT_TRUE(!uiThread || AttachUiThread());
+        ShowWindow(bubble_, SW_SHOWNOACTIVATE);
+        PumpFor(100);
+        const int presses = g_LeftPresses;
+        const std::string at = std::to_string(x) + " 600";
+        bool seenWhileBusy = false, hideAsked = false, shownWhileBusy = false;
+        auto busy = [&] {
+            LearnerInput("mousemove " + at + " click 1");
+            const DWORD start = GetTickCount();
+            while (!(g_LeftPresses > presses && g_LeftButtonDown == 0) && GetTickCount() - start < 5000) Sleep(10);
+            seenWhileBusy = g_LeftPresses > presses && g_LeftButtonDown == 0;
+            hideAsked = !OverlayShown(bubble_);
+            shownWhileBusy = IsWindowVisible(bubble_) != FALSE;
+        };
+        if (uiThread) ASSERT_TRUE(PostToUiThread(busy));
+        else busy();
+        const bool released = s_Editor->WaitForLog("lbuttonup " + at, 10000);
+        EXPECT_TRUE(seenWhileBusy) << "the hook saw the click only after the busy work";
+        if (uiThread) EXPECT_TRUE(hideAsked);
+        EXPECT_TRUE(shownWhileBusy) << "the hook changed a window of the busy thread itself";
+        EXPECT_TRUE(released);
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(bubble_); }, 3000));
+        if (uiThread) DetachUiThread();
+        x += 20;
+    }
 }
 
 // ---- the comparison window and the teacher pictures ---------------------------
