@@ -229,9 +229,10 @@ void RewindStep()
 void ReleaseHeldInput()
 {
     if (s_OwnLeftDown.exchange(false)) {
-        // The release carries its place: a bare one lands where Wine's cursor
-        // stands, which the report of the learner's move may have set.
-        ReleaseOwnLeftButton();
+        POINT held;
+        if (LastOwnPointerPlace(held)) WarpCursor(held.x, held.y);
+        NoteOwnButton(WM_LBUTTONUP);
+        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
         if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
     }
     const std::vector<long> keys = TakeOwnKeys();

@@ -382,13 +382,6 @@ void SimulateLeftDownDelayed()
     LeftDown();
 }
 
-void ReleaseOwnLeftButton()
-{
-    CursorToPressPlace();
-    Button(MOUSEEVENTF_LEFTUP);
-    NoteOwnLeftButton(false);
-}
-
 void SimulateLeftUp()
 {
     Button(MOUSEEVENTF_LEFTUP);

@@ -68,9 +68,6 @@ void SimulateLeftDown();
 void SimulateLeftDownDelayed();
 // Left button up, then 300 ms.
 void SimulateLeftUp();
-// Our held left button let go at once where our last move put the pointer
-// (the hand-over's release: at the learner's point it would end a drag there).
-void ReleaseOwnLeftButton();
 // Two left clicks (33 ms down to up, each up where its press went, 100 ms
 // between them), then 300 ms; the step's work from the first press on. 2
 // when the learner took over (the second click is not sent after a
