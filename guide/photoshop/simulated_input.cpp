@@ -324,18 +324,14 @@ void MoveCursorJitter(int x, int y)
 
 namespace {
 
-// One press and release of ours at the pointer. The learner's hand during
-// the press (the hook has seen it) takes the pointer away: the release goes
-// where the press went (let go at the learner's point it would end a drag
-// there), and the check after it hands over. Without a hand the pointer is
-// left alone: under Wine its place may read late.
+// One press and release of ours at the pointer. Both carry our last move's
+// place: a learner's hand during the press takes the pointer away, yet the
+// release goes where the press went (let go at the learner's point it would
+// end a drag there), and the check after it hands over.
 void OwnLeftClick()
 {
-    const POINT pressed = CursorNow();
     Button(MOUSEEVENTF_LEFTDOWN);
     StepPause(33);
-    const POINT now = CursorNow();
-    if (!g_DemoMayRun && (now.x != pressed.x || now.y != pressed.y)) WarpCursor(pressed.x, pressed.y);
     Button(MOUSEEVENTF_LEFTUP);
 }
 

@@ -61,6 +61,8 @@ const DWORD kStepBoundMs = 150000;
 // The mouse hook sees the learner's move within this: input the runner sent
 // before may still arrive after the move.
 const DWORD kHandOverGraceMs = 150;
+// A click's release comes within this of its press (33 ms, late under load).
+const DWORD kClickReleaseMs = 150;
 const int kHistoryStates = 30;
 
 // When the learner takes the step over: once the editor has logged the
@@ -742,14 +744,17 @@ protected:
         const std::vector<std::string> lines = EditorLinesFrom(step.editorFrom);
         // A button the demonstration held let go where the learner's hand
         // took the pointer (at once after the move, maybe within the grace)
-        // would end a drag there. Held to the third lesson's steps: of the
-        // first two's, a press held in a panel and a canvas drag are let go
-        // there yet.
+        // would end a drag there. A click's own release, a few hundredths of
+        // a second after its press, is no button held: under Wine the
+        // learner's move that comes with it sets where it lands.
         const std::string learnerUp =
             "lbuttonup " + std::to_string(step.learnerAt.x) + " " + std::to_string(step.learnerAt.y) + " ";
-        for (const std::string& line : lines)
-            if (!ownScene_ && line.compare(0, learnerUp.size(), learnerUp) == 0)
+        DWORD pressedAt = 0;
+        for (const std::string& line : lines) {
+            if (line.compare(0, 12, "lbuttondown ") == 0) pressedAt = LineTick(line);
+            if (line.compare(0, learnerUp.size(), learnerUp) == 0 && LineTick(line) - pressedAt > kClickReleaseMs)
                 return Fail(step.number, "the editor got \"" + line + "\": a button the step held was let go where the learner took the pointer");
+        }
         for (const std::string& line : lines) {
             const DWORD tick = LineTick(line);
             if (!tick || (LONG)(tick - (step.takenOverAt + kHandOverGraceMs)) < 0) continue;
@@ -780,9 +785,8 @@ protected:
         if (!free && !step.rewound && kind.trigger != Trigger::Quiet)
             return Fail(step.number, "the step went on to its end after the learner took it over");
         if (!free && !step.rewound && !QuietSinceHandOver(step)) return false;
-        // The third lesson's kinds all run again after their rewind (of the
-        // first two's some go on to their end, the row clicks with a key held).
-        if (!ownScene_ && step.rewound && !step.rerun && kind.trigger != Trigger::Quiet)
+        // Every kind runs again after its rewind.
+        if (step.rewound && !step.rerun && kind.trigger != Trigger::Quiet)
             return Fail(step.number, "the step went on to its end after its rewind, without running again");
         if (step.rerun && kind.trigger != Trigger::Quiet && !EditorGotWorkSince(step.rerunFrom))
             return Fail(step.number, "the step's rerun sent the editor nothing: it did not do the step again");

@@ -257,7 +257,7 @@ RunnerState RunSelectionClick(LessonRunner& runner, const HeldKey& key)
         ReadClickRecord(c);
         int from = 0, to = -1;
         if (key.key == LayerClickKey::Shift) ShiftClickEnds(c, from, to);
-        bool clicked = false;
+        bool clicked = false, takenOver = false;
         if (!LocateSelectionLabel(c)) {
             g_LogFile.Log("step %d: the layer \"%s\" of record %s is not in the Layers panel; the step ends", c.number,
                           c.name.Left(60).GetString(), StepRecordKey(c.number).GetString());
@@ -270,6 +270,7 @@ RunnerState RunSelectionClick(LessonRunner& runner, const HeldKey& key)
             clicked = !GuideStopRequested();
         } else {
             clicked = DemoClickHolding(key.vk, c.at.x, c.at.y);
+            takenOver = !clicked;
         }
         // The selection the click made, in both modes: later steps read it.
         if (clicked && key.key == LayerClickKey::Ctrl) RecordCtrlClick(c);
@@ -277,7 +278,8 @@ RunnerState RunSelectionClick(LessonRunner& runner, const HeldKey& key)
         // The run's last step puts the hint away, also when its label was
         // not found (it would stay up over the following steps).
         if (c.lastOfRun) HideShortcutHint();
-        next = SelectionAfterTip(c);
+        // Taken over: the hand-over has rewound the click; the step runs again.
+        next = takenOver ? RunnerState::RedoStep : SelectionAfterTip(c);
     }
     StepPause(kLockedEndPauseMs);
     return next;
@@ -344,7 +346,11 @@ RunnerState RunAltLayerClick(LessonRunner& runner)
             StepPause(kAltClickSettleMs);
         } else {
             // The click the frame asks for: Alt held on the mask thumbnail.
-            DemoClickHolding(VK_MENU, c.frame.CenterPoint().x, c.at.y + 7);
+            // Taken over: the hand-over has rewound it; the step runs again.
+            if (!DemoClickHolding(VK_MENU, c.frame.CenterPoint().x, c.at.y + 7)) {
+                HideShortcutHint();
+                return RunnerState::RedoStep;
+            }
         }
     }
     HideShortcutHint();

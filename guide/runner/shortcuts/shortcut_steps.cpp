@@ -99,26 +99,33 @@ RunnerState NudgeFlow(LessonRunner& runner)
     return g_RedoStepRequest ? RunnerState::RedoStep : RunnerState::NextStep;
 }
 
-void PressInDemonstration(const ShortcutRecord& step, const CString& secondKey)
+// The demonstration's press of the combination, checked for a takeover
+// before each key goes down; false when the learner took it over (the
+// hand-over has let go of the keys held and rewound the step).
+bool PressInDemonstration(const ShortcutRecord& step, const CString& secondKey)
 {
     const int first = KeyCode(step.field[2]), second = KeyCode(secondKey), third = KeyCode(step.field[4]);
-    DemoTakeoverCheck();
+    const auto takenOver = [] { return DemoTakeoverCheck() == 2; };
+    if (takenOver()) return false;
     KeyDown(first);
     if (third) {
         StepPause(300);
+        if (takenOver()) return false;
         KeyDown(second);
         StepPause(300);
+        if (takenOver()) return false;
         KeyPress(third);
         StepPause(300);
         KeyUp(second);
         StepPause(300);
     } else {
         StepPause(500);
+        if (takenOver()) return false;
         KeyPress(second);
         StepPause(500);
     }
     KeyUp(first);
-    DemoTakeoverCheck();
+    return !takenOver();
 }
 
 // A combination: the hint with its key caps, the prompts, and the press
@@ -149,7 +156,8 @@ RunnerState ShortcutFlow(LessonRunner& runner, const ShortcutRecord& step, CStri
             ShortcutCombination(step.field[2], secondKey, step.field[4], step.field[5]));
     PlayVoicePrompt("快捷键");
     PlayVoicePrompt(display);
-    if (!guided) PressInDemonstration(step, secondKey);
+    // Taken over: the step runs again from its rewound state.
+    if (!guided && !PressInDemonstration(step, secondKey)) return RunnerState::RedoStep;
     if (guided) {
         if (!WaitWhileHintVisible(500)) return RunnerState::Stopped;
         HideWnd(CSingleAutoRef<CTipWnd>::Existing());

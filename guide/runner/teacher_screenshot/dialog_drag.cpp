@@ -9,6 +9,7 @@
 #include "loop/dialog_click_routes.h"
 #include "finders.h"
 #include "bring_photoshop.h"
+#include "demo_takeover.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
@@ -126,12 +127,21 @@ bool DemonstrateDrag(const DialogDrag& d, const DragDialog& dialog)
     }
     StepPause(300);
     if (TakenOver()) return false;
-    SimulateLeftDown();
-    StepPause(333);
-    WarpCursor(e.x, e.y);
-    StepPause(300);
-    SimulateLeftUp();
-    if (TakenOver()) return false;
+    {
+        // What the drag changes stays in the dialog until it is confirmed
+        // (or is a panel's layout): no History state, so the rewind of a
+        // takeover steps nothing back (it would undo the learner's own).
+        const NoHistoryInput inTheDialog;
+        SimulateLeftDown();
+        StepPause(333);
+        // Taken over while held: the hand-over lets go where it is held.
+        if (TakenOver()) return false;
+        WarpCursor(e.x, e.y);
+        StepPause(300);
+        if (TakenOver()) return false;
+        SimulateLeftUp();
+        if (TakenOver()) return false;
+    }
     StepPause(333);
     if (!clamped && SimulateMoveRelative(0, 11) == 2) return false;
     StepPause(333);

@@ -27,6 +27,7 @@ const DWORD kPressSettlesMs = 333;
 const DWORD kJumpSettlesMs = 1000;
 const DWORD kMarkerShowsMs = 200;
 const DWORD kHoldMs = 8000;
+const DWORD kHoldCheckMs = 50;
 
 // The middle of the editor's window under the pointer; false when the
 // pointer is over no window of the editor (ours, another program's, none):
@@ -141,9 +142,16 @@ RunnerState RunDialogPressHold(LessonRunner& runner)
     // it would pass): nothing is pressed.
     if (MoveCursorHumanlike(at.x, at.y) == 2 || TakenOver()) return RunnerState::RedoStep;
     SimulateLeftDown();
-    const bool stopped = SleepUnlessStopped(kHoldMs);
-    SimulateLeftUp();  // never left held, also when the lesson stops
-    if (stopped) return RunnerState::Stopped;
+    // Checked for a takeover all along the hold: the hand-over lets go of
+    // the button where it is held, rewinds the step, and nothing more is sent.
+    for (DWORD held = 0; held < kHoldMs; held += kHoldCheckMs) {
+        if (SleepUnlessStopped(kHoldCheckMs)) {
+            SimulateLeftUp();  // never left held, also when the lesson stops
+            return RunnerState::Stopped;
+        }
+        if (TakenOver()) return RunnerState::RedoStep;
+    }
+    SimulateLeftUp();
     if (TakenOver()) return RunnerState::RedoStep;
     // A next step that carries this voice on lets it end first.
     if (g_NewbieMode && TipField(TipKind::During, number, 3) == "继承0" && g_VoiceThreadBusy)

@@ -477,6 +477,24 @@ TEST_F(CanvasDragSteps, AStraightDragTakenOverWhileTheButtonIsHeldLetsGoThere)
     FreeTheNextDemonstration();
 }
 
+// The same with the learner's own hand on the mouse (xdotool) once the
+// editor has the press: the release lands where the button was pressed,
+// not where the hand took the pointer.
+TEST_F(CanvasDragSteps, AStraightDragTakenOverByTheLearnersMoveIsLetGoWhereItWasPressed)
+{
+    ASSERT_TRUE(StartCanvasScene("canvas_drag_moved_over"));
+    WriteLesson({"M,DRAW_MOVE,10,100|1,50,300,200,"});
+    Demonstrate();
+    editor_.ClearLog();
+    ASSERT_TRUE(StartStepTakenOverAtItsPress(0)) << EditorLog();
+    ASSERT_TRUE(Finished(60000));
+    EXPECT_EQ(RunnerState::RedoStep, end_);
+    const std::vector<Stroke> strokes = AwaitStrokes(1);
+    ASSERT_EQ(1u, strokes.size()) << EditorLog();
+    EXPECT_TRUE(SamePoint(strokes[0].down, strokes[0].up)) << "let go at " << Text(strokes[0].up);
+    FreeTheNextDemonstration();
+}
+
 TEST_F(CanvasDragSteps, APathFromTheSectionBeforeAfterAStepThatWasNotADrag)
 {
     ASSERT_TRUE(StartCanvasScene("canvas_drag_fallback"));

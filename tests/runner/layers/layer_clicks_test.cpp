@@ -304,6 +304,25 @@ TEST_F(LayerClicks, ADemonstrationTakenOverOnItsWayToTheRowRunsTheStepAgain)
     }
 }
 
+// The learner's hand arriving at the click a held key goes with: the key
+// is let go, the click rewound, and the step runs again.
+TEST_F(LayerClicks, AHeldKeyClickTakenOverAtItsPressRunsTheStepAgain)
+{
+    ASSERT_TRUE(StartPanel("layer_held_key_taken_over"));
+    const struct {
+        const char* record;
+        int vk;
+    } cases[] = {{"M,SHIFT+LA,图层 3,,3", VK_SHIFT}, {"M,CTRL+LA,图层 3,,3", VK_CONTROL}, {"M,ALT+LA,图层 2,,2", VK_MENU}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        WriteLesson({c.record});
+        RunTakenOverStep(1, PressTakeover::At::Press);
+        EXPECT_EQ(0, GetAsyncKeyState(c.vk) & 0x8000) << "the key is let go at the hand-over";
+        EXPECT_TRUE(LayerLockFree());
+        FreeTheNextDemonstration();
+    }
+}
+
 TEST_F(LayerClicks, ADoubleClickOnALayerOpensItsStyleDialog)
 {
     // The thumbnail's double click opens the layer style dialog.

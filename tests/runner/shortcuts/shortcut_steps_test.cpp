@@ -13,11 +13,13 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
 
 #include "client_log.h"
+#include "press_takeover.h"
 #include "screen_capture.h"
 #include "shortcut_lesson_scene.h"
 
@@ -111,6 +113,27 @@ TEST_F(ShortcutStepsOnScreen, DemonstrationPressesCtrlSThenDown)
     ASSERT_TRUE(Finished(15000));
     EXPECT_EQ(RunnerState::NextStep, end_);
     EXPECT_TRUE(editor_.WaitForLog("keydown 40", 5000)) << "the Down key reached the editor";
+}
+
+// The learner's hand as the demonstration's Ctrl goes down: S is never
+// typed, Ctrl is let go, and the step runs again from its rewound state.
+TEST_F(ShortcutStepsOnScreen, ADemonstrationTakenOverAtItsFirstKeyRunsTheStepAgain)
+{
+    g_bRadio = 1;
+    g_DemoMayRun = 1;
+    editor_.ClearLog();
+    NoteStepStart(0);
+    PressTakeover takeover(1, PressTakeover::At::Key);
+    ASSERT_TRUE(takeover.Installed());
+    StartStep(0);
+    ASSERT_TRUE(Finished(30000));
+    EXPECT_TRUE(takeover.Fired());
+    EXPECT_EQ(RunnerState::RedoStep, end_);
+    EXPECT_TRUE(editor_.WaitForLog("keyup 17", 5000)) << "Ctrl is let go";
+    const std::vector<std::string> keys = editor_.KeyEvents();
+    EXPECT_EQ(keys.end(), std::find(keys.begin(), keys.end(), "keydown 83")) << "S typed after the hand-over";
+    EXPECT_EQ(0, GetAsyncKeyState(VK_CONTROL) & 0x8000);
+    FreeTheNextDemonstration();
 }
 
 TEST_F(ShortcutStepsOnScreen, GuidedWaitsForTheLearnersCtrlS)

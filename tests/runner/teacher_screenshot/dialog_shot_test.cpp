@@ -352,6 +352,37 @@ TEST_F(DialogShotSteps, TheDemonstrationDragsBetweenTheRecordedPointsInTheDialog
     }
 }
 
+// The learner's hand on a drag in a floating dialog that leaves the main
+// window enabled, at its press (the button let go there, not dragged on)
+// or on its way to the end: the step runs again, and its rewind steps the
+// History back for none of it (the drag's change is the dialog's until it
+// is confirmed; one step back would undo the learner's own last state).
+TEST_F(DialogShotSteps, ADialogDragTakenOverIsLetGoAndUndoesNothing)
+{
+    const struct {
+        const char* record;
+        PressTakeover::At at;
+        bool atThePress;  // let go where it was pressed
+    } cases[] = {{"M,MOVE_DI,0,50,100,150,60,", PressTakeover::At::Press, true},
+                 {"M,MOVE_DI_LEAD,0,200,250,120,250,", PressTakeover::At::MoveAfterPress, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        const std::string scenario = MainSection() + "logtimes=1\n[windows]\ncount=1\n0=" +
+                                     Window("PSFloatC", "曲线", kDialog) + "\n";
+        ASSERT_TRUE(StartEditor("shot_drag_taken_over", scenario));
+        WriteLesson({c.record});
+        const std::string log = RunTakenOverStep(1, c.at);
+        EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound (")) << log;
+        EXPECT_EQ(std::string::npos, log.find("rewound (undone)")) << log;
+        const std::vector<POINT> presses = AwaitPresses(1), releases = Releases();
+        ASSERT_EQ(1u, presses.size()) << EditorLog();
+        ASSERT_EQ(1u, releases.size()) << EditorLog();
+        if (c.atThePress) EXPECT_EQ(Text(presses[0]), Text(releases[0])) << "let go where it was held, not dragged on";
+        FreeTheNextDemonstration();
+        editor_.Stop();
+    }
+}
+
 // ---- Demonstration: the dialog set as a whole ----------------------------------------
 
 TEST_F(DialogShotSteps, TheDemonstrationSwitchesTheNewDialogsUnitAndTypesTheValue)

@@ -301,6 +301,25 @@ TEST_F(DialogSteps, AHeldPressTakenOverOnItsWayRunsTheStepAgain)
     FreeTheNextDemonstration();
 }
 
+// The learner's hand arriving while the button is held: it is let go at
+// once where it was pressed, not at the hold's end, and the step runs again.
+TEST_F(DialogSteps, AHeldPressTakenOverWhileHeldIsLetGoAtOnceWhereItWasPressed)
+{
+    ASSERT_TRUE(StartDrawer("press_hold_taken_over_held"));
+    PressTakeover takeover(1, PressTakeover::At::Press);
+    ASSERT_TRUE(takeover.Installed());
+    DemonstrateRecord("M,MOVE_DI_STAY,,40,30,0,0,按住");
+    EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    const std::vector<Press> downs = Logged("lbuttondown"), ups = Logged("lbuttonup");
+    ASSERT_EQ(1u, downs.size()) << EditorLog();
+    ASSERT_EQ(1u, ups.size()) << EditorLog();
+    EXPECT_EQ(downs[0].at.x, ups[0].at.x) << EditorLog();
+    EXPECT_EQ(downs[0].at.y, ups[0].at.y) << EditorLog();
+    EXPECT_LT(ups[0].tick - downs[0].tick, 4000u) << "let go at the hand-over, not after the whole hold";
+    FreeTheNextDemonstration();
+}
+
 // Without the window each step names, nothing is pressed on whatever the
 // screen shows instead: the panel of the held press, or the editor's window
 // under the pointer that the picture move drags from (here one of ours).
