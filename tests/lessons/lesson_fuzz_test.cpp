@@ -1282,7 +1282,7 @@ private:
         const bool hinted = !BubbleShown();
         if (hinted) {
             if (!atOnce_) ReadTheStep(s, step);
-            LearnerInput("keydown " + s.hintKeys);
+            InputToEditor(editor_.MainWindow(), "keydown " + s.hintKeys);
             // (A broken lesson's keys are let go before the next one.)
             if (!PumpClassLibraryUntil([&] { return BubbleShown() || StepMovedOn(step); }, 30000))
                 return Broke(v, step.number, "no bubble once the hint's keys are held", runs);
@@ -1296,13 +1296,17 @@ private:
             s.keys.empty() ? DragInput(from, to, atOnce_)
                            : (hinted && s.hintKeys == s.keys ? "" : "keydown " + s.keys + " ") +
                                  DragInput(from, to, atOnce_) + " keyup " + s.keys;
+        // The keys go to the editor, as a person's go to the window in front.
+        const auto hand = [&](const std::string& input) {
+            return s.keys.empty() ? LearnerInput(input) : InputToEditor(editor_.MainWindow(), input);
+        };
         if (atOnce_) {
-            LearnerInput(wrong + " " + right);
+            hand(wrong + " " + right);
         } else {
             if (!hinted) ReadTheStep(s, step);
             // The press takes the bubble away, as every press on the editor.
             if (!WrongInputsLeaveTheStep(s, step, v, wrong, [] { return ""; })) return false;
-            LearnerInput(right);
+            hand(right);
         }
         POINT done{};
         if (!PumpClassLibraryUntil([&] { return StepPanelDone(done) || StepMovedOn(step); }, 15000))
@@ -1479,6 +1483,7 @@ private:
     {
         return std::string("frame ") + (FrameShown() ? "shown" : "hidden") + ", other frame " +
                (OtherFrameShown() ? "shown" : "hidden") + ", bubble " + (BubbleShown() ? "shown" : "hidden") +
+               ", key hint " + (HintShown() ? "shown" : "hidden") +
                ", the bubble kept on clicks " + std::to_string(g_KeepTipOnClick.load()) + ", left button " +
                (g_LeftButtonDown ? "down" : "up") + ", in front " + WindowName(GetForegroundWindow());
     }
