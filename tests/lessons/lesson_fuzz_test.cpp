@@ -1313,10 +1313,25 @@ private:
             return Broke(v, step.number, "no Done on the step panel after the learner's drag", runs);
         if (StepMovedOn(step)) return true;  // held as ended before the learner's right action
         if (!atOnce_) PumpClassLibraryFor(300);
+        // A hand reaches Done after the editor has taken the drag's release.
+        PumpClassLibraryUntil([&] { return (LastLearnerInputEnded() && EditorTookRelease(s, step)) || StepMovedOn(step); },
+                              10000);
+        if (StepMovedOn(step)) return true;
         StepPanelDone(done);
         ClickAt(done.x, done.y);
         step.actedAt = GetTickCount();
         return true;
+    }
+    // Whether the editor has handled the release of the step's right drag at
+    // its end point. Until then it holds the mouse (its canvas captures it
+    // from the press): a click meant for the step panel goes to the canvas.
+    bool EditorTookRelease(const GeneratedStep& s, const StepSeen& step)
+    {
+        const std::string up =
+            "canvas up " + std::to_string(s.fields[1].x) + " " + std::to_string(s.fields[1].y) + " ";
+        const std::vector<std::string> log = editor_.LogLines();
+        return std::any_of(log.begin() + std::min(step.editorLines, log.size()), log.end(),
+                           [&](const std::string& line) { return line.compare(0, up.size(), up) == 0; });
     }
     // A drag into the other document: the announcement's next-step line
     // clicked, Ctrl held at its hint (without the move tool), then once the
