@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "standin_client.h"
+
 namespace {
 
 // None at present: every kind is taken by one of the coverage lessons.
@@ -88,6 +90,16 @@ std::string DragInput(ScreenPoint from, ScreenPoint to, bool atOnce)
 std::string Holding(const std::string& keys, const std::string& input)
 {
     return keys.empty() ? input : "keydown " + keys + " " + input + " keyup " + keys;
+}
+
+// The test screen has no window manager: X gives the keys to the window
+// under the pointer, which after a click on the step panel's Done is the
+// panel's. The editor then never sees the key go down and knows it only
+// from the system's key state, which quick hands have let go again by the
+// time it handles the press. The keyboard's focus goes to the editor first.
+bool InputToEditor(HWND editor, const std::string& input)
+{
+    return LearnerKeysTo(editor, input) || LearnerInput(input);
 }
 
 std::string WrongFieldInput(ScreenPoint field) { return MoveTo(field) + " click 1 key 0"; }

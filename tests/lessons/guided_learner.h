@@ -4,6 +4,8 @@
 // coverage run lists them, so the gap is plain.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -39,6 +41,10 @@ std::string DragInput(ScreenPoint from, ScreenPoint to, bool atOnce);
 // The input with the keys (xdotool names, "alt") held through it; the
 // input alone when there are none.
 std::string Holding(const std::string& keys, const std::string& input);
+// The learner's input with keys held, its keys going to the editor in
+// front (as a person's go to the active window) whatever window the pointer
+// rests on; false when xdotool could not be started.
+bool InputToEditor(HWND editor, const std::string& input);
 // The wrong value a learner types first: a 0 into the field, left there.
 std::string WrongFieldInput(ScreenPoint field);
 // A double click at `at`: at a person's pace after a short rest before the

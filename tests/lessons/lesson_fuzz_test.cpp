@@ -1282,7 +1282,7 @@ private:
         const bool hinted = !BubbleShown();
         if (hinted) {
             if (!atOnce_) ReadTheStep(s, step);
-            LearnerInput("keydown " + s.hintKeys);
+            InputToEditor(editor_.MainWindow(), "keydown " + s.hintKeys);
             // (A broken lesson's keys are let go before the next one.)
             if (!PumpClassLibraryUntil([&] { return BubbleShown() || StepMovedOn(step); }, 30000))
                 return Broke(v, step.number, "no bubble once the hint's keys are held", runs);
@@ -1296,23 +1296,42 @@ private:
             s.keys.empty() ? DragInput(from, to, atOnce_)
                            : (hinted && s.hintKeys == s.keys ? "" : "keydown " + s.keys + " ") +
                                  DragInput(from, to, atOnce_) + " keyup " + s.keys;
+        // The keys go to the editor, as a person's go to the window in front.
+        const auto hand = [&](const std::string& input) {
+            return s.keys.empty() ? LearnerInput(input) : InputToEditor(editor_.MainWindow(), input);
+        };
         if (atOnce_) {
-            LearnerInput(wrong + " " + right);
+            hand(wrong + " " + right);
         } else {
             if (!hinted) ReadTheStep(s, step);
             // The press takes the bubble away, as every press on the editor.
             if (!WrongInputsLeaveTheStep(s, step, v, wrong, [] { return ""; })) return false;
-            LearnerInput(right);
+            hand(right);
         }
         POINT done{};
         if (!PumpClassLibraryUntil([&] { return StepPanelDone(done) || StepMovedOn(step); }, 15000))
             return Broke(v, step.number, "no Done on the step panel after the learner's drag", runs);
         if (StepMovedOn(step)) return true;  // held as ended before the learner's right action
         if (!atOnce_) PumpClassLibraryFor(300);
+        // A hand reaches Done after the editor has taken the drag's release.
+        PumpClassLibraryUntil([&] { return (LastLearnerInputEnded() && EditorTookRelease(s, step)) || StepMovedOn(step); },
+                              10000);
+        if (StepMovedOn(step)) return true;
         StepPanelDone(done);
         ClickAt(done.x, done.y);
         step.actedAt = GetTickCount();
         return true;
+    }
+    // Whether the editor has handled the release of the step's right drag at
+    // its end point. Until then it holds the mouse (its canvas captures it
+    // from the press): a click meant for the step panel goes to the canvas.
+    bool EditorTookRelease(const GeneratedStep& s, const StepSeen& step)
+    {
+        const std::string up =
+            "canvas up " + std::to_string(s.fields[1].x) + " " + std::to_string(s.fields[1].y) + " ";
+        const std::vector<std::string> log = editor_.LogLines();
+        return std::any_of(log.begin() + std::min(step.editorLines, log.size()), log.end(),
+                           [&](const std::string& line) { return line.compare(0, up.size(), up) == 0; });
     }
     // A drag into the other document: the announcement's next-step line
     // clicked, Ctrl held at its hint (without the move tool), then once the
@@ -1479,6 +1498,7 @@ private:
     {
         return std::string("frame ") + (FrameShown() ? "shown" : "hidden") + ", other frame " +
                (OtherFrameShown() ? "shown" : "hidden") + ", bubble " + (BubbleShown() ? "shown" : "hidden") +
+               ", key hint " + (HintShown() ? "shown" : "hidden") +
                ", the bubble kept on clicks " + std::to_string(g_KeepTipOnClick.load()) + ", left button " +
                (g_LeftButtonDown ? "down" : "up") + ", in front " + WindowName(GetForegroundWindow());
     }
