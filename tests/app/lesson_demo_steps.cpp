@@ -407,7 +407,9 @@ const RECT kFileDialog = {320, kTop + 120, 940, kTop + 640};
 // brings; a click in the dialog's zone takes it away and brings the New
 // dialog, whose width box (from its corner 170, 135) gets the value.
 const char kExplorerSign[] = "选中的文件标识";
-const POINT kPlaceDrop = {750, kTop + 500};  // where the demonstration lets the picture go
+// Where the demonstration lets the picture go: that point of the screen,
+// over the canvas below a caption too.
+const POINT kPlaceDrop = {750, 500};
 const RECT kCanvasMenuArea = kCanvas;
 const char kCanvasMenu[] = "拷贝|粘贴";
 const RECT kGaussDialog = {300, kTop + 200, 700, kTop + 500};
