@@ -173,33 +173,42 @@ map_prefix_drives() {
 # The screen of a lesson run, as learners have theirs: --screen WxH (the
 # virtual screen's size), --dpi 96|120|144 (the prefix's display scale),
 # --desktop (Wine's own desktop with its shell and task bar, as
-# `wine explorer /desktop=shell,WxH` makes it). parse_screen_options sets
-# LUMORA_SCREEN_SIZE, SCREEN_DPI and SCREEN_DESKTOP, and SCREEN_OPTIONS, the
-# same options for lesson_demo.exe, which checks the screen it got.
+# `wine explorer /desktop=shell,WxH` makes it), --caption (with --desktop:
+# the editor a normal maximised window with a caption). parse_screen_options
+# sets LUMORA_SCREEN_SIZE, SCREEN_DPI, SCREEN_DESKTOP and SCREEN_CAPTION, and
+# SCREEN_OPTIONS, the same options for lesson_demo.exe, which checks the
+# screen it got.
 parse_screen_options() {
-    LUMORA_SCREEN_SIZE=${LUMORA_SCREEN_SIZE:-1280x1024} SCREEN_DPI=96 SCREEN_DESKTOP=0
+    LUMORA_SCREEN_SIZE=${LUMORA_SCREEN_SIZE:-1280x1024} SCREEN_DPI=96 SCREEN_DESKTOP=0 SCREEN_CAPTION=0
     while [ $# -gt 0 ]; do
         case $1 in
             --screen) LUMORA_SCREEN_SIZE=${2:-}; shift ;;
             --dpi) SCREEN_DPI=${2:-}; shift ;;
             --desktop) SCREEN_DESKTOP=1 ;;
-            *) echo "unknown option $1 (--screen WxH, --dpi 96|120|144, --desktop)" >&2; return 1 ;;
+            --caption) SCREEN_CAPTION=1 ;;
+            *) echo "unknown option $1 (--screen WxH, --dpi 96|120|144, --desktop, --caption)" >&2; return 1 ;;
         esac
         shift
     done
     if [[ ! $LUMORA_SCREEN_SIZE =~ ^[0-9]+x[0-9]+$ ]]; then echo "--screen wants WxH" >&2; return 1; fi
     case $SCREEN_DPI in 96|120|144) ;; *) echo "--dpi wants 96, 120 or 144" >&2; return 1 ;; esac
+    if [ "$SCREEN_CAPTION" = 1 ] && [ "$SCREEN_DESKTOP" != 1 ]; then
+        echo "--caption wants --desktop: Wine draws a captioned window at once there only" >&2
+        return 1
+    fi
     SCREEN_OPTIONS=(--screen "$LUMORA_SCREEN_SIZE" --dpi "$SCREEN_DPI")
     [ "$SCREEN_DESKTOP" = 1 ] && SCREEN_OPTIONS+=(--desktop)
+    [ "$SCREEN_CAPTION" = 1 ] && SCREEN_OPTIONS+=(--caption)
     export LUMORA_SCREEN_SIZE
 }
 
-# "screen 1920x1080, 120 DPI, Wine desktop with its task bar": the first line
-# of a run's printout.
+# "screen 1920x1080, 120 DPI, Wine desktop with its task bar, the editor with
+# a caption": the first line of a run's printout.
 describe_screen_options() {
-    local desktop="no desktop shell"
+    local desktop="no desktop shell" editor=""
     [ "$SCREEN_DESKTOP" = 1 ] && desktop="Wine desktop with its task bar"
-    echo "screen $LUMORA_SCREEN_SIZE, $SCREEN_DPI DPI, $desktop"
+    [ "$SCREEN_CAPTION" = 1 ] && editor=", the editor with a caption"
+    echo "screen $LUMORA_SCREEN_SIZE, $SCREEN_DPI DPI, $desktop$editor"
 }
 
 # Writes the options into the prefix, every run (a prefix keeps the last
@@ -240,7 +249,7 @@ enter_own_screen() {  # enter_own_screen <run name>
         WINEPREFIX="$TEST_BUILD/wineprefix"
     fi
     local base=$WINEPREFIX
-    export WINEPREFIX="$base.screen-$1-$LUMORA_SCREEN_SIZE-$SCREEN_DPI-$SCREEN_DESKTOP"
+    export WINEPREFIX="$base.screen-$1-$LUMORA_SCREEN_SIZE-$SCREEN_DPI-$SCREEN_DESKTOP$SCREEN_CAPTION"
     OWN_SCREEN_PREFIX=$WINEPREFIX
     start_screen
     if [ ! -f "$base/system.reg" ]; then WINEPREFIX=$base prepare_prefix; fi

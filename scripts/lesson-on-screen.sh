@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One lesson of the sample course on a screen of its own, as a learner's:
-#   lesson-on-screen.sh <first|showcase> [--screen WxH] [--dpi 96|120|144] [--desktop]
+#   lesson-on-screen.sh <first|showcase> [--screen WxH] [--dpi 96|120|144] [--desktop [--caption]]
 # It starts a virtual screen of that size and a copy of the prepared Wine
 # prefix with the scale and the desktop asked for, and runs lesson_demo.exe
 # there (against the web service of LUMORA_WEB_STATE, else one of its own).
@@ -21,7 +21,7 @@ finish() {
 trap finish EXIT
 enter_own_screen "$lesson"
 if [ -z "$state" ]; then
-    state="$TEST_BUILD/tests/web/state-$lesson-$LUMORA_SCREEN_SIZE-$SCREEN_DPI-$SCREEN_DESKTOP"
+    state="$TEST_BUILD/tests/web/state-$lesson-$LUMORA_SCREEN_SIZE-$SCREEN_DPI-$SCREEN_DESKTOP$SCREEN_CAPTION"
     python3 "$ROOT/tests/web/server.py" start --state "$state" >/dev/null
     own_service=1
 fi

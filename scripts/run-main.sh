@@ -10,8 +10,9 @@
 # took, and the report the web service got, and saves screenshots of the
 # running lesson. It exits 0 only when both lessons ran to their end.
 # Options: --screen WxH (1280x1024 by default), --dpi 96|120|144 (96),
-# --desktop (Wine's own desktop with its shell and task bar); the first line
-# printed says which screen the run has.
+# --desktop (Wine's own desktop with its shell and task bar), --caption (with
+# --desktop: the editor a normal maximised window with a caption, the scene
+# laid out below it); the first line printed says which screen the run has.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 parse_screen_options "$@"

@@ -8,10 +8,15 @@
 # from the first lesson to the last. Exits non-zero when a growth passes its
 # margin (60 handles, 20 GDI and 20 USER objects, 2 threads, 8 MiB private
 # bytes, 16 MiB working set) or a lesson fails.
-# Usage: scripts/soak.sh [lessons]   (default 50; about two and a half minutes a lesson)
+# Usage: scripts/soak.sh [lessons] [--screen WxH] [--dpi 96|120|144] [--desktop]
+# (default 50 lessons; about two and a half minutes a lesson). In Wine's
+# desktop (--desktop) the learner brings the bar back by its task-bar button.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
-LESSONS=${1:-50}
+LESSONS=50
+if [[ ${1:-} =~ ^[0-9]+$ ]]; then LESSONS=$1; shift; fi
+parse_screen_options "$@"
+describe_screen_options
 
 "$ROOT/scripts/setup.sh"
 # On the build this machine can execute, as the road does.
@@ -24,7 +29,9 @@ STATE="$TEST_BUILD/tests/web/state"
 python3 "$ROOT/tests/web/server.py" start --state "$STATE" >/dev/null
 start_screen
 trap 'python3 "$ROOT/tests/web/server.py" stop --state "$STATE" >/dev/null 2>&1 || true; stop_all' EXIT
-prepare_wine
+prepare_prefix
+apply_screen_options
+start_wine_services
 
 echo
 echo "Soaking the guided lesson $LESSONS times in one client ($TEST_ARCH build) ..."

@@ -14,6 +14,7 @@
 #include "highlight_writers.h"
 #include "log_file.h"
 #include "overlay_access.h"
+#include "photoshop_process.h"
 #include "plugin_wrappers.h"
 #include "tool_kinds.h"
 #include "simulated_input.h"
@@ -46,10 +47,7 @@ SIZE PictureSize(const char* path)
 CRect PhotoshopWindowRect()
 {
     RECT rect = {};
-    if (HWND main = FindWindowA("Photoshop", nullptr)) {
-        GetWindowRect(main, &rect);
-        return rect;
-    }
+    if (PhotoshopInterfaceRect(FindPhotoshopWindow(), rect)) return rect;
     return g_PhotoshopRect.Get();
 }
 

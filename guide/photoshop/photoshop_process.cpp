@@ -98,6 +98,13 @@ bool CopySettingsTree(const std::string& from, const std::string& to, const std:
 
 HWND FindPhotoshopWindow() { return FindWindowA("Photoshop", nullptr); }
 
+bool PhotoshopInterfaceRect(HWND main, RECT& rect)
+{
+    if (!main || !GetClientRect(main, &rect)) return false;
+    MapWindowPoints(main, nullptr, (POINT*)&rect, 2);
+    return true;
+}
+
 bool InPhotoshopProcess(HWND wnd)
 {
     const HWND main = FindPhotoshopWindow();

@@ -9,6 +9,12 @@
 // Photoshop's main window (class "Photoshop"), or null.
 HWND FindPhotoshopWindow();
 
+// The screen rectangle the editor's interface fills, its menu bar at the top
+// and its panels' buttons at the bottom: the main window's client area (a
+// normal window keeps its caption and borders out of it; the caption-less
+// form's is the whole window). false for no window.
+bool PhotoshopInterfaceRect(HWND main, RECT& rect);
+
 // wnd belongs to Photoshop's process (shown or not); false without the editor.
 bool InPhotoshopProcess(HWND wnd);
 

@@ -21,6 +21,10 @@
 // Options: --screen WxH, --dpi 96|120|144, --desktop: the screen the run
 // must have (scripts/run-main.sh and scripts/lesson-on-screen.sh make it);
 // the program prints the screen it has first and stops when it is another.
+// --caption (with --desktop): the editor a normal maximised window with a
+// caption, the scene laid out below it. The program first starts the
+// stand-in so, measures its client area and runs the lesson in a new run of
+// itself that lays the scene out in that area (screen_options.h).
 // During the steps every overlay of the client must stand whole in the
 // screen's work area at each screenshot.
 //
@@ -45,6 +49,7 @@
 #include "globals.h"
 #include "learner_start.h"
 #include "lesson_demo_steps.h"
+#include "learner_view.h"
 #include "lesson_folders.h"
 #include "lesson_voices.h"
 #include "program_install.h"
@@ -178,6 +183,37 @@ std::string PrepareCourse(const SampleLesson& lesson)
     return "";
 }
 
+// A captioned run's first part: the stand-in editor started with its caption
+// alone, its client area measured and handed down, and the lesson run by a
+// new run of this program with the same command line. Its exit code, or ""
+// through `failed` when the measuring went wrong.
+int RunBelowMeasuredCaption(const std::string& probeName, std::string& failed)
+{
+    RECT client = {};
+    {
+        EditorStandin probe;
+        if (!probe.Start(probeName, "[main]\r\ncaption=1\r\n", 30000)) {
+            failed = "the stand-in editor with a caption did not start";
+            return 1;
+        }
+        client = ClientOnScreen(probe.MainWindow());
+    }
+    HandDownEditorClientArea(client);
+    STARTUPINFOA startup = {sizeof startup};
+    PROCESS_INFORMATION process = {};
+    std::string command = GetCommandLineA();
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+        failed = "the lesson's run could not be started";
+        return 1;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return (int)code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -189,13 +225,20 @@ int main(int argc, char** argv)
         picked ? ParseScreenOptions(argc, argv, argc > 1 && strncmp(argv[1], "--", 2) ? 2 : 1, screen) : "";
     if (!picked || !badOption.empty()) {
         if (!badOption.empty()) printf("%s\n", badOption.c_str());
-        printf("usage: lesson_demo.exe [first|showcase] [--screen WxH] [--dpi 96|120|144] [--desktop]: the sample "
-               "course's lesson to run (the first by default) and the screen it must run on\n");
+        printf("usage: lesson_demo.exe [first|showcase] [--screen WxH] [--dpi 96|120|144] [--desktop [--caption]]: the "
+               "sample course's lesson to run (the first by default), the screen it must run on and the editor's form\n");
         return 2;
     }
-    printf("%s\n", DescribeScreen().c_str());
     const size_t startLog = LumoraLogSize();
     const std::string otherScreen = ScreenMismatch(screen);
+    if (otherScreen.empty() && screen.caption && !EditorCaptioned()) {
+        std::string failed;
+        const int code = RunBelowMeasuredCaption(picked->shotPrefix + ScreenTag(screen) + "_probe", failed);
+        if (failed.empty()) return code;
+        printf("%s, the editor with a caption\n", DescribeScreen().c_str());
+        return Fail(failed.c_str(), startLog);
+    }
+    printf("%s%s\n", DescribeScreen().c_str(), screen.caption ? ", the editor with a caption" : "");
     if (!otherScreen.empty()) return Fail(("not the screen asked for: " + otherScreen).c_str(), startLog);
     g_ScreenTag = ScreenTag(screen);
     const SampleLesson& lesson = *picked;
@@ -225,6 +268,14 @@ int main(int argc, char** argv)
     EditorStandin editor;
     if (!editor.Start(own + "_editor", scenario, 30000)) return Fail("the stand-in editor did not start", logStart);
     printf("stand-in editor running (its input log: %s)\n", editor.LogPath().c_str());
+    if (screen.caption) {
+        // The scene stands in the client area measured before; this editor's
+        // window must have the same.
+        const RECT client = ClientOnScreen(editor.MainWindow()), measured = MeasuredEditorClientArea({});
+        printf("the editor's client area below its caption: %ld,%ld - %ld,%ld\n", client.left, client.top, client.right,
+               client.bottom);
+        if (!EqualRect(&client, &measured)) return Fail("the editor's client area is not the one measured", logStart);
+    }
 
     LauncherSharedMemory launcher(("1," + user).c_str());
     LumoraProcess lumora(install, lesson.course);

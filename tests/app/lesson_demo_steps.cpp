@@ -15,6 +15,7 @@
 #include "learner_view.h"
 #include "message_pump.h"
 #include "program_install.h"
+#include "screen_options.h"
 #include "standin_client.h"
 #include "fixture_files.h"
 
@@ -29,21 +30,25 @@ const int kTextSize = 12;
 
 // Where the stand-in shows what the lesson names. The editor fills the
 // screen's work area (a desktop's task bar stays free), as the maximised
-// editor does; the scene is laid out against it, on any screen from
-// 1280 x 720 up: the tools, the options bar and the canvas at the top left,
-// the Layers panel at the right, reaching down to the editor's bottom, where
-// its buttons are, in the band below it (the new-layer button the third,
-// 30 px apart), and the panels that reach low kept above that bottom.
+// editor does, below its caption when it has one (the client area the run
+// measured, EditorClientArea); the scene is laid out against it, on any
+// screen from 1280 x 720 up: the menu bar at its top, the tools, the options
+// bar and the canvas at the top left, the Layers panel at the right, reaching
+// down to the editor's bottom, where its buttons are, in the band below it
+// (the new-layer button the third, 30 px apart), and the panels that reach
+// low kept above that bottom.
 RECT EditorArea()
 {
     RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
+    return MeasuredEditorClientArea(area);
 }
 const RECT kEditorArea = EditorArea();
+// Every place below counts down from the editor's top (0 without a caption).
+const int kTop = kEditorArea.top;
 const int kScreenBottom = kEditorArea.bottom;
 const int kButtonBand = 26;
-const int kPanelWidth = 300, kPanelLeft = kEditorArea.right - 20 - kPanelWidth, kPanelTop = 330,
+const int kPanelWidth = 300, kPanelLeft = kEditorArea.right - 20 - kPanelWidth, kPanelTop = kTop + 330,
           kPanelHeight = kScreenBottom - kButtonBand - kPanelTop;
 // A panel of that height whose bottom stands where it does on a 1024 px
 // high screen, or higher on a lower one.
@@ -53,7 +58,7 @@ RECT LowPanel(int left, int right, int bottomOn1024, int height)
     return {left, bottom - height, right, bottom};
 }
 const int kRowHeight = 36;  // its rows below its 30 px header
-const int kToolX = 16, kToolY = 300;            // a tool's label in the tool column, left of the canvas
+const int kToolX = 16, kToolY = kTop + 300;            // a tool's label in the tool column, left of the canvas
 // The Layers panel's anchor, 15 px left of and 22 px below its lock button
 // (which the panel paints at its left + 40, top + 8): its blend-mode list
 // and its value field lie at these offsets from it.
@@ -89,8 +94,8 @@ struct Placed {
 };
 // The elliptical marquee tool in the tool column (below the Move tool's
 // label), and its icon in the options bar's corner, shown once it is chosen.
-const Placed kEllipseTool = {{"37", 24, 22, 37}, 12, 340};
-const Placed kEllipseChosen = {kEllipseTool.picture, 10, 30};
+const Placed kEllipseTool = {{"37", 24, 22, 37}, 12, kTop + 340};
+const Placed kEllipseChosen = {kEllipseTool.picture, 10, kTop + 30};
 // The Layers panel's new-layer button, in the band at the screen's bottom,
 // where the panel paints it too (the drag onto it is the panel's).
 const Placed kNewLayerButton = {{"0", 16, 14, 100}, kPanelLeft + 10 + 2 * 30, kPanelTop + kPanelHeight + 3};
@@ -99,51 +104,51 @@ const Placed kNewLayerButton = {{"0", 16, 14, 100}, kPanelLeft + 10 + 2 * 30, kP
 // button; once it is pressed, the second tab is the active one. The lesson's
 // start-up wants no document open (it looks for an active tab's close
 // button): the tabs show once the first step runs, on its first key (Ctrl).
-const int kTabRowTop = 54, kTabRowBottom = 90;
+const int kTabRowTop = kTop + 54, kTabRowBottom = kTop + 90;
 const int kTabsShowKey = VK_CONTROL;
-const Placed kFirstTab = {{"文档标签1", 48, 14, 105}, 90, 66};
-const Placed kActiveClose = {{"关闭按钮活动", 12, 12, 101}, 150, 67};
-const Placed kOtherTab = {{"2", 14, 14, 102}, 176, 66};  // also the divider of the tab strip, so narrow
-const Placed kOtherClose = {{"关闭按钮非活动", 12, 12, 103}, 234, 67};
+const Placed kFirstTab = {{"文档标签1", 48, 14, 105}, 90, kTop + 66};
+const Placed kActiveClose = {{"关闭按钮活动", 12, 12, 101}, 150, kTop + 67};
+const Placed kOtherTab = {{"2", 14, 14, 102}, 176, kTop + 66};  // also the divider of the tab strip, so narrow
+const Placed kOtherClose = {{"关闭按钮非活动", 12, 12, 103}, 234, kTop + 67};
 const Placed kOtherTabActive = {{"文档标签2活动", 48, 14, 104}, kOtherTab.x, kOtherTab.y};
 const Placed kFirstTabInactiveClose = {kOtherClose.picture, kActiveClose.x, kActiveClose.y};
 const Placed kOtherTabActiveClose = {kActiveClose.picture, kOtherClose.x, kOtherClose.y};
 // The finish button in the options bar.
-const Placed kFinishButton = {{"88", 22, 18, 88}, 640, 30};
+const Placed kFinishButton = {{"88", 22, 18, 88}, 640, kTop + 30};
 
 // The options-bar and preset steps after it, each control shown by the press
 // of the step before (so each pop-up panel shows during its own step only):
 // the finish button's press makes the spot healing brush (15) the current
 // tool, its icon in the options bar's corner, with its "target" button.
 const Placed kHealingChosen = {{"15", 24, 22, 215}, kEllipseChosen.x, kEllipseChosen.y};
-const Placed kTargetButton = {{"污点修复画笔工具\\21", 22, 18, 221}, 460, 30};
+const Placed kTargetButton = {{"污点修复画笔工具\\21", 22, 18, 221}, 460, kTop + 30};
 // The shape pop-up (window 1) with its preset gradient (23).
 const RECT kShapePopup = LowPanel(450, 870, 920, 300);
 const Placed kShapeGradient = {{"矩形工具2\\23", 22, 18, 223}, kShapePopup.left + 50, kShapePopup.top + 60};
 // The brush preset picker (window 2) at the place the step takes it from,
 // its sign and the anchor presets in view before and after two wheel notches
 // down: preset 70 lies out of sight at first, then in the cell at (304, 392).
-const RECT kBrushPicker = {100, 100, 400, 500};
-const Placed kBrushSign = {{"小面板标志1", 24, 12, 230}, 110, 106};
-const Placed kAnchor31 = {{"画笔预设器\\31", 29, 28, 231}, 177, 330};
-const Placed kAnchor61 = {{"画笔预设器\\61", 29, 29, 232}, 241, 362};
-const POINT kPreset70Cell = {304, 392};
+const RECT kBrushPicker = {100, kTop + 100, 400, kTop + 500};
+const Placed kBrushSign = {{"小面板标志1", 24, 12, 230}, 110, kTop + 106};
+const Placed kAnchor31 = {{"画笔预设器\\31", 29, 28, 231}, 177, kTop + 330};
+const Placed kAnchor61 = {{"画笔预设器\\61", 29, 29, 232}, 241, kTop + 362};
+const POINT kPreset70Cell = {304, kTop + 392};
 // Preset 70's look, inside the frame the step draws on its cell.
 const Placed kPreset70 = {{"画笔预设器\\70", 26, 18, 233}, kPreset70Cell.x + 3, kPreset70Cell.y + 3};
 // The small colour panel (window 3) with its sign; the swatch the record's
 // point (30, 112) names lies in the cell at (530, 412).
-const RECT kSwatchPanel = {500, 300, 700, 600};
-const Placed kSwatchSign = {{"小面板标志2", 23, 16, 240}, 520, 312};
-const POINT kSwatchCell = {530, 412};
+const RECT kSwatchPanel = {500, kTop + 300, 700, kTop + 600};
+const Placed kSwatchSign = {{"小面板标志2", 23, 16, 240}, 520, kTop + 312};
+const POINT kSwatchCell = {530, kTop + 412};
 // The red-green preset gradient.
-const Placed kRedGreenGradient = {{"渐变工具2\\3", 22, 18, 250}, 620, 200};
+const Placed kRedGreenGradient = {{"渐变工具2\\3", 22, 18, 250}, 620, kTop + 200};
 // The options bar's marker (its left end) and the path arrangement button,
 // whose press opens its menu; they show once the gradient is chosen, the
 // marker in the corner, where the spot healing brush's icon goes then.
-const Placed kBarMarker = {{"小工具栏左边标识0", 20, 16, 251}, 4, 30};
+const Placed kBarMarker = {{"小工具栏左边标识0", 20, 16, 251}, 4, kTop + 30};
 // The button lies inside the frame the step draws, its left edge under the
 // frame's border where the demonstration presses.
-const Placed kArrangeButton = {{"路径按钮", 26, 16, 252}, 314, 35};
+const Placed kArrangeButton = {{"路径按钮", 26, 16, 252}, 314, kTop + 35};
 const int kArrangeLeft = 310, kArrangeRight = 342;  // the button's edges in the record
 const char kArrangeMenu[] = "将形状置为顶层|将形状前移一层|将形状后移一层|将形状置为底层";
 const char kArrangeLast[] = "将形状置为底层";  // its entry chosen, which brings the bar's other controls
@@ -154,17 +159,17 @@ const char kArrangeLast[] = "将形状置为底层";  // its entry chosen, which
 // are in the editor's dialog text (13 px), as the step reads them.
 const int kBarY = kBarMarker.y;
 const RECT kBarList = {304, kBarY + 1, 304 + 126, kBarY + 1 + 200};
-const POINT kBarListEntry = {300 + 19, 111};  // where the demonstration presses 变暗 in the open list
+const POINT kBarListEntry = {300 + 19, kTop + 111};  // where the demonstration presses 变暗 in the open list
 const RECT kWidthField = {212, kBarY + 3, 212 + 56, kBarY + 3 + 20};
 const Placed kGradientButton = {{"渐变编辑器按钮", 24, 20, 253}, 525, kBarY + 6};
-const Placed kTool12Chosen = {{"12", 24, 22, 212}, 30, 34};
-const RECT kGradientDialog = {900, 70, 1240, 270};  // right of the canvas, above the Layers panel
+const Placed kTool12Chosen = {{"12", 24, 22, 212}, 30, kTop + 34};
+const RECT kGradientDialog = {900, kTop + 70, 1240, kTop + 270};  // right of the canvas, above the Layers panel
 // The dialogs of the geometry steps, each brought to the front by the button
 // that closes the dialog before it (their buttons' texts differ, so that
 // each press brings only the next one): the rectangle's size (the fields at
 // the points the step types into, holding 800 and 600) and the polygon's
 // sides and indent (5 and 3). They close before the drags.
-const RECT kRectangleDialog = {500, 300, 820, 520}, kPolygonDialog = kRectangleDialog;
+const RECT kRectangleDialog = {500, kTop + 300, 820, kTop + 520}, kPolygonDialog = kRectangleDialog;
 const POINT kRectangleFields[] = {{90, 53}, {210, 53}}, kPolygonFields[] = {{80, 90}, {136, 183}};
 POINT FieldOn(const RECT& dialog, POINT field) { return {dialog.left + field.x, dialog.top + field.y}; }
 // The canvas the drags draw on (800 x 600 at 100 %), the rulers' marks at
@@ -175,10 +180,10 @@ POINT FieldOn(const RECT& dialog, POINT field) { return {dialog.left + field.x, 
 RECT CanvasArea()
 {
     const int centreX = GetSystemMetrics(SM_CXSCREEN) / 2, centreY = GetSystemMetrics(SM_CYFULLSCREEN) / 2;
-    return {80, 130, std::max(880, centreX + 100), std::max(730, centreY + 100)};
+    return {80, kTop + 130, std::max(880, centreX + 100), std::max(kTop + 730, centreY + 100)};
 }
 const RECT kCanvas = CanvasArea();
-const POINT kXRulerMark = {kCanvas.left - 2, 88}, kYRulerMark = {44, kCanvas.top - 2};
+const POINT kXRulerMark = {kCanvas.left - 2, kTop + 88}, kYRulerMark = {44, kCanvas.top - 2};
 const RECT kZoomBox = {40, kScreenBottom - 25, 100, kScreenBottom - 5};
 // The canvas's origin, from which the modifier drags' points count.
 POINT OnCanvas(int x, int y) { return {kCanvas.left + x, kCanvas.top + y}; }
@@ -186,18 +191,20 @@ POINT OnCanvas(int x, int y) { return {kCanvas.left + x, kCanvas.top + y}; }
 // brings up the brush panel: a dialog with its sign (the brush picker's, which
 // has gone by then) and its size and hardness boxes (edits 200 and 201), 11
 // and 61 px below its top.
+// (The step turns it at that point of the screen, over the canvas's left
+// below a caption too.)
 const POINT kWheelAt = {156, 232};
-const RECT kBrushPanel = {300, 150, 600, 480};
-const Placed kBrushPanelSign = {kBrushSign.picture, 550, 170};
-const RECT kBrushBoxes[] = {{361, 161, 421, 181}, {361, 211, 421, 231}};
+const RECT kBrushPanel = {300, kTop + 150, 600, kTop + 480};
+const Placed kBrushPanelSign = {kBrushSign.picture, 550, kTop + 170};
+const RECT kBrushBoxes[] = {{361, kTop + 161, 421, kTop + 181}, {361, kTop + 211, 421, kTop + 231}};
 // The brush settings panel the hardness box's press brings, its page's value
 // box (its client's 63, 33); the box's press takes the brush panel and the
 // canvas away and brings the Character panel (a panel of the main window)
 // with its sign at the right end of its header and its box (16, 31).
-const RECT kBrushSettings = {600, 200, 1000, 600};
+const RECT kBrushSettings = {600, kTop + 200, 1000, kTop + 600};
 const RECT kBrushSettingsBox = {kBrushSettings.left + 63, kBrushSettings.top + 33, kBrushSettings.left + 63 + 99,
                                 kBrushSettings.top + 33 + 18};
-const RECT kCharacterPanel = {100, 300, 400, 600};
+const RECT kCharacterPanel = {100, kTop + 300, 400, kTop + 600};
 const RECT kCharacterBox = {kCharacterPanel.left + 16, kCharacterPanel.top + 31, kCharacterPanel.left + 16 + 96,
                             kCharacterPanel.top + 31 + 18};
 // The first lesson's further boxes: the brush panel's two places that text
@@ -206,7 +213,7 @@ const RECT kCharacterBox = {kCharacterPanel.left + 16, kCharacterPanel.top + 31,
 // below its first one (its fields 1 to 3) and the press on its page entry
 // 传递 below them, and the Paragraph's left indent box below the Character
 // panel's box (its field 1). None of their presses brings anything.
-const RECT kBrushReadBoxes[] = {{351, 405, 432, 426}, {351, 436, 432, 459}};
+const RECT kBrushReadBoxes[] = {{351, kTop + 405, 432, kTop + 426}, {351, kTop + 436, 432, kTop + 459}};
 RECT BrushPageBox(int field)
 {
     return {kBrushSettingsBox.left, kBrushSettingsBox.top + 50 * field, kBrushSettingsBox.right,
@@ -215,7 +222,7 @@ RECT BrushPageBox(int field)
 const POINT kBrushPageEntry = {kBrushSettings.left + 110, kBrushSettings.top + 240};  // its record's box 60, 230
 const RECT kIndentBox = {kCharacterBox.left, kCharacterBox.top + 50, kCharacterBox.right, kCharacterBox.bottom + 50};
 const Picture kPanelSign = {"面板表标志", 24, 14, 270};
-const Placed kCharacterSign = {kPanelSign, 360, 302};
+const Placed kCharacterSign = {kPanelSign, 360, kTop + 302};
 // The floating History panel the Character panel's box press brings: its
 // marker (the same sign) in the top left corner, the state 画笔工具 and the state's source box 24 px
 // below the state's text at the panel's left; the step frames the box from
@@ -232,6 +239,9 @@ const POINT kSourceClick = {kHistoryPanel.left + 18, kHistoryPanel.top + 86};
 // the Character panel goes), its
 // value box under (right - 67, 190), in the band of 平滑度; Enter presses
 // its button, which closes it.
+// A filter's dialog stands at its own place on the screen, a caption of the
+// main window aside: the step reads the box at the screen height its record
+// gives.
 const RECT kGlassDialog = {700, 100, 1200, 500};
 const RECT kGlassBox = {1110, 180, 1160, 202};
 // Its button (a text of its own, so that its press alone brings the next
@@ -240,9 +250,9 @@ const RECT kGlassBox = {1110, 180, 1160, 202};
 // picture move's target (findpic\2.bmp, the other tab's template, which the
 // active tab's picture covers by then).
 const char kGlassButton[] = "应用";
-const RECT kMaterial = {1010, 120, 1270, 320};
-const RECT kDocumentView = {100, 150, 500, 450};
-const Placed kMoveTarget = {kOtherTab.picture, 160, 200};
+const RECT kMaterial = {1010, kTop + 120, 1270, kTop + 320};
+const RECT kDocumentView = {100, kTop + 150, 500, kTop + 450};
+const Placed kMoveTarget = {kOtherTab.picture, 160, kTop + 200};
 // The press on the material brings the brush settings panel back (the
 // editor's one "OWL.FrameDrawer", which the press is held in, at the step's
 // point 40, 30 from its top-left); that press takes the material and the
@@ -289,13 +299,13 @@ RECT Around(POINT p, int dx, int dy) { return {p.x - dx, p.y - dy, p.x + dx, p.y
 // the document's blue rectangle, at the record's point from the canvas's
 // origin; that press shows the Layers panel's right-edge marker, which the
 // drags' row frames reach to.
-const RECT kBlueShape = {600, 500, 750, 600};
+const RECT kBlueShape = {600, kTop + 500, 750, kTop + 600};
 const char kBlueColour[] = "3060c0";
 const POINT kSampleOffset = {560, 420};
 const Placed kEdgeMarker = {{"右侧对话框标识", 12, 16, 280}, kPanelLeft + kPanelWidth - 24, kPanelTop + 6};
 // The toolbox's foot with its colour swatches, left of the canvas.
 const Picture kToolboxMarker = {"左侧工具栏标识", 24, 16, 45};
-const POINT kToolboxAt = {10, 150};
+const POINT kToolboxAt = {10, kTop + 150};
 POINT Middle(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 // The anchor presets the brush step looks for (only 31 and 61 show).
 const int kBrushAnchors[] = {11, 16, 31, 42, 47, 54, 61, 72};
@@ -390,23 +400,25 @@ const std::string kAddedRow = "0 图层3";  // the new layer's row
 const char kOpenedLayer[] = "海滩";
 const char kSavedName[] = "成品";
 const Placed kOpenedMark = {{"被选中图层状态", 30, 16, 290}, kPanelLeft + 240, kScreenBottom - kButtonBand + 4};
-const RECT kFileDialog = {320, 120, 940, 640};
+const RECT kFileDialog = {320, kTop + 120, 940, kTop + 640};
 // After the file dialogs: Explorer on the material folder (the Place step
 // docks it over the editor and drags the selected picture's sign onto the
 // canvas), the canvas's context menu, and the filter dialog its menu item
 // brings; a click in the dialog's zone takes it away and brings the New
 // dialog, whose width box (from its corner 170, 135) gets the value.
 const char kExplorerSign[] = "选中的文件标识";
-const POINT kPlaceDrop = {750, 500};  // where the demonstration lets the picture go
+// Where the demonstration lets the picture go: that point of the screen,
+// over the canvas below a caption too.
+const POINT kPlaceDrop = {750, 500};
 const RECT kCanvasMenuArea = kCanvas;
 const char kCanvasMenu[] = "拷贝|粘贴";
-const RECT kGaussDialog = {300, 200, 700, 500};
+const RECT kGaussDialog = {300, kTop + 200, 700, kTop + 500};
 const POINT kGaussClick = {kGaussDialog.left + 120, kGaussDialog.top + 80};
 const POINT kGaussZoneClick = {kGaussDialog.left + 100, kGaussDialog.top + 150};
 POINT OnGauss(int x, int y) { return {kGaussDialog.left + x, kGaussDialog.top + y}; }
 // The New dialog shares the filter dialog's corner: the width step measures
 // from the window in front, which may still be the filter dialog as it starts.
-const RECT kNewDocumentDialog = {300, 200, 800, 600};
+const RECT kNewDocumentDialog = {300, kTop + 200, 800, kTop + 600};
 const char kNewDocumentButton[] = "创建";  // a caption no other dialog of the scene has
 // The filter dialog again after it (its box, from its corner 120, 165, for
 // the value after the teacher's screenshot), then the floating New dialog
@@ -417,7 +429,7 @@ const char kNewDocumentButton[] = "创建";  // a caption no other dialog of the
 const RECT kGaussBox = {kGaussDialog.left + 101, kGaussDialog.top + 156, kGaussDialog.left + 181,
                         kGaussDialog.top + 178};
 const POINT kGaussBoxPress = {kGaussDialog.left + 120, kGaussDialog.top + 165};
-const RECT kFillDialog = {300, 150, 720, 450};
+const RECT kFillDialog = {300, kTop + 150, 720, kTop + 450};
 POINT OnFill(int x, int y) { return {kFillDialog.left + x, kFillDialog.top + y}; }
 const POINT kFillOk = OnFill(330, 40), kFillUnit = OnFill(250, 130), kFillUnitList = OnFill(340, 139),
             kFillCentimetres = OnFill(340, 190);
@@ -426,11 +438,11 @@ const POINT kFillOk = OnFill(330, 40), kFillUnit = OnFill(250, 130), kFillUnitLi
 // below the bubble and right of the teacher's pictures, and the floating
 // Canvas Size dialog with its OK button's picture, which the guided step
 // looks for; a press on it closes the dialog.
-const RECT kDisplaceDialog = {60, 120, 760, 640};
+const RECT kDisplaceDialog = {60, kTop + 120, 760, kTop + 640};
 const char kDisplaceTitle[] = "选取一个置换图";
-const RECT kLightingDialog = {700, 560, 1000, 720};
+const RECT kLightingDialog = {700, kTop + 560, 1000, kTop + 720};
 const char kLightingTitle[] = "光源";
-const RECT kCanvasSizeDialog = {450, 200, 870, 500};  // the teacher's screenshot stands left of it
+const RECT kCanvasSizeDialog = {450, kTop + 200, 870, kTop + 500};  // the teacher's screenshot stands left of it
 const Placed kCanvasSizeOk = {{"确定按钮5", 40, 20, 310}, kCanvasSizeDialog.left + 330, kCanvasSizeDialog.top + 40};
 // The second document's tabs (the editor paints them once the lighting
 // filter is confirmed, in place of the tab pictures of the earlier steps):
@@ -635,8 +647,8 @@ const std::vector<DemoStep>& DemoSteps()
         // (its second point has no x and is not visited; the release jumps
         // to the end).
         {"M", "DRAW_MOVE_SHIFT", "10 正方形选区",
-         {"keydown 16", "canvas down " + Point(180, 180) + " shift", "canvas move " + Point(380, 330) + " shift",
-          "canvas up " + Point(380, 330) + " shift", "keyup 16"},
+         {"keydown 16", "canvas down " + Point(180, kTop + 180) + " shift", "canvas move " + Point(380, kTop + 330) + " shift",
+          "canvas up " + Point(380, kTop + 330) + " shift", "keyup 16"},
          "", 0, kNoLearnerPart, false, {{1, 2, 333}, {2, 3, 333}, {3, 4, 300 + 500}}},
         {"M", "DRAW_MOVE_ALT", "7 画笔",
          {"keydown 18", "canvas down " + Point(OnCanvas(100, 100).x, OnCanvas(100, 100).y) + " alt",
@@ -649,8 +661,8 @@ const std::vector<DemoStep>& DemoSteps()
         // the end (it sets out 100 ms after the press; its length varies),
         // release.
         {"M", "LB", "37 椭圆",
-         {"canvas down " + Point(180, 180) + " none", "canvas move ", "canvas move " + Point(380, 330) + " ",
-          "canvas up " + Point(380, 330) + " none"},
+         {"canvas down " + Point(180, kTop + 180) + " none", "canvas move ", "canvas move " + Point(380, kTop + 330) + " ",
+          "canvas up " + Point(380, kTop + 330) + " none"},
          "", 0, kNoLearnerPart, false, {{0, 1, 100}}},
         // Two notches down over the canvas's left, which bring up the brush
         // panel; then one value box after the other, each box's press
@@ -665,11 +677,11 @@ const std::vector<DemoStep>& DemoSteps()
                        TypedPanelValue("", "edit 201 80", "keyup 13"))),
          "lesson_demo_step41_brush_values", 0, kNoLearnerPart},
         {"HUABI_EDIT_PROPER_1", "7", "50 画笔设置",
-         Joined({Press({710, 240}) + "Edit", "effect showwin " + Number(kCharacterPanelWindow)},
+         Joined({Press({710, kTop + 240}) + "Edit", "effect showwin " + Number(kCharacterPanelWindow)},
                 TypedPanelValue("", "panelfield " + Number(kBrushSettingsWindow) + " 0 50")),
          "lesson_demo_step42_brush_settings", 0, kNoLearnerPart},
         {"TEXT_EDIT_PROPER", "24", "3 字符",
-         Joined({Press({160, 340}) + "Edit", "effect showwin " + Number(kHistoryPanelWindow)},
+         Joined({Press({160, kTop + 340}) + "Edit", "effect showwin " + Number(kHistoryPanelWindow)},
                 TypedPanelValue("", "panelfield " + Number(kCharacterPanelWindow) + " 0 24")),
          "lesson_demo_step43_character_property", 0, kNoLearnerPart},
         // The history brush's source: the learner clicks the framed box (the
@@ -1013,7 +1025,7 @@ bool WritePictures(const std::string& findpic, int screenWidth, std::ostringstre
     };
     static_assert(sizeof placed / sizeof placed[0] == kXRulerPicture - 1, "one entry per drawn scene picture");
     s << "[pictures]\r\ncount=" << kScenePictures << "\r\n"
-      << kPropertiesPicture << "=" << properties << "," << (screenWidth - 300) << ",120\r\n";
+      << kPropertiesPicture << "=" << properties << "," << (screenWidth - 300) << "," << kTop + 120 << "\r\n";
     int index = kPropertiesPicture + 1;
     for (const auto& p : placed) {
         const Picture& picture = p.control.picture;
@@ -1157,7 +1169,7 @@ std::string Reactions(DemoScene scene)
             PictureEffect("hide", kHealingChosenPicture) + "; " + PictureEffect("show", kBarMarkerPicture) + "; " +
             PictureEffect("show", kArrangeButtonPicture) + (first ? "; " + arranged : ""),
         // The button's own width only: the drop-down's press lands just left of it.
-        "click " + Area(kArrangeButton.x, 25, kArrangeRight, 65) + ": menu " + kArrangeMenu,
+        "click " + Area(kArrangeButton.x, kTop + 25, kArrangeRight, kTop + 65) + ": menu " + kArrangeMenu,
         "command " + std::string(kArrangeLast) + ": " + arranged,
         "click " + Area(520, kBarY, 572, kBarY + 32) + ": " + PictureEffect("front", kGradientDialogWindow),
         "button 确定 渐变编辑器: " + PictureEffect("front", kRectangleDialogWindow),
@@ -1419,9 +1431,9 @@ bool WriteDemoScene(const std::string& install, std::string& scenario, DemoScene
       << (kEditorArea.right - kEditorArea.left) << "\r\nheight=" << (kEditorArea.bottom - kEditorArea.top)
       << "\r\ncolour=282828\r\ntitle=Adobe Photoshop CS6 Extended\r\nmenufont=" << kFont
       << "\r\nmenufontsize=" << kTextSize << "\r\nlistfont=" << kFont << "\r\nlistfontsize=" << kTextSize
-      << "\r\nlistrowheight=22\r\nlogtimes=1\r\n"
-      << "[menubar]\r\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\r\ntop=0\r\nheight=24\r\n"
-         "left=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
+      << "\r\nlistrowheight=22\r\nlogtimes=1\r\n" << (EditorCaptioned() ? "caption=1\r\n" : "")
+      << "[menubar]\r\ntitles=文件|编辑|图像|图层|文字|选择|滤镜|3D|视图|窗口|帮助\r\ntop=" << kTop
+      << "\r\nheight=24\r\nleft=10\r\ngap=20\r\nfont=" << kFont << "\r\nfontsize=" << kTextSize << "\r\ncolour=c5c5c5\r\n"
       << "menu0=新建|打开|存储为\r\nmenu1=还原|拷贝|粘贴\r\nmenu2=模式>灰度,RGB颜色|调整>色阶,曲线|复制|画布大小\r\n"
          "menu6=高斯模糊|动感模糊|置换|光照效果\r\n";
     if (!WritePictures(findpic, width, s)) return false;
@@ -1487,7 +1499,7 @@ bool WriteDemoScene(const std::string& install, std::string& scenario, DemoScene
       << "lock=" << findpic << "锁定透明像素.bmp\r\neye=" << findpic << "图层眼睛图标.bmp\r\ngroupbutton=" << findpic
       << "组按钮.bmp\r\nnewbutton=" << findpic << kNewLayerButton.picture.name << ".bmp\r\n"
       << "style3=智能滤镜|高斯模糊\r\neffecteye=" << findpic << kStyleLineEye << ".bmp\r\n"
-      << "[tabs]\r\nnames=海报.psd|海滩.psd\r\nleft=0\r\ntop=58\r\nwidth=200\r\nheight=30\r\nlayer=图层 1\r\n"
+      << "[tabs]\r\nnames=海报.psd|海滩.psd\r\nleft=0\r\ntop=" << kTop + 58 << "\r\nwidth=200\r\nheight=30\r\nlayer=图层 1\r\n"
       << "activeclose=" << findpic << kActiveClose.picture.name << ".bmp\r\ninactiveclose=" << findpic
       << kOtherClose.picture.name << ".bmp\r\ndivider=" << findpic << kOtherTab.picture.name << ".bmp\r\nsign="
       << findpic << kTabsSign << ".bmp\r\nhidden=1\r\n"

@@ -81,6 +81,8 @@ std::string ParseScreenOptions(int argc, char** argv, int first, ScreenOptions& 
         const char* value = i + 1 < argc ? argv[i + 1] : "";
         if (option == "--desktop") {
             options.desktop = true;
+        } else if (option == "--caption") {
+            options.caption = true;
         } else if (option == "--screen") {
             if (sscanf(value, "%dx%d", &options.width, &options.height) != 2 || options.width < 1280 ||
                 options.height < 720)
@@ -95,6 +97,7 @@ std::string ParseScreenOptions(int argc, char** argv, int first, ScreenOptions& 
             return "unknown option " + option;
         }
     }
+    if (options.caption && !options.desktop) return "--caption wants --desktop: Wine draws a captioned window at once there only";
     return "";
 }
 
@@ -104,6 +107,7 @@ std::string ScreenTag(const ScreenOptions& options)
     if (options.width && (options.width != 1280 || options.height != 1024)) tag += "_" + std::to_string(options.width) + "x" + std::to_string(options.height);
     if (options.dpi && options.dpi != 96) tag += "_" + std::to_string(options.dpi) + "dpi";
     if (options.desktop) tag += "_desktop";
+    if (options.caption) tag += "_caption";
     return tag;
 }
 
@@ -114,6 +118,35 @@ std::string DescribeScreen()
       << " DPI, work area " << RectText(WorkArea()) << ", "
       << (DesktopShellShown() ? "Wine desktop with its task bar" : "no desktop shell");
     return s.str();
+}
+
+namespace {
+const char kEditorClientVariable[] = "LUMORA_EDITOR_CLIENT";
+
+bool HandedDownArea(RECT& area)
+{
+    const char* value = getenv(kEditorClientVariable);
+    return value && sscanf(value, "%ld,%ld,%ld,%ld", &area.left, &area.top, &area.right, &area.bottom) == 4;
+}
+}  // namespace
+
+bool EditorCaptioned()
+{
+    RECT area;
+    return HandedDownArea(area);
+}
+
+RECT MeasuredEditorClientArea(const RECT& otherwise)
+{
+    RECT area;
+    return HandedDownArea(area) ? area : otherwise;
+}
+
+void HandDownEditorClientArea(const RECT& client)
+{
+    const std::string value = std::to_string(client.left) + "," + std::to_string(client.top) + "," +
+                              std::to_string(client.right) + "," + std::to_string(client.bottom);
+    SetEnvironmentVariableA(kEditorClientVariable, value.c_str());
 }
 
 std::string ScreenMismatch(const ScreenOptions& options)

@@ -703,14 +703,20 @@ void LogFieldText(HWND edit, int id);
 // Maximised, the main window fills its monitor's work area, as the editor's
 // own frame does: a window without a caption would cover the whole monitor,
 // the task bar of a desktop included, and the controls the scene lays out at
-// the work area's bottom would lie under the task bar's place.
+// the work area's bottom would lie under the task bar's place. A window with
+// a caption keeps its sizing border outside the work area, as a maximised
+// window does: its client area fills the work area below the caption.
 void KeepMaximisedInWorkArea(HWND wnd, MINMAXINFO& info)
 {
     MONITORINFO monitor = {sizeof monitor};
     if (!GetMonitorInfoA(MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    RECT frame = {0, 0, 0, 0};
+    const DWORD style = (DWORD)GetWindowLongA(wnd, GWL_STYLE);
+    if ((style & WS_CAPTION) == WS_CAPTION) AdjustWindowRectEx(&frame, style, FALSE, 0);
+    const int border = -frame.left;
     const RECT& work = monitor.rcWork;
-    info.ptMaxPosition = {work.left - monitor.rcMonitor.left, work.top - monitor.rcMonitor.top};
-    info.ptMaxSize = {work.right - work.left, work.bottom - work.top};
+    info.ptMaxPosition = {work.left - monitor.rcMonitor.left - border, work.top - monitor.rcMonitor.top - border};
+    info.ptMaxSize = {work.right - work.left + 2 * border, work.bottom - work.top + 2 * border};
 }
 
 LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)

@@ -50,13 +50,19 @@ HWND BarFromTaskBar()
 {
     HWND bar = LumoraMainBar();
     if (!bar) return nullptr;
-    const RECT button = TaskBarButtonOf(bar);
     const auto restored = [bar] { return !IsIconic(bar) && GetForegroundWindow() == bar; };
-    // A minimised bar's button restores it; a bar in front already is
-    // minimised by it (as Windows' task bar does), so only a bar elsewhere
-    // is clicked there.
-    const bool clicked = !IsRectEmpty(&button) && !restored() && ClickMiddle(button) && WaitUntil(restored, 10000);
-    if (!clicked) {
+    if (TaskBar()) {
+        // Wine's desktop: the learner's click on the bar's button is the one
+        // way back, and a button that does not bring the bar fails the run.
+        // A bar in front already is minimised by it (as Windows' task bar
+        // does), so only a bar elsewhere is clicked there.
+        RECT button = {};
+        const auto buttonShown = [&] { return !IsRectEmpty(&(button = TaskBarButtonOf(bar))); };
+        if (!restored() && !(WaitUntil(buttonShown, 10000) && ClickMiddle(button) && WaitUntil(restored, 10000)))
+            return nullptr;
+    } else {
+        // No task bar on the suite's screen: the shell's part of that click
+        // played here (restored, put in front and raised).
         ShowWindow(bar, SW_RESTORE);
         SetForegroundWindow(bar);
         RaiseOnScreen(bar);

@@ -35,10 +35,10 @@ std::string RoadScriptPath();
 std::string AwaitIdleBar(size_t logStart);
 
 // The main bar brought back by its task-bar button, as the learner does:
-// in Wine's desktop a click on its button there; on a screen without a task
-// bar (or when the click does not bring it) restored and put in front, the
-// shell's part played here. Then painted whole. The bar, or nullptr when
-// there is none.
+// in Wine's desktop a click on its button there (nullptr when the button
+// does not bring it); on a screen without a task bar restored and put in
+// front, the shell's part played here. Then painted whole. The bar, or
+// nullptr when there is none.
 HWND BarFromTaskBar();
 
 // The lesson's end message confirmed by the learner (a screenshot of it

@@ -8,6 +8,7 @@
 #include "guide_stop.h"
 #include "ini_fields.h"
 #include "log_file.h"
+#include "photoshop_process.h"
 #include "runner_states.h"
 #include "step_clock.h"
 
@@ -70,7 +71,7 @@ void TakePhotoshopRect()
 {
     HWND photoshop = FindWindowA("Photoshop", nullptr);
     RECT rect;
-    if (photoshop && GetWindowRect(photoshop, &rect)) g_PhotoshopRect = CRect(rect);
+    if (PhotoshopInterfaceRect(photoshop, rect)) g_PhotoshopRect = CRect(rect);
 }
 
 int LessonRunner::HighlightRectField(int n) const

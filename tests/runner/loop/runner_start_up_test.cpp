@@ -208,15 +208,17 @@ TEST_F(RunnerLesson, UnboundedWaitsEndWhenTheProgramAsksTheRunnerToStop)
 
 namespace {
 
-// A top-level window of the editor's main window class, as a started editor has.
-HWND OpenEditorWindow()
+// A top-level window of the editor's main window class, as a started editor
+// has: the caption-less form, or a normal window with a caption.
+HWND OpenEditorWindow(DWORD style = WS_POPUP, RECT place = {0, 0, 200, 100})
 {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "Photoshop";
     RegisterClassA(&windowClass);  // the second time it is there already
-    return CreateWindowExA(0, "Photoshop", "Adobe Photoshop CS6", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+    return CreateWindowExA(0, "Photoshop", "Adobe Photoshop CS6", style, place.left, place.top,
+                           place.right - place.left, place.bottom - place.top, nullptr, nullptr,
                            GetModuleHandleA(nullptr), nullptr);
 }
 
@@ -248,4 +250,26 @@ TEST_F(RunnerLesson, TheEditorsWindowIsLookedUpAgainOnceTheEditorHasRestarted)
     EXPECT_EQ(found, runner.EditorWindow());
     DestroyWindow(second);
     EXPECT_EQ(photoshopElsewhere, runner.EditorWindow() != nullptr) << "no editor: no window";
+}
+
+// The editor's places (its menu bar, options bar, rulers, the Layers panel
+// at its bottom) count from the area its interface fills: below the caption
+// and inside the borders of a captioned window, the whole caption-less one.
+TEST(EditorPlaces, CountFromTheClientAreaOfTheEditorsWindow)
+{
+    if (FindWindowA("Photoshop", nullptr)) GTEST_SKIP() << "another editor window is open";
+    for (const DWORD style : {(DWORD)WS_POPUP, (DWORD)WS_OVERLAPPEDWINDOW}) {
+        SCOPED_TRACE(style == WS_POPUP ? "caption-less" : "with a caption");
+        HWND editor = OpenEditorWindow(style, {50, 40, 850, 640});
+        ASSERT_NE(nullptr, editor);
+        RECT client = {};
+        GetClientRect(editor, &client);
+        MapWindowPoints(editor, nullptr, (POINT*)&client, 2);
+        TakePhotoshopRect();
+        const CRect taken = g_PhotoshopRect.Get();
+        EXPECT_TRUE(taken == client) << "taken " << taken.left << "," << taken.top << " - " << taken.right << ","
+                                     << taken.bottom << ", the client area " << client.left << "," << client.top
+                                     << " - " << client.right << "," << client.bottom;
+        DestroyWindow(editor);
+    }
 }
