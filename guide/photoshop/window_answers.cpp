@@ -4,6 +4,7 @@
 
 #include "guide_stop.h"
 #include "log_file.h"
+#include "window_moves.h"
 
 namespace {
 
@@ -48,4 +49,7 @@ bool AskWindowText(HWND window, char* text, int size)
     return answered;
 }
 
-bool SetWindowTextAsked(HWND window, const char* text) { return AskWindow(window, WM_SETTEXT, 0, (LPARAM)text); }
+bool SetWindowTextAsked(HWND window, const char* text)
+{
+    return IsWindow(window) && SendOnceToOtherWindow(window, WM_SETTEXT, 0, text ? text : "", "took no text");
+}

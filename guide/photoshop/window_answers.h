@@ -6,10 +6,10 @@
 // the 2 s the reads once waited in one send), with a pause between that the
 // lesson's stop ends; a window still silent is not there yet for the caller.
 // The looks that found no answer count as the step's waits, not its work. A window that does not answer is logged once, not at
-// every look. Only messages that may arrive twice are sent so (reads, and
-// sets to one value), and only to windows of other processes, whose answers
-// the system copies: a late answer of this process's window would write into
-// a buffer that is gone.
+// every look. Only messages that may arrive twice are sent so (reads; a
+// set goes once, through the window mover), and only to windows of other
+// processes, whose answers the system copies: a late answer of this
+// process's window would write into a buffer that is gone.
 #pragma once
 
 #include <windows.h>
@@ -25,5 +25,7 @@ bool AskWindow(HWND window, UINT message, WPARAM wp, LPARAM lp, DWORD_PTR* resul
 // The window's text (WM_GETTEXT) into text[size]; empty and false when the
 // window did not answer.
 bool AskWindowText(HWND window, char* text, int size);
-// The window's text set (WM_SETTEXT); false when it did not answer.
+// The window's text set (WM_SETTEXT) once, by the window mover (window_moves.h),
+// which holds the text until the window answers; false when it had not
+// within kWindowAnswerMs.
 bool SetWindowTextAsked(HWND window, const char* text);

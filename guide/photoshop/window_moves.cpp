@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <deque>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -16,62 +18,111 @@ struct Move {
     std::function<void()> work;
 };
 
-// The moves asked and not yet made, and how many of them have been made
-// (a move's number is its place in that count).
+// How long a lane waits for more work before it ends.
+const DWORD kLaneIdleMs = 10000;
+
+// The moves asked of the windows of one thread, made in the order asked by
+// a thread of the lane's own, and how many of them have been made (a move's
+// number is its place in that count). A window that does not answer holds
+// only the lane of its own thread: the windows of others are moved meanwhile.
+struct Lane {
+    DWORD thread = 0;
+    HANDLE wake = nullptr;
+    std::deque<Move> pending;  // behind the mover's lock
+    unsigned asked = 0;        // behind the mover's lock
+    std::atomic<unsigned> made{0};
+    ~Lane()
+    {
+        if (wake) CloseHandle(wake);
+    }
+};
+
+// A move asked: its lane and its number there.
+struct Asked {
+    std::shared_ptr<Lane> lane;
+    unsigned number = 0;
+    bool Made() const { return lane && lane->made.load() >= number; }
+};
+
+// The lanes, one per thread whose windows have moves pending or made lately;
+// a lane idle for kLaneIdleMs ends, so that the threads of windows long gone
+// (an Explorer window closed) keep no thread of ours.
 class WindowMover {
 public:
-    unsigned Ask(const Move& move)
+    Asked Ask(const Move& move)
     {
-        std::call_once(started_, [this] {
-            wake_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-            if (HANDLE t = CreateThread(nullptr, 0, Run, this, 0, nullptr)) CloseHandle(t);
-        });
-        unsigned number;
-        {
-            std::lock_guard<std::mutex> hold(lock_);
-            pending_.push_back(move);
-            number = ++asked_;
-        }
-        SetEvent(wake_);
-        return number;
+        const DWORD thread = GetWindowThreadProcessId(move.window, nullptr);
+        std::lock_guard<std::mutex> hold(lock_);
+        std::shared_ptr<Lane>& lane = lanes_[thread];
+        if (!lane && !Open(lane, thread)) return {};
+        lane->pending.push_back(move);
+        const Asked asked{lane, ++lane->asked};
+        SetEvent(lane->wake);
+        return asked;
     }
-    bool Made(unsigned number) const { return made_.load() >= number; }
 
 private:
-    static DWORD WINAPI Run(LPVOID self)
+    struct Start {
+        WindowMover* mover;
+        std::shared_ptr<Lane> lane;
+    };
+    bool Open(std::shared_ptr<Lane>& lane, DWORD thread)
     {
-        static_cast<WindowMover*>(self)->Serve();
+        auto opened = std::make_shared<Lane>();
+        opened->thread = thread;
+        opened->wake = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+        auto* start = new Start{this, opened};
+        HANDLE t = opened->wake ? CreateThread(nullptr, 0, Run, start, 0, nullptr) : nullptr;
+        if (!t) {
+            delete start;
+            lanes_.erase(thread);
+            return false;
+        }
+        CloseHandle(t);
+        lane = opened;
+        return true;
+    }
+    static DWORD WINAPI Run(LPVOID param)
+    {
+        std::unique_ptr<Start> start(static_cast<Start*>(param));
+        start->mover->Serve(*start->lane);
         return 0;
     }
-    void Serve()
+    void Serve(Lane& lane)
     {
         for (;;) {
-            WaitForSingleObject(wake_, INFINITE);
+            const bool woken = WaitForSingleObject(lane.wake, kLaneIdleMs) == WAIT_OBJECT_0;
             Move move;
-            while (Next(move)) {
+            while (Next(lane, move)) {
                 move.work();
-                ++made_;
+                ++lane.made;
             }
+            if (!woken && Retire(lane)) return;
         }
     }
-    bool Next(Move& move)
+    bool Next(Lane& lane, Move& move)
     {
         std::lock_guard<std::mutex> hold(lock_);
-        if (pending_.empty()) return false;
-        move = pending_.front();
-        pending_.pop_front();
+        if (lane.pending.empty()) return false;
+        move = lane.pending.front();
+        lane.pending.pop_front();
+        return true;
+    }
+    // The idle lane taken out of the table, unless work came meanwhile.
+    bool Retire(Lane& lane)
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (!lane.pending.empty()) return false;
+        auto found = lanes_.find(lane.thread);
+        if (found != lanes_.end() && found->second.get() == &lane) lanes_.erase(found);
         return true;
     }
 
-    std::once_flag started_;
-    HANDLE wake_ = nullptr;
     std::mutex lock_;
-    std::deque<Move> pending_;
-    unsigned asked_ = 0;
-    std::atomic<unsigned> made_{0};
+    std::map<DWORD, std::shared_ptr<Lane>> lanes_;
 };
 
-// Never destroyed: the mover may still wait on a silent window while the
+// Never destroyed: a lane may still wait on a silent window while the
 // program ends.
 WindowMover& Mover()
 {
@@ -86,8 +137,14 @@ std::atomic<HWND> g_LastUnmoved{nullptr};
 // is logged once per window.
 bool AwaitMove(const Move& move, const char* what)
 {
-    const unsigned number = Mover().Ask(move);
-    if (PauseUntilUnlessStopped([number] { return Mover().Made(number); }, kWindowAnswerMs, 1)) return true;
+    // A window of this thread is served only by this thread: no lane could
+    // reach it while the caller waits.
+    if (GetWindowThreadProcessId(move.window, nullptr) == GetCurrentThreadId()) {
+        move.work();
+        return true;
+    }
+    const Asked asked = Mover().Ask(move);
+    if (PauseUntilUnlessStopped([&asked] { return asked.Made(); }, kWindowAnswerMs, 1)) return true;
     if (!GuideStopRequested() && g_LastUnmoved.exchange(move.window) != move.window)
         g_LogFile.Log("window %d %s within %d ms; the step goes on and that is done when it answers",
                       (int)(INT_PTR)move.window, what, (int)kWindowAnswerMs);
@@ -118,4 +175,12 @@ bool RaiseOtherWindow(HWND window)
 bool AskOfOtherWindow(HWND window, std::function<void()> work, const char* what)
 {
     return AwaitMove({window, std::move(work)}, what);
+}
+
+bool SendOnceToOtherWindow(HWND window, UINT message, WPARAM wp, const std::string& text, const char* what)
+{
+    return AwaitMove({window, [window, message, wp, text] {
+                          SendMessageA(window, message, wp, text.empty() ? 0 : (LPARAM)text.c_str());
+                      }},
+                     what);
 }

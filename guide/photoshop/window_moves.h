@@ -2,7 +2,8 @@
 // without the lesson thread waiting on them: SetWindowPos and MoveWindow on
 // another thread's window wait until that thread serves its messages, and a
 // busy one held a step for seconds under Wine. The moves are made, in the
-// order asked, by one mover thread the program keeps; the caller waits for
+// order asked, by a mover thread for each thread whose windows are moved (a
+// silent window holds back no other thread's); the caller waits for
 // its move at most kWindowAnswerMs, as the step's pause, and goes on (logged)
 // when the window has not answered by then: the mover makes the move
 // whenever it does. Other work that waits on such a window (a scroll bar
@@ -12,6 +13,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 // The window put in the given z-order and shown at `place` (SetWindowPos with
 // SWP_SHOWWINDOW, then MoveWindow). false when it did not take its place
@@ -24,3 +26,7 @@ bool RaiseOtherWindow(HWND window);
 // says what went undone in the log ("was not scrolled"). The work runs on
 // the mover's thread: it holds what it needs by value.
 bool AskOfOtherWindow(HWND window, std::function<void()> work, const char* what);
+// A message whose answer nothing reads (a focus asked, a text set) sent once
+// by the mover the same way, its text (when not empty) as its lParam, held
+// by the mover until the window has it; what says what went undone.
+bool SendOnceToOtherWindow(HWND window, UINT message, WPARAM wp, const std::string& text, const char* what);

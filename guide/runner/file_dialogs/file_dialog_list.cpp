@@ -148,7 +148,7 @@ void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const F
 {
     PutTextOnClipboard(folder);
     Pause(pace.pauseMs);
-    AskWindow(edit, WM_SETFOCUS, 0, 0);
+    SendOnceToOtherWindow(edit, WM_SETFOCUS, 0, "", "took no focus");
     Pause(pace.pauseMs);
     TypeFolderText(pace.typeToDialog ? dialog : edit, edit, folder);
     Pause(pace.pauseMs);
@@ -160,7 +160,7 @@ void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const F
     Pause(pace.afterPasteMs);
     SetFileNameText(edit, folder);
     StepPause(300);
-    SetForegroundWindow(dialog);
+    AskOfOtherWindow(dialog, [dialog] { SetForegroundWindow(dialog); }, "did not come to the front");
     StepPause(300);
     KeyPress(VK_RETURN);
     StepPause(1500);

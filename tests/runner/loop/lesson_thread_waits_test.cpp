@@ -264,6 +264,60 @@ TEST_F(BusyWindow, ExplorerIsDockedWithoutWaitingOnItsThread)
     clock.Stop(false);
 }
 
+// A window of a thread that serves its messages, for as long as it lives.
+class AnsweringWindow {
+public:
+    AnsweringWindow()
+    {
+        shown_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, Run, this, 0, &threadId_);
+        WaitForSingleObject(shown_, 10000);
+    }
+    ~AnsweringWindow()
+    {
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        WaitForSingleObject(thread_, 10000);
+        CloseHandle(thread_);
+        CloseHandle(shown_);
+    }
+    HWND Window() const { return window_; }
+
+private:
+    static DWORD WINAPI Run(LPVOID self)
+    {
+        auto* t = static_cast<AnsweringWindow*>(self);
+        t->window_ = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, nullptr,
+                                     nullptr, nullptr, nullptr);
+        SetEvent(t->shown_);
+        MSG msg;
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+        DestroyWindow(t->window_);
+        return 0;
+    }
+    HANDLE shown_ = nullptr, thread_ = nullptr;
+    DWORD threadId_ = 0;
+    std::atomic<HWND> window_{nullptr};
+};
+
+// The editor's window moved while an Explorer window does not answer: the
+// silent window holds back only the moves of its own thread's windows.
+TEST_F(BusyWindow, ASilentWindowHoldsBackNoOtherThreadsMoves)
+{
+    Show(INFINITE);
+    EXPECT_FALSE(RaiseOtherWindow(window_));
+    AnsweringWindow other;
+    ASSERT_TRUE(other.Window());
+    const RECT place = {300, 320, 420, 400};
+    PlaceOtherWindow(other.Window(), HWND_TOP, place);
+    EXPECT_TRUE(PauseUntil(
+        [&] {
+            RECT r;
+            return GetWindowRect(other.Window(), &r) && EqualRect(&r, &place);
+        },
+        10000))
+        << "the move waited behind the silent window's";
+}
+
 // Explorer's list scrolled to the selected file while Explorer does not
 // answer: the step waits no longer than the bound, logged, and the bar is set
 // once it answers.
@@ -339,6 +393,30 @@ TEST_F(BusyWindow, ThePlaceDialogsTypingWaitsNoLongerThanItsBound)
     clock.Stop(false);
     DestroyWindow(edit);
     g_ImagePlugin = saved;
+}
+
+// A file dialog pointed at the folder while it does not answer: the name box
+// asked to take the focus and given the text, the dialog brought to the
+// front, each waited on no longer than the bound (a focus and a text once
+// waited through all the looks of a read), and one line logged for it.
+TEST_F(BusyWindow, AFileDialogIsPointedAtTheFolderWithinItsBounds)
+{
+    Show(INFINITE);
+    const DWORD kTypingPausesMs = 300 + 300 + 1500;  // the pauses around the set text and the Enter
+    const std::streamoff from = ClientLogSize();
+    const DWORD start = GetTickCount();
+    TypeFolderIntoDialog(window_, window_, "D:\\Vesk\\PS\\课程\\素材", FolderTypingPace{0, 0, 0, false});
+    const DWORD took = GetTickCount() - start;
+    printf("a file dialog that does not answer pointed at the folder: %u ms, %u ms of them its pauses\n",
+           (unsigned)took, (unsigned)kTypingPausesMs);
+    EXPECT_LT(took, kTypingPausesMs + kWindowAnswerLooks * kWindowAnswerMs + 9 * kWindowLookPauseMs)
+        << "waited on the silent box longer than its bounds";
+    const std::string log = ClientLogSince(from);
+    size_t lines = 0;
+    for (size_t at = log.find("the step goes on"); at != std::string::npos; at = log.find("the step goes on", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
+    EXPECT_EQ(log.find("did not answer"), std::string::npos) << log;
 }
 
 // A message box the file dialog steps show (a list that is not there) is
