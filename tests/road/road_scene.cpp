@@ -121,7 +121,11 @@ bool WriteRoadScene(const std::string& install, std::string& scenario)
     const std::string beach = findpic + "road_beach.bmp";
     if (!WriteSolidBmp(beach, 480, 320, 0x60A8E8)) return false;  // the beach picture's sky
 
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    // The editor fills the work area, as the maximised editor does: in a
+    // desktop with a task bar the Layers panel's buttons stay above it.
+    RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    const int width = area.right, height = area.bottom;
     const int panelHeight = height - kButtonBand - kPanelTop;
     std::ostringstream s;
     s << "[main]\r\nleft=0\r\ntop=0\r\nwidth=" << width << "\r\nheight=" << height
