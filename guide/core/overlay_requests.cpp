@@ -42,14 +42,17 @@ private:
 };
 
 // Shows or hides the window. Work made in place (no UI thread takes it) may
-// run on a thread that does not own the window, the mouse hook's say: the
-// change is then left to the window's own thread, not waited for (a hide can
-// make the system report the pointer anew, which waits for the hook).
+// run on a thread of ours that does not own the overlay, the mouse hook's
+// say: the change is then left to the overlay's own thread, not waited for
+// (a hide can make the system report the pointer anew, which waits for the
+// hook). Another process's window is changed at once, as asked.
 void ShowWindowWithoutWaiting(HWND wnd, int show)
 {
     if (!IsWindow(wnd)) return;
-    if (GetWindowThreadProcessId(wnd, nullptr) == GetCurrentThreadId()) ShowWindow(wnd, show);
-    else ShowWindowAsync(wnd, show);
+    DWORD process = 0;
+    const DWORD thread = GetWindowThreadProcessId(wnd, &process);
+    if (thread != GetCurrentThreadId() && process == GetCurrentProcessId()) ShowWindowAsync(wnd, show);
+    else ShowWindow(wnd, show);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 //
 // Overlays never take activation: shows are SW_SHOWNOACTIVATE and moves keep
 // SWP_NOACTIVATE. Without a registered UI thread (a program part running on
-// its own) the changes are made in place, as asked; a show or hide asked by
-// another thread than the window's is left to the window's thread then.
+// its own) the changes are made in place, as asked; a show or hide of an
+// overlay asked by another of our threads is left to the overlay's thread then.
 #pragma once
 
 #include <windows.h>
