@@ -358,17 +358,23 @@ bool DragsInTheOpenDialog(const GeneratedStep& s) { return s.kind == "M,MOVE_DI"
 // in a step whose control is not on the screen; a press on the scene's
 // dialog, or text typed into its fields, in a step whose record does not
 // name it (a dialog drag's presses aside) or is bad (its dialog is not
-// open); in a demonstration's first run
+// open), looked for among its first ownLines lines (those logged before
+// the next step surely started); in a demonstration's first run
 // of a step, and in a guided step the learner acted in, a good
 // dialog-confirm record that did not press its dialog (its "确定"), and a
 // good record of the dialog's fields or button that left them without its
 // values or the dialog unopened (run again, the step finds its dialog
 // closed by its first run).
-std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, const GeneratedStep& s, LessonMode mode,
-                                    bool again, bool learnerActed)
+std::string InputOffTheStepsWindows(const std::vector<std::string>& stepLog, size_t ownLines, const GeneratedStep& s,
+                                    LessonMode mode, bool again, bool learnerActed)
 {
     bool pressedDialog = false;
-    for (const std::string& line : stepLog) {
+    for (size_t i = 0; i < stepLog.size(); ++i) {
+        const std::string& line = stepLog[i];
+        if (i >= ownLines) {
+            pressedDialog = pressedDialog || (PressedClass(line) == kSceneDialogClass && line.compare(0, 12, "lbuttondown ") == 0);
+            continue;
+        }
         if (DialogFieldOf(line) >= 0 && (!s.namesDialog || !s.onScreen))
             return "the dialog's fields got text (" + line + ") in a step " +
                    (s.namesDialog ? "whose bad record has no dialog open" : "that does not name the dialog");
@@ -609,6 +615,10 @@ private:
         bool learnerDone = false;
         std::vector<int> dispatches(total + 1, 0);  // each step's "runs:" lines
         size_t lastEndLines = 0;  // the editor's log lines when the last step's tail logged its time
+        // The editor's log lines counted just before the last read of the
+        // client's log and the one before it: input the editor logged before
+        // a read that showed no next step's start came before that start.
+        size_t linesBeforeThisRead = 0, linesBeforeLastRead = 0;
         const bool watchesBubbles = std::any_of(lesson.steps.begin(), lesson.steps.end(),
                                                 [](const GeneratedStep& s) { return !s.bubbleSays.empty(); });
         const auto nextStepStarted = [&] { return (pending + ClientLogSince(read)).find("runs:") != std::string::npos; };
@@ -649,8 +659,19 @@ private:
                 }
             }
             const std::vector<std::string> log = editor_.LogLines();
-            const std::vector<std::string> stepLog(log.begin() + std::min(current.inputFrom, log.size()), log.end());
-            std::string broken = InputOffTheStepsWindows(stepLog, s, s.mode, current.again, current.actedAt != 0);
+            const size_t from = std::min(current.inputFrom, log.size());
+            const std::vector<std::string> stepLog(log.begin() + from, log.end());
+            // The step's input log runs to now, for what the step must have
+            // sent; what it must not have sent is looked for only in the lines
+            // logged before the next step surely started. A quick step's end
+            // and the next one's start can come in one read, and the next
+            // step's first press be logged before this check.
+            size_t ownEnd = log.size();
+            if (!tailLogged || nextStepStarted())
+                ownEnd = (!tailLogged || pending.find("runs:") != std::string::npos) ? linesBeforeLastRead
+                                                                                       : linesBeforeThisRead;
+            const size_t ownLines = ownEnd > from ? std::min(ownEnd, log.size()) - from : 0;
+            std::string broken = InputOffTheStepsWindows(stepLog, ownLines, s, s.mode, current.again, current.actedAt != 0);
             if (broken.empty() && s.kind == "M,S_DI" && s.onScreen && !current.again) {
                 if (OwnLog(ended).find("is not on the screen") != std::string::npos)
                     broken = "a good dialog-confirm record did not find its dialog";
@@ -666,6 +687,8 @@ private:
         };
         bool ok = true;
         const auto follow = [&]() -> bool {
+            linesBeforeLastRead = linesBeforeThisRead;
+            linesBeforeThisRead = editor_.LogLines().size();
             const std::string fresh = ClientLogSince(read);
             read += (std::streamoff)fresh.size();
             pending += fresh;
