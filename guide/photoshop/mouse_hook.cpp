@@ -142,9 +142,11 @@ void ComparisonPress()
     }
     // A busy editor closes the dialog later than a quick one: looked at again
     // for a few seconds, so that a close it was slow to make is not missed.
-    PostHookTaskAfter(kAfterClickMs, [] {
+    // The look follows the dialog compared at the click: a comparison shown
+    // for a later dialog meanwhile is not this click's to close.
+    PostHookTaskAfter(kAfterClickMs, [clicked = ComparedDialog()] {
         const DWORD start = GetTickCount();
-        while (ComparisonShown()) {
+        while (ComparisonShown() && ComparedDialog() == clicked) {
             const bool gone = ComparedDialog() ? ComparedDialogClosed() : !FindShownWindow("PSFloatC");
             if (gone) {
                 CloseComparisonWindows();
