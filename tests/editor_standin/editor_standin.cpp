@@ -61,6 +61,7 @@ struct Window {
     int textSize = 0;  // a drop-down's entries in this pixel height (textsize=n), else listfontsize
     bool paintsScene = false;  // a dialog that shows the scenario's pictures and texts over it (scene=1)
     bool lightEdits = false;   // a dialog's edits in panel text, as text recognition reads them (edittext=light)
+    bool modal = false;  // the main window is disabled while it is shown (flag modal), as under the editor's filter gallery
 };
 
 struct Reaction {
@@ -249,6 +250,7 @@ void LoadScenario()
                 if (flag == "hidden") w.visible = false;
                 else if (flag == "floating") floating = true;
                 else if (flag == "child") w.child = true;
+                else if (flag == "modal") w.modal = true;
                 else if (flag.compare(0, 9, "textsize=") == 0) w.textSize = atoi(flag.c_str() + 9);
                 else if (flag.size() == 6) w.colour = ParseColour(flag, w.colour);
             }
@@ -675,7 +677,8 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         Log("keydown %d %s", (int)wp, cls);
-        g_History.OnKey((int)wp);
+        // Under a modal window the editor's History takes no shortcut.
+        if (IsWindowEnabled(g_Main)) g_History.OnKey((int)wp);
         React(Reaction::Key, pt, (int)wp);
         return true;
     case WM_KEYUP:
@@ -719,6 +722,16 @@ void KeepMaximisedInWorkArea(HWND wnd, MINMAXINFO& info)
     info.ptMaxSize = {work.right - work.left + 2 * border, work.bottom - work.top + 2 * border};
 }
 
+// A modal window of the editor's disables the main window while it is
+// shown, however it is shown or hidden (a reaction, the test's own
+// SetWindowPos, WM_CLOSE): the main window takes no input meanwhile.
+void FollowModalWindow(HWND wnd, const WINDOWPOS& pos)
+{
+    if (!(pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) return;
+    for (const Window& w : g_Windows)
+        if (w.wnd == wnd && w.modal) EnableWindow(g_Main, (pos.flags & SWP_HIDEWINDOW) != 0);
+}
+
 LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     LogInput(wnd, msg, wp, lp);
@@ -727,6 +740,9 @@ LRESULT CALLBACK StandinWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;
+    case WM_WINDOWPOSCHANGED:
+        FollowModalWindow(wnd, *(const WINDOWPOS*)lp);
+        break;
     case WM_GETMINMAXINFO:
         if (wnd == g_Main) {
             KeepMaximisedInWorkArea(wnd, *(MINMAXINFO*)lp);

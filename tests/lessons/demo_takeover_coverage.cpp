@@ -378,6 +378,7 @@ struct PartKind {
     Trigger trigger;
     const char* keysTo = nullptr;
     MakeLesson recordsFrom = nullptr;  // null: the part's own lesson
+    bool makesNoState = false;         // as CoverageStep's
 };
 // A picture a part adds to its scene: a marker a demonstration looks for
 // that the guided lesson, which only shows the step, needs none of.
@@ -415,7 +416,13 @@ const std::vector<LessonPart>& ThirdLessonParts()
          {{"面板表标志.bmp", 391, 20, 16, {610, 925}}, {"历史记录画笔标识.bmp", 394, 12, 12, {615, 975}}},
          {},
          "PSFilter_WindowClass"},
-        {"gallery", GenerateHandOnCoverageLesson, {{"LB_MOVE_DI", Trigger::Press, "Edit"}}, {}, {100, 860}},
+        // The picture move drags inside the gallery, from its middle to the
+        // picture it shows: nothing the gallery holds is in the History
+        // until it is confirmed.
+        {"gallery", GenerateHandOnCoverageLesson,
+         {{"LB_MOVE_DI", Trigger::Press, "Edit"}, {"M,MOVE_PIC", Trigger::Press, nullptr, nullptr, true}},
+         {},
+         {100, 860}},
         // The toolbox's swatches lie 20 px apart: the pointer's way to the
         // second is too short to be seen, the hand comes at each one's start.
         {"pickers", GeneratePanelsCoverageLesson,
@@ -471,7 +478,7 @@ std::vector<CoverageStep> PartSteps(const LessonPart& part)
     std::vector<CoverageStep> steps;
     for (const PartKind& k : part.kinds)
         for (const GeneratedStep& s : PartLesson(k.recordsFrom ? k.recordsFrom : part.scene).steps)
-            if (s.kind == k.kind) steps.push_back({s.record, k.trigger, "", k.keysTo});
+            if (s.kind == k.kind) steps.push_back({s.record, k.trigger, "", k.keysTo, k.makesNoState});
     return steps;
 }
 
@@ -491,7 +498,6 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,M_LISHI", kLearnerClicks},
     {"M,KONGBAI", kLearnerClicks},
     {"M,MOVE_DI|TS", "not taken over yet: in the scene's dialog, left open by the drags before it, its demonstration finds no value row at the record's point and sends nothing"},
-    {"M,MOVE_PIC", "not taken over yet: its scene's filter gallery leaves the stand-in's main window enabled, unlike the editor's, and the rewind's keys went into it"},
     {"M,YAN_LI", "sends no input: the line's icon is the learner's to click, in a demonstration too"},
     {"M,S_INSERT", "not taken over yet: the takeover scenes open no Explorer window on the material folder for the demonstrated drag"},
     {"M,S_DRAG", "not taken over yet: rewound and run again in its scene, but the drag ends the demonstration and its step's tail logs no time there"},

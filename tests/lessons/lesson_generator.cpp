@@ -223,8 +223,9 @@ const int kMoveTargetPicture = 2;
 const ScreenPoint kMoveTargetAt = {200, 200};
 const ScreenPoint kSamplePoint = {300, 400}, kSecondSamplePoint = {340, 440};
 const char kSpaceDragLabel[] = "viewdrag";
-// The filter gallery (shown from the start, clear of the Layers panel, the
-// floating panel and the bare place of the wrong clicks), its effect-layer
+// The filter gallery (shown from the start, modal as the editor's, clear of
+// the Layers panel, the floating panel and the bare place of the wrong
+// clicks), its effect-layer
 // buttons' pictures at its lower right, and the records' field 3 that names
 // each.
 const char kGalleryTitle[] = "滤镜库";
@@ -2106,7 +2107,7 @@ private:
                std::to_string(kFloatingPanelAt.y) + "," + std::to_string(kFloatingPanelWidth) + "," +
                std::to_string(kFloatingPanelHeight) + ",535353\n1=" + kFilterDialogClass + "," + kGalleryTitle + "," +
                std::to_string(kGalleryAt.x) + "," + std::to_string(kGalleryAt.y) + "," + std::to_string(kGalleryWidth) +
-               "," + std::to_string(kGalleryHeight) + ",6a6a6a\n[texts]\ncount=3\n0=" +
+               "," + std::to_string(kGalleryHeight) + ",6a6a6a,modal\n[texts]\ncount=3\n0=" +
                std::to_string(kGalleryLineAt.x) + "," + std::to_string(kGalleryLineAt.y) + ",000000,16," + kFont + "," +
                kGalleryLine + "\n1=" + std::to_string(kGalleryCategoryAt.x) + "," + std::to_string(kGalleryCategoryAt.y) +
                ",c5c5c5,16," + kFont + "," + kGalleryCategory + "\n2=" + std::to_string(kGalleryFilterAt.x) + "," +
