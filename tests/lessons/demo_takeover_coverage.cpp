@@ -329,20 +329,29 @@ std::vector<CoverageStep> SecondLessonSteps()
 
 // The fifth lesson, in a scene of its own: the demonstrated steps in the
 // editor's pop-ups, a preset of the brush preset picker (open from the
-// start, where the step looks for it) and an options-bar button.
+// start, where the step looks for it) and an options-bar button; then the
+// value of a floating dialog's box set after the teacher, typed into the
+// row the record points at (nothing of it is the History's until the
+// dialog is confirmed).
+const RECT kValueDialog = {500, 560, 900, 780};
+const int kValueBoxTop = 125;  // the dialog's first value row
 std::vector<CoverageStep> PopupLessonSteps()
 {
     return {
         {"M,M_HUABI,画笔,画笔预设器\\12", Trigger::Press},
         {"M,M_TOP,.\\findpic2\\污点修复画笔工具\\10,LB,,,1", Trigger::Press},
+        {"M,MOVE_DI|TS,宽度|640,170," + std::to_string(kValueBoxTop + 11) + ",,,新建", Trigger::Press, "", "Edit", true},
     };
 }
 
 // Its scene: the menu bar, the Layers and History panels as in the other
 // lessons' scene, the picker with its small-panel sign and one anchor
 // preset (seven columns of 32 px cells from 12 px in, the anchor's picture
-// 1 px right of and 2 px below its cell's corner), and the options-bar
-// button with its name.
+// 1 px right of and 2 px below its cell's corner), the options-bar
+// button with its name, and the floating dialog with its value box. The
+// dialog's step measures the editor once it is set: the toolbox's strip at
+// the left edge gives the working area's corner, the status bar the canvas
+// size.
 CoverageScene MakePopupScene()
 {
     CoverageScene scene = MakeScene();
@@ -355,7 +364,12 @@ CoverageScene MakePopupScene()
     WriteTemplateBmp("findpic\\污点修复画笔工具\\10.bmp", 20, 16, 452);
     WritePrivateProfileStringA("污点修复画笔工具", "10", "内容识别", ".\\button_name.ini");
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, ".\\button_name.ini");
-    scene.scenario += "[windows]\ncount=1\n0=OWL.FrameDrawer,画笔预设,100,100,300,400,3c3c3c\n";
+    scene.scenario += "[windows]\ncount=3\n0=OWL.FrameDrawer,画笔预设,100,100,300,400,3c3c3c\n1=PSFloatC,新建," +
+                      PlaceOf(kValueDialog) + ",535353\n2=ToolboxStrip,,0,30,40," + std::to_string(ScreenHeight() - 60) +
+                      ",535353,child\n[window1]\nedits=1\nedit0=500\n" + EditPlace(0, 140, kValueBoxTop, 80, 22);
+    scene.scenario += std::string("[texts]\ncount=1\n0=130,") + std::to_string(ScreenHeight() - 20) + ",c5c5c5,16," +
+                      kFont + ",800 x 600\n";
+    scene.dictionary += "0123456789x";
     scene.scenario += "[pictures]\ncount=3\n0=findpic\\小面板标志1.bmp,110,106\n1=findpic\\画笔预设器\\31.bmp,177,330\n"
                       "2=findpic\\污点修复画笔工具\\10.bmp,460,34\n";
     return scene;
@@ -497,7 +511,6 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,LJ_S", "the learner's own step in a demonstration too: the runner frames the list and its item and sends nothing"},
     {"M,M_LISHI", kLearnerClicks},
     {"M,KONGBAI", kLearnerClicks},
-    {"M,MOVE_DI|TS", "not taken over yet: in the scene's dialog, left open by the drags before it, its demonstration finds no value row at the record's point and sends nothing"},
     {"M,YAN_LI", "sends no input: the line's icon is the learner's to click, in a demonstration too"},
     {"M,S_INSERT", "not taken over yet: the takeover scenes open no Explorer window on the material folder for the demonstrated drag"},
     {"M,S_DRAG", "not taken over yet: rewound and run again in its scene, but the drag ends the demonstration and its step's tail logs no time there"},

@@ -6,6 +6,7 @@
 #include "editor_view/canvas_demo_view.h"
 #include "finders.h"
 #include "bring_photoshop.h"
+#include "demo_takeover.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "highlight_writers.h"
@@ -90,9 +91,12 @@ bool ChooseUnit(const RECT& r, int number)
 }
 
 // The demonstration's value: the unit, then the value typed into its box.
-// false when the learner took over.
+// false when the learner took over. Both stay the dialog's until it is
+// confirmed, no History state: a takeover meanwhile steps nothing back (that
+// would undo the learner's own last state).
 bool DemonstrateValue(int number, const RECT& r, int x, int y)
 {
+    const NoHistoryInput inTheDialog;
     const bool unitKept = ChooseUnit(r, number);
     UseDict(1);
     if (!unitKept) return false;

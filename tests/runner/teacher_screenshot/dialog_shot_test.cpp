@@ -10,7 +10,8 @@
 //    recorded points in the dialog, a start on the dialog's edge pulled
 //    inside, a collapsed panel confirmed with Enter;
 //  - demonstrated "MOVE_DI|TS": the New dialog's unit switched to the one the
-//    "新建" step chose, and the value typed into its box;
+//    "新建" step chose, and the value typed into its box; taken over there,
+//    like a drag, it undoes nothing;
 //  - "MOVE_DI_POSITION": the drag by the offset, nothing in guided mode;
 //  - the displacement map's file dialog after the displacement filter;
 //  - guided, a shape tool's small panel without a dialog: confirmed by the
@@ -354,21 +355,25 @@ TEST_F(DialogShotSteps, TheDemonstrationDragsBetweenTheRecordedPointsInTheDialog
 
 // The learner's hand on a drag in a floating dialog that leaves the main
 // window enabled, at its press (the button let go there, not dragged on)
-// or on its way to the end: the step runs again, and its rewind steps the
-// History back for none of it (the drag's change is the dialog's until it
-// is confirmed; one step back would undo the learner's own last state).
+// or on its way to the end, or on the demonstration's click into the
+// dialog's value box: the step runs again, and its rewind steps the History
+// back for none of it (the dialog's change is its own until it is
+// confirmed; one step back would undo the learner's own last state).
 TEST_F(DialogShotSteps, ADialogDragTakenOverIsLetGoAndUndoesNothing)
 {
     const struct {
         const char* record;
         PressTakeover::At at;
         bool atThePress;  // let go where it was pressed
-    } cases[] = {{"M,MOVE_DI,0,50,100,150,60,", PressTakeover::At::Press, true},
-                 {"M,MOVE_DI_LEAD,0,200,250,120,250,", PressTakeover::At::MoveAfterPress, false}};
+        const char* box;  // the dialog's value box, or ""
+    } cases[] = {{"M,MOVE_DI,0,50,100,150,60,", PressTakeover::At::Press, true, ""},
+                 {"M,MOVE_DI_LEAD,0,200,250,120,250,", PressTakeover::At::MoveAfterPress, false, ""},
+                 {"M,MOVE_DI|TS,宽度|800,120,135,0,0,", PressTakeover::At::Press, true,
+                  "[window0]\nedits=1\nedit0=100\neditat0=100,125,80,22\n"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
         const std::string scenario = MainSection() + "logtimes=1\n[windows]\ncount=1\n0=" +
-                                     Window("PSFloatC", "曲线", kDialog) + "\n";
+                                     Window("PSFloatC", "曲线", kDialog) + "\n" + c.box;
         ASSERT_TRUE(StartEditor("shot_drag_taken_over", scenario));
         WriteLesson({c.record});
         const std::string log = RunTakenOverStep(1, c.at);
