@@ -262,6 +262,9 @@ int DemoTakeoverCheck()
             return 1;
         }
         if (g_ReplayRequest.exchange(0)) {
+            // As at a hand-over: the undo keys with the button or a key
+            // still held would reach the editor as another command.
+            ReleaseHeldInput();
             HideOverlaysAndPanel();
             RewindStep();
             return 2;

@@ -35,7 +35,8 @@
 
 // The skip and replay requests are polled on every call: a skip during a
 // demonstration asks the runner to finish the step (g_FinishRequest), a
-// replay rewinds the step as a takeover does and gives 2.
+// replay lets go of what the demonstration holds and rewinds the step as a
+// takeover does, and gives 2.
 int DemoTakeoverCheck();
 
 // Our own input during a demonstration notes here that the step in progress
