@@ -675,7 +675,7 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         Log("keydown %d %s", (int)wp, cls);
-        g_History.OnKey((int)wp);
+        g_History.OnKey((int)wp, cls);
         React(Reaction::Key, pt, (int)wp);
         return true;
     case WM_KEYUP:
