@@ -36,6 +36,13 @@ std::atomic<int> s_SentStep{-1};
 std::atomic<bool> s_OwnLeftDown{false};
 // Scopes of input that makes no History state (NoHistoryInput).
 std::atomic<int> s_NoHistory{0};
+// The hand-over or a replay is letting go of the held input and rewinding:
+// its own keys are no step's work.
+std::atomic<bool> s_Rewinding{false};
+struct RewindingScope {
+    RewindingScope() { s_Rewinding = true; }
+    ~RewindingScope() { s_Rewinding = false; }
+};
 // The keys our demonstration holds down, in the order pressed.
 std::vector<long> s_OwnKeys;
 CLockCS s_OwnKeysLock;
@@ -241,6 +248,7 @@ void ReleaseHeldInput()
 
 void HandOver()
 {
+    const RewindingScope rewinding;
     CountTakeover(g_CurrentStep);
     ReleaseHeldInput();
     int tool = atoi(g_CurrentToolId.Get());
@@ -262,6 +270,10 @@ int DemoTakeoverCheck()
             return 1;
         }
         if (g_ReplayRequest.exchange(0)) {
+            // As at a hand-over: the undo keys with the button or a key
+            // still held would reach the editor as another command.
+            const RewindingScope rewinding;
+            ReleaseHeldInput();
             HideOverlaysAndPanel();
             RewindStep();
             return 2;
@@ -278,13 +290,22 @@ int DemoTakeoverCheck()
 
 void NoteDemonstrationInput()
 {
-    if (!g_bRadio || !g_DemoMayRun) return;
+    // Also input sent after the learner's move, before the check that hands
+    // over (a key that went in as the hand arrived): it reached the editor
+    // as the step's work.
+    if (!g_bRadio || s_Rewinding) return;
     s_SentStep = g_CurrentStep.load();
     if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
 }
 
-NoHistoryInput::NoHistoryInput() { ++s_NoHistory; }
-NoHistoryInput::~NoHistoryInput() { --s_NoHistory; }
+NoHistoryInput::NoHistoryInput(bool makesNoState) : counted_(makesNoState)
+{
+    if (counted_) ++s_NoHistory;
+}
+NoHistoryInput::~NoHistoryInput()
+{
+    if (counted_) --s_NoHistory;
+}
 
 void NoteOwnKey(long vk, bool down)
 {

@@ -35,12 +35,15 @@
 
 // The skip and replay requests are polled on every call: a skip during a
 // demonstration asks the runner to finish the step (g_FinishRequest), a
-// replay rewinds the step as a takeover does and gives 2.
+// replay lets go of what the demonstration holds and rewinds the step as a
+// takeover does, and gives 2.
 int DemoTakeoverCheck();
 
 // Our own input during a demonstration notes here that the step in progress
 // has changed Photoshop (the plug-in's key and button calls and the
-// simulated clicks call it). Ignored outside a running demonstration.
+// simulated clicks call it), also input sent after the learner's move before
+// the check hands over. Ignored outside a demonstration and for the
+// hand-over's and the rewind's own keys.
 void NoteDemonstrationInput();
 
 // Input that makes no state in the editor's History is no work of the
@@ -48,13 +51,18 @@ void NoteDemonstrationInput();
 // the hand tool's pan change only the view; the Save As dialog's typing, its
 // Save and the confirmation after it write a file. A takeover then must step
 // nothing back (one step back would undo the learner's own last state),
-// also once the dialog the input went to has closed.
+// also once the dialog the input went to has closed. A scope made with
+// false is none (input whose kind is known only when it runs: a shortcut's
+// keys).
 class NoHistoryInput {
 public:
-    NoHistoryInput();
+    explicit NoHistoryInput(bool makesNoState = true);
     ~NoHistoryInput();
     NoHistoryInput(const NoHistoryInput&) = delete;
     NoHistoryInput& operator=(const NoHistoryInput&) = delete;
+
+private:
+    bool counted_;
 };
 
 // Whether the left button is held by a press of our own (SimulateLeftDown),

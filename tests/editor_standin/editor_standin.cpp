@@ -678,7 +678,7 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_SYSKEYDOWN:
         Log("keydown %d %s", (int)wp, cls);
         // Under a modal window the editor's History takes no shortcut.
-        if (IsWindowEnabled(g_Main)) g_History.OnKey((int)wp);
+        if (IsWindowEnabled(g_Main)) g_History.OnKey((int)wp, cls);
         React(Reaction::Key, pt, (int)wp);
         return true;
     case WM_KEYUP:

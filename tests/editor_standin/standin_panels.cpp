@@ -7,6 +7,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace standin {
 
@@ -520,11 +522,40 @@ bool HistoryPanel::OnLeftDown(POINT pt)
     return true;
 }
 
-bool HistoryPanel::OnKey(int vk)
+namespace {
+
+// The keys and buttons down besides Z, as this thread's input has them:
+// "ctrl+alt", other keys by their code ("ctrl+alt+shift+lbutton+65").
+std::string HeldBesidesZ()
+{
+    BYTE state[256];
+    if (!GetKeyboardState(state)) return "?";
+    static const struct {
+        int vk;
+        const char* name;
+    } kNamed[] = {{VK_CONTROL, "ctrl"}, {VK_MENU, "alt"}, {VK_SHIFT, "shift"}, {VK_SPACE, "space"},
+                  {VK_LBUTTON, "lbutton"}, {VK_RBUTTON, "rbutton"}, {VK_MBUTTON, "mbutton"}};
+    std::string held;
+    const auto add = [&held](const std::string& name) { held += (held.empty() ? "" : "+") + name; };
+    for (const auto& k : kNamed)
+        if (state[k.vk] & 0x80) add(k.name);
+    for (int vk = 1; vk < 256; ++vk) {
+        // The sided Shift, Ctrl and Alt go with their key named above.
+        const bool named = std::any_of(std::begin(kNamed), std::end(kNamed), [vk](const auto& k) { return k.vk == vk; });
+        if ((state[vk] & 0x80) && vk != 'Z' && !named && !(vk >= VK_LSHIFT && vk <= VK_RMENU)) add(std::to_string(vk));
+    }
+    return held.empty() ? "none" : held;
+}
+
+}  // namespace
+
+bool HistoryPanel::OnKey(int vk, const char* cls)
 {
     if (!present_ || vk != 'Z' || GetKeyState(VK_CONTROL) >= 0) return false;
-    if (GetKeyState(VK_MENU) < 0) Select(selected_ - 1);
-    else if (GetKeyState(VK_SHIFT) < 0) Select(selected_ + 1);
+    if (GetKeyState(VK_MENU) < 0) {
+        Log("undo %s held %s", cls, HeldBesidesZ().c_str());
+        Select(selected_ - 1);
+    } else if (GetKeyState(VK_SHIFT) < 0) Select(selected_ + 1);
     else return false;
     return true;
 }

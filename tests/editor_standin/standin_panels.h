@@ -146,8 +146,10 @@ public:
     bool Present() const { return present_; }
     void Paint(HDC dc, POINT origin) const;
     bool OnLeftDown(POINT screen);
-    // Ctrl+Alt+Z steps back, Ctrl+Shift+Z forward. true when handled.
-    bool OnKey(int vk);
+    // Ctrl+Alt+Z steps back, Ctrl+Shift+Z forward; a step back is logged
+    // with the class of the window the key went to and the keys and buttons
+    // held. true when handled.
+    bool OnKey(int vk, const char* cls);
 
 private:
     void Select(int entry);

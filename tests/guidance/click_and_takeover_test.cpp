@@ -8,10 +8,13 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bubble_placers.h"
 #include "click_guidance.h"
@@ -364,6 +367,36 @@ TEST_F(Takeover, TheBarsReplayAndSkipRequestsArePolled)
     EXPECT_EQ(1, DemoTakeoverCheck());
     EXPECT_EQ(0, g_SkipRequest.load());
     EXPECT_EQ(1, g_FinishRequest.load()) << "the runner finishes the skipped step";
+}
+
+// A replay asked while our drag holds the button: the button is let go
+// where it is held before the rewind's keys, which with it held would reach
+// the editor as a drag with Ctrl and Alt.
+TEST_F(Takeover, AReplayLetsGoOfTheHeldButtonBeforeTheRewind)
+{
+    // The drag's press after the click's, at its point: a double click
+    // when it comes soon enough.
+    const auto presses = [] {
+        int n = 0;
+        for (const std::string& line : s_Editor->LogLines())
+            n += line.compare(0, 20, "lbuttondown 500 500 ") == 0 || line.compare(0, 22, "lbuttondblclk 500 500 ") == 0;
+        return n;
+    };
+    Demonstrate(true);
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return presses() == 2; }, 5000)) << "our drag's press";
+    s_Editor->ClearLog();
+    g_ReplayRequest = 1;
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return worker_->Done(); }, 10000));
+    EXPECT_EQ(2, result_.load());
+    ASSERT_TRUE(s_Editor->WaitForLog("keydown 68", 5000)) << "the step is rewound";
+    const std::vector<std::string> lines = s_Editor->LogLines();
+    const auto first = [&](const char* prefix) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].compare(0, strlen(prefix), prefix) == 0) return i;
+        return lines.size();
+    };
+    EXPECT_LT(first("lbuttonup 500 500 "), first("keydown 17 ")) << "released before the rewind's Ctrl";
+    EXPECT_FALSE(OwnLeftButtonHeld());
 }
 
 // The takeovers of a step count across the reruns they ask for (the runner

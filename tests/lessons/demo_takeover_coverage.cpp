@@ -21,8 +21,9 @@
 //    runner's own cost in it within 20 s);
 //  - each taken-over step is rewound before it goes on (its rewind's log
 //    line), and the editor's History panel goes back one state for each
-//    rewind that undid something; a step that makes no History state (the
-//    Save As and Open dialogs') undoes nothing;
+//    rewind that undid something, its Ctrl+Alt+Z reaching the editor's main
+//    window with no other key or button held; a step that makes no History
+//    state (the Save As and Open dialogs', the save shortcut) undoes nothing;
 //  - nothing of a step reaches the editor after its hand-over but the
 //    rewind's keys, until its rerun starts;
 //  - no button or modifier key held at any step's end;
@@ -239,7 +240,7 @@ std::vector<CoverageStep> CoverageSteps()
         {"M,S,拷贝,-1,,,,拷贝", Trigger::Move},                    // its item
         {"M,S,图层2,2,,,L,图层2", Trigger::Press},                 // a row
         {"M,M,22,LB,,,1,控件22", Trigger::Press},                  // a picture
-        {"K,K,17,83,,0,,存储,存储", Trigger::Press},               // a shortcut
+        {"K,K,17,83,,0,,存储,存储", Trigger::Press, "", nullptr, true},  // a shortcut: a save, no state
         {"M,DRAW_MOVE,10,3000|1,-500,3200,-700,图层1", Trigger::Quiet},  // a drag off the screen
         {"M,YAN,图层1,1", Trigger::Press},                         // a layer's eye
         {"M,S_DI,确定,LB,50,50,厘米,图层1", Trigger::Quiet},        // a dialog that never opens
@@ -757,8 +758,10 @@ protected:
     // Nothing of the step reached the editor after the hand-over but the
     // rewind's keys and the release of a button it held. The rewind ends
     // with Ctrl+D: what follows it is the rerun's (its keys may come before
-    // the test reads the rerun's start).
-    bool QuietSinceHandOver(const Followed& step)
+    // the test reads the rerun's start). A step's end read late (under load,
+    // seconds after it) may come with the next steps' input logged: input
+    // after endedBy (a tick, 0: none) is theirs.
+    bool QuietSinceHandOver(const Followed& step, DWORD endedBy = 0)
     {
         const std::vector<std::string> lines = EditorLinesFrom(step.editorFrom);
         // A button the demonstration held let go where the learner's hand
@@ -776,6 +779,7 @@ protected:
         }
         for (const std::string& line : lines) {
             const DWORD tick = LineTick(line);
+            if (endedBy && tick && (LONG)(tick - endedBy) > 0) break;
             if (!tick || (LONG)(tick - (step.takenOverAt + kHandOverGraceMs)) < 0) continue;
             int vk = 0;
             if (sscanf(line.c_str(), "keydown %d", &vk) == 1 && vk == 'D') break;
@@ -783,6 +787,19 @@ protected:
                 return Fail(step.number, "the editor got \"" + line + "\" after the step was handed over, before its rerun");
         }
         return true;
+    }
+
+    // A tick by which the step surely ended, from its tail's line ("step n
+    // took t ms"; 0 without one): its clock started before the test read its
+    // start, and its last input may reach the editor's log a moment after
+    // its end.
+    static DWORD EndedBy(const Followed& step, const std::string& line)
+    {
+        int number = 0, took = 0;
+        const size_t at = line.find("]step ");
+        if (at == std::string::npos || sscanf(line.c_str() + at + 1, "step %d took %d ms", &number, &took) != 2)
+            return 0;
+        return step.startedAt + (DWORD)took + kHandOverGraceMs;
     }
 
     // The editor got a press or key, or a menu's command, from `from` on.
@@ -803,7 +820,7 @@ protected:
         if (!free && !step.takenOver) return Fail(step.number, "the step ended before the learner could take it over");
         if (!free && !step.rewound && kind.trigger != Trigger::Quiet)
             return Fail(step.number, "the step went on to its end after the learner took it over");
-        if (!free && !step.rewound && !QuietSinceHandOver(step)) return false;
+        if (!free && !step.rewound && !QuietSinceHandOver(step, EndedBy(step, line))) return false;
         // Every kind runs again after its rewind.
         if (step.rewound && !step.rerun && kind.trigger != Trigger::Quiet)
             return Fail(step.number, "the step went on to its end after its rewind, without running again");
@@ -1020,7 +1037,9 @@ protected:
             return Fail(0, "the lesson end showed no end message");
 
         // The editor's log as a whole: the History panel went back one state
-        // per undoing rewind, and every key went to the editor's main window.
+        // per undoing rewind, each undo reaching the editor's main window with
+        // only Ctrl and Alt held, and every key went to the editor's main
+        // window.
         const std::vector<std::string> log = editor_.LogLines();
         int states = 0, selected = kHistoryStates - 1;
         for (size_t i = 0; i < log.size(); ++i) {
@@ -1035,6 +1054,11 @@ protected:
                                           std::to_string(state) + ", not one state back");
                 selected = state;
             }
+            char undoneIn[64] = "", held[64] = "";
+            if (sscanf(log[i].c_str(), "undo %63s held %63s", undoneIn, held) == 2 &&
+                (strcmp(undoneIn, "Photoshop") != 0 || strcmp(held, "ctrl+alt") != 0))
+                return Fail(step, std::string("the rewind's undo went to the editor's ") + undoneIn + " with " + held +
+                                      " held, not to its main window with only Ctrl and Alt");
             int vk = 0;
             char window[64] = "";
             const char* box = step >= 1 ? steps[step - 1].keysTo : nullptr;

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
 #include "demo_takeover.h"
@@ -156,8 +158,13 @@ RunnerState ShortcutFlow(LessonRunner& runner, const ShortcutRecord& step, CStri
             ShortcutCombination(step.field[2], secondKey, step.field[4], step.field[5]));
     PlayVoicePrompt("快捷键");
     PlayVoicePrompt(display);
-    // Taken over: the step runs again from its rewound state.
-    if (!guided && !PressInDemonstration(step, secondKey)) return RunnerState::RedoStep;
+    // Taken over: the step runs again from its rewound state, which steps
+    // the History back only where the keys make a state there.
+    if (!guided) {
+        const NoHistoryInput noState(
+            ShortcutMakesNoState({KeyCode(step.field[2]), KeyCode(secondKey), KeyCode(step.field[4])}));
+        if (!PressInDemonstration(step, secondKey)) return RunnerState::RedoStep;
+    }
     if (guided) {
         if (!WaitWhileHintVisible(500)) return RunnerState::Stopped;
         HideWnd(CSingleAutoRef<CTipWnd>::Existing());
@@ -236,6 +243,24 @@ CString ShortcutDisplayName(const CString& name)
 {
     int dot = name.Find('.');
     return dot < 0 ? name : name.Mid(dot + 1);
+}
+
+bool ShortcutMakesNoState(std::vector<int> keys)
+{
+    const int kCtrl = VK_CONTROL, kShift = VK_SHIFT, kAlt = VK_MENU;
+    static const std::vector<std::vector<int>> kNoState = {
+        {kShift, kCtrl, 'S'}, {kCtrl, 'S'}, {kCtrl, kAlt, 'S'}, {kCtrl, 'O'}, {kCtrl, 'C'}, {kShift, kCtrl, 'C'},
+        {kCtrl, VK_ADD}, {kCtrl, VK_SUBTRACT}, {kCtrl, VK_OEM_PLUS}, {kCtrl, VK_OEM_MINUS}, {kCtrl, '0'},
+        {kCtrl, kAlt, '0'}, {kCtrl, '1'}, {kCtrl, 'H'}, {kCtrl, 'R'}, {kCtrl, VK_OEM_1}, {kCtrl, VK_OEM_7},
+        {kCtrl, VK_TAB}, {VK_TAB}, {VK_OEM_4}, {VK_OEM_6},
+    };
+    keys.erase(std::remove(keys.begin(), keys.end(), 0), keys.end());
+    std::sort(keys.begin(), keys.end());
+    if (keys.size() == 1 && keys[0] >= 'A' && keys[0] <= 'Z' && keys[0] != 'Q') return true;
+    return std::any_of(kNoState.begin(), kNoState.end(), [&keys](std::vector<int> listed) {
+        std::sort(listed.begin(), listed.end());
+        return listed == keys;
+    });
 }
 
 CString ShortcutCombination(const CString& first, const CString& second, const CString& third, const CString& fourth)

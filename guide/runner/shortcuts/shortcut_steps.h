@@ -6,6 +6,8 @@
 // Delete, an arrow, the bracket keys) has a flow of its own.
 #pragma once
 
+#include <vector>
+
 #include "cstring.h"
 #include "loop/runner_states.h"
 
@@ -22,6 +24,15 @@ ShortcutRecord ReadShortcutRecord(int number);
 
 // The part of a shortcut name after its first "." (the whole name without one).
 CString ShortcutDisplayName(const CString& name);
+
+// Whether pressing these keys (virtual-key codes in any order, 0s ignored)
+// makes no state in the editor's History, so that a takeover of the step
+// steps nothing back: the saves, Open, Copy, the zoom, the view's rulers,
+// grid, guides and extras, the next document, the screen modes and Tab, and
+// the single keys that choose a tool (not Q: the quick mask is a state),
+// set or swap the colours or change the brush size. Any other is taken to
+// make one.
+bool ShortcutMakesNoState(std::vector<int> keys);
 
 // The combination text the key checker waits for: "%d,%d,%d,%d" of the four
 // key codes when the fourth is not 0, else "%d,%d,%d"; a field that is empty

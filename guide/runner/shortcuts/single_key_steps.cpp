@@ -57,15 +57,22 @@ CString ReadOptionsBarNumber()
 
 // Presses the bracket keys until the options bar shows the target value: a
 // reading of 300 or more turns to "[" (smaller), one of 1 or less to "]".
-void PressUntilValue(int key, const CString& target)
+// Checked for a takeover before each press; false when the learner took the
+// demonstration over (the step runs again).
+bool PressUntilValue(int key, const CString& target)
 {
     UseDict(2);
     CString value = ReadOptionsBarNumber();
-    if (!value.IsEmpty() && value != target) {
+    bool takenOver = false;
+    const auto press = [&] {
         StepPause(100);
+        if ((takenOver = TakenOver())) return false;
         KeyPress(key);
         StepPause(100);
         value = ReadOptionsBarNumber();
+        return true;
+    };
+    if (!value.IsEmpty() && value != target && press()) {
         int presses = 1;
         while (value != target) {
             if (++presses > kMaxBracketPresses || GuideStopRequested()) {
@@ -75,13 +82,11 @@ void PressUntilValue(int key, const CString& target)
             }
             if (atoi(value) >= 300) key = 219;
             if (atoi(value) <= 1) key = 221;
-            StepPause(100);
-            KeyPress(key);
-            StepPause(100);
-            value = ReadOptionsBarNumber();
+            if (!press()) break;
         }
     }
     UseDict(1);
+    return !takenOver;
 }
 
 }  // namespace
@@ -158,7 +163,10 @@ RunnerState RunSingleKeyStep(LessonRunner& runner, const ShortcutRecord& step, C
                 FlashShortcutHint(ArrowKeyText(name), 2000, true);
                 StepPause(500);
             }
+            // Taken over: the step runs again from its rewound state.
+            if (TakenOver()) return RunnerState::RedoStep;
             KeyPress(atoi(step.field[2]));
+            if (TakenOver()) return RunnerState::RedoStep;
         } else {
             FlashShortcutHint(ArrowKeyText(name), 2000, false);
             StepPause(500);
@@ -205,11 +213,16 @@ RunnerState RunSingleKeyStep(LessonRunner& runner, const ShortcutRecord& step, C
         StepPause(100);
         FocusWindowAtCursor();
         SwitchKeyboardLayout("00000804");
+        // Checked before the key and after it, as a combination is: taken
+        // over, the step runs again from its rewound state (the History
+        // stepped back only where the key makes a state there).
+        const NoHistoryInput noState(ShortcutMakesNoState({key}));
+        if (TakenOver()) return RunnerState::RedoStep;
         if (key != 0) KeyPress(key);
         StepPause(100);
         FocusWindowAtCursor();
-        DemoTakeoverCheck();
-        if (atoi(step.field[5]) > 0) PressUntilValue(key, step.field[5]);
+        if (TakenOver()) return RunnerState::RedoStep;
+        if (atoi(step.field[5]) > 0 && !PressUntilValue(key, step.field[5])) return RunnerState::RedoStep;
         BringPhotoshopToFront();
         return ShortcutTail(runner, name);
     }

@@ -3,7 +3,8 @@
 // Ctrl+S step, a single-key "Down" step and a tool letter, in both modes.
 //  - demonstration: the editor receives Ctrl down, S, Ctrl up in this order
 //    with the pauses between them, and the Down key; the hint stays up for
-//    the arrow key's two seconds;
+//    the arrow key's two seconds; taken over at a key, a step runs again,
+//    its rewind undoing only keys that make a History state;
 //  - guided: the step waits until the learner presses Ctrl+S for real
 //    (xdotool); a wrong key leaves it waiting. The same for the tool letter
 //    under the test prefix's keyboard layout, which is an input method;
@@ -133,6 +134,46 @@ TEST_F(ShortcutStepsOnScreen, ADemonstrationTakenOverAtItsFirstKeyRunsTheStepAga
     const std::vector<std::string> keys = editor_.KeyEvents();
     EXPECT_EQ(keys.end(), std::find(keys.begin(), keys.end(), "keydown 83")) << "S typed after the hand-over";
     EXPECT_EQ(0, GetAsyncKeyState(VK_CONTROL) & 0x8000);
+    FreeTheNextDemonstration();
+}
+
+// Taken over at a key of its own, a shortcut step of one key or more runs
+// again from its rewound state, and the rewind steps the History back
+// (Ctrl+Alt+Z) only after keys that make a state there, also one that went
+// in as the hand arrived: a save or a tool's letter makes none, and one step
+// back would undo the learner's own.
+TEST_F(ShortcutStepsOnScreen, ATakenOverShortcutRunsAgainUndoingOnlyAState)
+{
+    g_bRadio = 1;
+    using At = PressTakeover::At;
+    const struct {
+        const char* record;
+        At at;
+        int nth;  // the takeover comes at the step's n-th key down (or up)
+        bool undone;
+    } cases[] = {
+        {"K,K,17,83,,0,,存储(Ctrl+S)", At::KeyUp, 2, false},  // at Ctrl's release, S long done
+        {"K,K,17,74,,0,,复制图层(Ctrl+J)", At::Key, 2, true},
+        {"K,K,66,,,0,,画笔工具(B)", At::Key, 1, false},
+        {"K,K,46,,,0,,删除图层(Delete)", At::Key, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        WritePrivateProfileStringA("vesk", "vesk1", c.record, g_CourseIniPath.Get());
+        FreeTheNextDemonstration();
+        editor_.ClearLog();
+        NoteStepStart(0);
+        PressTakeover takeover(c.nth, c.at);
+        ASSERT_TRUE(takeover.Installed());
+        StartStep(0);
+        ASSERT_TRUE(Finished(30000));
+        EXPECT_TRUE(takeover.Fired());
+        EXPECT_EQ(RunnerState::RedoStep, end_);
+        ASSERT_TRUE(editor_.WaitForLog("keyup 68", 5000)) << "the rewind's Ctrl+D";
+        const std::vector<std::string> keys = editor_.KeyEvents();
+        EXPECT_EQ(c.undone, std::find(keys.begin(), keys.end(), "keydown 90") != keys.end()) << "Ctrl+Alt+Z";
+        EXPECT_EQ(0, GetAsyncKeyState(VK_CONTROL) & 0x8000);
+    }
     FreeTheNextDemonstration();
 }
 

@@ -18,6 +18,7 @@
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -301,23 +302,34 @@ TEST_F(DialogSteps, AHeldPressTakenOverOnItsWayRunsTheStepAgain)
     FreeTheNextDemonstration();
 }
 
-// The learner's hand arriving while the button is held: it is let go at
-// once where it was pressed, not at the hold's end, and the step runs again.
+// The learner's hand arriving while the button is held, or the learner's
+// replay asked then: it is let go at once where it was pressed, not at the
+// hold's end, before the rewind's keys, and the step runs again.
 TEST_F(DialogSteps, AHeldPressTakenOverWhileHeldIsLetGoAtOnceWhereItWasPressed)
 {
     ASSERT_TRUE(StartDrawer("press_hold_taken_over_held"));
-    PressTakeover takeover(1, PressTakeover::At::Press);
-    ASSERT_TRUE(takeover.Installed());
-    DemonstrateRecord("M,MOVE_DI_STAY,,40,30,0,0,按住");
-    EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
-    ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
-    const std::vector<Press> downs = Logged("lbuttondown"), ups = Logged("lbuttonup");
-    ASSERT_EQ(1u, downs.size()) << EditorLog();
-    ASSERT_EQ(1u, ups.size()) << EditorLog();
-    EXPECT_EQ(downs[0].at.x, ups[0].at.x) << EditorLog();
-    EXPECT_EQ(downs[0].at.y, ups[0].at.y) << EditorLog();
-    EXPECT_LT(ups[0].tick - downs[0].tick, 4000u) << "let go at the hand-over, not after the whole hold";
-    FreeTheNextDemonstration();
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "the learner's replay" : "the learner's hand");
+        PressTakeover takeover(1, PressTakeover::At::Press);
+        ASSERT_TRUE(takeover.Installed());
+        if (replay) takeover.AsReplay();
+        DemonstrateRecord("M,MOVE_DI_STAY,,40,30,0,0,按住");
+        EXPECT_EQ(RunnerState::RedoStep, end_) << EditorLog();
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+        const std::vector<Press> downs = Logged("lbuttondown"), ups = Logged("lbuttonup");
+        ASSERT_EQ(1u, downs.size()) << EditorLog();
+        ASSERT_EQ(1u, ups.size()) << EditorLog();
+        EXPECT_EQ(downs[0].at.x, ups[0].at.x) << EditorLog();
+        EXPECT_EQ(downs[0].at.y, ups[0].at.y) << EditorLog();
+        EXPECT_LT(ups[0].tick - downs[0].tick, 4000u) << "let go at the hand-over, not after the whole hold";
+        const std::vector<std::string> lines = editor_.LogLines();
+        const auto first = [&lines](const std::string& prefix) {
+            return std::find_if(lines.begin(), lines.end(),
+                                [&prefix](const std::string& l) { return l.compare(0, prefix.size(), prefix) == 0; });
+        };
+        EXPECT_TRUE(first("lbuttonup ") < first("keydown 17 ")) << "let go before the rewind's Ctrl\n" << EditorLog();
+        FreeTheNextDemonstration();
+    }
 }
 
 // Without the window each step names, nothing is pressed on whatever the
