@@ -443,6 +443,31 @@ TEST_F(MaterialSteps, TheDemonstrationDragsAsksNothingAndKeepsTheDrag)
     EXPECT_EQ(0, g_DragToOtherDocActive.load());
 }
 
+// The learner's hand arriving while the demonstrated drag holds the layer on
+// its way to the other tab: the hand-over lets the button go where the drag
+// held it, and the step sends nothing more before it runs again (a second
+// release would land where the learner's hand is, ending the learner's own
+// drag).
+TEST_F(MaterialSteps, ADemonstratedDragTakenOverOnItsWayIsLetGoOnceAndRunsAgain)
+{
+    ASSERT_TRUE(StartTabsScene("drag_demo_taken_over"));
+    WriteLesson({"M,S_DRAG,0,0,0,0,0,拖移"});
+    Demonstrate();
+    editor_.ClearLog();
+    const std::streamoff from = ClientLogSize();
+    ASSERT_TRUE(StartStepTakenOverAtItsPress(0)) << EditorLog();
+    ASSERT_TRUE(Finished(60000));
+    const std::string log = ClientLogSince(from);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound")) << log;
+    std::vector<std::string> releases;
+    for (const std::string& line : editor_.LogLines())
+        if (line.compare(0, 10, "lbuttonup ") == 0) releases.push_back(line);
+    EXPECT_EQ(1u, releases.size()) << EditorLog();
+    EXPECT_EQ(0, g_DragToOtherDocActive.load());
+    FreeTheNextDemonstration();
+}
+
 // ---- Broken records ---------------------------------------------------------------------------
 
 TEST_F(MaterialSteps, BrokenRecordsAndNamesLeavingTheFolderEndTheStepLogged)
