@@ -494,7 +494,6 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,MOVE_PIC", "not taken over yet: its scene's filter gallery leaves the stand-in's main window enabled, unlike the editor's, and the rewind's keys went into it"},
     {"M,YAN_LI", "sends no input: the line's icon is the learner's to click, in a demonstration too"},
     {"M,S_INSERT", "not taken over yet: the takeover scenes open no Explorer window on the material folder for the demonstrated drag"},
-    {"M,S_DRAG", "not taken over yet: rewound and run again in its scene, but the drag ends the demonstration and its step's tail logs no time there"},
     {"M,S_ZHIHUAN", "the map is the learner's to choose in the file dialog, in a demonstration too: the step only points the dialog at the folder"},
     {"M,GZ_BTN", "the learner's own step in a demonstration too: the runner shows the teacher's picture and sends nothing"},
     {"M,2S|S", "sends no input: the submenu's command is the learner's to choose, in a demonstration too"},
@@ -601,6 +600,21 @@ std::vector<TakeoverPart> FourthLessonParts()
           "M,MOVE_LA_D"}},
         {GenerateDialogsCoverageLesson, {"M,RECT_E", "M,RECT_TC_E", "M,RECT_TC_S", "M,RECT_MENU"}},
         {GenerateCanvasCoverageLesson, {"M,MOVE_DI", "M,MOVE_DI_LEAD"}},
+    };
+    std::vector<TakeoverPart> parts;
+    for (const GuidedScenePart& scene : scenes) parts.push_back(PartOver(scene));
+    return parts;
+}
+
+// ---- The fifth lesson's material parts (after its pop-ups) ----
+// The steps that bring content into a document, each over the scene of the
+// guided coverage lesson that holds it: the layer dragged onto the other
+// document's tab (the two-key drags' scene, where it is the lesson's last
+// step: the drag ends the demonstration, the steps after it are guided).
+std::vector<TakeoverPart> MaterialParts()
+{
+    const GuidedScenePart scenes[] = {
+        {GenerateTwoKeyDragsCoverageLesson, {"M,S_DRAG"}},
     };
     std::vector<TakeoverPart> parts;
     for (const GuidedScenePart& scene : scenes) parts.push_back(PartOver(scene));
@@ -850,8 +864,9 @@ protected:
         // A part's lesson enters the loop at its head, as each step of a
         // lesson, whose clock starts there: its first step's tail logs its
         // time too (a part may be of one step).
-        loop_entry_ = ownScene_ ? RunnerState::RedoStep : RunnerState::StepLoopTest;
-        if (!ownScene_) runner_.first_pass = 0;
+        const bool atHead = !ownScene_ || enterAtHead_;
+        loop_entry_ = atHead ? RunnerState::StepLoopTest : RunnerState::RedoStep;
+        if (atHead) runner_.first_pass = 0;
         if (!UseDictionary(scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made");
         // Light text is read with dictionary 1, dark with 0: the same here.
         if (SetDict(1, DictionaryPath().c_str()) != 1) return Fail(0, "the dictionary could not be set");
@@ -1061,6 +1076,9 @@ protected:
     bool ownScene_ = true;
     std::string shotName_ = "takeover_coverage_first_rerun";
     ScreenPoint frontAt_;  // the learner's click before the lesson starts ({0, 0}: none)
+    // A part of one step in a scene of the test's own enters the loop at its
+    // head too, where its clock starts.
+    bool enterAtHead_ = false;
 };
 
 }  // namespace takeover_coverage
@@ -1085,7 +1103,18 @@ TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
     }
     if (which != "3") {
         const CoverageScene popups = which == "5" ? MakePopupScene() : CoverageScene();
-        RunAndReport(LessonSteps(which), nullptr, "", which == "5" ? &popups : nullptr);
+        const bool passed = RunAndReport(LessonSteps(which), nullptr, "", which == "5" ? &popups : nullptr);
+        if (which == "5" && passed) {
+            // Then the material parts, each in its guided coverage scene.
+            enterAtHead_ = true;
+            const std::vector<TakeoverPart> parts = MaterialParts();
+            for (const TakeoverPart& part : parts) {
+                const CoverageScene scene = GeneratedScene(part.lesson.scene, 300, part.lesson.steps);
+                shotName_ = "takeover_coverage5_material" + std::to_string(&part - &parts[0] + 1) + "_first_rerun";
+                if (!RunAndReport(part.steps, nullptr, "material part " + std::to_string(&part - &parts[0] + 1), &scene))
+                    break;
+            }
+        }
         return;
     }
     for (const LessonPart& part : ThirdLessonParts()) {
@@ -1106,7 +1135,9 @@ TEST(DemoTakeoverKinds, EveryKindIsTakenOverOrListedWhyNot)
     for (const char* which : {"1", "2", "3", "5"})
         for (const CoverageStep& step : LessonSteps(which))
             if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver) taken.push_back(KindOf(step.record));
-    for (const TakeoverPart& part : FourthLessonParts())
+    std::vector<TakeoverPart> parts = FourthLessonParts();
+    for (const TakeoverPart& part : MaterialParts()) parts.push_back(part);
+    for (const TakeoverPart& part : parts)
         for (const CoverageStep& step : part.steps)
             if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver && step.trigger != Trigger::Free)
                 taken.push_back(KindOf(step.record));
