@@ -676,6 +676,7 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_SYSKEYDOWN:
         Log("keydown %d %s", (int)wp, cls);
         g_History.OnKey((int)wp);
+        if (wnd == g_Main && wp == 'Z' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) < 0) UndoExplorerPlacing();
         React(Reaction::Key, pt, (int)wp);
         return true;
     case WM_KEYUP:

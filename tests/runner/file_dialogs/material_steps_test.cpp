@@ -25,6 +25,7 @@
 #include "layer_records.h"
 #include "layers_panel_scene.h"
 #include "file_dialogs/material_steps.h"
+#include "explorer_scene.h"
 #include "material_folder_scene.h"
 #include "picture_click_scene.h"
 #include "press_takeover.h"
@@ -117,10 +118,9 @@ protected:
         scenario += Pictures({Picture(0, "88", {600, 700}, ",hidden")});
         scenario += LayersSection();
         scenario += "[windows]\ncount=2\n0=#32770,置入," + WindowPlace(kPlaceDialog) + ",hidden\n";
-        scenario += "1=CabinetWClass,素材,0,0,650,400,hidden\n";
+        scenario += ExplorerWindowLine(1);
         scenario += "[window0]\nfiledialog=place\nfolder=" + folder_ + "\n";
-        scenario += "[window1]\nfolder=" + material_ + "\nselect=" + kPicture +
-                    "\nsign=findpic\\选中的文件标识.bmp\niconsize=64\n";
+        scenario += ExplorerWindowSection(1, material_, kPicture);
         std::vector<std::string> reactions = {"key 188: front 0"};
         if (withArrival) reactions.push_back("opened: show 0; addrow 0 海滩");
         scenario += Reactions(reactions);
