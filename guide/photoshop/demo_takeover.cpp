@@ -34,8 +34,10 @@ const DWORD kKeysUpWaitMs = 1000;
 std::atomic<int> s_ActedStep{-1};
 std::atomic<int> s_SentStep{-1};
 std::atomic<bool> s_OwnLeftDown{false};
-// Scopes of input that makes no History state (NoHistoryInput).
+// Scopes of input that makes no History state (NoHistoryInput), and of a
+// file dragged onto the editor from another program (DragIntoEditor).
 std::atomic<int> s_NoHistory{0};
+std::atomic<int> s_DragInto{0};
 // The keys our demonstration holds down, in the order pressed.
 std::vector<long> s_OwnKeys;
 CLockCS s_OwnKeysLock;
@@ -226,14 +228,26 @@ void RewindStep()
 // learner's point it would end the stroke there), then its keys, last
 // pressed first (a held Alt would turn the rewind's Ctrl+D into another
 // command). The stroke so ended is the step's work, undone by the rewind.
+// The point lies over the editor's main window (or a child of it), not
+// over another window in front of it: a file let go there lands in the
+// editor.
+bool OverEditorWindow(POINT pt)
+{
+    const HWND at = WindowFromPoint(pt);
+    const HWND main = FindPhotoshopWindow();
+    return at && main && GetAncestor(at, GA_ROOT) == main;
+}
+
 void ReleaseHeldInput()
 {
     if (s_OwnLeftDown.exchange(false)) {
         POINT held;
-        if (LastOwnPointerPlace(held)) WarpCursor(held.x, held.y);
+        const bool placed = LastOwnPointerPlace(held);
+        if (placed) WarpCursor(held.x, held.y);
         NoteOwnButton(WM_LBUTTONUP);
         mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-        if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
+        const bool work = s_DragInto > 0 ? placed && OverEditorWindow(held) : s_NoHistory == 0;
+        if (work) s_ActedStep = g_CurrentStep.load();
     }
     const std::vector<long> keys = TakeOwnKeys();
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) KeyUp(*key);
@@ -280,11 +294,13 @@ void NoteDemonstrationInput()
 {
     if (!g_bRadio || !g_DemoMayRun) return;
     s_SentStep = g_CurrentStep.load();
-    if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
+    if (s_NoHistory == 0 && s_DragInto == 0) s_ActedStep = g_CurrentStep.load();
 }
 
 NoHistoryInput::NoHistoryInput() { ++s_NoHistory; }
 NoHistoryInput::~NoHistoryInput() { --s_NoHistory; }
+DragIntoEditor::DragIntoEditor() { ++s_DragInto; }
+DragIntoEditor::~DragIntoEditor() { --s_DragInto; }
 
 void NoteOwnKey(long vk, bool down)
 {
