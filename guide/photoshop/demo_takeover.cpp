@@ -34,8 +34,10 @@ const DWORD kKeysUpWaitMs = 1000;
 std::atomic<int> s_ActedStep{-1};
 std::atomic<int> s_SentStep{-1};
 std::atomic<bool> s_OwnLeftDown{false};
-// Scopes of input that makes no History state (NoHistoryInput).
+// Scopes of input that makes no History state (NoHistoryInput), and of a
+// file dragged onto the editor from another program (DragIntoEditor).
 std::atomic<int> s_NoHistory{0};
+std::atomic<int> s_DragInto{0};
 // The hand-over or a replay is letting go of the held input and rewinding:
 // its own keys are no step's work.
 std::atomic<bool> s_Rewinding{false};
@@ -228,19 +230,32 @@ void RewindStep()
                   acted ? "undone" : inDialog ? "nothing to undo in the editor's dialog in front" : "nothing to undo");
 }
 
+// A point over the editor's main window (or a child of it), not over
+// another window in front of it: a file let go there lands in the editor.
+bool OverEditorWindow(POINT pt)
+{
+    const HWND at = WindowFromPoint(pt);
+    const HWND main = FindPhotoshopWindow();
+    return at && main && GetAncestor(at, GA_ROOT) == main;
+}
+
 // Lets go of what the demonstration holds, before anything else reaches the
 // editor: the left button where the demonstration holds it (released at the
 // learner's point it would end the stroke there), then its keys, last
 // pressed first (a held Alt would turn the rewind's Ctrl+D into another
-// command). The stroke so ended is the step's work, undone by the rewind.
+// command). The stroke so ended is the step's work, undone by the rewind; a
+// file dragged in from another program is only where it is let go over the
+// editor.
 void ReleaseHeldInput()
 {
     if (s_OwnLeftDown.exchange(false)) {
         POINT held;
-        if (LastOwnPointerPlace(held)) WarpCursor(held.x, held.y);
+        const bool placed = LastOwnPointerPlace(held);
+        if (placed) WarpCursor(held.x, held.y);
         NoteOwnButton(WM_LBUTTONUP);
         mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-        if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
+        const bool work = s_DragInto > 0 ? placed && OverEditorWindow(held) : s_NoHistory == 0;
+        if (work) s_ActedStep = g_CurrentStep.load();
     }
     const std::vector<long> keys = TakeOwnKeys();
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) KeyUp(*key);
@@ -295,7 +310,7 @@ void NoteDemonstrationInput()
     // as the step's work.
     if (!g_bRadio || s_Rewinding) return;
     s_SentStep = g_CurrentStep.load();
-    if (s_NoHistory == 0) s_ActedStep = g_CurrentStep.load();
+    if (s_NoHistory == 0 && s_DragInto == 0) s_ActedStep = g_CurrentStep.load();
 }
 
 NoHistoryInput::NoHistoryInput(bool makesNoState) : counted_(makesNoState)
@@ -306,6 +321,8 @@ NoHistoryInput::~NoHistoryInput()
 {
     if (counted_) --s_NoHistory;
 }
+DragIntoEditor::DragIntoEditor() { ++s_DragInto; }
+DragIntoEditor::~DragIntoEditor() { --s_DragInto; }
 
 void NoteOwnKey(long vk, bool down)
 {

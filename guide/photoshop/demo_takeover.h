@@ -21,7 +21,8 @@
 //    yet in the History; no Ctrl+D while a text box of the editor's has
 //    the keyboard, which would take it as typing); a click counts as acting from its
 //    press on, input that makes no state in the History (NoHistoryInput)
-//    never;
+//    never, a file dragged in from Explorer (DragIntoEditor) once it is let
+//    go over the editor;
 //  - g_CurrentStep is set back to the demonstrated step and g_DemoTakenOver
 //    is set;
 //  - the demonstration may run again (g_DemoMayRun set): a caller that
@@ -63,6 +64,20 @@ public:
 
 private:
     bool counted_;
+};
+
+// A file dragged from another program's window (Explorer) onto the editor
+// while a scope of this lives: its press and moves are none of the editor's
+// input, and the hand-over's release of the button is the step's work only
+// where it lets the file go over the editor's main window, which places it
+// (a History state). Let go over Explorer it places nothing: a step back
+// would undo the learner's own last state.
+class DragIntoEditor {
+public:
+    DragIntoEditor();
+    ~DragIntoEditor();
+    DragIntoEditor(const DragIntoEditor&) = delete;
+    DragIntoEditor& operator=(const DragIntoEditor&) = delete;
 };
 
 // Whether the left button is held by a press of our own (SimulateLeftDown),

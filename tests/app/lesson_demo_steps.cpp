@@ -17,6 +17,7 @@
 #include "program_install.h"
 #include "screen_options.h"
 #include "standin_client.h"
+#include "explorer_scene.h"
 #include "fixture_files.h"
 
 namespace {
@@ -406,7 +407,6 @@ const RECT kFileDialog = {320, kTop + 120, 940, kTop + 640};
 // canvas), the canvas's context menu, and the filter dialog its menu item
 // brings; a click in the dialog's zone takes it away and brings the New
 // dialog, whose width box (from its corner 170, 135) gets the value.
-const char kExplorerSign[] = "选中的文件标识";
 // Where the demonstration lets the picture go: that point of the screen,
 // over the canvas below a caption too.
 const POINT kPlaceDrop = {750, 500};
@@ -1357,8 +1357,7 @@ std::string GlassDialog()
 // on the entry (rows tall enough for the drag's press below the sign).
 std::string ExplorerSection(const std::string& findpic)
 {
-    return "[window" + Number(kExplorerWindow) + "]\r\nfolder=" + DemoMaterialFolder() + "\r\nselect=" +
-           kDemoMaterialPicture + "\r\nsign=" + findpic + kExplorerSign + ".bmp\r\niconsize=64\r\n";
+    return ExplorerWindowSection(kExplorerWindow, DemoMaterialFolder(), kDemoMaterialPicture, findpic, "\r\n");
 }
 
 // The floating New dialog's two size boxes.
@@ -1406,7 +1405,7 @@ bool WriteDemoScene(const std::string& install, std::string& scenario, DemoScene
     if (!WriteTemplateBmp(findpic + kToolboxMarker.name + ".bmp", kToolboxMarker.w, kToolboxMarker.h, kToolboxMarker.seed,
                           0x3f3f3f))
         return false;
-    if (!WriteTemplateBmp(findpic + kExplorerSign + ".bmp", 20, 20, 300)) return false;
+    if (!WriteTemplateBmp(findpic + kSelectedFileSign + ".bmp", 20, 20, 300)) return false;
     if (!WriteTemplateBmp(findpic + kTabsSign + ".bmp", 20, 10, 320)) return false;
     if (!WriteTemplateBmp(findpic + kStyleLineEye + ".bmp", 16, 12, 330)) return false;
 
@@ -1473,7 +1472,7 @@ bool WriteDemoScene(const std::string& install, std::string& scenario, DemoScene
       << kGalleryWindow << "=" << ControlWindow("PSFilter_WindowClass", "滤镜库", kGallery) << ",535353,hidden\r\n"
       << kSaveAsWindow << "=" << ControlWindow("#32770", "存储为", kFileDialog) << ",hidden\r\n"
       << kOpenWindow << "=" << ControlWindow("#32770", "打开", kFileDialog) << ",hidden\r\n"
-      << kExplorerWindow << "=CabinetWClass,素材,0,0,650,400,hidden\r\n"
+      << ExplorerWindowLine(kExplorerWindow, "\r\n")
       << kGaussWindow << "=" << ControlWindow("PSFloatC", "高斯模糊", kGaussDialog) << ",535353,hidden\r\n"
       << kNewDocumentWindow << "=" << ControlWindow("#32770", "新建", kNewDocumentDialog) << ",hidden\r\n"
       << kFillDialogWindow << "=" << ControlWindow("PSFloatC", "新建", kFillDialog) << ",535353,hidden\r\n"

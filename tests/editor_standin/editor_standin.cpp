@@ -678,7 +678,10 @@ bool LogInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_SYSKEYDOWN:
         Log("keydown %d %s", (int)wp, cls);
         // Under a modal window the editor's History takes no shortcut.
-        if (IsWindowEnabled(g_Main)) g_History.OnKey((int)wp, cls);
+        if (IsWindowEnabled(g_Main)) {
+            g_History.OnKey((int)wp, cls);
+            if (wnd == g_Main && wp == 'Z' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) < 0) UndoExplorerPlacing();
+        }
         React(Reaction::Key, pt, (int)wp);
         return true;
     case WM_KEYUP:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "standin_common.h"
+#include "standin_panels.h"
 
 namespace standin {
 
@@ -59,10 +60,14 @@ struct Explorer {
     std::vector<Entry> entries;
     HWND list = nullptr;
     std::string dragged;  // the entry being dragged
+    DWORD shownAt = 0;    // the tick it last showed at
 };
 
 std::map<HWND, FileDialog> g_Dialogs;
 std::map<HWND, Explorer> g_Explorers;
+// The picture the last drop from Explorer placed into the editor, until a
+// Ctrl+Alt+Z takes it away again.
+std::string g_PlacedFromExplorer;
 WNDPROC g_NameBoxProc = nullptr;
 
 std::string Section(int index)
@@ -399,8 +404,11 @@ void Drop(HWND wnd, Explorer& x)
     const bool onEditor = PtInRect(&main, pt) && !PtInRect(&self, pt);
     Log("explorer drop %s %ld %ld %s", x.dragged.c_str(), pt.x, pt.y, onEditor ? "editor" : "elsewhere");
     const std::string path = x.folder + "\\" + x.dragged;
+    const std::string dragged = x.dragged;
     x.dragged.clear();
-    if (onEditor && OpenFile(path, "explorer")) RunOpenedReactions();
+    if (!onEditor || !OpenFile(path, "explorer")) return;
+    g_PlacedFromExplorer = dragged;
+    RunOpenedReactions();
 }
 
 LRESULT PaintSign(Explorer& x, NMLVCUSTOMDRAW* draw)
@@ -490,10 +498,15 @@ LRESULT CALLBACK ExplorerProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
             x.entries = ListFolder(x.folder);
             FillList(x.list, x.entries);
             SelectEntry(x);
+            x.shownAt = GetTickCount();
             Log("explorer shown %s", x.folder.c_str());
         }
         break;
     case WM_CLOSE:
+        // One window stands for each Explorer window on the folder: a close
+        // posted before it last showed was for a window a real Explorer has
+        // closed by now, not for the one shown since.
+        if ((LONG)(GetMessageTime() - x.shownAt) <= 0 && IsWindowVisible(wnd)) return 0;
         if (IsWindowVisible(wnd)) Log("explorer close");
         ShowWindow(wnd, SW_HIDE);
         return 0;
@@ -587,6 +600,15 @@ HWND CreateExplorerWindow(const std::string& title, const RECT& rect, int index)
     }
     g_ListProc = (WNDPROC)SetWindowLongPtrA(x.list, GWLP_WNDPROC, (LONG_PTR)ExplorerListProc);
     return wnd;
+}
+
+bool UndoExplorerPlacing()
+{
+    if (g_PlacedFromExplorer.empty()) return false;
+    g_Layers.RunEffect("removerow", "0");
+    Log("explorer undo %s", g_PlacedFromExplorer.c_str());
+    g_PlacedFromExplorer.clear();
+    return true;
 }
 
 }  // namespace standin

@@ -26,4 +26,9 @@ HWND CreateExplorerWindow(const std::string& title, const RECT& rect, int index)
 void RunButtonReactions(const std::string& text);
 void RunOpenedReactions();
 
+// Ctrl+Alt+Z in the editor's main window: the picture the last drop from
+// Explorer placed (its row at the top of the Layers panel, as the `opened`
+// reactions add it) is taken away again. false when there is none.
+bool UndoExplorerPlacing();
+
 }  // namespace standin

@@ -45,6 +45,7 @@
 #include "client_log.h"
 #include "lesson_generator.h"
 #include "editor_view/material_screen.h"
+#include "explorer_scene.h"
 #include "layers_panel_scene.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
@@ -513,8 +514,6 @@ const NotTakenOver kNotTakenOver[] = {
     {"M,M_LISHI", kLearnerClicks},
     {"M,KONGBAI", kLearnerClicks},
     {"M,YAN_LI", "sends no input: the line's icon is the learner's to click, in a demonstration too"},
-    {"M,S_INSERT", "not taken over yet: the takeover scenes open no Explorer window on the material folder for the demonstrated drag"},
-    {"M,S_DRAG", "not taken over yet: rewound and run again in its scene, but the drag ends the demonstration and its step's tail logs no time there"},
     {"M,S_ZHIHUAN", "the map is the learner's to choose in the file dialog, in a demonstration too: the step only points the dialog at the folder"},
     {"M,GZ_BTN", "the learner's own step in a demonstration too: the runner shows the teacher's picture and sends nothing"},
     {"M,2S|S", "sends no input: the submenu's command is the learner's to choose, in a demonstration too"},
@@ -627,6 +626,51 @@ std::vector<TakeoverPart> FourthLessonParts()
     return parts;
 }
 
+// ---- The fifth lesson's material parts (after its pop-ups) ----
+// The steps that bring content into a document, each over the scene of the
+// guided coverage lesson that holds it: the layer dragged onto the other
+// document's tab (the two-key drags' scene, where it is the lesson's last
+// step: the drag ends the demonstration, the steps after it are guided);
+// the material picture placed from Explorer (the pop-ups' scene, which
+// places it through the Place dialog, with Explorer on the material folder
+// added: WithMaterialExplorer), taken over once the picture's drag out of
+// Explorer's list has started.
+std::vector<TakeoverPart> MaterialParts()
+{
+    const GuidedScenePart scenes[] = {
+        {GenerateTwoKeyDragsCoverageLesson, {"M,S_DRAG"}},
+        {GeneratePopupsCoverageLesson, {"M,S_INSERT"}},
+    };
+    std::vector<TakeoverPart> parts;
+    for (const GuidedScenePart& scene : scenes) parts.push_back(PartOver(scene));
+    return parts;
+}
+
+// The part places its material from Explorer.
+bool PlacesFromExplorer(const TakeoverPart& part)
+{
+    for (const GeneratedStep& s : part.lesson.steps)
+        if (s.kind == "M,S_INSERT") return true;
+    return false;
+}
+
+// The scenario with the stand-in's Explorer window on the material folder
+// (the picture selected) as its next window.
+std::string WithMaterialExplorer(std::string scenario, const std::string& folder, const std::string& picture)
+{
+    const std::string key = "[windows]\ncount=";
+    size_t at = scenario.find(key);
+    if (at == std::string::npos) {
+        scenario += key + "0\n";
+        at = scenario.find(key);
+    }
+    at += key.size();
+    const size_t end = scenario.find('\n', at);
+    const int index = atoi(scenario.substr(at, end - at).c_str());
+    scenario.replace(at, end + 1 - at, std::to_string(index + 1) + "\n" + ExplorerWindowLine(index));
+    return scenario + ExplorerWindowSection(index, folder, picture);
+}
+
 // A guided coverage lesson's scenario as the takeover run needs it: the
 // editor's input logged with its times, and the History panel of many
 // states in place of the scene's own (if any).
@@ -650,10 +694,12 @@ DWORD LineTick(const std::string& line)
     return at == std::string::npos ? 0 : (DWORD)strtoul(line.c_str() + at + 2, nullptr, 10);
 }
 
-// Input the editor got: a press, a wheel notch or a key down.
+// Input the editor got: a press, a wheel notch or a key down, or a drag
+// out of its Explorer window's list (whose press it logs as that).
 bool IsInput(const std::string& line)
 {
-    static const char* kinds[] = {"lbuttondown ", "rbuttondown ", "lbuttondblclk ", "mousewheel ", "keydown "};
+    static const char* kinds[] = {"lbuttondown ", "rbuttondown ", "lbuttondblclk ", "mousewheel ", "keydown ",
+                                  "explorer drag "};
     for (const char* k : kinds)
         if (line.compare(0, strlen(k), k) == 0) return true;
     return false;
@@ -748,7 +794,12 @@ protected:
         POINT now;
         GetCursorPos(&now);
         const int x = now.x > ScreenWidth() / 2 ? ScreenWidth() / 3 : ScreenWidth() / 2 + 40;
-        const int y = ScreenHeight() / 2 + 40 * (step.number % 5);
+        int y = ScreenHeight() / 2 + 40 * (step.number % 5);
+        // Never the point of the learner's move before (a part's first step
+        // after another's): the guide's hook takes a report there for Wine's
+        // late echo of that move, not a new one.
+        if (x == learnerLastAt_.x && y == learnerLastAt_.y) y += 20;
+        learnerLastAt_ = {x, y};
         step.takenOverAt = GetTickCount();
         step.learnerAt = {x, y};
         LearnerInput("mousemove " + std::to_string(x) + " " + std::to_string(y));
@@ -886,15 +937,18 @@ protected:
         // A part's lesson enters the loop at its head, as each step of a
         // lesson, whose clock starts there: its first step's tail logs its
         // time too (a part may be of one step).
-        loop_entry_ = ownScene_ ? RunnerState::RedoStep : RunnerState::StepLoopTest;
-        if (!ownScene_) runner_.first_pass = 0;
+        const bool atHead = !ownScene_ || enterAtHead_;
+        loop_entry_ = atHead ? RunnerState::StepLoopTest : RunnerState::RedoStep;
+        if (atHead) runner_.first_pass = 0;
         if (!UseDictionary(scene.dictionary.c_str())) return Fail(0, "the dictionary could not be made");
         // Light text is read with dictionary 1, dark with 0: the same here.
         if (SetDict(1, DictionaryPath().c_str()) != 1) return Fail(0, "the dictionary could not be set");
         // Save As goes to the course's material folder.
         UseCourseMaterial(folder_ + "\\data", "课程A", scene.materialFile.c_str());
-        // The Open flow goes through the Open dialog, its folder typed.
-        WritePrivateProfileStringA("open_pic", "open_pic", "1", kOpenPicMarker);
+        // The Open flow goes through the Open dialog, its folder typed (and
+        // a placing through the Place dialog, unless it is from Explorer).
+        DeleteFileA(kOpenPicMarker);
+        if (!placeFromExplorer_) WritePrivateProfileStringA("open_pic", "open_pic", "1", kOpenPicMarker);
         g_OpenDlgLocated = 0;
         UseLayersPanelGeometry(scene.panelLeft, scene.panelTop);
         g_ContextMenuOpened = 0;
@@ -1104,6 +1158,46 @@ protected:
     bool ownScene_ = true;
     std::string shotName_ = "takeover_coverage_first_rerun";
     ScreenPoint frontAt_;  // the learner's click before the lesson starts ({0, 0}: none)
+    // A part of one step in a scene of the test's own enters the loop at its
+    // head too, where its clock starts.
+    bool enterAtHead_ = false;
+    bool placeFromExplorer_ = false;  // no marker sends the placing to the Place dialog
+    POINT learnerLastAt_ = {-1, -1};   // where the learner's last move took the pointer
+
+    // The fifth lesson's material parts, one after the other. Explorer,
+    // asked to show the material folder, shows the stand-in's window on it.
+    void RunMaterialParts()
+    {
+        enterAtHead_ = true;
+        RunnerServices services = GetRunnerServices();
+        services.openExplorer = [](const CString&) {
+            if (HWND explorer = FindWindowA("CabinetWClass", "素材")) ShowWindow(explorer, SW_SHOWNOACTIVATE);
+        };
+        SetRunnerServices(services);
+        WriteTemplateBmp(std::string("findpic\\") + kSelectedFileSign + ".bmp", 20, 20, 73);
+        const std::vector<TakeoverPart> parts = MaterialParts();
+        for (const TakeoverPart& part : parts) {
+            const std::string number = std::to_string(&part - &parts[0] + 1);
+            CoverageScene scene = GeneratedScene(part.lesson.scene, 300, part.lesson.steps);
+            placeFromExplorer_ = PlacesFromExplorer(part);
+            if (placeFromExplorer_) {
+                const std::string folder = UseCourseMaterial(folder_ + "\\data", "课程A", scene.materialFile.c_str());
+                scene.scenario = WithMaterialExplorer(scene.scenario, folder, scene.materialFile);
+            }
+            shotName_ = "takeover_coverage5_material" + number + "_first_rerun";
+            if (!RunAndReport(part.steps, nullptr, "material part " + number, &scene)) break;
+            if (!placeFromExplorer_) continue;
+            // A drop the rewind stepped back placed nothing in the end: the
+            // document holds the picture once.
+            int copies = 0;
+            for (const std::string& line : editor_.LogLines())
+                copies += line.compare(0, 14, "explorer open ") == 0 ? 1 : line.compare(0, 14, "explorer undo ") == 0 ? -1 : 0;
+            EXPECT_EQ(1, copies) << "part " << number << ": the document holds the picture " << copies
+                                 << " times:\n" << EditorLog();
+        }
+        placeFromExplorer_ = false;
+        enterAtHead_ = false;
+    }
 };
 
 }  // namespace takeover_coverage
@@ -1128,7 +1222,8 @@ TEST_F(DemoTakeoverCoverage, EveryStepTakenOverIsRewoundAndRunsToTheLessonEnd)
     }
     if (which != "3") {
         const CoverageScene popups = which == "5" ? MakePopupScene() : CoverageScene();
-        RunAndReport(LessonSteps(which), nullptr, "", which == "5" ? &popups : nullptr);
+        const bool passed = RunAndReport(LessonSteps(which), nullptr, "", which == "5" ? &popups : nullptr);
+        if (which == "5" && passed) RunMaterialParts();  // then the material parts, each in its scene
         return;
     }
     for (const LessonPart& part : ThirdLessonParts()) {
@@ -1149,7 +1244,9 @@ TEST(DemoTakeoverKinds, EveryKindIsTakenOverOrListedWhyNot)
     for (const char* which : {"1", "2", "3", "5"})
         for (const CoverageStep& step : LessonSteps(which))
             if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver) taken.push_back(KindOf(step.record));
-    for (const TakeoverPart& part : FourthLessonParts())
+    std::vector<TakeoverPart> parts = FourthLessonParts();
+    for (const TakeoverPart& part : MaterialParts()) parts.push_back(part);
+    for (const TakeoverPart& part : parts)
         for (const CoverageStep& step : part.steps)
             if (step.trigger != Trigger::Quiet && step.trigger != Trigger::PassedOver && step.trigger != Trigger::Free)
                 taken.push_back(KindOf(step.record));

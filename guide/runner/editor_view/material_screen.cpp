@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "demo_takeover.h"
 #include "globals.h"
 #include "guide_stop.h"
 #include "idioms/step_idioms.h"
@@ -100,16 +101,22 @@ bool ReadSelectedLayerName(CString& name)
 bool DragSelectedFileToCanvas(int x, int y)
 {
     const POINT drop = {750, 500};
-    if (!DemoMoveTo(x, y)) return false;
-    SimulateLeftDown();
-    // The humanlike move ends in relative steps; under Wine a late report of
-    // the X pointer from one of them can take the place a release goes to a
-    // pixel back (a drop at 749 for 750). The drop point set once more, as
-    // an absolute place, is where the release lands; elsewhere it is where
-    // the cursor already is. Taken over on the way, the hand-over has let
-    // the button go where the demonstration held it: nothing more is sent.
-    if (MoveCursorHumanlike(drop.x, drop.y) == 2) return false;
-    WarpCursor(drop.x, drop.y);
-    SimulateLeftUp();
+    {
+        // Pressed and moved in Explorer: taken over on the way, the hand-over
+        // lets the button go where the demonstration held it, and only a
+        // release over the editor placed the picture there (its rewind steps
+        // that back); nothing more is sent.
+        const DragIntoEditor fromExplorer;
+        if (!DemoMoveTo(x, y)) return false;
+        SimulateLeftDown();
+        // The humanlike move ends in relative steps; under Wine a late report
+        // of the X pointer from one of them can take the place a release goes
+        // to a pixel back (a drop at 749 for 750). The drop point set once
+        // more, as an absolute place, is where the release lands; elsewhere
+        // it is where the cursor already is.
+        if (MoveCursorHumanlike(drop.x, drop.y) == 2) return false;
+        WarpCursor(drop.x, drop.y);
+    }
+    SimulateLeftUp();  // the drop places the picture: the step's work
     return !TakenOver();
 }

@@ -142,7 +142,10 @@ bool PresentTabs(int number, Tabs& t)
 // ---- The demonstration --------------------------------------------------------------------
 
 // The drag performed: pressed in the canvas's middle, onto the other tab,
-// back and let go. false when the learner took the demonstration over.
+// back and let go. false when the learner took the demonstration over: the
+// hand-over has let the button go where the drag held it, and nothing more
+// is sent or spoken (a release now would land where the learner's hand is,
+// ending a drag of the learner's own).
 bool DemonstrateDrag(const Tabs& t)
 {
     const int cx = g_ScreenWidth / 2, cy = g_ScreenHeight / 2;
@@ -151,17 +154,20 @@ bool DemonstrateDrag(const Tabs& t)
     if (!DemoMoveTo(cx, cy, 1000)) return false;
     SimulateLeftDown();
     StepPause(1000);
-    bool ours = MoveCursorHumanlike(t.activeX + 50, 80) != 2;
+    if (MoveCursorHumanlike(t.activeX + 50, 80) == 2) return false;
     StepPause(1000);
+    if (TakenOver()) return false;
     HideOverlay(FindRectangleFrame());
     StartVoiceThread(DemoVoice("S_DRAG2"));
     StepPause(2000);
+    if (TakenOver()) return false;
     StartVoiceThread(DemoVoice("S_DRAG3"));
-    ours = ours && MoveCursorHumanlike(cx, cy) != 2;
+    if (MoveCursorHumanlike(cx, cy) == 2) return false;
     StepPause(1000);
-    SimulateLeftUp();  // never left held, also after a takeover
+    if (TakenOver()) return false;
+    SimulateLeftUp();
     StepPause(1000);
-    return ours;
+    return true;
 }
 
 // How long the dropped content may take to show as the selected layer.

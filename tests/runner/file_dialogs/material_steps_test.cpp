@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "layer_records.h"
 #include "layers_panel_scene.h"
 #include "file_dialogs/material_steps.h"
+#include "explorer_scene.h"
 #include "material_folder_scene.h"
 #include "picture_click_scene.h"
 #include "press_takeover.h"
@@ -117,10 +119,9 @@ protected:
         scenario += Pictures({Picture(0, "88", {600, 700}, ",hidden")});
         scenario += LayersSection();
         scenario += "[windows]\ncount=2\n0=#32770,置入," + WindowPlace(kPlaceDialog) + ",hidden\n";
-        scenario += "1=CabinetWClass,素材,0,0,650,400,hidden\n";
+        scenario += ExplorerWindowLine(1);
         scenario += "[window0]\nfiledialog=place\nfolder=" + folder_ + "\n";
-        scenario += "[window1]\nfolder=" + material_ + "\nselect=" + kPicture +
-                    "\nsign=findpic\\选中的文件标识.bmp\niconsize=64\n";
+        scenario += ExplorerWindowSection(1, material_, kPicture);
         std::vector<std::string> reactions = {"key 188: front 0"};
         if (withArrival) reactions.push_back("opened: show 0; addrow 0 海滩");
         scenario += Reactions(reactions);
@@ -238,6 +239,53 @@ TEST_F(MaterialSteps, ADemonstratedDragTakenOverOnTheWayPressesNothingAndRunsThe
     EXPECT_FALSE(editor_.LogHas(std::string("explorer drag ") + kPicture)) << EditorLog();
     EXPECT_EQ((std::vector<std::string>{"背景"}), Stack()) << log;
     EXPECT_EQ(0, g_PlacingMaterial.load());
+    FreeTheNextDemonstration();
+}
+
+// The learner's hand arriving while the demonstration holds the picture on
+// its way from Explorer: the hand-over lets it go where the drag held it
+// (still over Explorer, just off the picture's entry), which places
+// nothing, so its rewind steps nothing back (that would undo the learner's
+// own last state; a drop over the editor would be stepped back); the rerun
+// places the picture once: the document holds one copy of it.
+TEST_F(MaterialSteps, ADemonstratedDragFromExplorerTakenOverWhileHeldUndoesOnlyWhatItPlaced)
+{
+    ASSERT_TRUE(StartPlaceScene("insert_explorer_held_taken_over"));
+    WriteLesson({"M,S_INSERT,0,0,海滩,0,0,置入"});
+    Demonstrate();
+    editor_.ClearLog();
+    const std::streamoff from = ClientLogSize();
+    {
+        PressTakeover takeover(1, PressTakeover::At::MoveAfterPress);
+        ASSERT_TRUE(takeover.Installed());
+        NoteStepStart(0);
+        StartStep(0);
+        ASSERT_TRUE(Finished(90000));
+        EXPECT_EQ(RunnerState::RedoStep, end_) << ClientLogSince(from);
+        ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
+    }
+    // Let go where the drag held it: the pointer's last own place, not the drop's.
+    const std::vector<std::string> lines = editor_.LogLines();
+    const auto drop = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.compare(0, 14, "explorer drop ") == 0;
+    });
+    ASSERT_NE(lines.end(), drop) << EditorLog();
+    EXPECT_EQ(std::string::npos, drop->find(" 750 500 ")) << "let go at the drop's place: " << EditorLog();
+    const bool placedByTheDrop = drop->find(" editor") != std::string::npos;
+    const std::string rewound = placedByTheDrop ? "rewound (undone)" : "rewound (nothing to undo)";
+    EXPECT_NE(std::string::npos, ClientLogSince(from).find("demonstration of step 1 " + rewound))
+        << *drop << "\n" << ClientLogSince(from);
+    g_DemoMayRun = 1;  // the rerun runs free, as the loop's next start of the step
+    NoteStepStart(0);
+    StartStep(0);
+    ASSERT_TRUE(Finished(90000));
+    EXPECT_EQ(RunnerState::CommonStepTail, end_) << ClientLogSince(from);
+    int placed = 0;
+    for (const std::string& line : editor_.LogLines()) {
+        if (line.find("effect addrow 0 海滩") == 0) ++placed;
+        if (line.find("explorer undo 海滩") == 0) --placed;
+    }
+    EXPECT_EQ(1, placed) << EditorLog() << ClientLogSince(from);
     FreeTheNextDemonstration();
 }
 
@@ -441,6 +489,31 @@ TEST_F(MaterialSteps, TheDemonstrationDragsAsksNothingAndKeepsTheDrag)
     EXPECT_EQ(0, runner_.step_index) << "the lesson goes on from the next step";
     EXPECT_EQ(0, g_bRadio.load());
     EXPECT_EQ(0, g_DragToOtherDocActive.load());
+}
+
+// The learner's hand arriving while the demonstrated drag holds the layer on
+// its way to the other tab: the hand-over lets the button go where the drag
+// held it, and the step sends nothing more before it runs again (a second
+// release would land where the learner's hand is, ending the learner's own
+// drag).
+TEST_F(MaterialSteps, ADemonstratedDragTakenOverOnItsWayIsLetGoOnceAndRunsAgain)
+{
+    ASSERT_TRUE(StartTabsScene("drag_demo_taken_over"));
+    WriteLesson({"M,S_DRAG,0,0,0,0,0,拖移"});
+    Demonstrate();
+    editor_.ClearLog();
+    const std::streamoff from = ClientLogSize();
+    ASSERT_TRUE(StartStepTakenOverAtItsPress(0)) << EditorLog();
+    ASSERT_TRUE(Finished(60000));
+    const std::string log = ClientLogSince(from);
+    EXPECT_EQ(RunnerState::RedoStep, end_) << log;
+    EXPECT_NE(std::string::npos, log.find("demonstration of step 1 rewound")) << log;
+    std::vector<std::string> releases;
+    for (const std::string& line : editor_.LogLines())
+        if (line.compare(0, 10, "lbuttonup ") == 0) releases.push_back(line);
+    EXPECT_EQ(1u, releases.size()) << EditorLog();
+    EXPECT_EQ(0, g_DragToOtherDocActive.load());
+    FreeTheNextDemonstration();
 }
 
 // ---- Broken records ---------------------------------------------------------------------------
