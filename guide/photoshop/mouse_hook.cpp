@@ -41,14 +41,6 @@ void AfterTheClick(std::function<void()> task)
     });
 }
 
-// The window's client rectangle in screen coordinates.
-bool ClientRectOnScreen(HWND wnd, RECT& r)
-{
-    if (!wnd || !IsWindow(wnd) || !GetClientRect(wnd, &r)) return false;
-    MapWindowPoints(wnd, nullptr, (POINT*)&r, 2);
-    return true;
-}
-
 bool Within(POINT pt, const RECT& r, int left, int top, int right, int bottom)
 {
     return pt.x >= r.left - left && pt.x < r.right + right && pt.y >= r.top - top && pt.y < r.bottom + bottom;
