@@ -3,22 +3,23 @@
 #include <stdlib.h>
 
 #include <atomic>
-#include <memory>
 
 #include "bring_photoshop.h"
 #include "comparison_windows.h"
 #include "globals.h"
 #include "hook_tasks.h"
-#include "lock.h"
+#include "hook_thread.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "simulated_input.h"
 
 namespace {
 
-std::atomic<HHOOK> s_MouseHook{nullptr};
+// Holds the hook and pumps its calls: the UI thread may be busy for seconds
+// painting and moving the overlays.
+HookThread s_MouseHookThread("the mouse hook");
 
-const DWORD kSettleMs = 300;          // a sub-dialog closes, its picture settles
+const DWORD kSubDialogSettleMs = 300;  // a sub-dialog closes, its picture settles
 const DWORD kAfterClickMs = 500;      // a quick editor has closed the dialog a click closed by then
 const DWORD kDialogClosesMs = 3000;   // a busy one by then
 const DWORD kDialogCheckMs = 100;
@@ -39,14 +40,6 @@ void AfterTheClick(std::function<void()> task)
         Sleep(kClickSettleMs);
         task();
     });
-}
-
-// The window's client rectangle in screen coordinates.
-bool ClientRectOnScreen(HWND wnd, RECT& r)
-{
-    if (!wnd || !IsWindow(wnd) || !GetClientRect(wnd, &r)) return false;
-    MapWindowPoints(wnd, nullptr, (POINT*)&r, 2);
-    return true;
 }
 
 bool Within(POINT pt, const RECT& r, int left, int top, int right, int bottom)
@@ -105,7 +98,7 @@ bool ShownDialog(const char* title) { return FindEditorDialog(title) != nullptr;
 // close, to go back to its main picture.
 void TellComparisonLater(UINT message)
 {
-    PostHookTaskAfter(kSettleMs, [message] {
+    PostHookTaskAfter(kSubDialogSettleMs, [message] {
         HWND shadow = FindComparisonWindow();
         if (!shadow) return;
         g_ShadowRestoreMainPic = 1;
@@ -307,7 +300,7 @@ void CountDoubleClick(const MSLLHOOKSTRUCT* info)
 
 LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code != HC_ACTION || !lParam) return CallNextHookEx(s_MouseHook, code, wParam, lParam);
+    if (code != HC_ACTION || !lParam) return CallNextHookEx(s_MouseHookThread.Hook(), code, wParam, lParam);
     const MSLLHOOKSTRUCT* info = (const MSLLHOOKSTRUCT*)lParam;
     UINT msg = (UINT)wParam;
     POINT pt = info->pt;
@@ -324,12 +317,12 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
     } else if (msg == WM_LBUTTONUP) {
         g_LeftButtonDown = 0;
     }
-    if (!press && msg != WM_LBUTTONUP) return CallNextHookEx(s_MouseHook, code, wParam, lParam);
+    if (!press && msg != WM_LBUTTONUP) return CallNextHookEx(s_MouseHookThread.Hook(), code, wParam, lParam);
 
     bool guided = g_bRadio == 0;
     if (press && guided) g_StopVoice = 1;
     if (g_IgnoreLearnerClicks || g_WaitNextStepButton || (press && g_KeepTipOnClick))
-        return CallNextHookEx(s_MouseHook, code, wParam, lParam);
+        return CallNextHookEx(s_MouseHookThread.Hook(), code, wParam, lParam);
     if (press && guided) g_GuidedVoiceOn = 0;
 
     MenuFrameClick(msg, pt);
@@ -343,88 +336,19 @@ LRESULT CALLBACK LowLevelMouseProc(int code, WPARAM wParam, LPARAM lParam)
     } else if (msg == WM_LBUTTONUP) {
         OtherFrameRelease(pt);
     }
-    return CallNextHookEx(s_MouseHook, code, wParam, lParam);
+    return CallNextHookEx(s_MouseHookThread.Hook(), code, wParam, lParam);
 }
-
-namespace {
-
-const DWORD kHookThreadMs = 5000;  // the hook thread installs or removes the hook well within this
-
-// The hook's own thread, while there is one (guarded by s_HookThreadLock).
-CLockCS s_HookThreadLock;
-HANDLE s_HookThread = nullptr;
-DWORD s_HookThreadId = 0;
-
-// Told by the hook thread whether the hook went in; shared, since a caller
-// that gave up waiting leaves it to the thread.
-struct HookStart {
-    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    std::atomic<bool> installed{false};
-    ~HookStart() { CloseHandle(ready); }
-};
-
-// Holds the hook and pumps the messages that carry its calls, nothing else:
-// the system holds the mouse while a low-level hook has not answered, and the
-// UI thread may be busy for seconds painting and moving the overlays.
-DWORD WINAPI MouseHookThread(LPVOID param)
-{
-    std::unique_ptr<std::shared_ptr<HookStart>> owned(static_cast<std::shared_ptr<HookStart>*>(param));
-    std::shared_ptr<HookStart> start = *owned;
-    MSG msg;
-    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue that the stop's WM_QUIT goes to
-    HHOOK hook = SetWindowsHookExA(WH_MOUSE_LL, LowLevelMouseProc, GetModuleHandleA(nullptr), 0);
-    s_MouseHook = hook;
-    start->installed = hook != nullptr;
-    SetEvent(start->ready);
-    if (!hook) return 1;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
-    UnhookWindowsHookEx(hook);
-    s_MouseHook = nullptr;
-    return 0;
-}
-
-// Ends the hook thread, which unhooks first (s_HookThreadLock held).
-bool EndHookThread()
-{
-    PostThreadMessageA(s_HookThreadId, WM_QUIT, 0, 0);
-    if (WaitForSingleObject(s_HookThread, kHookThreadMs) != WAIT_OBJECT_0) {
-        g_LogFile.Log("the mouse hook's thread did not end");
-        return false;
-    }
-    CloseHandle(s_HookThread);
-    s_HookThread = nullptr;
-    s_HookThreadId = 0;
-    return true;
-}
-
-}  // namespace
 
 BOOL InstallMouseHook()
 {
-    CAutoLock hold(s_HookThreadLock);
-    if (s_HookThread) return s_MouseHook != nullptr;
-    // Where the pointer stands now is where the learner's hand left it (the
-    // click that started the lesson, say): Wine reports that place again,
-    // not injected, at our first move away from it, and that report moved
-    // nothing.
-    POINT at;
-    if (GetCursorPos(&at)) s_LearnersPoint = at;
-    auto start = std::make_shared<HookStart>();
-    auto* param = new std::shared_ptr<HookStart>(start);
-    s_HookThread = CreateThread(nullptr, 0, MouseHookThread, param, 0, &s_HookThreadId);
-    if (!s_HookThread) {
-        delete param;
-        g_LogFile.Log("the mouse hook's thread could not be started");
-        return FALSE;
-    }
-    if (WaitForSingleObject(start->ready, kHookThreadMs) == WAIT_OBJECT_0 && start->installed) return TRUE;
-    g_LogFile.Log("the mouse hook could not be installed");
-    EndHookThread();
-    return FALSE;
+    // Where the pointer stands when the thread starts is where the learner's
+    // hand left it (the click that started the lesson, say): Wine reports
+    // that place again, not injected, at our first move away from it, and
+    // that report moved nothing.
+    return s_MouseHookThread.Install(WH_MOUSE_LL, LowLevelMouseProc, [] {
+        POINT at;
+        if (GetCursorPos(&at)) s_LearnersPoint = at;
+    });
 }
 
-BOOL RemoveMouseHook()
-{
-    CAutoLock hold(s_HookThreadLock);
-    return !s_HookThread || EndHookThread();
-}
+BOOL RemoveMouseHook() { return s_MouseHookThread.Remove(); }

@@ -63,6 +63,13 @@ bool TitleIs(HWND wnd, const char* title)
     return SystemTitle(wnd, text) && text == AnsiToWide(title);
 }
 
+bool ClientRectOnScreen(HWND wnd, RECT& rect)
+{
+    if (!wnd || !GetClientRect(wnd, &rect)) return false;
+    MapWindowPoints(wnd, nullptr, (POINT*)&rect, 2);
+    return true;
+}
+
 bool TitleStartsWith(HWND wnd, const char* prefix)
 {
     std::wstring text, start = AnsiToWide(prefix);

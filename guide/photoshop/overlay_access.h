@@ -41,6 +41,8 @@ HWND FindShownWindow(const char* cls, const char* title = nullptr);
 bool WindowIs(HWND wnd, const char* cls, const char* title = nullptr);
 bool TitleIs(HWND wnd, const char* title);
 bool TitleStartsWith(HWND wnd, const char* prefix);
+// The window's client area in screen coordinates; false for no window.
+bool ClientRectOnScreen(HWND wnd, RECT& rect);
 // A window's class and title ("" for none); the title is asked of the window.
 CString WindowClassOf(HWND wnd);
 CString WindowTitleOf(HWND wnd);

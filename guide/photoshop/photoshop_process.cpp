@@ -98,12 +98,7 @@ bool CopySettingsTree(const std::string& from, const std::string& to, const std:
 
 HWND FindPhotoshopWindow() { return FindWindowA("Photoshop", nullptr); }
 
-bool PhotoshopInterfaceRect(HWND main, RECT& rect)
-{
-    if (!main || !GetClientRect(main, &rect)) return false;
-    MapWindowPoints(main, nullptr, (POINT*)&rect, 2);
-    return true;
-}
+bool PhotoshopInterfaceRect(HWND main, RECT& rect) { return ClientRectOnScreen(main, rect); }
 
 bool InPhotoshopProcess(HWND wnd)
 {

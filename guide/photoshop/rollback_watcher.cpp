@@ -9,6 +9,7 @@
 #include "guide_stop.h"
 #include "handover_files.h"
 #include "history_panel.h"
+#include "hook_thread.h"
 #include "log_file.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
@@ -19,13 +20,15 @@ const DWORD kPollMs = 100;
 const DWORD kPanelSettleMs = 300;   // Photoshop moves its History selection
 
 // The learner's presses of Photoshop's step backward (Ctrl+Alt+Z) and step
-// forward (Ctrl+Shift+Z), counted by the keyboard hook of this thread. Our
-// own simulated keys arrive injected and do not count.
+// forward (Ctrl+Shift+Z), counted by the keyboard hook on its own thread
+// (this watcher's searches of the screen would hold every key meanwhile).
+// Our own simulated keys arrive injected and do not count.
 std::atomic<int> g_BackPresses{0}, g_ForwardPresses{0};
-std::atomic<HHOOK> g_KeyHook{nullptr};
+HookThread g_KeyHookThread("rollback: the keyboard hook");
 
-// Modifiers as this hook saw them go down and up, besides the system's own
-// key state (which may lag behind the hook under load).
+// Modifiers as the hook saw them go down and up, besides the system's own
+// key state (which may lag behind the hook under load); the hook's thread
+// only.
 bool g_CtrlDown = false, g_AltDown = false, g_ShiftDown = false;
 
 bool Held(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
@@ -48,7 +51,7 @@ LRESULT CALLBACK RollbackKeyProc(int code, WPARAM wParam, LPARAM lParam)
             else if (g_ShiftDown || Held(VK_SHIFT)) ++g_ForwardPresses;
         }
     }
-    return CallNextHookEx(g_KeyHook, code, wParam, lParam);
+    return CallNextHookEx(g_KeyHookThread.Hook(), code, wParam, lParam);
 }
 
 // Net states stepped back since the last call.
@@ -86,8 +89,7 @@ void RollBack()
 DWORD WINAPI HistoryRollbackWatcher(LPVOID)
 {
     if (GuideStopRequested()) return 0;  // binds this thread to the current lesson's stop
-    g_KeyHook = SetWindowsHookExA(WH_KEYBOARD_LL, RollbackKeyProc, GetModuleHandleA(nullptr), 0);
-    if (!g_KeyHook) g_LogFile.Log("rollback: the keyboard hook could not be installed");
+    g_KeyHookThread.Install(WH_KEYBOARD_LL, RollbackKeyProc);
     while (!PumpUnlessStopped(kPollMs)) {
         if (g_RedoStepRequest || g_RollbackWatcherPaused) {
             TakePresses();  // presses meanwhile belong to another rewind or to the runner
@@ -95,9 +97,8 @@ DWORD WINAPI HistoryRollbackWatcher(LPVOID)
         }
         if (g_BackPresses > 0) RollBack();
     }
-    HHOOK hook = g_KeyHook.exchange(nullptr);
-    if (hook) UnhookWindowsHookEx(hook);
+    g_KeyHookThread.Remove();
     return 0;
 }
 
-bool RollbackWatcherListening() { return g_KeyHook != nullptr; }
+bool RollbackWatcherListening() { return g_KeyHookThread.Hook() != nullptr; }

@@ -39,5 +39,6 @@ DWORD WINAPI PhotoshopDialogWatcher(LPVOID);
 // panel or the hint is missing, when the hint is closed without a choice, or
 // when the guide stops, the lesson stays at its step.
 DWORD WINAPI HistoryRollbackWatcher(LPVOID);
-// Whether a rollback watcher has its keyboard hook in place.
+// Whether a rollback watcher has its keyboard hook in place (on a thread of
+// its own, which only answers it).
 bool RollbackWatcherListening();

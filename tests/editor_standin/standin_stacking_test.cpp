@@ -105,7 +105,10 @@ protected:
     void SetUp() override
     {
         if (!LearnerInputAvailable()) GTEST_SKIP() << "xdotool is not there";
-        ASSERT_TRUE(editor_.Start("standin_stacking", Scenario()));
+        // Both runs (bare screen and Wine's desktop) start from the program's
+        // one folder, side by side: each keeps a scenario and a log of its
+        // own, or one's start and log clearing wipe the other's presses.
+        ASSERT_TRUE(editor_.Start(InWinesOwnDesktop() ? "standin_stacking_desktop" : "standin_stacking", Scenario()));
         ASSERT_TRUE(editor_.Trigger('D'));
         ASSERT_TRUE(editor_.Trigger('S'));
         // A guide's overlay: topmost, never activated, clear of the points.

@@ -467,6 +467,57 @@ TEST_F(RollbackWatcher, HintClosedWithoutAChoiceOrAStopReleasesTheRunner)
     EXPECT_EQ(7, g_CurrentStep);
 }
 
+// A hint host that holds the watcher's thread in the hint's show for five
+// seconds, as a slow search of the screen does, unless the test lets it go
+// or the watcher is asked to stop first.
+class HoldingHintHost : public GuideHost {
+public:
+    ~HoldingHintHost() override { CloseHandle(letGo_); }
+    bool ShowHistoryHint(int, int) override
+    {
+        holding = true;
+        const DWORD start = GetTickCount();
+        while (WaitForSingleObject(letGo_, 50) == WAIT_TIMEOUT && !GuideStopRequested() &&
+               GetTickCount() - start < 5000) {
+        }
+        holding = false;
+        return false;
+    }
+    void LetGo() { SetEvent(letGo_); }
+    std::atomic<bool> holding{false};
+
+private:
+    HANDLE letGo_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+};
+
+// The host in use for a scope.
+struct HostInUse {
+    explicit HostInUse(GuideHost& host) { SetGuideHost(&host); }
+    ~HostInUse() { SetGuideHost(nullptr); }
+};
+
+// The system holds each key until the low-level keyboard hook has answered
+// (Wine gives up after about a second): the hook answers while the watcher's
+// thread is busy, and the learner's typing reaches the editor meanwhile.
+TEST_F(RollbackWatcher, TheLearnersKeysReachTheEditorWhileTheWatcherIsBusy)
+{
+    ASSERT_TRUE(StartEditor(true));
+    HoldingHintHost host;
+    HostInUse inUse(host);
+    WatcherThread watcher(HistoryRollbackWatcher);
+    ASSERT_TRUE(Listening());
+    StepBackward();
+    ASSERT_TRUE(PumpUntil([&] { return host.holding.load(); }, 5000));
+    ASSERT_TRUE(LearnerKeysTo(editor_.MainWindow(), "type abcdefgh"));
+    const auto typed = [&] { return editor_.LogHas("keyup 72"); };  // the last key let go
+    PumpUntil([&] { return typed() || !host.holding; }, 20000);
+    EXPECT_TRUE(typed() && host.holding) << "the keys reached the editor only once the watcher's thread was free";
+    host.LetGo();
+    EXPECT_TRUE(PumpUntil([] { return g_PauseRequest == 0 && g_RedoStepRequest == 0; }, 5000));
+    EXPECT_TRUE(watcher.Stop());
+    EXPECT_TRUE(PumpUntil(typed, 20000)) << "the keys never reached the editor";
+}
+
 TEST_F(RollbackWatcher, PausedWatcherAndOurOwnKeysDoNothing)
 {
     ASSERT_TRUE(StartEditor(true));

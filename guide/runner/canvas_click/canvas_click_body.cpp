@@ -54,8 +54,7 @@ bool MoveFrameOnSelectedLayer()
 {
     HWND frame = FindMenuFrame();
     RECT r;
-    if (!frame || !GetClientRect(frame, &r)) return false;
-    MapWindowPoints(frame, nullptr, (POINT*)&r, 2);
+    if (!ClientRectOnScreen(frame, r)) return false;
     return GetColor(r.left + 180, r.top + 20).CompareNoCase("596678") == 0;
 }
 

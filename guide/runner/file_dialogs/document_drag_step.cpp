@@ -267,8 +267,7 @@ bool CheckDragResult(LessonRunner& runner, RunnerState& end)
 bool CursorInside(HWND wnd)
 {
     RECT r;
-    if (!GetClientRect(wnd, &r)) return false;
-    MapWindowPoints(wnd, nullptr, (POINT*)&r, 2);
+    if (!ClientRectOnScreen(wnd, r)) return false;
     VARIANT vx, vy;
     VariantInit(&vx);
     VariantInit(&vy);

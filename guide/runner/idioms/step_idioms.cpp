@@ -495,8 +495,7 @@ CString UndoDemonstration(int presses)
     if (strcmp(cls, "PSFloatC") == 0) {
         // Alt turns the dialog's cancel button into its reset button.
         RECT client = {0, 0, 0, 0};
-        GetClientRect(window, &client);
-        MapWindowPoints(window, nullptr, (POINT*)&client, 2);
+        ClientRectOnScreen(window, client);
         KeyDown(VK_MENU);
         StepPause(500);
         if (FindStr(client.left, client.top, client.right, client.bottom, "复位", "c5c5c5-505050", 1.0, &vx, &vy) >=
