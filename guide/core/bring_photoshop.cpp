@@ -23,7 +23,7 @@ HWND ShownWindowOf(const char* cls)
 
 }  // namespace
 
-void BringPhotoshopToFront()
+HWND BringPhotoshopToFront()
 {
     HWND photoshop = FindWindowA("Photoshop", nullptr);
     HWND filter = ShownWindowOf("PSFilter_WindowClass");
@@ -31,12 +31,15 @@ void BringPhotoshopToFront()
     if (filter || plugin) {
         Front(filter);
         Front(plugin);
-        return;
+        return plugin ? plugin : filter;
     }
     if (photoshop) {
         Front(photoshop);
-        return;
+        return photoshop;
     }
     POINT cursor;
-    if (GetCursorPos(&cursor)) Front(WindowFromPoint(cursor));
+    if (!GetCursorPos(&cursor)) return nullptr;
+    HWND under = WindowFromPoint(cursor);
+    Front(under);
+    return under;
 }

@@ -245,6 +245,38 @@ POINT s_LearnersPoint = {-32768, -32768};
 
 bool AtLearnersPoint(POINT pt) { return pt.x == s_LearnersPoint.x && pt.y == s_LearnersPoint.y; }
 
+// The buttons the learner's hand holds down, left, right and middle, as the
+// hook saw them pressed (hook thread only).
+bool s_LearnerHolds[3] = {false, false, false};
+
+// The button of a press or release message (0 left, 1 right, 2 middle), or -1.
+int ButtonOf(UINT msg)
+{
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP: return 1;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: return 2;
+    default: return -1;
+    }
+}
+
+// Notes a press or release of the learner's; true for the release of a
+// button whose press the hook saw: it ends that click, which began before
+// (in a step of the learner's, say, whose press closed a dialog and whose
+// release came once the next step was demonstrated), and moves nothing.
+bool EndsTheLearnersPress(UINT msg)
+{
+    const int button = ButtonOf(msg);
+    if (button < 0) return false;
+    const bool release = msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
+    const bool held = s_LearnerHolds[button];
+    s_LearnerHolds[button] = !release;
+    return release && held;
+}
+
 void LearnerTakeover(const MSLLHOOKSTRUCT* info, UINT msg)
 {
     // Our own simulated input arrives injected, and the echoes of our own
@@ -270,6 +302,7 @@ void LearnerTakeover(const MSLLHOOKSTRUCT* info, UINT msg)
     const bool moved = !AtLearnersPoint(info->pt);
     s_LearnersPoint = info->pt;
     if (move && !moved) return;
+    if (EndsTheLearnersPress(msg)) return;
     if (g_bRadio && g_DemoMayRun.exchange(0))
         g_LogFile.Log("the learner took the demonstration over (mouse message %d at %d, %d)", (int)msg, (int)info->pt.x,
                       (int)info->pt.y);

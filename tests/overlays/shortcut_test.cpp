@@ -127,7 +127,13 @@ protected:
     static void SetUpTestSuite()
     {
         editor_ = new EditorStandin;
-        started_ = editor_->Start("shortcut_editor", "[main]\nleft=0\ntop=0\nwidth=1280\nheight=1024\ncolour=282828\n");
+        // A Save As dialog of the editor's, brought to the front by the key S
+        // and hidden by H.
+        started_ = editor_->Start("shortcut_editor",
+                                  "[main]\nleft=0\ntop=0\nwidth=1280\nheight=1024\ncolour=282828\n"
+                                  "[windows]\ncount=1\n0=#32770,存储为,200,120,700,520,hidden\n"
+                                  "[window0]\nfiledialog=save\nformats=PSD\nname=未标题-1\n"
+                                  "[reactions]\ncount=2\n0=key 83: front 0\n1=key 72: hidewin 0\n");
     }
     static void TearDownTestSuite()
     {
@@ -360,4 +366,27 @@ TEST_F(ShortcutHintOnScreen, HideMessageHidesAndOtherMessagesDoNothing)
     EXPECT_TRUE(hint_.IsWindowVisible());
     EXPECT_EQ(1, hint_.SendMessage(WM_SHORTCUT_HINT_HIDE));
     EXPECT_FALSE(hint_.IsWindowVisible());
+}
+
+// The Save As dialog in front, the hint of its Enter brings the editor's main
+// window to the front as it paints (the learner's keys go to the editor). In
+// Wine's own desktop the window taking the focus comes out on top of the
+// screen, above the topmost overlays too: the hint still shows above it once
+// the editor has taken the focus.
+TEST_F(ShortcutHintOnScreen, TheHintStaysOnTheScreenAboveTheEditorItBringsToTheFront)
+{
+    ASSERT_TRUE(editor_->Trigger('S'));
+    const HWND dialog = FindWindowA("#32770", "存储为"), main = editor_->MainWindow();
+    struct HideDialog {
+        ~HideDialog() { editor_->Trigger('H'); }
+    } hideDialog;
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return dialog && GetForegroundWindow() == dialog; }, 15000));
+    const char* text = "保存(Enter)";
+    ShowHint(text, 0, 0, 0);
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetForegroundWindow() == main; }, 15000));
+    // The editor's thread has handled its activation (its answer comes after).
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer));
+    EXPECT_TRUE(WaitPainted(text));
+    HintOnScreen("shortcut_hint_above_the_editor_brought_to_the_front");
 }

@@ -361,12 +361,39 @@ TEST_F(MouseHook, OurOwnButtonReportedWithoutTheInjectedFlagIsNoTakeover)
         POINT at;
         const char* what;
     } learners[] = {
-        {WM_LBUTTONDOWN, {515, 432}, "a second press at our place, where the cursor stands"},
-        {WM_LBUTTONUP, {515, 432}, "a second release there"},
+        // (The release first: one after the learner's press there ends that
+        // press, and is no takeover of its own.)
+        {WM_LBUTTONUP, {515, 432}, "a second release at our place, where the cursor stands"},
+        {WM_LBUTTONDOWN, {515, 432}, "a second press there"},
         {WM_LBUTTONDOWN, {516, 432}, "a press a pixel from our place"},
         {WM_RBUTTONDOWN, {515, 432}, "a right press, which we never sent"},
     };
     for (const auto& l : learners) EXPECT_FALSE(report(l.msg, l.at)) << l.what;
+    g_bRadio = 0;
+}
+
+// The learner's click in a step of the learner's (a dialog's OK, whose press
+// closes the dialog) can be released only once the next step is being
+// demonstrated: that release ends a press made before and moves nothing, no
+// takeover (its rewind would send the deselect for nothing). A release the
+// hook saw no press of, and the learner's next press, are takeovers.
+TEST_F(MouseHook, TheReleaseOfTheLearnersPressMadeBeforeTheDemonstrationTakesNothingOver)
+{
+    PumpFor(300);  // nothing of the learner's still on its way
+    LearnerInput("mousemove 800 250 mousedown 1");
+    ASSERT_TRUE(PumpUntil([] { return g_LeftButtonDown == 1; }, 3000)) << "the learner's press";
+    g_bRadio = 1;
+    g_DemoMayRun = 1;
+    LearnerInput("mouseup 1");
+    ASSERT_TRUE(PumpUntil([] { return g_LeftButtonDown == 0; }, 3000)) << "the learner's release";
+    EXPECT_EQ(1, g_DemoMayRun) << "the release of the press made before";
+    MSLLHOOKSTRUCT report = {};
+    report.pt = {800, 250};
+    LowLevelMouseProc(HC_ACTION, WM_LBUTTONUP, (LPARAM)&report);
+    EXPECT_EQ(0, g_DemoMayRun) << "a release with no press before it";
+    g_DemoMayRun = 1;
+    LearnerInput("click 1");
+    EXPECT_TRUE(PumpUntil([] { return g_DemoMayRun == 0; }, 3000)) << "the learner's next press";
     g_bRadio = 0;
 }
 

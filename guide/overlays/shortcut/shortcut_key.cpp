@@ -244,7 +244,12 @@ void CShortcutKey::OnPaint()
     }
     dc.SelectObject(oldFont);
     ShowWindow(SW_SHOWNOACTIVATE);
-    BringPhotoshopToFront();  // the tip bubble activates itself when it shows
+    // The tip bubble activates itself when it shows; the editor's window that
+    // takes the activation from its own dialog or from us would cover the
+    // hint on the screen of Wine's own desktop.
+    const HWND front = ::GetForegroundWindow();
+    const HWND brought = BringPhotoshopToFront();
+    if (brought && brought != front) RaiseOnScreenOnceActivated(m_hWnd, brought);
 }
 
 LRESULT CShortcutKey::OnHideHint(WPARAM, LPARAM)
