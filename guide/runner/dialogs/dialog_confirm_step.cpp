@@ -128,6 +128,18 @@ bool StepDialogRect(const DialogConfirm& d, RECT& area)
     return WindowIs(front, "#32770") && pid != GetCurrentProcessId() && GetWindowRect(front, &area);
 }
 
+// The caption in the dialog's panel text; the floating dialog's "确定" was
+// looked for so at the step's entry (d.ok), and is not looked for again.
+bool FoundInDialogText(DialogConfirm& d, const RECT& dialog)
+{
+    LessonRunner& r = d.runner;
+    if (!d.floating || d.caption != kOkCaption) return FindCaptionIn(r, dialog, d.caption, kPanelText, 1);
+    if (!d.okFound) return false;
+    r.SetFoundX(d.ok.x);
+    r.SetFoundY(d.ok.y);
+    return true;
+}
+
 // The caption in the step's dialog, in panel text, else in black; only then
 // anywhere on the screen (a whole-screen search costs several times a
 // dialog's): in black, and first in panel text where no floating dialog is.
@@ -136,7 +148,7 @@ bool LocateCaption(DialogConfirm& d)
     LessonRunner& r = d.runner;
     const RECT screen = {0, 0, g_ScreenWidth, g_ScreenHeight};
     RECT dialog;
-    const bool found = (StepDialogRect(d, dialog) && (FindCaptionIn(r, dialog, d.caption, kPanelText, 1) ||
+    const bool found = (StepDialogRect(d, dialog) && (FoundInDialogText(d, dialog) ||
                                                        FindCaptionIn(r, dialog, d.caption, kBlackText, 0))) ||
                        (!d.floating && FindCaptionIn(r, screen, d.caption, kPanelText, 1)) ||
                        FindCaptionIn(r, screen, d.caption, kBlackText, 0);
