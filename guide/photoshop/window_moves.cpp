@@ -172,6 +172,11 @@ bool RaiseOtherWindow(HWND window)
     return AwaitMove({window, [window] { BringWindowToTop(window); }}, "did not come on top");
 }
 
+bool BringOtherWindowToFront(HWND window)
+{
+    return AwaitMove({window, [window] { SetForegroundWindow(window); }}, "did not come to the front");
+}
+
 bool AskOfOtherWindow(HWND window, std::function<void()> work, const char* what)
 {
     return AwaitMove({window, std::move(work)}, what);

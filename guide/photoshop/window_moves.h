@@ -21,6 +21,9 @@
 bool PlaceOtherWindow(HWND window, HWND order, const RECT& place);
 // The window brought to the top of its band (BringWindowToTop), the same way.
 bool RaiseOtherWindow(HWND window);
+// The window made the foreground one (SetForegroundWindow), the same way:
+// under Wine the activation waits until the window's thread answers.
+bool BringOtherWindowToFront(HWND window);
 // Any other work that waits on the window (its scroll bar set, characters
 // sent to it), done by the mover the same way, in order with the moves; what
 // says what went undone in the log ("was not scrolled"). The work runs on

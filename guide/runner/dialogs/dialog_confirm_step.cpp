@@ -104,21 +104,55 @@ bool HintShortly(DialogConfirm& d, RunnerState& end)
     return true;
 }
 
-// The caption in the floating dialog in panel text, else anywhere on the
-// screen in black; the hit is the runner's last found point.
+// The caption in the area in the colour, read with the dictionary; the hit
+// is the runner's last found point.
+bool FindCaptionIn(LessonRunner& r, const RECT& area, const CString& caption, const char* colour, int dictionary)
+{
+    UseDict(dictionary);
+    const long hit =
+        FindStrFast(area.left, area.top, area.right, area.bottom, caption, colour, 1.0, &r.found_x, &r.found_y);
+    UseDict(1);
+    return hit >= 0;
+}
+
+// The step's dialog: the floating one, else the editor's own dialog in front.
+bool StepDialogRect(const DialogConfirm& d, RECT& area)
+{
+    if (d.floating) {
+        area = d.dialog;
+        return true;
+    }
+    HWND front = GetForegroundWindow();
+    DWORD pid = 0;
+    GetWindowThreadProcessId(front, &pid);
+    return WindowIs(front, "#32770") && pid != GetCurrentProcessId() && GetWindowRect(front, &area);
+}
+
+// The caption in the dialog's panel text; the floating dialog's "确定" was
+// looked for so at the step's entry (d.ok), and is not looked for again.
+bool FoundInDialogText(DialogConfirm& d, const RECT& dialog)
+{
+    LessonRunner& r = d.runner;
+    if (!d.floating || d.caption != kOkCaption) return FindCaptionIn(r, dialog, d.caption, kPanelText, 1);
+    if (!d.okFound) return false;
+    r.SetFoundX(d.ok.x);
+    r.SetFoundY(d.ok.y);
+    return true;
+}
+
+// The caption in the step's dialog, in panel text, else in black; only then
+// anywhere on the screen (a whole-screen search costs several times a
+// dialog's): in black, and first in panel text where no floating dialog is.
 bool LocateCaption(DialogConfirm& d)
 {
     LessonRunner& r = d.runner;
     const RECT screen = {0, 0, g_ScreenWidth, g_ScreenHeight};
-    const RECT& first = d.floating ? d.dialog : screen;
-    if (FindStrFast(first.left, first.top, first.right, first.bottom, d.caption, kPanelText, 1.0, &r.found_x,
-                    &r.found_y) < 0) {
-        UseDict(0);
-        const long hit = FindStrFast(0, 0, screen.right, screen.bottom, d.caption, kBlackText, 1.0, &r.found_x,
-                                     &r.found_y);
-        UseDict(1);
-        if (hit < 0) return false;
-    }
+    RECT dialog;
+    const bool found = (StepDialogRect(d, dialog) && (FoundInDialogText(d, dialog) ||
+                                                       FindCaptionIn(r, dialog, d.caption, kBlackText, 0))) ||
+                       (!d.floating && FindCaptionIn(r, screen, d.caption, kPanelText, 1)) ||
+                       FindCaptionIn(r, screen, d.caption, kBlackText, 0);
+    if (!found) return false;
     d.button = {r.FoundX(), r.FoundY()};
     return true;
 }

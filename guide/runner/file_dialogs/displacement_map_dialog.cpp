@@ -14,6 +14,7 @@
 #include "loop/lesson_runner.h"
 #include "overlay_access.h"
 #include "plugin_wrappers.h"
+#include "window_moves.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ RunnerState GuideDisplacementMapDialog(LessonRunner& runner)
         if (HWND edit = FindFileNameEdit(dialog)) {
             if (!folder.IsEmpty()) SetFileNameText(edit, folder);
             StepPause(100);
-            SetForegroundWindow(dialog);  // its Enter moves the dialog to the folder
+            BringOtherWindowToFront(dialog);  // its Enter moves the dialog to the folder
             KeyPress(VK_RETURN);
             StepPause(100);
         }

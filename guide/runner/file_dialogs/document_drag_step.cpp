@@ -13,6 +13,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "bring_photoshop.h"
 #include "bubble_placers.h"
 #include "editor_view/material_screen.h"
@@ -56,15 +58,24 @@ struct DragFlag {
     ~DragFlag() { g_DragToOtherDocActive = 0; }
 };
 
+// How far above and below the divider's top the tabs' close buttons are
+// looked for: they sit on its row, the tab strip, at any DPI.
+const int kTabRowSlack = 48;
+
 // false when the divider or the other tab's close button is not on the
-// screen: there is no other document to drag onto.
+// screen: there is no other document to drag onto. The close buttons are
+// looked for on the divider's row only, not over the whole screen.
 bool FindTabs(Tabs& t)
 {
     int x2 = 0, y = 0, x = 0;
     if (!FindProgramPictureOnScreen("2.bmp", x2, y)) return false;
-    const int below = g_ScreenHeight + 20;
-    t.activeX = FindPictureIn(0, 0, x2, below, ProgramPicture("关闭按钮活动.bmp"), "303030", x, y) ? x : kNoCloseButtonX;
-    if (!FindPictureIn(x2, 0, g_ScreenWidth, below, ProgramPicture("关闭按钮非活动.bmp"), "303030", x, y)) return false;
+    const int top = std::max(y - kTabRowSlack, 0), bottom = y + 2 * kTabRowSlack;
+    int buttonY = 0;
+    t.activeX = FindPictureIn(0, top, x2, bottom, ProgramPicture("关闭按钮活动.bmp"), "303030", x, buttonY)
+                    ? x
+                    : kNoCloseButtonX;
+    if (!FindPictureIn(x2, top, g_ScreenWidth, bottom, ProgramPicture("关闭按钮非活动.bmp"), "303030", x, buttonY))
+        return false;
     t.inactiveX = x;
     return true;
 }

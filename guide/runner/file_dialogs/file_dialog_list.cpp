@@ -160,7 +160,7 @@ void TypeFolderIntoDialog(HWND dialog, HWND edit, const CString& folder, const F
     Pause(pace.afterPasteMs);
     SetFileNameText(edit, folder);
     StepPause(300);
-    AskOfOtherWindow(dialog, [dialog] { SetForegroundWindow(dialog); }, "did not come to the front");
+    BringOtherWindowToFront(dialog);
     StepPause(300);
     KeyPress(VK_RETURN);
     StepPause(1500);

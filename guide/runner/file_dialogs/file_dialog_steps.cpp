@@ -14,6 +14,7 @@
 #include "overlay_requests.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
+#include "window_moves.h"
 
 CString LaterSaveStepField4(int from)
 {
@@ -75,7 +76,7 @@ RunnerState GuideDialogConfirm(HWND dialog, int bubbleY, const char* text, const
         case ButtonClick::Clicked: break;
         case ButtonClick::TakenOver: return RunnerState::RedoStep;
         case ButtonClick::NoButton:
-            SetForegroundWindow(dialog);
+            BringOtherWindowToFront(dialog);
             KeyPress(VK_RETURN);
             break;
         }

@@ -95,7 +95,7 @@ bool ShowPictureInExplorer(Placing& p, CString& why)
         return false;
     }
     StepPause(1000);
-    SetForegroundWindow(p.explorer);
+    BringOtherWindowToFront(p.explorer);
     DockExplorer(p.explorer, HWND_TOPMOST);
     DockExplorer(p.explorer, HWND_TOPMOST);
     ScrollSelectedIntoView(p.explorer, p.folder + "\\" + p.file);
@@ -113,7 +113,7 @@ bool ShowPictureInExplorer(Placing& p, CString& why)
     // Out of the topmost band, so that the bubble and the frame show over it,
     // but above Photoshop, where the learner drags from it.
     DockExplorer(p.explorer, HWND_NOTOPMOST);
-    SetForegroundWindow(p.explorer);
+    BringOtherWindowToFront(p.explorer);
     SetFocus(p.explorer);
     RaiseOverExplorer(FindStepBubble());
     SpeakPhrases({"拖动文件夹中选中图片", "到绿框提示位置"});
@@ -126,7 +126,7 @@ enum class Outcome { Done, RunAgain, Redo, Stopped };
 
 void PressPlaceShortcut()
 {
-    SetForegroundWindow(FindWindowA("MainWnd", nullptr));
+    BringOtherWindowToFront(FindWindowA("MainWnd", nullptr));
     StepPause(300);
     BringPhotoshopToFront();
     StepPause(300);

@@ -31,6 +31,7 @@
 #include "simulated_input.h"
 #include "idioms/step_idioms.h"
 #include "bring_photoshop.h"
+#include "window_moves.h"
 
 std::atomic<int> g_OpenDlgLocated{0};
 
@@ -121,7 +122,7 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic, bool& ta
     HWND explorer = WaitForMaterialExplorer(pic.folder, kWindowComesWithinMs);
     if (!explorer) return false;
     if (SleepUnlessStopped(1000)) return false;
-    SetForegroundWindow(explorer);
+    BringOtherWindowToFront(explorer);
     DockExplorer(explorer, HWND_TOPMOST);
     ShowWindowAsync(explorer, SW_SHOW);  // a busy Explorer holds no step
     DockExplorer(explorer, HWND_TOPMOST);
@@ -139,7 +140,7 @@ bool DragFromExplorer(const OpenFlowForm& form, const OpenPicture& pic, bool& ta
     StepPause(500);
     DockExplorer(explorer, HWND_TOPMOST);
     DockExplorer(explorer, HWND_NOTOPMOST);
-    SetForegroundWindow(explorer);
+    BringOtherWindowToFront(explorer);
     g_GuidedVoiceOn = 1;
     SpeakPhrases({"拖动文件夹中选中图片", "到绿框提示位置"});
     StepPause(g_PromptPauseMs);

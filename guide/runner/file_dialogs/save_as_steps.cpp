@@ -24,6 +24,7 @@
 #include "overlay_requests.h"
 #include "plugin_wrappers.h"
 #include "shell_folders.h"
+#include "window_moves.h"
 
 namespace {
 
@@ -301,7 +302,7 @@ RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
     SetFileNameText(edit, folder);
     StepPause(100);
     // The dialog is modal in front of Photoshop; its Enter moves it to the folder.
-    SetForegroundWindow(dlg);
+    BringOtherWindowToFront(dlg);
     KeyPress(VK_RETURN);
     StepPause(100);
     SetFileNameText(edit, name);

@@ -7,11 +7,24 @@
 #include "lock.h"
 #include "log_file.h"
 #include "novice_resume.h"
+#include "thread_text.h"
 
 namespace {
 
 CLockCS g_ServicesLock;
 RunnerServices g_Services;
+
+// ShellExecute waits on the shell (under Wine until Explorer has started,
+// tens of milliseconds and more under load), so Explorer is started on a
+// thread of its own; the step waits for Explorer's window, bounded, anyway.
+DWORD WINAPI OpenExplorerThread(LPVOID param)
+{
+    const CString parameters = TakeThreadText(param);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    ShellExecuteA(nullptr, "open", "explorer.exe", parameters, nullptr, SW_SHOWMAXIMIZED);
+    CoUninitialize();
+    return 0;
+}
 
 }  // namespace
 
@@ -89,5 +102,10 @@ void RunnerOpenExplorer(const CString& parameters)
         services.openExplorer(parameters);
         return;
     }
-    ShellExecuteA(nullptr, "open", "explorer.exe", parameters, nullptr, SW_SHOWMAXIMIZED);
+    if (HANDLE thread = StartThreadWithText(OpenExplorerThread, parameters)) {
+        CloseHandle(thread);
+        return;
+    }
+    g_LogFile.Log("Explorer started on the lesson thread: no thread of its own could start");
+    OpenExplorerThread(NewThreadText(parameters));
 }

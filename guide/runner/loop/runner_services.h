@@ -63,5 +63,6 @@ void RunnerReturnMainBarToIdle();
 void RunnerShowAfterClassSlides();
 // Default: logged, counted as closed at once.
 void RunnerShowLessonMessage(const char* first, const char* second);
-// Default: "explorer.exe" run with the parameters through the shell.
+// Default: "explorer.exe" run with the parameters through the shell, on a
+// thread of its own: the call returns at once.
 void RunnerOpenExplorer(const CString& parameters);

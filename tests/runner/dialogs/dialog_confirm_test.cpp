@@ -66,9 +66,10 @@ const POINT kUnitList = {kDialog.left + 340, kDialog.top + 139};
 const POINT kCentimetres = {kDialog.left + 340, kDialog.top + 190};
 
 std::string Number(long n) { return std::to_string(n); }
-std::string TextLine(int index, POINT at, const std::string& text)
+std::string TextLine(int index, POINT at, const std::string& text, const char* colour = "c5c5c5")
 {
-    return Number(index) + "=" + Number(at.x) + "," + Number(at.y) + ",c5c5c5,16," + kFont + "," + text + "\n";
+    return Number(index) + "=" + Number(at.x) + "," + Number(at.y) + "," + colour + ",16," + kFont + "," + text +
+           "\n";
 }
 std::string WindowLine(const char* cls, const char* title, const CRect& r, const char* flags = "535353")
 {
@@ -254,6 +255,30 @@ TEST_F(DialogConfirm, DemonstrationFillsTheNewDialogOnlyWhereItDiffersAndClicksI
         EXPECT_FALSE(Shown(FindWindowA("PSFloatC", "新建")));
         editor_.Stop();
     }
+}
+
+// The dialog's caption in black, and the same caption in black in another
+// light dialog above and left of it: the demonstration presses its
+// dialog's, which it reads before the whole screen.
+TEST_F(DialogConfirm, DemonstrationPressesTheCaptionOfItsDialogBeforeOneElsewhere)
+{
+    const POINT ok = {kDialog.left + 330, kDialog.top + 40};
+    const std::string scenario =
+        MainSection() + "[texts]\ncount=2\n" + TextLine(0, {100, 60}, "确定", "000000") +
+        TextLine(1, ok, "确定", "000000") + "[windows]\ncount=2\n0=" + WindowLine("PSFloatC", "新建", kDialog) +
+        "\n1=" + WindowLine("#32770", "其他", CRect(40, 30, 260, 110), "d4d0c8") + "\n[window1]\nscene=1\n" +
+        Reactions({"click " + Area(ok, 40, 24) + ": hidewin 0; hidetext 1"});
+    ASSERT_TRUE(StartEditor("dialog_confirm_black", scenario));
+    ASSERT_TRUE(Front(FindWindowA("PSFloatC", "新建")));
+    SaveScreenshot("dialog_confirm_black.png");
+    WriteLesson({"M,S_DI,确定,LB,BMP,1,1"});  // "1": the button only
+    Demonstrate();
+    RunStep(0, 90000);
+    const std::vector<POINT> presses = Presses();
+    ASSERT_FALSE(presses.empty()) << EditorLog();
+    EXPECT_NEAR(ok.x + 20, presses.back().x, 6) << EditorLog();
+    EXPECT_NEAR(ok.y + 5, presses.back().y, 6);
+    EXPECT_FALSE(Shown(FindWindowA("PSFloatC", "新建")));
 }
 
 // ---- "S_DI" guided ---------------------------------------------------------------------
