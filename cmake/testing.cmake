@@ -78,3 +78,23 @@ function(lumora_long_tests)
     endif()
   endwhile()
 endfunction()
+
+# lumora_desktop_twin(<twin> PROGRAM <exe> [ARGS <args...>] [ENVIRONMENT <vars...>]
+#                     [FIXTURES <fixtures...>] [LOCK <name> OF <test>])
+# Runs a test program again inside Wine's own desktop with its shell and task
+# bar (scripts/program-on-screen.sh --desktop, then ARGS: screen options, and
+# after "--" the program's own). Where the twin and the bare run <test> keep
+# files in the program's one working folder, LOCK makes them take turns.
+function(lumora_desktop_twin twin)
+  cmake_parse_arguments(D "" "PROGRAM;LOCK;OF" "ARGS;ENVIRONMENT;FIXTURES" ${ARGN})
+  add_test(NAME ${twin}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/program-on-screen.sh ${D_PROGRAM} --desktop ${D_ARGS})
+  set(environment ${D_ENVIRONMENT} "LUMORA_LESSON_BUILD=${CMAKE_BINARY_DIR}")
+  set_tests_properties(${twin} PROPERTIES TIMEOUT 300 RESOURCE_GROUPS screens:1 ENVIRONMENT "${environment}")
+  if(D_FIXTURES)
+    set_tests_properties(${twin} PROPERTIES FIXTURES_REQUIRED "${D_FIXTURES}")
+  endif()
+  if(D_LOCK)
+    set_tests_properties(${D_OF} ${twin} PROPERTIES RESOURCE_LOCK ${D_LOCK})
+  endif()
+endfunction()
