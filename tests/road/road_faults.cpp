@@ -39,8 +39,10 @@ const InstallFolder kInstall("road_faults_install");
 const DWORD kEndMs = 60000;    // a client on its way out ends well within this
 const DWORD kIdleMs = 60000;   // the idle learner's minute
 // After a lesson its runner and start-up threads end; its three editor
-// watchers stay until the next lesson's start (or the close) stops them.
+// watchers stay until the next lesson's start (or the close) stops them, and
+// with the history watcher the thread that answers its keyboard hook.
 const int kLessonWatchers = 3;
+const int kWatcherHookThreads = 1;
 const int kThreadMargin = 1;   // a worker the system may keep for a while (network, sound)
 const char kVoiceClip[] = "快捷键.wav";  // the first words of a shortcut step's prompt
 
@@ -165,10 +167,10 @@ std::string ReportDown(RowRun& run)
     const std::string process = ReportedProcess(run.user);
     if (process != "100") return "the service saw no report of 100 (it saw \"" + process + "\")";
     int threads = 0;
-    const bool ended = WaitUntil([&] { return (threads = ThreadCount(run.lumora.Id())) <= run.idleThreads + kLessonWatchers + kThreadMargin; },
+    const bool ended = WaitUntil([&] { return (threads = ThreadCount(run.lumora.Id())) <= run.idleThreads + kLessonWatchers + kWatcherHookThreads + kThreadMargin; },
                                  kEndMs);
     run.outcome = "idle bar, threads " + std::to_string(run.idleThreads) + " before the lesson, " +
-                  std::to_string(threads) + " after (its " + std::to_string(kLessonWatchers) + " watchers stay)";
+                  std::to_string(threads) + " after (its " + std::to_string(kLessonWatchers) + " watchers and their hook's thread stay)";
     if (!ended) return "the lesson's threads did not end (" + run.outcome + ")";
     if (LumoraLogShows(run.lessonStart, "lesson report sent")) return "the log counts the undelivered report as sent";
     run.outcome += ", go button back";
