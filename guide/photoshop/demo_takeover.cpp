@@ -8,6 +8,7 @@
 
 #include "globals.h"
 #include "guide_stop.h"
+#include "input/absolute_pointer.h"
 #include "lock.h"
 #include "log_file.h"
 #include "overlay_access.h"
@@ -253,7 +254,13 @@ void ReleaseHeldInput()
         const bool placed = LastOwnPointerPlace(held);
         if (placed) WarpCursor(held.x, held.y);
         NoteOwnButton(WM_LBUTTONUP);
-        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        // The release carries its place: the learner's move that arrives
+        // between the warp and a bare release would take it there (a stroke
+        // ended, a file dropped, at the learner's point).
+        if (placed)
+            SendAbsoluteMouse(MOUSEEVENTF_LEFTUP, held.x, held.y);
+        else
+            mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
         const bool work = s_DragInto > 0 ? placed && OverEditorWindow(held) : s_NoHistory == 0;
         if (work) s_ActedStep = g_CurrentStep.load();
     }
