@@ -142,11 +142,22 @@ protected:
         }, 20000);
         return dialog;
     }
-    // Closes it as the mouse hook does once every page was seen.
+    // Closes it as the mouse hook does once every page was seen. Asked until
+    // its thread ends, bounded: a picture still on its way (an Open that gave
+    // up waiting) is closed once it shows, and a thread that never ends fails
+    // the test rather than holding the run.
     void Close()
     {
         if (!runner_.joinable()) return;
-        if (HWND dialog = FindAdjustPicture()) SendMessageA(dialog, WM_TEACHER_PICTURE_CLOSE, 0, 0);
+        const bool ended = PumpClassLibraryUntil([&] {
+            if (HWND dialog = FindAdjustPicture()) PostMessageA(dialog, WM_TEACHER_PICTURE_CLOSE, 0, 0);
+            return result_.load() != -2;
+        }, 20000);
+        if (!ended) {
+            ADD_FAILURE() << "the picture's thread did not end within 20 s of its close";
+            runner_.detach();
+            return;
+        }
         runner_.join();
     }
     // The shot's colour fills the picture area of the docked window.
