@@ -22,6 +22,7 @@
 #include "loop/step_outcomes.h"
 #include "overlay_access.h"
 #include "overlay_requests.h"
+#include "photoshop_process.h"
 #include "plugin_wrappers.h"
 #include "simulated_input.h"
 #include "window_answers.h"
@@ -122,10 +123,8 @@ bool StepDialogRect(const DialogConfirm& d, RECT& area)
         area = d.dialog;
         return true;
     }
-    HWND front = GetForegroundWindow();
-    DWORD pid = 0;
-    GetWindowThreadProcessId(front, &pid);
-    return WindowIs(front, "#32770") && pid != GetCurrentProcessId() && GetWindowRect(front, &area);
+    const HWND front = PhotoshopPopUpOf(GetForegroundWindow());
+    return front && WindowIs(front, "#32770") && GetWindowRect(front, &area);
 }
 
 // The caption in the dialog's panel text; the floating dialog's "确定" was
