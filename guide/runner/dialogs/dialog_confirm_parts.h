@@ -20,6 +20,7 @@ struct DialogConfirm {
     POINT ok = {};
     POINT button = {};        // where the caption was found
     bool takenOver = false;   // the learner took the demonstration over: the step runs again
+    bool gone = false;        // the dialog closed under the demonstration's click: nothing pressed
 };
 
 // The learner's single click on an OK button: until the bubble is closed or

@@ -139,6 +139,15 @@ bool FoundInDialogText(DialogConfirm& d, const RECT& dialog)
     return true;
 }
 
+// The point the demonstration presses for the caption found.
+POINT ButtonPress(const DialogConfirm& d) { return {d.button.x + 20, d.button.y + 5}; }
+
+// Whether a press at the point lands in a dialog of the editor (the
+// floating one among them), never its main window or another program: a
+// dialog that closes just as it is searched leaves its caption on the
+// screen a moment, over the main window.
+bool InEditorDialog(POINT at) { return PhotoshopPopUpOf(WindowFromPoint(at)) != nullptr; }
+
 // The caption in the step's dialog, in panel text, else in black; only then
 // anywhere on the screen (a whole-screen search costs several times a
 // dialog's): in black, and first in panel text where no floating dialog is.
@@ -153,7 +162,7 @@ bool LocateCaption(DialogConfirm& d)
                        FindCaptionIn(r, screen, d.caption, kBlackText, 0);
     if (!found) return false;
     d.button = {r.FoundX(), r.FoundY()};
-    return true;
+    return InEditorDialog(ButtonPress(d));
 }
 
 // ---- The demonstration ---------------------------------------------------------
@@ -258,8 +267,15 @@ bool FillFloatingDialog(DialogConfirm& d, const CString& width, const CString& h
     return true;
 }
 
+bool TakenOver(DialogConfirm& d)
+{
+    d.takenOver = true;
+    return false;
+}
+
 // The fill, then the button's click. false, with why set, when the record
-// cannot be followed; false with d.takenOver set when the learner took over.
+// cannot be followed; false with d.takenOver set when the learner took over,
+// with d.gone set when the dialog closed before the click.
 bool Demonstrate(DialogConfirm& d, CString& why)
 {
     const CString width = StepField(d.number, 4), height = StepField(d.number, 5), unit = StepField(d.number, 6);
@@ -268,10 +284,15 @@ bool Demonstrate(DialogConfirm& d, CString& why)
     else if (!FillFloatingDialog(d, width, height, unit, why))
         return false;
     WriteRoundRect(d.button.x + 20, d.button.y + 10);
-    if (DemoTakeoverCheck() == 2 || !DemoPress(d.button.x + 20, d.button.y + 5)) {
-        d.takenOver = true;
+    const POINT press = ButtonPress(d);
+    if (DemoTakeoverCheck() == 2 || MoveCursorHumanlike(press.x, press.y) == 2) return TakenOver(d);
+    StepPause(kPointerRestsMs);
+    if (DemoTakeoverCheck() == 2) return TakenOver(d);
+    if (!InEditorDialog(press)) {
+        d.gone = true;
         return false;
     }
+    if (SimulateLeftClick() == 2) return TakenOver(d);
     StepPause(kPointerRestsMs);
     return true;
 }
@@ -380,6 +401,15 @@ RunnerState EndDialogStep(DialogConfirm& d)
     return DispatchMoreActions(d.runner);
 }
 
+// The step's dialog is gone (or never opened): logged, nothing pressed.
+RunnerState EndDialogGone(const DialogConfirm& d, const char* what)
+{
+    g_LogFile.Log("step %d: record %s: \"%s\" %s (its dialog is gone or never opened); the step ends through the "
+                  "common tail",
+                  d.number, StepRecordKey(d.number).GetString(), d.caption.GetString(), what);
+    return RunnerState::CommonStepTail;
+}
+
 RunnerState RunDialogConfirmStep(LessonRunner& runner)
 {
     DialogConfirm d{runner, runner.step_index + 1};
@@ -398,16 +428,14 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
     RunnerState end = RunnerState::NextStep;
     if (HintFilterDialog(d, end)) return end;
     if (g_bRadio == 0 && HintShortly(d, end)) return end;
-    if (!LocateCaption(d)) {
-        // The step before may have closed the dialog already (a Save As it
-        // confirmed): the caption is no action to hand on.
-        g_LogFile.Log("step %d: record %s: \"%s\" is not on the screen (its dialog is gone or never opened); the "
-                      "step ends through the common tail",
-                      d.number, StepRecordKey(d.number).GetString(), d.caption.GetString());
-        return RunnerState::CommonStepTail;
-    }
+    // The step before may have closed the dialog already (a Save As it
+    // confirmed): the caption is no action to hand on.
+    if (!LocateCaption(d)) return EndDialogGone(d, "is in no dialog of the editor on the screen");
     if (g_bRadio != 0) {
-        if (!Demonstrate(d, why)) return d.takenOver ? RunnerState::RedoStep : RefusePeripheryRecord(d.number, why);
+        if (!Demonstrate(d, why)) {
+            if (d.takenOver) return RunnerState::RedoStep;
+            return d.gone ? EndDialogGone(d, "went with its dialog before the click") : RefusePeripheryRecord(d.number, why);
+        }
     } else if (GuideDialogByTeacher(d, end)) {
         return end;
     }

@@ -32,6 +32,7 @@ const char kSaveDialogTitle[] = "存储为";
 const char kShortcutItem[] = "Vesk资料";
 const char kShortcutFile[] = "Vesk资料.lnk";
 const DWORD kDialogOpensMs = 3000;  // the dialog the step before opened is looked for this long
+const DWORD kSaveAsClosesMs = 3000;
 
 // The Save As dialog the step before opened; it may still be coming up.
 HWND WaitSaveDialog()
@@ -238,6 +239,20 @@ RunnerState LeaveWalk()
     return GuideStopRequested() ? RunnerState::Stopped : RunnerState::RedoStep;
 }
 
+// The Save As goes once its Save and the boxes after it are answered; the
+// next step (a dialog's button) must find it gone, not closing with its
+// buttons still on the screen.
+RunnerState AwaitSaveAsClosed(HWND dlg, int number)
+{
+    const DWORD start = GetTickCount();
+    while (IsWindowVisible(dlg) && GetTickCount() - start < kSaveAsClosesMs)
+        if (SleepUnlessStopped(50)) return RunnerState::Stopped;
+    if (IsWindowVisible(dlg))
+        g_LogFile.Log("step %d: the Save As dialog is still open %lu ms after its Save; the lesson goes on", number,
+                      (unsigned long)kSaveAsClosesMs);
+    return RunnerState::NextStep;
+}
+
 }  // namespace
 
 bool GuideSaveAsFromDesktop(LessonRunner& runner, RunnerState& end)
@@ -341,5 +356,5 @@ RunnerState GuideSaveAsTypedPath(LessonRunner& runner)
         const RunnerState confirmed = GuideDialogConfirm(options, o.bottom - 30, "点击确定按钮", "确定");
         if (confirmed != RunnerState::NextStep) return confirmed;
     }
-    return RunnerState::NextStep;
+    return AwaitSaveAsClosed(dlg, number);
 }
