@@ -115,6 +115,19 @@ HWND PhotoshopPopUpOf(HWND wnd)
     return IsPhotoshopWindow(root) ? root : nullptr;
 }
 
+HWND PhotoshopWindowAt(POINT at)
+{
+    // Top to bottom: the first shown window not ours that holds the point.
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        RECT r;
+        if (!IsWindowVisible(w) || ProcessOf(w) == GetCurrentProcessId() || !GetWindowRect(w, &r) ||
+            !PtInRect(&r, at))
+            continue;
+        return InPhotoshopProcess(w) ? w : nullptr;
+    }
+    return nullptr;
+}
+
 HWND WaitForPhotoshopWindow(DWORD timeoutMs, DWORD pollMs, bool stopAware)
 {
     DWORD start = GetTickCount();

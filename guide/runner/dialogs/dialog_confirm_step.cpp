@@ -146,12 +146,18 @@ POINT ButtonPress(const DialogConfirm& d) { return {d.button.x + 20, d.button.y 
 // floating one among them), never its main window or another program: a
 // dialog that closes just as it is searched leaves its caption on the
 // screen a moment, over the main window.
-bool InEditorDialog(POINT at) { return PhotoshopPopUpOf(WindowFromPoint(at)) != nullptr; }
+bool InEditorDialog(POINT at)
+{
+    const HWND under = PhotoshopWindowAt(at);
+    return under && under != FindPhotoshopWindow();
+}
 
 // The caption in the step's dialog, in panel text, else in black; only then
 // anywhere on the screen (a whole-screen search costs several times a
 // dialog's): in black, and first in panel text where no floating dialog is.
-bool LocateCaption(DialogConfirm& d)
+enum class Caption { Found, Absent, OutsideTheDialogs };
+
+Caption LocateCaption(DialogConfirm& d)
 {
     LessonRunner& r = d.runner;
     const RECT screen = {0, 0, g_ScreenWidth, g_ScreenHeight};
@@ -160,9 +166,9 @@ bool LocateCaption(DialogConfirm& d)
                                                        FindCaptionIn(r, dialog, d.caption, kBlackText, 0))) ||
                        (!d.floating && FindCaptionIn(r, screen, d.caption, kPanelText, 1)) ||
                        FindCaptionIn(r, screen, d.caption, kBlackText, 0);
-    if (!found) return false;
+    if (!found) return Caption::Absent;
     d.button = {r.FoundX(), r.FoundY()};
-    return InEditorDialog(ButtonPress(d));
+    return InEditorDialog(ButtonPress(d)) ? Caption::Found : Caption::OutsideTheDialogs;
 }
 
 // ---- The demonstration ---------------------------------------------------------
@@ -430,7 +436,11 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
     if (g_bRadio == 0 && HintShortly(d, end)) return end;
     // The step before may have closed the dialog already (a Save As it
     // confirmed): the caption is no action to hand on.
-    if (!LocateCaption(d)) return EndDialogGone(d, "is in no dialog of the editor on the screen");
+    switch (LocateCaption(d)) {
+    case Caption::Found: break;
+    case Caption::Absent: return EndDialogGone(d, "is not on the screen");
+    case Caption::OutsideTheDialogs: return EndDialogGone(d, "is on the screen in no dialog of the editor");
+    }
     if (g_bRadio != 0) {
         if (!Demonstrate(d, why)) {
             if (d.takenOver) return RunnerState::RedoStep;

@@ -627,11 +627,11 @@ TEST_F(DialogConfirm, RecordsTheStepsCannotFollowEndThroughTheCommonTail)
         {"M,S_DI,确定,LB,\x95\x5c,600,像素", true, "record vesk1: the text to type"},
         {"M,S_DI,确定,LB,,,像素", true, "record vesk1: field 6 asks for 像素"},
         {"M,S_DI,确定,LB,abc,600,像素,1.新建", false, "record vesk1: field 4 \"abc\" is no canvas size"},
-        {"M,S_DI,未见", false, "record vesk1: \"未见\" is in no dialog of the editor on the screen"},  // never on the screen
-        {"M,S_DI,\x95\x5c", false, "is in no dialog of the editor on the screen"},
+        {"M,S_DI,未见", false, "record vesk1: \"未见\" is not on the screen"},  // never on the screen
+        {"M,S_DI,\x95\x5c", false, "is not on the screen"},
         // The step before confirmed its Save As already: the step ends on its own line.
         {"M,S_DI,保存", true,
-         "record vesk1: \"保存\" is in no dialog of the editor on the screen (its dialog is gone or never opened)"},
+         "record vesk1: \"保存\" is not on the screen (its dialog is gone or never opened)"},
         {"M,S_ZHIHUAN,置换", false, "no displace file dialog"},  // the last step: nothing past it
     };
     g_CourseDataRoot = folder_.c_str();  // the displace step's folder; no dialog of its own is open
@@ -661,15 +661,15 @@ TEST_F(DialogConfirm, RecordsTheStepsCannotFollowEndThroughTheCommonTail)
 // the editor's dialogs.
 TEST_F(DialogConfirm, ADemonstrationNeverPressesACaptionOnTheEditorsMainWindow)
 {
-    const std::string scenario = MainSection() + "[texts]\ncount=1\n" + TextLine(0, kOkAt, "保存");
+    const std::string scenario = MainSection() + "[texts]\ncount=1\n" + TextLine(0, kOkAt, "确定");
     ASSERT_TRUE(StartEditor("dialog_confirm_main_caption", scenario));
-    WriteLesson({"M,S_DI,保存"});
+    WriteLesson({"M,S_DI,确定"});
     Demonstrate();
     const std::streamoff from = ClientLogSize();
     editor_.ClearLog();
     RunStep(0, 30000);
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
-    EXPECT_NE(std::string::npos, LogSince(from).find("\"保存\" is in no dialog of the editor on the screen"))
+    EXPECT_NE(std::string::npos, LogSince(from).find("\"确定\" is on the screen in no dialog of the editor"))
         << LogSince(from);
     EXPECT_TRUE(Presses().empty()) << EditorLog();
 }
