@@ -41,6 +41,8 @@ const DWORD kClearKeyMs = 100;
 const DWORD kTypedKeyMs = 500;
 const int kClearPresses = 8;
 const DWORD kGuidedSettlesMs = 800;
+const DWORD kDialogComesUpMs = 2000;
+const DWORD kDialogPollMs = 100;
 const DWORD kStatusBarPollMs = 500;
 // Nothing bounds these waits in the editor; a lesson must not hang on them.
 const DWORD kCanvasCornerWaitMs = 10000;
@@ -376,6 +378,26 @@ bool CheckedSizesReadable(const DialogConfirm& d, CString& why)
     return true;
 }
 
+// The dialog the step before opened comes up a moment after the menu's
+// command or the button that opens it: awaited, bounded, before the step
+// looks for its caption. A step whose dialog is gone goes on after the wait.
+void AwaitEditorDialog()
+{
+    for (DWORD waited = 0; waited < kDialogComesUpMs; waited += kDialogPollMs) {
+        if (FindShownWindow(kFloatingClass) || PhotoshopPopUpOf(GetForegroundWindow()) || RedoOrStop()) return;
+        StepPause(kDialogPollMs);
+    }
+}
+
+// The step's dialog is gone (or never opened): logged, nothing pressed.
+RunnerState EndDialogGone(const DialogConfirm& d, const char* what)
+{
+    g_LogFile.Log("step %d: record %s: \"%s\" %s (its dialog is gone or never opened); the step ends through the "
+                  "common tail",
+                  d.number, StepRecordKey(d.number).GetString(), d.caption.GetString(), what);
+    return RunnerState::CommonStepTail;
+}
+
 }  // namespace
 
 void WaitOkGone()
@@ -407,15 +429,6 @@ RunnerState EndDialogStep(DialogConfirm& d)
     return DispatchMoreActions(d.runner);
 }
 
-// The step's dialog is gone (or never opened): logged, nothing pressed.
-RunnerState EndDialogGone(const DialogConfirm& d, const char* what)
-{
-    g_LogFile.Log("step %d: record %s: \"%s\" %s (its dialog is gone or never opened); the step ends through the "
-                  "common tail",
-                  d.number, StepRecordKey(d.number).GetString(), d.caption.GetString(), what);
-    return RunnerState::CommonStepTail;
-}
-
 RunnerState RunDialogConfirmStep(LessonRunner& runner)
 {
     DialogConfirm d{runner, runner.step_index + 1};
@@ -425,6 +438,7 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
     d.label = StepField(d.number, 7);
     if (!CheckedSizesReadable(d, why)) return RefusePeripheryRecord(d.number, why);
     runner.step_field = d.caption;  // the further action tests compare the caption
+    AwaitEditorDialog();
     d.floating = FindShownWindow(kFloatingClass);
     if (d.floating && GetWindowRect(d.floating, &d.dialog)) {
         int x = 0, y = 0;

@@ -674,6 +674,43 @@ TEST_F(DialogConfirm, ADemonstrationNeverPressesACaptionOnTheEditorsMainWindow)
     EXPECT_TRUE(Presses().empty()) << EditorLog();
 }
 
+// The editor opens a dialog a moment after the command the step before
+// gave: the step waits for it (bounded) and presses its button, where it
+// once looked at once, found nothing and ended.
+TEST_F(DialogConfirm, TheDemonstrationWaitsForTheDialogTheStepBeforeOpened)
+{
+    const POINT opener = {40, 500};  // a bare place whose press opens the dialog, as a menu's command would
+    std::string scenario = MainSection() + "[texts]\ncount=1\n" + TextLine(0, kOkAt, "确定") + "hidden=0\n";
+    scenario += "[windows]\ncount=1\n0=" + WindowLine("PSFloatC", "新建", kDialog, "535353,hidden") + "\n";
+    scenario += Reactions({"click " + Area(opener, 20, 20) + ": front 0; showtext 0",
+                           "click " + Area(kOkAt, 40, 24) + ": hidewin 0; hidetext 0"});
+    ASSERT_TRUE(StartEditor("dialog_confirm_late_dialog", scenario));
+    const HWND main = FindWindowA("Photoshop", nullptr);
+    ASSERT_TRUE(main);
+    WriteLesson({"M,S_DI,确定,LB,,,1"});
+    Demonstrate();
+    const std::streamoff from = ClientLogSize();
+    editor_.ClearLog();
+    // The dialog opens once the step has looked and paused (or not, where it
+    // ended at its first look).
+    ASSERT_TRUE(sleep_meter::Meter(true));
+    sleep_meter::s_Slept = 0;
+    StartStep(0);
+    sleep_meter::s_Thread = GetThreadId(thread_);
+    PumpClassLibraryUntil([&] { return sleep_meter::s_Slept > 0 || done_; }, 20000);
+    sleep_meter::Meter(false);
+    // Posted to the editor, as the menu's command reaches it: no pointer of the learner's moves.
+    PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(opener.x, opener.y));
+    PostMessageA(main, WM_LBUTTONUP, 0, MAKELPARAM(opener.x, opener.y));
+    ASSERT_TRUE(Finished(30000)) << LogSince(from);
+    EXPECT_EQ(RunnerState::CommonStepTail, end_) << LogSince(from);
+    const std::vector<POINT> presses = Presses();
+    ASSERT_FALSE(presses.empty()) << EditorLog();
+    EXPECT_NEAR(kOkAt.x + 20, presses.back().x, 6) << EditorLog();
+    EXPECT_NEAR(kOkAt.y + 5, presses.back().y, 6);
+    EXPECT_FALSE(Shown(FindWindowA("PSFloatC", "新建"))) << "the button was pressed";
+}
+
 // ---- Benchmarks ---------------------------------------------------------------------------------
 
 TEST_F(DialogConfirm, BenchmarkDemonstratedDialogFill)
