@@ -453,7 +453,14 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
     switch (LocateCaption(d)) {
     case Caption::Found: break;
     case Caption::Absent: return EndDialogGone(d, "is not on the screen");
-    case Caption::OutsideTheDialogs: return EndDialogGone(d, "is on the screen in no dialog of the editor");
+    case Caption::OutsideTheDialogs: {
+        const POINT press = ButtonPress(d);
+        const HWND under = PhotoshopWindowAt(press);
+        g_LogFile.Log("step %d: the caption found at (%ld, %ld) lies over %s \"%s\"", d.number, press.x, press.y,
+                      under ? WindowClassOf(under).GetString() : "another program's window",
+                      under ? WindowTitleOf(under).GetString() : "");
+        return EndDialogGone(d, "is on the screen in no dialog of the editor");
+    }
     }
     if (g_bRadio != 0) {
         if (!Demonstrate(d, why)) {
