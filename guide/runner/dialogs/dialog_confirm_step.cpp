@@ -456,7 +456,7 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
     case Caption::OutsideTheDialogs: {
         const POINT press = ButtonPress(d);
         const HWND under = PhotoshopWindowAt(press);
-        g_LogFile.Log("step %d: the caption found at (%ld, %ld) lies over %s \"%s\"", d.number, press.x, press.y,
+        g_LogFile.Log("step %d: the caption found at (%d, %d) lies over %s \"%s\"", d.number, (int)press.x, (int)press.y,
                       under ? WindowClassOf(under).GetString() : "another program's window",
                       under ? WindowTitleOf(under).GetString() : "");
         return EndDialogGone(d, "is on the screen in no dialog of the editor");
