@@ -378,14 +378,48 @@ bool CheckedSizesReadable(const DialogConfirm& d, CString& why)
     return true;
 }
 
+// A dialog of the editor's in front: the floating one, or a pop-up other
+// than the menu that the step before may still be closing.
+bool EditorDialogUp()
+{
+    const HWND front = PhotoshopPopUpOf(GetForegroundWindow());
+    return FindShownWindow(kFloatingClass) || (front && !WindowIs(front, "#32768"));
+}
+
 // The dialog the step before opened comes up a moment after the menu's
 // command or the button that opens it: awaited, bounded, before the step
-// looks for its caption. A step whose dialog is gone goes on after the wait.
-void AwaitEditorDialog()
+// looks for its caption. The time waited; a step whose dialog is gone goes
+// on after the bound.
+DWORD AwaitEditorDialog()
 {
-    for (DWORD waited = 0; waited < kDialogComesUpMs; waited += kDialogPollMs) {
-        if (FindShownWindow(kFloatingClass) || PhotoshopPopUpOf(GetForegroundWindow()) || RedoOrStop()) return;
+    DWORD waited = 0;
+    for (; waited < kDialogComesUpMs && !EditorDialogUp() && !RedoOrStop(); waited += kDialogPollMs)
         StepPause(kDialogPollMs);
+    return waited;
+}
+
+// The floating dialog and its "确定", looked for once it is up.
+void TakeFloatingDialog(DialogConfirm& d)
+{
+    d.floating = FindShownWindow(kFloatingClass);
+    d.okFound = false;
+    if (d.floating && GetWindowRect(d.floating, &d.dialog)) {
+        int x = 0, y = 0;
+        d.okFound = FindDialogText(d.dialog, kOkCaption, x, y);
+        d.ok = {x, y};
+    }
+}
+
+// The caption, looked for again while the dialog is still coming up (its
+// caption not yet drawn, or not yet over it) or going (its caption left
+// on the screen a moment), within the same bound as the dialog's wait.
+Caption LocateCaptionAwaited(DialogConfirm& d, DWORD waited)
+{
+    for (;; waited += kDialogPollMs) {
+        const Caption found = LocateCaption(d);
+        if (found == Caption::Found || waited >= kDialogComesUpMs || RedoOrStop()) return found;
+        StepPause(kDialogPollMs);
+        TakeFloatingDialog(d);
     }
 }
 
@@ -438,19 +472,14 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
     d.label = StepField(d.number, 7);
     if (!CheckedSizesReadable(d, why)) return RefusePeripheryRecord(d.number, why);
     runner.step_field = d.caption;  // the further action tests compare the caption
-    AwaitEditorDialog();
-    d.floating = FindShownWindow(kFloatingClass);
-    if (d.floating && GetWindowRect(d.floating, &d.dialog)) {
-        int x = 0, y = 0;
-        d.okFound = FindDialogText(d.dialog, kOkCaption, x, y);
-        d.ok = {x, y};
-    }
+    const DWORD waited = AwaitEditorDialog();
+    TakeFloatingDialog(d);
     RunnerState end = RunnerState::NextStep;
     if (HintFilterDialog(d, end)) return end;
     if (g_bRadio == 0 && HintShortly(d, end)) return end;
     // The step before may have closed the dialog already (a Save As it
     // confirmed): the caption is no action to hand on.
-    switch (LocateCaption(d)) {
+    switch (LocateCaptionAwaited(d, waited)) {
     case Caption::Found: break;
     case Caption::Absent: return EndDialogGone(d, "is not on the screen");
     case Caption::OutsideTheDialogs: {
