@@ -115,12 +115,15 @@ HWND PhotoshopPopUpOf(HWND wnd)
     return IsPhotoshopWindow(root) ? root : nullptr;
 }
 
-HWND PhotoshopWindowAt(POINT at)
+HWND PhotoshopDialogAt(POINT at)
 {
-    // Top to bottom: the first shown window not ours that holds the point.
+    // Top to bottom: the first shown window holding the point that is neither
+    // ours nor the main window (which a dialog it owns is always above, but
+    // for Wine at times).
+    const HWND main = FindPhotoshopWindow();
     for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
         RECT r;
-        if (!IsWindowVisible(w) || ProcessOf(w) == GetCurrentProcessId() || !GetWindowRect(w, &r) ||
+        if (w == main || !IsWindowVisible(w) || ProcessOf(w) == GetCurrentProcessId() || !GetWindowRect(w, &r) ||
             !PtInRect(&r, at))
             continue;
         return InPhotoshopProcess(w) ? w : nullptr;

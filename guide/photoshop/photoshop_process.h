@@ -27,10 +27,11 @@ bool IsPhotoshopWindow(HWND wnd);
 // window a step types into, never the main window's options bar.
 HWND PhotoshopPopUpOf(HWND wnd);
 
-// The top-level window that a press at the screen point reaches, our own
-// windows (the overlays laid over the editor) left out: one of Photoshop's,
-// or null where another program's window or none lies there.
-HWND PhotoshopWindowAt(POINT at);
+// The shown dialog or pop-up of Photoshop's (not its main window) that holds
+// the screen point, our own windows (the overlays laid over the editor) and
+// the main window looked past; null where another program's window lies
+// above it there, or none holds the point.
+HWND PhotoshopDialogAt(POINT at);
 
 // Polls every pollMs until Photoshop's main window exists or timeoutMs has
 // passed (or, when stopAware, the guide's stop is requested).

@@ -148,11 +148,7 @@ POINT ButtonPress(const DialogConfirm& d) { return {d.button.x + 20, d.button.y 
 // floating one among them), never its main window or another program: a
 // dialog that closes just as it is searched leaves its caption on the
 // screen a moment, over the main window.
-bool InEditorDialog(POINT at)
-{
-    const HWND under = PhotoshopWindowAt(at);
-    return under && under != FindPhotoshopWindow();
-}
+bool InEditorDialog(POINT at) { return PhotoshopDialogAt(at) != nullptr; }
 
 // The caption in the step's dialog, in panel text, else in black; only then
 // anywhere on the screen (a whole-screen search costs several times a
@@ -482,14 +478,7 @@ RunnerState RunDialogConfirmStep(LessonRunner& runner)
     switch (LocateCaptionAwaited(d, waited)) {
     case Caption::Found: break;
     case Caption::Absent: return EndDialogGone(d, "is not on the screen");
-    case Caption::OutsideTheDialogs: {
-        const POINT press = ButtonPress(d);
-        const HWND under = PhotoshopWindowAt(press);
-        g_LogFile.Log("step %d: the caption found at (%d, %d) lies over %s \"%s\"", d.number, (int)press.x, (int)press.y,
-                      under ? WindowClassOf(under).GetString() : "another program's window",
-                      under ? WindowTitleOf(under).GetString() : "");
-        return EndDialogGone(d, "is on the screen in no dialog of the editor");
-    }
+    case Caption::OutsideTheDialogs: return EndDialogGone(d, "is on the screen in no dialog of the editor");
     }
     if (g_bRadio != 0) {
         if (!Demonstrate(d, why)) {
