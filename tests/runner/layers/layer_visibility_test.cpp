@@ -198,6 +198,22 @@ TEST_F(LayerVisibility, TheLearnerClicksTheFramedEyeAndTheDemonstrationClicksItB
     SaveScreenshot("layer_visibility_eye_demonstrated", WholeScreen());
 }
 
+// The anchor left right of the panel (found before the panel moved left):
+// the row is not among the anchor's rows, and is found over the editor's
+// window; its eye is pressed.
+TEST_F(LayerVisibility, TheDemonstrationFindsTheRowWhenThePanelLeftItsAnchor)
+{
+    ASSERT_TRUE(StartScene("eye_stale_anchor"));
+    G_tuceng_begin_x = PanelLeft() + kWidth + 10;
+    DemonstrateRecord("M,YAN,图层 1,2");
+    EXPECT_EQ(RunnerState::CommonStepTail, end_);
+    EXPECT_TRUE(LogHasLine("eye 1 hidden")) << EditorLog();
+    const std::vector<POINT> presses = AwaitPresses(1);
+    ASSERT_EQ(1u, presses.size()) << EditorLog();
+    EXPECT_TRUE(CRect(PanelLeft() + 6, RowTop(1) + 12, PanelLeft() + 22, RowTop(1) + 24).PtInRect(presses[0]))
+        << Text(presses[0]);
+}
+
 // The panel at the screen's left edge: the bubble beside the eye, kept whole
 // on the screen, stands over the eye it points at. The demonstration's press
 // still goes to the eye, the bubble hidden first: pressed on the bubble's
