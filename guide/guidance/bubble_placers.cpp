@@ -120,10 +120,12 @@ bool OkButtonOnScreen()
 }
 
 // Beside the floating dialog when its OK button shows, else by the centre of
-// Photoshop's window.
+// Photoshop's window. The screen is searched for the button only when there
+// is such a dialog: the text search over the whole screen is the costly part.
 BubblePlace BesideActivePhotoshop()
 {
-    HWND panel = OkButtonOnScreen() ? FindWindowA("PSFloatC", nullptr) : nullptr;
+    HWND panel = FindWindowA("PSFloatC", nullptr);
+    if (panel && !OkButtonOnScreen()) panel = nullptr;
     BubblePlace place;
     if (panel) {
         RECT r = {};

@@ -160,35 +160,57 @@ void WriteOtherFrameAndReload(const RectIni& record)
     if (frame) PostOverlayWork(frame, OverlayAfter::Shown, reload);
 }
 
+// x of the screen's first match of the pictures (the first picture of the
+// list that shows, at its topmost, then leftmost place), or -1. The band
+// from the screen's top to bandBottom is searched first, a fraction of the
+// screen's capture: the list's first picture found there is the whole
+// screen's answer too. The whole screen when the band shows only a later
+// picture or none (or bandBottom is 0).
+int FirstPictureX(const std::string& pictures, long bandBottom)
+{
+    const long width = g_ScreenWidth.load() > 0 ? g_ScreenWidth.load() : ::GetSystemMetrics(SM_CXSCREEN);
+    const long height = g_ScreenHeight.load() > 0 ? g_ScreenHeight.load() : ::GetSystemMetrics(SM_CYSCREEN);
+    VARIANT x, y;
+    VariantInit(&x);
+    VariantInit(&y);
+    if (bandBottom > 0 && bandBottom < height + 60 &&
+        FindPic(0, 0, width + 200, bandBottom, pictures.c_str(), "000000", 1.0, 0, &x, &y) == 0)
+        return PluginCoord(x);
+    if (FindPic(0, 0, width + 200, height + 60, pictures.c_str(), "000000", 1.0, 0, &x, &y) < 0) return -1;
+    return PluginCoord(x);
+}
+
 // x of the right-edge marker of the dialog or panel in front, or -1; with
-// both, the second marker picture is looked for as well.
-int RightEdgeMarkerX(bool both = false)
+// both, the second marker picture is looked for as well. The Layers panel's
+// marker stands in its header, above the panel's anchor: a row's frame looks
+// above the anchor first (bandBottom; 0 for the whole screen).
+int RightEdgeMarkerX(bool both = false, long bandBottom = 0)
 {
     CString appDir = g_AppDir;
     std::string markers = JoinPath(appDir, "findpic\\右侧对话框标识.bmp");
     if (both) markers += "|" + JoinPath(appDir, "findpic\\右侧对话框标识2.bmp");
-    VARIANT mx, my;
-    VariantInit(&mx);
-    VariantInit(&my);
-    long width = g_ScreenWidth.load() > 0 ? g_ScreenWidth.load() : ::GetSystemMetrics(SM_CXSCREEN);
-    long height = g_ScreenHeight.load() > 0 ? g_ScreenHeight.load() : ::GetSystemMetrics(SM_CYSCREEN);
-    if (FindPic(0, 0, width + 200, height + 60, markers.c_str(), "000000", 1.0, 0, &mx, &my) < 0) return -1;
-    return PluginCoord(mx);
+    return FirstPictureX(markers, bandBottom);
 }
 
-// x of the Layers panel's eye column, or -1.
-int EyeColumnX()
+// x of the Layers panel's eye column (the first eye on the screen), or -1;
+// the band down to bandBottom first.
+int EyeColumnX(long bandBottom)
 {
     CString appDir = g_AppDir;
-    std::string eye = JoinPath(appDir, "findpic\\图层眼睛图标.bmp");
-    VARIANT ex, ey;
-    VariantInit(&ex);
-    VariantInit(&ey);
-    if (FindPic(0, 0, g_ScreenWidth + 200, g_ScreenHeight + 60, eye.c_str(), "000000", 1.0, 0, &ex, &ey) < 0) return -1;
-    return PluginCoord(ex);
+    return FirstPictureX(JoinPath(appDir, "findpic\\图层眼睛图标.bmp"), bandBottom);
 }
 
 int RowHeight() { return g_LayerRowMetrics[0]; }
+
+thread_local int t_WholeScreenRowFrames = 0;
+
+// The band a Layers panel row's frame searches the panel's marker in: down to
+// the panel's anchor, once it is known; 0 (the whole screen) otherwise.
+long AboveLayersAnchor() { return t_WholeScreenRowFrames ? 0 : G_tuceng_begin_y.load(); }
+// The band a row's frame searches the panel's eye column in: down to the
+// row's own eye (when it shows), a row and a half below y.
+long DownToRowEye(int y) { return t_WholeScreenRowFrames ? 0 : y + RowHeight() * 3 / 2; }
+
 int RowFrameWidth() { return g_LayerRowMetrics[3] - 15; }
 
 void WriteRowFrame(int x, int y, int width, int height, int bmp, CString& out)
@@ -200,21 +222,21 @@ void WriteRowFrame(int x, int y, int width, int height, int bmp, CString& out)
 
 void WriteRowToEdge(int x, int y, int bmp, CString& out)
 {
-    const int edge = RightEdgeMarkerX(true);
+    const int edge = RightEdgeMarkerX(true, AboveLayersAnchor());
     WriteRowFrame(x, y, edge > x ? edge - x : 0, RowHeight(), bmp, out);
 }
 
 void WriteRowFromEye(int x, int y, int height, int bmp, CString& out)
 {
-    const int eye = EyeColumnX();
+    const int eye = EyeColumnX(DownToRowEye(y));
     const int left = eye >= 0 ? eye + 33 : x;
-    const int edge = RightEdgeMarkerX(true);
+    const int edge = RightEdgeMarkerX(true, AboveLayersAnchor());
     WriteRowFrame(left, y + 3, edge >= 0 ? edge + 15 - left : 0, height, bmp, out);
 }
 
 void WriteOtherToEdge(int x, int y, int bmp, CString& out)
 {
-    const int edge = RightEdgeMarkerX(true);
+    const int edge = RightEdgeMarkerX(true, AboveLayersAnchor());
     RectIni record = MakeRectIni(x, y, edge > x ? edge - x : 0, 0, bmp);
     StoreHighlight(record);
     FormatOut(record, out);
@@ -223,6 +245,9 @@ void WriteOtherToEdge(int x, int y, int bmp, CString& out)
 }
 
 }  // namespace
+
+WholeScreenRowFrames::WholeScreenRowFrames() { ++t_WholeScreenRowFrames; }
+WholeScreenRowFrames::~WholeScreenRowFrames() { --t_WholeScreenRowFrames; }
 
 void WriteLayerRowRectBmp9(int x, int y, CString& out) { WriteRowFrame(x, y, RowFrameWidth(), RowHeight(), 9, out); }
 

@@ -83,6 +83,18 @@ void WriteLayerRowRectToEdgeBmp10(int x, int y, CString& out);
 // shape 12 (a row high) or 13 (height 0). x is used when no eye shows.
 void WriteLayerRowRectFromEyeBmp12(int x, int y, CString& out);
 void WriteLayerRowRectFromEyeBmp13(int x, int y, CString& out);
+// These frames and the drop frames of WriteOtherRect and
+// WriteOtherRectToEdge2Bmp1 look for the marker in the band above the
+// panel's anchor first, and for the eye column in the band down to the row;
+// a band is a fraction of the screen's capture. The whole screen follows
+// when the band shows none, so the answer is the whole screen's either way.
+// While a WholeScreenRowFrames lives on the thread, they search the whole
+// screen at once: a step that searches the whole screen right after its
+// frame then reuses the frame's capture.
+struct WholeScreenRowFrames {
+    WholeScreenRowFrames();
+    ~WholeScreenRowFrames();
+};
 
 // ---- other frame (.//other_rect.ini) --------------------------------------
 // A dashed line 43 px long at (x, y), shape 6; the text is not used.

@@ -126,7 +126,12 @@ RunnerState Run(LessonRunner& runner)
         return RunnerState::NextStep;
     }
     d.row = hit.at;
-    WriteRowFrame(d, d.row);
+    {
+        // The button is searched over the editor's window right after: the
+        // frame's search of the whole screen leaves it the capture.
+        const WholeScreenRowFrames whole;
+        WriteRowFrame(d, d.row);
+    }
 
     const CRect ps = g_PhotoshopRect;
     const CString picture = AppFindpicList({PanelButtonPicture(d.kind)});

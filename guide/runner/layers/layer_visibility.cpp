@@ -3,6 +3,8 @@
 #include <ctype.h>
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "bubble_placers.h"
 #include "demo_takeover.h"
 #include "editor_view/layer_row_finder.h"
@@ -47,6 +49,25 @@ LayerRowSearch EyeRowSearch()
     how.checkEveryName = true;
     how.otherColour = "000000-505050";
     return how;
+}
+
+// The row by its name (else the model's name of its order number): first
+// among the Layers panel's rows below its anchor, a fraction of the editor's
+// window to search; over the whole window when neither name shows there (the
+// anchor unknown or left behind by a moved panel).
+LayerRowHit FindEyeRow(const CString& name, int orderNumber)
+{
+    const CString modelName = ModelLayerName(orderNumber);
+    LayerRowSearch how = EyeRowSearch();
+    if (G_tuceng_begin_y > 0) {
+        LayerRowSearch inPanel = how;
+        const CRect panel = LayersPanelRowSearch(kLabelRounds, true).area;
+        inPanel.area = CRect(std::max(panel.left, how.area.left), std::max(panel.top, how.area.top),
+                             std::min(panel.right, how.area.right), std::min(panel.bottom, how.area.bottom));
+        const LayerRowHit hit = FindLayerRowOrName(name, modelName, inPanel);
+        if (hit.Placed()) return hit;
+    }
+    return FindLayerRowOrName(name, modelName, how);
 }
 
 // Field 3 as a layer number for the model's name, when it begins with a digit.
@@ -101,14 +122,21 @@ void PlaceEyeAfterTip(int position, const CString& text, const CString& title)
 // The row was found and reads as its name: its eye framed and clicked.
 RunnerState ClickEye(LessonRunner& runner, int number, const CString& field2, const LayerRowHit& hit)
 {
+    // The panel's first eye, the column's x: the topmost eye below the
+    // anchor. Searched first down to the row's own band (the found row's eye
+    // when it shows, or one above it), which is the topmost of the whole
+    // panel too.
+    const int rowHeight = g_LayerRowMetrics[kRowHeight], rowTopOffset = g_LayerRowMetrics[kRowTopOffset];
+    const long right = g_PhotoshopRect.Get().right;
+    const EyeRow band = EyeRowAt(hit.at, 0, rowHeight, rowTopOffset, 0);
     POINT first;
-    if (!FindEye(G_tuceng_begin_y, g_PhotoshopRect.Get().right, g_ScreenHeight, first)) {
+    if (!FindEye(G_tuceng_begin_y, right, band.bandBottom, first) &&
+        !FindEye(G_tuceng_begin_y, right, g_ScreenHeight, first)) {
         g_LogFile.Log("step %d: no eye icon shows in the Layers panel; the eye of record %s cannot be framed", number,
                       StepRecordKey(number).GetString());
         return RunnerState::CommonStepTail;
     }
-    const EyeRow row = EyeRowAt(hit.at, first.x, g_LayerRowMetrics[kRowHeight], g_LayerRowMetrics[kRowTopOffset],
-                                g_LayerRowMetrics[kThumbnailWidth]);
+    const EyeRow row = EyeRowAt(hit.at, first.x, rowHeight, rowTopOffset, g_LayerRowMetrics[kThumbnailWidth]);
     POINT own;
     const bool shown = FindEye(row.bandTop, g_ScreenWidth, row.bandBottom, own);
     if (ReplayFindsLayerShown(g_InHistoryRange == 1, LookupLayerInfoAll(number, field2), shown)) {
@@ -174,7 +202,7 @@ RunnerState RunLayerVisibility(LessonRunner& runner)
         return RunnerState::CommonStepTail;
     }
     for (int pass = 1;; ++pass) {
-        const LayerRowHit hit = FindLayerRow(field2, OrderNumberOf(field3), EyeRowSearch());
+        const LayerRowHit hit = FindEyeRow(field2, OrderNumberOf(field3));
         if (!hit.Placed()) return HandOnUnframed(runner, number, "is not in the Layers panel");
         if (hit.Found()) return ClickEye(runner, number, field2, hit);
         if (pass >= kMaxSearchPasses) return HandOnUnframed(runner, number, "never came into view");

@@ -294,6 +294,29 @@ TEST_F(LayerDrags, TheDemonstrationDragsARowIntoPlaceAndIntoAGroup)
     }
 }
 
+// The row's frame reaches the panel's edge marker, in the panel's header:
+// looked for above the panel's anchor first, and over the whole screen when
+// the anchor stands above the header (found before the panel moved down).
+TEST_F(LayerDrags, TheRowsFrameReachesThePanelsEdgeMarkerWhereverTheAnchorStands)
+{
+    const int anchors[] = {kTop + 30, kTop};
+    for (const int anchor : anchors) {
+        SCOPED_TRACE(anchor);
+        ASSERT_TRUE(StartPanel("layer_drag_edge", kFourRows));
+        G_tuceng_begin_y = anchor;
+        SetModel(FourLayers());
+        WriteLesson({"M,MOVE_LA,图层1,图层3,1,3,1,调整图层顺序"});
+        editor_.ClearLog();
+        Demonstrate();
+        StartStep(0);
+        ASSERT_TRUE(Finished(60000)) << Events();
+        EXPECT_TRUE(WaitForEvent("drag row 2 to 0 none")) << Events();
+        const RectIni frame = ReadMenuRectIni();
+        EXPECT_EQ(ScreenWidth() - 30, frame.x + frame.width) << frame.x << "," << frame.y << " " << frame.width;
+        editor_.Stop();
+    }
+}
+
 // The target out of view: the learner holds the row over the green block and
 // scrolls the panel (here with the wheel) until the target and its drop place
 // show, then lets go there.

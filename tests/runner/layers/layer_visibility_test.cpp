@@ -148,6 +148,18 @@ protected:
     {
         return PumpClassLibraryUntil([&] { return editor_.LogHas(line); }, timeoutMs);
     }
+    // The demonstrated "YAN" of 图层 1 (row 1): one press, on its eye, and
+    // the editor's line of it.
+    void DemonstrateEyeClickOfLayer1(const std::string& editorLine)
+    {
+        DemonstrateRecord("M,YAN,图层 1,2");
+        EXPECT_EQ(RunnerState::CommonStepTail, end_);
+        EXPECT_TRUE(LogHasLine(editorLine)) << EditorLog();
+        const std::vector<POINT> presses = AwaitPresses(1);
+        ASSERT_EQ(1u, presses.size()) << EditorLog();
+        EXPECT_TRUE(CRect(PanelLeft() + 6, RowTop(1) + 12, PanelLeft() + 22, RowTop(1) + 24).PtInRect(presses[0]))
+            << Text(presses[0]);
+    }
     bool MenuOpen() { return FindWindowA("#32768", nullptr) && IsWindowVisible(FindWindowA("#32768", nullptr)); }
     // The step's bubble of the right click, up again: the step asks anew.
     ::testing::AssertionResult WaitRightClickTip() { return WaitTip("在画布里面，点击鼠标右键", "右键"); }
@@ -187,15 +199,19 @@ TEST_F(LayerVisibility, TheLearnerClicksTheFramedEyeAndTheDemonstrationClicksItB
     EXPECT_TRUE(LayerLockFree());
 
     // The demonstration: the row shows no eye now, so its click shows it.
-    DemonstrateRecord("M,YAN,图层 1,2");
-    EXPECT_EQ(RunnerState::CommonStepTail, end_);
-    EXPECT_TRUE(LogHasLine("eye 1 shown")) << EditorLog();
-    const std::vector<POINT> presses = AwaitPresses(1);
-    ASSERT_EQ(1u, presses.size()) << EditorLog();
-    EXPECT_TRUE(CRect(PanelLeft() + 6, RowTop(1) + 12, PanelLeft() + 22, RowTop(1) + 24).PtInRect(presses[0]))
-        << Text(presses[0]);
+    DemonstrateEyeClickOfLayer1("eye 1 shown");
     EXPECT_EQ(1, Visibility("图层 1"));
     SaveScreenshot("layer_visibility_eye_demonstrated", WholeScreen());
+}
+
+// The anchor left right of the panel (found before the panel moved left):
+// the row is not among the anchor's rows, and is found over the editor's
+// window; its eye is pressed.
+TEST_F(LayerVisibility, TheDemonstrationFindsTheRowWhenThePanelLeftItsAnchor)
+{
+    ASSERT_TRUE(StartScene("eye_stale_anchor"));
+    G_tuceng_begin_x = PanelLeft() + kWidth + 10;
+    DemonstrateEyeClickOfLayer1("eye 1 hidden");
 }
 
 // The panel at the screen's left edge: the bubble beside the eye, kept whole
