@@ -311,6 +311,25 @@ TEST_F(ValueSteps, TheDemonstrationTypesTheNumbersIntoTheBoxes)
     }
 }
 
+// A benchmark of the guided boxes' own cost: while the learner types, the
+// wait looks for the panel and reads its boxes twice a second.
+TEST_F(ValueSteps, BenchmarkTheGuidedBoxesOwnCost)
+{
+    ASSERT_TRUE(StartScene("brush_boxes_bench"));
+    WriteLesson({kBoxesStep});
+    BenchmarkGuidedOwnCost(
+        "brush boxes (two settings)",
+        [&] {
+            ResetBoxes();
+            FilterInFront();
+        },
+        [&] {
+            ASSERT_TRUE(PumpClassLibraryUntil([] { return BubbleShown(); }, 15000));
+            ASSERT_TRUE(LearnerSets(panel_, kPanelBoxes[kSizeBox], "25"));
+            ASSERT_TRUE(LearnerSets(panel_, kPanelBoxes[kHardnessBox], "80"));
+        });
+}
+
 // A panel moved up and left between two steps, its sign shown at its new
 // place and the old place still showing one: the second step finds the
 // panel where it is now, the first sign on the screen, as the first step
