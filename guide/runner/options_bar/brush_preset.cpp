@@ -10,6 +10,7 @@
 #include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/demo_pointer.h"
+#include "idioms/sign_search.h"
 #include "idioms/step_idioms.h"
 #include "log_file.h"
 #include "loop/lesson_runner.h"
@@ -221,6 +222,9 @@ bool PlaceTarget(BrushPick& b, bool signFound)
 
 enum class PassEnd { Next, Complete, Leave };
 
+// Where the picker's sign was last found: each pass looks for it again.
+SignSighting s_PickerSign;
+
 PassEnd OnePass(BrushPick& b, RunnerState& leave)
 {
     if (SleepUnlessStopped(kPassPauseMs)) {
@@ -228,8 +232,13 @@ PassEnd OnePass(BrushPick& b, RunnerState& leave)
         return PassEnd::Leave;
     }
     b.runner.search_pictures = AppFindpicList({"小面板标志1.bmp", "小面板标志2.bmp"});
-    const bool signFound = FindPic(0, 0, g_ScreenWidth - 300, g_ScreenHeight + 20, b.runner.search_pictures, "000000",
-                                   1.0, 0, &b.runner.found_x, &b.runner.found_y) >= 0;
+    const RECT screen = {0, 0, g_ScreenWidth - 300, g_ScreenHeight + 20};
+    POINT sign = {};
+    const bool signFound = FindSignAgain(s_PickerSign, screen, b.runner.search_pictures, "000000", sign);
+    if (signFound) {
+        b.runner.SetFoundX(sign.x);
+        b.runner.SetFoundY(sign.y);
+    }
     if (!signFound && PickerOpeningRecord(b.runner.step_index)) {
         g_LogFile.Log("step %d: the brush preset picker is not open: the step that opens it runs again", b.number);
         leave = RetreatOrEnd(b.runner, RedoPickerOpeningStep, "the brush preset picker is not open");

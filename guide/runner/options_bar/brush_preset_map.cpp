@@ -83,7 +83,7 @@ bool ParseFirstAnchorMatch(const CString& result, BrushAnchorMatch& match)
 bool FindBrushAnchor(const CRect& picker, int& set, BrushAnchorMatch& match)
 {
     CString result = FindPicEx(picker.left, picker.top, picker.right, picker.bottom, BrushAnchorList(set), "000000", 1.0, 0);
-    if (result.IsEmpty()) {
+    if (result.IsEmpty() && set != 2) {
         set = 2;
         result = FindPicEx(picker.left, picker.top, picker.right, picker.bottom, BrushAnchorList(set), "000000", 1.0, 0);
     }

@@ -51,8 +51,8 @@ int BrushAnchorNumber(int index);
 bool ParseFirstAnchorMatch(const CString& result, BrushAnchorMatch& match);
 
 // Searches the picker rectangle for the anchors of set `set`; when that
-// finds nothing, set becomes 2 (for the rest of the step's run) and set 2 is
-// searched. false when neither finds an anchor.
+// finds nothing in set 1, set becomes 2 (for the rest of the step's run) and
+// set 2 is searched. false when neither finds an anchor.
 bool FindBrushAnchor(const CRect& picker, int& set, BrushAnchorMatch& match);
 
 // The columns of the picker's grid: (width - 71) / 32; below 1 for a picker

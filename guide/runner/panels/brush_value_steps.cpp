@@ -11,6 +11,7 @@
 #include "highlight_writers.h"
 #include "idioms/field_value_check.h"
 #include "idioms/record_text.h"
+#include "idioms/sign_search.h"
 #include "idioms/step_idioms.h"
 #include "idioms/value_fields.h"
 #include "log_file.h"
@@ -69,14 +70,19 @@ FieldValueRule BrushExactRule(const BrushValuePair& pair)
     return rule;
 }
 
+// Where the panel's sign was last found: both steps look at the same panel,
+// the guided wait again and again.
+SignSighting s_BrushSign;
+
 // The panel under its sign picture: the window 5 px left of and above the
 // hit, and that window's screen rectangle.
 bool FindBrushPanel(const char* delta, HWND& panel, CRect& rect)
 {
     const CString signs = AppFindpicList({"小面板标志1.bmp", "小面板标志2.bmp"});
-    VARIANT x, y;
-    if (FindPic(0, 0, g_ScreenWidth - 300, g_ScreenHeight + 20, signs, delta, 1.0, 0, &x, &y) < 0) return false;
-    const POINT under = {PluginCoord(x) - 5, PluginCoord(y) - 5};
+    const RECT screen = {0, 0, g_ScreenWidth - 300, g_ScreenHeight + 20};
+    POINT sign = {};
+    if (!FindSignAgain(s_BrushSign, screen, signs, delta, sign)) return false;
+    const POINT under = {sign.x - 5, sign.y - 5};
     panel = WindowFromPoint(under);
     if (!panel) return false;
     GetWindowRect(panel, &rect);

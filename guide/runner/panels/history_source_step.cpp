@@ -23,7 +23,6 @@ const char kTitle[] = "选择历史记录画笔";
 const char kSetSourceText[] = "点击红框提示位置，设置历史记录画笔的源";
 const char kEnlargeText[] = "缓慢拖动窗口底部使窗口变大，点击红框提示位置";
 const char kScrollText[] = "缓慢拖动滚动条，点击红框提示位置";
-const char kPanelMarker[] = "面板表标志";
 const char kSourceBox[] = ".\\findpic\\历史记录画笔标识.bmp";
 const int kBoxReach = 14;          // the box is looked for this far around the target point
 const int kStateToBoxDy = 30;      // from a state's text down to the box's row

@@ -23,7 +23,6 @@ const DWORD kDemoPauseMs = 300;
 const DWORD kDragHoldMs = 333;
 const int kJitterRise = 30;  // a drag rising or falling more than this moves with jitter
 
-const char kPanelMarker[] = "面板表标志";
 const char kHistoryBrushMarker[] = "历史记录画笔标识";
 
 // The window under a marker found on the screen, and its rectangle; false

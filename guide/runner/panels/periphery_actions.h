@@ -28,6 +28,10 @@
 #include "idioms/scale_shifts.h"
 #include "loop/runner_states.h"
 
+// The floating panels' marker picture (findpic) that the panel actions find
+// their panel by.
+inline constexpr char kPanelMarker[] = "面板表标志";
+
 RunnerState RunWheelStep(LessonRunner& runner);                 // "WHEEL"
 RunnerState RunFilterButtonStep(LessonRunner& runner);          // "LB_DI"
 RunnerState RunFilterListStep(LessonRunner& runner);            // "LJ_S"

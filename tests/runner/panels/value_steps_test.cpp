@@ -25,6 +25,7 @@
 
 #include "brush_boxes.h"
 #include "client_log.h"
+#include "finders.h"
 #include "loop/step_outcomes.h"
 #include "picture_click_scene.h"
 #include "screen_capture.h"
@@ -94,15 +95,16 @@ protected:
     }
 
     // The brush panel (window 0) and the filter dialog (window 1), the latter
-    // in front; withSign paints the panel's sign.
-    bool StartScene(const char* name, bool withSign = true)
+    // in front; withSign paints the panel's sign, `signs` (pictures and
+    // reactions) in its place when given.
+    bool StartScene(const char* name, bool withSign = true, const std::string& signs = "")
     {
         std::string scenario = MainSection() + "[windows]\ncount=2\n" + DialogLine(0, "画笔", kPanel) +
                                DialogLine(1, "玻璃", kFilter) +
                                "[window0]\nlook=editor\nscene=1\nedittext=light\nedits=4\n";
         for (int i = 0; i < kBoxCount; ++i) scenario += EditAt(i, kPanelBoxes[i], kPanel);
         scenario += "[window1]\nlook=editor\nedits=1\n" + EditAt(0, kFilterBox, kFilter);
-        if (withSign) scenario += Pictures({Picture(0, "小面板标志1", kSignAt)});
+        if (withSign) scenario += signs.empty() ? Pictures({Picture(0, "小面板标志1", kSignAt)}) : signs;
         if (!StartEditor(name, scenario)) return false;
         panel_ = FindWindowA("#32770", "画笔");
         filter_ = FindWindowA("#32770", "玻璃");
@@ -307,6 +309,64 @@ TEST_F(ValueSteps, TheDemonstrationTypesTheNumbersIntoTheBoxes)
         // Enter follows each number; the dialog takes it for its default
         // button, so the editor logs no key for it.
     }
+}
+
+// A benchmark of the guided boxes' own cost: while the learner types, the
+// wait looks for the panel and reads its boxes twice a second.
+TEST_F(ValueSteps, BenchmarkTheGuidedBoxesOwnCost)
+{
+    ASSERT_TRUE(StartScene("brush_boxes_bench"));
+    WriteLesson({kBoxesStep});
+    BenchmarkGuidedOwnCost(
+        "brush boxes (two settings)",
+        [&] {
+            ResetBoxes();
+            FilterInFront();
+        },
+        [&] {
+            ASSERT_TRUE(PumpClassLibraryUntil([] { return BubbleShown(); }, 15000));
+            ASSERT_TRUE(LearnerSets(panel_, kPanelBoxes[kSizeBox], "25"));
+            ASSERT_TRUE(LearnerSets(panel_, kPanelBoxes[kHardnessBox], "80"));
+        });
+}
+
+// A panel moved up and left between two steps, its sign shown at its new
+// place and the old place still showing one: the second step finds the
+// panel where it is now, the first sign on the screen, as the first step
+// found it, and types into its box there.
+TEST_F(ValueSteps, APanelMovedSinceTheLastStepIsFoundWhereItIsNow)
+{
+    const int shift = 100;
+    const POINT signNow = {kSignAt.x - shift, kSignAt.y - shift};
+    ASSERT_TRUE(StartScene("brush_panel_moved", true,
+                           Pictures({Picture(0, "小面板标志1", kSignAt), Picture(1, "小面板标志1", signNow, ",hidden")}) +
+                               Reactions({"key 120: show 1"})));
+    DemonstrateRecord(kOcrStep);
+    ASSERT_EQ("30", Box(panel_, kBoxB));
+
+    SetWindowPos(panel_, nullptr, kPanel.left - shift, kPanel.top - shift, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT moved = {};
+    ASSERT_TRUE(PumpClassLibraryUntil([&] { return GetWindowRect(panel_, &moved) && moved.left == kPanel.left - shift; },
+                                      5000));
+    ASSERT_TRUE(LearnerKeysTo(panel_, "key F9"));
+    const CString sign = AppFindpicList({"小面板标志1.bmp"});
+    ASSERT_TRUE(PumpClassLibraryUntil(
+        [&] {
+            VARIANT x, y;
+            return FindPic(signNow.x, signNow.y, signNow.x + 40, signNow.y + 40, sign, "000000", 1.0, 0, &x, &y) >= 0;
+        },
+        5000))
+        << "the sign at the panel's new place";
+    ResetBoxes();
+    FilterInFront();
+    const std::string log = DemonstrateRecord(kOcrStep);
+    EXPECT_EQ(RunnerState::CommonStepTail, end_) << log;
+    EXPECT_EQ("30", Box(panel_, kBoxB)) << log;
+    const std::vector<POINT> presses = AwaitPresses(1);
+    ASSERT_EQ(1u, presses.size()) << EditorLog();
+    const POINT centre = Centre(kPanelBoxes[kBoxB]);
+    EXPECT_LE(abs(presses[0].x - (centre.x - shift)) + abs(presses[0].y - (centre.y - shift)), 1) << Text(presses[0]);
 }
 
 // ---- Bad records ----------------------------------------------------------------------------
