@@ -23,7 +23,7 @@ const char kTitle[] = "选择历史记录画笔";
 const char kSetSourceText[] = "点击红框提示位置，设置历史记录画笔的源";
 const char kEnlargeText[] = "缓慢拖动窗口底部使窗口变大，点击红框提示位置";
 const char kScrollText[] = "缓慢拖动滚动条，点击红框提示位置";
-const char kPanelMarker[] = "面板表标志";
+const char kHistoryPanelMarker[] = "面板表标志";
 const char kSourceBox[] = ".\\findpic\\历史记录画笔标识.bmp";
 const int kBoxReach = 14;          // the box is looked for this far around the target point
 const int kStateToBoxDy = 30;      // from a state's text down to the box's row
@@ -54,7 +54,7 @@ struct HistorySource {
 bool FindHistoryPanel(RECT& panel)
 {
     int x = 0, y = 0;
-    if (!FindScreenPic(kPanelMarker, x, y)) return false;
+    if (!FindScreenPic(kHistoryPanelMarker, x, y)) return false;
     HWND under = WindowFromPoint(POINT{x, y});
     return under && GetWindowRect(under, &panel);
 }
@@ -278,7 +278,7 @@ RunnerState RunHistoryBrushSourceAction(LessonRunner& runner)
     if (!AwaitHistoryPanel(s.panel)) {
         if (RedoOrStop()) return RunnerState::RedoStep;
         g_LogFile.Log("step %d: record %s: the History panel's marker %s is not on the screen for %d ms", s.number,
-                      StepRecordKey(s.number).GetString(), kPanelMarker, (int)(GetTickCount() - lookedFrom));
+                      StepRecordKey(s.number).GetString(), kHistoryPanelMarker, (int)(GetTickCount() - lookedFrom));
         return HistorySourceTail(runner, s);
     }
     s.target = POINT{s.panel.left + s.panelDx, s.panel.top + s.panelDy};
