@@ -122,6 +122,8 @@ Stage SelectParent(LessonRunner& runner, const MenuPath& path, int dpiOffset, HM
     SpeakPhrases({"选择", path.parent});
 
     // Resting the pointer on the framed item selects it: the frame goes.
+    // The learner's time, whatever the polls cost meanwhile.
+    const LearnersTime resting;
     bool unanswered = false;
     while (OverlayShown(FindMenuFrame())) {
         HMENU now = nullptr;
@@ -168,6 +170,7 @@ Stage ClickItem(LessonRunner& runner, const MenuPath& path, int dpiOffset, HMENU
     ShowLineTip(rect.right + 50, rect.top, FormatString("点击【%s】", path.item.GetString()), kTipTitle);
     SpeakPhrases({"点击", path.item});
 
+    const LearnersTime clicking;
     while (OverlayShown(FindMenuFrame())) {
         HWND front = FrontPopupMenu();
         if (!front) {
@@ -217,6 +220,7 @@ Stage GuideDiscardMessage(const CString& title)
     PromptsOn();
     PlayVoicePrompt(text);
     HWND bubble = FindStepBubble();
+    const LearnersTime answering;
     for (;;) {
         if (!OverlayShown(bubble) || !IsWindowVisible(message)) break;
         if (SleepUnlessStopped(kBubblePollMs)) return EndIn(RunnerState::Stopped);
@@ -269,8 +273,11 @@ Stage GuidePhotoshopDialog(const CString& title)
         SpeakPhrases({"点击确定按钮"});
     else
         SpeakPhrases({"点击", "不拼合", "按钮"});
-    while (IsWindowVisible(dialog))
-        if (SleepUnlessStopped(kDialogPollMs)) return EndIn(RunnerState::Stopped);
+    {
+        const LearnersTime answering;
+        while (IsWindowVisible(dialog))
+            if (SleepUnlessStopped(kDialogPollMs)) return EndIn(RunnerState::Stopped);
+    }
     HideStepBubble();
     if (SleepUnlessStopped(kAfterDialogMs)) return EndIn(RunnerState::Stopped);
     return GoOn();

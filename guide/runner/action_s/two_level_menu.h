@@ -9,7 +9,8 @@
 // the command raises are guided after it ("信息": discard the colour
 // information; Photoshop's own dialog: OK or do not flatten). In a teacher
 // demonstration the step runs the same way (the learner makes the clicks):
-// only Photoshop's own dialog is not guided.
+// only Photoshop's own dialog is not guided. The waits for the learner's
+// pointer, click and answers are the learner's time in the step's clock.
 //
 // Menus that close send the lesson back: before the parent is selected or
 // before the item is clicked, to the previous step (which opens the menu);

@@ -1,6 +1,7 @@
 #include "options_bar.h"
 
 #include "globals.h"
+#include "idioms/top_band_search.h"
 #include "plugin_wrappers.h"
 
 bool FindOptionsBarMarker(const RECT& area, int& x, int& y)
@@ -9,13 +10,9 @@ bool FindOptionsBarMarker(const RECT& area, int& x, int& y)
     CString pictures;
     pictures.Format("%s\\findpic\\小工具栏左边标识0.bmp|%s\\findpic\\小工具栏左边标识1.bmp", dir.GetString(),
                     dir.GetString());
-    VARIANT vx, vy;
-    VariantInit(&vx);
-    VariantInit(&vy);
-    if (FindPic(area.left, area.top, area.right, area.bottom, pictures, "000000", 1.0, 0, &vx, &vy) < 0) return false;
-    x = PluginCoord(vx);
-    y = PluginCoord(vy);
-    return true;
+    // The bar stays where it is from step to step: its rows are looked at first.
+    static TopBandPictureSearch search;
+    return search.Find(area, pictures, "000000", x, y) >= 0;
 }
 
 int OptionsBarModeOf(const CString& word)

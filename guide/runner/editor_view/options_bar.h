@@ -9,8 +9,10 @@
 
 // The marker at the options bar's left end ("%s\findpic\小工具栏左边标识0.bmp"
 // or "...1.bmp" under the program folder), searched exactly (delta
-// "000000", similarity 1.0, top to bottom) inside the area. true when it is
-// there; x, y its top-left corner (16-bit signed, as the plug-in reports).
+// "000000", similarity 1.0, top to bottom) inside the area, the rows down to
+// its last place first (TopBandPictureSearch: the answer is the area's). true
+// when it is there; x, y its top-left corner (16-bit signed, as the plug-in
+// reports).
 bool FindOptionsBarMarker(const RECT& area, int& x, int& y);
 
 // The mode the options bar shows: 1 for "路径", 2 for "形状", 3 for any

@@ -153,8 +153,14 @@ bool DemonstrateButtonClick(const OptionsBarMenuPlaces& at)
 // the demonstration over (nothing more is sent).
 bool DemonstrateEntryClick(LessonRunner& r, const CString& entry)
 {
-    const bool found = FindStr(0, 0, g_ScreenWidth, g_ScreenHeight, entry, "c5c5c5-505050", 1.0, &r.found_x,
-                               &r.found_y) >= 0;
+    // The open menu's window first, the whole screen where it is not found.
+    RECT menu = {};
+    const HWND menuWindow = ShownMenuWindow();
+    bool found = menuWindow && GetWindowRect(menuWindow, &menu) &&
+                 FindStr(menu.left, menu.top, menu.right, menu.bottom, entry, "c5c5c5-505050", 1.0, &r.found_x,
+                         &r.found_y) >= 0;
+    if (!found)
+        found = FindStr(0, 0, g_ScreenWidth, g_ScreenHeight, entry, "c5c5c5-505050", 1.0, &r.found_x, &r.found_y) >= 0;
     const int x = r.FoundX(), y = r.FoundY();
     if (found) {
         WriteMenuItemRect(x, y, entry, r.highlight_rect_text);

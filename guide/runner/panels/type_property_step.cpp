@@ -9,6 +9,7 @@
 #include "guide_stop.h"
 #include "highlight_writers.h"
 #include "idioms/step_idioms.h"
+#include "idioms/top_band_search.h"
 #include "idioms/value_fields.h"
 #include "log_file.h"
 #include "loop/lesson_runner.h"
@@ -41,11 +42,15 @@ void PlaceTypeAfterTip(int position, const CString& text, const CString& title)
         PlaceTypeDuringTip(position, text, title);
 }
 
-// The panel under the sign: the window 20 px left of and 10 px below it.
+// The panel under the sign: the window 20 px left of and 10 px below it. The
+// panels stay where they are from step to step: the sign's rows are looked
+// at first.
 bool FindTypePanel(CRect& panel)
 {
+    static TopBandPictureSearch search;
+    const RECT screen = {0, 0, g_ScreenWidth, g_ScreenHeight};
     int x = 0, y = 0;
-    if (!FindScreenPic("面板表标志", x, y)) return false;
+    if (search.Find(screen, FindpicPath("面板表标志"), "000000", x, y) != 0) return false;
     HWND wnd = WindowFromPoint({x - 20, y + 10});
     return wnd && GetWindowRect(wnd, &panel);
 }

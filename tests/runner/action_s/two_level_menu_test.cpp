@@ -419,6 +419,10 @@ TEST_F(TwoLevelMenuSteps, GuidedLearnerSelectsTheParentClicksTheItemAndAnswersTh
     EXPECT_TRUE(Spoken({"点击扔掉按钮", "点击确定按钮"}));
     EXPECT_TRUE(editor_.LogHas("button 确定 Adobe Photoshop CS6 Extended"));
     EXPECT_TRUE(PumpClassLibraryUntil([&] { return !BubbleShown(); })) << "the bubble goes with the dialog";
+    // The waits for the learner's pointer, click and answers are the
+    // learner's time, not the runner's, whatever their polls cost: at least
+    // the two stretches the test held still above.
+    EXPECT_GE(waits_.learnerUs / 1000, 800u + 1200u);
     // The step's own time, beyond its pauses (600 ms before the first frame,
     // 500 ms before the submenu is looked at, 500 ms after the dialog) and
     // the test's own polling: from the step's start (the preamble included),

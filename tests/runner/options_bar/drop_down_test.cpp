@@ -24,6 +24,7 @@
 #include "client_log.h"
 #include "demo_takeover.h"
 #include "loop/step_outcomes.h"
+#include "editor_view/options_bar.h"
 #include "menu_frame/menu_rect_ini.h"
 #include "option_replay_run.h"
 #include "options_bar/drop_down_step.h"
@@ -77,6 +78,7 @@ protected:
         PictureClickScene::SetUpTestSuite();
         WriteTemplateBmp("findpic\\小工具栏左边标识0.bmp", 20, 16, 361);
         WriteTemplateBmp("findpic\\渐变按钮.bmp", 24, 20, 371);
+        WriteTemplateBmp("findpic\\小工具栏左边标识1.bmp", 20, 16, 363);
     }
     void SetUp() override
     {
@@ -638,6 +640,45 @@ TEST_F(DropDownSteps, AnOptionsBarNeverOnTheScreenEndsTheStepAfterItsRetreats)
     EXPECT_EQ(1, DictionaryInUse()) << "the panels' dictionary is current again for the steps after";
     EXPECT_FALSE(FrameShown());
     EXPECT_TRUE(Presses().empty()) << EditorLog();
+}
+
+// The options bar's marker looked for in the rows down to where it stood
+// last, then over the whole area: wherever the bar went between two
+// searches, the answer is the whole area's first match (its first picture
+// before its second, the top row first).
+TEST_F(DropDownSteps, TheMarkerIsFoundWhereverTheBarWentBetweenTwoSearches)
+{
+    struct Row {
+        const char* what;
+        std::vector<std::pair<const char*, int>> markers;  // picture and top, at x 4
+        int foundY;                                         // -1: not found
+    } rows[] = {
+        {"at the top", {{"小工具栏左边标识0", 30}}, 30},
+        {"moved down, below the rows looked at first", {{"小工具栏左边标识0", 600}}, 600},
+        {"moved up", {{"小工具栏左边标识0", 200}}, 200},
+        {"the second picture above the first", {{"小工具栏左边标识1", 100}, {"小工具栏左边标识0", 400}}, 400},
+        {"gone", {}, -1},
+        {"back at the top", {{"小工具栏左边标识0", 30}}, 30},
+    };
+    const RECT area = {0, 0, ScreenWidth(), ScreenHeight() + 20};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> pictures;
+        for (const auto& m : row.markers) pictures.push_back(Picture((int)pictures.size(), m.first, {4, m.second}));
+        ASSERT_TRUE(StartEditor("drop_down_marker", "[main]\nleft=0\ntop=0\nwidth=" + Number(ScreenWidth()) +
+                                                        "\nheight=" + Number(ScreenHeight()) + "\ncolour=282828\n" +
+                                                        Pictures(pictures)));
+        // The scene is painted a moment after the window shows.
+        int x = -1, y = -1;
+        EXPECT_TRUE(PumpClassLibraryUntil(
+            [&] {
+                x = y = -1;
+                return FindOptionsBarMarker(area, x, y) ? y == row.foundY : row.foundY < 0;
+            },
+            5000))
+            << "found at " << x << "," << y;
+        if (row.foundY >= 0) EXPECT_EQ(4, x);
+    }
 }
 
 // ---- Benchmarks ---------------------------------------------------------------------------------

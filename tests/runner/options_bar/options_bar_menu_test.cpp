@@ -257,15 +257,18 @@ TEST_F(OptionsBarSteps, DemonstrationClicksTheButtonAndTheEntry)
         const char* menu;
         const char* entry;
         const char* command;  // the editor's log line of the entry chosen; null: none
+        const char* more;     // more of the scenario; null: none
     } cases[] = {
         {0, "路径排列方式", kOrderMenu, "将形状置为底层", "menu 3 将形状置为底层"},
         {40, "路径选项", "粗细|颜色", "颜色", "menu 1 颜色"},      // the window 40 px from the screen's edge
         {0, "誠方式", "粗细|颜色", "粗细", "menu 0 粗细"},           // 誠 ends in the byte 0x5C
         {0, "路径选项", "粗细|颜色", "线宽", nullptr},               // the entry is not in the menu
+        // The entry's word also above the menu, in the window behind it: the menu's own is pressed.
+        {0, "路径选项", "粗细|颜色", "颜色", "menu 1 颜色", "[texts]\ncount=1\n0=700,6,c5c5c5,16,WenQuanYi Micro Hei,颜色\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " " + c.entry);
-        ASSERT_TRUE(StartBar(c.psLeft, c.menu));
+        ASSERT_TRUE(StartBar(c.psLeft, c.menu, true, c.more ? c.more : ""));
         WriteLesson({Record(c.button), std::string("M,S,") + c.entry});
         Demonstrate();
         RunStep(0);
