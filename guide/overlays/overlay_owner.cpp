@@ -49,8 +49,8 @@ HWND OverlayOwner()
     // no messages. An overlay made off the UI thread goes unowned.
     if (!IsUiThread()) {
         if (!g_OffThreadLogged.exchange(true))
-            g_LogFile.Log("overlays: an overlay made off the UI thread (thread %lu) goes unowned",
-                          (unsigned long)GetCurrentThreadId());
+            g_LogFile.Log("overlays: an overlay made off the UI thread (thread %d) goes unowned",
+                          (int)GetCurrentThreadId());
         return nullptr;
     }
     HWND owner = g_Owner.load();

@@ -248,8 +248,8 @@ RunnerState AwaitSaveAsClosed(HWND dlg, int number)
     while (IsWindowVisible(dlg) && GetTickCount() - start < kSaveAsClosesMs)
         if (SleepUnlessStopped(50)) return RunnerState::Stopped;
     if (IsWindowVisible(dlg))
-        g_LogFile.Log("step %d: the Save As dialog is still open %lu ms after its Save; the lesson goes on", number,
-                      (unsigned long)kSaveAsClosesMs);
+        g_LogFile.Log("step %d: the Save As dialog is still open %d ms after its Save; the lesson goes on", number,
+                      (int)kSaveAsClosesMs);
     return RunnerState::NextStep;
 }
 

@@ -85,7 +85,7 @@ bool PointerStillBusy(DWORD since)
     // A pointer that keeps the busy shape (an editor hung on the dialog, or
     // a shape of the learner's that hashes alike) ends the wait.
     if (GetTickCount() - since <= kBusyCursorMaxMs) return true;
-    g_LogFile.Log("the pointer has shown the busy shape for %u s; the step goes on", kBusyCursorMaxMs / 1000);
+    g_LogFile.Log("the pointer has shown the busy shape for %d s; the step goes on", (int)(kBusyCursorMaxMs / 1000));
     return false;
 }
 

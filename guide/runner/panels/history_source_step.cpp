@@ -199,9 +199,9 @@ void LogRowMissed(const HistorySource& s)
     const RECT& p = s.panel;
     const CString read = Ocr(p.left, p.top, p.right, p.bottom, kPanelText, 1.0);
     g_LogFile.Log(
-        "step %d: the row \"%s\" is not in the History panel at %d,%d - %d,%d, which reads \"%s\" (dictionary %ld)",
+        "step %d: the row \"%s\" is not in the History panel at %d,%d - %d,%d, which reads \"%s\" (dictionary %d)",
         s.number, s.row.GetString(), (int)p.left, (int)p.top, (int)p.right, (int)p.bottom, read.Left(60).GetString(),
-        DictionaryInUse());
+        (int)DictionaryInUse());
 }
 
 RunnerState GuideSnapshotSource(LessonRunner& runner, HistorySource& s)

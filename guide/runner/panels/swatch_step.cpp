@@ -107,10 +107,10 @@ RunnerState RunSwatchStep(LessonRunner& runner)
     }
     const POINT cell = SwatchCellPoint(recorded.x, recorded.y, panel.left, panel.top);
     if (!PtInRect(&panel, cell)) {
-        g_LogFile.Log("step %d: the recorded point (%d, %d) of record %s lies outside the panel (%ld, %ld)-(%ld, %ld); "
+        g_LogFile.Log("step %d: the recorded point (%d, %d) of record %s lies outside the panel (%d, %d)-(%d, %d); "
                       "the step ends",
-                      number, recorded.x, recorded.y, StepRecordKey(number).GetString(), panel.left, panel.top,
-                      panel.right, panel.bottom);
+                      number, recorded.x, recorded.y, StepRecordKey(number).GetString(), (int)panel.left,
+                      (int)panel.top, (int)panel.right, (int)panel.bottom);
         return RunnerState::CommonStepTail;
     }
     WritePictureRectBmp7Reload(cell.x, cell.y, runner.search_pictures, runner.highlight_rect_text);

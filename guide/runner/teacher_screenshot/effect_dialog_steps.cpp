@@ -95,8 +95,8 @@ void HoldLightingPicture(int number)
     bool stopped = false;
     for (DWORD waited = 0; !Shown(FindLightingPicture()) && !stopped; waited += kDialogPollMs) {
         if (waited >= kLightingPictureShowsMs) {
-            g_LogFile.Log("step %d: the lighting teacher picture did not show within %u ms", number,
-                          (unsigned)kLightingPictureShowsMs);
+            g_LogFile.Log("step %d: the lighting teacher picture did not show within %d ms", number,
+                          (int)kLightingPictureShowsMs);
             break;
         }
         stopped = SleepUnlessStopped(kDialogPollMs);
@@ -105,9 +105,9 @@ void HoldLightingPicture(int number)
         if (EditorShowsConfirm()) {
             confirmSeen = GetTickCount();
         } else if (GetTickCount() - confirmSeen >= kNoConfirmButtonMs) {
-            g_LogFile.Log("step %d: record %s: the editor has shown no \"确定\" to confirm the lighting filter for %u ms; "
+            g_LogFile.Log("step %d: record %s: the editor has shown no \"确定\" to confirm the lighting filter for %d ms; "
                           "the teacher picture goes",
-                          number, StepRecordKey(number).GetString(), (unsigned)kNoConfirmButtonMs);
+                          number, StepRecordKey(number).GetString(), (int)kNoConfirmButtonMs);
             break;
         }
         stopped = SleepUnlessStopped(kDialogPollMs);
