@@ -314,7 +314,8 @@ void RecordArrivedPicture(const OpenPicture& pic)
     switch (AwaitPictureIn(document, ProgramPicture("0.bmp"), kDocumentShowsWithinMs, x, y)) {
     case Awaited::Stopped: return;
     case Awaited::TimedOut:
-        g_LogFile.Log("Open: the document's sign findpic\\0.bmp did not show within %d ms", (int)kDocumentShowsWithinMs);
+        g_LogFile.Log("Open: the document's sign findpic\\0.bmp did not show within %d ms",
+                      (int)kDocumentShowsWithinMs);
         break;
     case Awaited::Shown: break;
     }

@@ -569,7 +569,9 @@ TEST_F(DialogConfirm, TheLightingPictureGoesWhenTheEditorOffersNoConfirm)
         ASSERT_TRUE(Finished(30000)) << LogSince(from);
         EXPECT_EQ(RunnerState::CommonStepTail, end_);
         EXPECT_FALSE(FindLightingPicture());
-        EXPECT_NE(std::string::npos, LogSince(from).find("step 1: record vesk1: the editor has shown no \"确定\""))
+        EXPECT_NE(std::string::npos, LogSince(from).find("step 1: record vesk1: the editor has shown no \"确定\" to "
+                                                         "confirm the lighting filter for 10000 ms; the teacher "
+                                                         "picture goes"))
             << LogSince(from);
         EXPECT_EQ(1, g_DemoMayRun.load()) << "the learner's click takes no next step over";
         g_bRadio = 0;

@@ -654,7 +654,7 @@ TEST_F(FileDialogSteps, TheLearnerOpensThePictureWithCtrlOAndTheDialog)
 
 // ---- Benchmark ---------------------------------------------------------------------------------
 
-TEST_F(FileDialogSteps, BenchmarkOfTheTypedSaveAsAndTheDraggedOpenOwnCost)
+TEST_F(FileDialogSteps, BenchmarkOfTheTypedSaveAsAndBothOpenFormsOwnCost)
 {
     ASSERT_TRUE(StartFileScene("file_dialog_bench", folder_.c_str()));
     WriteLesson({"M,S,存储为", "M,LB,DI,10,10,0,0,", "M,S_DI,保存,0,成品,0,0,"});
@@ -665,4 +665,6 @@ TEST_F(FileDialogSteps, BenchmarkOfTheTypedSaveAsAndTheDraggedOpenOwnCost)
     ShowWindow(dialog_, SW_HIDE);
     WriteLesson({"M,S,打开", std::string("M,LB,DI,10,") + kPicture + ",0,0,"});
     BenchmarkOwnCost("Open by a drag from Explorer", [] {}, RunnerState::NextStep, 1);
+    WritePrivateProfileStringA("open_pic", "open_pic", "1", ".//open_pic.ini");
+    BenchmarkOwnCost("Open through the Open dialog", [] {}, RunnerState::NextStep, 1);
 }
