@@ -185,7 +185,9 @@ TEST_F(ActionSEntry, AnItemNotOnTheScreenIsLookedForAgainAFewTimesThenTheStepEnd
         EXPECT_EQ(RunnerState::LessonEnd, end_) << "the lesson goes on to its end";
         const std::string log = ClientLogSince(from);
         EXPECT_NE(std::string::npos, log.find(c.ending)) << log;
-        if (c.ending == kAwaited) EXPECT_GE(took, 4000u) << "looked for over less than the wait's bound:\n" << log;
+        if (c.ending == kAwaited) {
+            EXPECT_GE(took, 4000u) << "looked for over less than the wait's bound:\n" << log;
+        }
         EXPECT_NE(std::string::npos, log.find("vesk2")) << "the log names the record";
         EXPECT_EQ((size_t)(c.previousRuns ? 9 : 0), Count(log, "step 1 runs:"));
         EXPECT_EQ(1u, Count(log, "step 3 runs:"));

@@ -232,7 +232,9 @@ TEST_F(FileDialogSteps, ADemonstratedPressTakenOverRunsTheStepAgainAndPressesNot
         EXPECT_EQ(RunnerState::RedoStep, end_) << log;
         ExpectNothingPressedAfterTheHandOver(takeover, [&] { return EditorLog(); });
         EXPECT_FALSE(editor_.LogHas("button 确定")) << EditorLog();
-        if (!c.save && c.press == 1) EXPECT_FALSE(editor_.LogHas("opendialog open")) << EditorLog();
+        if (!c.save && c.press == 1) {
+            EXPECT_FALSE(editor_.LogHas("opendialog open")) << EditorLog();
+        }
         for (const char* title : {"存储为", "打开", "Adobe Photoshop"})
             if (HWND shown = FindWindowA("#32770", title)) ShowWindow(shown, SW_HIDE);
         FreeTheNextDemonstration();

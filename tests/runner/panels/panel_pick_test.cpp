@@ -242,7 +242,9 @@ TEST_F(PanelPickSteps, ADemonstratedPickTakenOverAtItsPressRunsTheStepAgain)
         ASSERT_TRUE(c.swatch ? StartSwatchScene("swatch_taken_over") : StartGradientScene("gradient_taken_over"));
         WriteLesson({c.record});
         Demonstrate();
-        if (std::string(c.record).find("LBD") != std::string::npos) ASSERT_TRUE(EditorToFront());
+        if (std::string(c.record).find("LBD") != std::string::npos) {
+            ASSERT_TRUE(EditorToFront());
+        }
         editor_.ClearLog();
         PressTakeover takeover;
         ASSERT_TRUE(takeover.Installed());
