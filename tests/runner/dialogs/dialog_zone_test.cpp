@@ -442,7 +442,8 @@ TEST_F(DialogZoneClick, TheAdjustmentLayerIsClippedByAnAltClickUnlessItsRowShows
     ASSERT_TRUE(framed) << FrameText();
     ASSERT_TRUE(Finished(10000));
     EXPECT_EQ(RunnerState::CommonStepTail, end_);
-    EXPECT_FALSE(HintShown()) << "the key cap goes with the step";
+    // The step asks the UI thread to hide it, without waiting: it goes once that is served.
+    EXPECT_TRUE(PumpClassLibraryUntil([&] { return !HintShown(); }, 5000)) << "the key cap goes with the step";
 
     // The row shows the clip sign already: no key cap, no frame.
     ASSERT_TRUE(editor_.Trigger('1'));
