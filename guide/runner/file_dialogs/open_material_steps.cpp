@@ -43,6 +43,8 @@ const DWORD kDocumentShowsWithinMs = 20000;
 // A busy editor shows the opened picture's layer a while after the dialog
 // or the drop: it counts as not arrived only after this long.
 const DWORD kLayerShowsWithinMs = 5000;
+const DWORD kListFillsWithinMs = 3000;  // the dialog's list, filled a moment after it shows the folder
+const int kDemoOpenTries = 3;           // a demonstration's tries at a picture that does not arrive
 
 // Where the flow of the dialog click step differs from the dialog drag's.
 struct OpenFlowForm {
@@ -218,7 +220,11 @@ bool OpenThroughDialog(const OpenFlowForm& form, const OpenPicture& pic, bool& t
         if ((takenOver = TakenOver())) return false;
     }
     RECT item = {};
-    FindListViewItem(dialog, pic.name, ListMatch::Contains, item);
+    const auto listed = [&] { return FindListViewItem(dialog, pic.name, ListMatch::Contains, item); };
+    if (!PauseUntilUnlessStopped(listed, kListFillsWithinMs, 200)) {
+        if (GuideStopRequested()) return false;
+        g_LogFile.Log("Open: the dialog lists no entry with \"%s\"", pic.name.GetString());
+    }
     const RECT frame = {d.left + item.left + 107, d.top + item.top + 67, d.left + item.left + 552, d.top + item.top + 102};
     WriteMenuRectBmp8(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
     ShowLineTipType4(d.left + item.left - 319, d.top + item.top + 74, "单击红框提示图片", "", frame);
@@ -368,10 +374,16 @@ bool OpenMaterialPictureIn(LessonRunner& runner, const OpenFlowForm& form, Runne
     case OpenCheck::RunAgain:
         HideOverlay(FindMenuFrame());
         HideStepBubble();
+        if (g_bRadio && ++runner.open_tries[runner.step_index] >= kDemoOpenTries) {
+            runner.open_tries.erase(runner.step_index);
+            end = RefuseFileDialogStep(runner, FormatString("the picture did not arrive in %d tries", kDemoOpenTries));
+            return true;
+        }
         runner.step_index -= 1;
         end = RunnerState::NextStep;
         return true;
     case OpenCheck::Arrived:
+        runner.open_tries.erase(runner.step_index);
         break;
     }
     RecordArrivedPicture(pic);

@@ -88,6 +88,10 @@ public:
         bool replayedOthers = false;  // the last one went back past the step before
     };
     std::map<int, StepRetreats> retreats;
+    // A demonstration's tries at each step's material picture that did not
+    // arrive in the editor, by step index (open_material_steps.cpp): the step
+    // runs again a few times, then ends.
+    std::map<int, int> open_tries;
     // The recorded start of the last magnetic-lasso click a demonstration
     // made (canvas_click_demo.cpp): a step starting there adds no anchor. A
     // press-drag-release demonstration sets it back to (0, 0).

@@ -549,6 +549,17 @@ TEST_F(FileDialogSteps, ADragThatBringsNothingRunsTheStepAgainThroughTheOpenDial
     GetPrivateProfileStringA("open_pic", "open_pic", "", marker, sizeof marker, ".//open_pic.ini");
     EXPECT_STREQ("1", marker);
     EXPECT_EQ(0, g_DocumentList.Get().GetSize());
+
+    // A demonstration tries a few times, then the step ends (it ran again
+    // for ever where the picture never came).
+    std::string again;
+    for (int run = 2; run <= 3 && end_ == RunnerState::NextStep && runner_.step_index == 0; ++run) {
+        if (HWND open = FindWindowA("#32770", "打开")) ShowWindow(open, SW_HIDE);
+        again = RunStep(1);
+    }
+    EXPECT_EQ(1, runner_.step_index) << "the lesson goes on past the step:\n" << again;
+    EXPECT_NE(std::string::npos, again.find("the picture did not arrive in 3 tries; the step ends")) << again;
+    EXPECT_EQ(0, g_DocumentList.Get().GetSize());
 }
 
 TEST_F(FileDialogSteps, TheOpenDialogFormDemonstratedTypesTheFolderOnceAndOpensThePicture)
