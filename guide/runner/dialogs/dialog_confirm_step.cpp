@@ -150,11 +150,11 @@ POINT ButtonPress(const DialogConfirm& d) { return {d.button.x + 20, d.button.y 
 // screen a moment, over the main window.
 bool InEditorDialog(POINT at) { return PhotoshopDialogAt(at) != nullptr; }
 
+enum class Caption { Found, Absent, OutsideTheDialogs };
+
 // The caption in the step's dialog, in panel text, else in black; only then
 // anywhere on the screen (a whole-screen search costs several times a
 // dialog's): in black, and first in panel text where no floating dialog is.
-enum class Caption { Found, Absent, OutsideTheDialogs };
-
 Caption LocateCaption(DialogConfirm& d)
 {
     LessonRunner& r = d.runner;
@@ -171,14 +171,22 @@ Caption LocateCaption(DialogConfirm& d)
 
 // ---- The demonstration ---------------------------------------------------------
 
+enum class Press { Done, TakenOver, Gone };
+
 // A demonstrated click: the pointer there, a rest, the takeover test, the
-// click. False when the learner took it over: nothing more is sent.
-bool DemoPress(int x, int y)
+// click, unless `lands` (checked once the pointer rests) says the press no
+// longer lands where it should. Nothing more is sent when not Done.
+Press DemoPressWhere(POINT at, bool (*lands)(POINT))
 {
-    if (MoveCursorHumanlike(x, y) == 2) return false;
+    if (MoveCursorHumanlike(at.x, at.y) == 2) return Press::TakenOver;
     StepPause(kPointerRestsMs);
-    return DemoTakeoverCheck() != 2 && SimulateLeftClick() != 2;
+    if (DemoTakeoverCheck() == 2) return Press::TakenOver;
+    if (lands && !lands(at)) return Press::Gone;
+    return SimulateLeftClick() == 2 ? Press::TakenOver : Press::Done;
 }
+
+// The same, anywhere. False when the learner took it over.
+bool DemoPress(int x, int y) { return DemoPressWhere({x, y}, nullptr) == Press::Done; }
 
 // The text of the edit at a screen point; "" when none answers.
 CString EditTextAt(int x, int y)
@@ -288,15 +296,14 @@ bool Demonstrate(DialogConfirm& d, CString& why)
     else if (!FillFloatingDialog(d, width, height, unit, why))
         return false;
     WriteRoundRect(d.button.x + 20, d.button.y + 10);
-    const POINT press = ButtonPress(d);
-    if (DemoTakeoverCheck() == 2 || MoveCursorHumanlike(press.x, press.y) == 2) return TakenOver(d);
-    StepPause(kPointerRestsMs);
     if (DemoTakeoverCheck() == 2) return TakenOver(d);
-    if (!InEditorDialog(press)) {
+    switch (DemoPressWhere(ButtonPress(d), InEditorDialog)) {
+    case Press::Done: break;
+    case Press::TakenOver: return TakenOver(d);
+    case Press::Gone:
         d.gone = true;
         return false;
     }
-    if (SimulateLeftClick() == 2) return TakenOver(d);
     StepPause(kPointerRestsMs);
     return true;
 }

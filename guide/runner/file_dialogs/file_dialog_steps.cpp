@@ -30,9 +30,10 @@ bool WaitFrameGone()
     return false;
 }
 
-bool WaitWindowGone(HWND wnd)
+bool WaitWindowGone(HWND wnd, DWORD boundMs)
 {
-    while (IsWindowVisible(wnd))
+    const DWORD start = GetTickCount();
+    while (IsWindowVisible(wnd) && (boundMs == INFINITE || GetTickCount() - start < boundMs))
         if (SleepUnlessStopped(100)) return true;
     return false;
 }

@@ -16,8 +16,9 @@ CString LaterSaveStepField4(int from);
 // Waits until the red menu frame is hidden (the learner clicked inside it),
 // in 1 ms sleeps. true when the program stops meanwhile.
 bool WaitFrameGone();
-// Waits while the window is visible (100 ms). true when the program stops.
-bool WaitWindowGone(HWND wnd);
+// Waits while the window is visible (100 ms), at most boundMs. true when
+// the program stops.
+bool WaitWindowGone(HWND wnd, DWORD boundMs = INFINITE);
 
 // The demonstration's press and release at a point, and its double click.
 // false when the learner took the demonstration over (nothing more is sent).

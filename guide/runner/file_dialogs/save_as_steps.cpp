@@ -244,9 +244,7 @@ RunnerState LeaveWalk()
 // buttons still on the screen.
 RunnerState AwaitSaveAsClosed(HWND dlg, int number)
 {
-    const DWORD start = GetTickCount();
-    while (IsWindowVisible(dlg) && GetTickCount() - start < kSaveAsClosesMs)
-        if (SleepUnlessStopped(50)) return RunnerState::Stopped;
+    if (WaitWindowGone(dlg, kSaveAsClosesMs)) return RunnerState::Stopped;
     if (IsWindowVisible(dlg))
         g_LogFile.Log("step %d: the Save As dialog is still open %d ms after its Save; the lesson goes on", number,
                       (int)kSaveAsClosesMs);
